@@ -1,0 +1,32 @@
+#pragma once
+// The root interface. Interfaces are abstract structs with their operations in fixed order and a
+// static iid; they have no virtual destructor (objects are freed by their own Release).
+#include <cstdint>
+
+#include "platform/com/Guid.h"
+#include "platform/com/HResult.h"
+
+struct IUnknown {
+  static constexpr IID iid = com::guid("{00000000-0000-0000-C000-000000000046}");
+  virtual HRESULT QueryInterface(const IID& iid, void** out) = 0;
+  virtual uint32_t AddRef() = 0;
+  virtual uint32_t Release() = 0;
+
+ protected:
+  ~IUnknown() = default;
+};
+
+struct IClassFactory : IUnknown {
+  static constexpr IID iid = com::guid("{00000001-0000-0000-C000-000000000046}");
+  virtual HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** out) = 0;
+  virtual HRESULT LockServer(int32_t lock) = 0;
+
+ protected:
+  ~IClassFactory() = default;
+};
+
+/// The iid of an interface type, for templates.
+template <class I>
+constexpr const IID& iidOf() {
+  return I::iid;
+}
