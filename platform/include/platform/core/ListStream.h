@@ -1,0 +1,154 @@
+#pragma once
+// The platform's list stream: a typed, self-delimiting binary encoding of nested lists.
+//
+// Encoding (fixed; stored files depend on it). Every item is one tag byte followed by its payload;
+// all multi-byte numbers are little-endian.
+//   0x01 bool      1 byte, 0 or 1
+//   0x02 int32     4 bytes
+//   0x03 uint32    4 bytes
+//   0x04 int64     8 bytes
+//   0x05 uint64    8 bytes
+//   0x06 double    8 bytes, IEEE 754 binary64
+//   0x07 Numeric   int32 scale, 1 byte sign (0 or 1), uint32 n, n bytes of the magnitude
+//                  (little-endian); value = (-1)^sign * magnitude / 10^scale
+//   0x08 WString   uint32 n, n UTF-16 code units (2 bytes each)
+//   0x09 String    uint32 n, n bytes
+//   0x0A GUID      Data1 (4), Data2 (2), Data3 (2), Data4 (8 bytes as they stand)
+//   0x0B Date      uint64 ticks of 1/10000 s (0 = the empty date)
+//   0x0C begin of list (no payload)
+//   0x0D end of list (no payload)
+//   0x0E bytes     uint32 n, n bytes
+// Reading an item of another type, reading past the end, a length larger than what is left, or
+// lists nested deeper than kMaxListDepth throw core::Exception; the stream position is then
+// unspecified and the reader must discard what it read.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/com/Guid.h"
+#include "platform/core/Exception.h"
+#include "platform/tql/BasicString.h"
+
+namespace core {
+
+class Numeric;
+class Date;
+
+enum class ListItemType : uint8_t {
+  Bool = 0x01,
+  Int32 = 0x02,
+  UInt32 = 0x03,
+  Int64 = 0x04,
+  UInt64 = 0x05,
+  Double = 0x06,
+  Numeric = 0x07,
+  WString = 0x08,
+  String = 0x09,
+  Guid = 0x0A,
+  Date = 0x0B,
+  BeginList = 0x0C,
+  EndList = 0x0D,
+  Bytes = 0x0E,
+};
+
+constexpr int kMaxListDepth = 256;
+
+/// Writes items into a growing byte buffer.
+class PLATFORM_API ListOutStream {
+ public:
+  ListOutStream();
+  ~ListOutStream();
+
+  void put(bool value);
+  void put(int32_t value);
+  void put(uint32_t value);
+  void put(int64_t value);
+  void put(uint64_t value);
+  void put(double value);
+  void put(const Numeric& value);
+  void put(const tql::WString& value);
+  void put(std::u16string_view value);
+  void put(const tql::String& value);
+  void put(std::string_view value);
+  void put(const GUID& value);
+  void put(const Date& value);
+  void putBytes(const void* data, std::size_t size);
+  // Pointers would silently become bool; say which string kind is meant.
+  void put(const char16_t* value) = delete;
+  void put(const char* value) = delete;
+
+  void putBeginOfList();
+  /// Closes the innermost open list; throws when none is open.
+  void putEndOfList();
+  /// Number of lists begun and not yet ended.
+  int depth() const { return m_depth; }
+
+  const std::vector<uint8_t>& bytes() const { return m_bytes; }
+  /// Moves the written bytes out and leaves the stream empty.
+  std::vector<uint8_t> takeBytes();
+
+ private:
+  void putTag(ListItemType tag);
+  void putRaw(const void* data, std::size_t size);
+
+  std::vector<uint8_t> m_bytes;
+  int m_depth = 0;
+};
+
+/// Reads items from a byte range. The reader owns a copy of the bytes.
+class PLATFORM_API ListInStream {
+ public:
+  explicit ListInStream(std::vector<uint8_t> bytes);
+  ListInStream(const void* data, std::size_t size);
+  ~ListInStream();
+
+  void get(bool& value);
+  void get(int32_t& value);
+  void get(uint32_t& value);
+  void get(int64_t& value);
+  void get(uint64_t& value);
+  void get(double& value);
+  void get(Numeric& value);
+  void get(tql::WString& value);
+  void get(tql::String& value);
+  void get(GUID& value);
+  void get(Date& value);
+  std::vector<uint8_t> getBytes();
+
+  bool getBool();
+  int32_t getInt();
+  uint32_t getUInt();
+  int64_t getInt64();
+  uint64_t getUInt64();
+  double getDouble();
+  tql::WString getWString();
+  tql::String getString();
+  GUID getGUID();
+
+  void getBeginOfList();
+  /// Reads the end of the current list; throws when the next item is not an end of list.
+  void getEndOfList();
+  /// Skips every item up to (not including) the end of the current list, nested lists included.
+  void skipListContent();
+  /// True when the next item ends the current list (or the stream is exhausted).
+  bool atEndOfList() const;
+  /// True when every byte has been read.
+  bool atEnd() const { return m_pos >= m_bytes.size(); }
+  /// Type of the next item; throws at the end of the stream or on an unknown tag.
+  ListItemType peekType() const;
+  std::size_t position() const { return m_pos; }
+  std::size_t remaining() const { return m_bytes.size() - m_pos; }
+  int depth() const { return m_depth; }
+
+ private:
+  void expect(ListItemType tag);
+  void readRaw(void* out, std::size_t size);
+  uint32_t readLength(std::size_t unitSize);
+
+  std::vector<uint8_t> m_bytes;
+  std::size_t m_pos = 0;
+  int m_depth = 0;
+};
+
+}  // namespace core
