@@ -5,9 +5,10 @@
 
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
+#include "platform/com/Identifiers.h"
 
 struct IUnknown {
-  static constexpr IID iid = com::guid("{00000000-0000-0000-C000-000000000046}");
+  static constexpr IID iid = ids::kIID_IUnknown;
   virtual HRESULT QueryInterface(const IID& iid, void** out) = 0;
   virtual uint32_t AddRef() = 0;
   virtual uint32_t Release() = 0;
@@ -17,7 +18,7 @@ struct IUnknown {
 };
 
 struct IClassFactory : IUnknown {
-  static constexpr IID iid = com::guid("{00000001-0000-0000-C000-000000000046}");
+  static constexpr IID iid = ids::kIID_IClassFactory;
   virtual HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** out) = 0;
   virtual HRESULT LockServer(int32_t lock) = 0;
 

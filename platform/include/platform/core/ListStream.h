@@ -18,12 +18,14 @@
 //   0x0C begin of list (no payload)
 //   0x0D end of list (no payload)
 //   0x0E bytes     uint32 n, n bytes
-// Reading an item of another type, reading past the end, a length larger than what is left, or
-// lists nested deeper than kMaxListDepth throw core::Exception; the stream position is then
-// unspecified and the reader must discard what it read.
+// Reading an item of another type, reading past the end, a length larger than what is left, an
+// unknown tag, a bool or sign byte other than 0 or 1, a Numeric or Date outside its range, or lists
+// nested deeper than kMaxListDepth throw core::Exception. A failed read consumes nothing (position and depth stay where they were), but an
+// object that was being read is half filled: read into a copy and swap (readStaged below).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/com/Guid.h"
@@ -59,6 +61,10 @@ class PLATFORM_API ListOutStream {
  public:
   ListOutStream();
   ~ListOutStream();
+  ListOutStream(const ListOutStream&);
+  ListOutStream(ListOutStream&&) noexcept;
+  ListOutStream& operator=(const ListOutStream&);
+  ListOutStream& operator=(ListOutStream&&) noexcept;
 
   void put(bool value);
   void put(int32_t value);
@@ -73,6 +79,7 @@ class PLATFORM_API ListOutStream {
   void put(std::string_view value);
   void put(const GUID& value);
   void put(const Date& value);
+  /// Throws core::Exception when size exceeds what a uint32 length holds.
   void putBytes(const void* data, std::size_t size);
   // Pointers would silently become bool; say which string kind is meant.
   void put(const char16_t* value) = delete;
@@ -89,8 +96,9 @@ class PLATFORM_API ListOutStream {
   std::vector<uint8_t> takeBytes();
 
  private:
-  void putTag(ListItemType tag);
-  void putRaw(const void* data, std::size_t size);
+  /// Appends the tag and room for payloadSize bytes; returns where the payload goes.
+  uint8_t* appendItem(ListItemType tag, std::size_t payloadSize);
+  void putCounted(ListItemType tag, const void* data, std::size_t count, std::size_t unitSize);
 
   std::vector<uint8_t> m_bytes;
   int m_depth = 0;
@@ -100,8 +108,13 @@ class PLATFORM_API ListOutStream {
 class PLATFORM_API ListInStream {
  public:
   explicit ListInStream(std::vector<uint8_t> bytes);
+  /// Copies size bytes at data; throws core::Exception for null data of non-zero size.
   ListInStream(const void* data, std::size_t size);
   ~ListInStream();
+  ListInStream(const ListInStream&);
+  ListInStream(ListInStream&&) noexcept;
+  ListInStream& operator=(const ListInStream&);
+  ListInStream& operator=(ListInStream&&) noexcept;
 
   void get(bool& value);
   void get(int32_t& value);
@@ -125,11 +138,16 @@ class PLATFORM_API ListInStream {
   tql::WString getWString();
   tql::String getString();
   GUID getGUID();
+  Numeric getNumeric();
+  Date getDate();
 
+  /// Throws when the next item is not a begin of list or when kMaxListDepth lists are open.
   void getBeginOfList();
   /// Reads the end of the current list; throws when the next item is not an end of list.
   void getEndOfList();
-  /// Skips every item up to (not including) the end of the current list, nested lists included.
+  /// Skips every item up to (not including) the end of the current list, nested lists included, so
+  /// that a reader accepts the longer lists of newer writers. Throws when no list is open or the
+  /// stream ends before the end of the list.
   void skipListContent();
   /// True when the next item ends the current list (or the stream is exhausted).
   bool atEndOfList() const;
@@ -137,18 +155,33 @@ class PLATFORM_API ListInStream {
   bool atEnd() const { return m_pos >= m_bytes.size(); }
   /// Type of the next item; throws at the end of the stream or on an unknown tag.
   ListItemType peekType() const;
+  /// True when the next item has the given type; false at the end or on an unknown tag.
+  bool nextIs(ListItemType type) const;
   std::size_t position() const { return m_pos; }
   std::size_t remaining() const { return m_bytes.size() - m_pos; }
   int depth() const { return m_depth; }
 
  private:
-  void expect(ListItemType tag);
-  void readRaw(void* out, std::size_t size);
-  uint32_t readLength(std::size_t unitSize);
+  /// Checks the tag at the position and that payloadSize bytes follow it; returns the payload offset.
+  std::size_t expect(ListItemType tag, std::size_t payloadSize) const;
+  /// Checks a length-prefixed item; returns the offset of its data and the number of units.
+  std::size_t expectCounted(ListItemType tag, std::size_t unitSize, uint32_t& count) const;
+  /// Offset just past the item at pos; throws on an unknown tag or a truncated item.
+  std::size_t itemEnd(std::size_t pos) const;
 
   std::vector<uint8_t> m_bytes;
   std::size_t m_pos = 0;
   int m_depth = 0;
 };
+
+/// Runs read on a copy of target and moves the copy into target only when read returns, so a
+/// failed read leaves target as it was. The copy starts from target, which suits versioned readers
+/// that leave the fields an older stream lacks at their current values.
+template <class T, class Read>
+void readStaged(T& target, Read&& read) {
+  T staged(target);
+  std::forward<Read>(read)(staged);
+  target = std::move(staged);
+}
 
 }  // namespace core

@@ -1,0 +1,85 @@
+#pragma once
+// Persistence storages: what persistent objects save to and load from. A storage hands out the
+// list stream its items go to; sub-objects saved on the same storage land in the same stream at
+// the current position.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/com/ComPtr.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Identifiers.h"
+#include "platform/com/RefCount.h"
+#include "platform/com/Unknown.h"
+#include "platform/core/Exception.h"
+#include "platform/core/ListStream.h"
+
+namespace core {
+
+/// A storage being written.
+struct IOutPersistenceStorage : IUnknown {
+  static constexpr IID iid = ids::kIID_IOutPersistenceStorage;
+  /// The stream to write to; never null, owned by the storage and valid while it lives.
+  virtual ListOutStream* getListStream() = 0;
+
+ protected:
+  ~IOutPersistenceStorage() = default;
+};
+
+/// A storage being read.
+struct IInPersistenceStorage : IUnknown {
+  static constexpr IID iid = ids::kIID_IInPersistenceStorage;
+  /// The stream to read from; never null, owned by the storage and valid while it lives.
+  virtual ListInStream* getListStream() = 0;
+
+ protected:
+  ~IInPersistenceStorage() = default;
+};
+
+/// An output storage over its own in-memory list stream.
+class PLATFORM_API MemoryOutStorage final : public IOutPersistenceStorage {
+ public:
+  /// A new, empty storage holding the one reference the caller gets.
+  static com::ComPtr<MemoryOutStorage> create();
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  uint32_t AddRef() override;
+  uint32_t Release() override;
+  ListOutStream* getListStream() override;
+
+  const std::vector<uint8_t>& bytes() const { return m_stream.bytes(); }
+  /// Moves the written bytes out and leaves the storage empty.
+  std::vector<uint8_t> takeBytes() { return m_stream.takeBytes(); }
+
+ private:
+  MemoryOutStorage();
+  ~MemoryOutStorage();
+
+  com::RefCount m_refs;
+  ListOutStream m_stream;
+};
+
+/// An input storage over an in-memory list stream that owns its bytes.
+class PLATFORM_API MemoryInStorage final : public IInPersistenceStorage {
+ public:
+  /// A storage reading bytes, holding the one reference the caller gets.
+  static com::ComPtr<MemoryInStorage> create(std::vector<uint8_t> bytes);
+  /// Copies size bytes at data; throws core::Exception for null data of non-zero size.
+  static com::ComPtr<MemoryInStorage> create(const void* data, std::size_t size);
+  /// A storage reading from stream as it stands (its position and open lists kept).
+  static com::ComPtr<MemoryInStorage> create(ListInStream stream);
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  uint32_t AddRef() override;
+  uint32_t Release() override;
+  ListInStream* getListStream() override;
+
+ private:
+  explicit MemoryInStorage(ListInStream stream);
+  ~MemoryInStorage();
+
+  com::RefCount m_refs;
+  ListInStream m_stream;
+};
+
+}  // namespace core

@@ -1,0 +1,97 @@
+#pragma once
+// A forward-only XML reader over libxml2's text reader, hardened for untrusted input: it never
+// loads a DTD, never resolves or expands an entity, never touches the network, refuses a DOCTYPE
+// before the parser sees it, and reads UTF-8 only. Every parser error, and every refusal, raises
+// xml2::XMLException with the position in the document.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Exception.h"
+#include "platform/xmob/XMLException.h"
+
+namespace xmob {
+
+class PLATFORM_API XmlPullReader {
+ public:
+  enum class NodeType : int32_t {
+    None = 0,          ///< before the first read
+    StartElement = 1,
+    EndElement = 2,    ///< also reported for an empty element <a/>, right after its start
+    Text = 3,          ///< character data, CDATA or white space
+    EndOfDocument = 4,
+  };
+
+  struct Limits {
+    std::size_t maxBytes = std::size_t{1} << 30;
+    int32_t maxDepth = 256;
+  };
+
+  /// Takes the document (UTF-8). A refused prolog (DOCTYPE, an encoding other than UTF-8) raises
+  /// xml2::XMLException here.
+  explicit XmlPullReader(std::string document, Limits limits);
+  explicit XmlPullReader(std::string document) : XmlPullReader(std::move(document), Limits{}) {}
+  ~XmlPullReader();
+  XmlPullReader(const XmlPullReader&) = delete;
+  XmlPullReader& operator=(const XmlPullReader&) = delete;
+
+  /// Moves to the next start, end, text or the end of the document; comments and processing
+  /// instructions are passed over. At the end of the document it stays there.
+  NodeType read();
+  NodeType nodeType() const { return m_nodeType; }
+
+  /// Of the current element (start or end). The views stay valid for the reader's lifetime and
+  /// equal names have equal data pointers, so callers may key caches on them.
+  std::string_view localName() const { return m_localName; }
+  std::string_view namespaceUri() const { return m_namespaceUri; }
+  /// Of the current start element: the qualified name as written ("chm:Chart").
+  std::string_view qualifiedName() const;
+  /// True for a start element written as <a/>.
+  bool isEmptyElement() const { return m_isEmpty; }
+  bool hasAttributes() const { return m_hasAttributes; }
+  /// The value of an attribute of the current start element; empty when it has none.
+  std::optional<std::string> attribute(std::string_view localName, std::string_view namespaceUri) const;
+  /// The namespace bound to prefix at the current element (empty prefix: the default namespace);
+  /// empty when unbound.
+  std::optional<std::string> lookupNamespace(std::string_view prefix) const;
+
+  /// Of the current text node; valid until the next read.
+  std::string_view text() const { return m_text; }
+  bool isWhitespace() const { return m_isWhitespace; }
+
+  /// Depth of the current node: the root element is 0, its children 1.
+  int32_t depth() const { return m_depth; }
+  /// Where the current node starts (for the end of the document: where parsing stopped).
+  xml2::Position position() const;
+
+  /// Raises xml2::XMLException of the given failure at the current position.
+  [[noreturn]] void refuse(xml2::ParseFailure failure, std::u16string_view text) const;
+
+ private:
+  struct Impl;
+  void checkProlog();
+  void raiseParserError();
+  bool isAtEnd(xml2::Position where) const;
+  int32_t columnOf(int32_t line, std::string_view needle) const;
+
+  std::unique_ptr<Impl> m_impl;
+  std::string m_document;
+  Limits m_limits;
+  NodeType m_nodeType = NodeType::None;
+  std::string_view m_localName;
+  std::string_view m_namespaceUri;
+  std::string_view m_text;
+  bool m_isEmpty = false;
+  bool m_hasAttributes = false;
+  bool m_isWhitespace = false;
+  bool m_pendingEnd = false;
+  int32_t m_depth = 0;
+  int32_t m_line = 0;
+  mutable std::vector<std::size_t> m_lineStarts;
+};
+
+}  // namespace xmob

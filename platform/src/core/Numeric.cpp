@@ -1,0 +1,485 @@
+#include "platform/core/Numeric.h"
+
+#include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace core {
+
+using BigInt = boost::multiprecision::cpp_int;
+
+namespace {
+
+enum class Rounding { HalfAwayFromZero, TowardZero, Floor, Ceiling };
+
+// Small powers are kept: they serve nearly every alignment and digit count.
+constexpr int32_t kCachedPowers = 256;
+
+BigInt pow10(int64_t exponent) {
+  assert(exponent >= 0 && exponent <= 8 * Numeric::kMaxScale && "power of ten beyond the bounded range");
+  static const std::vector<BigInt> powers = [] {
+    std::vector<BigInt> table(kCachedPowers);
+    table[0] = 1;
+    for (int32_t i = 1; i < kCachedPowers; ++i) table[i] = table[i - 1] * 10;
+    return table;
+  }();
+  if (exponent < kCachedPowers) return powers[static_cast<std::size_t>(exponent)];
+  return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(exponent));
+}
+
+int64_t countDigits(const BigInt& magnitude) {
+  if (magnitude == 0) return 0;
+  // log10(2) underestimates by at most one digit; one comparison settles it.
+  const int64_t bits = static_cast<int64_t>(boost::multiprecision::msb(magnitude));
+  int64_t digits = static_cast<int64_t>(static_cast<double>(bits) * 0.30102999566398119521) + 1;
+  if (magnitude >= pow10(digits)) ++digits;
+  return digits;
+}
+
+// Removes trailing decimal zeros; returns how many were removed.
+int64_t stripTrailingZeros(BigInt& magnitude) {
+  if (magnitude == 0) return 0;
+  int64_t removed = 0;
+  BigInt quotient;
+  BigInt remainder;
+  for (;;) {
+    boost::multiprecision::divide_qr(magnitude, BigInt(10), quotient, remainder);
+    if (remainder != 0) return removed;
+    magnitude.swap(quotient);
+    ++removed;
+  }
+}
+
+// Drops the lowest `drop` decimal digits of a magnitude (drop >= 1), rounding by `mode` for a value
+// of the given sign.
+BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool negative) {
+  assert(drop >= 1);
+  BigInt quotient;
+  BigInt remainder;
+  if (drop > countDigits(magnitude)) {
+    remainder = magnitude;
+  } else {
+    boost::multiprecision::divide_qr(magnitude, pow10(drop), quotient, remainder);
+  }
+  if (remainder == 0) return quotient;
+  bool up = false;
+  switch (mode) {
+    case Rounding::HalfAwayFromZero:
+      // Only a remainder of at least half the unit can round up, and it needs drop <= digits.
+      up = drop <= countDigits(magnitude) && remainder * 2 >= pow10(drop);
+      break;
+    case Rounding::TowardZero:
+      break;
+    case Rounding::Floor:
+      up = negative;
+      break;
+    case Rounding::Ceiling:
+      up = !negative;
+      break;
+  }
+  if (up) ++quotient;
+  return quotient;
+}
+
+[[noreturn]] void throwOverflow() { throwPlatformError(u"The number is too large for a decimal value"); }
+
+}  // namespace
+
+// The arithmetic works on unbounded integers and comes back through make(), the one place that
+// normalizes and enforces the bounds.
+struct NumericAccess {
+  static BigInt coefficient(const Numeric& value) {
+    BigInt result;
+    if (value.m_size > 0) {
+      boost::multiprecision::import_bits(result, value.m_limbs, value.m_limbs + value.m_size, 64, false);
+    }
+    return value.m_negative ? BigInt(-result) : result;
+  }
+
+  // value = coefficient / 10^scale, rounded half away from zero to maxDigits significant digits
+  // and kMaxScale fractional digits; with isExact, a value that needs rounding raises instead.
+  static Numeric make(const BigInt& coefficient, int64_t scale, int64_t maxDigits, bool isExact = false) {
+    Numeric result;
+    if (coefficient == 0) return result;
+    const bool negative = coefficient < 0;
+    BigInt magnitude = negative ? BigInt(-coefficient) : coefficient;
+    scale -= stripTrailingZeros(magnitude);
+    const int64_t digits = countDigits(magnitude);
+    const int64_t drop = std::max({digits - maxDigits, scale - Numeric::kMaxScale, int64_t{0}});
+    if (drop > 0) {
+      if (isExact) throwPlatformError(u"The decimal value has more digits than a number can keep");
+      magnitude = dropDigits(magnitude, drop, Rounding::HalfAwayFromZero, negative);
+      if (magnitude == 0) return result;
+      scale -= drop;
+      scale -= stripTrailingZeros(magnitude);
+    }
+    if (countDigits(magnitude) - scale > Numeric::kMaxScale) throwOverflow();
+    // At most kMaxDigits digits, so the magnitude fits the limbs.
+    assert(boost::multiprecision::msb(magnitude) < 64u * Numeric::kLimbCount && "coefficient exceeds its bound");
+    uint64_t* const end = boost::multiprecision::export_bits(magnitude, result.m_limbs, 64, false);
+    result.m_size = static_cast<int32_t>(end - result.m_limbs);
+    result.m_scale = static_cast<int32_t>(scale);
+    result.m_negative = negative;
+    return result;
+  }
+
+  static Numeric rounded(const Numeric& value, int32_t digits, Rounding mode) {
+    if (value.isZero() || digits >= value.m_scale) return value;
+    const int64_t drop = static_cast<int64_t>(value.m_scale) - digits;
+    BigInt magnitude = coefficient(value.abs());
+    magnitude = dropDigits(magnitude, drop, mode, value.m_negative);
+    if (value.m_negative) magnitude = -magnitude;
+    return make(magnitude, static_cast<int64_t>(value.m_scale) - drop, Numeric::kMaxDigits);
+  }
+
+  // The whole part toward zero, unbounded.
+  static BigInt wholePart(const Numeric& value) {
+    const BigInt c = coefficient(value);
+    if (value.m_scale <= 0) return c * pow10(-value.m_scale);
+    return c / pow10(value.m_scale);  // cpp_int division truncates toward zero
+  }
+
+  static bool fitsInt64(const Numeric& value) {
+    return value.m_size <= 1 && value.m_limbs[0] <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  }
+
+  static __int128 smallCoefficient(const Numeric& value) {
+    const auto magnitude = static_cast<__int128>(value.m_limbs[0]);
+    return value.m_negative ? -magnitude : magnitude;
+  }
+
+  // make() for a coefficient that fits 128 bits; the same rules in native arithmetic, for the
+  // everyday values of charts. Falls back to make() where rounding or a bound is involved.
+  static Numeric makeSmall(__int128 coefficient, int64_t scale) {
+    Numeric result;
+    if (coefficient == 0) return result;
+    const bool negative = coefficient < 0;
+    auto magnitude = static_cast<unsigned __int128>(negative ? -coefficient : coefficient);
+    while (magnitude % 10 == 0) {
+      magnitude /= 10;
+      --scale;
+    }
+    // 39 digits at most, far below kMaxDigits; only the scale bounds can still apply.
+    if (scale > Numeric::kMaxScale || scale < -Numeric::kMaxScale + 40) {
+      return make(negative ? BigInt(-BigInt(magnitude)) : BigInt(magnitude), scale, Numeric::kMaxDigits);
+    }
+    result.m_limbs[0] = static_cast<uint64_t>(magnitude);
+    result.m_limbs[1] = static_cast<uint64_t>(magnitude >> 64);
+    result.m_size = result.m_limbs[1] != 0 ? 2 : 1;
+    result.m_scale = static_cast<int32_t>(scale);
+    result.m_negative = negative;
+    return result;
+  }
+
+  // Powers of ten that keep a 64-bit magnitude within 128 bits.
+  static __int128 smallPow10(int32_t exponent) {
+    __int128 result = 1;
+    for (int32_t i = 0; i < exponent; ++i) result *= 10;
+    return result;
+  }
+
+  template <typename Char>
+  static Numeric parse(std::basic_string_view<Char> text, Char separator) {
+    if ((separator >= Char('0') && separator <= Char('9')) || separator == Char('+') || separator == Char('-') ||
+        separator == Char('e') || separator == Char('E')) {
+      throwPlatformError(u"The decimal separator cannot be a digit, a sign or an exponent mark");
+    }
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == Char('+') || text[i] == Char('-'))) {
+      negative = text[i] == Char('-');
+      ++i;
+    }
+    // value = 0.d1 d2 ... dk * 10^pointExponent, digits kept up to one beyond kMaxDigits: rounding
+    // half away from zero only looks at the first dropped digit.
+    std::string kept;
+    int64_t pointExponent = 0;
+    bool hasDigits = false;
+    bool hasSeparator = false;
+    for (; i < n; ++i) {
+      const Char ch = text[i];
+      if (ch == separator && separator != Char(0)) {
+        if (hasSeparator) break;
+        hasSeparator = true;
+        continue;
+      }
+      if (ch < Char('0') || ch > Char('9')) break;
+      hasDigits = true;
+      const char digit = static_cast<char>(ch);
+      if (kept.empty() && digit == '0') {
+        if (hasSeparator) --pointExponent;
+        continue;
+      }
+      if (!hasSeparator) ++pointExponent;
+      if (kept.size() <= static_cast<std::size_t>(Numeric::kMaxDigits)) kept.push_back(digit);
+    }
+    if (!hasDigits) throwPlatformError(u"The text is not a number");
+    int64_t exponent = 0;
+    if (i < n && (text[i] == Char('e') || text[i] == Char('E'))) {
+      ++i;
+      bool exponentNegative = false;
+      if (i < n && (text[i] == Char('+') || text[i] == Char('-'))) {
+        exponentNegative = text[i] == Char('-');
+        ++i;
+      }
+      const std::size_t start = i;
+      // Saturate: anything this far out is zero or an overflow either way.
+      constexpr int64_t kExponentCap = int64_t{1} << 40;
+      for (; i < n && text[i] >= Char('0') && text[i] <= Char('9'); ++i) {
+        exponent = std::min(kExponentCap, exponent * 10 + static_cast<int64_t>(text[i] - Char('0')));
+      }
+      if (i == start) throwPlatformError(u"The exponent of the number has no digits");
+      if (exponentNegative) exponent = -exponent;
+    }
+    if (i != n) throwPlatformError(u"The text is not a number");
+    if (kept.empty()) return Numeric();
+    BigInt coefficient;
+    for (char digit : kept) coefficient = coefficient * 10 + (digit - '0');
+    if (negative) coefficient = -coefficient;
+    const int64_t scale = static_cast<int64_t>(kept.size()) - pointExponent - exponent;
+    return make(coefficient, scale, Numeric::kMaxDigits);
+  }
+
+  static std::string text(const Numeric& value, char separator) {
+    if (value.isZero()) return "0";
+    std::string digits = coefficient(value.abs()).str();
+    const int64_t scale = value.m_scale;
+    std::string result = value.m_negative ? "-" : "";
+    const auto count = static_cast<int64_t>(digits.size());
+    if (scale <= 0) {
+      result += digits;
+      result.append(static_cast<std::size_t>(-scale), '0');
+    } else if (scale >= count) {
+      result += '0';
+      result += separator;
+      result.append(static_cast<std::size_t>(scale - count), '0');
+      result += digits;
+    } else {
+      result.append(digits, 0, static_cast<std::size_t>(count - scale));
+      result += separator;
+      result.append(digits, static_cast<std::size_t>(count - scale), std::string::npos);
+    }
+    return result;
+  }
+};
+
+Numeric::Numeric(int64_t value) : Numeric(NumericAccess::makeSmall(value, 0)) {}
+
+Numeric::Numeric(uint64_t value) : Numeric(NumericAccess::makeSmall(value, 0)) {}
+
+Numeric::Numeric(double value) {
+  if (!std::isfinite(value)) throwPlatformError(u"A number cannot be made from NaN or infinity");
+  if (value == 0) return;
+  // to_chars without a precision gives the shortest text that reads back as the same double.
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  assert(error == std::errc());
+  *this = NumericAccess::parse(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), '.');
+}
+
+Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size, int32_t scale) {
+  if (size > kMaxMagnitudeBytes) throwPlatformError(u"The decimal value has too many digits");
+  if (scale < -kMaxScale || scale > kMaxScale) throwPlatformError(u"The scale of the decimal value is out of range");
+  if (size > 0 && magnitudeLE == nullptr) throwPlatformError(u"The digits of the decimal value are missing");
+  BigInt magnitude;
+  if (size > 0) boost::multiprecision::import_bits(magnitude, magnitudeLE, magnitudeLE + size, 8, false);
+  if (negative) magnitude = -magnitude;
+  return NumericAccess::make(magnitude, scale, kMaxDigits, true);
+}
+
+Numeric Numeric::fromString(std::u16string_view text, char16_t separator) {
+  return NumericAccess::parse(text, separator);
+}
+
+Numeric Numeric::fromString(std::string_view text, char separator) { return NumericAccess::parse(text, separator); }
+
+std::vector<uint8_t> Numeric::magnitudeBytes() const {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(m_size) * 8);
+  for (int32_t limb = 0; limb < m_size; ++limb) {
+    for (int32_t shift = 0; shift < 64; shift += 8) bytes.push_back(static_cast<uint8_t>(m_limbs[limb] >> shift));
+  }
+  while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
+  return bytes;
+}
+
+void Numeric::lengthAndPrecision(int32_t& length, int32_t& precision) const {
+  if (isZero()) {
+    length = 0;
+    precision = 0;
+    return;
+  }
+  const int64_t digits = countDigits(NumericAccess::coefficient(abs()));
+  const int64_t whole = std::max<int64_t>(0, digits - m_scale);
+  precision = std::max<int32_t>(0, m_scale);
+  length = static_cast<int32_t>(whole + precision);
+}
+
+Numeric Numeric::round(int32_t digits) const {
+  return NumericAccess::rounded(*this, digits, Rounding::HalfAwayFromZero);
+}
+
+Numeric Numeric::truncate(int32_t digits) const { return NumericAccess::rounded(*this, digits, Rounding::TowardZero); }
+
+Numeric Numeric::floor() const { return NumericAccess::rounded(*this, 0, Rounding::Floor); }
+
+Numeric Numeric::ceil() const { return NumericAccess::rounded(*this, 0, Rounding::Ceiling); }
+
+Numeric Numeric::abs() const {
+  Numeric result = *this;
+  result.m_negative = false;
+  return result;
+}
+
+int32_t Numeric::toInt32() const {
+  const int64_t value = toInt64();
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+int64_t Numeric::toInt64() const {
+  // Anything with more than 19 whole digits is beyond int64 whichever its digits are.
+  if (m_scale < -19) return m_negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  const BigInt whole = NumericAccess::wholePart(*this);
+  if (whole > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
+  if (whole < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(whole);
+}
+
+double Numeric::toDouble() const {
+  if (isZero()) return 0.0;
+  // The digits with an exponent, read by from_chars, give the correctly rounded double.
+  std::string text = NumericAccess::coefficient(abs()).str();
+  text += 'e';
+  text += std::to_string(-static_cast<int64_t>(m_scale));
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    const int64_t leadingExponent = static_cast<int64_t>(text.find('e')) - m_scale;
+    value = leadingExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else {
+    assert(error == std::errc() && end == text.data() + text.size());
+  }
+  return m_negative ? -value : value;
+}
+
+tql::WString Numeric::toString(char16_t separator) const {
+  // The text is ASCII apart from the separator, which may be any code unit.
+  const std::string ascii = NumericAccess::text(*this, '.');
+  tql::WString result;
+  result.reserve(ascii.size());
+  for (char ch : ascii) result.push_back(ch == '.' ? separator : static_cast<char16_t>(ch));
+  return result;
+}
+
+std::string Numeric::toStdString(char separator) const { return NumericAccess::text(*this, separator); }
+
+int32_t Numeric::compare(const Numeric& a, const Numeric& b) {
+  if (a.sign() != b.sign()) return a.sign() < b.sign() ? -1 : 1;
+  if (a.isZero()) return 0;
+  const int32_t sign = a.sign();
+  int32_t magnitudeOrder = 0;
+  const int32_t scaleDifference = a.m_scale - b.m_scale;
+  if (NumericAccess::fitsInt64(a) && NumericAccess::fitsInt64(b) && scaleDifference >= -18 &&
+      scaleDifference <= 18) {
+    // Common case: both fit in 64 bits and align within 128 bits.
+    unsigned __int128 x = a.m_limbs[0];
+    unsigned __int128 y = b.m_limbs[0];
+    unsigned __int128 factor = 1;
+    for (int32_t i = 0; i < (scaleDifference < 0 ? -scaleDifference : scaleDifference); ++i) factor *= 10;
+    if (scaleDifference < 0) {
+      x *= factor;
+    } else {
+      y *= factor;
+    }
+    magnitudeOrder = x < y ? -1 : (x > y ? 1 : 0);
+  } else {
+    BigInt x = NumericAccess::coefficient(a.abs());
+    BigInt y = NumericAccess::coefficient(b.abs());
+    if (scaleDifference < 0) {
+      x *= pow10(-static_cast<int64_t>(scaleDifference));
+    } else {
+      y *= pow10(scaleDifference);
+    }
+    magnitudeOrder = x < y ? -1 : (x > y ? 1 : 0);
+  }
+  return sign * magnitudeOrder;
+}
+
+std::size_t Numeric::hash() const {
+  // Normalized values have one representation, so hashing the members is consistent with ==.
+  std::size_t h = std::hash<int64_t>()((static_cast<int64_t>(m_scale) << 1) | (m_negative ? 1 : 0));
+  for (int32_t i = 0; i < m_size; ++i) h = h * 1000003u ^ std::hash<uint64_t>()(m_limbs[i]);
+  return h;
+}
+
+Numeric Numeric::operator-() const {
+  Numeric result = *this;
+  if (!result.isZero()) result.m_negative = !result.m_negative;
+  return result;
+}
+
+Numeric& Numeric::operator+=(const Numeric& other) {
+  const int64_t scale = std::max(m_scale, other.m_scale);
+  if (NumericAccess::fitsInt64(*this) && NumericAccess::fitsInt64(other) && scale - m_scale <= 18 &&
+      scale - other.m_scale <= 18) {
+    // Below 2^63 * 10^18 each, so the sum stays inside 128 bits.
+    *this = NumericAccess::makeSmall(
+        NumericAccess::smallCoefficient(*this) * NumericAccess::smallPow10(static_cast<int32_t>(scale - m_scale)) +
+            NumericAccess::smallCoefficient(other) *
+                NumericAccess::smallPow10(static_cast<int32_t>(scale - other.m_scale)),
+        scale);
+    return *this;
+  }
+  const BigInt sum = NumericAccess::coefficient(*this) * pow10(scale - m_scale) +
+                     NumericAccess::coefficient(other) * pow10(scale - other.m_scale);
+  *this = NumericAccess::make(sum, scale, kMaxDigits);
+  return *this;
+}
+
+Numeric& Numeric::operator-=(const Numeric& other) { return *this += -other; }
+
+Numeric& Numeric::operator*=(const Numeric& other) {
+  if (NumericAccess::fitsInt64(*this) && NumericAccess::fitsInt64(other)) {
+    *this = NumericAccess::makeSmall(NumericAccess::smallCoefficient(*this) * NumericAccess::smallCoefficient(other),
+                                     static_cast<int64_t>(m_scale) + other.m_scale);
+    return *this;
+  }
+  *this = NumericAccess::make(NumericAccess::coefficient(*this) * NumericAccess::coefficient(other),
+                              static_cast<int64_t>(m_scale) + other.m_scale, kMaxDigits);
+  return *this;
+}
+
+Numeric& Numeric::operator/=(const Numeric& other) {
+  if (other.isZero()) throwPlatformError(u"Division by zero");
+  if (isZero()) return *this;
+  const BigInt dividend = NumericAccess::coefficient(*this);
+  const BigInt divisor = NumericAccess::coefficient(other);
+  // Enough extra digits that the integer quotient has kMaxDigits + 1 of them: every quotient that
+  // terminates within kMaxDigits digits then comes out with a zero remainder.
+  const int64_t extra = std::max<int64_t>(
+      0, kMaxDigits + 1 + countDigits(boost::multiprecision::abs(divisor)) - countDigits(boost::multiprecision::abs(dividend)));
+  BigInt quotient;
+  BigInt remainder;
+  boost::multiprecision::divide_qr(dividend * pow10(extra), divisor, quotient, remainder);
+  const int64_t scale = static_cast<int64_t>(m_scale) - other.m_scale + extra;
+  if (remainder == 0) {
+    BigInt magnitude = boost::multiprecision::abs(quotient);
+    const int64_t trimmed = countDigits(magnitude) - stripTrailingZeros(magnitude);
+    if (trimmed <= kMaxDigits) {
+      *this = NumericAccess::make(quotient, scale, kMaxDigits);
+      return *this;
+    }
+  }
+  // The quotient holds at least kDivisionDigits + 1 correct leading digits, so rounding it once
+  // at that position is rounding the true quotient.
+  *this = NumericAccess::make(quotient, scale, kDivisionDigits);
+  return *this;
+}
+
+}  // namespace core

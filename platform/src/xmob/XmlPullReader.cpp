@@ -1,0 +1,307 @@
+#include "platform/xmob/XmlPullReader.h"
+
+#include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
+
+#include <climits>
+#include <cstring>
+
+#include "LibXml.h"
+#include "XmlErrorInfo.h"
+#include "platform/tql/Utf.h"
+
+namespace xmob {
+namespace {
+
+// No entity substitution (XML_PARSE_NOENT), no DTD loading, defaulting or validation, no network;
+// the document's own encoding declaration is ignored in favour of UTF-8, which checkProlog enforces.
+constexpr int kParserOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_BIG_LINES;
+
+std::string_view view(const xmlChar* s) {
+  return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool allSpace(std::string_view s) {
+  for (char c : s)
+    if (!isSpace(c)) return false;
+  return true;
+}
+
+struct CapturedError {
+  bool isSet = false;
+  int32_t code = 0;
+  int32_t line = 0;
+  int32_t column = 0;
+  std::string message;
+};
+
+void captureError(void* context, xmlErrorPtr error) {
+  auto* captured = static_cast<CapturedError*>(context);
+  if (!error || error->level < XML_ERR_ERROR || captured->isSet) return;
+  // Keep the first error; later ones are usually its consequences.
+  captured->isSet = true;
+  captured->code = error->code;
+  captured->line = error->line;
+  captured->column = error->int2;
+  captured->message = error->message ? error->message : "unknown error";
+  while (!captured->message.empty() && isSpace(captured->message.back())) captured->message.pop_back();
+}
+
+xml2::ParseFailure classify(int32_t code) {
+  switch (code) {
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+    case XML_ERR_ENTITY_LOOP:
+    case XML_ERR_EXT_ENTITY_STANDALONE:
+      return xml2::ParseFailure::Refused;
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_ENCODING:
+      return xml2::ParseFailure::Encoding;
+    default:
+      return xml2::ParseFailure::Malformed;
+  }
+}
+
+}  // namespace
+
+struct XmlPullReader::Impl {
+  xmlTextReaderPtr reader = nullptr;
+  CapturedError error;
+  ~Impl() {
+    if (reader) xmlFreeTextReader(reader);
+  }
+};
+
+XmlPullReader::XmlPullReader(std::string document, Limits limits)
+    : m_impl(std::make_unique<Impl>()), m_document(std::move(document)), m_limits(limits) {
+  ensureLibXmlInitialized();
+  if (m_document.size() > m_limits.maxBytes || m_document.size() > static_cast<std::size_t>(INT_MAX))
+    refuse(xml2::ParseFailure::TooLarge, u"the document is larger than the reader accepts");
+  checkProlog();
+  m_impl->reader = xmlReaderForMemory(m_document.data(), static_cast<int>(m_document.size()), nullptr, "UTF-8",
+                                      kParserOptions);
+  if (!m_impl->reader) throw std::bad_alloc();
+  xmlTextReaderSetStructuredErrorHandler(m_impl->reader, &captureError, &m_impl->error);
+}
+
+XmlPullReader::~XmlPullReader() = default;
+
+void XmlPullReader::checkProlog() {
+  // The parser reads a DOCTYPE's internal subset, entity declarations included, before the reader
+  // could refuse the node; so the prolog is checked here, before libxml2 sees any of it.
+  std::string_view doc = m_document;
+  std::size_t pos = 0;
+  auto fail = [&](xml2::ParseFailure failure, std::u16string_view text) {
+    m_line = 1;
+    for (std::size_t i = 0; i < pos; ++i)
+      if (doc[i] == '\n') ++m_line;
+    m_nodeType = NodeType::None;
+    refuse(failure, text);
+  };
+  if (doc.size() >= 2 && ((doc[0] == '\xFE' && doc[1] == '\xFF') || (doc[0] == '\xFF' && doc[1] == '\xFE')))
+    fail(xml2::ParseFailure::Encoding, u"the document is not UTF-8");
+  if (doc.starts_with("\xEF\xBB\xBF")) pos = 3;
+  while (pos < doc.size()) {
+    if (isSpace(doc[pos])) {
+      ++pos;
+    } else if (doc.compare(pos, 4, "<!--") == 0) {
+      std::size_t end = doc.find("-->", pos + 4);
+      if (end == std::string_view::npos) return;  // the parser reports the unfinished comment
+      pos = end + 3;
+    } else if (doc.compare(pos, 2, "<?") == 0) {
+      std::size_t end = doc.find("?>", pos + 2);
+      if (end == std::string_view::npos) return;
+      std::string_view pi = doc.substr(pos, end - pos);
+      if (pi.starts_with("<?xml") && pi.size() > 5 && isSpace(pi[5])) {
+        std::size_t enc = pi.find("encoding");
+        if (enc != std::string_view::npos) {
+          std::size_t quote = pi.find_first_of("\"'", enc);
+          if (quote != std::string_view::npos) {
+            std::size_t close = pi.find(pi[quote], quote + 1);
+            std::string name(pi.substr(quote + 1, close == std::string_view::npos ? 0 : close - quote - 1));
+            for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            if (name != "UTF-8" && name != "UTF8") fail(xml2::ParseFailure::Encoding, u"the document is not UTF-8");
+          }
+        }
+      }
+      pos = end + 2;
+    } else if (doc.compare(pos, 2, "<!") == 0) {
+      fail(xml2::ParseFailure::Refused, u"a document type declaration (DOCTYPE) is not accepted");
+    } else {
+      return;
+    }
+  }
+}
+
+void XmlPullReader::raiseParserError() {
+  const CapturedError& e = m_impl->error;
+  tql::WString text(u"XML parser error: ");
+  text += tql::fromUtf8(e.isSet ? e.message : std::string("the document cannot be read"));
+  xml2::Position where{e.line, e.column};
+  if (!where.isKnown()) where = xml2::Position{xmlTextReaderGetParserLineNumber(m_impl->reader),
+                                               xmlTextReaderGetParserColumnNumber(m_impl->reader)};
+  xml2::ParseFailure failure = e.isSet ? classify(e.code) : xml2::ParseFailure::Malformed;
+  // libxml2 names a document that stops early in several ways ("extra content", "expected '>'");
+  // what they share is that the parser ran into the end of the text.
+  if (failure == xml2::ParseFailure::Malformed && isAtEnd(where)) failure = xml2::ParseFailure::Truncated;
+  m_nodeType = NodeType::EndOfDocument;
+  throw xml2::XMLException(text, failure, where, makeXmlErrorInfo(failure, where, e.code, text));
+}
+
+void XmlPullReader::refuse(xml2::ParseFailure failure, std::u16string_view what) const {
+  tql::WString text(u"XML refused: ");
+  text += what;
+  xml2::Position where = position();
+  throw xml2::XMLException(text, failure, where, makeXmlErrorInfo(failure, where, 0, text));
+}
+
+XmlPullReader::NodeType XmlPullReader::read() {
+  if (m_nodeType == NodeType::EndOfDocument) return m_nodeType;
+  if (m_pendingEnd) {
+    m_pendingEnd = false;
+    m_isEmpty = false;
+    m_hasAttributes = false;
+    return m_nodeType = NodeType::EndElement;
+  }
+  xmlTextReaderPtr r = m_impl->reader;
+  for (;;) {
+    int status = xmlTextReaderRead(r);
+    if (status < 0 || m_impl->error.isSet) raiseParserError();
+    if (status == 0) {
+      m_text = {};
+      return m_nodeType = NodeType::EndOfDocument;
+    }
+    int type = xmlTextReaderNodeType(r);
+    switch (type) {
+      case XML_READER_TYPE_ELEMENT: {
+        m_depth = xmlTextReaderDepth(r);
+        m_localName = view(xmlTextReaderConstLocalName(r));
+        m_namespaceUri = view(xmlTextReaderConstNamespaceUri(r));
+        m_isEmpty = xmlTextReaderIsEmptyElement(r) == 1;
+        m_hasAttributes = xmlTextReaderHasAttributes(r) == 1;
+        m_pendingEnd = m_isEmpty;
+        xmlNodePtr node = xmlTextReaderCurrentNode(r);
+        m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
+        m_nodeType = NodeType::StartElement;
+        if (m_depth > m_limits.maxDepth) refuse(xml2::ParseFailure::TooLarge, u"elements nested too deep");
+        return m_nodeType;
+      }
+      case XML_READER_TYPE_END_ELEMENT:
+        m_depth = xmlTextReaderDepth(r);
+        m_localName = view(xmlTextReaderConstLocalName(r));
+        m_namespaceUri = view(xmlTextReaderConstNamespaceUri(r));
+        m_isEmpty = false;
+        m_hasAttributes = false;
+        m_line = 0;
+        return m_nodeType = NodeType::EndElement;
+      case XML_READER_TYPE_TEXT:
+      case XML_READER_TYPE_CDATA:
+      case XML_READER_TYPE_WHITESPACE:
+      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+        m_text = view(xmlTextReaderConstValue(r));
+        m_isWhitespace = (type == XML_READER_TYPE_WHITESPACE || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) ||
+                         (type == XML_READER_TYPE_TEXT && allSpace(m_text));
+        m_line = 0;
+        return m_nodeType = NodeType::Text;
+      case XML_READER_TYPE_COMMENT:
+      case XML_READER_TYPE_PROCESSING_INSTRUCTION:
+      case XML_READER_TYPE_XML_DECLARATION:
+        continue;
+      case XML_READER_TYPE_DOCUMENT_TYPE:
+        m_line = 0;
+        refuse(xml2::ParseFailure::Refused, u"a document type declaration (DOCTYPE) is not accepted");
+      case XML_READER_TYPE_ENTITY_REFERENCE:
+      case XML_READER_TYPE_ENTITY:
+      case XML_READER_TYPE_END_ENTITY:
+        m_line = 0;
+        refuse(xml2::ParseFailure::Refused, u"entity references are not accepted");
+      default:
+        // Attribute, document and notation nodes are not reported by a forward read.
+        continue;
+    }
+  }
+}
+
+std::string_view XmlPullReader::qualifiedName() const {
+  if (m_nodeType != NodeType::StartElement && m_nodeType != NodeType::EndElement) return {};
+  return view(xmlTextReaderConstName(m_impl->reader));
+}
+
+std::optional<std::string> XmlPullReader::attribute(std::string_view localName, std::string_view namespaceUri) const {
+  if (m_nodeType != NodeType::StartElement || !m_hasAttributes) return std::nullopt;
+  std::string name(localName);
+  std::string ns(namespaceUri);
+  xmlChar* value = xmlTextReaderGetAttributeNs(m_impl->reader, reinterpret_cast<const xmlChar*>(name.c_str()),
+                                               ns.empty() ? nullptr : reinterpret_cast<const xmlChar*>(ns.c_str()));
+  if (!value) return std::nullopt;
+  std::string result(reinterpret_cast<const char*>(value));
+  xmlFree(value);
+  return result;
+}
+
+std::optional<std::string> XmlPullReader::lookupNamespace(std::string_view prefix) const {
+  if (m_nodeType != NodeType::StartElement && m_nodeType != NodeType::EndElement) return std::nullopt;
+  std::string p(prefix);
+  xmlChar* uri =
+      xmlTextReaderLookupNamespace(m_impl->reader, p.empty() ? nullptr : reinterpret_cast<const xmlChar*>(p.c_str()));
+  if (!uri) return std::nullopt;
+  std::string result(reinterpret_cast<const char*>(uri));
+  xmlFree(uri);
+  return result;
+}
+
+bool XmlPullReader::isAtEnd(xml2::Position where) const {
+  std::size_t end = m_document.size();
+  while (end > 0 && isSpace(m_document[end - 1])) --end;
+  int32_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < end; ++i)
+    if (m_document[i] == '\n') ++line, lineStart = i + 1;
+  int32_t column = 1;
+  for (std::size_t i = lineStart; i < end; ++i)
+    if ((static_cast<unsigned char>(m_document[i]) & 0xC0) != 0x80) ++column;
+  return where.line > line || (where.line == line && where.column >= column);
+}
+
+int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
+  if (m_lineStarts.empty()) {
+    m_lineStarts.push_back(0);
+    for (std::size_t i = 0; i < m_document.size(); ++i)
+      if (m_document[i] == '\n') m_lineStarts.push_back(i + 1);
+  }
+  if (line < 1 || static_cast<std::size_t>(line) > m_lineStarts.size()) return 0;
+  std::size_t begin = m_lineStarts[line - 1];
+  std::size_t end = static_cast<std::size_t>(line) < m_lineStarts.size() ? m_lineStarts[line] : m_document.size();
+  std::string_view text = std::string_view(m_document).substr(begin, end - begin);
+  std::size_t at = needle.empty() ? std::string_view::npos : text.find(needle);
+  if (at == std::string_view::npos) return 0;
+  int32_t column = 1;
+  for (std::size_t i = 0; i < at; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+  return column;
+}
+
+xml2::Position XmlPullReader::position() const {
+  if (!m_impl->reader) return xml2::Position{m_line, 0};
+  if (m_nodeType == NodeType::StartElement && m_line > 0) {
+    std::string needle("<");
+    needle += qualifiedName();
+    return xml2::Position{m_line, columnOf(m_line, needle)};
+  }
+  int32_t line = xmlTextReaderGetParserLineNumber(m_impl->reader);
+  int32_t column = xmlTextReaderGetParserColumnNumber(m_impl->reader);
+  if (m_nodeType == NodeType::EndElement) {
+    // The parser reads ahead of the reader; look back for the end tag itself.
+    std::string needle("</");
+    needle += qualifiedName();
+    for (int32_t l = line; l >= 1 && l > line - 64; --l) {
+      int32_t c = columnOf(l, needle);
+      if (c > 0) return xml2::Position{l, c};
+    }
+  }
+  return xml2::Position{line, column};
+}
+
+}  // namespace xmob
