@@ -1,10 +1,10 @@
 #include "platform/core/Color.h"
 
+#include "platform/core/ListStream.h"
+#include "RecordList.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "RecordList.h"
-#include "platform/core/ListStream.h"
 
 namespace core {
 

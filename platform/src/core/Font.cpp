@@ -1,9 +1,9 @@
 #include "platform/core/Font.h"
 
-#include <cstdlib>
-
-#include "RecordList.h"
 #include "platform/core/ListStream.h"
+#include "RecordList.h"
+
+#include <cstdlib>
 
 namespace core {
 

@@ -1,11 +1,11 @@
 #include "platform/core/Geometry.h"
 
+#include "platform/core/ListStream.h"
+#include "RecordList.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
-
-#include "RecordList.h"
-#include "platform/core/ListStream.h"
 
 namespace core {
 

@@ -1,9 +1,9 @@
 #include "platform/core/Picture.h"
 
-#include <utility>
-
-#include "RecordList.h"
 #include "platform/core/ListStream.h"
+#include "RecordList.h"
+
+#include <utility>
 
 namespace core {
 

@@ -1,8 +1,8 @@
 #include "platform/core/Url.h"
 
-#include <string>
-
 #include "platform/tql/Utf.h"
+
+#include <string>
 
 namespace core {
 

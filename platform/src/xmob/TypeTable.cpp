@@ -200,6 +200,7 @@ void TypeTable::addBuiltins(const std::shared_ptr<TypeTable>& self) {
     QualifiedName name{tql::WString(row.namespaceUri), tql::WString(row.name)};
     auto type = com::makeObject<XmobTypeObject, IXmobTypeInternal>(self, name, row.kind, row.builtin, false);
     m_types[key(row.namespaceUri, row.name)] = com::ComPtr<XmobTypeObject>(type->self());
+    m_builtins[static_cast<std::size_t>(row.builtin)] = com::ComPtr<XmobTypeObject>(type->self());
   }
 }
 
@@ -266,7 +267,8 @@ void TypeTable::registerBinding(const std::shared_ptr<TypeTable>& self, IXmobTyp
     auto it = m_bindingsByName.find(k);
     if (it != m_bindingsByName.end()) {
       replaced = it->second;
-      if (m_bindingsByClsid[replaced.typeClsid] == replaced.binding) m_bindingsByClsid.erase(replaced.typeClsid);
+      auto byClsid = m_bindingsByClsid.find(replaced.typeClsid);
+      if (byClsid != m_bindingsByClsid.end() && byClsid->second == replaced.binding) m_bindingsByClsid.erase(byClsid);
       it->second = entry;
     } else {
       m_bindingsByName.emplace(k, entry);
@@ -345,6 +347,7 @@ void TypeTable::clear() {
     refs.swap(m_refs);
     m_bindingsByClsid.clear();
   }
+  // The built-in types hold no links; they are dropped with the rest only when the table itself ends.
   for (auto& [k, type] : types) type->clearLinks();
   for (auto& [k, entry] : bindings) endBinding(entry);
 }

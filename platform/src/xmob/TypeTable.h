@@ -94,6 +94,11 @@ class XmobTypeObject : public com::ObjectRoot<XmobTypeObject>,
                  bool isImplicit);
   ~XmobTypeObject();
 
+  // Four interfaces bring four IUnknowns; one overrider (in com::Object) serves them all.
+  HRESULT QueryInterface(const IID& iid, void** out) override = 0;
+  uint32_t AddRef() override = 0;
+  uint32_t Release() override = 0;
+
   static constexpr com::InterfaceEntry<XmobTypeObject> kInterfaceMap[] = {
       com::entry<XmobTypeObject, IXmobType>(), com::entry<XmobTypeObject, IXmobTypeRef>(),
       com::entry<XmobTypeObject, IXmobObjectType>(), com::entry<XmobTypeObject, IXmobTypeInternal>()};
@@ -174,6 +179,8 @@ class TypeTable {
   static std::u16string key(std::u16string_view namespaceUri, std::u16string_view name);
 
   com::ComPtr<XmobTypeObject> findType(std::u16string_view namespaceUri, std::u16string_view name);
+  /// The built-in type of a codec (BuiltinKind::None gives null).
+  XmobTypeObject* builtin(BuiltinKind kind) const { return m_builtins[static_cast<std::size_t>(kind)].get(); }
   IXmobTypeBinding* findBinding(std::u16string_view namespaceUri, std::u16string_view name);
   IXmobTypeBinding* findBinding(const CLSID& typeClsid);
   IXmobTypeRef* typeRef(const std::shared_ptr<TypeTable>& self, std::u16string_view namespaceUri,
@@ -197,6 +204,8 @@ class TypeTable {
   static void endBinding(const BindingEntry& entry);
 
   std::shared_mutex m_mutex;
+  // Filled once by addBuiltins before the table is shared; read without the lock.
+  com::ComPtr<XmobTypeObject> m_builtins[static_cast<std::size_t>(BuiltinKind::Undefined) + 1];
   std::unordered_map<std::u16string, com::ComPtr<XmobTypeObject>> m_types;
   std::unordered_map<std::u16string, BindingEntry> m_bindingsByName;
   std::unordered_map<CLSID, IXmobTypeBinding*> m_bindingsByClsid;

@@ -189,7 +189,7 @@ class ToyType final : public core::ObjectTypeCore,
 };
 
 /// Makes the toy type for one test and gives the host's creator access to it.
-class ToyFixture : public ::testing::Test {
+class ScriptToyType : public ::testing::Test {
  protected:
   void SetUp() override {
     s_type = ToyType::create();
@@ -223,7 +223,7 @@ std::u16string_view text(const char16_t* name) { return name ? std::u16string_vi
 
 }  // namespace
 
-TEST_F(ToyFixture, FindsNamesInEveryLanguageIgnoringCase) {
+TEST_F(ScriptToyType, FindsNamesInEveryLanguageIgnoringCase) {
   struct Case {
     std::u16string_view name;
     int32_t prop;
@@ -242,7 +242,7 @@ TEST_F(ToyFixture, FindsNamesInEveryLanguageIgnoringCase) {
   }
 }
 
-TEST_F(ToyFixture, AliasNamesAnswerLanguagesTwoAndThree) {
+TEST_F(ScriptToyType, AliasNamesAnswerLanguagesTwoAndThree) {
   struct Case {
     int32_t prop;
     int32_t language;
@@ -259,7 +259,7 @@ TEST_F(ToyFixture, AliasNamesAnswerLanguagesTwoAndThree) {
   }
 }
 
-TEST_F(ToyFixture, ReadsWritesAndCallsByRow) {
+TEST_F(ScriptToyType, ReadsWritesAndCallsByRow) {
   EXPECT_EQ(m_context->getNProps(), 2);
   EXPECT_TRUE(m_context->isPropReadable(1));
   EXPECT_FALSE(m_context->isPropReadable(2));
@@ -287,7 +287,7 @@ TEST_F(ToyFixture, ReadsWritesAndCallsByRow) {
   EXPECT_EQ(value.getNumeric(), core::Numeric(0));
 }
 
-TEST_F(ToyFixture, WrongValueTypeRaisesAndKeepsTheValue) {
+TEST_F(ScriptToyType, WrongValueTypeRaisesAndKeepsTheValue) {
   ASSERT_TRUE(m_context->setPropVal(0, core::GenericValue(u"Kept")));
   EXPECT_THROW(m_context->setPropVal(0, core::GenericValue(12)), core::property_type_mismatch);
   core::GenericValue text(u"x");
@@ -297,7 +297,7 @@ TEST_F(ToyFixture, WrongValueTypeRaisesAndKeepsTheValue) {
   EXPECT_EQ(value.getString(), u"Kept");
 }
 
-TEST_F(ToyFixture, ValueReportsItsType) {
+TEST_F(ScriptToyType, ValueReportsItsType) {
   EXPECT_EQ(core::Value(m_value).type().getCLSID(), kToyType);
   EXPECT_EQ(core::Type(kToyType).getTypeString(1), u"Игрушка");
   EXPECT_EQ(m_value->getString(), u"Toy");
@@ -307,13 +307,13 @@ TEST_F(ToyFixture, ValueReportsItsType) {
   EXPECT_FALSE(m_value->isEqual(other.get()));
 }
 
-TEST_F(ToyFixture, ValueWithoutGivenDefinitionFindsItThroughItsTypeId) {
+TEST_F(ScriptToyType, ValueWithoutGivenDefinitionFindsItThroughItsTypeId) {
   com::ComPtr<core::IContext> bare = com::makeObject<ToyValue, core::IContext>();
   EXPECT_EQ(bare->getIContextDef(), static_cast<core::IContextDef*>(s_type));
   EXPECT_EQ(bare->findProp(u"caption"), 0);
 }
 
-TEST_F(ToyFixture, DefinitionExtensionAnswersFromTheExtensionOperations) {
+TEST_F(ScriptToyType, DefinitionExtensionAnswersFromTheExtensionOperations) {
   com::ComPtr<core::IContextDefExt> ext = com::queryInterface<core::IContextDefExt>(static_cast<core::IType*>(s_type));
   ASSERT_TRUE(ext);
   core::ContextValueInfo info;

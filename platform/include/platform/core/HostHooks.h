@@ -11,8 +11,10 @@
 namespace core {
 
 /// Creates an instance of class clsid and stores interface iid, with one reference, in *out.
-/// Type objects (which count no references) are expected to be shared per class and owned by
-/// the host, which ends them through their lifetime interface when it shuts down.
+/// Objects that count no references (type objects, enumeration managers) are expected to be one
+/// per class, owned by the host and ended through their lifetime interface when it shuts down,
+/// after every value and in the reverse order of their creation: such objects keep borrowed
+/// pointers to each other, and values hold their types.
 using ObjectCreator = HRESULT (*)(const CLSID& clsid, const IID& iid, void** out);
 /// Looks the UI text of key up in the resource bundle; false when the bundle has none.
 using TextLoader = bool (*)(std::string_view bundle, std::string_view key, tql::WString& text);

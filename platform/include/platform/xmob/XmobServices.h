@@ -1,0 +1,96 @@
+#pragma once
+// Creation of the XML object-binding services. The host makes one type registry and one schema
+// registry per process and hands them out as services; the other objects are made per use.
+// Creation functions throw std::bad_alloc when memory runs out and XMOBException on bad arguments.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/com/ComPtr.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Version.h"
+#include "platform/xmob/XMLException.h"
+#include "platform/xmob/XMOBException.h"
+#include "platform/xmob/XmobInterfaces.h"
+
+namespace xmob {
+
+/// The host's side of the write and read contexts: what the contexts report.
+struct IXmobContextSetup : IUnknown {
+  static constexpr IID iid = com::guid("{B7DD2168-308B-44EB-BA23-88191F723065}");
+  virtual void setTargetVersion(const core::Version& version) = 0;
+  /// Registers object under iid for getExtension; null removes it.
+  virtual void setExtension(const IID& iid, IUnknown* object) = 0;
+
+ protected:
+  ~IXmobContextSetup() = default;
+};
+
+/// What an enumeration binding needs to know about one enumeration.
+struct XmobEnumeration {
+  /// The XML type name (the English script name of the enumeration).
+  tql::WString typeName;
+  /// The value type CLSID (also the binding's type CLSID).
+  CLSID valueType{};
+  /// Items: number and XML name, names unique.
+  std::vector<std::pair<int32_t, tql::WString>> items;
+};
+
+/// The source of enumerations for the enumeration binding factory, and of their value objects.
+struct IXmobEnumerationSource : IUnknown {
+  static constexpr IID iid = com::guid("{E62D2DF2-4423-4A3A-9D24-98C9613B89BD}");
+  /// Fills the description of the enumeration of valueType; false when it is unknown.
+  virtual bool describe(const CLSID& valueType, XmobEnumeration& description) = 0;
+  /// The value object of item of the enumeration of valueType; raises core::Exception when it
+  /// cannot be made.
+  virtual core::Value makeValue(const CLSID& valueType, int32_t item) = 0;
+
+ protected:
+  ~IXmobEnumerationSource() = default;
+};
+
+struct XmobWriterOptions {
+  /// One element per line, two spaces per level.
+  bool indent = true;
+};
+
+/// The type registry; resolver (may be null: loadPackage then fails) reads type packages.
+PLATFORM_API com::ComPtr<IXmobTypeRegistry> createXmobTypeRegistry(IResourceResolver* resolver);
+PLATFORM_API com::ComPtr<IXmobSchemaRegistry> createXmobSchemaRegistry();
+/// The type factory over registry (class ids::kCLSID_XmobFactory).
+PLATFORM_API com::ComPtr<IXmobFactory> createXmobFactory(IXmobTypeRegistry* registry,
+                                                         std::u16string_view languageCode = u"en");
+PLATFORM_API com::ComPtr<IXmobSerializer> createXmobSerializer(IXmobTypeRegistry* registry,
+                                                               std::u16string_view languageCode = u"en");
+/// A writer of one document into memory.
+PLATFORM_API com::ComPtr<IXmobWriter> createXmobWriter(IXmobTypeRegistry* registry,
+                                                       const XmobWriterOptions& options = {});
+/// A reader of one UTF-8 document, standing on its root element. A refused or broken start of the
+/// document raises XMOBException code 11 wrapping the parser's error.
+PLATFORM_API com::ComPtr<IXmobReader> createXmobReader(IXmobTypeRegistry* registry, std::string document);
+/// One object that is both the write and the read context; set it up through IXmobContextSetup.
+PLATFORM_API com::ComPtr<IXmobWriteContext> createXmobContext(const core::Version& targetVersion);
+PLATFORM_API com::ComPtr<IXmobValueReader> createXmobValueReader(IXmobTypeRegistry* registry);
+PLATFORM_API com::ComPtr<IXmobErrorService> createXmobErrorService();
+PLATFORM_API com::ComPtr<IXmobEnumBindingFactory> createXmobEnumBindingFactory(IXmobEnumerationSource* source);
+/// A resolver of "kyres:<module>/<file>" that reads <directory of module>/<file>; modules are
+/// added with addModule on the returned object's IDirectoryResolverSetup.
+PLATFORM_API com::ComPtr<IResourceResolver> createDirectoryResolver();
+
+/// Maps modules of the resource scheme to directories.
+struct IDirectoryResolverSetup : IUnknown {
+  static constexpr IID iid = com::guid("{BA7DE7F2-9B6F-4F3C-944E-319898A376E8}");
+  virtual void addModule(std::u16string_view module, const std::string& directory) = 0;
+
+ protected:
+  ~IDirectoryResolverSetup() = default;
+};
+
+/// An XMOBException with the error service's text for code and argument.
+PLATFORM_API XMOBException makeXmobException(int32_t code, const tql::WString& argument,
+                                             com::ComPtr<IUnknown> inner = nullptr, xml2::Position position = {});
+/// The code-11 exception that carries a parser error (its details stay reachable through the
+/// inner object's xml2::IXmlErrorInfo), with the parser's position.
+PLATFORM_API XMOBException wrapParserError(const xml2::XMLException& error);
+
+}  // namespace xmob
