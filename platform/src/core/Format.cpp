@@ -1,16 +1,16 @@
 #include "platform/core/Format.h"
 
+#include "platform/core/DateFormat.h"
+#include "platform/core/NumericFormat.h"
+#include "platform/core/Thread.h"
+#include "platform/tql/StringUtil.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/DateFormat.h"
-#include "platform/core/NumericFormat.h"
-#include "platform/core/Thread.h"
-#include "platform/tql/StringUtil.h"
 
 namespace core {
 
@@ -112,7 +112,8 @@ std::optional<Key> findKey(std::u16string_view name) {
 void applyItem(FormatSpec& spec, Key key, std::u16string_view name, const tql::WString& value) {
   switch (key) {
     case Key::ND:
-      spec.number.setTotalDigits(wholeNumber(name, value, 1, NumericFormat::kMaxTotalDigits, u"a whole number 1 to 100"));
+      spec.number.setTotalDigits(
+          wholeNumber(name, value, 1, NumericFormat::kMaxTotalDigits, u"a whole number 1 to 100"));
       return;
     case Key::NFD:
       spec.number.setFractionDigits(
@@ -171,12 +172,10 @@ void applyItem(FormatSpec& spec, Key key, std::u16string_view name, const tql::W
   }
 }
 
-bool isSpace(char16_t ch) { return is_white_space(ch); }
-
 // Reads the value that starts after "=" at pos and leaves pos at the ";" or the end after it.
 tql::WString readValue(std::u16string_view text, std::size_t& pos, std::u16string_view key) {
   std::size_t look = pos;
-  while (look < text.size() && isSpace(text[look])) ++look;
+  while (look < text.size() && is_white_space(text[look])) ++look;
   if (look >= text.size() || (text[look] != u'\'' && text[look] != u'"')) {
     const std::size_t end = std::min(text.find(u';', pos), text.size());
     tql::WString value(text.substr(pos, end - pos));
@@ -204,7 +203,7 @@ tql::WString readValue(std::u16string_view text, std::size_t& pos, std::u16strin
     }
     value.push_back(text[at++]);
   }
-  while (at < text.size() && isSpace(text[at])) ++at;
+  while (at < text.size() && is_white_space(text[at])) ++at;
   if (at < text.size() && text[at] != u';') {
     tql::WString message(u"The quoted value of ");
     message += key;
@@ -222,15 +221,16 @@ FormatSpec parseFormat(std::u16string_view text) {
   std::array<bool, kKeys.size()> seen{};
   std::size_t pos = 0;
   while (pos < text.size()) {
-    if (text[pos] == u';' || isSpace(text[pos])) {
+    if (text[pos] == u';' || is_white_space(text[pos])) {
       ++pos;
       continue;
     }
     const std::size_t equals = text.find(u'=', pos);
     const std::size_t semicolon = text.find(u';', pos);
     if (equals == std::u16string_view::npos || (semicolon != std::u16string_view::npos && semicolon < equals)) {
+      const std::size_t itemLength = semicolon == std::u16string_view::npos ? semicolon : semicolon - pos;
       tql::WString message(u"The format text has an item without \"=\": \"");
-      message += trim(text.substr(pos, semicolon == std::u16string_view::npos ? std::u16string_view::npos : semicolon - pos));
+      message += trim(text.substr(pos, itemLength));
       message += u"\"";
       throwPlatformError(message);
     }

@@ -70,7 +70,8 @@ void NumericFormat::setGroupSizes(std::vector<int32_t> sizes) {
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     const bool isLast = i + 1 == sizes.size();
     if (sizes[i] < 0 || sizes[i] > 9 || (sizes[i] == 0 && !isLast)) {
-      throwPlatformError(u"A group size of a number format is 1 to 9; only the last may be 0, to repeat the one before");
+      throwPlatformError(
+          u"A group size of a number format is 1 to 9; only the last may be 0, to repeat the one before");
     }
   }
   m_groupSizes = std::move(sizes);

@@ -51,6 +51,14 @@ void DocumentReader::fail(ErrorCode code, const tql::WString& argument) {
   throwXmob(code, text, m_pull->position());
 }
 
+void DocumentReader::failAtValue(ErrorCode code, const tql::WString& argument) {
+  tql::WString text = argument;
+  text += u" (<";
+  text += tql::fromUtf8(m_valueName);
+  text += u">)";
+  throwXmob(code, text, m_pull->startPosition(m_valueLine, m_valueName));
+}
+
 tql::WString DocumentReader::nodeName() {
   if (m_kind == kNodeNone) return {};
   return tql::fromUtf8(m_pull->qualifiedName());
@@ -123,6 +131,7 @@ IXmobType* DocumentReader::resolveTypeTag(const std::string& qualifiedName) {
 
 void DocumentReader::describeElement() {
   m_isNil = false;
+  m_hasTypeTag = false;
   m_heldType.reset();
   XmobTypeObject* parent = m_frames.empty() ? nullptr : m_frames.back().objectType;
   m_property = parent ? lookupProperty(parent) : nullptr;
@@ -139,6 +148,7 @@ void DocumentReader::describeElement() {
     std::optional<std::string> tag = m_pull->attribute("type", schemaInstanceNamespace());
     if (tag) {
       m_descriptor = resolveTypeTag(*tag);
+      m_hasTypeTag = true;
       return;
     }
   }
@@ -198,6 +208,8 @@ void DocumentReader::moveNext(int32_t flags, int32_t reserved) {
 
 const std::string& DocumentReader::readText() {
   if (m_kind != kNodeElement) fail(ErrorCode::ReadError, u"a value where no element starts");
+  m_valueLine = m_pull->elementLine();
+  m_valueName = m_pull->qualifiedName();
   m_text.clear();
   if (m_pull->isEmptyElement()) {
     m_pull->read();

@@ -54,6 +54,8 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   // For the codecs, at the start of an element.
   /// True when the element is marked xsi:nil="true".
   bool isNil() const { return m_isNil; }
+  /// True when the element names its value's type itself (xsi:type).
+  bool hasTypeTag() const { return m_hasTypeTag; }
   /// The element's text content, then moves past the element. A child element raises
   /// XMOBException (TypeMismatch). The text lives until the next read.
   const std::string& readText();
@@ -67,6 +69,8 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
 
   /// Raises XMOBException of code at the current position; argument names what was wrong.
   [[noreturn]] void fail(ErrorCode code, const tql::WString& argument);
+  /// As fail, at the element whose text readText read last.
+  [[noreturn]] void failAtValue(ErrorCode code, const tql::WString& argument);
 
  private:
   struct Frame {
@@ -104,8 +108,11 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   // Keeps the root's or a tagged element's type alive while the reader stands on it.
   com::ComPtr<XmobTypeObject> m_heldType;
   bool m_isNil = false;
+  bool m_hasTypeTag = false;
   std::unordered_map<CacheKey, XmobPropertyObject*, CacheKeyHash> m_propertyCache;
   std::string m_text;
+  int32_t m_valueLine = 0;
+  std::string_view m_valueName;
 };
 
 }  // namespace xmob

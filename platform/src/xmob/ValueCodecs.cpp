@@ -40,7 +40,7 @@ bool isXmlText(std::u16string_view text) {
   argument += tql::fromUtf8(std::string_view(text).substr(0, 64));
   argument += u"\" is not ";
   argument += expected;
-  reader.fail(ErrorCode::TypeMismatch, argument);
+  reader.failAtValue(ErrorCode::TypeMismatch, argument);
 }
 
 // Days from 0001-01-01 in the proleptic Gregorian calendar.

@@ -29,4 +29,8 @@ void writeBuiltin(DocumentWriter& writer, BuiltinKind kind, const core::Value& v
 /// of the form raises XMOBException (TypeMismatch) at the element.
 core::Value readBuiltin(DocumentReader& reader, BuiltinKind kind);
 
+/// The platform values (local string, colour, font, border, line, type description).
+void writePlatformValue(DocumentWriter& writer, BuiltinKind kind, const core::Value& value);
+core::Value readPlatformValue(DocumentReader& reader, BuiltinKind kind);
+
 }  // namespace xmob

@@ -283,6 +283,12 @@ int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
   return column;
 }
 
+xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view qualifiedName) const {
+  std::string needle("<");
+  needle += qualifiedName;
+  return xml2::Position{line, columnOf(line, needle)};
+}
+
 xml2::Position XmlPullReader::position() const {
   if (!m_impl->reader) return xml2::Position{m_line, 0};
   if (m_nodeType == NodeType::StartElement && m_line > 0) {

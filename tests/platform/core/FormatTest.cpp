@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/com/Creator.h"
+#include "platform/com/ObjectRoot.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/Thread.h"
 #include "platform/core/TypedValue.h"
@@ -24,6 +26,21 @@ std::string formatted(const Value& value, const char16_t* formatText) {
 }
 
 const Date kFriday(2024, 1, 5, 9, 7, 3);
+
+/// An object value that also answers as a number; it is still written as its presentation.
+class Presented : public com::ObjectRoot<Presented>, public core::IValue {
+ public:
+  static constexpr com::InterfaceEntry<Presented> kInterfaceMap[] = {com::entry<Presented, core::IValue>()};
+  core::IType* getIType() override { return nullptr; }
+  const void* getDataPtr() override { return nullptr; }
+  bool getBoolean() override { return true; }
+  core::Numeric getNumeric() override { return core::Numeric(5); }
+  tql::WString getString() override { return tql::WString(u"presented"); }
+  core::Date getDate() override { return kFriday; }
+  bool isEqual(core::IValue* other) override { return other == this; }
+  uint32_t hashCode() override { return 1; }
+  CLSID getTypeCLSID() override { return CLSID{}; }
+};
 
 // Sets the calling thread's date format for one test and restores the process's afterwards.
 class ThreadDateFormat {
@@ -131,6 +148,11 @@ TEST(FormatTest, FormatsByKeys) {
   }
   const core::TypedValue typed(core::TypeDomain(), Value(num("2.5")));
   EXPECT_EQ(utf8(core::format(typed, u"NFD=0")), "3");
+  EXPECT_EQ(utf8(core::format(num("1.5"), u"NFD=2")), "1.50") << "a number converts to a value";
+  EXPECT_EQ(utf8(core::format(kFriday, u"DLF=T")), "09:07:03") << "a date converts to a value";
+  const Value object(com::makeObject<Presented, core::IValue>());
+  EXPECT_EQ(formatted(object, u""), "presented");
+  EXPECT_EQ(formatted(object, u"NFD=2; DF=dd"), "presented");
 }
 
 TEST(FormatTest, MalformedFormatsRaise) {

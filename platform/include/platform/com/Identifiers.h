@@ -112,6 +112,11 @@ inline constexpr IID kIID_LocalString = com::guid("{FD68C620-4B24-11D4-9415-0080
 inline constexpr CLSID kCLSID_LocalStringValue = com::guid("{2DCE9D40-F3AD-4449-84E7-B661A27B8A46}");
 inline constexpr CLSID kCLSID_KeyValueCollection = com::guid("{CA8CB955-479C-4FAE-819C-D7CD6B78D678}");
 inline constexpr IID kIID_KeyValueCollection = com::guid("{4AA3CD71-8332-467A-991F-CEBF1B50F1D6}");
+/// Type-description values (a set of value types as a script value): the platform's interface,
+/// and a class and type of our own.
+inline constexpr IID kIID_TypeDomainPatternValue = com::guid("{FD3A880B-FDA8-4D71-8C8A-5A8A6A9C2CAB}");
+inline constexpr CLSID kCLSID_TypeDescriptionValue = com::guid("{8F909262-57AE-432C-B993-63E8DD01C362}");
+inline constexpr GUID kTYPE_TypeDescription = com::guid("{C4A8769F-03B8-4F09-9E79-9731553E7869}");
 /// The platform's style object, against which style colours, fonts and borders are resolved.
 inline constexpr CLSID kCLSID_Style = com::guid("{FBCF4859-CCC5-4BE7-8AFE-A97D2ED1B194}");
 inline constexpr IID kIID_Style = com::guid("{31657E84-1363-4B5A-ADD2-0A76772D4FE8}");
@@ -259,6 +264,59 @@ inline constexpr IID kIID_TypeInfoProvider = com::guid("{56898F54-FF42-4894-9232
 inline constexpr const GUID& kCATID_TypeInfoProvider = kIID_TypeInfoProvider;
 /// Source of type pictures injected into a type-information provider.
 inline constexpr IID kIID_PictureSource = com::guid("{AE1F3C81-5999-466D-8F35-05AF4CB879A3}");
+
+// The chart component: its classes, script types and the interfaces of its own objects.
+
+/// The chart engine object behind every chart.
+inline constexpr CLSID kCLSID_Chart = com::guid("{A8B97779-1A4B-4059-B09C-807F86D2A461}");
+/// The component's answer to the platform's type pickers (class category kCATID_TypeInfoProvider).
+inline constexpr CLSID kCLSID_ChartTypeInfoProvider = com::guid("{CC70A2AC-CDD9-4F87-BEA1-E1E1E63EA24F}");
+/// The component's own process service: its class and the identifier it is offered under.
+inline constexpr CLSID kCLSID_ChartService = com::guid("{A446FFA1-85D4-4A09-853A-E505816E7BE8}");
+inline constexpr GUID kSID_ChartService = com::guid("{04780AE5-5CAA-469F-B80C-097156A7E6EA}");
+/// The class of the chart's own line styles, and the line kinds' enumeration value type
+/// (kTYPE_ChartLineType below) that describes them.
+inline constexpr GUID kCLSID_ChartLineStyleClass = com::guid("{E5CABE59-D992-4D31-8086-3116931AFF81}");
+/// Script types of the general chart (the CLSIDs of their type classes).
+inline constexpr GUID kTYPE_Chart = com::guid("{3543EF08-3316-4F7E-9447-0CD0A1CBF1D5}");
+inline constexpr GUID kTYPE_ChartTitleArea = com::guid("{8812221C-5985-4991-8803-E879F80ABD49}");
+inline constexpr GUID kTYPE_ChartLegendArea = com::guid("{F0C46547-752D-4A17-B48B-82F906098B25}");
+inline constexpr GUID kTYPE_ChartPlotArea = com::guid("{2F329321-654B-4FB8-AF0F-50812A892224}");
+inline constexpr GUID kTYPE_ChartPoint = com::guid("{55EE0CFB-F72D-4C95-AA98-6AF595C12296}");
+inline constexpr GUID kTYPE_ChartSeries = com::guid("{598B75C7-9798-4B06-9B3D-3302831CBABE}");
+inline constexpr GUID kTYPE_ChartValue = com::guid("{C6128B1C-2756-4937-B96F-3B28ABDAC38A}");
+inline constexpr GUID kTYPE_ChartPoints = com::guid("{CEC04421-B954-47FA-823F-66C5C726EB8E}");
+inline constexpr GUID kTYPE_ChartSeriesCollection = com::guid("{09942B0C-E225-4A7B-9EC7-DD6BA615D326}");
+/// Through these the chart gives its script wrapper objects their chart engine object and takes
+/// it away again: areas, items (with the point and series extensions), value cells, collections.
+inline constexpr IID kIID_ChartAreaBinding = com::guid("{9D4FA20F-B424-4CA3-8C22-77A605B8C4E6}");
+inline constexpr IID kIID_ChartItemBinding = com::guid("{C6A606E4-FB94-473E-99EB-ABD0D0EB554E}");
+inline constexpr IID kIID_ChartPointBinding = com::guid("{E5BFA5CB-AF35-4A75-8A4A-F698917DF94A}");
+inline constexpr IID kIID_ChartSeriesBinding = com::guid("{76FA5402-21DC-49BF-8610-EADEB7444497}");
+inline constexpr IID kIID_ChartValueBinding = com::guid("{DD0861CD-B2DC-47D4-BB67-852C7A29F27F}");
+inline constexpr IID kIID_ChartSeriesCollectionBinding = com::guid("{0FFBC02D-EEF0-4F8F-9810-0ACA1D0CB44D}");
+inline constexpr IID kIID_ChartPointsBinding = com::guid("{F658DAD6-D40E-43B1-94E8-0AA2618711D9}");
+/// The component's XML serializer bindings (IXmobTypeBinding), one class per bound script type.
+inline constexpr CLSID kCLSID_GaugeChartQualityBandXmobBinding = com::guid("{8A6BCC40-CDA6-4069-BB0C-350EA7BEFA1F}");
+inline constexpr CLSID kCLSID_GaugeChartQualityBandsXmobBinding = com::guid("{9EE1CD34-9EC7-4FC4-83ED-054BBB34B638}");
+inline constexpr CLSID kCLSID_ChartXmobBinding = com::guid("{7F3CBC96-6046-4FC1-9031-74B1247CDF9A}");
+inline constexpr CLSID kCLSID_GanttChartXmobBinding = com::guid("{9F4EBBD3-DEA0-4B9B-835B-8E4F304DBAFE}");
+inline constexpr CLSID kCLSID_DendrogramXmobBinding = com::guid("{11A27168-1406-4E6C-86EE-2CD16C0F5583}");
+inline constexpr CLSID kCLSID_PivotChartXmobBinding = com::guid("{E714AF88-5F35-4DB4-AE4B-4EC0721A37DE}");
+inline constexpr CLSID kCLSID_ChartsViewSettingsXmobBinding = com::guid("{4EC52B6E-3EDF-418A-8AE5-E01793741518}");
+inline constexpr CLSID kCLSID_ChartLabelAreaXmobBinding = com::guid("{BE368126-5BF0-42B9-AEA4-22B408ECD7BA}");
+inline constexpr CLSID kCLSID_ChartTrendlinesXmobBinding = com::guid("{1773EF01-514D-4F39-A3CD-DC19990E30B1}");
+inline constexpr CLSID kCLSID_ChartTrendlineXmobBinding = com::guid("{AB4F8162-7AF5-48DB-ADEB-DFD639CD0AAA}");
+inline constexpr CLSID kCLSID_ChartAxisXmobBinding = com::guid("{E77CF643-C6BA-4DDA-998B-4BB757A3483F}");
+inline constexpr CLSID kCLSID_ChartScaleXmobBinding = com::guid("{352A7647-8C6A-448C-97EB-26195FDCF98E}");
+inline constexpr CLSID kCLSID_ChartColorPaletteDescriptionXmobBinding = com::guid("{E038CB7B-E976-4A38-ADF0-72BA0631B88B}");
+inline constexpr CLSID kCLSID_ChartReferenceLinesXmobBinding = com::guid("{84563989-32B6-4A7A-8309-4F71E6CC3791}");
+inline constexpr CLSID kCLSID_ChartReferenceLineXmobBinding = com::guid("{6FE6332E-8E98-4D69-8596-21DED409F3E8}");
+inline constexpr CLSID kCLSID_ChartReferenceBandsXmobBinding = com::guid("{9C4E006F-39F6-4E5C-AA76-8CEAE597F57D}");
+inline constexpr CLSID kCLSID_ChartReferenceBandXmobBinding = com::guid("{D8834215-5A5B-48D9-9D0A-A2207FA343AE}");
+inline constexpr CLSID kCLSID_GanttChartValueIDXmobBinding = com::guid("{0D9440C4-B0B1-4101-9861-44C71EC7BF9A}");
+inline constexpr CLSID kCLSID_GanttChartIntervalIDXmobBinding = com::guid("{A6159B6A-D2AD-41F3-AB90-A160BACF88EE}");
+inline constexpr CLSID kCLSID_TimeScaleXmobBinding = com::guid("{CADD20CA-DFF7-4991-A368-29530FE320D5}");
 
 // System enumerations of the chart component, in the order of the global enumerations context.
 // Each has a value type (kTYPE_<Name>: the type of its items' values, which property patterns

@@ -38,6 +38,7 @@
 // A string is always written unchanged, an object as its own presentation (IValue::getString),
 // Undefined and Null as the empty text.
 #include "platform/core/Exception.h"
+// The whole of Value, not a declaration: callers pass numbers, dates and texts, which convert.
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
 

@@ -1,13 +1,14 @@
 #pragma once
 // The process object of the platform: object creation by class identifier, process services by
 // identifier, classes by category, and what modules read from their host (script language, UI
-// language, resources). Modules reach it through current_process().
+// language, number format, resources). Modules reach it through current_process().
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/com/ComPtr.h"
 #include "platform/core/Exception.h"
+#include "platform/core/NumericFormat.h"
 #include "platform/core/Url.h"
 #include "platform/tql/BasicString.h"
 
@@ -42,6 +43,8 @@ struct MODX_Process {
   /// Fills bytes with the content of a resource of the scheme "kyres" ("kyres:<module>/<file>");
   /// a failure code (and bytes untouched) when there is none or it cannot be read.
   virtual HRESULT readResource(const URL& url, std::string& bytes) = 0;
+  /// The process's number format (separators, groups) into format.
+  virtual void getNumericFormat(NumericFormat& format) = 0;
 
   /// The service serviceId as interface I (the interface it was registered with); null when none.
   template <class I>

@@ -68,6 +68,11 @@ class PLATFORM_API XmlPullReader {
   /// Where the current node starts (for the end of the document: where parsing stopped).
   xml2::Position position() const;
 
+  /// The line of the current start element (cheap; 0 for other nodes), and the full position of a
+  /// start element met earlier on that line (computed, for messages).
+  int32_t elementLine() const { return m_nodeType == NodeType::StartElement ? m_line : 0; }
+  xml2::Position startPosition(int32_t line, std::string_view qualifiedName) const;
+
   /// Raises xml2::XMLException of the given failure at the current position.
   [[noreturn]] void refuse(xml2::ParseFailure failure, std::u16string_view text) const;
 

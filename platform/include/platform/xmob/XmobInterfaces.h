@@ -246,14 +246,9 @@ struct IXmobTypeBinding : IUnknown {
   ~IXmobTypeBinding() = default;
 };
 
-/// The end of a binding that counts no references.
-struct IXmobDisposable : IUnknown {
-  static constexpr IID iid = ids::kIID_XmobDisposable;
-  virtual void destroy() = 0;
-
- protected:
-  ~IXmobDisposable() = default;
-};
+/// The end of a binding that counts no references: the platform's lifetime interface of uncounted
+/// objects, whose destroy frees the binding.
+using IXmobDisposable = core::TypeObjectLifetime;
 
 /// Answered by the bindings of enumerations: the XML names of the items.
 struct IXmobEnumBinding : IUnknown {

@@ -26,29 +26,6 @@ struct IXmobContextSetup : IUnknown {
   ~IXmobContextSetup() = default;
 };
 
-/// What an enumeration binding needs to know about one enumeration.
-struct XmobEnumeration {
-  /// The XML type name (the English script name of the enumeration).
-  tql::WString typeName;
-  /// The value type CLSID (also the binding's type CLSID).
-  CLSID valueType{};
-  /// Items: number and XML name, names unique.
-  std::vector<std::pair<int32_t, tql::WString>> items;
-};
-
-/// The source of enumerations for the enumeration binding factory, and of their value objects.
-struct IXmobEnumerationSource : IUnknown {
-  static constexpr IID iid = com::guid("{E62D2DF2-4423-4A3A-9D24-98C9613B89BD}");
-  /// Fills the description of the enumeration of valueType; false when it is unknown.
-  virtual bool describe(const CLSID& valueType, XmobEnumeration& description) = 0;
-  /// The value object of item of the enumeration of valueType; raises core::Exception when it
-  /// cannot be made.
-  virtual core::Value makeValue(const CLSID& valueType, int32_t item) = 0;
-
- protected:
-  ~IXmobEnumerationSource() = default;
-};
-
 struct XmobWriterOptions {
   /// One element per line, two spaces per level.
   bool indent = true;
@@ -72,7 +49,10 @@ PLATFORM_API com::ComPtr<IXmobReader> createXmobReader(IXmobTypeRegistry* regist
 PLATFORM_API com::ComPtr<IXmobWriteContext> createXmobContext(const core::Version& targetVersion);
 PLATFORM_API com::ComPtr<IXmobValueReader> createXmobValueReader(IXmobTypeRegistry* registry);
 PLATFORM_API com::ComPtr<IXmobErrorService> createXmobErrorService();
-PLATFORM_API com::ComPtr<IXmobEnumBindingFactory> createXmobEnumBindingFactory(IXmobEnumerationSource* source);
+/// Makes enumeration bindings from the enumerations' value types, which it finds through the host
+/// (core::Type): the type's English name is the XML type name, the manager's English item names
+/// are the XML texts of the items.
+PLATFORM_API com::ComPtr<IXmobEnumBindingFactory> createXmobEnumBindingFactory();
 /// A resolver of "kyres:<module>/<file>" that reads <directory of module>/<file>; modules are
 /// added with addModule on the returned object's IDirectoryResolverSetup.
 PLATFORM_API com::ComPtr<IResourceResolver> createDirectoryResolver();

@@ -1,0 +1,92 @@
+#pragma once
+// The host's extension of a chart: an object of the host that every chart aggregates when it is
+// made (the first class listed in the category ids::kCATID_ChartHostExtension) and tells of its
+// changes, undo steps and scroll bars, and asks about the host's view.
+#include <cstdint>
+
+#include "platform/com/ComPtr.h"
+#include "platform/com/Identifiers.h"
+#include "platform/com/Unknown.h"
+#include "platform/core/Border.h"
+#include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/host/ElementFactory.h"
+
+namespace host {
+
+/// Scroll-bar kinds of the chart's view.
+constexpr int32_t kScrollBarHorizontal = 0;
+constexpr int32_t kScrollBarVertical = 1;
+constexpr int32_t kScrollBarLegend = 2;
+
+/// ids::kIID_ChartHostExtension. Calls come from the chart on the host's thread; none raises
+/// exceptions except the stream operations (core::Exception for a damaged stream).
+struct ChartHostExtension : IUnknown {
+  static constexpr IID iid = ids::kIID_ChartHostExtension;
+
+  /// Once, right after the chart aggregated the extension; chart is the chart's IUnknown (not
+  /// counted: the chart owns the extension).
+  virtual void attach(IUnknown* chart) = 0;
+  virtual void customModelChanged() = 0;
+  virtual bool supportsScrollBars() = 0;
+  virtual bool isScrollBarShown(int32_t kind) = 0;
+  virtual void refreshScrollBar(int32_t kind) = 0;
+  virtual void hideScrollBar(int32_t kind) = 0;
+  virtual void showScrollBar(int32_t kind, const core::Rect& rect) = 0;
+  virtual void moveScrollBar(int32_t kind, const core::Rect& rect) = 0;
+  virtual bool isRuntimeMode() = 0;
+  virtual bool isSampleDataShown() = 0;
+  virtual bool isDataSetChoiceStale() = 0;
+  virtual bool isSampleDataPreferred() = 0;
+  virtual bool keepAreaSelection() = 0;
+  /// The chart is about to change: the host records an undo step.
+  virtual void recordUndo() = 0;
+  /// The chart changed.
+  virtual void chartChanged() = 0;
+  /// The host's binder of data sources, with one reference, in *binder (null when none).
+  virtual void getDataSourceBinder(IUnknown** binder) = 0;
+  virtual void chartTypeChanged() = 0;
+  virtual void dataHostDetached() = 0;
+  virtual int32_t getHorizontalScrollBarHeight() = 0;
+  virtual int32_t getVerticalScrollBarWidth() = 0;
+  virtual bool getBooleanOption() = 0;
+  /// The chart must be painted again.
+  virtual void invalidateView() = 0;
+  virtual void dataHostDetaching() = 0;
+  virtual void setTransparent(bool transparent) = 0;
+  virtual void setLegacyHeaderFlag(bool flag) = 0;
+  virtual void setBorderColor(const core::Color& color) = 0;
+  virtual void setBorder(const core::KyBorder& border) = 0;
+  /// True when the extension keeps data of its own in the chart's stream.
+  virtual bool hasStreamData() = 0;
+  /// Appends exactly one list to the storage's stream.
+  virtual void writeStreamData(core::IOutPersistenceStorage& storage) = 0;
+  /// Reads the list writeStreamData wrote.
+  virtual void readStreamData(core::IInPersistenceStorage& storage) = 0;
+  /// Dots per inch of the host's view.
+  virtual int32_t getDpi() = 0;
+  /// An object for the chart's drawing target to attach, with one reference, in *resource
+  /// (null when none).
+  virtual void getDrawingResource(IUnknown** resource) = 0;
+  virtual void notify() = 0;
+  /// The host's maker of animation timelines; empty when the host animates nothing.
+  virtual com::ComPtr<ElementFactory> getElementFactory() = 0;
+
+  /// True while the host shows the chart's selection.
+  virtual bool isSelectionShown() = 0;
+  /// The chart scrolled (1: vertically).
+  virtual void scrollNotice(int32_t direction) = 0;
+  virtual bool keepsAllScaleLevels() = 0;
+  /// An area of the chart was selected (its number).
+  virtual void areaSelected(int32_t area) = 0;
+  /// True when the chart's areas must not be moved or resized.
+  virtual bool areasLocked() = 0;
+  virtual bool showsAreaSelection() = 0;
+  virtual bool allowsFieldAreasWithoutSource() = 0;
+
+ protected:
+  ~ChartHostExtension() = default;
+};
+
+}  // namespace host

@@ -1,0 +1,112 @@
+#include "platform/core/PlatformArray.h"
+
+#include <utility>
+#include <vector>
+
+#include "ValueListForm.h"
+#include "platform/com/Creator.h"
+#include "platform/com/HResultOf.h"
+#include "platform/com/ObjectRoot.h"
+#include "platform/core/Collections.h"
+#include "platform/core/ContextBases.h"
+#include "platform/core/PersistentObject.h"
+#include "platform/core/Terms.h"
+
+namespace core {
+
+namespace {
+
+constexpr int32_t kArrayFormVersion = 0;
+
+class PlatformArray : public com::ObjectRoot<PlatformArray>,
+                      public ValueImplBase,
+                      public IPlatformArray,
+                      public IndexedCollectionAccess,
+                      public CollectionEnumerable,
+                      public ValueCopy,
+                      public PersistentObject {
+ public:
+  static constexpr com::InterfaceEntry<PlatformArray> kInterfaceMap[] = {
+      com::entry<PlatformArray, IPlatformArray>(),       com::entry<PlatformArray, IValue>(),
+      com::entry<PlatformArray, IndexedCollectionAccess>(), com::entry<PlatformArray, CollectionEnumerable>(),
+      com::entry<PlatformArray, ValueCopy>(),            com::entry<PlatformArray, PersistentObject>()};
+
+  int32_t getCount() override { return static_cast<int32_t>(m_items.size()); }
+  Value getAt(int32_t index) override { return m_items[checked(index, false)]; }
+  void insertAt(int32_t index, const Value& value) override {
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(checked(index, true)), value);
+  }
+  void setAt(int32_t index, const Value& value) override { m_items[checked(index, false)] = value; }
+  void removeAt(int32_t index) override {
+    m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(checked(index, false)));
+  }
+  void add(const Value& value) override { m_items.push_back(value); }
+  void clear() override { m_items.clear(); }
+
+  void getItem(GenericValue& value, uint32_t index) override {
+    if (index < m_items.size())
+      value.assign(m_items[index]);
+    else
+      value.setUndefined();
+  }
+
+  com::ComPtr<CollectionEnumerator> newEnumerator() override { return makeCollectionEnumerator(this); }
+
+  CLSID getTypeCLSID() override { return ids::kTYPE_Array; }
+
+  com::ComPtr<IUnknown> copy() override {
+    com::ComPtr<IPlatformArray> copy = makePlatformArray();
+    static_cast<PlatformArray*>(copy.get())->m_items = m_items;
+    return copy;
+  }
+
+  HRESULT getClassID(CLSID* out) override {
+    if (!out) return E_POINTER;
+    *out = ids::kCLSID_PlatformArray;
+    return S_OK;
+  }
+  HRESULT save(IOutPersistenceStorage* storage) override {
+    if (!storage) return E_POINTER;
+    return com::hresultOf([&] {
+      ListOutStream& stream = *storage->getListStream();
+      stream.putBeginOfList();
+      stream.put(kArrayFormVersion);
+      std::vector<const Value*> items;
+      items.reserve(m_items.size());
+      for (const Value& item : m_items) items.push_back(&item);
+      saveValueSequence(*storage, items);
+      stream.putEndOfList();
+    });
+  }
+  HRESULT load(IInPersistenceStorage* storage) override {
+    if (!storage) return E_POINTER;
+    return com::hresultOf([&] {
+      ListInStream& stream = *storage->getListStream();
+      stream.getBeginOfList();
+      stream.getInt();  // every version so far has the same items
+      std::vector<Value> items = loadValueSequence(*storage);
+      stream.skipListContent();
+      stream.getEndOfList();
+      m_items.swap(items);
+    });
+  }
+
+ private:
+  std::size_t checked(int32_t index, bool endAllowed) const {
+    const std::size_t limit = m_items.size() + (endAllowed ? 1 : 0);
+    if (index < 0 || static_cast<std::size_t>(index) >= limit) throwPlatformError(collect_error_bad_index());
+    return static_cast<std::size_t>(index);
+  }
+
+  std::vector<Value> m_items;
+};
+
+}  // namespace
+
+HRESULT createPlatformArrayInstance(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<PlatformArray, com::Aggregation::None>::create(outer, iid, out);
+}
+
+com::ComPtr<IPlatformArray> makePlatformArray() { return com::makeObject<PlatformArray, IPlatformArray>(); }
+
+}  // namespace core

@@ -1,0 +1,7 @@
+#include "platform/grphcs/Brush.h"
+
+namespace grphcs {
+
+BrushBase::~BrushBase() = default;
+
+}  // namespace grphcs

@@ -1,0 +1,67 @@
+#include "MarkupAttributes.h"
+
+#include "platform/com/HResultException.h"
+#include "platform/tql/Utf.h"
+
+namespace grphcs {
+
+namespace {
+
+[[noreturn]] void refuse(const char16_t* message) { throw com::HResultException(E_INVALIDARG, message); }
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+bool isNameStart(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':'; }
+
+bool isNameChar(char16_t c) { return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; }
+
+bool startsWithFolded(std::string_view name, std::string_view prefix) {
+  if (name.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    char c = name[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text) {
+  if (text.size() > kMaxMarkupAttributeText) refuse(u"The markup attribute text is too long");
+  std::vector<MarkupAttribute> attributes;
+  std::size_t i = 0;
+  while (true) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    if (i == text.size()) break;
+    std::size_t nameStart = i;
+    if (!isNameStart(text[i])) refuse(u"A markup attribute name must start with a letter, \"_\" or \":\"");
+    while (i < text.size() && isNameChar(text[i])) ++i;
+    std::string name = tql::toUtf8(text.substr(nameStart, i - nameStart));
+    if (i == text.size() || text[i] != u'=') refuse(u"A markup attribute needs \"=\" and a value");
+    ++i;
+    std::u16string_view value;
+    if (i < text.size() && text[i] == u'"') {
+      std::size_t close = text.find(u'"', i + 1);
+      if (close == std::u16string_view::npos) refuse(u"A quoted markup attribute value is not closed");
+      value = text.substr(i + 1, close - i - 1);
+      i = close + 1;
+      if (i < text.size() && !isBlank(text[i])) refuse(u"Markup attributes must be separated by blanks");
+    } else {
+      std::size_t start = i;
+      while (i < text.size() && !isBlank(text[i])) {
+        if (text[i] == u'"') refuse(u"A quote inside an unquoted markup attribute value");
+        ++i;
+      }
+      value = text.substr(start, i - start);
+    }
+    if (startsWithFolded(name, "on")) refuse(u"Markup attributes cannot name event handlers");
+    if (startsWithFolded(name, "xmlns")) refuse(u"Markup attributes cannot declare namespaces");
+    for (const MarkupAttribute& a : attributes)
+      if (a.first == name) refuse(u"A markup attribute is given twice");
+    attributes.emplace_back(std::move(name), tql::toUtf8(value));
+  }
+  return attributes;
+}
+
+}  // namespace grphcs

@@ -1,0 +1,281 @@
+#include "PathData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grphcs {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+PointF cubicAt(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3, double t) {
+  double u = 1.0 - t;
+  double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+  return PointF(static_cast<float>(a * p0.x + b * p1.x + c * p2.x + d * p3.x),
+                static_cast<float>(a * p0.y + b * p1.y + c * p2.y + d * p3.y));
+}
+
+// Parameters in (0, 1) where one coordinate of the cubic has a zero derivative.
+void cubicExtrema(double p0, double p1, double p2, double p3, std::vector<double>& out) {
+  // The derivative is 3(at^2 + bt + c).
+  double a = -p0 + 3 * p1 - 3 * p2 + p3;
+  double b = 2 * (p0 - 2 * p1 + p2);
+  double c = p1 - p0;
+  auto keep = [&](double t) {
+    if (t > 0.0 && t < 1.0) out.push_back(t);
+  };
+  if (std::fabs(a) < 1e-12) {
+    if (std::fabs(b) > 1e-12) keep(-c / b);
+    return;
+  }
+  double disc = b * b - 4 * a * c;
+  if (disc < 0) return;
+  double root = std::sqrt(disc);
+  keep((-b + root) / (2 * a));
+  keep((-b - root) / (2 * a));
+}
+
+struct BoundsAccumulator {
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool any = false;
+  void add(const PointF& p) {
+    if (!any) {
+      minX = maxX = p.x;
+      minY = maxY = p.y;
+      any = true;
+      return;
+    }
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+};
+
+int32_t cubicSteps(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3, float tolerance) {
+  double ddx = std::max(std::fabs(p0.x - 2.0 * p1.x + p2.x), std::fabs(p1.x - 2.0 * p2.x + p3.x));
+  double ddy = std::max(std::fabs(p0.y - 2.0 * p1.y + p2.y), std::fabs(p1.y - 2.0 * p2.y + p3.y));
+  double dd = std::hypot(ddx, ddy);
+  double n = std::ceil(std::sqrt(0.75 * dd / tolerance));
+  if (!(n >= 1.0)) return 1;
+  return n > 1024.0 ? 1024 : static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+void PathData::joinTo(const PointF& p) {
+  if (m_figureOpen) {
+    if (!(m_current == p)) lineTo(p);
+    return;
+  }
+  m_verbs.push_back(PathVerb::Move);
+  m_points.push_back(p);
+  m_figureOpen = true;
+  m_figureStart = p;
+  m_current = p;
+}
+
+void PathData::lineTo(const PointF& p) {
+  if (!m_figureOpen) {
+    joinTo(p);
+    return;
+  }
+  m_verbs.push_back(PathVerb::Line);
+  m_points.push_back(p);
+  m_current = p;
+}
+
+void PathData::cubicTo(const PointF& c1, const PointF& c2, const PointF& p) {
+  if (!m_figureOpen) joinTo(m_current);
+  m_verbs.push_back(PathVerb::Cubic);
+  m_points.push_back(c1);
+  m_points.push_back(c2);
+  m_points.push_back(p);
+  m_current = p;
+}
+
+void PathData::closeFigure() {
+  if (!m_figureOpen) return;
+  m_verbs.push_back(PathVerb::Close);
+  m_figureOpen = false;
+  m_current = m_figureStart;
+}
+
+void PathData::arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
+  double rx = width / 2.0, ry = height / 2.0;
+  double cx = x + rx, cy = y + ry;
+  double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
+  auto at = [&](double u, double v) { return PointF(static_cast<float>(cx + rx * u), static_cast<float>(cy - ry * v)); };
+  double t0 = startDegrees * kPi / 180.0;
+  joinTo(at(std::cos(t0), std::sin(t0)));
+  if (sweep == 0.0) return;
+  int32_t segments = static_cast<int32_t>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9));
+  if (segments < 1) segments = 1;
+  double step = sweep / segments * kPi / 180.0;
+  double k = 4.0 / 3.0 * std::tan(step / 4.0);
+  for (int32_t i = 0; i < segments; ++i) {
+    double a0 = t0 + step * i, a1 = t0 + step * (i + 1);
+    double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+    cubicTo(at(c0 - k * s0, s0 + k * c0), at(c1 + k * s1, s1 - k * c1), at(c1, s1));
+  }
+}
+
+void PathData::append(const PathData& other) {
+  m_verbs.insert(m_verbs.end(), other.m_verbs.begin(), other.m_verbs.end());
+  m_points.insert(m_points.end(), other.m_points.begin(), other.m_points.end());
+  if (!other.isEmpty()) m_current = other.m_current;
+  m_figureOpen = false;
+}
+
+void PathData::transform(const Matrix& m) {
+  for (PointF& p : m_points) p = m.map(p);
+  m_current = m.map(m_current);
+  m_figureStart = m.map(m_figureStart);
+}
+
+RectF PathData::bounds() const {
+  BoundsAccumulator acc;
+  std::size_t pi = 0;
+  PointF current;
+  std::vector<double> ts;
+  for (PathVerb verb : m_verbs) {
+    switch (verb) {
+      case PathVerb::Move:
+      case PathVerb::Line:
+        current = m_points[pi++];
+        acc.add(current);
+        break;
+      case PathVerb::Cubic: {
+        const PointF& c1 = m_points[pi];
+        const PointF& c2 = m_points[pi + 1];
+        const PointF& end = m_points[pi + 2];
+        ts.clear();
+        cubicExtrema(current.x, c1.x, c2.x, end.x, ts);
+        cubicExtrema(current.y, c1.y, c2.y, end.y, ts);
+        for (double t : ts) acc.add(cubicAt(current, c1, c2, end, t));
+        acc.add(end);
+        current = end;
+        pi += 3;
+        break;
+      }
+      case PathVerb::Close:
+        break;
+    }
+  }
+  if (!acc.any) return RectF{};
+  return RectF{acc.minX, acc.minY, acc.maxX - acc.minX, acc.maxY - acc.minY};
+}
+
+std::vector<PathData::Polyline> PathData::flatten(float tolerance) const {
+  std::vector<Polyline> figures;
+  std::size_t pi = 0;
+  for (PathVerb verb : m_verbs) {
+    switch (verb) {
+      case PathVerb::Move:
+        figures.push_back(Polyline{{m_points[pi++]}, false});
+        break;
+      case PathVerb::Line:
+        figures.back().points.push_back(m_points[pi++]);
+        break;
+      case PathVerb::Cubic: {
+        Polyline& figure = figures.back();
+        PointF p0 = figure.points.back();
+        const PointF& c1 = m_points[pi];
+        const PointF& c2 = m_points[pi + 1];
+        const PointF& end = m_points[pi + 2];
+        int32_t steps = cubicSteps(p0, c1, c2, end, tolerance);
+        for (int32_t i = 1; i < steps; ++i) figure.points.push_back(cubicAt(p0, c1, c2, end, double(i) / steps));
+        figure.points.push_back(end);
+        pi += 3;
+        break;
+      }
+      case PathVerb::Close:
+        figures.back().isClosed = true;
+        break;
+    }
+  }
+  return figures;
+}
+
+bool PathData::contains(const PointF& p) const {
+  int32_t winding = 0;
+  int32_t crossings = 0;
+  for (const Polyline& figure : flatten(0.05f)) {
+    const std::vector<PointF>& pts = figure.points;
+    // A fill closes every figure, open or not.
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const PointF& a = pts[i];
+      const PointF& b = pts[(i + 1) % pts.size()];
+      bool upward = a.y <= p.y && b.y > p.y;
+      bool downward = a.y > p.y && b.y <= p.y;
+      if (!upward && !downward) continue;
+      double t = (double(p.y) - a.y) / (double(b.y) - a.y);
+      double x = a.x + t * (double(b.x) - a.x);
+      if (x > p.x) {
+        ++crossings;
+        winding += upward ? 1 : -1;
+      }
+    }
+  }
+  return m_fillMode == kFillModeWinding ? winding != 0 : (crossings % 2) != 0;
+}
+
+namespace shapes {
+
+PathData rectangle(const core::Rect& rect) {
+  PathData path;
+  float l = static_cast<float>(rect.left), t = static_cast<float>(rect.top);
+  float r = static_cast<float>(rect.right), b = static_cast<float>(rect.bottom);
+  path.joinTo(PointF(l, t));
+  path.lineTo(PointF(r, t));
+  path.lineTo(PointF(r, b));
+  path.lineTo(PointF(l, b));
+  path.closeFigure();
+  return path;
+}
+
+PathData polygon(const std::vector<core::Point>& points, bool isClosed) {
+  PathData path;
+  for (const core::Point& p : points) {
+    PointF f(static_cast<float>(p.x), static_cast<float>(p.y));
+    if (path.isEmpty())
+      path.joinTo(f);
+    else
+      path.lineTo(f);
+  }
+  if (isClosed) path.closeFigure();
+  return path;
+}
+
+PathData line(float x1, float y1, float x2, float y2) {
+  PathData path;
+  path.joinTo(PointF(x1, y1));
+  path.lineTo(PointF(x2, y2));
+  return path;
+}
+
+PathData ellipse(double x, double y, double width, double height) {
+  PathData path;
+  path.arc(x, y, width, height, 0.0, 360.0);
+  path.closeFigure();
+  return path;
+}
+
+PathData arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
+  PathData path;
+  path.arc(x, y, width, height, startDegrees, sweepDegrees);
+  return path;
+}
+
+PathData pie(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
+  PathData path;
+  path.joinTo(PointF(static_cast<float>(x + width / 2.0), static_cast<float>(y + height / 2.0)));
+  path.arc(x, y, width, height, startDegrees, sweepDegrees);
+  path.closeFigure();
+  return path;
+}
+
+}  // namespace shapes
+
+}  // namespace grphcs

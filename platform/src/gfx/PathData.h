@@ -1,0 +1,82 @@
+#pragma once
+// The geometry of a path: figures of lines and cubic curves in float coordinates, plus the calls
+// that built it (for logs and replay). Shapes of the drawing target are built here too, so that
+// every target draws the same curves.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/grphcs/DrawOperations.h"
+#include "platform/grphcs/GraphicsTypes.h"
+
+namespace grphcs {
+
+enum class PathVerb : uint8_t { Move, Line, Cubic, Close };
+
+class PathData {
+ public:
+  /// Largest nesting of addPath snapshots, so that formatting and replay stay shallow.
+  static constexpr int32_t kMaxNesting = 16;
+
+  int32_t fillMode() const { return m_fillMode; }
+  void setFillMode(int32_t mode) { m_fillMode = mode; }
+
+  const std::vector<PathVerb>& verbs() const { return m_verbs; }
+  /// One point per Move and Line, three per Cubic (two controls, then the end), none per Close.
+  const std::vector<PointF>& points() const { return m_points; }
+  bool isEmpty() const { return m_verbs.empty(); }
+  std::size_t elementCount() const { return m_verbs.size(); }
+
+  const std::vector<PathCall>& calls() const { return m_calls; }
+  void appendCall(PathCall call) { m_calls.push_back(std::move(call)); }
+  int32_t nesting() const { return m_nesting; }
+  void setNesting(int32_t nesting) { m_nesting = nesting; }
+
+  /// Continues the open figure with a line to p when it stands elsewhere, or starts a figure at p.
+  void joinTo(const PointF& p);
+  void lineTo(const PointF& p);
+  void cubicTo(const PointF& c1, const PointF& c2, const PointF& p);
+  /// Closes the open figure; nothing when none is open.
+  void closeFigure();
+  /// Ends the open figure without closing it.
+  void endFigure() { m_figureOpen = false; }
+  /// The arc of the ellipse inscribed in (x, y, width, height), joined to the open figure.
+  void arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
+  /// Appends the figures of other as figures of their own.
+  void append(const PathData& other);
+  void transform(const Matrix& m);
+
+  /// The tight bounds of the curves; (0, 0, 0, 0) when empty.
+  RectF bounds() const;
+  /// Whether p lies inside under the fill rule.
+  bool contains(const PointF& p) const;
+  /// The figures as polylines within tolerance pixels of the curves; each figure is a list of
+  /// points, closed or open.
+  struct Polyline {
+    std::vector<PointF> points;
+    bool isClosed = false;
+  };
+  std::vector<Polyline> flatten(float tolerance) const;
+
+ private:
+  int32_t m_fillMode = kFillModeAlternate;
+  std::vector<PathVerb> m_verbs;
+  std::vector<PointF> m_points;
+  std::vector<PathCall> m_calls;
+  int32_t m_nesting = 0;
+  bool m_figureOpen = false;
+  PointF m_figureStart;
+  PointF m_current;
+};
+
+/// Shapes of the drawing target as paths (device-independent user coordinates).
+namespace shapes {
+PathData rectangle(const core::Rect& rect);
+PathData polygon(const std::vector<core::Point>& points, bool isClosed);
+PathData line(float x1, float y1, float x2, float y2);
+PathData ellipse(double x, double y, double width, double height);
+PathData arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
+PathData pie(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
+}  // namespace shapes
+
+}  // namespace grphcs

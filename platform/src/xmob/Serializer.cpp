@@ -1,0 +1,170 @@
+// The serializer: one property element per value, by the codec of the value's type or through the
+// binding of its type, with a type tag wherever the declared type would not read it back.
+#include "DocumentReader.h"
+#include "DocumentWriter.h"
+#include "TypeRegistry.h"
+#include "ValueCodecs.h"
+#include "XmobErrors.h"
+#include "platform/com/Creator.h"
+#include "platform/tql/Utf.h"
+#include "platform/xmob/XmobServices.h"
+
+namespace xmob {
+namespace {
+
+class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
+ public:
+  Serializer(std::shared_ptr<TypeTable> table, com::ComPtr<IXmobFactory> factory)
+      : m_table(std::move(table)), m_factory(std::move(factory)) {}
+
+  static constexpr com::InterfaceEntry<Serializer> kInterfaceMap[] = {com::entry<Serializer, IXmobSerializer>()};
+
+  IXmobFactory* getFactory() override { return m_factory.get(); }
+
+  void writeValue(IXmobWriter* writer, IXmobWriteContext* context, const core::Value& value, IXmobProperty* property,
+                  int32_t mode) override {
+    if (!property) throwXmob(ErrorCode::InvalidArgument, u"writeValue without a property");
+    if (mode != kWriteDeclared && mode != kWriteAnyType) throwXmob(ErrorCode::InvalidArgument, u"unknown write mode");
+    DocumentWriter* out = DocumentWriter::from(writer);
+    if (value.isNull()) {
+      out->startProperty(property, nullptr, 0);
+      out->writeNil();
+      out->endProperty();
+      return;
+    }
+    NaturalType natural = naturalTypeOf(*m_table, value);
+    XmobTypeObject* declared = XmobTypeObject::from(property->valueType());
+    bool isPlain = mode == kWriteDeclared && fitsDeclared(declared, natural.type, value);
+    XmobTypeObject* codec = isPlain ? declared : natural.type;
+    out->startProperty(property, nullptr, 0);
+    if (!isPlain) out->writeTypeTag(natural.type);
+    writeContent(out, writer, context, codec, natural.binding, value);
+    out->endProperty();
+  }
+
+  void readValue(IXmobReader* reader, IXmobReadContext* context, core::Value& value) override {
+    readPropertyValue(reader, context, nullptr, value);
+  }
+
+  void readPropertyValue(IXmobReader* reader, IXmobReadContext* context, IXmobType* descriptor,
+                         core::Value& value) override {
+    DocumentReader* in = DocumentReader::from(reader);
+    if (in->nodeKind() != kNodeElement) in->fail(ErrorCode::ReadError, u"a value where no element starts");
+    if (in->isNil()) {
+      in->moveNext(kMoveSkip, 0);
+      value = core::Value::null();
+      return;
+    }
+    IXmobType* type = descriptor ? descriptor : in->currentPropertyDescriptor();
+    if (!type) in->fail(ErrorCode::ReadError, u"an element whose value type is not known");
+    com::ComPtr<XmobTypeObject> hold;
+    XmobTypeObject* own = XmobTypeObject::from(type);
+    if (!own) {
+      hold = m_table->findType(type->namespaceUri(), type->name());
+      own = hold.get();
+      if (!own) in->fail(ErrorCode::UnknownType, u"a value type that the registry does not know");
+    }
+    core::Value result = readContent(in, reader, context, own);
+    value = std::move(result);
+  }
+
+  void writeObject(IXmobWriter* writer, IXmobWriteContext* context, const core::Value& value) override {
+    DocumentWriter* out = DocumentWriter::from(writer);
+    NaturalType natural = value.isObject() ? naturalTypeOf(*m_table, value) : NaturalType{};
+    if (!natural.binding || natural.type->kind() != TypeKind::Object)
+      throwXmob(ErrorCode::UnknownType, u"the root of a document must be an object with a binding");
+    out->startRootElement(natural.type->namespaceUri(), natural.type->name(), natural.type);
+    natural.binding->write(this, writer, context, value);
+    out->endProperty();
+  }
+
+  void readObject(IXmobReader* reader, IXmobReadContext* context, core::Value& value) override {
+    try {
+      DocumentReader* in = DocumentReader::from(reader);
+      if (in->nodeKind() != kNodeElement) in->fail(ErrorCode::ReadError, u"no root element");
+      IXmobType* type = in->currentPropertyDescriptor();
+      XmobTypeObject* own = XmobTypeObject::from(type);
+      if (!own || own->kind() != TypeKind::Object || !own->binding())
+        in->fail(ErrorCode::UnknownType, u"a root element that names no bound type");
+      core::Value result = readContent(in, reader, context, own);
+      if (in->nodeKind() != kNodeNone) in->fail(ErrorCode::ReadError, u"content after the root element");
+      value = std::move(result);
+    } catch (const xml2::XMLException& e) {
+      throw wrapParserError(e);
+    }
+  }
+
+ private:
+  void writeContent(DocumentWriter* out, IXmobWriter* writer, IXmobWriteContext* context, XmobTypeObject* type,
+                    IXmobTypeBinding* binding, const core::Value& value) {
+    switch (type->kind()) {
+      case TypeKind::Simple:
+      case TypeKind::Value:
+        writeBuiltin(*out, type->builtin(), value);
+        return;
+      case TypeKind::Enumeration:
+        writeEnumeration(out, binding ? binding : type->binding(), value);
+        return;
+      case TypeKind::Object: {
+        IXmobTypeBinding* writerOfType = binding ? binding : type->binding();
+        if (!writerOfType) throwXmob(ErrorCode::UnknownType, u"an object type without a binding");
+        writerOfType->write(this, writer, context, value);
+        return;
+      }
+    }
+  }
+
+  static void writeEnumeration(DocumentWriter* out, IXmobTypeBinding* binding, const core::Value& value) {
+    com::ComPtr<IXmobEnumBinding> items = com::queryInterface<IXmobEnumBinding>(binding);
+    core::IValue* object = value.getIValue();
+    const void* data = object ? object->getDataPtr() : nullptr;
+    if (!items || !data) throwXmob(ErrorCode::TypeMismatch, u"the value is not an item of the enumeration");
+    int32_t number = *static_cast<const int32_t*>(data);
+    tql::WString name;
+    if (!items->itemName(number, name)) throwXmob(ErrorCode::TypeMismatch, u"no item of the enumeration has that number");
+    out->writeText(tql::toUtf8(name.view()));
+  }
+
+  core::Value readContent(DocumentReader* in, IXmobReader* reader, IXmobReadContext* context, XmobTypeObject* type) {
+    switch (type->kind()) {
+      case TypeKind::Simple:
+      case TypeKind::Value:
+        return readBuiltin(*in, type->builtin());
+      case TypeKind::Enumeration: {
+        com::ComPtr<IXmobEnumBinding> items = com::queryInterface<IXmobEnumBinding>(type->binding());
+        if (!items) in->fail(ErrorCode::UnknownType, u"an enumeration without a binding");
+        std::string text = in->readText();
+        int32_t number = 0;
+        if (!items->itemNumber(tql::fromUtf8(text), number)) {
+          tql::WString argument(u"\"");
+          argument += tql::fromUtf8(std::string_view(text).substr(0, 64));
+          argument += u"\" is not an item of ";
+          argument += type->name();
+          in->failAtValue(ErrorCode::TypeMismatch, argument);
+        }
+        return items->makeValue(number);
+      }
+      case TypeKind::Object:
+        break;
+    }
+    IXmobTypeBinding* binding = type->binding();
+    if (!binding) in->fail(ErrorCode::UnknownType, u"an object type without a binding");
+    in->moveNext(kMoveEnter, 0);
+    core::GenericValue result;
+    binding->read(this, reader, context, result);
+    if (in->nodeKind() != kNodeEnd) in->fail(ErrorCode::ReadError, u"content that the type's reader left unread");
+    in->moveNext(kMoveEnter, 0);
+    return result;
+  }
+
+  std::shared_ptr<TypeTable> m_table;
+  com::ComPtr<IXmobFactory> m_factory;
+};
+
+}  // namespace
+
+com::ComPtr<IXmobSerializer> createXmobSerializer(IXmobTypeRegistry* registry, std::u16string_view languageCode) {
+  return com::makeObject<Serializer, IXmobSerializer>(tableOf(registry), createXmobFactory(registry, languageCode));
+}
+
+}  // namespace xmob

@@ -1,0 +1,122 @@
+#include "XmobTestSupport.h"
+
+#include <atomic>
+
+#include "platform/tql/Utf.h"
+
+namespace xmob::test {
+namespace {
+
+std::atomic<int32_t> g_liveBindings{0};
+
+constexpr int32_t kCount = 7;
+constexpr int32_t kTitle = 2;
+constexpr int32_t kEnabled = 5;
+
+[[noreturn]] void throwReadError(IXmobReader* reader) {
+  com::ComPtr<IXmobErrorService> errors = createXmobErrorService();
+  throw makeXmobException(toInt(ErrorCode::ReadError), errors->describeReadError(reader, {}), nullptr,
+                          reader->position());
+}
+
+[[noreturn]] void throwReadTypeError(IXmobTypeBinding* binding, IXmobReader* reader, xml2::Position where) {
+  com::ComPtr<IXmobErrorService> errors = createXmobErrorService();
+  throw makeXmobException(toInt(ErrorCode::TypeMismatch), errors->describeReadTypeError(binding, reader, {}),
+                          nullptr, where);
+}
+
+}  // namespace
+
+ToyBinding::ToyBinding() { ++g_liveBindings; }
+ToyBinding::~ToyBinding() { --g_liveBindings; }
+int32_t ToyBinding::liveCount() { return g_liveBindings.load(); }
+
+HRESULT ToyBinding::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (iid == IUnknown::iid || iid == IXmobTypeBinding::iid || iid == ids::kIID_XmobSerializerBinding) {
+    *out = static_cast<IXmobTypeBinding*>(this);
+  } else if (iid == IXmobDisposable::iid) {
+    *out = static_cast<IXmobDisposable*>(this);
+  } else {
+    return E_NOINTERFACE;
+  }
+  return S_OK;
+}
+
+void ToyBinding::destroy() { memx_delete_size(this); }
+
+void ToyBinding::write(IXmobSerializer* serializer, IXmobWriter* writer, IXmobWriteContext* context,
+                       const core::Value& value) {
+  com::ComPtr<IToy> toy = value.queryObject<IToy>();
+  if (!toy) {
+    com::ComPtr<IXmobErrorService> errors = createXmobErrorService();
+    throw makeXmobException(toInt(ErrorCode::TypeMismatch), errors->describeWriteTypeError(this, value, {}));
+  }
+  IXmobObjectType* type = serializer->getFactory()->findType(m_namespace, m_name)->type()->objectType();
+  const ToyFields& f = toy->fields();
+  // Written in an order of our own; the reader finds each by its number.
+  serializer->writeValue(writer, context, core::Value(f.title), type->property(kTitle), kWriteDeclared);
+  serializer->writeValue(writer, context, core::Value(f.count), type->property(kCount), kWriteDeclared);
+  serializer->writeValue(writer, context, core::Value(f.enabled), type->property(kEnabled), kWriteDeclared);
+}
+
+void ToyBinding::read(IXmobSerializer* serializer, IXmobReader* reader, IXmobReadContext* context,
+                      core::GenericValue& result) {
+  ToyFields f;
+  while (reader->nodeKind() != kNodeEnd) {
+    if (reader->nodeKind() != kNodeElement) throwReadError(reader);
+    int32_t number = reader->propertyIndex();
+    xml2::Position where = reader->position();
+    core::Value v;
+    switch (number) {
+      case kCount:
+        serializer->readValue(reader, context, v);
+        if (!v.isNumeric()) throwReadTypeError(this, reader, where);
+        f.count = v.getNumeric().toInt32();
+        break;
+      case kTitle:
+        serializer->readValue(reader, context, v);
+        if (!v.isString()) throwReadTypeError(this, reader, where);
+        f.title = v.getString();
+        break;
+      case kEnabled:
+        serializer->readValue(reader, context, v);
+        if (!v.isBoolean()) throwReadTypeError(this, reader, where);
+        f.enabled = v.getBoolean();
+        break;
+      default:
+        throwReadError(reader);
+    }
+  }
+  result.assign(makeToy(f));
+}
+
+com::ComPtr<IXmobTypeRegistry> makeTestRegistry() {
+  com::ComPtr<IResourceResolver> resolver = createDirectoryResolver();
+  resolver.as<IDirectoryResolverSetup>()->addModule(u"toy", CHART_SOURCE_DIR "/tests/platform/xmob/data/toy");
+  com::ComPtr<IXmobTypeRegistry> registry = createXmobTypeRegistry(resolver.get());
+  registry->registerBinding(ToyBinding::create());
+  if (FAILED(registry->loadPackage(core::URL(u"kyres", u"toy/model.xmob", false))))
+    throw std::runtime_error(tql::toUtf8(registry->lastError()));
+  registry->addNamespace(kTestNamespace);
+  registry->setPreferredPrefix(u"chm", kTestNamespace);
+  return registry;
+}
+
+std::string writeDocument(IXmobTypeRegistry* registry, const core::Value& value, bool indent) {
+  com::ComPtr<IXmobSerializer> serializer = createXmobSerializer(registry);
+  com::ComPtr<IXmobWriter> writer = createXmobWriter(registry, XmobWriterOptions{indent});
+  com::ComPtr<IXmobWriteContext> context = createXmobContext(core::Version(8, 3, 24, 1));
+  serializer->writeObject(writer.get(), context.get(), value);
+  return writer->takeDocument();
+}
+
+void readDocument(IXmobTypeRegistry* registry, std::string document, core::Value& value) {
+  com::ComPtr<IXmobSerializer> serializer = createXmobSerializer(registry);
+  com::ComPtr<IXmobReader> reader = createXmobReader(registry, std::move(document));
+  com::ComPtr<IXmobReadContext> context = createXmobContext(core::Version(8, 3, 24, 1)).as<IXmobReadContext>();
+  serializer->readObject(reader.get(), context.get(), value);
+}
+
+}  // namespace xmob::test
