@@ -16,7 +16,7 @@ function(chart_add_test_suite name dir)
   endif()
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   target_compile_definitions(${name} PRIVATE
     CHART_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     CHART_BINARY_DIR="${PROJECT_BINARY_DIR}")

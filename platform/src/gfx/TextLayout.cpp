@@ -201,7 +201,7 @@ class Layouter {
 
 TextMeasurer::~TextMeasurer() = default;
 
-int32_t FixedTextMeasurer::characterHeight(const core::KyLogFont& font) {
+int32_t FixedTextMeasurer::fixedCharacterHeight(const core::KyLogFont& font) {
   int64_t h = font.lfHeight;
   if (h < 0) return static_cast<int32_t>(std::min<int64_t>(-h, std::numeric_limits<int32_t>::max()));
   if (h > 0) return static_cast<int32_t>(std::max<int64_t>(1, h * 4 / 5));
@@ -209,12 +209,12 @@ int32_t FixedTextMeasurer::characterHeight(const core::KyLogFont& font) {
 }
 
 FontMetrics FixedTextMeasurer::metrics(const core::KyLogFont& font) const {
-  int32_t em = characterHeight(font);
+  int32_t em = fixedCharacterHeight(font);
   return FontMetrics{em, static_cast<int32_t>((int64_t{em} + 3) / 4)};
 }
 
 double FixedTextMeasurer::advance(std::u16string_view run, const core::KyLogFont& font) const {
-  int64_t em = characterHeight(font);
+  int64_t em = fixedCharacterHeight(font);
   int64_t perCodePoint = (3 * em + 2) / 5 + (font.isBold() ? 1 : 0);
   std::size_t codePoints = codePointBoundaries(run).size() - 1;
   return static_cast<double>(perCodePoint) * static_cast<double>(codePoints);

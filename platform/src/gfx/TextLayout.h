@@ -28,6 +28,8 @@ class TextMeasurer {
   virtual FontMetrics metrics(const core::KyLogFont& font) const = 0;
   /// The advance of a run of characters on one line, in pixels.
   virtual double advance(std::u16string_view run, const core::KyLogFont& font) const = 0;
+  /// The size of the face's em square in pixels, which text is drawn at.
+  virtual double characterHeight(const core::KyLogFont& font) const = 0;
 };
 
 /// Metrics without font files: the character height em is -lfHeight (negative heights), 4/5 of
@@ -39,7 +41,8 @@ class FixedTextMeasurer final : public TextMeasurer {
 
   FontMetrics metrics(const core::KyLogFont& font) const override;
   double advance(std::u16string_view run, const core::KyLogFont& font) const override;
-  static int32_t characterHeight(const core::KyLogFont& font);
+  double characterHeight(const core::KyLogFont& font) const override { return fixedCharacterHeight(font); }
+  static int32_t fixedCharacterHeight(const core::KyLogFont& font);
 };
 
 struct LaidLine {

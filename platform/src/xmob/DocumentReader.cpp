@@ -54,9 +54,11 @@ void DocumentReader::fail(ErrorCode code, const tql::WString& argument) {
 void DocumentReader::failAtValue(ErrorCode code, const tql::WString& argument) {
   tql::WString text = argument;
   text += u" (<";
-  text += tql::fromUtf8(m_valueName);
+  std::string name;
+  xml2::Position where = m_pull->startPosition(m_valueLine, m_valueName, &name);
+  text += tql::fromUtf8(name);
   text += u">)";
-  throwXmob(code, text, m_pull->startPosition(m_valueLine, m_valueName));
+  throwXmob(code, text, where);
 }
 
 tql::WString DocumentReader::nodeName() {
@@ -78,6 +80,7 @@ void DocumentReader::settle() {
         m_kind = kNodeElement;  // so that the message names the enclosing element
         m_property = nullptr;
         m_descriptor = nullptr;
+        m_descriptorObject = nullptr;
         throwXmob(ErrorCode::ReadError, u"text where property elements are expected", m_pull->position());
       case NodeType::StartElement:
         m_kind = kNodeElement;
@@ -87,12 +90,14 @@ void DocumentReader::settle() {
         m_kind = kNodeEnd;
         m_property = nullptr;
         m_descriptor = nullptr;
+        m_descriptorObject = nullptr;
         m_isNil = false;
         return;
       case NodeType::EndOfDocument:
         m_kind = kNodeNone;
         m_property = nullptr;
         m_descriptor = nullptr;
+        m_descriptorObject = nullptr;
         m_isNil = false;
         return;
     }
@@ -111,7 +116,7 @@ XmobPropertyObject* DocumentReader::lookupProperty(XmobTypeObject* type) {
   return found;
 }
 
-IXmobType* DocumentReader::resolveTypeTag(const std::string& qualifiedName) {
+XmobTypeObject* DocumentReader::resolveTypeTag(const std::string& qualifiedName) {
   std::size_t colon = qualifiedName.find(':');
   std::string_view prefix = colon == std::string::npos ? std::string_view() : std::string_view(qualifiedName).substr(0, colon);
   std::string_view local = colon == std::string::npos ? std::string_view(qualifiedName)
@@ -136,6 +141,7 @@ void DocumentReader::describeElement() {
   XmobTypeObject* parent = m_frames.empty() ? nullptr : m_frames.back().objectType;
   m_property = parent ? lookupProperty(parent) : nullptr;
   m_descriptor = nullptr;
+  m_descriptorObject = nullptr;
   if (m_pull->hasAttributes()) {
     std::optional<std::string> nil = m_pull->attribute("nil", schemaInstanceNamespace());
     if (nil) {
@@ -147,18 +153,20 @@ void DocumentReader::describeElement() {
     }
     std::optional<std::string> tag = m_pull->attribute("type", schemaInstanceNamespace());
     if (tag) {
-      m_descriptor = resolveTypeTag(*tag);
+      m_descriptorObject = resolveTypeTag(*tag);
+      m_descriptor = m_descriptorObject;
       m_hasTypeTag = true;
       return;
     }
   }
   if (m_property) {
-    m_descriptor = m_property->valueType();
+    m_descriptorObject = m_property->valueTypeObject();
   } else if (m_frames.empty()) {
     // The root element is named after its type.
     m_heldType = m_table->findType(tql::fromUtf8(m_pull->namespaceUri()), tql::fromUtf8(m_pull->localName()));
-    m_descriptor = m_heldType.get();
+    m_descriptorObject = m_heldType.get();
   }
+  m_descriptor = m_descriptorObject;
 }
 
 void DocumentReader::skipElement() {
@@ -186,7 +194,7 @@ void DocumentReader::moveNext(int32_t flags, int32_t reserved) {
         return;
       }
       {
-        XmobTypeObject* entered = XmobTypeObject::from(m_descriptor);
+        XmobTypeObject* entered = m_descriptorObject;
         if (entered && entered->kind() != TypeKind::Object) entered = nullptr;
         m_frames.push_back(Frame{entered});
         // The entered type stays alive through the frame's parent property or the table.
@@ -209,7 +217,7 @@ void DocumentReader::moveNext(int32_t flags, int32_t reserved) {
 const std::string& DocumentReader::readText() {
   if (m_kind != kNodeElement) fail(ErrorCode::ReadError, u"a value where no element starts");
   m_valueLine = m_pull->elementLine();
-  m_valueName = m_pull->qualifiedName();
+  m_valueName = m_pull->localName();
   m_text.clear();
   if (m_pull->isEmptyElement()) {
     m_pull->read();

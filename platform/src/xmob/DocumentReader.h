@@ -54,6 +54,8 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   // For the codecs, at the start of an element.
   /// True when the element is marked xsi:nil="true".
   bool isNil() const { return m_isNil; }
+  /// currentPropertyDescriptor as the registry's own object.
+  XmobTypeObject* currentDescriptorObject() const { return m_kind == kNodeElement ? m_descriptorObject : nullptr; }
   /// True when the element names its value's type itself (xsi:type).
   bool hasTypeTag() const { return m_hasTypeTag; }
   /// The element's text content, then moves past the element. A child element raises
@@ -95,7 +97,7 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   void settle();
   void describeElement();
   XmobPropertyObject* lookupProperty(XmobTypeObject* type);
-  IXmobType* resolveTypeTag(const std::string& qualifiedName);
+  XmobTypeObject* resolveTypeTag(const std::string& qualifiedName);
   void skipElement();
 
   std::shared_ptr<TypeTable> m_table;
@@ -105,6 +107,7 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   std::vector<Frame> m_frames;
   XmobPropertyObject* m_property = nullptr;
   IXmobType* m_descriptor = nullptr;
+  XmobTypeObject* m_descriptorObject = nullptr;
   // Keeps the root's or a tagged element's type alive while the reader stands on it.
   com::ComPtr<XmobTypeObject> m_heldType;
   bool m_isNil = false;

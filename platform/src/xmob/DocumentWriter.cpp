@@ -124,6 +124,16 @@ void DocumentWriter::startProperty(IXmobProperty* property, IXmobType* type, int
   if (type && type != property->valueType()) writeTypeTag(type);
 }
 
+XmobTypeObject* DocumentWriter::declaredTypeOf(IXmobProperty* property) {
+  auto it = m_declaredTypes.find(property);
+  if (it != m_declaredTypes.end()) return it->second;
+  XmobTypeObject* type = XmobTypeObject::from(property->valueType());
+  // Only a final answer is kept: a name that nothing defines yet may be defined later, and an
+  // implicit type may be replaced by a package's.
+  if (type && !type->isImplicit()) m_declaredTypes.emplace(property, type);
+  return type;
+}
+
 void DocumentWriter::writeTypeTag(IXmobType* type) {
   requireOpenElement(u"a type tag");
   const std::string& typePrefix = prefixFor(type->namespaceUri(), true);

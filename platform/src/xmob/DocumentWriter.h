@@ -58,6 +58,9 @@ class DocumentWriter : public com::ObjectRoot<DocumentWriter>, public IXmobWrite
   void writeCoreAttribute(std::string_view localName, std::string_view value);
   void writeText(std::string_view utf8);
   std::shared_ptr<TypeTable> table() const { return m_table; }
+  /// The declared value type of property as the registry's own object; null for "any", for a
+  /// foreign type or a name nothing defines.
+  XmobTypeObject* declaredTypeOf(IXmobProperty* property);
 
  private:
   struct Declaration {
@@ -89,6 +92,7 @@ class DocumentWriter : public com::ObjectRoot<DocumentWriter>, public IXmobWrite
   std::u16string m_scratchKey;
   /// Qualified element names of properties whose namespace the root declared.
   std::unordered_map<IXmobProperty*, std::string> m_propertyNames;
+  std::unordered_map<IXmobProperty*, XmobTypeObject*> m_declaredTypes;
   std::string m_scratch;
 };
 

@@ -115,7 +115,7 @@ class EnumBindingFactory : public com::ObjectRoot<EnumBindingFactory>, public IX
       if (!type) return REGDB_E_CLASSNOTREG;
       const char16_t* name = type->getTypeString(0);
       core::IEnumValFactory* manager = managerOf(valueType);
-      com::ComPtr<core::IContextDef> names = com::queryInterface<core::IContextDef>(manager);
+      com::ComPtr<core::IContext> names = com::queryInterface<core::IContext>(manager);
       if (!name || !*name || !manager || !names) return E_FAIL;
       std::vector<core::Value> values;
       manager->getValues(values);

@@ -25,7 +25,7 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
                   int32_t mode) override {
     if (!property) throwXmob(ErrorCode::InvalidArgument, u"writeValue without a property");
     if (mode != kWriteDeclared && mode != kWriteAnyType) throwXmob(ErrorCode::InvalidArgument, u"unknown write mode");
-    DocumentWriter* out = DocumentWriter::from(writer);
+    DocumentWriter* out = writerOf(writer);
     if (value.isNull()) {
       out->startProperty(property, nullptr, 0);
       out->writeNil();
@@ -33,7 +33,7 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
       return;
     }
     NaturalType natural = naturalTypeOf(*m_table, value);
-    XmobTypeObject* declared = XmobTypeObject::from(property->valueType());
+    XmobTypeObject* declared = out->declaredTypeOf(property);
     bool isPlain = mode == kWriteDeclared && fitsDeclared(declared, natural.type, value);
     XmobTypeObject* codec = isPlain ? declared : natural.type;
     out->startProperty(property, nullptr, 0);
@@ -48,7 +48,7 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
 
   void readPropertyValue(IXmobReader* reader, IXmobReadContext* context, IXmobType* descriptor,
                          core::Value& value) override {
-    DocumentReader* in = DocumentReader::from(reader);
+    DocumentReader* in = readerOf(reader);
     if (in->nodeKind() != kNodeElement) in->fail(ErrorCode::ReadError, u"a value where no element starts");
     if (in->isNil()) {
       in->moveNext(kMoveSkip, 0);
@@ -58,7 +58,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
     IXmobType* type = descriptor ? descriptor : in->currentPropertyDescriptor();
     if (!type) in->fail(ErrorCode::ReadError, u"an element whose value type is not known");
     com::ComPtr<XmobTypeObject> hold;
-    XmobTypeObject* own = XmobTypeObject::from(type);
+    XmobTypeObject* own =
+        type == in->currentPropertyDescriptor() ? in->currentDescriptorObject() : XmobTypeObject::from(type);
     if (!own) {
       hold = m_table->findType(type->namespaceUri(), type->name());
       own = hold.get();
@@ -69,7 +70,7 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
   }
 
   void writeObject(IXmobWriter* writer, IXmobWriteContext* context, const core::Value& value) override {
-    DocumentWriter* out = DocumentWriter::from(writer);
+    DocumentWriter* out = writerOf(writer);
     NaturalType natural = value.isObject() ? naturalTypeOf(*m_table, value) : NaturalType{};
     if (!natural.binding || natural.type->kind() != TypeKind::Object)
       throwXmob(ErrorCode::UnknownType, u"the root of a document must be an object with a binding");
@@ -80,7 +81,7 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
 
   void readObject(IXmobReader* reader, IXmobReadContext* context, core::Value& value) override {
     try {
-      DocumentReader* in = DocumentReader::from(reader);
+      DocumentReader* in = readerOf(reader);
       if (in->nodeKind() != kNodeElement) in->fail(ErrorCode::ReadError, u"no root element");
       IXmobType* type = in->currentPropertyDescriptor();
       XmobTypeObject* own = XmobTypeObject::from(type);
@@ -95,6 +96,25 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
   }
 
  private:
+  // A document is written or read through one writer or reader in many calls; their own objects
+  // are found once. The reference held keeps the address from being reused by another object.
+  DocumentWriter* writerOf(IXmobWriter* writer) {
+    if (writer != m_lastWriter.get() || !writer) {
+      DocumentWriter* own = DocumentWriter::from(writer);
+      m_lastWriter = com::ComPtr<IXmobWriter>(writer);
+      m_lastDocumentWriter = own;
+    }
+    return m_lastDocumentWriter;
+  }
+  DocumentReader* readerOf(IXmobReader* reader) {
+    if (reader != m_lastReader.get() || !reader) {
+      DocumentReader* own = DocumentReader::from(reader);
+      m_lastReader = com::ComPtr<IXmobReader>(reader);
+      m_lastDocumentReader = own;
+    }
+    return m_lastDocumentReader;
+  }
+
   void writeContent(DocumentWriter* out, IXmobWriter* writer, IXmobWriteContext* context, XmobTypeObject* type,
                     IXmobTypeBinding* binding, const core::Value& value) {
     switch (type->kind()) {
@@ -159,6 +179,10 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
 
   std::shared_ptr<TypeTable> m_table;
   com::ComPtr<IXmobFactory> m_factory;
+  com::ComPtr<IXmobWriter> m_lastWriter;
+  DocumentWriter* m_lastDocumentWriter = nullptr;
+  com::ComPtr<IXmobReader> m_lastReader;
+  DocumentReader* m_lastDocumentReader = nullptr;
 };
 
 }  // namespace

@@ -58,7 +58,10 @@ class Parser {
       statement();
     }
     if (!seenHeader) fail("empty package");
-    if (m_open) fail("type without \"end\"");
+    if (m_open) {
+      m_line = m_types.back().line;
+      fail("type without \"end\"");
+    }
     return std::move(m_types);
   }
 

@@ -35,8 +35,13 @@ uint32_t XmobPropertyObject::Release() { return static_cast<IXmobType*>(m_owner)
 IXmobObjectType* XmobPropertyObject::owner() { return m_owner; }
 
 IXmobType* XmobPropertyObject::valueType() {
+  XmobTypeObject* type = valueTypeObject();
+  return type ? static_cast<IXmobType*>(type) : nullptr;
+}
+
+XmobTypeObject* XmobPropertyObject::valueTypeObject() {
   if (m_isAny) return nullptr;
-  if (IXmobType* fast = m_resolvedFast.load(std::memory_order_acquire)) return fast;
+  if (XmobTypeObject* fast = m_resolvedFast.load(std::memory_order_acquire)) return fast;
   std::shared_ptr<TypeTable> table = m_owner->table();
   if (!table) return nullptr;
   com::ComPtr<XmobTypeObject> found = table->findType(m_declared.namespaceUri, m_declared.name);
@@ -45,7 +50,7 @@ IXmobType* XmobPropertyObject::valueType() {
   if (found->isImplicit()) return found.get();
   std::lock_guard<std::mutex> lock(m_resolveMutex);
   if (!m_resolved) {
-    m_resolved = com::ComPtr<IXmobType>(found.get());
+    m_resolved = found;
     m_resolvedFast.store(m_resolved.get(), std::memory_order_release);
   }
   return m_resolved.get();

@@ -65,6 +65,8 @@ class XmobPropertyObject final : public IXmobProperty {
   IXmobObjectType* owner() override;
   bool isAny() override { return m_isAny; }
   IXmobType* valueType() override;
+  /// valueType as the registry's own object.
+  XmobTypeObject* valueTypeObject();
 
   const std::string& elementNameUtf8() const { return m_elementNameUtf8; }
   XmobTypeObject* ownerObject() const { return m_owner; }
@@ -78,8 +80,8 @@ class XmobPropertyObject final : public IXmobProperty {
   QualifiedName m_declared;
   bool m_isAny;
   std::mutex m_resolveMutex;
-  com::ComPtr<IXmobType> m_resolved;
-  std::atomic<IXmobType*> m_resolvedFast{nullptr};
+  com::ComPtr<XmobTypeObject> m_resolved;
+  std::atomic<XmobTypeObject*> m_resolvedFast{nullptr};
 };
 
 /// A type of the registry: built in, from a package, or made for a binding that no package

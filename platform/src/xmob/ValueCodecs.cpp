@@ -128,10 +128,34 @@ const IntegerRange* rangeOf(BuiltinKind kind) {
   }
 }
 
+/// The value of n when it is a whole number strictly inside the int64 range (so not saturated).
+bool exactInt64(const core::Numeric& n, int64_t& out) {
+  // Numerics are normalized: a whole number has a scale of 0 or below (1000 keeps 1 and -3).
+  if (n.scale() > 0) return false;
+  out = n.toInt64();
+  return out != std::numeric_limits<int64_t>::min() && out != std::numeric_limits<int64_t>::max();
+}
+
 bool fitsInteger(BuiltinKind kind, const core::Numeric& n) {
   const IntegerRange* range = rangeOf(kind);
   if (!range) return false;
+  int64_t v = 0;
+  if (exactInt64(n, v)) {
+    switch (kind) {
+      case BuiltinKind::Int: return v >= INT32_MIN && v <= INT32_MAX;
+      case BuiltinKind::UnsignedInt: return v >= 0 && v <= UINT32_MAX;
+      case BuiltinKind::Long: return true;
+      case BuiltinKind::UnsignedLong: return v >= 0;
+      default: return false;
+    }
+  }
   return n.truncate() == n && !(n < range->low) && !(range->high < n);
+}
+
+std::string numberText(const core::Numeric& n) {
+  int64_t v = 0;
+  if (exactInt64(n, v)) return std::to_string(v);
+  return n.toStdString();
 }
 
 const char16_t* kindText(BuiltinKind kind) {
@@ -150,8 +174,31 @@ const char16_t* kindText(BuiltinKind kind) {
   }
 }
 
+/// Whole numbers of up to 18 digits, the usual case, without the general decimal reader.
+bool parseSmallInteger(std::string_view text, int64_t& out) {
+  std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+  if (text.size() == i || text.size() - i > 18) return false;
+  int64_t v = 0;
+  for (std::size_t k = i; k < text.size(); ++k) {
+    char c = text[k];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  out = i ? -v : v;
+  return true;
+}
+
 core::Value readNumber(DocumentReader& reader, BuiltinKind kind) {
   const std::string& text = reader.readText();
+  int64_t small = 0;
+  if (parseSmallInteger(text, small)) {
+    bool fits = true;
+    if (kind == BuiltinKind::Int) fits = small >= INT32_MIN && small <= INT32_MAX;
+    if (kind == BuiltinKind::UnsignedInt) fits = small >= 0 && small <= UINT32_MAX;
+    if (kind == BuiltinKind::UnsignedLong) fits = small >= 0;
+    if (!fits) badText(reader, kindText(kind), text);
+    return core::Value(core::Numeric(small));
+  }
   core::Numeric n;
   // Numeric's own reader allows a leading '+' and exponents; XML Schema's decimal allows no exponent,
   // but double does, and numbers written here never use one, so one reader serves both.
@@ -179,6 +226,11 @@ NaturalType naturalTypeOf(TypeTable& table, const core::Value& value) {
   }
   core::IValue* object = value.getIValue();
   CLSID clsid = object->getTypeCLSID();
+  BuiltinKind platform = platformKindOf(clsid);
+  if (platform != BuiltinKind::None) {
+    natural.type = table.builtin(platform);
+    return natural;
+  }
   IXmobTypeBinding* binding = table.findBinding(clsid);
   if (binding) {
     natural.hold = table.findType(binding->getNamespaceUri(), binding->getTypeName());
@@ -219,13 +271,15 @@ void writeBuiltin(DocumentWriter& writer, BuiltinKind kind, const core::Value& v
       if (!value.isNumeric()) wrongWriteKind(kindText(kind));
       core::Numeric n = value.getNumeric();
       if (rangeOf(kind) && !fitsInteger(kind, n)) wrongWriteKind(kindText(kind));
-      writer.writeText(n.toStdString());
+      writer.writeText(numberText(n));
       return;
     }
     case BuiltinKind::String: {
       if (!value.isString()) wrongWriteKind(kindText(kind));
       tql::WString text = value.getString();
-      if (isXmlText(text.view())) {
+      if (text.empty()) {
+        // Nothing to write: the element closes as <a/>.
+      } else if (isXmlText(text.view())) {
         writer.writeText(tql::toUtf8(text.view()));
       } else {
         // Characters that XML cannot carry (controls, lone surrogates) travel as base64 of UTF-16LE.

@@ -29,6 +29,8 @@ void writeBuiltin(DocumentWriter& writer, BuiltinKind kind, const core::Value& v
 /// of the form raises XMOBException (TypeMismatch) at the element.
 core::Value readBuiltin(DocumentReader& reader, BuiltinKind kind);
 
+/// The codec of a platform value object by its type CLSID; None for other types.
+BuiltinKind platformKindOf(const CLSID& typeClsid);
 /// The platform values (local string, colour, font, border, line, type description).
 void writePlatformValue(DocumentWriter& writer, BuiltinKind kind, const core::Value& value);
 core::Value readPlatformValue(DocumentReader& reader, BuiltinKind kind);

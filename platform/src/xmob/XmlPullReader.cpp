@@ -204,6 +204,10 @@ XmlPullReader::NodeType XmlPullReader::read() {
         m_isWhitespace = (type == XML_READER_TYPE_WHITESPACE || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) ||
                          (type == XML_READER_TYPE_TEXT && allSpace(m_text));
         m_line = 0;
+        if (!m_isWhitespace) {
+          xmlNodePtr node = xmlTextReaderCurrentNode(r);
+          m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
+        }
         return m_nodeType = NodeType::Text;
       case XML_READER_TYPE_COMMENT:
       case XML_READER_TYPE_PROCESSING_INSTRUCTION:
@@ -265,16 +269,21 @@ bool XmlPullReader::isAtEnd(xml2::Position where) const {
   return where.line > line || (where.line == line && where.column >= column);
 }
 
-int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
+std::string_view XmlPullReader::lineText(int32_t line) const {
   if (m_lineStarts.empty()) {
     m_lineStarts.push_back(0);
     for (std::size_t i = 0; i < m_document.size(); ++i)
       if (m_document[i] == '\n') m_lineStarts.push_back(i + 1);
   }
-  if (line < 1 || static_cast<std::size_t>(line) > m_lineStarts.size()) return 0;
+  if (line < 1 || static_cast<std::size_t>(line) > m_lineStarts.size()) return {};
   std::size_t begin = m_lineStarts[line - 1];
   std::size_t end = static_cast<std::size_t>(line) < m_lineStarts.size() ? m_lineStarts[line] : m_document.size();
-  std::string_view text = std::string_view(m_document).substr(begin, end - begin);
+  return std::string_view(m_document).substr(begin, end - begin);
+}
+
+int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
+  std::string_view text = lineText(line);
+  if (text.empty()) return 0;
   std::size_t at = needle.empty() ? std::string_view::npos : text.find(needle);
   if (at == std::string_view::npos) return 0;
   int32_t column = 1;
@@ -283,10 +292,21 @@ int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
   return column;
 }
 
-xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view qualifiedName) const {
-  std::string needle("<");
-  needle += qualifiedName;
-  return xml2::Position{line, columnOf(line, needle)};
+xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view localName, std::string* qualifiedName) const {
+  std::string_view text = lineText(line);
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    std::size_t end = text.find_first_of(" \t\r\n/>", at + 1);
+    std::string_view name = text.substr(at + 1, end == std::string_view::npos ? std::string_view::npos : end - at - 1);
+    std::size_t colon = name.find(':');
+    if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) != localName) continue;
+    if (qualifiedName) *qualifiedName = std::string(name);
+    int32_t column = 1;
+    for (std::size_t i = 0; i < at; ++i)
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+    return xml2::Position{line, column};
+  }
+  if (qualifiedName) *qualifiedName = std::string(localName);
+  return xml2::Position{line, 0};
 }
 
 xml2::Position XmlPullReader::position() const {
@@ -295,6 +315,26 @@ xml2::Position XmlPullReader::position() const {
     std::string needle("<");
     needle += qualifiedName();
     return xml2::Position{m_line, columnOf(m_line, needle)};
+  }
+  if (m_nodeType == NodeType::Text && m_line > 0) {
+    // libxml2 gives a text node the line where it ends; count back to its first character that is
+    // not white space.
+    int32_t newlines = 0;
+    for (char c : m_text) newlines += c == '\n';
+    std::size_t first = 0;
+    int32_t before = 0;
+    std::size_t lineStart = std::string_view::npos;
+    while (first < m_text.size() && isSpace(m_text[first])) {
+      if (m_text[first] == '\n') ++before, lineStart = first + 1;
+      ++first;
+    }
+    int32_t column = 0;
+    if (lineStart != std::string_view::npos) {
+      column = 1;
+      for (std::size_t i = lineStart; i < first; ++i)
+        if ((static_cast<unsigned char>(m_text[i]) & 0xC0) != 0x80) ++column;
+    }
+    return xml2::Position{m_line - newlines + before, column};
   }
   int32_t line = xmlTextReaderGetParserLineNumber(m_impl->reader);
   int32_t column = xmlTextReaderGetParserColumnNumber(m_impl->reader);

@@ -92,11 +92,76 @@ void ToyBinding::read(IXmobSerializer* serializer, IXmobReader* reader, IXmobRea
   result.assign(makeToy(f));
 }
 
+namespace {
+
+class SampleValue : public com::ObjectRoot<SampleValue>, public core::ValueImplBase, public ISample {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override = 0;
+  uint32_t AddRef() override = 0;
+  uint32_t Release() override = 0;
+  static constexpr com::InterfaceEntry<SampleValue> kInterfaceMap[] = {com::entry<SampleValue, core::IValue>(),
+                                                                       com::entry<SampleValue, ISample>()};
+  CLSID getTypeCLSID() override { return kSampleType; }
+  std::vector<SampleEntry>& entries() override { return m_entries; }
+
+ private:
+  std::vector<SampleEntry> m_entries;
+};
+
+class SampleBinding : public com::ObjectRoot<SampleBinding>, public IXmobTypeBinding {
+ public:
+  static constexpr com::InterfaceEntry<SampleBinding> kInterfaceMap[] = {
+      com::entry<SampleBinding, IXmobTypeBinding>()};
+  CLSID getTypeClsid() override { return kSampleType; }
+  const tql::WString& getTypeName() override { return m_name; }
+  const tql::WString& getNamespaceUri() override { return m_namespace; }
+  void* getReserved() override { return nullptr; }
+  IXmobTypeBinding* getThis() override { return this; }
+  void write(IXmobSerializer* serializer, IXmobWriter* writer, IXmobWriteContext* context,
+             const core::Value& value) override {
+    IXmobObjectType* type = serializer->getFactory()->findType(m_namespace, m_name)->type()->objectType();
+    for (const SampleEntry& e : sampleOf(value))
+      serializer->writeValue(writer, context, e.value, type->property(e.number), e.mode);
+  }
+  void read(IXmobSerializer* serializer, IXmobReader* reader, IXmobReadContext* context,
+            core::GenericValue& result) override {
+    std::vector<SampleEntry> entries;
+    while (reader->nodeKind() == kNodeElement) {
+      SampleEntry e;
+      e.number = reader->propertyIndex();
+      serializer->readValue(reader, context, e.value);
+      entries.push_back(std::move(e));
+    }
+    result.assign(makeSample(std::move(entries)));
+  }
+
+ private:
+  tql::WString m_name{u"Sample"};
+  tql::WString m_namespace{kTestNamespace};
+};
+
+}  // namespace
+
+core::Value makeSample(std::vector<SampleEntry> entries) {
+  com::ComPtr<core::IValue> value = com::makeObject<SampleValue, core::IValue>();
+  value.as<ISample>()->entries() = std::move(entries);
+  return core::Value(value);
+}
+
+std::vector<SampleEntry> sampleOf(const core::Value& value) {
+  com::ComPtr<ISample> sample = value.queryObject<ISample>();
+  if (!sample) {
+    throw makeXmobException(toInt(ErrorCode::TypeMismatch), u"not a sample");
+  }
+  return sample->entries();
+}
+
 com::ComPtr<IXmobTypeRegistry> makeTestRegistry() {
   com::ComPtr<IResourceResolver> resolver = createDirectoryResolver();
   resolver.as<IDirectoryResolverSetup>()->addModule(u"toy", CHART_SOURCE_DIR "/tests/platform/xmob/data/toy");
   com::ComPtr<IXmobTypeRegistry> registry = createXmobTypeRegistry(resolver.get());
   registry->registerBinding(ToyBinding::create());
+  registry->registerBinding(com::makeObject<SampleBinding, IXmobTypeBinding>().get());
   if (FAILED(registry->loadPackage(core::URL(u"kyres", u"toy/model.xmob", false))))
     throw std::runtime_error(tql::toUtf8(registry->lastError()));
   registry->addNamespace(kTestNamespace);

@@ -3,6 +3,7 @@
 // registry loaded with the test package through a directory resolver.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/com/Creator.h"
 #include "platform/core/ContextBases.h"
@@ -87,6 +88,28 @@ class ToyBinding final : public IXmobTypeBinding, public IXmobDisposable {
   tql::WString m_name{u"Toy"};
   tql::WString m_namespace{kTestNamespace};
 };
+
+inline constexpr CLSID kSampleType = com::guid("{F1F2EC3D-98FD-4A79-B607-9E1AE6F3F072}");
+
+/// One property of a sample: its number, its value and the write mode.
+struct SampleEntry {
+  int32_t number = 0;
+  core::Value value;
+  int32_t mode = kWriteDeclared;
+};
+
+/// A value that writes any list of properties of the "Sample" type, in list order, and reads back
+/// every element it meets in document order: a probe of the serializer's codecs.
+struct ISample : IUnknown {
+  static constexpr IID iid = com::guid("{7B337681-A746-4804-80BB-47E3313B8824}");
+  virtual std::vector<SampleEntry>& entries() = 0;
+
+ protected:
+  ~ISample() = default;
+};
+
+core::Value makeSample(std::vector<SampleEntry> entries);
+std::vector<SampleEntry> sampleOf(const core::Value& value);
 
 /// A registry with the test package, the toy binding and the chm prefix.
 com::ComPtr<IXmobTypeRegistry> makeTestRegistry();

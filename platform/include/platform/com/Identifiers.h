@@ -224,6 +224,11 @@ inline constexpr IID kIID_XmobReadContext = com::guid("{0E406544-B290-4768-965C-
 inline constexpr IID kIID_XmobEnumBinding = com::guid("{5E247316-EFF1-4C63-91BB-5CC19D6BE0D8}");
 /// The host's reader of resources ("kyres:<module>/<file>").
 inline constexpr IID kIID_ResourceResolver = com::guid("{845F2249-9896-433F-B8B8-4E66F8BA4530}");
+inline constexpr IID kIID_DirectoryResolverSetup = com::guid("{BA7DE7F2-9B6F-4F3C-944E-319898A376E8}");
+/// The host's side of the XMOB write and read context (target version, extensions).
+inline constexpr IID kIID_XmobContextSetup = com::guid("{B7DD2168-308B-44EB-BA23-88191F723065}");
+/// Details of a parser error, carried inside the XML layer's exceptions.
+inline constexpr IID kIID_XmlErrorInfo = com::guid("{7AFD482C-B01C-4728-A8D3-0CBF1D5E91F9}");
 /// The process service under which the host offers its resource resolver.
 inline constexpr const GUID& kSID_ResourceResolver = kIID_ResourceResolver;
 
@@ -232,6 +237,8 @@ inline constexpr const GUID& kSID_ResourceResolver = kIID_ResourceResolver;
 /// The host's extension that every chart aggregates; also the category its classes are listed under.
 inline constexpr IID kIID_ChartHostExtension = com::guid("{2500256C-B31F-4F0A-B079-47363F738A1A}");
 inline constexpr const GUID& kCATID_ChartHostExtension = kIID_ChartHostExtension;
+/// The test host's class of chart extensions (identifier of our own).
+inline constexpr CLSID kCLSID_HostChartExtension = com::guid("{E850DB61-1FD4-413B-A355-5C3F20EBC061}");
 /// Listeners of chart-like objects implement it and subscribe through a connection point.
 inline constexpr IID kIID_ChartChangeListener = com::guid("{2BE72336-2A69-460C-9969-02FA982C8249}");
 inline constexpr IID kIID_IChartObjectSite = com::guid("{1DC48D62-7803-45E5-BF74-1C82C0FFAB32}");
@@ -269,6 +276,23 @@ inline constexpr IID kIID_PictureSource = com::guid("{AE1F3C81-5999-466D-8F35-05
 
 /// The chart engine object behind every chart.
 inline constexpr CLSID kCLSID_Chart = com::guid("{A8B97779-1A4B-4059-B09C-807F86D2A461}");
+/// The chart's main interface, answered under two identifiers.
+inline constexpr IID kIID_IChart = com::guid("{D8134D95-129D-4D13-8915-0F3E2C7816DB}");
+inline constexpr IID kIID_IChartSecondary = com::guid("{DBE7FEC0-9714-473A-99E5-2F00CD92E2DA}");
+/// Secondary interfaces of the chart.
+inline constexpr IID kIID_ChartHostBinding = com::guid("{510B6EEE-A49F-4419-83EC-DBE2BA4EF806}");
+inline constexpr IID kIID_ChartScriptBinding = com::guid("{A879A7E6-7DCC-43E6-8588-D8D186FA7F2F}");
+inline constexpr IID kIID_ChartChangeTransfer = com::guid("{24B8D664-0BEC-472B-AC70-D20363F8B705}");
+inline constexpr IID kIID_ChartContextAttach = com::guid("{62090866-97E5-4D84-A79D-14AE6391020B}");
+/// What a context handed to ChartContextAttach may answer: a source of template charts, a source
+/// of the change listener, and the switch that keeps the change delta in the XML form.
+inline constexpr IID kIID_TemplateChartSource = com::guid("{F27EABD8-A3D7-40EF-B318-BCD127FBD13F}");
+inline constexpr IID kIID_ChangeListenerSource = com::guid("{91F5D606-D6DD-459E-BB40-98B53B54D0EF}");
+inline constexpr IID kIID_XmlFormSwitch = com::guid("{14597403-631A-43C4-8149-BD41409B73F5}");
+/// The host's model that draws a chart's content itself (identifier of our own).
+inline constexpr IID kIID_ChartCustomModel = com::guid("{7B1E4C52-93A8-4F0D-8E6A-2C5D1F9B0A37}");
+/// A custom model may also answer the tracking site, the interface of Gantt tracking events.
+inline constexpr const IID& kIID_ChartTrackingSite = kIID_GanttChartHostEvents;
 /// The component's answer to the platform's type pickers (class category kCATID_TypeInfoProvider).
 inline constexpr CLSID kCLSID_ChartTypeInfoProvider = com::guid("{CC70A2AC-CDD9-4F87-BEA1-E1E1E63EA24F}");
 /// The component's own process service: its class and the identifier it is offered under.
@@ -277,6 +301,8 @@ inline constexpr GUID kSID_ChartService = com::guid("{04780AE5-5CAA-469F-B80C-09
 /// The class of the chart's own line styles, and the line kinds' enumeration value type
 /// (kTYPE_ChartLineType below) that describes them.
 inline constexpr GUID kCLSID_ChartLineStyleClass = com::guid("{E5CABE59-D992-4D31-8086-3116931AFF81}");
+/// What the type-information provider hands out for a type: the type object's column identifiers.
+inline constexpr IID kIID_ColumnIdSource = com::guid("{174FD971-DF4E-4B5E-9EC6-A05527338A45}");
 /// Script types of the general chart (the CLSIDs of their type classes).
 inline constexpr GUID kTYPE_Chart = com::guid("{3543EF08-3316-4F7E-9447-0CD0A1CBF1D5}");
 inline constexpr GUID kTYPE_ChartTitleArea = com::guid("{8812221C-5985-4991-8803-E879F80ABD49}");
@@ -287,6 +313,12 @@ inline constexpr GUID kTYPE_ChartSeries = com::guid("{598B75C7-9798-4B06-9B3D-33
 inline constexpr GUID kTYPE_ChartValue = com::guid("{C6128B1C-2756-4937-B96F-3B28ABDAC38A}");
 inline constexpr GUID kTYPE_ChartPoints = com::guid("{CEC04421-B954-47FA-823F-66C5C726EB8E}");
 inline constexpr GUID kTYPE_ChartSeriesCollection = com::guid("{09942B0C-E225-4A7B-9EC7-DD6BA615D326}");
+/// Script types whose type objects the type-information provider hands out.
+inline constexpr GUID kTYPE_GaugeChartQualityBands = com::guid("{13C2D22C-8FBE-40A2-88B1-94E32BA39D2D}");
+inline constexpr GUID kTYPE_ChartTrendlines = com::guid("{B86D19B0-7487-4C72-A1B1-201A754BDFC8}");
+inline constexpr GUID kTYPE_ChartReferenceBands = com::guid("{1D9571D3-45A4-4999-9E61-73F5210CC5B9}");
+inline constexpr GUID kTYPE_ChartReferenceLines = com::guid("{C017F4DD-92DB-4F54-BBD4-46218A9BFD40}");
+inline constexpr GUID kTYPE_GanttChart = com::guid("{3A6E63BF-16AA-42EB-B48C-2FFF9670AD2F}");
 /// Through these the chart gives its script wrapper objects their chart engine object and takes
 /// it away again: areas, items (with the point and series extensions), value cells, collections.
 inline constexpr IID kIID_ChartAreaBinding = com::guid("{9D4FA20F-B424-4CA3-8C22-77A605B8C4E6}");
@@ -296,6 +328,38 @@ inline constexpr IID kIID_ChartSeriesBinding = com::guid("{76FA5402-21DC-49BF-86
 inline constexpr IID kIID_ChartValueBinding = com::guid("{DD0861CD-B2DC-47D4-BB67-852C7A29F27F}");
 inline constexpr IID kIID_ChartSeriesCollectionBinding = com::guid("{0FFBC02D-EEF0-4F8F-9810-0ACA1D0CB44D}");
 inline constexpr IID kIID_ChartPointsBinding = com::guid("{F658DAD6-D40E-43B1-94E8-0AA2618711D9}");
+/// The value types of the general chart: per type its script type (kTYPE_), its value class
+/// (kCLSID_) and the typed interface of its values (kIID_).
+inline constexpr GUID kTYPE_ChartAxis = com::guid("{6EC53EC0-DBE5-4D44-82EC-77C4D6E932DD}");
+inline constexpr CLSID kCLSID_ChartAxis = com::guid("{A948BB9C-0897-4A62-9E4E-BFEA9ED82F7B}");
+inline constexpr IID kIID_IChartAxis = com::guid("{D8F8A1AC-D1CF-4033-AC9F-41353AAEEF64}");
+inline constexpr GUID kTYPE_ChartLabelArea = com::guid("{70E70274-73EC-4A0B-9390-D088BE8AB033}");
+inline constexpr CLSID kCLSID_ChartLabelArea = com::guid("{DAA6642B-FE8F-4ABC-AAF3-7E019F786051}");
+inline constexpr IID kIID_IChartLabelArea = com::guid("{8CB5292A-F085-4EF0-98A4-A3FBC8203F17}");
+inline constexpr GUID kTYPE_ChartScale = com::guid("{6F5439F8-4DCF-44DE-BEEC-0F57AA4230F3}");
+inline constexpr CLSID kCLSID_ChartScale = com::guid("{CCC53E60-7EB3-4302-83EF-3FAC5B7E2149}");
+inline constexpr IID kIID_IChartScale = com::guid("{54680660-D120-4D6A-9BFA-6745B335F4F3}");
+inline constexpr GUID kTYPE_ChartColorPaletteDescription = com::guid("{95F1EFE7-448A-4E6B-A118-A425D7883088}");
+inline constexpr CLSID kCLSID_ChartColorPaletteDescription = com::guid("{A4D4846D-DA1F-4E36-A2CA-E395D686DBC2}");
+inline constexpr IID kIID_IChartColorPaletteDescription = com::guid("{F284E69C-C8F7-4D44-8E04-91D363698297}");
+inline constexpr GUID kTYPE_ChartsViewSettings = com::guid("{7A7EE506-4A20-48B2-8010-C0B84F5B0B04}");
+inline constexpr CLSID kCLSID_ChartsViewSettings = com::guid("{F1943F8D-694A-4097-BFFC-549253E51BDF}");
+inline constexpr IID kIID_IChartsViewSettings = com::guid("{5E76A6DC-668D-45AB-995F-CC75914E1A73}");
+/// Persisted sub-objects of a chart that are no script types.
+inline constexpr CLSID kCLSID_ChartToolTipSettings = com::guid("{ED9A5E70-4987-409C-93AA-DD9AFF3477E2}");
+inline constexpr IID kIID_IChartToolTipSettings = com::guid("{3CDB2E8D-4199-4C46-8D89-3387F6487974}");
+inline constexpr CLSID kCLSID_ChartIdValueMap = com::guid("{DFAF3DFF-9DD8-4B34-96CA-F3520FE6CA36}");
+inline constexpr IID kIID_IChartIdValueMap = com::guid("{32AE7838-82D5-420C-9BA4-61689EB0316A}");
+/// The string type that a scale reports for its TitleText (a second identifier of strings).
+inline constexpr GUID kTYPE_ScaleTitleString = com::guid("{87024738-FC2A-4436-ADA1-DF79D395C424}");
+/// The host's comparer of style settings that value equality tests may be given.
+inline constexpr IID kIID_StyleComparer = com::guid("{2D218F6F-0017-4DFF-B3B7-474FB0E54215}");
+/// Extension points of the value types: the classes a host registers for them are made
+/// aggregated inside each new object; the category is also the interface they answer.
+inline constexpr GUID kCATID_ChartAxisExtension = com::guid("{16A95C4C-0F3B-42C3-BD3F-73D09A81CAAD}");
+inline constexpr const IID& kIID_ChartAxisExtension = kCATID_ChartAxisExtension;
+inline constexpr const IID& kIID_ScaleExtension = kCATID_ScaleExtension;
+inline constexpr const IID& kIID_PaletteDescriptionExtension = kCATID_PaletteDescriptionExtension;
 /// The component's XML serializer bindings (IXmobTypeBinding), one class per bound script type.
 inline constexpr CLSID kCLSID_GaugeChartQualityBandXmobBinding = com::guid("{8A6BCC40-CDA6-4069-BB0C-350EA7BEFA1F}");
 inline constexpr CLSID kCLSID_GaugeChartQualityBandsXmobBinding = com::guid("{9EE1CD34-9EC7-4FC4-83ED-054BBB34B638}");

@@ -170,7 +170,8 @@ class ContextDefForwarding : public Base {
 /// The context of a script value: the definition questions are answered by its type's context
 /// definition, given by setIContextDef when the type makes the value or, until then, the type
 /// object of getTypeCLSID obtained through the host. Reads, writes and calls are not performed
-/// (false) unless the class overrides them; getTypeCLSID is left to the class.
+/// (false) unless the class overrides them; getTypeCLSID is left to the class. Like every value
+/// object it serves one caller at a time: the first use that looks the definition up is not locked.
 class PLATFORM_API IContextExtImplBase : public ContextDefForwarding<IContextExt> {
  public:
   /// Holds def (null forgets it).

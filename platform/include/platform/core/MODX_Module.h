@@ -19,6 +19,13 @@
 #include "platform/core/ModuleClassRecord.h"
 #include "platform/tql/BasicString.h"
 
+/// Declares a module's entry point with the one visibility that a module built with hidden
+/// symbols exports:
+///
+///   MODX_EXPORT void MODX_Main(core::MODX_Process* process, core::MODX_ClassRegistrar* registrar,
+///                              int32_t mode);
+#define MODX_EXPORT extern "C" __attribute__((visibility("default")))
+
 namespace core {
 
 class MODX_ResourceBundle;
@@ -88,7 +95,8 @@ class PLATFORM_API MODX_Module {
 /// The load-time work of a module, as a static object: construction links the records, starts
 /// the module and stores the bundle; destruction (at unload) cleans the bundle up and stops the
 /// module. Never throws: a failure to link is recorded in the descriptor (MODX_Module::failure),
-/// which then refuses to register.
+/// which then refuses to register. Script-name functions and start hooks run during static
+/// initialisation, so they must not rely on dynamically initialised statics of other files.
 class PLATFORM_API ModuleAttachment {
  public:
   ModuleAttachment(MODX_Module& module, std::span<ModuleClassRecord* const> records, MODX_ResourceBundle* bundle);

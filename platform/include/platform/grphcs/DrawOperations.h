@@ -283,7 +283,8 @@
     }                                                                           \
   };
 
-#define GRPHCS_VARIANT_ALTERNATIVE(Type, ...) , Type
+#define GRPHCS_VARIANT_OPERATION(Type, ...) , ::grphcs::ops::Type
+#define GRPHCS_VARIANT_PATH_CALL(Type, ...) , ::grphcs::pathops::Type
 
 namespace grphcs {
 
@@ -364,9 +365,9 @@ GRPHCS_PATH_CALLS(GRPHCS_DECLARE_RECORD)
 }  // namespace pathops
 
 /// One recorded drawing call.
-using DrawOp = std::variant<std::monostate GRPHCS_DRAW_OPERATIONS(GRPHCS_VARIANT_ALTERNATIVE)>;
+using DrawOp = std::variant<std::monostate GRPHCS_DRAW_OPERATIONS(GRPHCS_VARIANT_OPERATION)>;
 /// One recorded path-building call.
-using PathCall = std::variant<std::monostate GRPHCS_PATH_CALLS(GRPHCS_VARIANT_ALTERNATIVE)>;
+using PathCall = std::variant<std::monostate GRPHCS_PATH_CALLS(GRPHCS_VARIANT_PATH_CALL)>;
 
 /// The text form of a call: its name, then each argument after one blank. Arguments read:
 ///   numbers             decimal; floats and doubles in their shortest exact form (90, 0.35)
@@ -385,8 +386,7 @@ using PathCall = std::variant<std::monostate GRPHCS_PATH_CALLS(GRPHCS_VARIANT_AL
 ///   matrices            matrix(m11,m12,m21,m22,dx,dy)
 ///   gradients           gradient(kind=K stops=[#c@p,...] center=(x,y) focus=(x,y) scale=S
 ///                       opacity=O) plus " transform=matrix(...)" when not the identity
-///   paths               path{call; call; ...} with the path's own calls in this form and
-///                       " fill=1" after "path" for the winding rule
+///   paths               path{call; call; ...}: the calls that built the path, in this form
 ///   pictures            picture(KIND WxH) of the drawn target, KIND being recording, cairo,
 ///                       markup or other
 PLATFORM_API std::string formatOperation(const DrawOp& op);

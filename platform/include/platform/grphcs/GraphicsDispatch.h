@@ -5,12 +5,13 @@
 
 namespace grphcs {
 
-/// Implements every operation of the list in DrawOperations.h: the call's arguments are checked
+/// Implements every operation of the list in DrawOperations.h on Interface (IGraphics or an
+/// interface derived from it): the call's arguments are checked
 /// and captured into its record (ops::DrawLineXY and so on), which is handed to
 /// Derived::execute(record&); Derived may move from the record to keep it. Exceptions become the
 /// call's HRESULT; a failed call is reported to Derived::onCallFailed(name, hr) before it returns.
-template <class Derived>
-class GraphicsDispatch : public IGraphics {
+template <class Derived, class Interface = IGraphics>
+class GraphicsDispatch : public Interface {
  public:
 #define GRPHCS_DISPATCH_OVERRIDE(Type, name, ...)                                               \
   HRESULT name(GRPHCS_PARAMS(__VA_ARGS__)) override {                                           \

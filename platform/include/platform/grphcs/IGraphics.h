@@ -16,12 +16,13 @@ namespace grphcs {
 /// counterclockwise from +x with y up (an arc from 0 sweeping 90 runs through the upper right
 /// quadrant of its box). Colours are packed 0xAARRGGBB; alpha 0 draws nothing.
 ///
-/// Strokes of integer coordinates cover the pixels of those coordinates (a one-pixel line from
-/// (0, 5) to (9, 5) covers row 5), fills cover the pixels inside their edges (a rectangle
-/// (0, 0, 10, 10) covers columns and rows 0 to 9), so a framed rectangle's frame lies one pixel
+/// Fills cover the pixels inside their edges (a rectangle (0, 0, 10, 10) covers columns and rows
+/// 0 to 9). A stroke whose width in device pixels is odd is centred on the pixels of its integer
+/// coordinates (a one-pixel line from (0, 5) to (9, 5) covers row 5), an even one on the pixel
+/// edge, so that both stay sharp; a framed rectangle's one-pixel frame therefore lies one pixel
 /// beyond the fill on the right and at the bottom. A rectangle whose right is not beyond its left
-/// or whose bottom is not below its top is empty; a box of negative width or height draws nothing
-/// (S_FALSE).
+/// or whose bottom is not below its top is empty and draws nothing (S_FALSE), as does a box of
+/// negative width or height; coordinates far outside the target are clamped, not wrapped.
 ///
 /// Text takes a logical font in device pixels (negative height: the character height, positive:
 /// the cell height) and TextOptions; it is measured along its baseline, whatever the font's

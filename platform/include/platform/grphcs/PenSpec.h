@@ -33,7 +33,8 @@ constexpr uint32_t kPenInset = 1;
 /// A plain value: colour packed 0xAARRGGBB, width in pixels, and the style words. A target
 /// refuses (E_INVALIDARG) a negative or non-finite width, words outside the constants above, a
 /// dash pattern of more than kMaxDashEntries entries or with a negative, non-finite or all-zero
-/// entry; a width of 0 or a colour with alpha 0 strokes nothing.
+/// entry, and answers E_NOTIMPL for different caps at the two ends; a width of 0 or a colour with
+/// alpha 0 strokes nothing. A dashed line takes dashCap for all its ends, a solid one startCap.
 struct PLATFORM_API PenSpec {
   static constexpr std::size_t kMaxDashEntries = 64;
 

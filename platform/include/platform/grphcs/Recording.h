@@ -16,6 +16,9 @@ class PLATFORM_API Recording {
   static constexpr std::size_t kMaxOperations = std::size_t{1} << 22;
 
   void append(DrawOp op);
+  /// Like append, but a full recording (or a failed allocation) marks it truncated and answers
+  /// false instead of raising.
+  bool tryAppend(DrawOp op) noexcept;
   const std::vector<DrawOp>& operations() const { return m_operations; }
   std::size_t size() const { return m_operations.size(); }
   bool isTruncated() const { return m_truncated; }

@@ -7,6 +7,7 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/core/Exception.h"
 #include "platform/host/LineStyleRegistry.h"
 
 namespace host {

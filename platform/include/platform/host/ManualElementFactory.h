@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/com/ObjectRoot.h"
+#include "platform/core/Exception.h"
 #include "platform/host/ElementFactory.h"
 
 namespace host {

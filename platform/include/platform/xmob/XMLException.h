@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
+#include "platform/com/Identifiers.h"
 #include "platform/core/Exception.h"
 
 namespace xml2 {
@@ -32,7 +33,7 @@ enum class ParseFailure : int32_t {
 /// Details of a parser error, answered by the inner object of an XMLException so that they survive
 /// wrapping into other exceptions.
 struct IXmlErrorInfo : IUnknown {
-  static constexpr IID iid = com::guid("{7AFD482C-B01C-4728-A8D3-0CBF1D5E91F9}");
+  static constexpr IID iid = ids::kIID_XmlErrorInfo;
   virtual ParseFailure failure() = 0;
   virtual Position position() = 0;
   /// libxml2's error number, 0 when the reader itself refused the input.

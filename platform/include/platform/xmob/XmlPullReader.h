@@ -68,10 +68,10 @@ class PLATFORM_API XmlPullReader {
   /// Where the current node starts (for the end of the document: where parsing stopped).
   xml2::Position position() const;
 
-  /// The line of the current start element (cheap; 0 for other nodes), and the full position of a
-  /// start element met earlier on that line (computed, for messages).
+  /// The line of the current start element (cheap; 0 for other nodes), and, for messages, the
+  /// position and qualified name of the first start tag with that local name on that line.
   int32_t elementLine() const { return m_nodeType == NodeType::StartElement ? m_line : 0; }
-  xml2::Position startPosition(int32_t line, std::string_view qualifiedName) const;
+  xml2::Position startPosition(int32_t line, std::string_view localName, std::string* qualifiedName) const;
 
   /// Raises xml2::XMLException of the given failure at the current position.
   [[noreturn]] void refuse(xml2::ParseFailure failure, std::u16string_view text) const;
@@ -82,6 +82,7 @@ class PLATFORM_API XmlPullReader {
   void raiseParserError();
   bool isAtEnd(xml2::Position where) const;
   int32_t columnOf(int32_t line, std::string_view needle) const;
+  std::string_view lineText(int32_t line) const;
 
   std::unique_ptr<Impl> m_impl;
   std::string m_document;

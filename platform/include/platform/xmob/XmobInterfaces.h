@@ -199,6 +199,7 @@ struct IXmobReadContext : IUnknown {
 };
 
 /// Writes and reads single values as property elements and whole documents through bindings.
+/// A serializer serves one thread at a time (it remembers the writer and reader it last used).
 struct IXmobSerializer : IUnknown {
   static constexpr IID iid = ids::kIID_XmobSerializer;
   /// Borrowed; lives as long as the serializer.

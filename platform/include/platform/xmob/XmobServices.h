@@ -17,7 +17,7 @@ namespace xmob {
 
 /// The host's side of the write and read contexts: what the contexts report.
 struct IXmobContextSetup : IUnknown {
-  static constexpr IID iid = com::guid("{B7DD2168-308B-44EB-BA23-88191F723065}");
+  static constexpr IID iid = ids::kIID_XmobContextSetup;
   virtual void setTargetVersion(const core::Version& version) = 0;
   /// Registers object under iid for getExtension; null removes it.
   virtual void setExtension(const IID& iid, IUnknown* object) = 0;
@@ -59,7 +59,7 @@ PLATFORM_API com::ComPtr<IResourceResolver> createDirectoryResolver();
 
 /// Maps modules of the resource scheme to directories.
 struct IDirectoryResolverSetup : IUnknown {
-  static constexpr IID iid = com::guid("{BA7DE7F2-9B6F-4F3C-944E-319898A376E8}");
+  static constexpr IID iid = ids::kIID_DirectoryResolverSetup;
   virtual void addModule(std::u16string_view module, const std::string& directory) = 0;
 
  protected:

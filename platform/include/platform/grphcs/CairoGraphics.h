@@ -1,0 +1,137 @@
+#pragma once
+// The drawing target that really draws: a Cairo image surface, with text through Pango.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/com/ObjectRoot.h"
+#include "platform/grphcs/GraphicsContentSource.h"
+#include "platform/grphcs/GraphicsDispatch.h"
+#include "platform/grphcs/GraphicsInterfaces.h"
+#include "platform/grphcs/Recording.h"
+
+typedef struct _cairo cairo_t;
+
+namespace grphcs {
+
+struct CairoTargetDetail;
+
+/// Draws into a premultiplied 32-bit image of a fixed size, transparent at first. Text uses the
+/// DejaVu faces through fontconfig with hinting off, laid out by the platform's shared layout, so
+/// that it measures the same on every machine. Unless made without, the target also keeps the
+/// recording of what it drew (up to Recording::kMaxOperations calls), which is what its SVG
+/// export and its replay into vector targets are made from; PNG export uses the pixels.
+class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
+                                   public GraphicsDispatch<CairoGraphics>,
+                                   public GraphicsOffscreenFlag,
+                                   public GraphicsRenderVersion,
+                                   public GraphicsContentSource {
+ public:
+  static constexpr com::InterfaceEntry<CairoGraphics> kInterfaceMap[] = {
+      com::entry<CairoGraphics, IGraphics>(), com::entry<CairoGraphics, GraphicsOffscreenFlag>(),
+      com::entry<CairoGraphics, GraphicsRenderVersion>(), com::entry<CairoGraphics, GraphicsContentSource>()};
+
+  struct Options {
+    /// Keep the recording (needed for SVG export); a target that only rasterises can go without.
+    bool keepsRecording = true;
+    /// What GraphicsOffscreenFlag reports.
+    bool isOffscreen = false;
+  };
+
+  /// A target of the size; raises core::Exception for a size below 1 x 1, beyond
+  /// IGraphicsFactory's limits (checked before anything is allocated) or when no surface can be
+  /// made.
+  static com::ComPtr<IGraphics> create(core::Size size, const Options& options);
+  static com::ComPtr<IGraphics> create(core::Size size) { return create(size, Options{}); }
+  /// The same through an HRESULT: E_POINTER, E_INVALIDARG (below 1 x 1), E_OUTOFMEMORY (too large
+  /// or no surface).
+  static HRESULT create(core::Size size, const Options& options, IGraphics** target) noexcept;
+  /// The Cairo target behind an interface, or null.
+  static CairoGraphics* from(IGraphics* graphics);
+  /// S_OK, E_INVALIDARG or E_OUTOFMEMORY for a target size, as create answers.
+  static HRESULT checkSize(core::Size size) noexcept;
+
+  CairoGraphics(core::Size size, const Options& options);
+  ~CairoGraphics();
+  /// Makes the surface; E_OUTOFMEMORY when Cairo cannot.
+  HRESULT finalConstruct();
+
+  core::Size size() const { return m_size; }
+  /// The colour of a pixel as unpremultiplied 0xAARRGGBB; raises core::Exception outside the
+  /// image.
+  uint32_t pixel(int32_t x, int32_t y) const;
+  /// The image as PNG bytes; raises core::Exception when Cairo fails.
+  std::vector<uint8_t> encodePng() const;
+  /// The recording as an SVG document (UTF-8); raises core::Exception when the target keeps no
+  /// complete recording.
+  std::string encodeSvg();
+
+  // IGraphics queries.
+  HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
+  HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi, IUnknown* style,
+                            const core::CompositeID& styleEntry, int32_t zoomPercent, double angle,
+                            int32_t flag) override;
+  HRESULT getFontHeight(const core::KyLogFont& font, int32_t* height) override;
+  int32_t getDrawingMode() override { return m_drawingMode; }
+  int32_t getTextRenderingMode() override { return m_textRenderingMode; }
+  HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box, const core::KyLogFont& font,
+                     const BrushBase* brush, const TextOptions& options, int32_t mode) override;
+  HRESULT measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds, const core::KyLogFont& font,
+                           const TextOptions& options, core::Rect* box) override;
+  HRESULT measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::KyLogFont& font,
+                        const TextOptions& options, core::Rect* box, int32_t mode) override;
+  HRESULT measureText(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::KyLogFont& font,
+                      int32_t flag, core::Rect* box) override;
+  HRESULT measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
+                          const core::KyLogFont& font, int32_t flag, core::Rect* box) override;
+  HRESULT attachObject(IUnknown* object) override;
+  IUnknown* attachedObject() override { return m_attached.get(); }
+  HRESULT createPath(GraphicsPath** path) override;
+  HRESULT getTransform(Matrix* matrix) override;
+
+  // GraphicsOffscreenFlag, GraphicsRenderVersion.
+  bool isOffscreen() override { return m_isOffscreen; }
+  HRESULT setRenderVersion(int32_t version) override;
+  int32_t renderVersion() override { return m_renderVersion; }
+
+  // GraphicsContentSource.
+  core::Size contentSize() override { return m_size; }
+  const Recording* contentRecording() override;
+  cairo_surface_t* contentSurface() override { return m_surface; }
+  const char* contentKind() override { return "cairo"; }
+  const TextMeasurer& textMeasurer() override;
+
+  /// The drawing operations, from GraphicsDispatch: draws, then keeps the call (not while a
+  /// picture is being replayed into this target).
+  template <class Call>
+  HRESULT execute(Call& call) {
+    HRESULT hr = run(call);
+    if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0) m_recording.tryAppend(DrawOp(std::move(call)));
+    return hr;
+  }
+  void onCallFailed(const char*, HRESULT) {}
+
+ private:
+#define GRPHCS_DECLARE_RUN(Type, ...) HRESULT run(const ops::Type& call);
+  GRPHCS_DRAW_OPERATIONS(GRPHCS_DECLARE_RUN)
+#undef GRPHCS_DECLARE_RUN
+
+  void applyClip();
+  void applyTransform();
+
+  core::Size m_size;
+  bool m_keepsRecording;
+  bool m_isOffscreen;
+  int32_t m_renderVersion = 0;
+  int32_t m_drawingMode = kDrawingModeDefault;
+  int32_t m_textRenderingMode = 0;
+  int32_t m_groupDepth = 0;
+  int32_t m_replayDepth = 0;
+  cairo_surface_t* m_surface = nullptr;
+  cairo_t* m_cr = nullptr;
+  com::ComPtr<IUnknown> m_attached;
+  std::unique_ptr<CairoTargetDetail> m_detail;
+  Recording m_recording;
+};
+
+}  // namespace grphcs

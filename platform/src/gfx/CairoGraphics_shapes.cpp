@@ -1,0 +1,344 @@
+// Strokes, fills, hatches and gradients of the Cairo target.
+#include "platform/grphcs/CairoGraphics.h"
+
+#include "CairoTargetDetail.h"
+#include "PaintStyles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grphcs {
+
+namespace {
+
+// Cairo keeps coordinates in 24.8 fixed point; beyond this they would wrap.
+constexpr double kCoordinateLimit = 4194304.0;
+
+double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+
+bool isClosedOutline(const PathData& path) {
+  bool open = false;
+  for (PathVerb verb : path.verbs()) {
+    if (verb == PathVerb::Move) {
+      if (open) return false;
+      open = true;
+    } else if (verb == PathVerb::Close) {
+      open = false;
+    }
+  }
+  return !open;
+}
+
+HRESULT statusOf(cairo_t* cr) { return cairo_status(cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL; }
+
+bool hasNegativeBox(int32_t width, int32_t height) { return width < 0 || height < 0; }
+
+double rectWidth(const core::Rect& r) { return double(r.right) - r.left; }
+double rectHeight(const core::Rect& r) { return double(r.bottom) - r.top; }
+
+}  // namespace
+
+CairoTargetDetail::~CairoTargetDetail() {
+  for (auto& entry : hatches) cairo_pattern_destroy(entry.second);
+}
+
+cairo_pattern_t* CairoTargetDetail::hatch(const HatchBrushSpec& brush) {
+  auto key = std::make_tuple(brush.pattern, brush.firstColor, brush.secondColor);
+  auto found = hatches.find(key);
+  if (found != hatches.end()) return found->second;
+  cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  cairo_surface_flush(tile);
+  unsigned char* data = cairo_image_surface_get_data(tile);
+  int stride = cairo_image_surface_get_stride(tile);
+  auto premultiplied = [](uint32_t argb) {
+    uint32_t a = argb >> 24;
+    auto channel = [&](int shift) { return (((argb >> shift) & 0xFF) * a + 127) / 255; };
+    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+  };
+  uint32_t first = premultiplied(brush.firstColor), second = premultiplied(brush.secondColor);
+  std::array<uint8_t, 8> rows = hatchRows(brush.pattern);
+  if (data) {
+    for (int y = 0; y < 8; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
+      for (int x = 0; x < 8; ++x) row[x] = (rows[y] & (0x80 >> x)) ? second : first;
+    }
+  }
+  cairo_surface_mark_dirty(tile);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+  cairo_surface_destroy(tile);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  // A chart uses a handful of colours per pass; the cap only guards against unbounded growth.
+  if (hatches.size() >= 256) {
+    for (auto& entry : hatches) cairo_pattern_destroy(entry.second);
+    hatches.clear();
+  }
+  hatches.emplace(key, pattern);
+  return pattern;
+}
+
+namespace cairopaint {
+
+cairo_matrix_t toCairo(const Matrix& m) {
+  cairo_matrix_t c;
+  cairo_matrix_init(&c, m.m11, m.m12, m.m21, m.m22, m.dx, m.dy);
+  return c;
+}
+
+void setColor(cairo_t* cr, uint32_t argb) {
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                        (argb >> 24) / 255.0);
+}
+
+void buildDevicePath(cairo_t* cr, const PathData& path, const Matrix& transform, double offset) {
+  cairo_identity_matrix(cr);
+  cairo_new_path(cr);
+  auto device = [&](const PointF& p) {
+    PointF d = transform.map(p);
+    return std::make_pair(clampCoordinate(d.x + offset), clampCoordinate(d.y + offset));
+  };
+  const std::vector<PointF>& points = path.points();
+  std::size_t pi = 0;
+  for (PathVerb verb : path.verbs()) {
+    switch (verb) {
+      case PathVerb::Move: {
+        auto [x, y] = device(points[pi++]);
+        cairo_move_to(cr, x, y);
+        break;
+      }
+      case PathVerb::Line: {
+        auto [x, y] = device(points[pi++]);
+        cairo_line_to(cr, x, y);
+        break;
+      }
+      case PathVerb::Cubic: {
+        auto [x1, y1] = device(points[pi]);
+        auto [x2, y2] = device(points[pi + 1]);
+        auto [x3, y3] = device(points[pi + 2]);
+        cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+        pi += 3;
+        break;
+      }
+      case PathVerb::Close:
+        cairo_close_path(cr);
+        break;
+    }
+  }
+}
+
+bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& brush, const Matrix&) {
+  if (const BrushSpec* solid = brush.solid()) {
+    if ((solid->color >> 24) == 0) return false;
+    setColor(cr, solid->color);
+    return true;
+  }
+  if (const HatchBrushSpec* hatch = brush.hatch()) {
+    if ((hatch->firstColor >> 24) == 0 && (hatch->secondColor >> 24) == 0) return false;
+    // Set while the matrix is the identity, so that the tiles stay on device pixels.
+    cairo_set_source(cr, detail.hatch(*hatch));
+    return true;
+  }
+  return false;
+}
+
+void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path, const ops::BrushValue& brush,
+          int32_t fillRule, const Matrix& transform) {
+  if (path.isEmpty() || brush.isNull()) return;
+  cairo_save(cr);
+  buildDevicePath(cr, path, transform, 0.0);
+  if (setBrush(cr, detail, brush, transform)) {
+    cairo_set_fill_rule(cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
+void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen, bool isClosedShape,
+            const Matrix& transform) {
+  if (!pen || path.isEmpty()) return;
+  std::optional<StrokeStyle> style = strokeStyleOf(*pen);
+  if (!style) return;
+  // Only the inset stroke's clip needs a saved state; everything else is set for every stroke.
+  const bool isInset = style->isInset && isClosedShape;
+  if (isInset) cairo_save(cr);
+  setColor(cr, style->color);
+  cairo_set_line_cap(cr, style->cap == StrokeCap::Round    ? CAIRO_LINE_CAP_ROUND
+                         : style->cap == StrokeCap::Square ? CAIRO_LINE_CAP_SQUARE
+                                                           : CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, style->join == StrokeJoin::Round   ? CAIRO_LINE_JOIN_ROUND
+                          : style->join == StrokeJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                             : CAIRO_LINE_JOIN_MITER);
+  cairo_set_miter_limit(cr, 10.0);
+  if (style->dashes.empty())
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+  else
+    cairo_set_dash(cr, style->dashes.data(), static_cast<int>(style->dashes.size()), style->dashOffset);
+  cairo_matrix_t user = toCairo(transform);
+  if (isInset) {
+    buildDevicePath(cr, path, transform, 0.0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr);
+    buildDevicePath(cr, path, transform, 0.0);
+    cairo_set_matrix(cr, &user);
+    cairo_set_line_width(cr, style->width * 2.0);
+  } else {
+    buildDevicePath(cr, path, transform, strokePixelOffset(style->width, transform));
+    cairo_set_matrix(cr, &user);
+    cairo_set_line_width(cr, style->width);
+  }
+  cairo_stroke(cr);
+  if (isInset) cairo_restore(cr);
+}
+
+void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
+                  const Matrix& transform) {
+  if (path.isEmpty() || gradient.stopColors.empty()) return;
+  GradientPlan plan = planGradient(gradient, matrix, path.bounds());
+  cairo_matrix_t toDevice = toCairo(transform.prepended(plan.toUser));
+  if (cairo_matrix_invert(&toDevice) != CAIRO_STATUS_SUCCESS) return;
+  cairo_pattern_t* pattern = plan.isRadial
+                                 ? cairo_pattern_create_radial(plan.x0, plan.y0, plan.r0, plan.x1, plan.y1, plan.r1)
+                                 : cairo_pattern_create_linear(plan.x0, plan.y0, plan.x1, plan.y1);
+  for (const auto& [offset, argb] : plan.stops)
+    cairo_pattern_add_color_stop_rgba(pattern, offset, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                                      (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_matrix(pattern, &toDevice);
+  cairo_save(cr);
+  buildDevicePath(cr, path, transform, 0.0);
+  cairo_set_source(cr, pattern);
+  cairo_set_fill_rule(cr, path.fillMode() == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(pattern);
+}
+
+}  // namespace cairopaint
+
+// ---- shape operations ------------------------------------------------------------------------
+
+#define GRPHCS_CAIRO_TRANSFORM m_detail->state.transform()
+
+HRESULT CairoGraphics::run(const ops::DrawLineXY& c) {
+  cairopaint::stroke(m_cr, shapes::line(float(c.x1), float(c.y1), float(c.x2), float(c.y2)), c.pen, false,
+                     GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::DrawLine& c) {
+  cairopaint::stroke(m_cr, shapes::line(float(c.from.x), float(c.from.y), float(c.to.x), float(c.to.y)), c.pen, false,
+                     GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::DrawArc& c) {
+  if (hasNegativeBox(c.width, c.height)) return S_FALSE;
+  cairopaint::stroke(m_cr, shapes::arc(c.x, c.y, c.width, c.height, c.startAngle, c.sweepAngle), c.pen, false,
+                     GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::DrawPolyline& c) {
+  if (c.points.size() < 2) return S_FALSE;
+  cairopaint::stroke(m_cr, shapes::polygon(c.points, false), c.pen, false, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::DrawPolygon& c) {
+  if (c.points.size() < 2) return S_FALSE;
+  cairopaint::stroke(m_cr, shapes::polygon(c.points, true), c.pen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::DrawRectangle& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  cairopaint::stroke(m_cr, shapes::rectangle(c.rect), c.pen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::DrawEllipse& c) {
+  if (hasNegativeBox(c.width, c.height)) return S_FALSE;
+  cairopaint::stroke(m_cr, shapes::ellipse(c.x, c.y, c.width, c.height), c.pen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::DrawEllipseRect& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  cairopaint::stroke(m_cr, shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect)), c.pen,
+                     true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  PathData outline = shapes::rectangle(c.rect);
+  cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::FillRectangleFramed& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  PathData outline = shapes::rectangle(c.rect);
+  if ((c.color.value >> 24) != 0)
+    cairopaint::fillGradient(m_cr, outline, framedShading(c.color.value, c.direction), Matrix{},
+                             GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
+  if (c.points.size() < 2) return S_FALSE;
+  PathData outline = shapes::polygon(c.points, true);
+  if (c.points.size() >= 3) cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::FillEllipse& c) {
+  if (hasNegativeBox(c.width, c.height)) return S_FALSE;
+  PathData outline = shapes::ellipse(c.x, c.y, c.width, c.height);
+  cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::FillEllipseRect& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  PathData outline = shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
+  cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::FillPie& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  PathData outline =
+      shapes::pie(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect), c.startAngle, c.sweepAngle);
+  cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::DrawPath& c) {
+  const PathData& path = *c.path.data;
+  cairopaint::stroke(m_cr, path, c.pen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::FillPath& c) {
+  const PathData& path = *c.path.data;
+  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+HRESULT CairoGraphics::run(const ops::FillPathGradient& c) {
+  cairopaint::fillGradient(m_cr, *c.path.data, c.gradient, c.matrix, GRPHCS_CAIRO_TRANSFORM);
+  return statusOf(m_cr);
+}
+
+#undef GRPHCS_CAIRO_TRANSFORM
+
+}  // namespace grphcs

@@ -1,0 +1,52 @@
+#pragma once
+// What the Cairo target keeps beside its surface, and the painting steps its files share.
+#include <cairo.h>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "PathData.h"
+#include "StateTracker.h"
+#include "platform/grphcs/DrawOperations.h"
+
+namespace grphcs {
+
+struct CairoTargetDetail {
+  StateTracker state;
+  /// The group depth where each replayed picture began.
+  std::vector<int32_t> groupFloors;
+  std::map<std::tuple<int32_t, uint32_t, uint32_t>, cairo_pattern_t*> hatches;
+
+  CairoTargetDetail() = default;
+  CairoTargetDetail(const CairoTargetDetail&) = delete;
+  CairoTargetDetail& operator=(const CairoTargetDetail&) = delete;
+  ~CairoTargetDetail();
+
+  /// The repeating pattern of a hatch brush, owned by the cache.
+  cairo_pattern_t* hatch(const HatchBrushSpec& brush);
+};
+
+namespace cairopaint {
+
+/// Starts a new path on cr from path (user coordinates) mapped to device pixels by transform and
+/// moved by offset, coordinates clamped to the range Cairo computes safely. Leaves cr's matrix at
+/// the identity.
+void buildDevicePath(cairo_t* cr, const PathData& path, const Matrix& transform, double offset);
+void setColor(cairo_t* cr, uint32_t argb);
+cairo_matrix_t toCairo(const Matrix& m);
+/// Sets the brush as cr's source; false when it would draw nothing. Hatches stay aligned to
+/// device pixels.
+bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& brush, const Matrix& transform);
+void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path, const ops::BrushValue& brush,
+          int32_t fillRule, const Matrix& transform);
+/// Strokes path with the pen (nothing for a null pen); isClosedShape lets an inset pen stay
+/// inside the outline.
+void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen, bool isClosedShape,
+            const Matrix& transform);
+void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
+                  const Matrix& transform);
+
+}  // namespace cairopaint
+
+}  // namespace grphcs

@@ -1,0 +1,75 @@
+#include "LogicalFont.h"
+
+#include "platform/com/HResultException.h"
+#include "platform/grphcs/DrawOperations.h"
+#include "platform/tql/Utf.h"
+
+#include <cmath>
+#include <limits>
+
+namespace grphcs {
+
+namespace {
+
+constexpr int32_t kDefaultTenthsOfPoint = -100;
+
+int32_t roundHalfAway(double value) {
+  double r = value < 0 ? value - 0.5 : value + 0.5;
+  if (std::isnan(r)) return 0;
+  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(r);
+}
+
+int32_t scaledPixels(int32_t tenths, double factor) {
+  if (tenths == 0) return 0;
+  int32_t px = roundHalfAway(tenths / 10.0 * factor);
+  if (px == 0) px = tenths < 0 ? -1 : 1;
+  if (px > ops::kMaxFontHeight) px = ops::kMaxFontHeight;
+  if (px < -ops::kMaxFontHeight) px = -ops::kMaxFontHeight;
+  return px;
+}
+
+bool containsFolded(const std::string& text, const char* word) {
+  std::string folded;
+  for (char c : text) folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return folded.find(word) != std::string::npos;
+}
+
+}  // namespace
+
+core::KyLogFont makeLogicalFont(const core::Font& font, int32_t dpi, int32_t zoomPercent, double angle) {
+  if (dpi < 1 || dpi > 10000) throw com::HResultException(E_INVALIDARG, u"A DPI outside 1..10000");
+  if (zoomPercent < 1 || zoomPercent > 10000) throw com::HResultException(E_INVALIDARG, u"A zoom outside 1..10000");
+  if (!std::isfinite(angle)) throw com::HResultException(E_INVALIDARG, u"The font angle is not finite");
+
+  core::KyLogFont result;
+  if (font.kind() == core::FontKind::Logical) {
+    result = font.logFont();
+  } else {
+    result.setFaceName(u"DejaVu Sans");
+    result.lfWeight = core::KyLogFont::kNormalWeight;
+  }
+  int32_t tenths = result.lfHeight;
+  if (font.kind() != core::FontKind::Logical || tenths == 0) tenths = kDefaultTenthsOfPoint;
+  // Points to pixels at the DPI, then the zoom and the font's own scale.
+  double factor = dpi / 72.0 * (zoomPercent / 100.0) * (font.scale() / 100.0);
+  result.lfHeight = scaledPixels(tenths, factor);
+  result.lfWidth = std::abs(scaledPixels(result.lfWidth, factor));
+  int32_t tenthsOfDegree = roundHalfAway(angle * 10.0);
+  result.lfEscapement = tenthsOfDegree;
+  result.lfOrientation = tenthsOfDegree;
+  return result;
+}
+
+const char* dejaVuFamily(const core::KyLogFont& font) {
+  std::string face = tql::toUtf8(font.getFaceName());
+  uint8_t pitch = font.lfPitchAndFamily & 0x03;
+  uint8_t family = font.lfPitchAndFamily & 0xF0;
+  if (pitch == 1 || family == 0x30 || containsFolded(face, "mono")) return "DejaVu Sans Mono";
+  bool isSerifFace = containsFolded(face, "serif") && !containsFolded(face, "sans");
+  if (family == 0x10 || isSerifFace) return "DejaVu Serif";
+  return "DejaVu Sans";
+}
+
+}  // namespace grphcs

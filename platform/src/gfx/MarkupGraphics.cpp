@@ -1,0 +1,542 @@
+#include "platform/grphcs/MarkupGraphics.h"
+
+#include "LogicalFont.h"
+#include "MarkupAttributes.h"
+#include "PaintStyles.h"
+#include "PangoText.h"
+#include "PathObject.h"
+#include "StateTracker.h"
+#include "SvgWriter.h"
+#include "TextQueries.h"
+#include "platform/com/Creator.h"
+#include "platform/com/HResultException.h"
+#include "platform/tql/Utf.h"
+
+#include <cairo.h>
+#include <cmath>
+
+namespace grphcs {
+
+namespace {
+
+// Metrics of a measuring target of another implementation, through its own queries.
+class TargetTextMeasurer final : public TextMeasurer {
+ public:
+  explicit TargetTextMeasurer(IGraphics* target) : m_target(target) {}
+
+  FontMetrics metrics(const core::KyLogFont& font) const override {
+    int32_t height = 0;
+    if (FAILED(m_target->getFontHeight(font, &height)) || height < 0) height = 0;
+    int32_t ascent = static_cast<int32_t>((int64_t{height} * 4 + 2) / 5);
+    return FontMetrics{ascent, height - ascent};
+  }
+  double advance(std::u16string_view run, const core::KyLogFont& font) const override {
+    core::Rect box;
+    if (run.size() > static_cast<std::size_t>(ops::kMaxTextLength)) return 0.0;
+    if (FAILED(m_target->measureTextCell(run.data(), static_cast<int32_t>(run.size()), 0, 0, font, 1, &box)))
+      return 0.0;
+    return double(box.right) - box.left;
+  }
+  double characterHeight(const core::KyLogFont& font) const override {
+    return font.lfHeight < 0 ? -double(font.lfHeight) : metrics(font).ascent;
+  }
+
+ private:
+  IGraphics* m_target;
+};
+
+cairo_status_t appendToVector(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
+  try {
+    bytes->insert(bytes->end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+thread_local int32_t t_pictureNesting = 0;
+
+struct PictureNesting {
+  PictureNesting() { ++t_pictureNesting; }
+  ~PictureNesting() { --t_pictureNesting; }
+  PictureNesting(const PictureNesting&) = delete;
+  PictureNesting& operator=(const PictureNesting&) = delete;
+};
+
+// The user-space turn of text by its font's escapement about a point.
+Matrix turnAbout(double angle, double x, double y) {
+  double c = std::cos(-angle), s = std::sin(-angle);
+  Matrix r{static_cast<float>(c), static_cast<float>(s), static_cast<float>(-s), static_cast<float>(c), 0.0f, 0.0f};
+  PointF moved = r.map(PointF(static_cast<float>(x), static_cast<float>(y)));
+  r.dx = static_cast<float>(x - moved.x);
+  r.dy = static_cast<float>(y - moved.y);
+  return r;
+}
+
+double rectWidth(const core::Rect& r) { return double(r.right) - r.left; }
+double rectHeight(const core::Rect& r) { return double(r.bottom) - r.top; }
+
+bool isClosedOutline(const PathData& path) {
+  bool open = false;
+  for (PathVerb verb : path.verbs()) {
+    if (verb == PathVerb::Move) {
+      if (open) return false;
+      open = true;
+    } else if (verb == PathVerb::Close) {
+      open = false;
+    }
+  }
+  return !open;
+}
+
+}  // namespace
+
+struct MarkupDocument {
+  core::Rect area;
+  com::ComPtr<IGraphics> measuringTarget;
+  std::unique_ptr<TextMeasurer> adapter;
+  const TextMeasurer* measurer = nullptr;
+  StateTracker state;
+  SvgWriter svg;
+  /// Whether each open group wrote an element.
+  std::vector<bool> groups;
+  std::vector<std::size_t> groupFloors;
+
+  const Matrix& transform() const { return state.transform(); }
+
+  void stroke(const PathData& path, const std::optional<PenSpec>& pen, bool isClosedShape) {
+    if (!pen || path.isEmpty()) return;
+    std::optional<StrokeStyle> style = strokeStyleOf(*pen);
+    if (!style) return;
+    svg.useClip(state.state().clips);
+    svg.stroke(path, *style, transform(), isClosedShape);
+  }
+  void fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule) {
+    if (path.isEmpty() || brush.isNull()) return;
+    svg.useClip(state.state().clips);
+    svg.fill(path, brush, fillRule, transform());
+  }
+  void text(const TextBlock& block, const core::KyLogFont& font, const ops::BrushValue& brush, double pivotX,
+            double pivotY, const core::Rect* clipBox) {
+    if (block.lines.empty() || brush.isNull()) return;
+    svg.useClip(state.state().clips);
+    double angle = escapementRadians(font);
+    Matrix placed = angle == 0.0 ? transform() : transform().prepended(turnAbout(angle, pivotX, pivotY));
+    svg.text(block, font, measurer->characterHeight(font), brush, placed, clipBox);
+  }
+  void endGroup() {
+    if (groups.back()) svg.closeGroup();
+    groups.pop_back();
+  }
+};
+
+com::ComPtr<IMarkupGraphics> MarkupGraphics::create() { return com::makeObject<MarkupGraphics, IMarkupGraphics>(); }
+
+HRESULT MarkupGraphics::createInstance(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<MarkupGraphics, com::Aggregation::None>::create(outer, iid, out);
+}
+
+std::string MarkupGraphics::renderSvg(const Recording& recording, core::Size size, IGraphics* measuringTarget) {
+  com::ComPtr<IMarkupGraphics> target = create();
+  auto* markup = static_cast<MarkupGraphics*>(target.get());
+  com::throwIfFailed(markup->beginDocument(measuringTarget, tql::WString(), core::Rect(0, 0, size.width, size.height), 0));
+  com::throwIfFailed(markup->setMarkupOption(kMarkupWriteGroups));
+  // A call that failed on the recorded target was not recorded; one that fails here leaves its
+  // element out and the rest of the document stands.
+  replay(recording, *markup);
+  return markup->finishDocument(true);
+}
+
+MarkupGraphics::MarkupGraphics() = default;
+MarkupGraphics::~MarkupGraphics() = default;
+
+std::string MarkupGraphics::finishDocument(bool withDeclaration) {
+  if (!m_document) throw com::HResultException(E_UNEXPECTED, u"No markup document has begun");
+  std::string text = m_document->svg.finish(withDeclaration);
+  m_document.reset();
+  return text;
+}
+
+HRESULT MarkupGraphics::setMarkupOption(int32_t option) {
+  if (option & ~kMarkupWriteGroups) return E_INVALIDARG;
+  m_option = option;
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::beginDocument(IGraphics* measuringTarget, const tql::WString& name, const core::Rect& rect,
+                                      int32_t flag) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (rect.isEmpty() || (flag & ~kMarkupDocumentWhiteBackground)) return E_INVALIDARG;
+    if (name.size() > 4096) return E_INVALIDARG;
+    auto document = std::make_unique<MarkupDocument>();
+    document->area = rect;
+    document->measuringTarget = com::ComPtr<IGraphics>(measuringTarget);
+    if (!measuringTarget) {
+      document->measurer = &PangoTextMeasurer::instance();
+    } else if (com::ComPtr<GraphicsContentSource> source = com::queryInterface<GraphicsContentSource>(measuringTarget)) {
+      document->measurer = &source->textMeasurer();
+    } else {
+      document->adapter = std::make_unique<TargetTextMeasurer>(measuringTarget);
+      document->measurer = document->adapter.get();
+    }
+    document->svg.begin(rect, tql::toUtf8(name), (flag & kMarkupDocumentWhiteBackground) != 0);
+    m_document = std::move(document);
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!text) return E_POINTER;
+    if (reserved != 0 || (flag & ~kMarkupTextWithDeclaration)) return E_INVALIDARG;
+    if (!m_document || !m_document->groups.empty() || m_document->state.saveDepth() > 0) return E_UNEXPECTED;
+    *text = tql::fromUtf8(finishDocument((flag & kMarkupTextWithDeclaration) != 0));
+    return S_OK;
+  });
+}
+
+core::Size MarkupGraphics::contentSize() { return m_document ? m_document->area.size() : core::Size(); }
+
+const TextMeasurer& MarkupGraphics::textMeasurer() {
+  return m_document ? *m_document->measurer : PangoTextMeasurer::instance();
+}
+
+// ---- queries ---------------------------------------------------------------------------------
+
+HRESULT MarkupGraphics::getPicture(core::KyPicture* picture, int32_t) {
+  if (!picture) return E_POINTER;
+  picture->clear();
+  // The markup target's output is its document, handed over by takeDocumentText.
+  return E_NOTIMPL;
+}
+
+HRESULT MarkupGraphics::createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi, IUnknown*,
+                                          const core::CompositeID&, int32_t zoomPercent, double angle, int32_t flag) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!logFont) return E_POINTER;
+    ops::captureRange(flag, 0, 1);
+    *logFont = makeLogicalFont(font, dpi, zoomPercent, angle);
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::getFontHeight(const core::KyLogFont& font, int32_t* height) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!height) return E_POINTER;
+    *height = textquery::fontHeight(textMeasurer(), font);
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::drawTextEx(const char16_t* text, int32_t length, core::Rect* box, const core::KyLogFont& font,
+                                   const BrushBase* brush, const TextOptions& options, int32_t mode) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!box) return E_POINTER;
+    textquery::drawTextExMode(mode);
+    core::Rect needed = textquery::measureBlock(textMeasurer(), text, length, *box, font, options);
+    if (mode == kDrawTextExDraw) {
+      HRESULT drawn = this->drawText(text, length, *box, font, brush, options);
+      if (FAILED(drawn)) return drawn;
+    }
+    *box = needed;
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds,
+                                         const core::KyLogFont& font, const TextOptions& options, core::Rect* box) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!box) return E_POINTER;
+    *box = textquery::measureBlock(textMeasurer(), text, length, bounds, font, options);
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
+                                      const core::KyLogFont& font, const TextOptions& options, core::Rect* box,
+                                      int32_t mode) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!box) return E_POINTER;
+    *box = textquery::measureAtPoint(textMeasurer(), text, length, x, y, font, options, mode);
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::measureText(const char16_t* text, int32_t length, int32_t x, int32_t y,
+                                    const core::KyLogFont& font, int32_t flag, core::Rect* box) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!box) return E_POINTER;
+    *box = textquery::measureText(textMeasurer(), text, length, x, y, font, flag);
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
+                                        const core::KyLogFont& font, int32_t flag, core::Rect* box) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!box) return E_POINTER;
+    *box = textquery::measureCell(textMeasurer(), characters, count, x, y, font, flag);
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::attachObject(IUnknown* object) {
+  m_attached = com::ComPtr<IUnknown>(object);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::createPath(GraphicsPath** path) {
+  return com::hresultOf([&]() -> HRESULT {
+    if (!path) return E_POINTER;
+    *path = PathObject::create().detach();
+    return S_OK;
+  });
+}
+
+HRESULT MarkupGraphics::getTransform(Matrix* matrix) {
+  if (!matrix) return E_POINTER;
+  *matrix = m_document ? m_document->state.userTransform() : Matrix{};
+  return S_OK;
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+HRESULT MarkupGraphics::run(const ops::SetDrawingMode& c) {
+  m_drawingMode = c.mode;
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::SetTextRenderingMode& c) {
+  m_textRenderingMode = c.mode;
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawLineXY& c) {
+  m_document->stroke(shapes::line(float(c.x1), float(c.y1), float(c.x2), float(c.y2)), c.pen, false);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawLine& c) {
+  m_document->stroke(shapes::line(float(c.from.x), float(c.from.y), float(c.to.x), float(c.to.y)), c.pen, false);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawArc& c) {
+  if (c.width < 0 || c.height < 0) return S_FALSE;
+  m_document->stroke(shapes::arc(c.x, c.y, c.width, c.height, c.startAngle, c.sweepAngle), c.pen, false);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawPolyline& c) {
+  if (c.points.size() < 2) return S_FALSE;
+  m_document->stroke(shapes::polygon(c.points, false), c.pen, false);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawPolygon& c) {
+  if (c.points.size() < 2) return S_FALSE;
+  m_document->stroke(shapes::polygon(c.points, true), c.pen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawRectangle& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  m_document->stroke(shapes::rectangle(c.rect), c.pen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawEllipse& c) {
+  if (c.width < 0 || c.height < 0) return S_FALSE;
+  m_document->stroke(shapes::ellipse(c.x, c.y, c.width, c.height), c.pen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawEllipseRect& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  m_document->stroke(shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect)), c.pen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::FillRectangle& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  PathData outline = shapes::rectangle(c.rect);
+  m_document->fill(outline, c.brush, kFillModeWinding);
+  m_document->stroke(outline, c.framePen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::FillRectangleFramed& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  PathData outline = shapes::rectangle(c.rect);
+  if ((c.color.value >> 24) != 0) {
+    m_document->svg.useClip(m_document->state.state().clips);
+    m_document->svg.fillGradient(outline, framedShading(c.color.value, c.direction), Matrix{}, m_document->transform());
+  }
+  m_document->stroke(outline, c.framePen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::FillPolygon& c) {
+  if (c.points.size() < 2) return S_FALSE;
+  PathData outline = shapes::polygon(c.points, true);
+  if (c.points.size() >= 3) m_document->fill(outline, c.brush, c.fillMode);
+  m_document->stroke(outline, c.framePen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::FillEllipse& c) {
+  if (c.width < 0 || c.height < 0) return S_FALSE;
+  PathData outline = shapes::ellipse(c.x, c.y, c.width, c.height);
+  m_document->fill(outline, c.brush, kFillModeWinding);
+  m_document->stroke(outline, c.framePen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::FillEllipseRect& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  PathData outline = shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
+  m_document->fill(outline, c.brush, kFillModeWinding);
+  m_document->stroke(outline, c.framePen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::FillPie& c) {
+  if (c.rect.isEmpty()) return S_FALSE;
+  PathData outline =
+      shapes::pie(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect), c.startAngle, c.sweepAngle);
+  m_document->fill(outline, c.brush, kFillModeWinding);
+  m_document->stroke(outline, c.framePen, true);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawText& c) {
+  TextBlock block = layoutInBox(*m_document->measurer, c.text.view(), c.font, c.box, c.options);
+  bool clips = c.options.optionA && !c.box.isEmpty();
+  m_document->text(block, c.font, c.brush, (double(c.box.left) + c.box.right) / 2.0,
+                   (double(c.box.top) + c.box.bottom) / 2.0, clips ? &c.box : nullptr);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawTextAt& c) {
+  TextBlock block = layoutAtPoint(*m_document->measurer, c.text.view(), c.font, c.x, c.y, c.options);
+  m_document->text(block, c.font, c.brush, c.x, c.y, nullptr);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawTextAtN& c) {
+  TextBlock block = layoutRun(*m_document->measurer, c.text.view(), c.font, c.x, c.y);
+  m_document->text(block, c.font, c.brush, c.x, c.y, nullptr);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawPath& c) {
+  m_document->stroke(*c.path.data, c.pen, isClosedOutline(*c.path.data));
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::FillPath& c) {
+  const PathData& path = *c.path.data;
+  m_document->fill(path, c.brush, path.fillMode());
+  m_document->stroke(path, c.framePen, isClosedOutline(path));
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::FillPathGradient& c) {
+  m_document->svg.useClip(m_document->state.state().clips);
+  m_document->svg.fillGradient(*c.path.data, c.gradient, c.matrix, m_document->transform());
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::SetClip& c) {
+  PathData outline = c.rect.isEmpty() ? PathData() : shapes::rectangle(c.rect);
+  m_document->state.replaceClip(m_document->state.clipShape(outline, kFillModeWinding));
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::SetClipPath& c) {
+  ClipShape shape = m_document->state.clipShape(*c.path.data, c.path.data->fillMode());
+  if (c.combineMode == kClipIntersect)
+    m_document->state.intersectClip(std::move(shape));
+  else
+    m_document->state.replaceClip(std::move(shape));
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::SetTransform& c) {
+  m_document->state.setTransform(c.matrix);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::MultiplyTransform& c) {
+  m_document->state.multiplyTransform(c.matrix);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::DrawPicture& c) {
+  com::ComPtr<GraphicsContentSource> source = com::queryInterface<GraphicsContentSource>(c.picture.graphics.get());
+  if (!source || source.get() == static_cast<GraphicsContentSource*>(this)) return E_INVALIDARG;
+  if (t_pictureNesting >= kMaxPictureNesting) return E_FAIL;
+  PictureNesting nesting;
+  MarkupDocument& document = *m_document;
+  if (const Recording* recording = source->contentRecording()) {
+    document.state.beginFrame();
+    document.groupFloors.push_back(document.groups.size());
+    HRESULT hr = replay(*recording, *this);
+    while (document.groups.size() > document.groupFloors.back()) document.endGroup();
+    document.groupFloors.pop_back();
+    document.state.endFrame();
+    return hr;
+  }
+  cairo_surface_t* pixels = source->contentSurface();
+  if (!pixels) return E_INVALIDARG;
+  std::vector<uint8_t> png;
+  cairo_surface_flush(pixels);
+  if (cairo_surface_write_to_png_stream(pixels, appendToVector, &png) != CAIRO_STATUS_SUCCESS) return E_FAIL;
+  document.svg.useClip(document.state.state().clips);
+  document.svg.image(png, source->contentSize(), document.transform());
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::SaveState&) {
+  m_document->state.save();
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::RestoreState&) {
+  m_document->state.restore();
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::BeginGroup& c) {
+  if (m_document->groups.size() >= static_cast<std::size_t>(kMaxGroupDepth)) return E_FAIL;
+  bool writes = (m_option & kMarkupWriteGroups) != 0;
+  if (writes) m_document->svg.openGroup(parseMarkupAttributes(c.attributes.view()));
+  m_document->groups.push_back(writes);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::BeginRectGroup& c) {
+  if (m_document->groups.size() >= static_cast<std::size_t>(kMaxGroupDepth)) return E_FAIL;
+  bool writes = (m_option & kMarkupWriteGroups) != 0;
+  if (writes) {
+    std::vector<MarkupAttribute> attributes = parseMarkupAttributes(c.attributes.view());
+    bool named = false;
+    for (const MarkupAttribute& a : attributes) named = named || a.first == "data-rect";
+    if (!named)
+      attributes.emplace_back("data-rect", std::to_string(c.rect.left) + ' ' + std::to_string(c.rect.top) + ' ' +
+                                               std::to_string(c.rect.right) + ' ' + std::to_string(c.rect.bottom));
+    m_document->svg.openGroup(attributes);
+  }
+  m_document->groups.push_back(writes);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::run(const ops::EndGroup&) {
+  std::size_t floor = m_document->groupFloors.empty() ? 0 : m_document->groupFloors.back();
+  if (m_document->groups.size() <= floor) return E_UNEXPECTED;
+  m_document->endGroup();
+  return S_OK;
+}
+
+}  // namespace grphcs

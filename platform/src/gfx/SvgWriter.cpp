@@ -1,0 +1,365 @@
+#include "SvgWriter.h"
+
+#include "LogicalFont.h"
+#include "platform/core/Coding.h"
+#include "platform/tql/Utf.h"
+
+#include <cmath>
+
+namespace grphcs {
+
+namespace {
+
+constexpr char kReplacement[] = "\xEF\xBF\xBD";
+
+std::string number(double v) {
+  std::string out;
+  if (std::fabs(v) < 1e-9) v = 0.0;
+  format::appendFloat(out, static_cast<float>(v));
+  return out;
+}
+
+std::string color(uint32_t argb) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) out += kDigits[(argb >> shift) & 0xF];
+  return out;
+}
+
+std::string opacity(uint32_t argb) { return number(((argb >> 24) & 0xFF) / 255.0); }
+
+bool isOpaque(uint32_t argb) { return (argb >> 24) == 0xFF; }
+
+std::string matrixText(const Matrix& m) {
+  return "matrix(" + number(m.m11) + ' ' + number(m.m12) + ' ' + number(m.m21) + ' ' + number(m.m22) + ' ' +
+         number(m.dx) + ' ' + number(m.dy) + ')';
+}
+
+std::string transformAttribute(const Matrix& m) {
+  return m.isIdentity() ? std::string() : " transform=\"" + matrixText(m) + '"';
+}
+
+Matrix withDeviceOffset(const Matrix& m, double offset) {
+  Matrix shifted = m;
+  shifted.dx = static_cast<float>(shifted.dx + offset);
+  shifted.dy = static_cast<float>(shifted.dy + offset);
+  return shifted;
+}
+
+}  // namespace
+
+void SvgWriter::appendEscaped(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    switch (c) {
+      case '&': out += "&amp;"; continue;
+      case '<': out += "&lt;"; continue;
+      case '>': out += "&gt;"; continue;
+      case '"': out += "&quot;"; continue;
+      case '\'': out += "&apos;"; continue;
+      default: break;
+    }
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+      out += kReplacement;
+      continue;
+    }
+    // U+FFFE and U+FFFF are not XML characters.
+    if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(text[i + 2]) == 0xBE || static_cast<unsigned char>(text[i + 2]) == 0xBF)) {
+      out += kReplacement;
+      i += 2;
+      continue;
+    }
+    out += static_cast<char>(c);
+  }
+}
+
+void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhiteBackground) {
+  m_area = area;
+  m_body.clear();
+  m_body += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"";
+  m_body += " width=\"" + std::to_string(int64_t{area.right} - area.left) + "\" height=\"" +
+            std::to_string(int64_t{area.bottom} - area.top) + "\" viewBox=\"" + std::to_string(area.left) + ' ' +
+            std::to_string(area.top) + ' ' + std::to_string(int64_t{area.right} - area.left) + ' ' +
+            std::to_string(int64_t{area.bottom} - area.top) + "\">\n";
+  if (!title.empty()) {
+    m_body += "<title>";
+    appendEscaped(m_body, title);
+    m_body += "</title>\n";
+  }
+  if (isWhiteBackground)
+    m_body += "<rect x=\"" + std::to_string(area.left) + "\" y=\"" + std::to_string(area.top) + "\" width=\"" +
+              std::to_string(int64_t{area.right} - area.left) + "\" height=\"" +
+              std::to_string(int64_t{area.bottom} - area.top) + "\" fill=\"#FFFFFF\"/>\n";
+}
+
+std::string SvgWriter::finish(bool withDeclaration) {
+  closeStateGroup();
+  while (m_openGroups > 0) closeGroup();
+  std::string out;
+  if (withDeclaration) out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += m_body;
+  out += "</svg>\n";
+  m_body.clear();
+  return out;
+}
+
+std::string SvgWriter::newId(char prefix) { return std::string(1, prefix) + std::to_string(m_nextId++); }
+
+std::string SvgWriter::pathData(const PathData& path) const {
+  std::string d;
+  const std::vector<PointF>& points = path.points();
+  std::size_t pi = 0;
+  auto point = [&](const PointF& p) {
+    d += number(p.x);
+    d += ' ';
+    d += number(p.y);
+  };
+  for (PathVerb verb : path.verbs()) {
+    if (!d.empty()) d += ' ';
+    switch (verb) {
+      case PathVerb::Move:
+        d += "M";
+        point(points[pi++]);
+        break;
+      case PathVerb::Line:
+        d += "L";
+        point(points[pi++]);
+        break;
+      case PathVerb::Cubic:
+        d += "C";
+        point(points[pi]);
+        d += ' ';
+        point(points[pi + 1]);
+        d += ' ';
+        point(points[pi + 2]);
+        pi += 3;
+        break;
+      case PathVerb::Close:
+        d += "Z";
+        break;
+    }
+  }
+  return d;
+}
+
+std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
+  std::string chain;
+  for (const ClipShape& shape : clips) {
+    auto key = std::make_pair(chain, shape.serial);
+    auto found = m_clipChains.find(key);
+    if (found != m_clipChains.end()) {
+      chain = found->second;
+      continue;
+    }
+    std::string id = newId('c');
+    m_body += "<defs><clipPath id=\"" + id + '"';
+    if (!chain.empty()) m_body += " clip-path=\"url(#" + chain + ")\"";
+    m_body += "><path d=\"" + pathData(*shape.path) + "\" clip-rule=\"" +
+              (shape.fillRule == kFillModeWinding ? "nonzero" : "evenodd") + "\"/></clipPath></defs>\n";
+    m_clipChains.emplace(key, id);
+    chain = id;
+  }
+  return chain;
+}
+
+void SvgWriter::useClip(const std::vector<ClipShape>& clips) {
+  // Clip paths are written outside the state group, so that they are in device space.
+  std::string chain;
+  if (!clips.empty()) {
+    bool known = true;
+    std::string probe;
+    for (const ClipShape& shape : clips) {
+      auto found = m_clipChains.find(std::make_pair(probe, shape.serial));
+      if (found == m_clipChains.end()) {
+        known = false;
+        break;
+      }
+      probe = found->second;
+    }
+    if (known) {
+      chain = probe;
+    } else {
+      closeStateGroup();
+      chain = clipChain(clips);
+    }
+  }
+  if (m_isStateGroupOpen && chain == m_stateClip) return;
+  closeStateGroup();
+  if (chain.empty()) return;
+  m_body += "<g clip-path=\"url(#" + chain + ")\">\n";
+  m_isStateGroupOpen = true;
+  m_stateClip = chain;
+}
+
+void SvgWriter::closeStateGroup() {
+  if (!m_isStateGroupOpen) return;
+  m_body += "</g>\n";
+  m_isStateGroupOpen = false;
+  m_stateClip.clear();
+}
+
+void SvgWriter::openGroup(const std::vector<MarkupAttribute>& attributes) {
+  closeStateGroup();
+  m_body += "<g";
+  for (const MarkupAttribute& a : attributes) {
+    m_body += ' ';
+    m_body += a.first;
+    m_body += "=\"";
+    appendEscaped(m_body, a.second);
+    m_body += '"';
+  }
+  m_body += ">\n";
+  ++m_openGroups;
+}
+
+void SvgWriter::closeGroup() {
+  if (m_openGroups == 0) return;
+  closeStateGroup();
+  m_body += "</g>\n";
+  --m_openGroups;
+}
+
+bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, std::string& paint,
+                        std::string& alpha) {
+  if (const BrushSpec* solid = brush.solid()) {
+    if ((solid->color >> 24) == 0) return false;
+    paint = color(solid->color);
+    alpha = isOpaque(solid->color) ? std::string() : opacity(solid->color);
+    return true;
+  }
+  const HatchBrushSpec* hatch = brush.hatch();
+  if (!hatch || ((hatch->firstColor >> 24) == 0 && (hatch->secondColor >> 24) == 0)) return false;
+  // The tiles stay on device pixels: the pattern undoes the element's transformation.
+  Matrix toDevice = transform.isInvertible() ? transform.inverted() : Matrix{};
+  std::string key = std::to_string(hatch->pattern) + color(hatch->firstColor) + opacity(hatch->firstColor) +
+                    color(hatch->secondColor) + opacity(hatch->secondColor) + matrixText(toDevice);
+  auto found = m_patterns.find(key);
+  if (found == m_patterns.end()) {
+    std::string id = newId('h');
+    std::string defs = "<defs><pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\"";
+    if (!toDevice.isIdentity()) defs += " patternTransform=\"" + matrixText(toDevice) + '"';
+    defs += "><rect width=\"8\" height=\"8\" fill=\"" + color(hatch->firstColor) + "\" fill-opacity=\"" +
+            opacity(hatch->firstColor) + "\"/><path d=\"";
+    std::array<uint8_t, 8> rows = hatchRows(hatch->pattern);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (rows[y] & (0x80 >> x)) defs += 'M' + std::to_string(x) + ' ' + std::to_string(y) + "h1v1h-1z";
+    defs += "\" fill=\"" + color(hatch->secondColor) + "\" fill-opacity=\"" + opacity(hatch->secondColor) +
+            "\"/></pattern></defs>\n";
+    m_body += defs;
+    found = m_patterns.emplace(key, id).first;
+  }
+  paint = "url(#" + found->second + ')';
+  alpha.clear();
+  return true;
+}
+
+void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape) {
+  if (path.isEmpty()) return;
+  std::string d = pathData(path);
+  std::string attributes = " fill=\"none\" stroke=\"" + color(style.color) + '"';
+  if (!isOpaque(style.color)) attributes += " stroke-opacity=\"" + opacity(style.color) + '"';
+  bool isInset = style.isInset && isClosedShape;
+  attributes += " stroke-width=\"" + number(isInset ? style.width * 2 : style.width) + '"';
+  if (style.cap == StrokeCap::Round) attributes += " stroke-linecap=\"round\"";
+  if (style.cap == StrokeCap::Square) attributes += " stroke-linecap=\"square\"";
+  if (style.join == StrokeJoin::Round) attributes += " stroke-linejoin=\"round\"";
+  if (style.join == StrokeJoin::Bevel) attributes += " stroke-linejoin=\"bevel\"";
+  if (!style.dashes.empty()) {
+    attributes += " stroke-dasharray=\"";
+    for (std::size_t i = 0; i < style.dashes.size(); ++i) {
+      if (i) attributes += ' ';
+      attributes += number(style.dashes[i]);
+    }
+    attributes += '"';
+    if (style.dashOffset != 0) attributes += " stroke-dashoffset=\"" + number(style.dashOffset) + '"';
+  }
+  if (isInset) {
+    std::string id = newId('i');
+    m_body += "<defs><clipPath id=\"" + id + "\"><path d=\"" + d + "\"/></clipPath></defs>\n";
+    m_body += "<path d=\"" + d + '"' + attributes + " clip-path=\"url(#" + id + ")\"" + transformAttribute(transform) +
+              "/>\n";
+    return;
+  }
+  Matrix placed = withDeviceOffset(transform, strokePixelOffset(style.width, transform));
+  m_body += "<path d=\"" + d + '"' + attributes + transformAttribute(placed) + "/>\n";
+}
+
+void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+  if (path.isEmpty()) return;
+  std::string paint, alpha;
+  if (!paintOf(brush, transform, paint, alpha)) return;
+  m_body += "<path d=\"" + pathData(path) + "\" fill=\"" + paint + '"';
+  if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
+  if (fillRule == kFillModeAlternate) m_body += " fill-rule=\"evenodd\"";
+  m_body += transformAttribute(transform) + "/>\n";
+}
+
+void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
+                             const Matrix& transform) {
+  if (path.isEmpty() || gradient.stopColors.empty()) return;
+  GradientPlan plan = planGradient(gradient, matrix, path.bounds());
+  std::string id = newId('g');
+  std::string defs = "<defs>";
+  if (plan.isRadial)
+    defs += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" fx=\"" + number(plan.x0) +
+            "\" fy=\"" + number(plan.y0) + "\" cx=\"" + number(plan.x1) + "\" cy=\"" + number(plan.y1) + "\" r=\"" +
+            number(plan.r1) + '"';
+  else
+    defs += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + number(plan.x0) +
+            "\" y1=\"" + number(plan.y0) + "\" x2=\"" + number(plan.x1) + "\" y2=\"" + number(plan.y1) + '"';
+  if (!plan.toUser.isIdentity()) defs += " gradientTransform=\"" + matrixText(plan.toUser) + '"';
+  defs += '>';
+  for (const auto& [offset, argb] : plan.stops)
+    defs += "<stop offset=\"" + number(offset) + "\" stop-color=\"" + color(argb) + "\" stop-opacity=\"" +
+            opacity(argb) + "\"/>";
+  defs += plan.isRadial ? "</radialGradient></defs>\n" : "</linearGradient></defs>\n";
+  m_body += defs;
+  m_body += "<path d=\"" + pathData(path) + "\" fill=\"url(#" + id + ")\"";
+  if (path.fillMode() == kFillModeAlternate) m_body += " fill-rule=\"evenodd\"";
+  m_body += transformAttribute(transform) + "/>\n";
+}
+
+void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double characterHeight,
+                     const ops::BrushValue& brush, const Matrix& transform, const core::Rect* clipBox) {
+  if (block.lines.empty()) return;
+  std::string paint, alpha;
+  if (!paintOf(brush, transform, paint, alpha)) return;
+  std::string clip;
+  if (clipBox) {
+    clip = newId('t');
+    m_body += "<defs><clipPath id=\"" + clip + "\"><rect x=\"" + std::to_string(clipBox->left) + "\" y=\"" +
+              std::to_string(clipBox->top) + "\" width=\"" + std::to_string(int64_t{clipBox->right} - clipBox->left) +
+              "\" height=\"" + std::to_string(int64_t{clipBox->bottom} - clipBox->top) + "\"/></clipPath></defs>\n";
+  }
+  double em = characterHeight;
+  m_body += "<g" + transformAttribute(transform);
+  if (!clip.empty()) m_body += " clip-path=\"url(#" + clip + ")\"";
+  m_body += " font-family=\"" + std::string(dejaVuFamily(font)) + "\" font-size=\"" + number(em) + '"';
+  int32_t weight = font.lfWeight == 0 ? core::KyLogFont::kNormalWeight : font.lfWeight;
+  if (weight != core::KyLogFont::kNormalWeight) m_body += " font-weight=\"" + std::to_string(weight) + '"';
+  if (font.lfItalic) m_body += " font-style=\"italic\"";
+  if (font.lfUnderline || font.lfStrikeOut)
+    m_body += std::string(" text-decoration=\"") + (font.lfUnderline ? "underline" : "") +
+              (font.lfUnderline && font.lfStrikeOut ? " " : "") + (font.lfStrikeOut ? "line-through" : "") + '"';
+  m_body += " fill=\"" + paint + '"';
+  if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
+  m_body += ">\n";
+  for (const LaidLine& line : block.lines) {
+    if (line.text.empty()) continue;
+    m_body += "<text x=\"" + number(line.x) + "\" y=\"" + number(line.top + block.metrics.ascent) +
+              "\" xml:space=\"preserve\">";
+    appendEscaped(m_body, tql::toUtf8(line.text));
+    m_body += "</text>\n";
+  }
+  m_body += "</g>\n";
+}
+
+void SvgWriter::image(const std::vector<uint8_t>& png, core::Size size, const Matrix& transform) {
+  m_body += "<image x=\"0\" y=\"0\" width=\"" + std::to_string(size.width) + "\" height=\"" +
+            std::to_string(size.height) + '"' + transformAttribute(transform) + " xlink:href=\"data:image/png;base64," +
+            tql::toUtf8(core::encode_base64(png)) + "\"/>\n";
+}
+
+}  // namespace grphcs

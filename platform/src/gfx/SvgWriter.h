@@ -1,0 +1,60 @@
+#pragma once
+// Builds the text of an SVG document element by element, escaping everything it writes.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "MarkupAttributes.h"
+#include "PaintStyles.h"
+#include "StateTracker.h"
+#include "TextLayout.h"
+#include "platform/grphcs/DrawOperations.h"
+
+namespace grphcs {
+
+class SvgWriter {
+ public:
+  /// Starts the document over area (device pixels), with an optional title and white background.
+  void begin(const core::Rect& area, std::string_view title, bool isWhiteBackground);
+  /// Closes everything still open and returns the document.
+  std::string finish(bool withDeclaration);
+
+  /// Makes the following elements clipped to the intersection of clips (device outlines).
+  void useClip(const std::vector<ClipShape>& clips);
+  void openGroup(const std::vector<MarkupAttribute>& attributes);
+  void closeGroup();
+
+  void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape);
+  void fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
+  void fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix, const Matrix& transform);
+  /// Text lines in transform's user space (which already holds any turn), clipped to clipBox there.
+  void text(const TextBlock& block, const core::KyLogFont& font, double characterHeight, const ops::BrushValue& brush,
+            const Matrix& transform, const core::Rect* clipBox);
+  void image(const std::vector<uint8_t>& png, core::Size size, const Matrix& transform);
+
+  /// Escapes UTF-8 text for element content and double-quoted attribute values; characters that
+  /// XML cannot hold become U+FFFD.
+  static void appendEscaped(std::string& out, std::string_view text);
+
+ private:
+  void closeStateGroup();
+  std::string newId(char prefix);
+  std::string pathData(const PathData& path) const;
+  std::string clipChain(const std::vector<ClipShape>& clips);
+  /// The paint of a brush: a colour, or a pattern written now; empty when it draws nothing.
+  bool paintOf(const ops::BrushValue& brush, const Matrix& transform, std::string& paint, std::string& opacity);
+
+  std::string m_body;
+  uint64_t m_nextId = 1;
+  bool m_isStateGroupOpen = false;
+  std::string m_stateClip;
+  /// Clip chains written so far, by (parent chain, shape serial).
+  std::map<std::pair<std::string, uint64_t>, std::string> m_clipChains;
+  std::map<std::string, std::string> m_patterns;
+  int32_t m_openGroups = 0;
+  core::Rect m_area;
+};
+
+}  // namespace grphcs

@@ -1,0 +1,46 @@
+#include "TextQueries.h"
+
+#include "platform/grphcs/DrawOperations.h"
+
+namespace grphcs::textquery {
+
+core::Rect measureBlock(const TextMeasurer& measurer, const char16_t* text, int32_t length, const core::Rect& bounds,
+                        const core::KyLogFont& font, const TextOptions& options) {
+  tql::WString captured = ops::captureText(text, length);
+  core::KyLogFont f = ops::captureFont(font);
+  TextOptions o = ops::captureOptions(options);
+  return layoutInBox(measurer, captured.view(), f, bounds, o).pixelBox();
+}
+
+core::Rect measureAtPoint(const TextMeasurer& measurer, const char16_t* text, int32_t length, int32_t x, int32_t y,
+                          const core::KyLogFont& font, const TextOptions& options, int32_t mode) {
+  tql::WString captured = ops::captureText(text, length);
+  core::KyLogFont f = ops::captureFont(font);
+  TextOptions o = ops::captureOptions(options);
+  ops::captureRange(mode, 0, 2);
+  return layoutAtPoint(measurer, captured.view(), f, x, y, o).pixelBox();
+}
+
+core::Rect measureText(const TextMeasurer& measurer, const char16_t* text, int32_t length, int32_t x, int32_t y,
+                       const core::KyLogFont& font, int32_t flag) {
+  tql::WString captured = ops::captureText(text, length);
+  core::KyLogFont f = ops::captureFont(font);
+  ops::captureRange(flag, 0, 1);
+  return layoutAtPoint(measurer, captured.view(), f, x, y, TextOptions{}).pixelBox();
+}
+
+core::Rect measureCell(const TextMeasurer& measurer, const char16_t* text, int32_t count, int32_t x, int32_t y,
+                       const core::KyLogFont& font, int32_t flag) {
+  tql::WString captured = ops::captureText(text, count);
+  core::KyLogFont f = ops::captureFont(font);
+  ops::captureRange(flag, 0, 1);
+  return layoutRun(measurer, captured.view(), f, x, y).pixelBox();
+}
+
+int32_t fontHeight(const TextMeasurer& measurer, const core::KyLogFont& font) {
+  return measurer.metrics(ops::captureFont(font)).lineHeight();
+}
+
+int32_t drawTextExMode(int32_t mode) { return ops::captureRange(mode, kDrawTextExDraw, kDrawTextExMeasureOnly); }
+
+}  // namespace grphcs::textquery

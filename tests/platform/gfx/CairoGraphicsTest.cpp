@@ -1,0 +1,351 @@
+#include "platform/grphcs/CairoGraphics.h"
+
+#include "GraphicsTestSupport.h"
+#include "platform/grphcs/RecordingGraphics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace grphcs;
+
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+
+struct Canvas {
+  com::ComPtr<IGraphics> graphics;
+  CairoGraphics* cairo = nullptr;
+
+  explicit Canvas(int32_t width = 100, int32_t height = 100) {
+    graphics = CairoGraphics::create(core::Size(width, height));
+    cairo = CairoGraphics::from(graphics.get());
+  }
+  IGraphics* operator->() const { return graphics.get(); }
+  uint32_t at(int32_t x, int32_t y) const { return cairo->pixel(x, y); }
+  bool isInked(int32_t x, int32_t y) const { return (at(x, y) >> 24) != 0; }
+  // Sum of alpha over the rectangle [l, r) x [t, b).
+  int64_t ink(int32_t l, int32_t t, int32_t r, int32_t b) const {
+    int64_t sum = 0;
+    for (int32_t y = t; y < b; ++y)
+      for (int32_t x = l; x < r; ++x) sum += at(x, y) >> 24;
+    return sum;
+  }
+};
+
+TEST(CairoGraphicsTest, FillsInsideItsEdgesAndNothingOutside) {
+  Canvas canvas;
+  BrushSpec red(kRed);
+  ASSERT_EQ(canvas->fillRectangle(&red, core::Rect(10, 10, 30, 30), nullptr), S_OK);
+  struct Probe {
+    const char* name;
+    int32_t x, y;
+    uint32_t expected;
+  };
+  const Probe probes[] = {
+      {"inside", 20, 20, kRed},          {"top-left pixel", 10, 10, kRed},   {"bottom-right pixel", 29, 29, kRed},
+      {"right edge is outside", 30, 20, 0}, {"bottom edge is outside", 20, 30, 0}, {"far outside", 5, 5, 0},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(canvas.at(p.x, p.y), p.expected);
+  }
+}
+
+TEST(CairoGraphicsTest, ArcFromZeroSweepingNinetyLiesInTheUpperRightQuadrant) {
+  Canvas canvas;
+  PenSpec pen(kBlue, 3);
+  ASSERT_EQ(canvas->drawArc(&pen, 20, 20, 60, 60, 0.0, 90.0), S_OK);
+  // Quadrants of the box about its centre (50, 50), leaving out a band about the axes where the
+  // stroke's ends lie.
+  EXPECT_GT(canvas.ink(53, 15, 85, 47), 1000) << "upper right";
+  EXPECT_EQ(canvas.ink(15, 15, 47, 47), 0) << "upper left";
+  EXPECT_EQ(canvas.ink(15, 53, 47, 85), 0) << "lower left";
+  EXPECT_EQ(canvas.ink(53, 53, 85, 85), 0) << "lower right";
+  EXPECT_TRUE(canvas.isInked(71, 29)) << "the point at 45 degrees";
+}
+
+TEST(CairoGraphicsTest, NegativeSweepRunsClockwise) {
+  Canvas canvas;
+  PenSpec pen(kBlue, 3);
+  ASSERT_EQ(canvas->drawArc(&pen, 20, 20, 60, 60, 0.0, -90.0), S_OK);
+  EXPECT_GT(canvas.ink(53, 53, 85, 85), 1000) << "lower right";
+  EXPECT_EQ(canvas.ink(53, 15, 85, 47), 0) << "upper right";
+}
+
+TEST(CairoGraphicsTest, ClipKeepsDrawingOut) {
+  Canvas canvas;
+  BrushSpec blue(kBlue);
+  ASSERT_EQ(canvas->setClip(core::Rect(0, 0, 50, 50)), S_OK);
+  ASSERT_EQ(canvas->fillRectangle(&blue, core::Rect(0, 0, 100, 100), nullptr), S_OK);
+  EXPECT_EQ(canvas.at(25, 25), kBlue);
+  EXPECT_EQ(canvas.at(75, 75), 0u);
+  EXPECT_EQ(canvas.at(49, 10), kBlue);
+  EXPECT_EQ(canvas.at(50, 10), 0u);
+}
+
+TEST(CairoGraphicsTest, PathClipIntersectsAndRestoreStateLiftsIt) {
+  Canvas canvas;
+  BrushSpec blue(kBlue), red(kRed);
+  com::ComPtr<GraphicsPath> circle;
+  ASSERT_EQ(canvas->createPath(circle.put()), S_OK);
+  circle->addArc(0, 0, 100, 100, 0.0, 360.0);
+  circle->closeFigure();
+  ASSERT_EQ(canvas->saveState(), S_OK);
+  canvas->setClip(core::Rect(50, 0, 100, 100));
+  canvas->setClipPath(circle.get(), kClipIntersect);
+  canvas->fillRectangle(&blue, core::Rect(0, 0, 100, 100), nullptr);
+  ASSERT_EQ(canvas->restoreState(), S_OK);
+  EXPECT_EQ(canvas.at(75, 50), kBlue) << "inside both";
+  EXPECT_EQ(canvas.at(25, 50), 0u) << "inside the circle only";
+  EXPECT_EQ(canvas.at(97, 3), 0u) << "inside the rectangle only";
+  canvas->fillRectangle(&red, core::Rect(0, 0, 10, 10), nullptr);
+  EXPECT_EQ(canvas.at(2, 2), kRed) << "after restoreState the clip is gone";
+}
+
+TEST(CairoGraphicsTest, RestoreStateUndoesTheTransformation) {
+  Canvas canvas;
+  BrushSpec red(kRed);
+  ASSERT_EQ(canvas->saveState(), S_OK);
+  ASSERT_EQ(canvas->setTransform(Matrix::translation(50.0f, 0.0f)), S_OK);
+  ASSERT_EQ(canvas->restoreState(), S_OK);
+  Matrix current;
+  ASSERT_EQ(canvas->getTransform(&current), S_OK);
+  EXPECT_TRUE(current.isIdentity());
+  canvas->fillRectangle(&red, core::Rect(0, 0, 10, 10), nullptr);
+  EXPECT_EQ(canvas.at(5, 5), kRed);
+  EXPECT_EQ(canvas.at(55, 5), 0u);
+}
+
+TEST(CairoGraphicsTest, MultiplyTransformAppliesTheGivenMapFirst) {
+  Canvas canvas;
+  BrushSpec red(kRed);
+  canvas->setTransform(Matrix{2.0f, 0.0f, 0.0f, 2.0f, 0.0f, 0.0f});
+  canvas->multiplyTransform(Matrix::translation(10.0f, 10.0f));
+  canvas->fillRectangle(&red, core::Rect(0, 0, 5, 5), nullptr);
+  // (0, 0) moves to (10, 10), then doubles to (20, 20); the square covers 20..30.
+  EXPECT_EQ(canvas.at(21, 21), kRed);
+  EXPECT_EQ(canvas.at(29, 29), kRed);
+  EXPECT_EQ(canvas.at(11, 11), 0u);
+}
+
+TEST(CairoGraphicsTest, HatchBrushLeavesBothColoursInEveryPattern) {
+  for (int32_t pattern = HatchBrushSpec::kFirstHatchPattern; pattern <= HatchBrushSpec::kLastHatchPattern; ++pattern) {
+    SCOPED_TRACE(pattern);
+    Canvas canvas(32, 32);
+    HatchBrushSpec hatch(pattern, 0xFFFFFFFFu, 0xFF000000u);
+    ASSERT_EQ(canvas->fillRectangle(&hatch, core::Rect(0, 0, 32, 32), nullptr), S_OK);
+    int32_t white = 0, black = 0, other = 0;
+    for (int32_t y = 0; y < 32; ++y)
+      for (int32_t x = 0; x < 32; ++x) {
+        uint32_t c = canvas.at(x, y);
+        if (c == 0xFFFFFFFFu)
+          ++white;
+        else if (c == 0xFF000000u)
+          ++black;
+        else
+          ++other;
+      }
+    EXPECT_GT(white, 0);
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(other, 0) << "hatches are pixel-exact";
+  }
+}
+
+TEST(CairoGraphicsTest, HatchScreensDarkenWithThePatternNumber) {
+  int32_t previous = -1;
+  for (int32_t pattern = 3; pattern <= 14; ++pattern) {
+    SCOPED_TRACE(pattern);
+    Canvas canvas(8, 8);
+    HatchBrushSpec hatch(pattern, 0xFFFFFFFFu, 0xFF000000u);
+    canvas->fillRectangle(&hatch, core::Rect(0, 0, 8, 8), nullptr);
+    int32_t black = 0;
+    for (int32_t y = 0; y < 8; ++y)
+      for (int32_t x = 0; x < 8; ++x) black += canvas.at(x, y) == 0xFF000000u;
+    EXPECT_GT(black, previous);
+    previous = black;
+  }
+}
+
+TEST(CairoGraphicsTest, PensHonourWidthCapsAlignmentAndDashes) {
+  struct Case {
+    const char* name;
+    PenSpec pen;
+    bool isRectangle;
+    int32_t x, y;
+    bool isInked;
+  };
+  PenSpec flat(kBlue, 4);
+  PenSpec square(kBlue, 4);
+  square.startCap = square.endCap = kCapSquare;
+  PenSpec inset(kBlue, 4);
+  inset.alignment = kPenInset;
+  PenSpec transparent(0x00FF0000u, 4);
+  const Case cases[] = {
+      {"flat cap ends at the end point", flat, false, 22, 50, false},
+      {"square cap reaches beyond it", square, false, 21, 50, true},
+      {"centred frame reaches outside the rectangle", flat, true, 9, 20, true},
+      {"inset frame stays inside", inset, true, 9, 20, false},
+      {"inset frame draws inside", inset, true, 12, 20, true},
+      {"alpha 0 draws nothing", transparent, true, 10, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas;
+    if (c.isRectangle)
+      ASSERT_EQ(canvas->drawRectangle(&c.pen, core::Rect(10, 10, 30, 30)), S_OK);
+    else
+      ASSERT_EQ(canvas->drawLineXY(&c.pen, 10, 50, 20, 50), S_OK);
+    EXPECT_EQ(canvas.isInked(c.x, c.y), c.isInked);
+  }
+}
+
+TEST(CairoGraphicsTest, DashedLineLeavesGaps) {
+  Canvas canvas;
+  PenSpec dashed(kBlue, 2, kDashDash);
+  ASSERT_EQ(canvas->drawLineXY(&dashed, 0, 10, 99, 10), S_OK);
+  int32_t inked = 0;
+  for (int32_t x = 0; x < 99; ++x) inked += canvas.isInked(x, 10);
+  // Dashes of 6 and gaps of 2 pixels.
+  EXPECT_GT(inked, 60);
+  EXPECT_LT(inked, 90);
+}
+
+TEST(CairoGraphicsTest, FillModesDecideTheInnerFigure) {
+  for (int32_t mode : {kFillModeAlternate, kFillModeWinding}) {
+    SCOPED_TRACE(mode);
+    Canvas canvas;
+    BrushSpec red(kRed);
+    com::ComPtr<GraphicsPath> path;
+    canvas->createPath(path.put());
+    path->setFillMode(mode);
+    for (int32_t inset : {0, 30}) {
+      path->startFigure();
+      path->addLine(inset, inset, 100 - inset, inset);
+      path->addLine(100 - inset, 100 - inset, inset, 100 - inset);
+      path->closeFigure();
+    }
+    ASSERT_EQ(canvas->fillPath(&red, path.get(), nullptr), S_OK);
+    EXPECT_EQ(canvas.at(10, 50), kRed);
+    EXPECT_EQ(canvas.at(50, 50), mode == kFillModeWinding ? kRed : 0u);
+  }
+}
+
+TEST(CairoGraphicsTest, GradientsShade) {
+  Canvas canvas;
+  ASSERT_EQ(canvas->fillRectangleFramed(core::Rect(0, 0, 100, 100), 0xFF3060C0u, kShadeAcrossY, nullptr), S_OK);
+  uint32_t top = canvas.at(50, 1), bottom = canvas.at(50, 98);
+  EXPECT_GT(top & 0xFF, bottom & 0xFF) << "lighter at the top, darker at the bottom";
+  EXPECT_EQ(canvas.at(1, 50), canvas.at(98, 50)) << "no shading across x";
+
+  Canvas ball;
+  com::ComPtr<GraphicsPath> circle;
+  ball->createPath(circle.put());
+  circle->addArc(0, 0, 100, 100, 0.0, 360.0);
+  DrawBuffers g;
+  g.kind = kGradientRadial;
+  g.centerX = g.centerY = g.focusX = g.focusY = 0.35f;
+  g.scale = 1.0f;
+  g.stopPositions = {0.0f, 1.0f};
+  g.stopColors = {0xFFFFFFFFu, 0xFF000080u};
+  ASSERT_EQ(ball->fillPathGradient(circle.get(), g, Matrix{}), S_OK);
+  EXPECT_GT(ball.at(35, 35) & 0xFF00, ball.at(80, 80) & 0xFF00) << "the highlight lies up and left";
+  EXPECT_EQ(ball.at(2, 2), 0u) << "outside the circle";
+}
+
+TEST(CairoGraphicsTest, DrawPictureReplaysOffscreenTargetsUnderTheTransformation) {
+  BrushSpec red(kRed);
+  com::ComPtr<IGraphics> raster = CairoGraphics::create(core::Size(10, 10));
+  raster->fillRectangle(&red, core::Rect(0, 0, 10, 10), nullptr);
+  com::ComPtr<IGraphics> vector = RecordingGraphics::create(core::Size(10, 10));
+  vector->fillRectangle(&red, core::Rect(0, 0, 10, 10), nullptr);
+  for (IGraphics* source : {raster.get(), vector.get()}) {
+    SCOPED_TRACE(source == raster.get() ? "pixels" : "recording");
+    Canvas canvas;
+    canvas->setTransform(Matrix::translation(20.0f, 30.0f));
+    ASSERT_EQ(canvas->drawPicture(source), S_OK);
+    EXPECT_EQ(canvas.at(25, 35), kRed);
+    EXPECT_EQ(canvas.at(5, 5), 0u);
+    EXPECT_EQ(canvas.at(31, 35), 0u);
+  }
+  Canvas self;
+  EXPECT_EQ(self->drawPicture(self.graphics.get()), E_INVALIDARG);
+}
+
+TEST(CairoGraphicsTest, ReplayedPicturesCannotEscapeTheClipOrLeaveStateOpen) {
+  BrushSpec red(kRed);
+  com::ComPtr<IGraphics> picture = RecordingGraphics::create(core::Size(100, 100));
+  picture->saveState();
+  picture->setClip(core::Rect(0, 0, 100, 100));
+  picture->setTransform(Matrix::translation(0.0f, 0.0f));
+  picture->fillRectangle(&red, core::Rect(0, 0, 100, 100), nullptr);
+
+  Canvas canvas;
+  canvas->setClip(core::Rect(0, 0, 40, 40));
+  canvas->setTransform(Matrix::translation(10.0f, 10.0f));
+  ASSERT_EQ(canvas->drawPicture(picture.get()), S_OK);
+  EXPECT_EQ(canvas.at(20, 20), kRed);
+  EXPECT_EQ(canvas.at(60, 60), 0u) << "the picture's setClip stays inside the clip it was drawn under";
+  EXPECT_EQ(canvas.at(5, 5), 0u) << "its setTransform is relative to where it is drawn";
+  EXPECT_EQ(canvas->restoreState(), E_UNEXPECTED) << "its open saveState ended with it";
+  Matrix current;
+  canvas->getTransform(&current);
+  EXPECT_EQ(current, Matrix::translation(10.0f, 10.0f));
+}
+
+TEST(CairoGraphicsTest, SizesAreCheckedBeforeAnySurfaceIsMade) {
+  struct Case {
+    const char* name;
+    core::Size size;
+    HRESULT expected;
+  };
+  const Case cases[] = {
+      {"zero width", core::Size(0, 10), E_INVALIDARG},
+      {"negative height", core::Size(10, -5), E_INVALIDARG},
+      {"beyond the largest side", core::Size(IGraphicsFactory::kMaxDimension + 1, 1), E_OUTOFMEMORY},
+      {"beyond the largest area", core::Size(16384, 16384), E_OUTOFMEMORY},
+      {"int32 extremes", core::Size(INT32_MAX, INT32_MAX), E_OUTOFMEMORY},
+      {"one pixel", core::Size(1, 1), S_OK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IGraphics* target = reinterpret_cast<IGraphics*>(0x1);
+    EXPECT_EQ(CairoGraphics::create(c.size, CairoGraphics::Options{}, &target), c.expected);
+    if (SUCCEEDED(c.expected)) {
+      ASSERT_NE(target, nullptr);
+      target->Release();
+    } else {
+      EXPECT_EQ(target, nullptr);
+    }
+  }
+  EXPECT_THROW(CairoGraphics::create(core::Size(0, 0)), core::Exception);
+}
+
+TEST(CairoGraphicsTest, RefusedCallsLeaveTheTargetAsItWas) {
+  Canvas canvas;
+  EXPECT_EQ(canvas->restoreState(), E_UNEXPECTED);
+  EXPECT_EQ(canvas->endGroup(), E_UNEXPECTED);
+  EXPECT_EQ(canvas->setTransform(Matrix{0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f}), E_INVALIDARG);
+  const Matrix tiny{1e-25f, 0.0f, 0.0f, 1e-25f, 0.0f, 0.0f};
+  ASSERT_EQ(canvas->setTransform(tiny), S_OK);
+  EXPECT_EQ(canvas->multiplyTransform(tiny), E_INVALIDARG) << "the product underflows to a singular map";
+  Matrix current;
+  canvas->getTransform(&current);
+  EXPECT_EQ(current, tiny);
+  canvas->setTransform(Matrix{});
+  BrushSpec red(kRed);
+  EXPECT_EQ(canvas->fillRectangle(&red, core::Rect(0, 0, 10, 10), nullptr), S_OK);
+  EXPECT_EQ(canvas.at(5, 5), kRed) << "the target still draws";
+  EXPECT_EQ(canvas->fillRectangle(&red, core::Rect(10, 10, 5, 5), nullptr), S_FALSE) << "an empty rectangle";
+}
+
+TEST(CairoGraphicsTest, ExtremeCoordinatesDrawWithoutFailing) {
+  Canvas canvas;
+  PenSpec pen(kBlue, 1);
+  BrushSpec red(kRed);
+  EXPECT_EQ(canvas->drawLineXY(&pen, INT32_MIN, 50, INT32_MAX, 50), S_OK);
+  EXPECT_EQ(canvas->fillRectangle(&red, core::Rect(INT32_MIN, INT32_MIN, INT32_MAX, 10), nullptr), S_OK);
+  EXPECT_TRUE(canvas.isInked(50, 50));
+  EXPECT_EQ(canvas.at(50, 5), kRed);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "GraphicsTestSupport.h"
+#include "platform/grphcs/CairoGraphics.h"
+#include "platform/grphcs/MarkupGraphics.h"
+#include "platform/tql/Utf.h"
+
+#include <algorithm>
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace grphcs;
+
+struct InkBox {
+  int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  bool isEmpty() const { return left > right; }
+};
+
+InkBox inkOf(CairoGraphics& cairo) {
+  InkBox box;
+  for (int32_t y = 0; y < cairo.size().height; ++y)
+    for (int32_t x = 0; x < cairo.size().width; ++x)
+      if (cairo.pixel(x, y) >> 24) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+      }
+  return box;
+}
+
+TEST(CairoTextTest, MeasuringIsRepeatableAndDrawingStaysInsideTheMeasuredBox) {
+  const char16_t* texts[] = {u"Hello, World", u"Quarterly sales (gjpqy)", u"\u0421\u0443\u043C\u043C\u0430 1 234,50"};
+  for (const char16_t* text : texts) {
+    SCOPED_TRACE(tql::toUtf8(tql::WString(text)));
+    com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(300, 60));
+    const core::KyLogFont font = gfxtest::font(16);
+    core::Rect first, second;
+    ASSERT_EQ(target->measureText(text, -1, 10, 10, font, 1, &first), S_OK);
+    ASSERT_EQ(target->measureText(text, -1, 10, 10, font, 1, &second), S_OK);
+    EXPECT_EQ(first, second);
+    EXPECT_GT(first.width(), 0);
+    EXPECT_EQ(first.left, 10);
+    EXPECT_EQ(first.top, 10);
+
+    BrushSpec black(0xFF000000u);
+    ASSERT_EQ(target->drawText(text, -1, first, font, &black, TextOptions{}), S_OK);
+    InkBox ink = inkOf(*CairoGraphics::from(target.get()));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left, first.left);
+    EXPECT_GE(ink.top, first.top);
+    EXPECT_LT(ink.right, first.right);
+    EXPECT_LT(ink.bottom, first.bottom);
+  }
+}
+
+TEST(CairoTextTest, MetricsDoNotDependOnTheTargetOrItsModes) {
+  const core::KyLogFont font = gfxtest::font(13);
+  com::ComPtr<IGraphics> small = CairoGraphics::create(core::Size(1, 1));
+  com::ComPtr<IGraphics> large = CairoGraphics::create(core::Size(400, 300));
+  large->setTextRenderingMode(1);
+  large->setTransform(Matrix{3.0f, 0.0f, 0.0f, 3.0f, 0.0f, 0.0f});
+  core::Rect a, b;
+  small->measureText(u"Revenue 2024", -1, 0, 0, font, 1, &a);
+  large->measureText(u"Revenue 2024", -1, 0, 0, font, 1, &b);
+  EXPECT_EQ(a, b);
+  int32_t height = 0;
+  ASSERT_EQ(small->getFontHeight(font, &height), S_OK);
+  core::Rect cell;
+  small->measureTextCell(u"X", 1, 0, 0, font, 1, &cell);
+  EXPECT_EQ(cell.height(), height);
+  EXPECT_EQ(a.height(), height);
+}
+
+TEST(CairoTextTest, WrappingMakesTheBlockTallerByWholeLines) {
+  com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(1, 1));
+  const core::KyLogFont font = gfxtest::font(12);
+  const char16_t* text = u"one two three four five six seven";
+  int32_t line = 0;
+  target->getFontHeight(font, &line);
+  core::Rect wide, narrow;
+  ASSERT_EQ(target->measureTextBlock(text, -1, core::Rect(0, 0, 1000, 0), font, TextOptions{}, &wide), S_OK);
+  ASSERT_EQ(target->measureTextBlock(text, -1, core::Rect(0, 0, 80, 0), font, TextOptions{}, &narrow), S_OK);
+  EXPECT_EQ(wide.height(), line);
+  EXPECT_GT(narrow.height(), line);
+  EXPECT_EQ(narrow.height() % line, 0);
+  EXPECT_LE(narrow.width(), 80);
+}
+
+TEST(CairoTextTest, EscapementTurnsTextAboutItsAnchor) {
+  com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(100, 100));
+  core::KyLogFont font = gfxtest::font(14);
+  core::Rect flat;
+  target->measureText(u"Turned", -1, 0, 0, font, 1, &flat);
+  font.lfEscapement = font.lfOrientation = 900;
+  core::Rect measured;
+  target->measureText(u"Turned", -1, 0, 0, font, 1, &measured);
+  EXPECT_EQ(measured, flat) << "text is measured along its baseline";
+  BrushSpec black(0xFF000000u);
+  ASSERT_EQ(target->drawTextAtN(u"Turned", -1, 50, 80, font, &black, 1), S_OK);
+  InkBox ink = inkOf(*CairoGraphics::from(target.get()));
+  ASSERT_FALSE(ink.isEmpty());
+  // Turned a quarter counterclockwise about its top-left corner (50, 80): the text runs upwards
+  // from there, its top on the left.
+  EXPECT_GE(ink.left, 49);
+  EXPECT_LE(ink.right, 50 + flat.height() + 1);
+  EXPECT_LE(ink.bottom, 81);
+  EXPECT_GE(ink.top, 80 - flat.width() - 1);
+  EXPECT_GT(ink.bottom - ink.top, ink.right - ink.left) << "taller than wide";
+}
+
+TEST(CairoTextTest, MarkupLaysTextOutWithTheMeasuringTargetsMetrics) {
+  com::ComPtr<IGraphics> cairo = CairoGraphics::create(core::Size(1, 1));
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  ASSERT_EQ(markup->beginDocument(cairo.get(), tql::WString(), core::Rect(0, 0, 100, 100), 0), S_OK);
+  const core::KyLogFont font = gfxtest::font(11);
+  struct Case {
+    const char* name;
+    core::Rect bounds;
+    TextOptions options;
+  };
+  TextOptions centred;
+  centred.anchorMode = 1;
+  const Case cases[] = {{"wrapped", core::Rect(0, 0, 70, 0), TextOptions{}},
+                        {"centred in a box", core::Rect(5, 5, 200, 60), centred}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::Rect a, b;
+    cairo->measureTextBlock(u"Net income by quarter", -1, c.bounds, font, c.options, &a);
+    markup->measureTextBlock(u"Net income by quarter", -1, c.bounds, font, c.options, &b);
+    EXPECT_EQ(a, b);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "platform/grphcs/RecordingGraphics.h"
+
+#include "GraphicsTestSupport.h"
+#include "platform/grphcs/CairoGraphics.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace grphcs;
+
+// Every operation of the drawing target and of its path objects, at least once.
+void paintEveryOperation(IGraphics& g, IGraphics& picture) {
+  const core::KyLogFont font = gfxtest::font(12);
+  PenSpec pen(0xFF102030u, 2);
+  PenSpec dashed(0x80FF0000u, 3, kDashCustom);
+  dashed.dashPattern = {2.0f, 1.5f};
+  dashed.dashOffset = 0.5f;
+  dashed.lineJoin = kJoinRound;
+  dashed.startCap = dashed.endCap = kCapRound;
+  dashed.dashCap = kCapRound;
+  dashed.alignment = kPenInset;
+  BrushSpec solid(0xFF00FF00u);
+  HatchBrushSpec hatch(17, 0xFFFFFFFFu, 0xFF000000u);
+  TextOptions options;
+  options.anchorMode = 1;
+  options.lineMode = 1;
+  const core::Point triangle[] = {{10, 10}, {40, 10}, {25, 30}};
+
+  int32_t height = 0;
+  core::KyLogFont logical;
+  g.createLogicalFont(core::Font::logical(u"DejaVu Sans", 10, true), &logical, 96, nullptr, core::kInvalidKyStyleEntryId,
+                      150, 90.0, 1);
+  g.getFontHeight(font, &height);
+  g.setDrawingMode(kDrawingModePicture);
+  g.getDrawingMode();
+  g.setTextRenderingMode(4);
+  g.getTextRenderingMode();
+
+  g.drawLineXY(&pen, 0, 0, 10, 10);
+  g.drawLine(&dashed, core::Point(1, 2), core::Point(3, 4));
+  g.drawArc(&pen, 0, 0, 20, 20, 0.0, 90.0);
+  g.drawPolyline(&pen, triangle, 3);
+  g.drawPolygon(&pen, triangle, 3);
+  g.drawRectangle(&dashed, core::Rect(5, 5, 15, 15));
+  g.drawEllipse(&pen, 2, 3, 4, 5);
+  g.drawEllipseRect(&pen, core::Rect(0, 0, 8, 6));
+  g.fillRectangle(&solid, core::Rect(0, 0, 10, 10), &pen);
+  g.fillRectangleFramed(core::Rect(0, 0, 10, 20), 0xFF336699u, kShadeAcrossX, nullptr);
+  g.fillPolygon(&hatch, triangle, 3, kFillModeWinding, nullptr);
+  g.fillEllipse(&solid, 1, 1, 8, 8, nullptr);
+  g.fillEllipseRect(&hatch, core::Rect(0, 0, 6, 6), &pen);
+  g.fillPie(&solid, core::Rect(0, 0, 40, 40), 30.0, -120.5, nullptr);
+
+  g.drawText(u"Sales \"Q1\"\n<&>", -1, core::Rect(0, 0, 100, 40), font, &solid, options);
+  g.drawTextAt(u"At", -1, 5, 6, font, &solid, TextOptions{}, 0);
+  g.drawTextAtN(u"Counted", 4, 7, 8, font, &solid, 1);
+  core::Rect box(0, 0, 50, 0);
+  g.drawTextEx(u"two words", -1, &box, font, &solid, TextOptions{}, kDrawTextExDraw);
+  core::Rect measured;
+  g.measureTextBlock(u"wrap these words", -1, core::Rect(0, 0, 60, 0), font, TextOptions{}, &measured);
+  g.measureTextEx(u"centre", -1, 50, 50, font, options, &measured, 2);
+  g.measureText(u"Total", -1, 0, 0, font, 1, &measured);
+  g.measureTextCell(u"X", 1, 0, 0, font, 1, &measured);
+
+  g.attachObject(&picture);
+  g.attachedObject();
+  g.attachObject(nullptr);
+
+  com::ComPtr<GraphicsPath> path;
+  g.createPath(path.put());
+  path->setFillMode(kFillModeWinding);
+  path->addLine(0, 0, 10, 0);
+  path->addLinePoints(core::Point(10, 0), core::Point(10, 10));
+  path->addLineF(10.0f, 10.0f, 0.5f, 10.25f);
+  path->addLinePointsF(PointF(0.5f, 10.25f), PointF(0.0f, 0.0f));
+  path->closeFigure();
+  path->startFigure();
+  path->addArc(20, 20, 10, 10, 0.0, 180.0);
+  path->addArcRect(core::Rect(20, 20, 30, 30), 180.0, 90.0);
+  path->addArcF(1.5f, 2.5f, 3.0f, 4.0f, -45.0, 45.0);
+  path->addBezier(core::Point(0, 0), core::Point(1, 5), core::Point(4, 5), core::Point(5, 0));
+  path->addBezierF(PointF(5, 0), PointF(6, -1), PointF(7, -1), PointF(8, 0));
+  path->addPie(core::Rect(0, 0, 10, 10), 0.0, 45.0);
+  path->transform(1.0f, 0.0f, 0.0f, 1.0f, 2.0f, 3.0f);
+  com::ComPtr<GraphicsPath> other;
+  g.createPath(other.put());
+  other->addLineF(0, 0, 1, 1);
+  path->addPath(other.get());
+  g.drawPath(&pen, path.get());
+  g.fillPath(&solid, path.get(), &pen);
+  DrawBuffers ball;
+  ball.kind = kGradientRadial;
+  ball.centerX = ball.centerY = ball.focusX = ball.focusY = 0.35f;
+  ball.scale = 1.0f;
+  ball.stopPositions = {0.0f, 0.31f, 0.68f, 1.0f};
+  ball.stopColors = {0xFFFFFFFFu, 0xB4FF0000u, 0xFFB30000u, 0xFF990000u};
+  ball.opacity = 0.5f;
+  g.fillPathGradient(other.get(), ball, Matrix{});
+
+  g.saveState();
+  g.setClip(core::Rect(1, 2, 30, 40));
+  g.setClipPath(other.get(), kClipIntersect);
+  g.setTransform(Matrix{2.0f, 0.0f, 0.0f, 2.0f, 5.0f, 6.0f});
+  g.multiplyTransform(Matrix::translation(1.5f, 2.5f));
+  Matrix current;
+  g.getTransform(&current);
+  g.drawPicture(&picture);
+  g.restoreState();
+
+  g.beginGroup(u"class=chpa");
+  g.beginRectGroup(core::Rect(0, 0, 30, 20), u"class=\"chv_1_2 chs_1\"");
+  g.endGroup();
+  g.endGroup();
+}
+
+TEST(RecordingGraphicsTest, GoldenLogOfEveryOperation) {
+  com::ComPtr<IGraphics> picture = CairoGraphics::create(core::Size(30, 20));
+  std::string first, second;
+  for (std::string* log : {&first, &second}) {
+    com::ComPtr<IGraphics> target = RecordingGraphics::create(core::Size(200, 100), true);
+    paintEveryOperation(*target, *picture);
+    RecordingGraphics* recorder = RecordingGraphics::from(target.get());
+    ASSERT_NE(recorder, nullptr);
+    recorder->isOffscreen();
+    recorder->setRenderVersion(80315);
+    recorder->renderVersion();
+    *log = recorder->logText();
+  }
+  EXPECT_TRUE(gfxtest::sameLines(first, second));
+  EXPECT_TRUE(gfxtest::matchesGolden("recording_every_operation.txt", first));
+}
+
+TEST(RecordingGraphicsTest, TheGoldenSceneUsesEveryOperationOfTheLists) {
+#define GRPHCS_TEST_NAME(Type, name, ...) #name,
+  const char* const drawing[] = {GRPHCS_DRAW_OPERATIONS(GRPHCS_TEST_NAME)};
+  const char* const building[] = {GRPHCS_PATH_CALLS(GRPHCS_TEST_NAME)};
+#undef GRPHCS_TEST_NAME
+  com::ComPtr<IGraphics> picture = CairoGraphics::create(core::Size(30, 20));
+  com::ComPtr<IGraphics> target = RecordingGraphics::create(core::Size(200, 100));
+  paintEveryOperation(*target, *picture);
+  const std::string log = "\n" + RecordingGraphics::from(target.get())->logText();
+  for (const char* name : drawing) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(log.find("\n" + std::string(name) + ' ') != std::string::npos ||
+                log.find("\n" + std::string(name) + '\n') != std::string::npos);
+  }
+  for (const char* name : building) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(log.find(std::string("{") + name) != std::string::npos ||
+                log.find(std::string("; ") + name) != std::string::npos);
+  }
+}
+
+TEST(RecordingGraphicsTest, RecordingReplaysToTheSameLog) {
+  com::ComPtr<IGraphics> picture = CairoGraphics::create(core::Size(30, 20));
+  com::ComPtr<IGraphics> source = RecordingGraphics::create(core::Size(200, 100));
+  paintEveryOperation(*source, *picture);
+  const Recording& recorded = RecordingGraphics::from(source.get())->recording();
+
+  com::ComPtr<IGraphics> copy = RecordingGraphics::create(core::Size(200, 100));
+  EXPECT_EQ(replay(recorded, *copy), S_OK);
+  EXPECT_TRUE(gfxtest::sameLines(recorded.text(), RecordingGraphics::from(copy.get())->recording().text()));
+}
+
+TEST(RecordingGraphicsTest, RefusesUnbalancedStateAndGroupsWithoutRecordingThem) {
+  com::ComPtr<IGraphics> target = RecordingGraphics::create();
+  RecordingGraphics* recorder = RecordingGraphics::from(target.get());
+  EXPECT_EQ(target->restoreState(), E_UNEXPECTED);
+  EXPECT_EQ(target->endGroup(), E_UNEXPECTED);
+  EXPECT_EQ(target->saveState(), S_OK);
+  EXPECT_EQ(target->restoreState(), S_OK);
+  EXPECT_EQ(target->restoreState(), E_UNEXPECTED);
+  EXPECT_EQ(recorder->recording().size(), 2u);
+  EXPECT_TRUE(gfxtest::sameLines("restoreState -> failed 0x8000FFFF\n"
+                                 "endGroup -> failed 0x8000FFFF\n"
+                                 "saveState\n"
+                                 "restoreState\n"
+                                 "restoreState -> failed 0x8000FFFF\n",
+                                 recorder->logText()));
+}
+
+TEST(RecordingGraphicsTest, RefusesBadArguments) {
+  com::ComPtr<IGraphics> target = RecordingGraphics::create();
+  const core::KyLogFont font = gfxtest::font(12);
+  BrushSpec brush;
+  PenSpec negative;
+  negative.width = -1.0f;
+  PenSpec badDash(0xFF000000u, 1, 9);
+  PenSpec customWithoutPattern(0xFF000000u, 1, kDashCustom);
+  PenSpec unevenCaps;
+  unevenCaps.startCap = kCapRound;
+  HatchBrushSpec badHatch(2, 0xFFFFFFFFu, 0xFF000000u);
+  TextOptions badAlignment;
+  badAlignment.anchorMode = 3;
+  Matrix singular{1.0f, 2.0f, 2.0f, 4.0f, 0.0f, 0.0f};
+  const core::Point points[] = {{0, 0}, {1, 1}};
+  struct Case {
+    const char* name;
+    HRESULT expected;
+    HRESULT actual;
+  };
+  const Case cases[] = {
+      {"negative pen width", E_INVALIDARG, target->drawLineXY(&negative, 0, 0, 1, 1)},
+      {"unknown dash style", E_INVALIDARG, target->drawLineXY(&badDash, 0, 0, 1, 1)},
+      {"custom dashes without a pattern", E_INVALIDARG, target->drawLineXY(&customWithoutPattern, 0, 0, 1, 1)},
+      {"different end caps", E_NOTIMPL, target->drawLineXY(&unevenCaps, 0, 0, 1, 1)},
+      {"hatch pattern below 3", E_INVALIDARG, target->fillRectangle(&badHatch, core::Rect(0, 0, 5, 5), nullptr)},
+      {"negative point count", E_INVALIDARG, target->drawPolyline(nullptr, points, -1)},
+      {"points missing", E_POINTER, target->drawPolyline(nullptr, nullptr, 2)},
+      {"text length below -1", E_INVALIDARG, target->drawTextAtN(u"x", -2, 0, 0, font, &brush, 1)},
+      {"text missing", E_POINTER, target->drawTextAtN(nullptr, 3, 0, 0, font, &brush, 1)},
+      {"unknown alignment", E_INVALIDARG, target->drawText(u"x", -1, core::Rect(0, 0, 9, 9), font, &brush, badAlignment)},
+      {"flag outside 0..1", E_INVALIDARG, target->drawTextAt(u"x", -1, 0, 0, font, &brush, TextOptions{}, 2)},
+      {"singular transform", E_INVALIDARG, target->setTransform(singular)},
+      {"non-finite angle", E_INVALIDARG, target->drawArc(nullptr, 0, 0, 9, 9, 0.0, std::nan(""))},
+      {"unknown drawing mode", E_INVALIDARG, target->setDrawingMode(3)},
+      {"path missing", E_POINTER, target->drawPath(nullptr, nullptr)},
+      {"picture missing", E_POINTER, target->drawPicture(nullptr)},
+      {"target drawing itself", E_INVALIDARG, target->drawPicture(target.get())},
+      {"attribute without value", E_INVALIDARG, target->beginGroup(u"class")},
+      {"event handler attribute", E_INVALIDARG, target->beginGroup(u"onload=x")},
+      {"unterminated quote", E_INVALIDARG, target->beginGroup(u"class=\"chs_1")},
+      {"repeated attribute", E_INVALIDARG, target->beginGroup(u"a=1 a=2")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.actual, c.expected);
+  }
+  EXPECT_EQ(RecordingGraphics::from(target.get())->recording().size(), 0u);
+}
+
+TEST(RecordingGraphicsTest, FixedMetricsComeFromTheLogicalFont) {
+  com::ComPtr<IGraphics> target = RecordingGraphics::create();
+  struct Case {
+    const char* name;
+    int32_t lfHeight;
+    const char16_t* text;
+    core::Rect expected;
+  };
+  // Character height 10: advance (3 * 10 + 2) / 5 = 6, ascent 10, descent 3.
+  const Case cases[] = {
+      {"character height", -10, u"abcd", core::Rect(0, 0, 24, 13)},
+      {"cell height 20 is 16 pixels of character", 20, u"ab", core::Rect(0, 0, 20, 20)},
+      {"a surrogate pair is one character", -10, u"a\U0001F600", core::Rect(0, 0, 12, 13)},
+      {"a line break starts a second line", -10, u"ab\ncde", core::Rect(0, 0, 18, 26)},
+      {"empty text", -10, u"", core::Rect(0, 0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::KyLogFont f = gfxtest::font(10);
+    f.lfHeight = c.lfHeight;
+    core::Rect box;
+    ASSERT_EQ(target->measureText(c.text, -1, 0, 0, f, 1, &box), S_OK);
+    EXPECT_EQ(box, c.expected);
+  }
+}
+
+TEST(RecordingGraphicsTest, WrapsAlignsAndTrimsText) {
+  com::ComPtr<IGraphics> target = RecordingGraphics::create();
+  const core::KyLogFont f = gfxtest::font(10);  // 6 pixels a character, lines 13 high
+  struct Case {
+    const char* name;
+    const char16_t* text;
+    core::Rect bounds;
+    TextOptions options;
+    core::Rect expected;
+  };
+  TextOptions wrapLeft;
+  TextOptions noWrap;
+  noWrap.wordWrap = false;
+  TextOptions centred;
+  centred.anchorMode = 1;
+  centred.lineMode = 1;
+  TextOptions wholeLinesWithEllipsis;
+  wholeLinesWithEllipsis.optionB = true;
+  wholeLinesWithEllipsis.optionD = 4;
+  const Case cases[] = {
+      {"wraps at a space", u"aaa bbb", core::Rect(0, 0, 30, 0), wrapLeft, core::Rect(0, 0, 18, 26)},
+      {"breaks a word wider than the box", u"aaaaaaaaaa", core::Rect(0, 0, 30, 0), wrapLeft, core::Rect(0, 0, 30, 26)},
+      {"no wrap keeps one long line", u"aaa bbb", core::Rect(0, 0, 30, 0), noWrap, core::Rect(0, 0, 42, 13)},
+      {"centred in both directions", u"ab", core::Rect(0, 0, 40, 33), centred, core::Rect(14, 10, 26, 23)},
+      {"whole lines only, with an ellipsis", u"aaa bbb ccc", core::Rect(0, 0, 30, 30), wholeLinesWithEllipsis,
+       core::Rect(0, 0, 24, 26)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::Rect box;
+    ASSERT_EQ(target->measureTextBlock(c.text, -1, c.bounds, f, c.options, &box), S_OK);
+    EXPECT_EQ(box, c.expected);
+  }
+}
+
+}  // namespace
