@@ -167,57 +167,66 @@ RectF PathData::bounds() const {
   return RectF{acc.minX, acc.minY, acc.maxX - acc.minX, acc.maxY - acc.minY};
 }
 
-std::vector<PathData::Polyline> PathData::flatten(float tolerance) const {
-  std::vector<Polyline> figures;
+template <class EdgeVisitor>
+void PathData::forEachEdge(float tolerance, EdgeVisitor&& visit) const {
+  // A fill closes every figure, open or not; edges are produced one at a time, so that a long
+  // path of curves needs no flattened copy.
   std::size_t pi = 0;
+  PointF start, current;
+  bool open = false;
+  auto closeOpenFigure = [&] {
+    if (open && !(current == start)) visit(current, start);
+    open = false;
+  };
   for (PathVerb verb : m_verbs) {
     switch (verb) {
       case PathVerb::Move:
-        figures.push_back(Polyline{{m_points[pi++]}, false});
+        closeOpenFigure();
+        start = current = m_points[pi++];
+        open = true;
         break;
       case PathVerb::Line:
-        figures.back().points.push_back(m_points[pi++]);
+        visit(current, m_points[pi]);
+        current = m_points[pi++];
         break;
       case PathVerb::Cubic: {
-        Polyline& figure = figures.back();
-        PointF p0 = figure.points.back();
         const PointF& c1 = m_points[pi];
         const PointF& c2 = m_points[pi + 1];
         const PointF& end = m_points[pi + 2];
-        int32_t steps = cubicSteps(p0, c1, c2, end, tolerance);
-        for (int32_t i = 1; i < steps; ++i) figure.points.push_back(cubicAt(p0, c1, c2, end, double(i) / steps));
-        figure.points.push_back(end);
+        int32_t steps = cubicSteps(current, c1, c2, end, tolerance);
+        PointF previous = current;
+        for (int32_t i = 1; i <= steps; ++i) {
+          PointF next = i == steps ? end : cubicAt(current, c1, c2, end, double(i) / steps);
+          visit(previous, next);
+          previous = next;
+        }
+        current = end;
         pi += 3;
         break;
       }
       case PathVerb::Close:
-        figures.back().isClosed = true;
+        closeOpenFigure();
+        current = start;
         break;
     }
   }
-  return figures;
+  closeOpenFigure();
 }
 
 bool PathData::contains(const PointF& p) const {
   int32_t winding = 0;
-  int32_t crossings = 0;
-  for (const Polyline& figure : flatten(0.05f)) {
-    const std::vector<PointF>& pts = figure.points;
-    // A fill closes every figure, open or not.
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-      const PointF& a = pts[i];
-      const PointF& b = pts[(i + 1) % pts.size()];
-      bool upward = a.y <= p.y && b.y > p.y;
-      bool downward = a.y > p.y && b.y <= p.y;
-      if (!upward && !downward) continue;
-      double t = (double(p.y) - a.y) / (double(b.y) - a.y);
-      double x = a.x + t * (double(b.x) - a.x);
-      if (x > p.x) {
-        ++crossings;
-        winding += upward ? 1 : -1;
-      }
+  int64_t crossings = 0;
+  forEachEdge(0.05f, [&](const PointF& a, const PointF& b) {
+    bool upward = a.y <= p.y && b.y > p.y;
+    bool downward = a.y > p.y && b.y <= p.y;
+    if (!upward && !downward) return;
+    double t = (double(p.y) - a.y) / (double(b.y) - a.y);
+    double x = a.x + t * (double(b.x) - a.x);
+    if (x > p.x) {
+      ++crossings;
+      winding += upward ? 1 : -1;
     }
-  }
+  });
   return m_fillMode == kFillModeWinding ? winding != 0 : (crossings % 2) != 0;
 }
 

@@ -50,15 +50,12 @@ class PathData {
   RectF bounds() const;
   /// Whether p lies inside under the fill rule.
   bool contains(const PointF& p) const;
-  /// The figures as polylines within tolerance pixels of the curves; each figure is a list of
-  /// points, closed or open.
-  struct Polyline {
-    std::vector<PointF> points;
-    bool isClosed = false;
-  };
-  std::vector<Polyline> flatten(float tolerance) const;
-
  private:
+  /// Calls visit(a, b) for every edge of the filled outline, curves cut into lines within
+  /// tolerance pixels and every figure closed.
+  template <class EdgeVisitor>
+  void forEachEdge(float tolerance, EdgeVisitor&& visit) const;
+
   int32_t m_fillMode = kFillModeAlternate;
   std::vector<PathVerb> m_verbs;
   std::vector<PointF> m_points;

@@ -122,15 +122,19 @@ void PathObject::apply(PathData& d, const pathops::AddPath& c) {
 }
 
 HRESULT PathObject::containsPoint(const core::Point& point, bool* inside) {
-  if (!inside) return E_POINTER;
-  *inside = m_data->contains(toF(point));
-  return S_OK;
+  return com::hresultOf([&]() -> HRESULT {
+    if (!inside) return E_POINTER;
+    *inside = m_data->contains(toF(point));
+    return S_OK;
+  });
 }
 
 HRESULT PathObject::getBounds(RectF* bounds) {
-  if (!bounds) return E_POINTER;
-  *bounds = m_data->bounds();
-  return S_OK;
+  return com::hresultOf([&]() -> HRESULT {
+    if (!bounds) return E_POINTER;
+    *bounds = m_data->bounds();
+    return S_OK;
+  });
 }
 
 std::shared_ptr<const PathData> pathDataOf(GraphicsPath* path) {

@@ -13,6 +13,14 @@ constexpr double kPi = 3.14159265358979323846;
 
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t'; }
 
+// A prefix length moved past the low half of a surrogate pair, so that no code point is split.
+std::size_t whole(std::u16string_view text, std::size_t n) {
+  if (n > 0 && n < text.size() && text[n] >= 0xDC00 && text[n] <= 0xDFFF && text[n - 1] >= 0xD800 &&
+      text[n - 1] <= 0xDBFF)
+    return n + 1;
+  return n;
+}
+
 int32_t saturate(double value) {
   if (std::isnan(value)) return 0;
   if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
@@ -20,17 +28,14 @@ int32_t saturate(double value) {
   return static_cast<int32_t>(value);
 }
 
-// Indices at which a code point starts, and the end.
-std::vector<std::size_t> codePointBoundaries(std::u16string_view text) {
-  std::vector<std::size_t> bounds;
-  bounds.reserve(text.size() + 1);
+std::size_t countCodePoints(std::u16string_view text) {
+  std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     bool isLowAfterHigh = i > 0 && text[i] >= 0xDC00 && text[i] <= 0xDFFF && text[i - 1] >= 0xD800 &&
                           text[i - 1] <= 0xDBFF;
-    if (!isLowAfterHigh) bounds.push_back(i);
+    if (!isLowAfterHigh) ++count;
   }
-  bounds.push_back(text.size());
-  return bounds;
+  return count;
 }
 
 std::vector<std::u16string_view> splitParagraphs(std::u16string_view text) {
@@ -52,19 +57,42 @@ class Layouter {
 
   double width(std::u16string_view run) const { return run.empty() ? 0.0 : m_measurer.advance(run, m_font); }
 
-  // The longest prefix of a word that fits, at least one code point.
-  std::size_t breakInsideWord(std::u16string_view word, double limit) const {
-    std::vector<std::size_t> bounds = codePointBoundaries(word);
-    std::size_t lo = 1, hi = bounds.size() - 1;  // indices into bounds: prefix ends
-    if (hi <= 1) return word.size();
+  // Probes grow in doubling steps from what is known to fit, so that the work follows the length
+  // of the answer rather than that of the run (a run may be a million characters long).
+  template <class Fits>
+  static std::size_t largestFitting(std::u16string_view run, std::size_t lo, Fits fits) {
+    std::size_t step = 1, hi = run.size();
+    while (lo < run.size()) {
+      std::size_t next = whole(run, std::min(run.size(), lo + step));
+      if (!fits(next)) {
+        hi = next - 1;
+        break;
+      }
+      lo = next;
+      step *= 2;
+    }
     while (lo < hi) {
-      std::size_t mid = (lo + hi + 1) / 2;
-      if (width(word.substr(0, bounds[mid])) <= limit)
+      std::size_t mid = whole(run, lo + (hi - lo + 1) / 2);
+      if (mid > hi) break;
+      if (fits(mid))
         lo = mid;
       else
         hi = mid - 1;
     }
-    return bounds[lo];
+    return lo;
+  }
+
+  // Whether the run is at most limit wide, measuring no more of it than needed to tell.
+  bool fitsWithin(std::u16string_view run, double limit) const {
+    for (std::size_t probe = 64; probe < run.size(); probe *= 2)
+      if (width(run.substr(0, whole(run, probe))) > limit) return false;
+    return width(run) <= limit;
+  }
+
+  // The longest prefix of a word that fits, at least one code point.
+  std::size_t breakInsideWord(std::u16string_view word, double limit) const {
+    std::size_t first = whole(word, 1);
+    return largestFitting(word, first, [&](std::size_t n) { return width(word.substr(0, n)) <= limit; });
   }
 
   void wrap(std::u16string_view paragraph, double limit, std::vector<tql::WString>& lines) const {
@@ -82,7 +110,7 @@ class Layouter {
         if (wordStart == n) break;
         std::size_t wordEnd = wordStart;
         while (wordEnd < n && !isSpace(paragraph[wordEnd])) ++wordEnd;
-        if (width(paragraph.substr(pos, wordEnd - pos)) <= limit) {
+        if (fitsWithin(paragraph.substr(pos, wordEnd - pos), limit)) {
           lineEnd = wordEnd;
           hasEnd = true;
           i = wordEnd;
@@ -110,22 +138,13 @@ class Layouter {
 
   tql::WString ellipsize(std::u16string_view line, double limit, bool isBounded, bool atWord) const {
     if (!isBounded) return tql::WString(line) + kEllipsis;
-    std::vector<std::size_t> bounds = codePointBoundaries(line);
-    std::size_t lo = 0, hi = bounds.size() - 1;
-    auto fits = [&](std::size_t index) {
-      tql::WString candidate(line.substr(0, bounds[index]));
+    auto fits = [&](std::size_t n) {
+      tql::WString candidate(line.substr(0, n));
       candidate += kEllipsis;
       return width(candidate.view()) <= limit;
     };
     if (!fits(0)) return tql::WString(kEllipsis);
-    while (lo < hi) {
-      std::size_t mid = (lo + hi + 1) / 2;
-      if (fits(mid))
-        lo = mid;
-      else
-        hi = mid - 1;
-    }
-    std::size_t cut = bounds[lo];
+    std::size_t cut = largestFitting(line, 0, fits);
     if (atWord && cut < line.size()) {
       std::size_t space = line.substr(0, cut).find_last_of(u" \t");
       if (space != std::u16string_view::npos && space > 0) cut = space;
@@ -216,7 +235,7 @@ FontMetrics FixedTextMeasurer::metrics(const core::KyLogFont& font) const {
 double FixedTextMeasurer::advance(std::u16string_view run, const core::KyLogFont& font) const {
   int64_t em = fixedCharacterHeight(font);
   int64_t perCodePoint = (3 * em + 2) / 5 + (font.isBold() ? 1 : 0);
-  std::size_t codePoints = codePointBoundaries(run).size() - 1;
+  std::size_t codePoints = countCodePoints(run);
   return static_cast<double>(perCodePoint) * static_cast<double>(codePoints);
 }
 

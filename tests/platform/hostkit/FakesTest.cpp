@@ -158,6 +158,10 @@ TEST_F(FakeChartHostExtensionTest, ChartsFindItByItsCategory) {
   EXPECT_EQ(extensions, std::vector<CLSID>{ids::kCLSID_HostChartExtension});
   EXPECT_EQ(hosttest::identity(m_extension.get()), static_cast<IUnknown*>(m_outer.get()));
   ASSERT_EQ(m_process.hostExtensions().size(), 1u);
+  // A test that needs charts without a host extension takes the class away.
+  EXPECT_TRUE(m_process.withdrawClass(ids::kCLSID_HostChartExtension));
+  m_process.findClassesImplementing(extensions, ids::kCATID_ChartHostExtension);
+  EXPECT_TRUE(extensions.empty());
 }
 
 TEST_F(FakeChartHostExtensionTest, RecordsUndoStepsAndChangeNotices) {

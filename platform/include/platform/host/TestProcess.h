@@ -61,10 +61,10 @@ struct ClassInfo {
 /// Classes: a record is accepted when it has a class identifier not registered yet, both
 /// creators and a known kind (a Service with a service identifier); anything else is refused
 /// with a problem text (problems()). Objects: Object classes make a new object per request;
-/// Shared classes one object per class, kept until the class is revoked (ended through
-/// TypeObjectLifetime when it counts no references) — except XML type bindings, which the XML
-/// registry that takes them ends, so each request makes a new one; Service classes come up on the
-/// first getService of their identifier, aggregated inside an outer object of the process.
+/// Shared classes one object per class, owned by the process (ended through TypeObjectLifetime
+/// when it counts no references) — except XML type bindings, which the XML registry that takes
+/// them ends, so each request makes a new one; Service classes come up on the first getService of
+/// their identifier, aggregated inside an outer object of the process.
 ///
 /// A revoked class's shared object and service live on until its module ends (endModule) or the
 /// process does: objects of one module refer to each other, so they end together, in the reverse
