@@ -6,7 +6,6 @@
 
 #include "ValueListForm.h"
 #include "platform/com/Creator.h"
-#include "platform/com/HResultOf.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/PersistentObject.h"
@@ -86,17 +85,9 @@ class KeyValueCollection : public com::ObjectRoot<KeyValueCollection>,
     return copy;
   }
 
-  HRESULT getClassID(CLSID* out) override {
-    if (!out) return E_POINTER;
-    *out = ids::kCLSID_KeyValueCollection;
-    return S_OK;
-  }
+  HRESULT getClassID(CLSID* out) override { return answerClassID(out, ids::kCLSID_KeyValueCollection); }
   HRESULT save(IOutPersistenceStorage* storage) override {
-    if (!storage) return E_POINTER;
-    return com::hresultOf([&] {
-      ListOutStream& stream = *storage->getListStream();
-      stream.putBeginOfList();
-      stream.put(kCollectionFormVersion);
+    return saveVersionedList(storage, kCollectionFormVersion, [&](ListOutStream&) {
       std::vector<const Value*> values;
       values.reserve(m_table.pairs().size() * 2);
       for (const KeyValuePair& pair : m_table.pairs()) {
@@ -104,23 +95,18 @@ class KeyValueCollection : public com::ObjectRoot<KeyValueCollection>,
         values.push_back(&pair.value);
       }
       saveValueSequence(*storage, values);
-      stream.putEndOfList();
     });
   }
   HRESULT load(IInPersistenceStorage* storage) override {
-    if (!storage) return E_POINTER;
-    return com::hresultOf([&] {
-      ListInStream& stream = *storage->getListStream();
-      stream.getBeginOfList();
-      stream.getInt();  // every version so far has the same items
-      std::vector<Value> values = loadValueSequence(*storage);
-      stream.skipListContent();
-      stream.getEndOfList();
-      if (values.size() % 2 != 0) throwPlatformError(u"Damaged stream: a key without its value");
-      PairTable staged;
-      for (std::size_t i = 0; i < values.size(); i += 2) staged.insert(values[i], values[i + 1]);
-      m_table = std::move(staged);
-    });
+    // Every version so far has the same items.
+    return loadVersionedList(
+        storage, [&](ListInStream&, int32_t) { return loadValueSequence(*storage); },
+        [&](std::vector<Value> values) {
+          if (values.size() % 2 != 0) throwPlatformError(u"Damaged stream: a key without its value");
+          PairTable staged;
+          for (std::size_t i = 0; i < values.size(); i += 2) staged.insert(values[i], values[i + 1]);
+          m_table = std::move(staged);
+        });
   }
 
  private:

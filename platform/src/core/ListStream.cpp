@@ -128,6 +128,14 @@ bool fixedPayloadSize(ListItemType type, std::size_t& size) {
   }
 }
 
+// The returning getters: get into a value-initialised T.
+template <class T>
+T getAs(ListInStream& stream) {
+  T value{};
+  stream.get(value);
+  return value;
+}
+
 }  // namespace
 
 ListOutStream::ListOutStream() = default;
@@ -279,34 +287,19 @@ void ListInStream::get(bool& value) {
   m_pos = p + 1;
 }
 
-void ListInStream::get(int32_t& value) {
-  std::size_t p = expect(ListItemType::Int32, 4);
-  value = loadLE<int32_t>(m_bytes.data() + p);
-  m_pos = p + 4;
+const uint8_t* ListInStream::takeFixed(ListItemType tag, std::size_t payloadSize) {
+  std::size_t p = expect(tag, payloadSize);
+  m_pos = p + payloadSize;
+  return m_bytes.data() + p;
 }
 
-void ListInStream::get(uint32_t& value) {
-  std::size_t p = expect(ListItemType::UInt32, 4);
-  value = loadLE<uint32_t>(m_bytes.data() + p);
-  m_pos = p + 4;
-}
-
-void ListInStream::get(int64_t& value) {
-  std::size_t p = expect(ListItemType::Int64, 8);
-  value = loadLE<int64_t>(m_bytes.data() + p);
-  m_pos = p + 8;
-}
-
-void ListInStream::get(uint64_t& value) {
-  std::size_t p = expect(ListItemType::UInt64, 8);
-  value = loadLE<uint64_t>(m_bytes.data() + p);
-  m_pos = p + 8;
-}
+void ListInStream::get(int32_t& value) { value = loadLE<int32_t>(takeFixed(ListItemType::Int32, 4)); }
+void ListInStream::get(uint32_t& value) { value = loadLE<uint32_t>(takeFixed(ListItemType::UInt32, 4)); }
+void ListInStream::get(int64_t& value) { value = loadLE<int64_t>(takeFixed(ListItemType::Int64, 8)); }
+void ListInStream::get(uint64_t& value) { value = loadLE<uint64_t>(takeFixed(ListItemType::UInt64, 8)); }
 
 void ListInStream::get(double& value) {
-  std::size_t p = expect(ListItemType::Double, 8);
-  value = std::bit_cast<double>(loadLE<uint64_t>(m_bytes.data() + p));
-  m_pos = p + 8;
+  value = std::bit_cast<double>(loadLE<uint64_t>(takeFixed(ListItemType::Double, 8)));
 }
 
 void ListInStream::get(Numeric& value) {
@@ -359,11 +352,7 @@ void ListInStream::get(tql::String& value) {
   m_pos = p + count;
 }
 
-void ListInStream::get(GUID& value) {
-  std::size_t p = expect(ListItemType::Guid, kGuidSize);
-  value = loadGuid(m_bytes.data() + p);
-  m_pos = p + kGuidSize;
-}
+void ListInStream::get(GUID& value) { value = loadGuid(takeFixed(ListItemType::Guid, kGuidSize)); }
 
 void ListInStream::get(Date& value) {
   std::size_t p = expect(ListItemType::Date, 8);
@@ -381,71 +370,17 @@ std::vector<uint8_t> ListInStream::getBytes() {
   return out;
 }
 
-bool ListInStream::getBool() {
-  bool value = false;
-  get(value);
-  return value;
-}
-
-int32_t ListInStream::getInt() {
-  int32_t value = 0;
-  get(value);
-  return value;
-}
-
-uint32_t ListInStream::getUInt() {
-  uint32_t value = 0;
-  get(value);
-  return value;
-}
-
-int64_t ListInStream::getInt64() {
-  int64_t value = 0;
-  get(value);
-  return value;
-}
-
-uint64_t ListInStream::getUInt64() {
-  uint64_t value = 0;
-  get(value);
-  return value;
-}
-
-double ListInStream::getDouble() {
-  double value = 0;
-  get(value);
-  return value;
-}
-
-tql::WString ListInStream::getWString() {
-  tql::WString value;
-  get(value);
-  return value;
-}
-
-tql::String ListInStream::getString() {
-  tql::String value;
-  get(value);
-  return value;
-}
-
-GUID ListInStream::getGUID() {
-  GUID value;
-  get(value);
-  return value;
-}
-
-Numeric ListInStream::getNumeric() {
-  Numeric value;
-  get(value);
-  return value;
-}
-
-Date ListInStream::getDate() {
-  Date value;
-  get(value);
-  return value;
-}
+bool ListInStream::getBool() { return getAs<bool>(*this); }
+int32_t ListInStream::getInt() { return getAs<int32_t>(*this); }
+uint32_t ListInStream::getUInt() { return getAs<uint32_t>(*this); }
+int64_t ListInStream::getInt64() { return getAs<int64_t>(*this); }
+uint64_t ListInStream::getUInt64() { return getAs<uint64_t>(*this); }
+double ListInStream::getDouble() { return getAs<double>(*this); }
+tql::WString ListInStream::getWString() { return getAs<tql::WString>(*this); }
+tql::String ListInStream::getString() { return getAs<tql::String>(*this); }
+GUID ListInStream::getGUID() { return getAs<GUID>(*this); }
+Numeric ListInStream::getNumeric() { return getAs<Numeric>(*this); }
+Date ListInStream::getDate() { return getAs<Date>(*this); }
 
 void ListInStream::getBeginOfList() {
   std::size_t p = expect(ListItemType::BeginList, 0);

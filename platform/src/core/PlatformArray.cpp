@@ -5,7 +5,6 @@
 
 #include "ValueListForm.h"
 #include "platform/com/Creator.h"
-#include "platform/com/HResultOf.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/Collections.h"
 #include "platform/core/ContextBases.h"
@@ -60,35 +59,20 @@ class PlatformArray : public com::ObjectRoot<PlatformArray>,
     return copy;
   }
 
-  HRESULT getClassID(CLSID* out) override {
-    if (!out) return E_POINTER;
-    *out = ids::kCLSID_PlatformArray;
-    return S_OK;
-  }
+  HRESULT getClassID(CLSID* out) override { return answerClassID(out, ids::kCLSID_PlatformArray); }
   HRESULT save(IOutPersistenceStorage* storage) override {
-    if (!storage) return E_POINTER;
-    return com::hresultOf([&] {
-      ListOutStream& stream = *storage->getListStream();
-      stream.putBeginOfList();
-      stream.put(kArrayFormVersion);
+    return saveVersionedList(storage, kArrayFormVersion, [&](ListOutStream&) {
       std::vector<const Value*> items;
       items.reserve(m_items.size());
       for (const Value& item : m_items) items.push_back(&item);
       saveValueSequence(*storage, items);
-      stream.putEndOfList();
     });
   }
   HRESULT load(IInPersistenceStorage* storage) override {
-    if (!storage) return E_POINTER;
-    return com::hresultOf([&] {
-      ListInStream& stream = *storage->getListStream();
-      stream.getBeginOfList();
-      stream.getInt();  // every version so far has the same items
-      std::vector<Value> items = loadValueSequence(*storage);
-      stream.skipListContent();
-      stream.getEndOfList();
-      m_items.swap(items);
-    });
+    // Every version so far has the same items.
+    return loadVersionedList(
+        storage, [&](ListInStream&, int32_t) { return loadValueSequence(*storage); },
+        [&](std::vector<Value> items) { m_items.swap(items); });
   }
 
  private:

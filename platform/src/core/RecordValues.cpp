@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/com/Creator.h"
-#include "platform/com/HResultOf.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/ListStream.h"
@@ -52,33 +51,20 @@ class RecordValue : public com::ObjectRoot<RecordValue<Interface, T, kClass, kTy
     return static_cast<uint32_t>(hash ^ (hash >> 32));
   }
 
-  HRESULT getClassID(CLSID* out) override {
-    if (!out) return E_POINTER;
-    *out = kClass;
-    return S_OK;
-  }
+  HRESULT getClassID(CLSID* out) override { return answerClassID(out, kClass); }
   HRESULT save(IOutPersistenceStorage* storage) override {
-    if (!storage) return E_POINTER;
-    return com::hresultOf([&] {
-      ListOutStream& stream = *storage->getListStream();
-      stream.putBeginOfList();
-      stream.put(kRecordFormVersion);
-      m_record.serialize(stream);
-      stream.putEndOfList();
-    });
+    return saveVersionedList(storage, kRecordFormVersion, [&](ListOutStream& stream) { m_record.serialize(stream); });
   }
   HRESULT load(IInPersistenceStorage* storage) override {
-    if (!storage) return E_POINTER;
-    return com::hresultOf([&] {
-      ListInStream& stream = *storage->getListStream();
-      stream.getBeginOfList();
-      stream.getInt();  // every version so far has the same items
-      T record;
-      record.deserialize(stream);
-      stream.skipListContent();
-      stream.getEndOfList();
-      m_record = std::move(record);
-    });
+    // Every version so far has the same items.
+    return loadVersionedList(
+        storage,
+        [](ListInStream& stream, int32_t) {
+          T record;
+          record.deserialize(stream);
+          return record;
+        },
+        [&](T record) { m_record = std::move(record); });
   }
 
   com::ComPtr<IUnknown> copy() override { return make(m_record); }

@@ -5,7 +5,6 @@
 
 #include "ValueListForm.h"
 #include "platform/com/Creator.h"
-#include "platform/com/HResultOf.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/PersistentObject.h"
@@ -79,17 +78,9 @@ class Structure : public com::ObjectRoot<Structure>,
     return copy;
   }
 
-  HRESULT getClassID(CLSID* out) override {
-    if (!out) return E_POINTER;
-    *out = ids::kCLSID_Structure;
-    return S_OK;
-  }
+  HRESULT getClassID(CLSID* out) override { return answerClassID(out, ids::kCLSID_Structure); }
   HRESULT save(IOutPersistenceStorage* storage) override {
-    if (!storage) return E_POINTER;
-    return com::hresultOf([&] {
-      ListOutStream& stream = *storage->getListStream();
-      stream.putBeginOfList();
-      stream.put(kStructureFormVersion);
+    return saveVersionedList(storage, kStructureFormVersion, [&](ListOutStream&) {
       std::vector<const Value*> values;
       values.reserve(m_entries.size() * 2);
       // Keys go as string values, so that keys and values share one sequence form.
@@ -101,26 +92,21 @@ class Structure : public com::ObjectRoot<Structure>,
         values.push_back(&m_entries[i].value);
       }
       saveValueSequence(*storage, values);
-      stream.putEndOfList();
     });
   }
   HRESULT load(IInPersistenceStorage* storage) override {
-    if (!storage) return E_POINTER;
-    return com::hresultOf([&] {
-      ListInStream& stream = *storage->getListStream();
-      stream.getBeginOfList();
-      stream.getInt();  // every version so far has the same items
-      std::vector<Value> values = loadValueSequence(*storage);
-      stream.skipListContent();
-      stream.getEndOfList();
-      if (values.size() % 2 != 0) throwPlatformError(u"Damaged stream: a structure key without its value");
-      std::vector<Entry> staged;
-      for (std::size_t i = 0; i < values.size(); i += 2) {
-        if (!values[i].isString()) throwPlatformError(u"Damaged stream: a structure key that is not a string");
-        insertInto(staged, values[i].getString(), values[i + 1]);
-      }
-      m_entries.swap(staged);
-    });
+    // Every version so far has the same items.
+    return loadVersionedList(
+        storage, [&](ListInStream&, int32_t) { return loadValueSequence(*storage); },
+        [&](std::vector<Value> values) {
+          if (values.size() % 2 != 0) throwPlatformError(u"Damaged stream: a structure key without its value");
+          std::vector<Entry> staged;
+          for (std::size_t i = 0; i < values.size(); i += 2) {
+            if (!values[i].isString()) throwPlatformError(u"Damaged stream: a structure key that is not a string");
+            insertInto(staged, values[i].getString(), values[i + 1]);
+          }
+          m_entries.swap(staged);
+        });
   }
 
  private:

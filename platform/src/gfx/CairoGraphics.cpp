@@ -144,9 +144,11 @@ HRESULT CairoGraphics::createPath(GraphicsPath** path) {
 }
 
 HRESULT CairoGraphics::getTransform(Matrix* matrix) {
-  if (!matrix) return E_POINTER;
-  *matrix = m_detail->state.userTransform();
-  return S_OK;
+  return com::hresultOf([&]() -> HRESULT {
+    if (!matrix) return E_POINTER;
+    *matrix = m_detail->state.userTransform();
+    return S_OK;
+  });
 }
 
 HRESULT CairoGraphics::setRenderVersion(int32_t version) {

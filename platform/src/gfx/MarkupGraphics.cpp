@@ -69,8 +69,8 @@ Matrix turnAbout(double angle, double x, double y) {
   double c = std::cos(-angle), s = std::sin(-angle);
   Matrix r{static_cast<float>(c), static_cast<float>(s), static_cast<float>(-s), static_cast<float>(c), 0.0f, 0.0f};
   PointF moved = r.map(PointF(static_cast<float>(x), static_cast<float>(y)));
-  r.dx = static_cast<float>(x - moved.x);
-  r.dy = static_cast<float>(y - moved.y);
+  r.dx = saturatedFloat(x - moved.x);
+  r.dy = saturatedFloat(y - moved.y);
   return r;
 }
 
@@ -295,9 +295,11 @@ HRESULT MarkupGraphics::createPath(GraphicsPath** path) {
 }
 
 HRESULT MarkupGraphics::getTransform(Matrix* matrix) {
-  if (!matrix) return E_POINTER;
-  *matrix = m_document ? m_document->state.userTransform() : Matrix{};
-  return S_OK;
+  return com::hresultOf([&]() -> HRESULT {
+    if (!matrix) return E_POINTER;
+    *matrix = m_document ? m_document->state.userTransform() : Matrix{};
+    return S_OK;
+  });
 }
 
 // ---- drawing ---------------------------------------------------------------------------------

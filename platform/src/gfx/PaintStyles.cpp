@@ -97,9 +97,11 @@ std::optional<StrokeStyle> strokeStyleOf(const PenSpec& pen) {
 
 double strokePixelOffset(double width, const Matrix& transform) {
   double scale = std::sqrt(std::fabs(double(transform.m11) * transform.m22 - double(transform.m12) * transform.m21));
-  long device = std::lround(width * scale);
+  double device = std::round(width * scale);
+  // Beyond a million pixels the half pixel does not matter, and the parity would have no meaning.
+  if (!(device < 1e6)) return 0.0;
   if (device < 1) device = 1;
-  return device % 2 == 1 ? 0.5 : 0.0;
+  return std::fmod(device, 2.0) == 1.0 ? 0.5 : 0.0;
 }
 
 std::array<uint8_t, 8> hatchRows(int32_t pattern) {

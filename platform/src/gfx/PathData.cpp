@@ -12,8 +12,8 @@ constexpr double kPi = 3.14159265358979323846;
 PointF cubicAt(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3, double t) {
   double u = 1.0 - t;
   double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-  return PointF(static_cast<float>(a * p0.x + b * p1.x + c * p2.x + d * p3.x),
-                static_cast<float>(a * p0.y + b * p1.y + c * p2.y + d * p3.y));
+  return PointF(saturatedFloat(a * p0.x + b * p1.x + c * p2.x + d * p3.x),
+                saturatedFloat(a * p0.y + b * p1.y + c * p2.y + d * p3.y));
 }
 
 // Parameters in (0, 1) where one coordinate of the cubic has a zero derivative.
@@ -106,7 +106,7 @@ void PathData::arc(double x, double y, double width, double height, double start
   double rx = width / 2.0, ry = height / 2.0;
   double cx = x + rx, cy = y + ry;
   double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
-  auto at = [&](double u, double v) { return PointF(static_cast<float>(cx + rx * u), static_cast<float>(cy - ry * v)); };
+  auto at = [&](double u, double v) { return PointF(saturatedFloat(cx + rx * u), saturatedFloat(cy - ry * v)); };
   double t0 = startDegrees * kPi / 180.0;
   joinTo(at(std::cos(t0), std::sin(t0)));
   if (sweep == 0.0) return;
@@ -279,7 +279,7 @@ PathData arc(double x, double y, double width, double height, double startDegree
 
 PathData pie(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
   PathData path;
-  path.joinTo(PointF(static_cast<float>(x + width / 2.0), static_cast<float>(y + height / 2.0)));
+  path.joinTo(PointF(saturatedFloat(x + width / 2.0), saturatedFloat(y + height / 2.0)));
   path.arc(x, y, width, height, startDegrees, sweepDegrees);
   path.closeFigure();
   return path;

@@ -104,7 +104,7 @@ void PathObject::apply(PathData& d, const pathops::AddPie& c) {
   double width = double(c.rect.right) - c.rect.left, height = double(c.rect.bottom) - c.rect.top;
   requireBox(width, height);
   d.endFigure();
-  d.joinTo(PointF(static_cast<float>(c.rect.left + width / 2.0), static_cast<float>(c.rect.top + height / 2.0)));
+  d.joinTo(PointF(saturatedFloat(c.rect.left + width / 2.0), saturatedFloat(c.rect.top + height / 2.0)));
   d.arc(c.rect.left, c.rect.top, width, height, c.startAngle, c.sweepAngle);
   d.closeFigure();
 }

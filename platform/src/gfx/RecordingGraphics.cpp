@@ -88,9 +88,18 @@ std::string RecordingGraphics::logText() const {
 
 const TextMeasurer& RecordingGraphics::textMeasurer() { return *m_measurer; }
 
-void RecordingGraphics::logLine(std::string line) {
+void RecordingGraphics::logLine(std::string&& line) noexcept {
   // The log grows with the recording's limit, not beyond.
-  if (m_log.size() < Recording::kMaxOperations) m_log.push_back(std::move(line));
+  if (m_log.size() >= Recording::kMaxOperations) {
+    m_isLogComplete = false;
+    return;
+  }
+  try {
+    m_log.push_back(std::move(line));
+  } catch (const std::bad_alloc&) {
+    // The call itself was made; only its line is missing, which the log then says.
+    m_isLogComplete = false;
+  }
 }
 
 HRESULT RecordingGraphics::logged(const char* name, std::string arguments, HRESULT hr, const std::string& answer) {
@@ -104,7 +113,9 @@ HRESULT RecordingGraphics::logged(const char* name, std::string arguments, HRESU
   return hr;
 }
 
-void RecordingGraphics::onCallFailed(const char* name, HRESULT hr) { logged(name, {}, hr, {}); }
+void RecordingGraphics::onCallFailed(const char* name, HRESULT hr) {
+  guardedLog(hr, [&] { logged(name, {}, hr, {}); });
+}
 
 // ---- state checks ----------------------------------------------------------------------------
 
@@ -171,7 +182,7 @@ HRESULT RecordingGraphics::getPicture(core::KyPicture* picture, int32_t format) 
     if (FAILED(replayed)) return replayed;
     return canvas->getPicture(picture, format);
   });
-  return logged("getPicture", intArg(format), hr, picture && !picture->isEmpty() ? "data" : "empty");
+  return guardedLog(hr, [&] { logged("getPicture", intArg(format), hr, picture && !picture->isEmpty() ? "data" : "empty"); });
 }
 
 HRESULT RecordingGraphics::createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi,
@@ -185,12 +196,14 @@ HRESULT RecordingGraphics::createLogicalFont(const core::Font& font, core::KyLog
     answer = fontArg(*logFont);
     return S_OK;
   });
-  std::string angleText;
-  format::appendDouble(angleText, angle);
-  return logged("createLogicalFont",
-                coreFontArg(font) + " dpi=" + intArg(dpi) + (style ? " style" : " nostyle") + " zoom=" +
-                    intArg(zoomPercent) + " angle=" + angleText + " flag=" + intArg(flag),
-                hr, answer);
+  return guardedLog(hr, [&] {
+    std::string angleText;
+    format::appendDouble(angleText, angle);
+    logged("createLogicalFont",
+           coreFontArg(font) + " dpi=" + intArg(dpi) + (style ? " style" : " nostyle") + " zoom=" + intArg(zoomPercent) +
+               " angle=" + angleText + " flag=" + intArg(flag),
+           hr, answer);
+  });
 }
 
 HRESULT RecordingGraphics::getFontHeight(const core::KyLogFont& font, int32_t* height) {
@@ -200,16 +213,16 @@ HRESULT RecordingGraphics::getFontHeight(const core::KyLogFont& font, int32_t* h
     *height = value = textquery::fontHeight(*m_measurer, font);
     return S_OK;
   });
-  return logged("getFontHeight", fontArg(font), hr, intArg(value));
+  return guardedLog(hr, [&] { logged("getFontHeight", fontArg(font), hr, intArg(value)); });
 }
 
 int32_t RecordingGraphics::getDrawingMode() {
-  logged("getDrawingMode", {}, S_OK, intArg(m_drawingMode));
+  guardedLog(S_OK, [&] { logged("getDrawingMode", {}, S_OK, intArg(m_drawingMode)); });
   return m_drawingMode;
 }
 
 int32_t RecordingGraphics::getTextRenderingMode() {
-  logged("getTextRenderingMode", {}, S_OK, intArg(m_textRenderingMode));
+  guardedLog(S_OK, [&] { logged("getTextRenderingMode", {}, S_OK, intArg(m_textRenderingMode)); });
   return m_textRenderingMode;
 }
 
@@ -238,7 +251,7 @@ HRESULT RecordingGraphics::drawTextEx(const char16_t* text, int32_t length, core
     return S_OK;
   });
   // A success was logged before the drawing call, so that the log reads in call order.
-  if (FAILED(hr)) logged("drawTextEx", arguments, hr, {});
+  if (FAILED(hr)) guardedLog(hr, [&] { logged("drawTextEx", arguments, hr, {}); });
   return hr;
 }
 
@@ -254,7 +267,7 @@ HRESULT RecordingGraphics::measureTextBlock(const char16_t* text, int32_t length
     answer = rectText(*box);
     return S_OK;
   });
-  return logged("measureTextBlock", arguments, hr, answer);
+  return guardedLog(hr, [&] { logged("measureTextBlock", arguments, hr, answer); });
 }
 
 HRESULT RecordingGraphics::measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
@@ -270,7 +283,7 @@ HRESULT RecordingGraphics::measureTextEx(const char16_t* text, int32_t length, i
     answer = rectText(*box);
     return S_OK;
   });
-  return logged("measureTextEx", arguments, hr, answer);
+  return guardedLog(hr, [&] { logged("measureTextEx", arguments, hr, answer); });
 }
 
 HRESULT RecordingGraphics::measureText(const char16_t* text, int32_t length, int32_t x, int32_t y,
@@ -283,7 +296,7 @@ HRESULT RecordingGraphics::measureText(const char16_t* text, int32_t length, int
     answer = rectText(*box);
     return S_OK;
   });
-  return logged("measureText", arguments, hr, answer);
+  return guardedLog(hr, [&] { logged("measureText", arguments, hr, answer); });
 }
 
 HRESULT RecordingGraphics::measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
@@ -297,16 +310,16 @@ HRESULT RecordingGraphics::measureTextCell(const char16_t* characters, int32_t c
     answer = rectText(*box);
     return S_OK;
   });
-  return logged("measureTextCell", arguments, hr, answer);
+  return guardedLog(hr, [&] { logged("measureTextCell", arguments, hr, answer); });
 }
 
 HRESULT RecordingGraphics::attachObject(IUnknown* object) {
   m_attached = com::ComPtr<IUnknown>(object);
-  return logged("attachObject", object ? "object" : "null", S_OK, {});
+  return guardedLog(S_OK, [&] { logged("attachObject", object ? "object" : "null", S_OK, {}); });
 }
 
 IUnknown* RecordingGraphics::attachedObject() {
-  logged("attachedObject", {}, S_OK, m_attached ? "object" : "null");
+  guardedLog(S_OK, [&] { logged("attachedObject", {}, S_OK, m_attached ? "object" : "null"); });
   return m_attached.get();
 }
 
@@ -316,30 +329,31 @@ HRESULT RecordingGraphics::createPath(GraphicsPath** path) {
     *path = PathObject::create().detach();
     return S_OK;
   });
-  return logged("createPath", {}, hr, {});
+  return guardedLog(hr, [&] { logged("createPath", {}, hr, {}); });
 }
 
 HRESULT RecordingGraphics::getTransform(Matrix* matrix) {
-  std::string answer;
-  if (matrix) {
-    *matrix = m_transform;
-    format::appendMatrix(answer, m_transform);
-  }
-  return logged("getTransform", {}, matrix ? S_OK : E_POINTER, answer);
+  if (matrix) *matrix = m_transform;
+  HRESULT hr = matrix ? S_OK : E_POINTER;
+  return guardedLog(hr, [&] {
+    std::string answer;
+    if (matrix) format::appendMatrix(answer, m_transform);
+    logged("getTransform", {}, hr, answer);
+  });
 }
 
 bool RecordingGraphics::isOffscreen() {
-  logged("isOffscreen", {}, S_OK, m_isOffscreen ? "1" : "0");
+  guardedLog(S_OK, [&] { logged("isOffscreen", {}, S_OK, m_isOffscreen ? "1" : "0"); });
   return m_isOffscreen;
 }
 
 HRESULT RecordingGraphics::setRenderVersion(int32_t version) {
   m_renderVersion = version;
-  return logged("setRenderVersion", intArg(version), S_OK, {});
+  return guardedLog(S_OK, [&] { logged("setRenderVersion", intArg(version), S_OK, {}); });
 }
 
 int32_t RecordingGraphics::renderVersion() {
-  logged("renderVersion", {}, S_OK, intArg(m_renderVersion));
+  guardedLog(S_OK, [&] { logged("renderVersion", {}, S_OK, intArg(m_renderVersion)); });
   return m_renderVersion;
 }
 

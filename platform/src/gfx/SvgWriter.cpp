@@ -14,8 +14,8 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
 std::string number(double v) {
   std::string out;
-  if (std::fabs(v) < 1e-9) v = 0.0;
-  format::appendFloat(out, static_cast<float>(v));
+  if (std::isnan(v) || std::fabs(v) < 1e-9) v = 0.0;
+  format::appendFloat(out, saturatedFloat(v));
   return out;
 }
 
@@ -41,8 +41,8 @@ std::string transformAttribute(const Matrix& m) {
 
 Matrix withDeviceOffset(const Matrix& m, double offset) {
   Matrix shifted = m;
-  shifted.dx = static_cast<float>(shifted.dx + offset);
-  shifted.dy = static_cast<float>(shifted.dy + offset);
+  shifted.dx = saturatedFloat(shifted.dx + offset);
+  shifted.dy = saturatedFloat(shifted.dy + offset);
   return shifted;
 }
 

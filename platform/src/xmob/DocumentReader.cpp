@@ -66,6 +66,13 @@ tql::WString DocumentReader::nodeName() {
   return tql::fromUtf8(m_pull->qualifiedName());
 }
 
+void DocumentReader::standOutsideProperty(int32_t kind) {
+  m_kind = kind;
+  m_property = nullptr;
+  m_descriptor = nullptr;
+  m_descriptorObject = nullptr;
+}
+
 void DocumentReader::settle() {
   for (;;) {
     switch (m_pull->nodeType()) {
@@ -77,27 +84,18 @@ void DocumentReader::settle() {
           m_pull->read();
           continue;
         }
-        m_kind = kNodeElement;  // so that the message names the enclosing element
-        m_property = nullptr;
-        m_descriptor = nullptr;
-        m_descriptorObject = nullptr;
+        standOutsideProperty(kNodeElement);  // so that the message names the enclosing element
         throwXmob(ErrorCode::ReadError, u"text where property elements are expected", m_pull->position());
       case NodeType::StartElement:
         m_kind = kNodeElement;
         describeElement();
         return;
       case NodeType::EndElement:
-        m_kind = kNodeEnd;
-        m_property = nullptr;
-        m_descriptor = nullptr;
-        m_descriptorObject = nullptr;
+        standOutsideProperty(kNodeEnd);
         m_isNil = false;
         return;
       case NodeType::EndOfDocument:
-        m_kind = kNodeNone;
-        m_property = nullptr;
-        m_descriptor = nullptr;
-        m_descriptorObject = nullptr;
+        standOutsideProperty(kNodeNone);
         m_isNil = false;
         return;
     }

@@ -95,6 +95,8 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
 
   /// Moves the pull reader to the next node that matters and describes it.
   void settle();
+  /// Sets the node kind and forgets the property and type descriptors of the last element.
+  void standOutsideProperty(int32_t kind);
   void describeElement();
   XmobPropertyObject* lookupProperty(XmobTypeObject* type);
   XmobTypeObject* resolveTypeTag(const std::string& qualifiedName);

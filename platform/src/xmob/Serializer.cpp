@@ -12,6 +12,27 @@
 namespace xmob {
 namespace {
 
+/// The platform's own object behind the interface pointer it was last asked about. A document is
+/// written or read through one writer or reader in many calls, so the own object is found once; the
+/// reference held keeps the address from being reused by another object.
+template <class Interface, class Own>
+class LastOwnObject {
+ public:
+  /// Own::from(object), which raises for an object that is not the platform's own.
+  Own* of(Interface* object) {
+    if (object != m_last.get() || !object) {
+      Own* own = Own::from(object);
+      m_last = com::ComPtr<Interface>(object);
+      m_own = own;
+    }
+    return m_own;
+  }
+
+ private:
+  com::ComPtr<Interface> m_last;
+  Own* m_own = nullptr;
+};
+
 class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
  public:
   Serializer(std::shared_ptr<TypeTable> table, com::ComPtr<IXmobFactory> factory)
@@ -96,24 +117,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
   }
 
  private:
-  // A document is written or read through one writer or reader in many calls; their own objects
-  // are found once. The reference held keeps the address from being reused by another object.
-  DocumentWriter* writerOf(IXmobWriter* writer) {
-    if (writer != m_lastWriter.get() || !writer) {
-      DocumentWriter* own = DocumentWriter::from(writer);
-      m_lastWriter = com::ComPtr<IXmobWriter>(writer);
-      m_lastDocumentWriter = own;
-    }
-    return m_lastDocumentWriter;
-  }
-  DocumentReader* readerOf(IXmobReader* reader) {
-    if (reader != m_lastReader.get() || !reader) {
-      DocumentReader* own = DocumentReader::from(reader);
-      m_lastReader = com::ComPtr<IXmobReader>(reader);
-      m_lastDocumentReader = own;
-    }
-    return m_lastDocumentReader;
-  }
+  DocumentWriter* writerOf(IXmobWriter* writer) { return m_writer.of(writer); }
+  DocumentReader* readerOf(IXmobReader* reader) { return m_reader.of(reader); }
 
   void writeContent(DocumentWriter* out, IXmobWriter* writer, IXmobWriteContext* context, XmobTypeObject* type,
                     IXmobTypeBinding* binding, const core::Value& value) {
@@ -179,10 +184,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
 
   std::shared_ptr<TypeTable> m_table;
   com::ComPtr<IXmobFactory> m_factory;
-  com::ComPtr<IXmobWriter> m_lastWriter;
-  DocumentWriter* m_lastDocumentWriter = nullptr;
-  com::ComPtr<IXmobReader> m_lastReader;
-  DocumentReader* m_lastDocumentReader = nullptr;
+  LastOwnObject<IXmobWriter, DocumentWriter> m_writer;
+  LastOwnObject<IXmobReader, DocumentReader> m_reader;
 };
 
 }  // namespace

@@ -292,4 +292,38 @@ TEST(RecordingGraphicsTest, WrapsAlignsAndTrimsText) {
   }
 }
 
+TEST(RecordingGraphicsTest, LogicalFontsScaleByDpiZoomAndTheirOwnPercent) {
+  com::ComPtr<IGraphics> target = RecordingGraphics::create();
+  core::Font halfSize = core::Font::logical(u"DejaVu Serif", 10);
+  halfSize.setScale(50);
+  struct Case {
+    const char* name;
+    core::Font font;
+    int32_t dpi, zoom;
+    double angle;
+    HRESULT expected;
+    int32_t height, escapement;
+  };
+  const Case cases[] = {
+      {"10 points at 96 DPI", core::Font::logical(u"DejaVu Sans", 10), 96, 100, 0.0, S_OK, -13, 0},
+      {"zoom 150", core::Font::logical(u"DejaVu Sans", 10), 96, 150, 0.0, S_OK, -20, 0},
+      {"the font's own percent", halfSize, 96, 100, 0.0, S_OK, -7, 0},
+      {"a style font takes the default font", core::Font(core::FontKind::Style, -31), 96, 100, 0.0, S_OK, -13, 0},
+      {"the angle rounds half away from zero", core::Font::logical(u"DejaVu Sans", 10), 96, 100, -30.05, S_OK, -13,
+       -301},
+      {"DPI 0", core::Font::logical(u"DejaVu Sans", 10), 0, 100, 0.0, E_INVALIDARG, 0, 0},
+      {"zoom beyond 10000", core::Font::logical(u"DejaVu Sans", 10), 96, 10001, 0.0, E_INVALIDARG, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::KyLogFont out;
+    ASSERT_EQ(target->createLogicalFont(c.font, &out, c.dpi, nullptr, core::kInvalidKyStyleEntryId, c.zoom, c.angle, 1),
+              c.expected);
+    if (FAILED(c.expected)) continue;
+    EXPECT_EQ(out.lfHeight, c.height);
+    EXPECT_EQ(out.lfEscapement, c.escapement);
+    EXPECT_EQ(out.lfOrientation, c.escapement);
+  }
+}
+
 }  // namespace

@@ -164,6 +164,9 @@ class PLATFORM_API ListInStream {
  private:
   /// Checks the tag at the position and that payloadSize bytes follow it; returns the payload offset.
   std::size_t expect(ListItemType tag, std::size_t payloadSize) const;
+  /// expect, then moves past the payload; returns where it starts. Only for payloads that need no
+  /// further check, since the position has moved by then.
+  const uint8_t* takeFixed(ListItemType tag, std::size_t payloadSize);
   /// Checks a length-prefixed item; returns the offset of its data and the number of units.
   std::size_t expectCounted(ListItemType tag, std::size_t unitSize, uint32_t& count) const;
   /// Offset just past the item at pos; throws on an unknown tag or a truncated item.

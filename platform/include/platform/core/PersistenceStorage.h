@@ -4,10 +4,12 @@
 // the current position.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/HResult.h"
+#include "platform/com/HResultOf.h"
 #include "platform/com/Identifiers.h"
 #include "platform/com/RefCount.h"
 #include "platform/com/Unknown.h"
@@ -81,5 +83,44 @@ class PLATFORM_API MemoryInStorage final : public IInPersistenceStorage {
   com::RefCount m_refs;
   ListInStream m_stream;
 };
+
+/// Answers clsid through out for getClassID of a persistent object; E_POINTER for a null out.
+inline HRESULT answerClassID(CLSID* out, const CLSID& clsid) {
+  if (!out) return E_POINTER;
+  *out = clsid;
+  return S_OK;
+}
+
+/// Saves an object's versioned list form: begin of list, version, what write(stream) puts, end of
+/// list. E_POINTER for a null storage; an exception from write or the stream becomes the HRESULT.
+template <class Write>
+HRESULT saveVersionedList(IOutPersistenceStorage* storage, int32_t version, Write&& write) noexcept {
+  if (!storage) return E_POINTER;
+  return com::hresultOf([&] {
+    ListOutStream& stream = *storage->getListStream();
+    stream.putBeginOfList();
+    stream.put(version);
+    write(stream);
+    stream.putEndOfList();
+  });
+}
+
+/// Loads the form saveVersionedList wrote. read(stream, version) reads the items and returns them
+/// staged; the items a newer writer added after them are skipped, the list is closed, and only then
+/// commit(staged) takes them, so a damaged stream leaves the object as it was. E_POINTER for a null
+/// storage; an exception from read, commit or the stream becomes the HRESULT.
+template <class Read, class Commit>
+HRESULT loadVersionedList(IInPersistenceStorage* storage, Read&& read, Commit&& commit) noexcept {
+  if (!storage) return E_POINTER;
+  return com::hresultOf([&] {
+    ListInStream& stream = *storage->getListStream();
+    stream.getBeginOfList();
+    const int32_t version = stream.getInt();
+    auto staged = read(stream, version);
+    stream.skipListContent();
+    stream.getEndOfList();
+    commit(std::move(staged));
+  });
+}
 
 }  // namespace core

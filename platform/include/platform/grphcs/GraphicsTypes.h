@@ -1,11 +1,22 @@
 #pragma once
 // Small value records of the drawing target: float points and rectangles, the six-float affine
 // matrix and the text layout options, with the numbers that the target's mode words take.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "platform/core/Exception.h"
 
 namespace grphcs {
+
+/// A double as a float, saturating at the float range (a double beyond it has no float value);
+/// NaN stays NaN.
+inline float saturatedFloat(double value) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (value > kMax) return std::numeric_limits<float>::max();
+  if (value < -kMax) return std::numeric_limits<float>::lowest();
+  return static_cast<float>(value);
+}
 
 struct PointF {
   float x = 0.0f;
@@ -41,8 +52,8 @@ struct PLATFORM_API Matrix {
   /// The map that applies first, then this one (the order in which a target's multiplyTransform
   /// composes).
   Matrix prepended(const Matrix& first) const;
-  /// True when all six values are finite and the determinant is not (nearly) zero, so that the
-  /// map can be inverted.
+  /// True when all six values are finite, the determinant is not (nearly) zero and the inverse
+  /// is representable in floats.
   bool isInvertible() const;
   /// The inverse; raises core::Exception when the matrix is not invertible.
   Matrix inverted() const;

@@ -51,11 +51,21 @@ struct IGraphics : IUnknown {
   /// The height of one text line in pixels.
   virtual HRESULT getFontHeight(const core::KyLogFont& font, int32_t* height) = 0;
 
+  /// The drawing mode (kDrawingMode...) and the text rendering mode (0 to 5), kept until set
+  /// again.
   GRPHCS_MODE_OPERATIONS(GRPHCS_DECLARE_PURE)
   virtual int32_t getDrawingMode() = 0;
   virtual int32_t getTextRenderingMode() = 0;
 
+  /// Lines, outlines and fills. Fills take a brush (null: no fill) and most take a frame pen
+  /// (null: no frame), drawn over the fill. fillPolygon's mode is the fill rule;
+  /// fillRectangleFramed shades the colour across y (direction 0) or x (direction 1), lighter at
+  /// the top or left; arcs and pies take the angle convention above.
   GRPHCS_SHAPE_OPERATIONS(GRPHCS_DECLARE_PURE)
+  /// drawText lays the text out in its box by the options (clipped to it with optionA, turned
+  /// about its centre); drawTextAt places it at the point as measureTextEx does; drawTextAtN draws
+  /// a run of characters on one line, its top-left corner at the point. Their flag words (0 or 1)
+  /// are accepted alike.
   GRPHCS_TEXT_OPERATIONS(GRPHCS_DECLARE_PURE)
 
   /// Lays the text out in *box by the options and writes back the box it needs (its lines
@@ -88,6 +98,9 @@ struct IGraphics : IUnknown {
 
   /// A new empty path; the caller owns the reference.
   virtual HRESULT createPath(GraphicsPath** path) = 0;
+  /// Strokes, fills (by the path's fill mode) and gradient fills of paths made by targets of this
+  /// platform; the gradient is laid over the path's bounds, see DrawBuffers, and mapped by the
+  /// matrix.
   GRPHCS_PATH_OPERATIONS(GRPHCS_DECLARE_PURE)
 
   /// setClip replaces the clip by the rectangle; setClipPath replaces it by the path or, with

@@ -1,6 +1,7 @@
 #pragma once
 // A drawing target that records and logs every call instead of drawing.
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
   /// The log, each line ending in a line feed.
   std::string logText() const;
   void clearLog() { m_log.clear(); }
+  /// False when a line could not be kept (the log is limited like the recording, and a failed
+  /// allocation drops a line rather than the call).
+  bool isLogComplete() const { return m_isLogComplete; }
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
@@ -111,9 +115,18 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
   void apply(const ops::BeginRectGroup&) { ++m_groupDepth; }
   void apply(const ops::EndGroup&) { --m_groupDepth; }
 
-  void logLine(std::string line);
+  void logLine(std::string&& line) noexcept;
   HRESULT logged(const char* name, std::string arguments, HRESULT hr, const std::string& answer);
-  void keep(DrawOp op);
+  /// Runs log, which may fail for want of memory, without letting that fail the call.
+  template <class F>
+  HRESULT guardedLog(HRESULT hr, F&& log) noexcept {
+    try {
+      log();
+    } catch (const std::bad_alloc&) {
+      m_isLogComplete = false;
+    }
+    return hr;
+  }
 
   core::Size m_size;
   bool m_isOffscreen;
@@ -127,6 +140,7 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
   std::unique_ptr<TextMeasurer> m_measurer;
   Recording m_recording;
   std::vector<std::string> m_log;
+  bool m_isLogComplete = true;
 };
 
 template <class Call>

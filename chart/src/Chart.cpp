@@ -1,0 +1,257 @@
+#include "Chart.h"
+
+#include <vector>
+
+#include "ChartService.h"
+#include "engine/ChartTypes.h"
+#include "module/ModuleStatics.h"
+#include "module/ProcessServices.h"
+#include "platform/com/ConnectionEnumerators.h"
+#include "platform/com/Creator.h"
+#include "platform/core/MODX_Process.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/xmob/XmobInterfaces.h"
+#include "script/IChartAxis.h"
+#include "script/IChartColorPaletteDescription.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+namespace {
+
+constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
+
+core::Color styleColor(int32_t entry) { return core::Color(core::CompositeID::predefined(entry)); }
+
+}  // namespace
+
+Chart::Chart()
+    : m_eventSource(*static_cast<IChart*>(this)),
+      m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()),
+      m_link(ChartLink::create(*this)),
+      m_seriesInUse(&m_SeriesList),
+      m_pointsInUse(&m_PointList),
+      m_summaryInUse(&m_SummarySeries),
+      m_seriesCountInUse(&m_StoredSeriesCount),
+      m_pointCountInUse(&m_StoredPointCount),
+      m_activePointInUse(&m_ActivePoint),
+      m_activeSeriesInUse(&m_ActiveSeries) {
+  m_props.Border = core::KyBorder(0, 0, core::kControlsBordersClass);
+  m_props.BorderColor = styleColor(-22);
+}
+
+Chart::~Chart() {
+  // Sub-objects that scripts still hold become unbound before the chart's memory goes.
+  if (m_link) m_link->clear();
+}
+
+HRESULT Chart::create(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<Chart, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+HRESULT Chart::finalConstruct() {
+  core::MODX_Process* process = core::current_process();
+  if (process) {
+    std::vector<CLSID> extensions;
+    process->findClassesImplementing(extensions, kHostExtensionCategory);
+    if (!extensions.empty()) {
+      IUnknown* inner = nullptr;
+      if (process->createAggregated(extensions.front(), controllingUnknown(), &inner))
+        m_HostExtension = com::ComPtr<IUnknown>::adopt(inner);
+      if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->attach(controllingUnknown());
+    }
+  }
+  m_LanguageContext = getXmobFactory();
+
+  int32_t version = compatibilityVersion();
+  createSubObjects();
+
+  m_props.TitleAreaBorder = core::KyBorder(0, 0, core::kControlsBordersClass);
+  m_props.LegendAreaBorder = core::KyBorder(0, 0, core::kControlsBordersClass);
+  m_props.PlotAreaBorder = core::KyBorder(0, 0, core::kControlsBordersClass);
+  m_props.LabelBorder = core::KyBorder(1, 1, core::kControlsBordersClass);
+
+  core::Font areaFont = version <= 80309 ? core::Font(core::FontKind::Style, -20) : core::Font();
+  m_props.TitleAreaFont = areaFont;
+  m_props.LegendAreaFont = areaFont;
+  m_props.PlotAreaFont = areaFont;
+  m_props.LabelFont = core::Font();
+
+  m_props.TitleAreaBorderColor = styleColor(-22);
+  m_props.LegendAreaBorderColor = styleColor(-22);
+  m_props.PlotAreaBorderColor = styleColor(-22);
+  m_props.BackColor = styleColor(-1);
+  m_props.TitleAreaBackColor = styleColor(-1);
+  m_props.LegendAreaBackColor = styleColor(-1);
+  m_props.PlotAreaBackColor = core::Color(0xFFFFFFu);
+  m_props.TitleAreaTextColor = styleColor(-3);
+  m_props.LegendAreaTextColor = styleColor(-3);
+  m_props.PlotAreaTextColor = styleColor(-3);
+  m_props.ScaleColor = version <= 80310 ? core::Color(0xA9A9A9u) : core::Color();
+  m_props.LabelTextColor = styleColor(-3);
+  m_props.SurfaceColor = core::Color(0x0000A9u);
+  m_props.GaugeBushColor = core::Color(0xA9A9A9u);
+  m_props.LabelBackColor = core::Color();
+  m_props.LabelBorderColor = core::Color();
+  m_props.ScaleLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
+  m_props.ValuesBySeriesConnectionLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
+  m_props.ValuesBySeriesConnectionColor = core::Color(0u);
+
+  makeDefaultSeriesRecord(kSummarySeries, m_SummarySeries, false, false);
+  m_SummarySeries.Id = ++m_NextSeriesId;
+
+  for (std::size_t i = 0; i < m_scales.size(); ++i) {
+    static constexpr int32_t kScaleKinds[] = {2, 3, 1, 3};
+    m_scales[i] = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
+    bindScale(m_scales[i], kScaleKinds[i]);
+  }
+
+  buildSampleData();
+
+  // Recalculation stays idle while the defaults go in; resuming below recalculates once.
+  m_RefreshSuspended = true;
+  applyConstructionDefaults(version);
+
+  selectActiveDataSet();
+  refreshScaleFactor();
+  if (version >= 80311) {
+    m_AreasLayout.plotHolder().resetDefaults();
+    m_AreasLayout.legendHolder().resetDefaults();
+    m_AreasLayout.titleHolder().resetDefaults();
+  }
+  setRefreshSuspended(false);
+
+  subscribe(core::kProcessDeathEvent, "chart/src/Chart", 1118);
+  return S_OK;
+}
+
+void Chart::createSubObjects() {
+  m_ValuesAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
+  m_PointsAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
+  m_AdditionalValuesAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
+  for (IChartAxis* axis : {m_ValuesAxis.get(), m_PointsAxis.get(), m_AdditionalValuesAxis.get()})
+    if (axis) axis->setOwnerChart(m_link);
+  m_ColorPaletteDescription =
+      createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
+  m_ReferenceBandsColorPaletteDescription =
+      createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
+  for (IChartColorPaletteDescription* palette :
+       {m_ColorPaletteDescription.get(), m_ReferenceBandsColorPaletteDescription.get()})
+    if (palette) palette->setChart(m_link);
+}
+
+void Chart::bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind) {
+  if (!scale) return;
+  scale->setChart(m_link);
+  scale->setKind(kind);
+}
+
+void Chart::applyConstructionDefaults(int32_t version) {
+  // The chart type goes in as its setter with notification does it, without undo.
+  m_props.ChartType = version <= 80315 ? chart_type::Column3D : chart_type::Column;
+  recalculate();
+  markChanged();
+  notifyChanged(nullptr, true);
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
+  if (version >= 80316 && m_props.Outline) {
+    m_props.Outline = false;
+    markChanged();
+  }
+
+  int32_t labelLocation = version <= 80323 ? 0 : 4;
+  if (m_props.LabelLocation != labelLocation) {
+    m_props.LabelLocation = labelLocation;
+    recalculate();
+    markChanged();
+  }
+  if (m_props.SpaceMode != 1) {
+    m_props.SpaceMode = 1;
+    recalculate();
+    markChanged();
+  }
+  if (!m_props.Light) {
+    m_props.Light = true;
+    markChanged();
+  }
+}
+
+void Chart::finalRelease() {
+  unsubscribe(core::kProcessDeathEvent);
+  if (m_RegisteredWithService) {
+    if (ChartService* service = getRuntimeEnvironment()) {
+      // The release path cannot report; a service that keeps no stamps has none to erase.
+      try {
+        service->eraseStamp(this);
+      } catch (const core::Exception&) {
+        m_RegisteredWithService = false;
+      }
+    }
+  }
+  m_OwnScriptObject = nullptr;
+  for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
+  m_trendlines.clear();
+  m_CommonSettings = nullptr;
+  // Sub-objects that scripts still hold must not reach a chart that is going.
+  if (m_link) m_link->clear();
+}
+
+HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  HRESULT hr =
+      com::queryInterfaceFromMap<Chart>(this, std::span<const com::InterfaceEntry<Chart>>(kInterfaceMap), iid, out);
+  if (hr != E_NOINTERFACE) return hr;
+  // The host extension answers what the chart itself does not; its own failure is not the answer.
+  if (m_HostExtension && SUCCEEDED(m_HostExtension->QueryInterface(iid, out))) return S_OK;
+  *out = nullptr;
+  if (iid == core::EventRecipient::iid) {
+    core::EventRecipient* recipient = this;
+    recipient->AddRef();
+    *out = recipient;
+    return S_OK;
+  }
+  return E_NOINTERFACE;
+}
+
+com::ComPtr<host::ChartHostExtension> Chart::hostExtension() {
+  com::ComPtr<host::ChartHostExtension> extension;
+  if (m_HostExtension) m_HostExtension->QueryInterface(host::ChartHostExtension::iid, extension.putVoid());
+  return extension;
+}
+
+void Chart::recalculate(grphcs::IGraphics*) {
+  // The calculator that keeps value ranges, scales and area rectangles belongs to the layout
+  // pass, which this build does not have: the chart holds no calculated state that a change
+  // could make stale, so there is nothing to bring up to date. The callers keep calling here so
+  // that the layout pass has one entry point when it arrives.
+}
+
+void Chart::setRefreshSuspended(bool suspended) {
+  m_RefreshSuspended = suspended;
+  if (suspended) return;
+  recalculate();
+  dropPaintLayers();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+}
+
+void Chart::onEvent(const GUID& event) {
+  if (event == core::kProcessDeathEvent) m_RegisteredWithService = false;
+}
+
+void Chart::setRegisteredWithService() { m_RegisteredWithService = true; }
+
+IUnknown* Chart::getStyle() { return m_Style.get(); }
+
+HRESULT Chart::deletingDestructor() {
+  // Destroying the chart through one of its interfaces would leave every other holder of a
+  // reference with a dangling pointer: a chart ends with its last Release.
+  return E_NOTIMPL;
+}
+
+tql::WString Chart::currentLanguage() {
+  if (m_LanguageContext) return m_LanguageContext->languageCode();
+  core::MODX_Process* process = core::current_process();
+  return process ? process->getUILanguage() : tql::WString();
+}
+
+}  // namespace chart

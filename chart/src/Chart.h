@@ -1,0 +1,983 @@
+#pragma once
+// The chart engine object behind every chart: its data, attributes, sub-objects and the main
+// interface IChart. One class implemented across several files by concern:
+//   Chart.cpp             construction, final construction and release, interfaces, creators
+//   Chart_data.cpp        data sets, sample data, value cells and identifier lookups
+//   Chart_labels.cpp      default records, titles and value label texts
+//   Chart_drawing.cpp     fonts, colours and pens of chart items
+//   Chart_notify.cpp      change report, updates, invalidation and host signals
+//   Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
+//   Chart_accessors.cpp   plain getters of attributes and settings
+//   Chart_subobjects.cpp  what the chart's axes, scales and palettes ask of it
+//   Chart_pending.cpp     the operations of IChart that are not built yet
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/ChartChangeLog.h"
+#include "engine/ChartConnectionPoint.h"
+#include "engine/ChartContextInterfaces.h"
+#include "engine/ChartProperties.h"
+#include "engine/IChart.h"
+#include "engine/PointData.h"
+#include "engine/RecordList.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartAreasLayout.h"
+#include "platform/com/ConnectionPoints.h"
+#include "platform/com/ObjectRoot.h"
+#include "platform/core/EventRecipientImplBase.h"
+#include "platform/grphcs/PenSpec.h"
+#include "script/ChartLink.h"
+
+namespace core {
+class KyLogFont;
+}
+namespace host {
+struct ChartHostExtension;
+}
+
+namespace chart {
+
+class ChartDrawnItem;
+struct IChartAxis;
+struct IChartScale;
+
+/// The chart engine object (class ids::kCLSID_Chart), plain or aggregated. The host's chart
+/// extension is aggregated into it at final construction when the process lists one; without
+/// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
+/// data are 64-bit; sample records carry negative ones.
+class Chart : public com::ObjectRoot<Chart>,
+              public IChart,
+              public ServiceInjection,
+              public ChartContextAttach,
+              public IConnectionPointContainer,
+              public core::EventRecipientImplBase,
+              public ChartSubObjectSite {
+ public:
+  static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
+      com::entry<Chart, IChart>(),
+      com::entryAs<Chart, IChart>(ids::kIID_IChartSecondary),
+      com::entry<Chart, ServiceInjection>(),
+      com::entry<Chart, ChartContextAttach>(),
+      com::entry<Chart, IConnectionPointContainer>(),
+  };
+
+  /// Series index of the summary series, the record that stands for the chart as a whole.
+  static constexpr int32_t kSummarySeries = -1;
+  /// Identifier of the summary series.
+  static constexpr int64_t kSummarySeriesId = 1;
+  /// Sample series and points made at final construction.
+  static constexpr int32_t kInitialSampleCount = 4;
+
+  Chart();
+  ~Chart();
+  Chart(const Chart&) = delete;
+  Chart& operator=(const Chart&) = delete;
+
+  /// Second construction step (creators): host extension, services, sub-objects, defaults of the
+  /// compatibility version, sample data, subscription to the process-death event.
+  HRESULT finalConstruct();
+  /// Runs when the last reference goes: unsubscribes and detaches what refers back to the chart.
+  void finalRelease();
+  /// The interface map walked in its order, then the host extension, then the event recipient.
+  HRESULT internalQueryInterface(const IID& iid, void** out);
+
+  /// The creator of the class record: plain without an outer object, aggregated with one.
+  static HRESULT create(IUnknown* outer, const IID& iid, void** out);
+
+  // IChart
+  void draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) override;
+  void prepareLayout() override;
+  void copyFrom(IUnknown* source) override;
+  void setCustomModel(ChartCustomModel* model) override;
+  ChartCustomModel* getCustomModel() override;
+  void setChartTypeNotify(int32_t value) override;
+  int32_t getChartType() override;
+  void setLabelTypeNotify(int32_t value) override;
+  int32_t getLabelType() override;
+  void setLabelFontNotify(const core::Font& value) override;
+  core::Font getLabelFont() override;
+  void setTransparentLabelNotify(bool value) override;
+  bool getTransparentLabel() override;
+  void setLabelBackColorNotify(const core::Color& value) override;
+  core::Color getLabelBackColor() override;
+  void setLabelBorderNotify(const core::KyBorder& value) override;
+  core::KyBorder getLabelBorder() override;
+  void setLabelBorderColorNotify(const core::Color& value) override;
+  core::Color getLabelBorderColor() override;
+  void setLabelDelimiterNotify(const tql::WString& value) override;
+  tql::WString getLabelDelimiter() override;
+  void setLabelLocationNotify(int32_t value) override;
+  int32_t getLabelLocation() override;
+  void setLabelValueFormatNotify(const core::LocalWString& value) override;
+  const core::LocalWString& getLabelValueFormat() override;
+  void setLabelPercentFormatNotify(const core::LocalWString& value) override;
+  const core::LocalWString& getLabelPercentFormat() override;
+  void setLabelTextColorNotify(const core::Color& value) override;
+  core::Color getLabelTextColor() override;
+  void setOrientationNotify(int32_t value) override;
+  int32_t getOrientation() override;
+  void setSeriesCountNotify(int32_t count) override;
+  int32_t getStoredSeriesCount() override;
+  void setPointCountNotify(int32_t count) override;
+  int32_t getStoredPointCount() override;
+  void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
+  void setSeriesValue(int32_t series, const core::GenericValue& value) override;
+  void setPointTextAt(int32_t point, const core::LocalWString& text) override;
+  void setPointValue(int32_t point, const core::GenericValue& value) override;
+  void setShowTitleNotify(bool value) override;
+  bool getShowTitle() override;
+  void setTitleAreaPlacementNotify(int32_t value) override;
+  int32_t getTitleAreaPlacement() override;
+  void setTitleTextNotify(const core::LocalWString& value) override;
+  tql::WString getTitleText() override;
+  void setShowLegendNotify(bool value) override;
+  bool getShowLegend() override;
+  void setLegendAreaPlacementNotify(int32_t value) override;
+  int32_t getLegendAreaPlacement() override;
+  void setPlotAreaPlacementNotify(int32_t value) override;
+  int32_t getPlotAreaPlacement() override;
+  void setTransparentNotify(bool value) override;
+  bool getTransparent() override;
+  void setBackColorNotify(const core::Color& value) override;
+  core::Color getBackColor() override;
+  void setBorderNotify(const core::KyBorder& value) override;
+  core::KyBorder getBorder() override;
+  void setBorderColorNotify(const core::Color& value) override;
+  core::Color getBorderColor() override;
+  void setTitleAreaTransparentNotify(bool value) override;
+  bool getTitleAreaTransparent() override;
+  void setTitleAreaBackColorNotify(const core::Color& value) override;
+  core::Color getTitleAreaBackColor() override;
+  void setTitleAreaBorderNotify(const core::KyBorder& value) override;
+  core::KyBorder getTitleAreaBorder() override;
+  void setTitleAreaBorderColorNotify(const core::Color& value) override;
+  core::Color getTitleAreaBorderColor() override;
+  void setLegendAreaTransparentNotify(bool value) override;
+  bool getLegendAreaTransparent() override;
+  void setLegendAreaBackColorNotify(const core::Color& value) override;
+  core::Color getLegendAreaBackColor() override;
+  void setLegendAreaBorderNotify(const core::KyBorder& value) override;
+  core::KyBorder getLegendAreaBorder() override;
+  void setLegendAreaBorderColorNotify(const core::Color& value) override;
+  core::Color getLegendAreaBorderColor() override;
+  void setPlotAreaTransparentNotify(bool value) override;
+  bool getPlotAreaTransparent() override;
+  void setPlotAreaBackColorNotify(const core::Color& value) override;
+  core::Color getPlotAreaBackColor() override;
+  void setPlotAreaBorderNotify(const core::KyBorder& value) override;
+  core::KyBorder getPlotAreaBorder() override;
+  void setPlotAreaBorderColorNotify(const core::Color& value) override;
+  core::Color getPlotAreaBorderColor() override;
+  void setTitleAreaTextColorNotify(const core::Color& value) override;
+  core::Color getTitleAreaTextColor() override;
+  void setLegendAreaTextColorNotify(const core::Color& value) override;
+  core::Color getLegendAreaTextColor() override;
+  void setPlotAreaTextColorNotify(const core::Color& value) override;
+  core::Color getPlotAreaTextColor() override;
+  core::Color getDefaultTextColor() override;
+  void setTitleAreaFontNotify(const core::Font& value) override;
+  core::Font getTitleAreaFont() override;
+  void setLegendAreaFontNotify(const core::Font& value) override;
+  core::Font getLegendAreaFont() override;
+  void setPlotAreaFontNotify(const core::Font& value) override;
+  core::Font getPlotAreaFont() override;
+  void setShowScaleNotify(bool value) override;
+  bool getShowScale() override;
+  void setSplineModeNotify(int32_t value) override;
+  int32_t getSplineMode() override;
+  void setSplineStrainNotify(int32_t value) override;
+  int32_t getSplineStrain() override;
+  void setSemitransparencyModeNotify(int32_t value) override;
+  int32_t getSemitransparencyMode() override;
+  void setSemitransparencyPercentNotify(uint32_t value) override;
+  uint32_t getSemitransparencyPercent() override;
+  void setFunnelNeckHeightNotify(uint32_t value) override;
+  uint32_t getFunnelNeckHeight() override;
+  void setFunnelNeckWidthNotify(uint32_t value) override;
+  uint32_t getFunnelNeckWidth() override;
+  void setFunnelSpaceNotify(uint32_t value) override;
+  uint32_t getFunnelSpace() override;
+  void setValuesBySeriesConnectionNotify(int32_t value) override;
+  int32_t getValuesBySeriesConnection() override;
+  void setValuesBySeriesConnectionLinesNotify(const core::KyLine& value) override;
+  core::KyLine getValuesBySeriesConnectionLines() override;
+  void setValuesBySeriesConnectionColorNotify(const core::Color& value) override;
+  core::Color getValuesBySeriesConnectionColor() override;
+  void setScaleLinesNotify(const core::KyLine& value) override;
+  core::KyLine getScaleLines() override;
+  void setScaleColorNotify(const core::Color& value) override;
+  core::Color getScaleColor() override;
+  core::Color getEffectiveScaleColor() override;
+  core::Color getDefaultScaleColor() override;
+  core::Color getDefaultGridColor() override;
+  void setShowDataTableNotify(bool value) override;
+  bool getShowDataTable() override;
+  void setVerticalLinesDataTableNotify(bool value) override;
+  bool getVerticalLinesDataTable() override;
+  void setHorizontalLinesInDataTableNotify(bool value) override;
+  bool getHorizontalLinesInDataTable() override;
+  void setAlignDataTableNotify(int32_t value) override;
+  int32_t getAlignDataTable() override;
+  void setDataTableFormatNotify(const core::LocalWString& value) override;
+  const core::LocalWString& getDataTableFormat() override;
+  void setKeysInDataTableNotify(bool value) override;
+  bool getKeysInDataTable() override;
+  void setMaxSeriesNotify(int32_t value) override;
+  int32_t getMaxSeries() override;
+  void setMaxSeriesCountNotify(int32_t value) override;
+  int32_t getMaxSeriesCount() override;
+  void setMaxSeriesPercentNotify(int32_t value) override;
+  int32_t getMaxSeriesPercent() override;
+  void setSpaceModeNotify(int32_t value) override;
+  int32_t getSpaceMode() override;
+  void setBaseValueNotify(const core::Numeric& value) override;
+  core::Numeric getBaseValue() override;
+  void setOutlineNotify(bool value) override;
+  bool getOutline() override;
+  void setLightNotify(bool value) override;
+  bool getLight() override;
+  void setGradientNotify(bool value) override;
+  bool getGradient() override;
+  void setActivePointNotify(int32_t value) override;
+  int32_t getActivePoint() override;
+  void setActiveSeriesNotify(int32_t value) override;
+  int32_t getActiveSeries() override;
+  void setAutoSeriesText(bool value) override;
+  bool getAutoSeriesText() override;
+  void setAutoPointText(bool value) override;
+  bool getAutoPointText() override;
+  void setValueNotify(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
+                      const tql::WString& toolTip, bool toolTipFormatted) override;
+  void setRefreshEnabled(bool enabled) override;
+  void refreshDataBinding() override;
+  void detachDataHost(bool notifyFirst) override;
+  void setAutoSeriesSeparationNotify(int32_t value) override;
+  int32_t getAutoSeriesSeparation() override;
+  void setSeriesDetails(int32_t series, const core::Value& details) override;
+  void setPointDetails(int32_t point, const core::Value& details) override;
+  void setHideBaseValueNotify(bool value) override;
+  bool getHideBaseValue() override;
+  void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
+  bool getAutoTransposition() override;
+  void setAutoTranspositionNotify(bool value) override;
+  void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
+  void notifyChangedOp(const core::Rect* unused, bool dropLayers) override;
+  void notifyHostExtension() override;
+  bool getLegendAreaScrolling() override;
+  void setLegendAreaScrolling(bool value) override;
+  void setSeriesTitleProvider(IUnknown* provider) override;
+  IUnknown* getSeriesTitleProvider() override;
+  HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical, core::KyLogFont& out) override;
+  HRESULT createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font, core::KyLogFont& out) override;
+  void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count, uint32_t color,
+                       int32_t percent) override;
+  int32_t getHorizontalScrollPosition() override;
+  int32_t getVerticalScrollPosition() override;
+  double getScaleFactor() override;
+  void getCurrentPlotFrameRect(core::Rect& out) override;
+  void getCurrentPlotContentRect(core::Rect& out) override;
+  void getPlotViewRect(core::Rect& out) override;
+  int32_t getHorizontalScrollBarHeight() override;
+  int32_t getVerticalScrollBarWidth() override;
+  void getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) override;
+  int32_t getSelectedArea() override;
+  void setSelectedArea(int32_t area) override;
+  void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format, bool reportScrollBars,
+                  ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend) override;
+  bool queryHostBooleanOption() override;
+  void formatLabelValue(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) override;
+  void setSurfaceColorNotify(const core::Color& value) override;
+  core::Color getSurfaceColor() override;
+  void setRadarChartScaleTypeNotify(int32_t value) override;
+  int32_t getRadarChartScaleType() override;
+  void setGaugeChartValueRepresentationNotify(int32_t value) override;
+  int32_t getGaugeChartValueRepresentation() override;
+  void setBeginGaugeAngleNotify(int32_t value) override;
+  int32_t getBeginGaugeAngle() override;
+  void setEndGaugeAngleNotify(int32_t value) override;
+  int32_t getEndGaugeAngle() override;
+  void setGaugeThicknessNotify(int32_t value) override;
+  int32_t getGaugeThickness() override;
+  void setGaugeChartValuesScaleLabelsLocationNotify(int32_t value) override;
+  int32_t getGaugeChartValuesScaleLabelsLocation() override;
+  void setGaugeChartValuesScaleLabelsArcDirectionNotify(bool value) override;
+  bool getGaugeChartValuesScaleLabelsArcDirection() override;
+  void setGaugeBushThicknessNotify(int32_t value) override;
+  int32_t getGaugeBushThickness() override;
+  void setGaugeBushColorNotify(const core::Color& value) override;
+  core::Color getGaugeBushColor() override;
+  void setMaxValueDetectionMethod(int32_t method) override;
+  int32_t getMaxValueDetectionMethod() override;
+  bool getAutoMaxValueFlag() override;
+  void setAutoMaxValue(bool value) override;
+  void setMaxValueNotify(const core::Numeric& value) override;
+  core::Numeric getMaxValue(bool* isSet) override;
+  void setMinValueDetectionMethod(int32_t method) override;
+  int32_t getMinValueDetectionMethod() override;
+  bool getAutoMinValueFlag() override;
+  void setAutoMinValue(bool value) override;
+  void setMinValueNotify(const core::Numeric& value) override;
+  core::Numeric getMinValue(bool* isSet) override;
+  bool hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) override;
+  void markChanged() override;
+  void markPropertiesChanged() override;
+  void markAllDataChanged() override;
+  void recordSeriesChanged(int64_t seriesId) override;
+  void buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vector<HitOutline>& bandOutlines,
+                        const core::Rect& rect, bool mapSeriesOrder) override;
+  void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
+  void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
+  bool getLayoutScrolling() override;
+  bool getAreasPlaced() override;
+  void setAreasPlaced(bool value) override;
+  bool getTitleAreaCoordinatesSet() override;
+  void setTitleAreaCoordinatesSet(bool value) override;
+  bool getLegendAreaCoordinatesSet() override;
+  void setLegendAreaCoordinatesSet(bool value) override;
+  bool getPlotAreaCoordinatesSet() override;
+  void setPlotAreaCoordinatesSet(bool value) override;
+  void setSeriesCountQuiet(int32_t count) override;
+  void setPointCountQuiet(int32_t count) override;
+  void setSeriesTextQuiet(int32_t series, const core::LocalWString& text) override;
+  void setPointTextQuiet(int32_t point, const core::LocalWString& text) override;
+  void setSeriesColorQuiet(int32_t series, const core::Color& color) override;
+  void setValueQuiet(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
+                     const tql::WString& toolTip, bool toolTipFormatted) override;
+  bool getValuesNotStored() override;
+  void rebindDataSource() override;
+  int32_t getStoredSeriesCount2() override;
+  int32_t getStoredPointCount2() override;
+  void getSeriesInfo(int32_t series, SeriesInfo& out) override;
+  void getPointInfo(int32_t point, PointInfo& out) override;
+  bool getSeriesDesign() override;
+  bool getPointsDesign() override;
+  bool isTypeInLineColumnPieScatterSet() override;
+  bool isTypeInColumnBarScatterPieSetByVersion() override;
+  bool typeSupportsSplines() override;
+  bool isSplineUsed() override;
+  bool typeSupportsSemitransparency() override;
+  bool isSemitransparencyUsed() override;
+  bool isTypeCompatibleWith(int32_t chartType) override;
+  bool isStackedOrNormalizedColumnBarType() override;
+  bool isPieOrGaugeLikeType() override;
+  bool rendererHasFilledShapes() override;
+  bool isGaugeType() override;
+  bool isRadarType2() override;
+  bool isTypeInColumnBarGraphSurfaceSet() override;
+  bool isAnyColumnOrBarType() override;
+  bool isTypeOutsideStackedNormalizedPieRadarSet() override;
+  bool typeRendererSupportsFeature() override;
+  bool isSurfaceType() override;
+  bool isLineType() override;
+  bool typeHasPointsScale() override;
+  bool typeHasValuesScale() override;
+  bool typeHasFilledShapes() override;
+  bool isFlatAxisType() override;
+  bool isFlatAxisType2() override;
+  const core::LocalWString* getTitleTextRef() override;
+  int32_t getCurrentSeries() override;
+  int32_t getCurrentPoint() override;
+  IUnknown* getGaugeChartQualityBands() override;
+  void setGaugeChartQualityBands(IUnknown* bands) override;
+  void setSeriesTrendlines(IUnknown* trendlines) override;
+  IUnknown* findSeriesTrendlines(int64_t seriesId) override;
+  com::ComPtr<IUnknown> getTrendline(int64_t seriesId, int32_t number) override;
+  void getTrendlineDetails(int64_t seriesId, int32_t number, core::GenericValue& out) override;
+  IUnknown* getCurrentSeriesTrendlines(bool create) override;
+  bool getSeriesInRowsRaw() override;
+  tql::WString getDataSourceName() override;
+  com::ComPtr<IUnknown> getDataHost() override;
+  void setCurrentSeriesNotify(int32_t series) override;
+  void setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) override;
+  void setSeriesSeparate(int32_t series, bool value) override;
+  void setSeriesIndicator(int32_t series, bool value) override;
+  void setSeriesColor(int32_t series, const core::Color& color) override;
+  void setSeriesColorPriority(int32_t series, bool value) override;
+  void setSeriesMarker(int32_t series, int32_t marker) override;
+  void setSeriesLine(int32_t series, const core::KyLine& line) override;
+  void setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series, int32_t value) override;
+  void setSeriesShowGraphicalDataRepresentationInChart(int32_t series, int32_t value) override;
+  void setSeriesStackType(int32_t series, int32_t value) override;
+  void setSeriesGraphicalRepresentationType(int32_t series, int32_t value) override;
+  void setSeriesUsedValueAxis(int32_t series, int32_t value) override;
+  void setSeriesStackGroup(int32_t series, const tql::WString& group) override;
+  void attachSeriesTrendlines(int32_t series, IUnknown* trendlines, bool rebindLines) override;
+  void setSeriesLabelValueFormat(int32_t series, const core::LocalWString& format) override;
+  void setSeriesLabelPercentFormat(int32_t series, const core::LocalWString& format) override;
+  void setSeriesDataTableFormat(int32_t series, const core::LocalWString& format) override;
+  void setSeriesValuesEditMode(int32_t series, int32_t mode) override;
+  void setCurrentPointWithUndo(int32_t point) override;
+  void setPointTextWithUndo(int32_t point, const core::LocalWString& text) override;
+  void setPointColor(int32_t point, const core::Color& color) override;
+  void setPointColorPriority(int32_t point, bool value) override;
+  void setSeriesInRowsWithUndo(bool value) override;
+  void setDataSourceNameDetaching(const tql::WString& name) override;
+  void setSeriesDesignOp(bool value) override;
+  void setPointsDesignOp(bool value) override;
+  void setZoom(int32_t percent, bool resetBounds) override;
+  int32_t getZoom() override;
+  void setPaintPassFlag(bool value) override;
+  const core::Rect* getBounds() override;
+  void getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b, core::Numeric& c,
+                          core::Numeric& d) override;
+  void setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b, const core::Numeric& c,
+                          const core::Numeric& d) override;
+  void setAreaCoordinatesGiven(int32_t area, bool given) override;
+  void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) override;
+  void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) override;
+  void setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  void ignoredCallA(int32_t unused) override;
+  void selectAreaAtPointIfArmed(const core::Point& point) override;
+  void onAreaMouseDown(const core::Point& point) override;
+  void armAreaSelection() override;
+  void dragAreaTo(const core::Point& point) override;
+  int32_t hitTestArea(const core::Point& point) override;
+  void ignoredCallB(int32_t unusedA, int32_t unusedB) override;
+  bool isHorizontalScrollBarVisible() override;
+  bool isVerticalScrollBarVisible() override;
+  bool isLegendScrollBarVisible() override;
+  void getScrollState(int32_t kind, int32_t& last, int32_t& page, int32_t& first) override;
+  void scrollBy(int32_t delta, int32_t kind) override;
+  int32_t getAreaHandleAt(const core::Point& point) override;
+  bool findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex, int32_t& kind) override;
+  bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
+                                  uint8_t* flag) override;
+  bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) override;
+  void getItemDetails(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
+  void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
+  void getItemToolTip(core::LocalWString& out, int32_t series, int32_t point, int32_t kind) override;
+  void getItemToolTipText(tql::WString& out, int32_t series, int32_t point, int32_t kind) override;
+  void getSeriesTitle(tql::WString& out, int32_t series) override;
+  void getPointTitle(tql::WString& out, int32_t point) override;
+  void getSeriesDetails(int32_t series, core::GenericValue& out) override;
+  void getPointDetails(int32_t point, core::GenericValue& out) override;
+  int32_t toModelSeriesIndex(int32_t displayIndex) override;
+  void getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) override;
+  void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) override;
+  void getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) override;
+  void getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) override;
+  void updateScrollBars(grphcs::IGraphics* target) override;
+  void publishScrollBars() override;
+  bool getPublishedHorizontalScrollBar() override;
+  void setPublishedHorizontalScrollBar(bool visible) override;
+  bool getPublishedVerticalScrollBar() override;
+  void setPublishedVerticalScrollBar(bool visible) override;
+  bool getPublishedLegendScrollBar() override;
+  void setPublishedLegendScrollBar(bool visible) override;
+  void paintPlotAreaOnce(grphcs::IGraphics* target) override;
+  void paintLegendOnce(grphcs::IGraphics* target) override;
+  void paintTitleOnce(grphcs::IGraphics* target) override;
+  void refreshScaleFactor() override;
+  bool getPaintPassFlag() override;
+  bool getLayoutPassPending() override;
+  void setLayoutPassPending(bool value) override;
+  bool getLegendLayoutPending() override;
+  void setLegendLayoutPending(bool value) override;
+  bool getPaintOptionA() override;
+  void setPaintOptionA(bool value) override;
+  grphcs::IGraphics* getCalculationTarget() override;
+  void drawAreaSelection(grphcs::IGraphics* target) override;
+  void setBounds(const core::Rect& rect) override;
+  void invalidateView(const core::Rect* unused) override;
+  void invalidateLayersAndNotifyOp() override;
+  void invalidateViewNoArgs() override;
+  void invalidateViewNoArgs2() override;
+  void invalidateViewNoArgs3() override;
+  bool getValuesPristine() override;
+  bool isShowingSampleData() override;
+  void endAreaTracking() override;
+  void beginAreaTracking() override;
+  void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) override;
+  const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect, void* unused) override;
+  void dropPaintLayer(int32_t index) override;
+  void dropPaintLayers() override;
+  void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) override;
+  bool getHostFlag() override;
+  void setHostFlag(bool value) override;
+  bool selectActiveDataSetOp() override;
+  void reselectDataSetIfHostAsks() override;
+  void setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect2(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect3(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect4(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect5(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect6(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void syncSelectionFrame() override;
+  const core::Color* getSeriesColorById(int64_t seriesId) override;
+  void getSeriesPaletteColorById(core::Color& out, int64_t seriesId) override;
+  void getSeriesPaletteColor(core::Color& out, int32_t series) override;
+  void getPointPaletteColor(core::Color& out, int32_t point) override;
+  void selectArea(int32_t area) override;
+  bool getSummaryValueAt(int32_t point, core::GenericValue& value, core::GenericValue& details,
+                         tql::WString& toolTip) override;
+  bool hasSeriesDisplayOrder() override;
+  void startAnimation() override;
+  void stopAnimation() override;
+  bool isAnimationAllowed() override;
+  uint32_t allowedAnimationEffects() override;
+  ChartAnimationState* getAnimationDriver() override;
+  void animationTick(int32_t first, int32_t second) override;
+  void setPaintDeadline(IUnknown* deadline) override;
+  void setMarkupTagger(IUnknown* tagger) override;
+  IUnknown* getMarkupTagger() override;
+  void setAnimation(int32_t value) override;
+  int32_t getAnimation() override;
+  uint32_t getResetStamp() override;
+  void renewResetStamp() override;
+  void setRegisteredWithService() override;
+  bool findSeriesIndexById(int64_t seriesId, int32_t& index) override;
+  bool findPointIndexById(int64_t pointId, int32_t& index) override;
+  int64_t getPointIdAt(int32_t point) override;
+  int64_t getSeriesIdAt(int32_t series) override;
+  bool removeSeriesTrendlines(int64_t seriesId) override;
+  int32_t countTrendlinesBeforeSeries(int64_t seriesId) override;
+  bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x, double& y) override;
+  bool getDisplayOrderFlagA() override;
+  bool getDisplayOrderFlagB() override;
+  const std::vector<int32_t>* getDisplayOrder() override;
+  void notifyDataHostDetaching() override;
+  void recordUndoAndMarkChanged() override;
+  void suspendUpdates(bool suspend) override;
+  bool areUpdatesSuspended() override;
+  void setSeriesOrderInLegend(int32_t value) override;
+  int32_t getSeriesOrderInLegend() override;
+  bool setValuesAxis(IUnknown* axis) override;
+  IUnknown* getValuesAxis() override;
+  bool setAdditionalValuesAxis(IUnknown* axis) override;
+  IUnknown* getAdditionalValuesAxis() override;
+  bool setPointsAxis(IUnknown* axis) override;
+  IUnknown* getPointsAxis() override;
+  void setPointsAxisBaseValue(const core::Numeric& value) override;
+  core::Numeric getPointsAxisBaseValue() override;
+  IUnknown* getColorPaletteDescription() override;
+  IUnknown* getReferenceBandsColorPaletteDescription() override;
+  IUnknown* getValuesReferenceBands() override;
+  IUnknown* getValuesReferenceLines() override;
+  IUnknown* getPointsReferenceBands() override;
+  IUnknown* getPointsReferenceLines() override;
+  void markPointReferenceBand(uint32_t point, IUnknown* band) override;
+  void markPointReferenceLine(uint32_t point, IUnknown* line) override;
+  void applyPointReferenceMarks() override;
+  bool getAnimationRunningState() override;
+  int32_t getPointsAxisMaxValueDetectionMethod() override;
+  void setPointsAxisMaxValueDetectionMethod(int32_t method) override;
+  int32_t getPointsAxisMinValueDetectionMethod() override;
+  void setPointsAxisMinValueDetectionMethod(int32_t method) override;
+  void getPointsAxisMaxValue(core::GenericValue& out) override;
+  bool setPointsAxisMaxValue(const core::Value& value) override;
+  void getPointsAxisMinValue(core::GenericValue& out) override;
+  bool setPointsAxisMinValue(const core::Value& value) override;
+  int32_t getPointsAxisValuesSource() override;
+  void setPointsAxisValuesSource(int32_t value) override;
+  int32_t getPointsAxisSeries() override;
+  void setPointsAxisSeries(int32_t value) override;
+  int32_t getBubbleSizeValueSource() override;
+  void setBubbleSizeValueSource(int32_t value) override;
+  int32_t getBubbleSizeCommonSeries() override;
+  void setBubbleSizeCommonSeries(int32_t value) override;
+  int32_t getBubbleSizing() override;
+  void setBubbleSizing(int32_t value) override;
+  int32_t getBubbleChartNegativeValuesShowMode() override;
+  void setBubbleChartNegativeValuesShowMode(int32_t value) override;
+  int32_t getDefaultBubbleSize() override;
+  void setDefaultBubbleSize(int32_t value) override;
+  int32_t getMinBubbleSize() override;
+  void setMinBubbleSize(int32_t value) override;
+  int32_t getMaxBubbleSize() override;
+  void setMaxBubbleSize(int32_t value) override;
+  int32_t getDonutChartInnerRadius() override;
+  void setDonutChartInnerRadius(int32_t value) override;
+  int32_t getPointsConnection() override;
+  void setPointsConnection(int32_t value) override;
+  bool isScatterValueSeries(int32_t series) override;
+  IUnknown* getPointsScale() override;
+  IUnknown* getValuesScale() override;
+  IUnknown* getSeriesScale() override;
+  IUnknown* getAdditionalValuesScale() override;
+  tql::WString& getPointsScaleAutoTitle(tql::WString& out) override;
+  tql::WString& getValuesScaleAutoTitle(tql::WString& out) override;
+  tql::WString& getSeriesScaleAutoTitle(tql::WString& out) override;
+  void setBarChartPointsOrder(int32_t value) override;
+  int32_t getBarChartPointsOrder() override;
+  IUnknown* getStyle() override;
+  int32_t getPaletteColorCount(IUnknown* description) override;
+  int32_t getPointsAxisValueKind() override;
+  int32_t getNonnumericValueUse() override;
+  void setNonnumericValueUse(int32_t value) override;
+  int32_t getPointsConnectionAcrossSkippedValues() override;
+  void setPointsConnectionAcrossSkippedValues(int32_t value) override;
+  IUnknown* getCommonSettings() override;
+  void hitTest(const core::Point& point, ChartHitTestResult& result, bool allPointValues, bool hoverOnly) override;
+  void setOverlayReferenceItem(IUnknown* item) override;
+  void setOverlayReferenceLine(IUnknown* line) override;
+  IUnknown* getSelectedObjects() override;
+  void pruneSelectedObjects(IUnknown* selection) override;
+  void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
+  void selectedObjectsFromArray(core::IPlatformArray* array, IUnknown* selection) override;
+  void setSelectionMode(int32_t value) override;
+  int32_t getSelectionMode() override;
+  bool isPointsAxisCategorical() override;
+  const tql::String& getChartSourceKey() override;
+  void setChartSourceKey(const tql::String& key) override;
+  void fillSeriesColors(IUnknown* appearance) override;
+  void setValuesEditMode(int32_t value) override;
+  int32_t getValuesEditMode() override;
+  const std::optional<int32_t>* getBeginAngle() override;
+  void setBeginAngleOp(const std::optional<int32_t>& value) override;
+  const std::optional<int32_t>* getEndAngle() override;
+  void setEndAngleOp(const std::optional<int32_t>& value) override;
+  const std::optional<int32_t>* getChart3DDepth() override;
+  void setChart3DDepthOp(const std::optional<int32_t>& value) override;
+  int64_t& getNextSeriesId() override;
+  void setNextSeriesId(int64_t value) override;
+  int64_t& getNextPointId() override;
+  void setNextPointId(int64_t value) override;
+  void ensureUniqueSeriesIds() override;
+  void ensureUniquePointIds() override;
+  void getSeriesDataAt(int32_t series, SeriesData& out) override;
+  void getPointDataAt(int32_t point, PointData& out) override;
+  bool isAutoTransposed() override;
+  void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                              core::Numeric& bottom) override;
+  void getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                                core::Numeric& bottom) override;
+  void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                               core::Numeric& bottom) override;
+  bool getValueAt(int32_t series, int32_t point, core::GenericValue& out) override;
+  bool getValueDetails(int32_t series, int32_t point, core::GenericValue& out) override;
+  bool getValueToolTipText(int32_t series, int32_t point, tql::WString& out) override;
+  bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
+  bool storeValue(int32_t series, int32_t point, const core::Value& value) override;
+  bool storeValueToolTipText(int32_t series, int32_t point, const tql::WString& text) override;
+  bool storeValueToolTip(int32_t series, int32_t point, const core::FormattedString& toolTip) override;
+  ChartValueData* getValueData(int32_t series, int32_t point) override;
+  void applyPaletteColorsToSeries() override;
+  void applyPaletteColorsToPoints() override;
+  TrendlineMap& getTrendlineMap() override;
+  const SeriesData* getSummaryRenderSeries() override;
+  const SeriesData* getRenderSeries(int32_t series) override;
+  const SeriesData* getRenderSeriesById(int64_t seriesId) override;
+  void setScatterOption(bool value) override;
+  uint8_t getChangeLogFlag() override;
+  HRESULT deletingDestructor() override;
+  void regenerateDefaultTitles() override;
+  core::Numeric getPointValueAsNumber(int32_t point) override;
+  bool typeOffersPointsConnection() override;
+  bool isLegendOrderReversed() override;
+  bool isBarPointsTopToBottom() override;
+  bool isPointsConnectionOn() override;
+  void getHitRegions(std::vector<ChartHitRegion>& out) override;
+  void getSecondaryHitRegions(std::vector<ChartHitRegion>& out) override;
+  void getDrawnPoints(std::vector<DrawnPoint>& out) override;
+  bool positionToValues(const core::Point& position, core::GenericValue& pointsValue,
+                        core::GenericValue& valuesValue) override;
+  void getLegendEntries(std::vector<LegendEntry>& out) override;
+  void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
+  void getPresenterPlotRect(core::Rect& out) override;
+  bool getPieEllipse(double& left, double& top, double& right, double& bottom) override;
+  bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
+                       std::vector<core::GenericValue>& pointsAxisValues) override;
+  void fillSeriesColorsByValue(IUnknown* appearance) override;
+  core::Color makeDistinctColor(const core::Color& color) override;
+  void materializePaletteColors() override;
+  int32_t zeroQuery() override;
+
+  // ServiceInjection
+  void setService(IUnknown* provider, const IID& iid) override;
+
+  // ChartContextAttach
+  HRESULT attachContext(IUnknown* context) override;
+  HRESULT ignoredCall(IUnknown* unused) override;
+  HRESULT notifyChangeListener() override;
+  HRESULT requestFullXml() override;
+  HRESULT clearFullXmlRequest() override;
+
+  // IConnectionPointContainer
+  HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
+  HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
+
+  // core::EventRecipient
+  void onEvent(const GUID& event) override;
+
+  // ChartSubObjectSite
+  void recalculateAndRefresh(bool refresh) override;
+  void beginHostChange() override;
+  void endHostChange() override;
+  void notifyHostOfSubObjectEdit() override;
+  core::KyLine scaleLines() override;
+  core::Color scaleColor() override;
+  core::Color defaultGridColor() override;
+  core::Color defaultScaleColor() override;
+  core::Color plotAreaBackColor() override;
+  core::Color plotAreaBorderColor() override;
+  core::Color plotAreaTextColor() override;
+  core::Color defaultPlotAreaTextColor() override;
+  core::Font plotAreaFont() override;
+  tql::WString autoPointsScaleTitle() override;
+  tql::WString autoValuesScaleTitle() override;
+  tql::WString autoSeriesScaleTitle() override;
+  com::ComPtr<IUnknown> languageContext() override;
+  com::ComPtr<IUnknown> style() override;
+  int32_t paletteColorDemand(IChartColorPaletteDescription* description) override;
+  int32_t chartType() override;
+  bool isConnectedPointsType() override;
+  bool isClassicRendering() override;
+
+  // Data sets and records.
+
+  /// Points the data set in use at the own or the sample data; true when the series list in use
+  /// changed.
+  bool selectActiveDataSet();
+  /// Own series i (-1: the summary, in both data sets) takes record's attributes, mirrored into
+  /// sample series i below the sample count with TextGiven set; another index changes nothing.
+  void setSeriesData(int32_t series, const SeriesData& record, bool recalculate);
+  void setPointData(int32_t point, const PointData& record, bool recalculate);
+  /// The sample record of the series or point in use with that identifier takes the own record's
+  /// attributes; the chart is then marked changed. Nothing for an unknown identifier.
+  void syncSampleSeriesData(int64_t seriesId);
+  void syncSamplePointData(int64_t pointId);
+  /// Whether series i of the data in use (-1: the summary) is drawn as a line.
+  bool isLineSeries(int32_t series);
+  void buildSampleData();
+
+  SeriesData* findSeriesData(int64_t seriesId);
+  PointData* findPointData(int64_t pointId);
+  ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId);
+  /// SetValue of scripts: the first call on pristine values clears every other cell to 0.
+  /// Indexes outside the own data change nothing.
+  void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
+                const tql::WString& toolTip, bool toolTipFormatted, bool notify, core::Rect* outInvalid,
+                bool skipRecalculation);
+  void clearAllValues(bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// The ChartValue script object of a cell, made once per cell and kept in the cache.
+  void getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series);
+  void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
+  com::ComPtr<IUnknown> getSeriesTrendline(int64_t seriesId, int32_t number);
+  void copyTrendlineMap(const TrendlineMap& source);
+  void setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                               const core::Numeric& bottom, bool given);
+  void setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                                const core::Numeric& bottom, bool given);
+  void setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                              const core::Numeric& bottom, bool given);
+
+  // Default records and label texts.
+
+  /// Generated title, colour, marker, line and (sample form) identifier of series i (-1: the
+  /// summary); byPoint takes the palette against the points (for point records).
+  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint);
+  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample);
+  tql::WString getSeriesLabelValueFormat(int32_t series);
+  tql::WString getSeriesLabelPercentFormat(int32_t series);
+  tql::WString getSeriesDataTableFormat(int32_t series);
+  tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
+                                 const tql::WString& pointText, const core::Numeric& value,
+                                 const core::Numeric& percent);
+  tql::WString formatValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
+                                const core::Numeric& value, const core::LocalWString& valueFormat,
+                                const core::Numeric& percent, const core::LocalWString& percentFormat,
+                                const tql::WString& delimiter);
+  /// The language code of the language context (the process's UI language without one).
+  tql::WString currentLanguage();
+
+  // Fonts, colours and pens of chart items; fonts come from target in device pixels.
+
+  HRESULT createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font, core::KyLogFont& out);
+  HRESULT createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, core::KyLogFont& out, const bool* vertical);
+  HRESULT createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out);
+  HRESULT createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out);
+  HRESULT createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out);
+  uint32_t resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool black);
+  uint32_t resolveItemTextColor(uint32_t& out, ChartDrawnItem* item, bool black);
+  uint32_t resolveItemBorderColor(uint32_t& out, ChartDrawnItem* item, bool black);
+  /// False (pen untouched) for a null item or an item without a line (border).
+  bool makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
+  bool makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
+  /// The host extension's DPI, 96 without one.
+  int32_t getHostDpi();
+
+  // Change report and host signals.
+
+  /// Drops the paint layers when asked, then asks the host to repaint.
+  void notifyChanged(const core::Rect* unused, bool dropLayers);
+  /// Stores the calculator's refresh flag; resuming recalculates and repaints.
+  void setRefreshSuspended(bool suspended);
+  void setResetStamp(uint32_t stamp);
+  /// The change log's recorders that the script objects call.
+  ChartChangeLog& changeLog() { return m_ChartChangeLog; }
+  bool isChangeLogSaturated();
+
+  // Sub-objects.
+
+  /// Replaces axes, quality bands, reference collections, palettes, scales and the common
+  /// settings by new objects, restores the constructor's settings and places the areas
+  /// automatically.
+  void recreateSubObjects();
+  /// The area placements in the protocol form (no comparison, no undo; the last argument is
+  /// ignored): store, recalculate, report; outInvalid gets the chart rectangle.
+  void setTitleAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool unused);
+  void setLegendAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool unused);
+  void setPlotAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool unused);
+  bool isFullXmlRequested() const { return m_fullXmlRequested; }
+  bool isXmlFormOnly() const { return m_xmlFormOnly; }
+  ChartAreasLayout& areasLayout() { return m_AreasLayout; }
+
+ private:
+  friend struct ChartTestAccess;
+
+  /// The host extension's interface, asked anew at each use; empty without an extension.
+  com::ComPtr<host::ChartHostExtension> hostExtension();
+  /// The chart's own IUnknown, which an aggregating object controls.
+  IUnknown* controllingUnknown() { return asUnknown(); }
+  /// Brings the calculated layout up to date (see the note in Chart.cpp).
+  void recalculate(grphcs::IGraphics* target = nullptr);
+  /// Renders the chart type default of the version and the settings that follow it.
+  void applyConstructionDefaults(int32_t version);
+  void createSubObjects();
+  void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
+  uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic, bool black);
+  HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out);
+  const core::Font& replaceAutomaticFont(const core::Font& font);
+  void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                          const core::Numeric& bottom, bool given);
+  void applyAreaPlacement(int32_t area, int32_t mode, bool notify, core::Rect* outInvalid);
+  bool getAreaCoordinatesSet(int32_t area);
+  void setAreaCoordinatesSet(int32_t area, bool given);
+  void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                                core::Numeric& bottom);
+  ChartValueData* ownValueCell(int32_t series, int32_t point);
+  /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
+  bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out);
+
+  // Object machinery.
+  ChartConnectionPoint m_eventSource;
+  com::ComPtr<IUnknown> m_HostExtension;
+  int64_t m_NextSeriesId = 0;
+  int64_t m_NextPointId = 0;
+  ChartAreasLayout m_AreasLayout;
+  /// The calculator's flag that keeps recalculation idle.
+  bool m_RefreshSuspended = false;
+  ChartLinkPtr m_link;
+
+  ChartProperties m_props;
+  int32_t m_StoredSeriesCount = 0;
+  int32_t m_StoredPointCount = 0;
+  int32_t m_SampleSeriesCount = 0;
+  int32_t m_SamplePointCount = 0;
+  int32_t m_ActivePoint = 0;
+  int32_t m_SampleActivePoint = 0;
+  int32_t m_ActiveSeries = 0;
+  int32_t m_SampleActiveSeries = 0;
+
+  // Data: the own and the sample data set, and the data set in use.
+  RecordList<SeriesData> m_SeriesList;
+  RecordList<PointData> m_PointList;
+  SeriesData m_SummarySeries;
+  RecordList<SeriesData> m_SampleSeriesList;
+  RecordList<PointData> m_SamplePointList;
+  SeriesData m_SampleSummarySeries;
+  RecordList<SeriesData>* m_seriesInUse;
+  RecordList<PointData>* m_pointsInUse;
+  SeriesData* m_summaryInUse;
+  int32_t* m_seriesCountInUse;
+  int32_t* m_pointCountInUse;
+  int32_t* m_activePointInUse;
+  int32_t* m_activeSeriesInUse;
+
+  // Script objects (each cache holds one reference per entry).
+  com::ComPtr<IUnknown> m_OwnScriptObject;
+  IUnknown* m_BoundScriptObject = nullptr;
+  IUnknown* m_ScriptObjectInUse = nullptr;
+  std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_SeriesScriptObjects;
+  std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_PointScriptObjects;
+  std::map<std::pair<int64_t, int64_t>, com::ComPtr<IUnknown>> m_ValueScriptObjects;
+  std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
+
+  // Painting state.
+  bool m_LayoutPassPending = false;
+  bool m_LegendLayoutPending = false;
+  bool m_interactive = false;
+  bool m_paintOptionA = false;
+  bool m_layoutScrolling = false;
+  bool m_paintPassFlag = false;
+  std::array<int32_t, 6> m_paintWords{};
+  int32_t m_Zoom = 100;
+  double m_ScaleFactor = 1.0;
+  bool m_hostFlag = false;
+
+  // Data host binding.
+  bool m_ValuesNotStored = false;
+  bool m_SeriesInRowsRaw = false;
+  com::ComPtr<IUnknown> m_dataHostEvents;
+  com::ComPtr<IUnknown> m_dataHost;
+  tql::WString m_DataSourceName;
+  int32_t m_titleColumnMode = 1;
+  bool m_ValuesPristine = true;
+  bool m_SeriesDesign = true;
+  bool m_PointsDesign = true;
+
+  // Annotations, areas and sub-objects.
+  com::ComPtr<IUnknown> m_GaugeChartQualityBands;
+  uint32_t m_qualityBandsCookie = 0;
+  struct ScrollBarState {
+    bool visible = false;
+    int32_t last = 0;
+    int32_t page = 0;
+    int32_t first = 0;
+    int32_t reserved = 0;
+    bool published = false;
+  };
+  std::array<ScrollBarState, 3> m_scrollBars{};
+  ChartCustomModel* m_CustomModel = nullptr;
+  IUnknown* m_seriesTitleProvider = nullptr;
+  com::ComPtr<xmob::IXmobFactory> m_LanguageContext;
+  com::ComPtr<IUnknown> m_Style;
+  bool m_UpdatesSuspended = false;
+  uint32_t m_ResetStamp = 0;
+  TrendlineMap m_trendlines;
+  core::Point m_frameOrigin;
+  std::array<com::ComPtr<IChartScale>, 4> m_scales;  // points, values, series, additional values
+  com::ComPtr<IChartColorPaletteDescription> m_ColorPaletteDescription;
+  com::ComPtr<IChartColorPaletteDescription> m_ReferenceBandsColorPaletteDescription;
+  com::ComPtr<IUnknown> m_ValuesReferenceLines;
+  com::ComPtr<IUnknown> m_ValuesReferenceBands;
+  com::ComPtr<IUnknown> m_PointsReferenceLines;
+  com::ComPtr<IUnknown> m_PointsReferenceBands;
+  std::multimap<uint32_t, com::ComPtr<IUnknown>> m_markedPointBands;
+  std::multimap<uint32_t, com::ComPtr<IUnknown>> m_markedPointLines;
+  com::ComPtr<IUnknown> m_CommonSettings;
+  com::ComPtr<IUnknown> m_overlayReferenceBands;
+  com::ComPtr<IUnknown> m_overlayReferenceLines;
+  com::ComPtr<IUnknown> m_overlayReferenceLines2;
+  PaintLayerTable m_paintLayers;
+  com::ComPtr<IUnknown> m_SelectedObjects;
+  core::Size m_presenterSize;
+  com::ComPtr<IChartAxis> m_ValuesAxis;
+  com::ComPtr<IChartAxis> m_PointsAxis;
+  com::ComPtr<IChartAxis> m_AdditionalValuesAxis;
+  bool m_scatterOption = false;
+  ChartAnimationState* m_animation = nullptr;
+  IUnknown* m_paintDeadline = nullptr;
+  IUnknown* m_markupTagger = nullptr;
+  int32_t m_paintMode = 0;
+  bool m_RegisteredWithService = false;
+  ChartChangeLog m_ChartChangeLog;
+  uint8_t m_changeLogFlag = 0;
+  tql::String m_ChartSourceKey;
+
+  // Context attachment.
+  com::ComPtr<ContextChangeListener> m_changeListener;
+  bool m_xmlFormOnly = false;
+  bool m_fullXmlRequested = false;
+};
+
+}  // namespace chart

@@ -1,0 +1,217 @@
+#include "ChartService.h"
+
+#include "interactive/ChartServiceTables.h"
+#include "interactive/ServiceDrawing.h"
+#include "interactive/TextFitting.h"
+#include "interactive/TimeUnits.h"
+#include "module/ChartException.h"
+#include "module/ChartStrings.h"
+#include "module/ModuleStatics.h"
+#include "module/ProcessServices.h"
+#include "painters/PointMarker.h"
+#include "platform/grphcs/IGraphics.h"
+
+namespace chart {
+
+namespace {
+
+// The operations of subsystems that this build does not have yet say so instead of answering
+// something plausible.
+[[noreturn]] void throwUnsupported(const char16_t* operation) {
+  tql::WString message(u"ChartService::");
+  message += operation;
+  message += u" is not supported yet";
+  throw makeChartException(message, core::Exception::categoryOf(kChartErrorCategory));
+}
+
+}  // namespace
+
+core::Color ChartServiceObject::paletteColor(int32_t index) { return ChartServiceTables::paletteColor(index); }
+
+core::Color ChartServiceObject::paletteColor2(int32_t index) { return ChartServiceTables::paletteColor2(index); }
+
+tql::WString ChartServiceObject::deletedItemMessage() { return loadChartString("IDS_DELETEDITEMEXC"); }
+
+core::Date ChartServiceObject::addTimeUnits(core::Date date, int32_t unit, int32_t count, bool* clamped) {
+  return TimeUnits::addTimeUnits(date, unit, count, clamped);
+}
+
+core::Date ChartServiceObject::beginOfUnit(core::Date date, int32_t unit) { return TimeUnits::beginOfUnit(date, unit); }
+
+core::Date ChartServiceObject::endOfUnit(core::Date date, int32_t unit) { return TimeUnits::endOfUnit(date, unit); }
+
+bool ChartServiceObject::isFixedLengthUnit(int32_t unit) { return TimeUnits::isFixedLengthUnit(unit); }
+
+core::DateSpan ChartServiceObject::unitLength(int32_t unit) { return TimeUnits::unitLength(unit); }
+
+core::DateSpan ChartServiceObject::approxUnitLength(int32_t unit) { return TimeUnits::approxUnitLength(unit); }
+
+int32_t ChartServiceObject::unitPartOrigin(int32_t unit) { return TimeUnits::unitPartOrigin(unit); }
+
+int32_t ChartServiceObject::unitPartOfDate(core::Date date, int32_t unit) {
+  return TimeUnits::unitPartOfDate(date, unit);
+}
+
+void ChartServiceObject::unitName(int32_t unit, tql::WString& name) {
+  name = loadChartString(TimeUnits::unitNameKey(unit));
+}
+
+void ChartServiceObject::dayFormatName(int32_t format, tql::WString& name) {
+  name = loadChartString(TimeUnits::dayFormatNameKey(format));
+}
+
+void ChartServiceObject::joinLocalStrings(bool withFirst, bool withSecond, const core::LocalWString& first,
+                                          const core::LocalWString& second, std::vector<LocalTextEntry>& entries) {
+  TextUtilities::joinLocalStrings(withFirst, withSecond, first, second, entries);
+}
+
+void ChartServiceObject::copyLanguageText(core::LocalWString& text, std::u16string_view targetLanguage,
+                                          std::u16string_view sourceLanguage) {
+  TextUtilities::copyLanguageText(text, targetLanguage, sourceLanguage);
+}
+
+void ChartServiceObject::splitAtSlash(const tql::WString& text, tql::WString& head, tql::WString& tail) {
+  TextUtilities::splitAtSlash(text, head, tail);
+}
+
+void ChartServiceObject::parseUnsigned(const tql::WString& text, uint32_t& value, tql::WString& tail) {
+  TextUtilities::parseUnsigned(text, value, tail);
+}
+
+void ChartServiceObject::parseInt64(const tql::WString& text, int64_t& value, tql::WString& tail) {
+  TextUtilities::parseInt64(text, value, tail);
+}
+
+void ChartServiceObject::searchAreaName(int32_t area, tql::WString& name) {
+  name = loadChartString(TextUtilities::searchAreaNameKey(area));
+}
+
+int32_t ChartServiceObject::fitTextToWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                                           tql::WString& text, int32_t width) {
+  if (!graphics) return 0;
+  return TextFitting::fitTextToWidth(*graphics, font, text, width);
+}
+
+void ChartServiceObject::drawWrappedText(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb,
+                                         bool isVertical, int32_t alignAcross, int32_t alignAlong,
+                                         const tql::WString& text, int32_t left, int32_t top, int32_t right,
+                                         int32_t bottom) {
+  if (!graphics || !argb) return;
+  TextFitting::drawWrappedText(*graphics, font, *argb, isVertical, alignAcross, alignAlong, text, left, top, right,
+                               bottom);
+}
+
+int32_t ChartServiceObject::wrappedTextWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                                             const tql::WString& text, int32_t lineLimit) {
+  if (!graphics) return 0;
+  return TextFitting::wrappedTextWidth(*graphics, font, text, lineLimit);
+}
+
+void ChartServiceObject::drawTextOnArc(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb,
+                                       int32_t cx, int32_t cy, int32_t radius, double* startAngle, double* endAngle,
+                                       const tql::WString& text, double placement, bool isProportional) {
+  if (!graphics || !argb || !startAngle || !endAngle) return;
+  ServiceDrawing::drawTextOnArc(*graphics, font, *argb, cx, cy, radius, *startAngle, *endAngle, text, placement,
+                                isProportional);
+}
+
+void ChartServiceObject::fillTriangle(grphcs::IGraphics* graphics, int32_t direction, int32_t x, int32_t y,
+                                      int32_t size, int32_t /*unused*/, const grphcs::BrushSpec* brush) {
+  if (!graphics || !brush) return;
+  ServiceDrawing::fillTriangle(*graphics, direction, x, y, size, brush);
+}
+
+void ChartServiceObject::drawMarker(int32_t kind, const grphcs::BrushSpec* brush, grphcs::IGraphics* graphics,
+                                    int32_t x, int32_t y, double size, const grphcs::PenSpec* pen, double angle) {
+  if (!graphics || !brush) return;
+  draw_marker(kind, brush, *graphics, x, y, size, pen, angle);
+}
+
+void ChartServiceObject::drawLineSample(grphcs::IGraphics* graphics, bool isBlack, int32_t markerKind,
+                                        grphcs::PenSpec pen, const uint32_t* argb, const core::Rect* box) {
+  if (!graphics || !argb || !box) return;
+  draw_line_sample(*graphics, isBlack, markerKind, *argb, *box, std::move(pen));
+}
+
+int32_t ChartServiceObject::chartTypeGroup(int32_t chartType) { return ChartServiceTables::chartTypeGroup(chartType); }
+
+IChartsViewSettings* ChartServiceObject::getChartsAnimation() { throwUnsupported(u"getChartsAnimation"); }
+
+void ChartServiceObject::reloadChartsAnimation() { throwUnsupported(u"reloadChartsAnimation"); }
+
+ChartAnimationGovernor& ChartServiceObject::animationGovernor() { throwUnsupported(u"animationGovernor"); }
+
+bool ChartServiceObject::isStampCurrent(IChart* /*chart*/) { throwUnsupported(u"isStampCurrent"); }
+
+void ChartServiceObject::storeStamp(IChart* /*chart*/) { throwUnsupported(u"storeStamp"); }
+
+void ChartServiceObject::eraseStamp(IChart* /*chart*/) { throwUnsupported(u"eraseStamp"); }
+
+com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(IChart* /*chart*/, int32_t /*width*/,
+                                                                 int32_t /*height*/, double /*scale*/,
+                                                                 tql::WString& /*text*/, bool /*textFlag*/,
+                                                                 bool /*withTagger*/,
+                                                                 const tql::WString& /*documentName*/,
+                                                                 int32_t /*documentFlag*/) {
+  throwUnsupported(u"renderMarkupText");
+}
+
+com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkup(IChart* /*chart*/, grphcs::IGraphics* /*graphics*/,
+                                                             const core::Rect* /*rect*/, double /*scale*/,
+                                                             bool /*whiteBackground*/, bool /*withTagger*/,
+                                                             bool /*hideSelection*/) {
+  throwUnsupported(u"renderMarkup");
+}
+
+int32_t ChartServiceObject::cycleCode(int32_t index) { return ChartServiceTables::cycleCode(index); }
+
+const core::Font& ChartServiceObject::defaultFont() { return defaultChartFont(compatibilityVersion()); }
+
+void ChartServiceObject::chartTypePicture(int32_t chartType, core::KyPicture& picture) {
+  ChartServiceTables::chartTypePicture(chartType, picture);
+}
+
+void ChartServiceObject::selectedObjectsToXml(const tql::WString& /*elementName*/, ChartSelectedObjects* /*selection*/,
+                                              xmob::IXmobFactory* /*factory*/, xmob::IXmobWriter* /*writer*/,
+                                              xmob::IXmobWriteContext* /*context*/) {
+  throwUnsupported(u"selectedObjectsToXml");
+}
+
+com::ComPtr<ChartSelectedObjects> ChartServiceObject::selectedObjectsFromXml(xmob::IXmobFactory* /*factory*/,
+                                                                             xmob::IXmobReader* /*reader*/,
+                                                                             xmob::IXmobReadContext* /*context*/) {
+  throwUnsupported(u"selectedObjectsFromXml");
+}
+
+bool ChartServiceObject::isClassicRendering(IChart* /*chart*/) { throwUnsupported(u"isClassicRendering"); }
+
+void ChartServiceObject::coerceToColumnType(IChart* /*chart*/) { throwUnsupported(u"coerceToColumnType"); }
+
+void ChartServiceObject::ganttValuesSelectionToXml(const tql::WString& /*elementName*/,
+                                                   xmob::IXmobFactory* /*factory*/, xmob::IXmobWriter* /*writer*/,
+                                                   xmob::IXmobWriteContext* /*context*/,
+                                                   const GanttSelectionParams& /*params*/) {
+  throwUnsupported(u"ganttValuesSelectionToXml");
+}
+
+void ChartServiceObject::ganttValuesSelectionFromXml(xmob::IXmobFactory* /*factory*/, xmob::IXmobReader* /*reader*/,
+                                                     xmob::IXmobReadContext* /*context*/,
+                                                     GanttSelectionParams& /*params*/) {
+  throwUnsupported(u"ganttValuesSelectionFromXml");
+}
+
+void ChartServiceObject::ganttIntervalsSelectionToXml(const tql::WString& /*elementName*/,
+                                                      xmob::IXmobFactory* /*factory*/, xmob::IXmobWriter* /*writer*/,
+                                                      xmob::IXmobWriteContext* /*context*/,
+                                                      const GanttSelectionParams& /*params*/) {
+  throwUnsupported(u"ganttIntervalsSelectionToXml");
+}
+
+void ChartServiceObject::ganttIntervalsSelectionFromXml(xmob::IXmobFactory* /*factory*/,
+                                                        xmob::IXmobReader* /*reader*/,
+                                                        xmob::IXmobReadContext* /*context*/,
+                                                        GanttSelectionParams& /*params*/) {
+  throwUnsupported(u"ganttIntervalsSelectionFromXml");
+}
+
+}  // namespace chart

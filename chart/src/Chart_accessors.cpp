@@ -1,0 +1,430 @@
+#include <cmath>
+#include <limits>
+
+#include "Chart.h"
+#include "engine/ChartTypes.h"
+#include "engine/NotImplemented.h"
+#include "module/ProcessServices.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/xmob/XmobInterfaces.h"
+#include "script/IChartAxis.h"
+#include "script/IChartColorPaletteDescription.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+namespace {
+
+// Rounds half away from zero into an unsigned percentage; out-of-range values saturate.
+uint32_t roundedPercent(double value) {
+  if (std::isnan(value) || value <= 0.0) return 0;
+  double rounded = std::floor(value + 0.5);
+  if (rounded >= static_cast<double>(std::numeric_limits<uint32_t>::max())) return std::numeric_limits<uint32_t>::max();
+  return static_cast<uint32_t>(rounded);
+}
+
+bool sameObject(IUnknown* a, IUnknown* b) {
+  if (!a || !b) return false;
+  com::ComPtr<IUnknown> first = com::queryInterface<IUnknown>(a);
+  com::ComPtr<IUnknown> second = com::queryInterface<IUnknown>(b);
+  return first && first == second;
+}
+
+}  // namespace
+
+// Attributes.
+
+int32_t Chart::getChartType() { return m_props.ChartType; }
+int32_t Chart::getLabelType() { return m_props.LabelType; }
+core::Font Chart::getLabelFont() { return m_props.LabelFont; }
+bool Chart::getTransparentLabel() { return m_props.TransparentLabel; }
+core::Color Chart::getLabelBackColor() { return m_props.LabelBackColor; }
+core::KyBorder Chart::getLabelBorder() { return m_props.LabelBorder; }
+core::Color Chart::getLabelBorderColor() { return m_props.LabelBorderColor; }
+tql::WString Chart::getLabelDelimiter() { return m_props.LabelDelimiter; }
+int32_t Chart::getLabelLocation() { return m_props.LabelLocation; }
+const core::LocalWString& Chart::getLabelValueFormat() { return m_props.LabelValueFormat; }
+const core::LocalWString& Chart::getLabelPercentFormat() { return m_props.LabelPercentFormat; }
+core::Color Chart::getLabelTextColor() { return m_props.LabelTextColor; }
+int32_t Chart::getOrientation() { return m_props.Orientation; }
+int32_t Chart::getStoredSeriesCount() { return m_StoredSeriesCount; }
+int32_t Chart::getStoredPointCount() { return m_StoredPointCount; }
+int32_t Chart::getStoredSeriesCount2() { return m_StoredSeriesCount; }
+int32_t Chart::getStoredPointCount2() { return m_StoredPointCount; }
+bool Chart::getShowTitle() { return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone; }
+int32_t Chart::getTitleAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaTitle); }
+tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(currentLanguage()); }
+bool Chart::getShowLegend() { return m_AreasLayout.getPlacementMode(kAreaLegend) != kLegendPlacementNone; }
+int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
+int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
+bool Chart::getTransparent() { return m_props.Transparent; }
+core::Color Chart::getBackColor() { return m_props.BackColor; }
+core::KyBorder Chart::getBorder() { return m_props.Border; }
+core::Color Chart::getBorderColor() { return m_props.BorderColor; }
+bool Chart::getTitleAreaTransparent() { return m_props.TitleAreaTransparent; }
+core::Color Chart::getTitleAreaBackColor() { return m_props.TitleAreaBackColor; }
+core::KyBorder Chart::getTitleAreaBorder() { return m_props.TitleAreaBorder; }
+core::Color Chart::getTitleAreaBorderColor() { return m_props.TitleAreaBorderColor; }
+bool Chart::getLegendAreaTransparent() { return m_props.LegendAreaTransparent; }
+core::Color Chart::getLegendAreaBackColor() { return m_props.LegendAreaBackColor; }
+core::KyBorder Chart::getLegendAreaBorder() { return m_props.LegendAreaBorder; }
+core::Color Chart::getLegendAreaBorderColor() { return m_props.LegendAreaBorderColor; }
+bool Chart::getPlotAreaTransparent() { return m_props.PlotAreaTransparent; }
+core::Color Chart::getPlotAreaBackColor() { return m_props.PlotAreaBackColor; }
+core::KyBorder Chart::getPlotAreaBorder() { return m_props.PlotAreaBorder; }
+core::Color Chart::getPlotAreaBorderColor() { return m_props.PlotAreaBorderColor; }
+core::Color Chart::getTitleAreaTextColor() { return m_props.TitleAreaTextColor; }
+core::Color Chart::getLegendAreaTextColor() { return m_props.LegendAreaTextColor; }
+core::Color Chart::getPlotAreaTextColor() { return m_props.PlotAreaTextColor; }
+core::Color Chart::getDefaultTextColor() { return core::Color(core::CompositeID::predefined(-3)); }
+core::Font Chart::getTitleAreaFont() { return m_props.TitleAreaFont; }
+core::Font Chart::getLegendAreaFont() { return m_props.LegendAreaFont; }
+core::Font Chart::getPlotAreaFont() { return m_props.PlotAreaFont; }
+bool Chart::getShowScale() { return m_props.ShowScale; }
+int32_t Chart::getSplineMode() { return m_props.SplineMode; }
+int32_t Chart::getSplineStrain() { return m_props.SplineStrain; }
+int32_t Chart::getSemitransparencyMode() { return m_props.SemitransparencyMode; }
+uint32_t Chart::getSemitransparencyPercent() {
+  double alpha = static_cast<double>(static_cast<uint32_t>(m_props.SemitransparencyAlpha));
+  return roundedPercent((255.0 - alpha) * 100.0 / 255.0);
+}
+uint32_t Chart::getFunnelNeckHeight() { return roundedPercent(m_props.FunnelNeckHeight * 100.0); }
+uint32_t Chart::getFunnelNeckWidth() { return roundedPercent(m_props.FunnelNeckWidth * 100.0); }
+uint32_t Chart::getFunnelSpace() { return roundedPercent(m_props.FunnelSpace * 100.0); }
+int32_t Chart::getValuesBySeriesConnection() { return m_props.ValuesBySeriesConnection; }
+core::KyLine Chart::getValuesBySeriesConnectionLines() { return m_props.ValuesBySeriesConnectionLines; }
+core::Color Chart::getValuesBySeriesConnectionColor() { return m_props.ValuesBySeriesConnectionColor; }
+core::KyLine Chart::getScaleLines() { return m_props.ScaleLines; }
+core::Color Chart::getScaleColor() { return m_props.ScaleColor; }
+core::Color Chart::getEffectiveScaleColor() {
+  core::Color color = getScaleColor();
+  return color.isAutomatic() ? getDefaultScaleColor() : color;
+}
+core::Color Chart::getDefaultScaleColor() { return core::Color(0xA9A9A9u); }
+core::Color Chart::getDefaultGridColor() { return core::Color(0xDDDDDDu); }
+bool Chart::getShowDataTable() { return m_props.ShowDataTable; }
+bool Chart::getVerticalLinesDataTable() { return m_props.VerticalLinesDataTable; }
+bool Chart::getHorizontalLinesInDataTable() { return m_props.HorizontalLinesInDataTable; }
+int32_t Chart::getAlignDataTable() { return m_props.AlignDataTable; }
+const core::LocalWString& Chart::getDataTableFormat() { return m_props.DataTableFormat; }
+bool Chart::getKeysInDataTable() { return m_props.KeysInDataTable; }
+int32_t Chart::getMaxSeries() { return m_props.MaxSeries; }
+int32_t Chart::getMaxSeriesCount() { return m_props.MaxSeriesCount; }
+int32_t Chart::getMaxSeriesPercent() { return m_props.MaxSeriesPercent; }
+int32_t Chart::getSpaceMode() { return m_props.SpaceMode; }
+bool Chart::getOutline() { return m_props.Outline; }
+bool Chart::getLight() { return m_props.Light; }
+bool Chart::getGradient() { return m_props.Gradient; }
+int32_t Chart::getActivePoint() { return m_ActivePoint; }
+int32_t Chart::getActiveSeries() { return m_ActiveSeries; }
+void Chart::setAutoSeriesText(bool value) { m_props.AutoSeriesText = value; }
+bool Chart::getAutoSeriesText() { return m_props.AutoSeriesText; }
+void Chart::setAutoPointText(bool value) { m_props.AutoPointText = value; }
+bool Chart::getAutoPointText() { return m_props.AutoPointText; }
+int32_t Chart::getAutoSeriesSeparation() { return m_props.AutoSeriesSeparation; }
+core::Color Chart::getSurfaceColor() { return m_props.SurfaceColor; }
+int32_t Chart::getRadarChartScaleType() { return m_props.RadarChartScaleType; }
+int32_t Chart::getGaugeChartValueRepresentation() { return m_props.GaugeChartValueRepresentation; }
+int32_t Chart::getBeginGaugeAngle() { return m_props.BeginGaugeAngle; }
+int32_t Chart::getEndGaugeAngle() { return m_props.EndGaugeAngle; }
+int32_t Chart::getGaugeThickness() { return m_props.GaugeThickness; }
+int32_t Chart::getGaugeChartValuesScaleLabelsLocation() { return m_props.GaugeChartValuesScaleLabelsLocation; }
+bool Chart::getGaugeChartValuesScaleLabelsArcDirection() { return m_props.GaugeChartValuesScaleLabelsArcDirection; }
+int32_t Chart::getGaugeBushThickness() { return m_props.GaugeBushThickness; }
+core::Color Chart::getGaugeBushColor() { return m_props.GaugeBushColor; }
+
+// Bounds of the values axis; without an axis the values of a new one.
+
+core::Numeric Chart::getBaseValue() { return m_ValuesAxis ? m_ValuesAxis->getBaseValue() : core::Numeric(); }
+int32_t Chart::getMaxValueDetectionMethod() { return m_ValuesAxis ? m_ValuesAxis->getMaxValueDetectionMethod() : 0; }
+int32_t Chart::getMinValueDetectionMethod() { return m_ValuesAxis ? m_ValuesAxis->getMinValueDetectionMethod() : 0; }
+bool Chart::getAutoMaxValueFlag() { return getMaxValueDetectionMethod() == 0; }
+bool Chart::getAutoMinValueFlag() { return getMinValueDetectionMethod() == 0; }
+core::Numeric Chart::getMaxValue(bool* isSet) {
+  core::Numeric value;
+  bool set = m_ValuesAxis && m_ValuesAxis->getMaxNumeric(value);
+  if (isSet) *isSet = set;
+  return set ? value : core::Numeric();
+}
+core::Numeric Chart::getMinValue(bool* isSet) {
+  core::Numeric value;
+  bool set = m_ValuesAxis && m_ValuesAxis->getMinNumeric(value);
+  if (isSet) *isSet = set;
+  return set ? value : core::Numeric();
+}
+
+// Further settings.
+
+void Chart::setSeriesDetails(int32_t series, const core::Value& details) {
+  if (m_SeriesList.contains(series) && series < m_StoredSeriesCount) m_SeriesList.edit(series).Details = details;
+}
+void Chart::setPointDetails(int32_t point, const core::Value& details) {
+  if (m_PointList.contains(point) && point < m_StoredPointCount) m_PointList.edit(point).Details = details;
+}
+bool Chart::getHideBaseValue() { return m_props.HideBaseValue; }
+void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
+bool Chart::getAutoTransposition() { return m_props.AutoTransposition; }
+bool Chart::getLegendAreaScrolling() { return m_props.LegendAreaScrolling; }
+void Chart::setLegendAreaScrolling(bool value) { m_props.LegendAreaScrolling = value; }
+void Chart::setSeriesTitleProvider(IUnknown* provider) { m_seriesTitleProvider = provider; }
+IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider; }
+bool Chart::getValuesNotStored() { return m_ValuesNotStored; }
+bool Chart::getSeriesDesign() { return m_SeriesDesign; }
+bool Chart::getPointsDesign() { return m_PointsDesign; }
+const core::LocalWString* Chart::getTitleTextRef() { return &m_props.TitleText; }
+int32_t Chart::getCurrentSeries() { return m_props.CurrentSeries; }
+int32_t Chart::getCurrentPoint() { return m_props.CurrentPoint; }
+IUnknown* Chart::getGaugeChartQualityBands() { return m_GaugeChartQualityBands.get(); }
+bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
+tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
+ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
+IUnknown* Chart::getMarkupTagger() { return m_markupTagger; }
+
+// Zoom, scroll bars and the host's view.
+
+int32_t Chart::getZoom() { return m_Zoom; }
+double Chart::getScaleFactor() { return m_ScaleFactor; }
+void Chart::refreshScaleFactor() {
+  m_ScaleFactor = static_cast<double>(static_cast<uint32_t>(m_Zoom)) * getHostDpi() / 96.0 / 100.0;
+}
+const core::Rect* Chart::getBounds() { return &m_AreasLayout.bounds(); }
+int32_t Chart::getSelectedArea() {
+  int32_t area = m_AreasLayout.selectedArea();
+  return (area == kAreaPlot || area == kAreaLegend || area == kAreaTitle) ? area : kAreaNone;
+}
+int32_t Chart::getHorizontalScrollPosition() { return m_scrollBars[0].first; }
+int32_t Chart::getVerticalScrollPosition() { return m_scrollBars[1].first; }
+bool Chart::isHorizontalScrollBarVisible() { return m_scrollBars[0].visible; }
+bool Chart::isVerticalScrollBarVisible() { return m_scrollBars[1].visible; }
+bool Chart::isLegendScrollBarVisible() { return m_scrollBars[2].visible; }
+void Chart::getScrollState(int32_t kind, int32_t& last, int32_t& page, int32_t& first) {
+  if (kind < 0 || kind > 2) return;
+  const ScrollBarState& state = m_scrollBars[static_cast<std::size_t>(kind)];
+  last = state.last;
+  page = state.page;
+  first = state.first;
+}
+bool Chart::getPublishedHorizontalScrollBar() { return m_scrollBars[0].published; }
+void Chart::setPublishedHorizontalScrollBar(bool visible) { m_scrollBars[0].published = visible; }
+bool Chart::getPublishedVerticalScrollBar() { return m_scrollBars[1].published; }
+void Chart::setPublishedVerticalScrollBar(bool visible) { m_scrollBars[1].published = visible; }
+bool Chart::getPublishedLegendScrollBar() { return m_scrollBars[2].published; }
+void Chart::setPublishedLegendScrollBar(bool visible) { m_scrollBars[2].published = visible; }
+int32_t Chart::getHorizontalScrollBarHeight() {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  return extension ? extension->getHorizontalScrollBarHeight() : 0;
+}
+int32_t Chart::getVerticalScrollBarWidth() {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  return extension ? extension->getVerticalScrollBarWidth() : 0;
+}
+bool Chart::queryHostBooleanOption() {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  return extension && extension->getBooleanOption();
+}
+
+// Paint-time flags, stored without notification.
+
+bool Chart::getPaintPassFlag() { return m_paintPassFlag; }
+void Chart::setPaintPassFlag(bool value) { m_paintPassFlag = value; }
+bool Chart::getLayoutPassPending() { return m_LayoutPassPending; }
+void Chart::setLayoutPassPending(bool value) { m_LayoutPassPending = value; }
+bool Chart::getLegendLayoutPending() { return m_LegendLayoutPending; }
+void Chart::setLegendLayoutPending(bool value) { m_LegendLayoutPending = value; }
+bool Chart::getPaintOptionA() { return m_paintOptionA; }
+void Chart::setPaintOptionA(bool value) { m_paintOptionA = value; }
+bool Chart::getLayoutScrolling() { return m_layoutScrolling; }
+bool Chart::getHostFlag() { return m_hostFlag; }
+void Chart::setHostFlag(bool value) { m_hostFlag = value; }
+bool Chart::getValuesPristine() { return m_ValuesPristine; }
+ChartAnimationState* Chart::getAnimationDriver() { return m_animation; }
+bool Chart::getAnimationRunningState() {
+  if (m_animation) notImplemented("getAnimationRunningState with an animation driver");
+  return compatibilityVersion() >= 80305;
+}
+
+void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[0] = rect; }
+void Chart::setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[1] = rect; }
+void Chart::setLayoutRect2(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[2] = rect; }
+void Chart::setLayoutRect3(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[3] = rect; }
+void Chart::setLayoutRect4(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[4] = rect; }
+void Chart::setLayoutRect5(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[5] = rect; }
+void Chart::setLayoutRect6(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[6] = rect; }
+void Chart::setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[7] = rect; }
+
+// Chart-type settings and sub-objects (returned without a reference).
+
+int32_t Chart::getAnimation() { return m_props.Animation; }
+int32_t Chart::getSeriesOrderInLegend() { return m_props.SeriesOrderInLegend; }
+int32_t Chart::getBarChartPointsOrder() { return m_props.BarChartPointsOrder; }
+int32_t Chart::getNonnumericValueUse() { return m_props.NonnumericValueUse; }
+int32_t Chart::getPointsConnectionAcrossSkippedValues() { return m_props.PointsConnectionAcrossSkippedValues; }
+int32_t Chart::getSelectionMode() { return m_props.SelectionMode; }
+int32_t Chart::getValuesEditMode() { return m_props.ValuesEditMode; }
+IUnknown* Chart::getValuesAxis() { return m_ValuesAxis.get(); }
+IUnknown* Chart::getAdditionalValuesAxis() { return m_AdditionalValuesAxis.get(); }
+IUnknown* Chart::getPointsAxis() { return m_PointsAxis.get(); }
+IUnknown* Chart::getColorPaletteDescription() { return m_ColorPaletteDescription.get(); }
+IUnknown* Chart::getReferenceBandsColorPaletteDescription() { return m_ReferenceBandsColorPaletteDescription.get(); }
+IUnknown* Chart::getValuesReferenceBands() { return m_ValuesReferenceBands.get(); }
+IUnknown* Chart::getValuesReferenceLines() { return m_ValuesReferenceLines.get(); }
+IUnknown* Chart::getPointsReferenceBands() { return m_PointsReferenceBands.get(); }
+IUnknown* Chart::getPointsReferenceLines() { return m_PointsReferenceLines.get(); }
+IUnknown* Chart::getCommonSettings() { return m_CommonSettings.get(); }
+IUnknown* Chart::getSelectedObjects() { return m_SelectedObjects.get(); }
+IUnknown* Chart::getPointsScale() { return m_scales[0].get(); }
+IUnknown* Chart::getValuesScale() { return m_scales[1].get(); }
+IUnknown* Chart::getSeriesScale() { return m_scales[2].get(); }
+IUnknown* Chart::getAdditionalValuesScale() { return m_scales[3].get(); }
+
+core::Numeric Chart::getPointsAxisBaseValue() { return m_PointsAxis ? m_PointsAxis->getBaseValue() : core::Numeric(); }
+int32_t Chart::getPointsAxisMaxValueDetectionMethod() {
+  return m_PointsAxis ? m_PointsAxis->getMaxValueDetectionMethod() : 0;
+}
+int32_t Chart::getPointsAxisMinValueDetectionMethod() {
+  return m_PointsAxis ? m_PointsAxis->getMinValueDetectionMethod() : 0;
+}
+void Chart::getPointsAxisMaxValue(core::GenericValue& out) {
+  if (m_PointsAxis) out.assign(m_PointsAxis->getMaxValue());
+}
+void Chart::getPointsAxisMinValue(core::GenericValue& out) {
+  if (m_PointsAxis) out.assign(m_PointsAxis->getMinValue());
+}
+int32_t Chart::getPointsAxisValuesSource() { return m_props.PointsAxisValuesSource; }
+int32_t Chart::getPointsAxisSeries() { return m_props.PointsAxisSeries; }
+int32_t Chart::getBubbleSizeValueSource() { return m_props.BubbleSizeValueSource; }
+int32_t Chart::getBubbleSizeCommonSeries() { return m_props.BubbleSizeCommonSeries; }
+int32_t Chart::getBubbleSizing() { return m_props.BubbleSizing; }
+int32_t Chart::getBubbleChartNegativeValuesShowMode() { return m_props.BubbleChartNegativeValuesShowMode; }
+int32_t Chart::getDefaultBubbleSize() { return m_props.DefaultBubbleSize; }
+int32_t Chart::getMinBubbleSize() { return m_props.MinBubbleSize; }
+int32_t Chart::getMaxBubbleSize() { return m_props.MaxBubbleSize; }
+int32_t Chart::getDonutChartInnerRadius() { return m_props.DonutChartInnerRadius; }
+int32_t Chart::getPointsConnection() { return m_props.PointsConnection; }
+const std::optional<int32_t>* Chart::getBeginAngle() { return &m_props.BeginAngle; }
+const std::optional<int32_t>* Chart::getEndAngle() { return &m_props.EndAngle; }
+const std::optional<int32_t>* Chart::getChart3DDepth() { return &m_props.Chart3DDepth; }
+void Chart::setScatterOption(bool value) { m_scatterOption = value; }
+
+// Scales and palettes.
+
+tql::WString& Chart::getPointsScaleAutoTitle(tql::WString& out) {
+  if (m_props.ChartType == chart_type::Scatter || m_props.ChartType == chart_type::Bubble)
+    notImplemented("getPointsScaleAutoTitle of scatter and bubble charts");
+  out = tql::WString();
+  return out;
+}
+tql::WString& Chart::getValuesScaleAutoTitle(tql::WString& out) {
+  out = tql::WString();
+  return out;
+}
+tql::WString& Chart::getSeriesScaleAutoTitle(tql::WString& out) {
+  out = tql::WString();
+  return out;
+}
+
+int32_t Chart::getPaletteColorCount(IUnknown* description) {
+  if (sameObject(description, m_ColorPaletteDescription.get())) {
+    int32_t count = *m_seriesCountInUse;
+    if (m_props.ChartType == chart_type::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+    return count;
+  }
+  if (sameObject(description, m_ReferenceBandsColorPaletteDescription.get())) {
+    if (m_PointsReferenceBands || m_ValuesReferenceBands) notImplemented("getPaletteColorCount of reference bands");
+    return 0;
+  }
+  return -1;
+}
+
+int32_t Chart::getPointsAxisValueKind() {
+  if (m_props.ChartType == chart_type::Scatter || m_props.ChartType == chart_type::Bubble)
+    notImplemented("getPointsAxisValueKind of scatter and bubble charts");
+  return 0;
+}
+
+bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) {
+  if (!m_ColorPaletteDescription || k < 0 || n < 0) return false;
+  uint32_t word = m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(k), static_cast<uint32_t>(n), isLine);
+  out = core::Color(word & 0x00FFFFFFu);
+  return true;
+}
+
+void Chart::applyPaletteColorsToSeries() {
+  int32_t count = *m_seriesCountInUse;
+  if (m_props.ChartType == chart_type::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+  for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
+    core::Color color;
+    if (paletteColor(i, count, isLineSeries(i), color)) m_SeriesList.edit(i).Color = color;
+  }
+}
+
+void Chart::applyPaletteColorsToPoints() {
+  for (int32_t j = 0; j < m_PointList.size(); ++j) {
+    core::Color color;
+    if (paletteColor(j, *m_pointCountInUse, false, color)) m_PointList.edit(j).Color = color;
+  }
+}
+
+// Order and connection rules of the current type.
+
+bool Chart::typeOffersPointsConnection() {
+  using namespace chart_type;
+  if (compatibilityVersion() < 80310) return false;
+  switch (m_props.ChartType) {
+    case Line:
+    case StackedLine:
+    case RadarLine:
+    case RadarStackedLine:
+    case Scatter:
+    case Bubble:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Chart::isBarPointsTopToBottom() {
+  switch (m_props.BarChartPointsOrder) {
+    case 1:
+      return true;
+    case 0:
+      return compatibilityVersion() > 80309;
+    default:
+      return false;
+  }
+}
+
+bool Chart::isLegendOrderReversed() {
+  using namespace chart_type;
+  if (m_props.SeriesOrderInLegend == 2) return true;
+  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < 80310) return false;
+  switch (m_props.ChartType) {
+    case StackedArea:
+    case StackedColumn:
+    case StackedColumn3D:
+    case StackedLine:
+    case NormalizedArea:
+    case NormalizedColumn:
+    case NormalizedColumn3D:
+      return true;
+    case Bar:
+    case Bar3D:
+      return !isBarPointsTopToBottom();
+    default:
+      return false;
+  }
+}
+
+bool Chart::isPointsConnectionOn() {
+  if (m_props.PointsConnection == 1) return true;
+  if (m_props.PointsConnection != 0) return false;
+  return m_props.ChartType != chart_type::Scatter && m_props.ChartType != chart_type::Bubble;
+}
+
+// Slots that accept their arguments and do nothing.
+
+void Chart::ignoredCallA(int32_t) {}
+void Chart::ignoredCallB(int32_t, int32_t) {}
+int32_t Chart::zeroQuery() { return 0; }
+
+}  // namespace chart

@@ -1,0 +1,194 @@
+#include "Chart.h"
+#include "module/ProcessServices.h"
+#include "platform/com/ConnectionEnumerators.h"
+#include "platform/com/HResultOf.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/xmob/XmobInterfaces.h"
+#include "script/IChartAxis.h"
+#include "script/IChartColorPaletteDescription.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+// Context attachment.
+
+HRESULT Chart::attachContext(IUnknown* context) {
+  return com::hresultOf([&] {
+    if (!context) {
+      m_xmlFormOnly = false;
+      return;
+    }
+    com::ComPtr<TemplateChartSource> templates = com::queryInterface<TemplateChartSource>(context);
+    if (templates && !m_ChartSourceKey.empty() && m_StoredSeriesCount == 0 && m_StoredPointCount == 0) {
+      com::ComPtr<TemplateChartProvider> provider;
+      templates->getChartProvider(provider.put());
+      if (provider) {
+        com::ComPtr<IUnknown> source;
+        provider->findChart(m_ChartSourceKey, source.put());
+        if (source) copyFrom(source.get());
+      }
+    }
+    if (com::ComPtr<ChangeListenerSource> listeners = com::queryInterface<ChangeListenerSource>(context)) {
+      com::ComPtr<ContextChangeListener> listener;
+      listeners->getChangeListener(listener.put());
+      if (listener != m_changeListener) m_changeListener = listener;
+    }
+    com::ComPtr<XmlFormSwitch> formSwitch = com::queryInterface<XmlFormSwitch>(context);
+    m_xmlFormOnly = formSwitch ? formSwitch->isXmlFormOnly() : false;
+  });
+}
+
+HRESULT Chart::ignoredCall(IUnknown*) { return S_OK; }
+
+HRESULT Chart::notifyChangeListener() {
+  return com::hresultOf([&] {
+    if (m_changeListener) m_changeListener->chartChanged(this);
+  });
+}
+
+HRESULT Chart::requestFullXml() {
+  m_fullXmlRequested = true;
+  return S_OK;
+}
+
+HRESULT Chart::clearFullXmlRequest() {
+  m_fullXmlRequested = false;
+  return S_OK;
+}
+
+// Connection points: the host extension's when it offers them, else the chart's own one.
+
+HRESULT Chart::EnumConnectionPoints(IEnumConnectionPoints** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (m_HostExtension) {
+    com::ComPtr<IConnectionPointContainer> container;
+    if (SUCCEEDED(m_HostExtension->QueryInterface(IConnectionPointContainer::iid, container.putVoid())) && container)
+      return container->EnumConnectionPoints(out);
+  }
+  IConnectionPoint* points[] = {&m_eventSource};
+  return com::createConnectionPointEnumerator(points, out);
+}
+
+HRESULT Chart::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (m_HostExtension) {
+    com::ComPtr<IConnectionPointContainer> container;
+    if (SUCCEEDED(m_HostExtension->QueryInterface(IConnectionPointContainer::iid, container.putVoid())) && container)
+      return container->FindConnectionPoint(iid, out);
+  }
+  if (iid != ids::kIID_ChartChangeListener) return CONNECT_E_NOCONNECTION;
+  IConnectionPoint* point = &m_eventSource;
+  point->AddRef();
+  *out = point;
+  return S_OK;
+}
+
+// Services the host injects.
+
+void Chart::setService(IUnknown* provider, const IID& iid) {
+  if (iid == ids::kIID_XmobFactory) {
+    m_LanguageContext = com::queryInterface<xmob::IXmobFactory>(provider);
+    regenerateDefaultTitles();
+    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+  } else if (iid == ids::kIID_Style) {
+    com::ComPtr<IUnknown> style;
+    if (provider) provider->QueryInterface(ids::kIID_Style, style.putVoid());
+    m_Style = style;
+    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+  }
+  if (m_HostExtension) {
+    com::ComPtr<ServiceInjection> forward;
+    if (SUCCEEDED(m_HostExtension->QueryInterface(ServiceInjection::iid, forward.putVoid())) && forward)
+      forward->setService(provider, iid);
+  }
+}
+
+// The chart source key.
+
+const tql::String& Chart::getChartSourceKey() { return m_ChartSourceKey; }
+
+void Chart::setChartSourceKey(const tql::String& key) {
+  // The platform string shares its buffer with the given one.
+  m_ChartSourceKey = key;
+}
+
+// Sub-objects anew, for the whole-chart XML reader.
+
+void Chart::recreateSubObjects() {
+  for (com::ComPtr<IChartAxis>* slot : {&m_ValuesAxis, &m_PointsAxis, &m_AdditionalValuesAxis}) {
+    com::ComPtr<IChartAxis> axis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
+    if (axis) axis->setOwnerChart(m_link);
+    if (*slot) (*slot)->setOwnerChart(nullptr);
+    *slot = axis;
+  }
+  for (com::ComPtr<IChartColorPaletteDescription>* slot :
+       {&m_ColorPaletteDescription, &m_ReferenceBandsColorPaletteDescription}) {
+    com::ComPtr<IChartColorPaletteDescription> palette =
+        createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
+    if (palette) palette->setChart(m_link);
+    if (*slot) (*slot)->setChart(nullptr);
+    *slot = palette;
+  }
+  static constexpr int32_t kScaleKinds[] = {2, 3, 1, 3};
+  for (std::size_t i = 0; i < m_scales.size(); ++i) {
+    com::ComPtr<IChartScale> scale = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
+    bindScale(scale, kScaleKinds[i]);
+    if (m_scales[i]) m_scales[i]->setChart(nullptr);
+    m_scales[i] = scale;
+  }
+
+  m_props.SplineMode = 0;
+  m_props.SplineStrain = 95;
+  m_props.SemitransparencyMode = 2;
+  m_props.SemitransparencyAlpha = 255;
+  m_props.ValuesBySeriesConnection = 0;
+  m_props.SeriesOrderInLegend = 0;
+  m_props.BarChartPointsOrder = 0;
+  m_props.NonnumericValueUse = 0;
+  m_props.PointsConnectionAcrossSkippedValues = 0;
+  m_props.SelectionMode = 0;
+  m_props.ValuesEditMode = 0;
+  m_props.PointsAxisValuesSource = 0;
+  m_props.PointsAxisSeries = 0;
+  m_props.BubbleSizeValueSource = 2;
+  m_props.BubbleSizeCommonSeries = -2;
+  m_props.BubbleSizing = 1;
+  m_props.DefaultBubbleSize = 10;
+  m_props.MinBubbleSize = 1;
+  m_props.MaxBubbleSize = 20;
+  m_props.DonutChartInnerRadius = 60;
+  m_props.BubbleChartNegativeValuesShowMode = 0;
+  m_props.PointsConnection = 0;
+  m_props.BeginAngle.reset();
+  m_props.EndAngle.reset();
+  m_props.Chart3DDepth.reset();
+
+  core::Rect invalid;
+  setPlotAreaPlacement(0, true, &invalid, false);
+  setLegendAreaPlacement(0, true, &invalid, false);
+  setTitleAreaPlacement(0, true, &invalid, false);
+}
+
+// Area placements in the protocol form: no comparison and no undo.
+
+void Chart::applyAreaPlacement(int32_t area, int32_t mode, bool notify, core::Rect* outInvalid) {
+  m_AreasLayout.setPlacementMode(area, mode);
+  recalculate();
+  markChanged();
+  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
+  if (notify) notifyChanged(outInvalid, true);
+}
+
+void Chart::setTitleAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool) {
+  applyAreaPlacement(kAreaTitle, value, notify, outInvalid);
+}
+void Chart::setLegendAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool) {
+  applyAreaPlacement(kAreaLegend, value, notify, outInvalid);
+}
+void Chart::setPlotAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool) {
+  applyAreaPlacement(kAreaPlot, value, notify, outInvalid);
+}
+
+}  // namespace chart

@@ -1,0 +1,503 @@
+#include <set>
+#include <stdexcept>
+
+#include "Chart.h"
+#include "engine/ChartCustomModel.h"
+#include "engine/ChartTypes.h"
+#include "engine/NotImplemented.h"
+#include "engine/SampleRandom.h"
+#include "platform/host/ChartHostExtension.h"
+
+namespace chart {
+
+// Data sets.
+
+bool Chart::selectActiveDataSet() {
+  const RecordList<SeriesData>* before = m_seriesInUse;
+  bool sample = false;
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) {
+    bool design = !extension->isRuntimeMode() && (m_StoredSeriesCount == 0 || m_StoredPointCount == 0);
+    if (m_CustomModel && m_CustomModel->prefersOwnData())
+      sample = false;
+    else
+      sample = design || extension->isSampleDataShown() || extension->isSampleDataPreferred();
+  }
+  if (sample) {
+    m_seriesInUse = &m_SampleSeriesList;
+    m_pointsInUse = &m_SamplePointList;
+    m_summaryInUse = &m_SampleSummarySeries;
+    m_seriesCountInUse = &m_SampleSeriesCount;
+    m_pointCountInUse = &m_SamplePointCount;
+    m_activePointInUse = &m_SampleActivePoint;
+    m_activeSeriesInUse = &m_SampleActiveSeries;
+  } else {
+    m_seriesInUse = &m_SeriesList;
+    m_pointsInUse = &m_PointList;
+    m_summaryInUse = &m_SummarySeries;
+    m_seriesCountInUse = &m_StoredSeriesCount;
+    m_pointCountInUse = &m_StoredPointCount;
+    m_activePointInUse = &m_ActivePoint;
+    m_activeSeriesInUse = &m_ActiveSeries;
+  }
+  if (m_CustomModel) m_CustomModel->dataSetSelected();
+  return m_seriesInUse != before;
+}
+
+bool Chart::selectActiveDataSetOp() { return selectActiveDataSet(); }
+
+bool Chart::isShowingSampleData() { return m_seriesInUse == &m_SampleSeriesList; }
+
+void Chart::reselectDataSetIfHostAsks() {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (!extension || !extension->isDataSetChoiceStale()) return;
+  selectActiveDataSet();
+  recalculate();
+}
+
+void Chart::buildSampleData() {
+  SampleRandom& random = sampleRandom();
+  m_SampleSeriesList.clear();
+  m_SampleSeriesCount = kInitialSampleCount;
+  for (int32_t i = 0; i < m_SampleSeriesCount; ++i) {
+    auto record = std::make_unique<SeriesData>();
+    makeDefaultSeriesRecord(i, *record, true, false);
+    m_SampleSeriesList.append(std::move(record));
+  }
+  makeDefaultSeriesRecord(kSummarySeries, m_SampleSummarySeries, true, false);
+
+  m_SamplePointList.clear();
+  m_SamplePointCount = kInitialSampleCount;
+  for (int32_t j = 0; j < m_SamplePointCount; ++j) {
+    auto record = std::make_unique<PointData>();
+    makeDefaultPointRecord(j, *record, true);
+    m_SamplePointList.append(std::move(record));
+  }
+
+  for (int32_t i = 0; i < m_SampleSeriesCount; ++i) {
+    std::vector<ChartValueData>& cells = m_SampleSeriesList.edit(i).Values;
+    cells.assign(static_cast<std::size_t>(m_SamplePointCount), ChartValueData());
+    for (ChartValueData& cell : cells) cell.setSampleValue(random);
+  }
+  m_SampleSummarySeries.Values.assign(static_cast<std::size_t>(m_SamplePointCount), ChartValueData());
+}
+
+void Chart::setSeriesData(int32_t series, const SeriesData& record, bool recalculateAfter) {
+  if (series == kSummarySeries) {
+    m_SummarySeries = record;
+    m_SampleSummarySeries = record;
+    m_SampleSummarySeries.TextGiven = true;
+  } else if (series >= 0 && series < m_StoredSeriesCount && m_SeriesList.contains(series)) {
+    m_SeriesList.edit(series) = record;
+    if (series < m_SampleSeriesCount && m_SampleSeriesList.contains(series)) {
+      SeriesData& sample = m_SampleSeriesList.edit(series);
+      sample = record;
+      sample.TextGiven = true;
+    }
+  } else {
+    return;
+  }
+  if (recalculateAfter) recalculate();
+}
+
+void Chart::setPointData(int32_t point, const PointData& record, bool recalculateAfter) {
+  if (point < 0 || point >= m_StoredPointCount || !m_PointList.contains(point)) return;
+  m_PointList.edit(point) = record;
+  if (point < m_SamplePointCount && m_SamplePointList.contains(point)) {
+    PointData& sample = m_SamplePointList.edit(point);
+    sample = record;
+    sample.TextGiven = true;
+  }
+  if (recalculateAfter) recalculate();
+}
+
+void Chart::syncSampleSeriesData(int64_t seriesId) {
+  int32_t index = 0;
+  if (!findSeriesIndexById(seriesId, index)) return;
+  if (index == kSummarySeries) {
+    m_SampleSummarySeries = m_SummarySeries;
+  } else if (index < m_SampleSeriesCount && m_SampleSeriesList.contains(index) && m_SeriesList.contains(index)) {
+    m_SampleSeriesList.edit(index) = m_SeriesList[index];
+  }
+  markChanged();
+}
+
+void Chart::syncSamplePointData(int64_t pointId) {
+  int32_t index = 0;
+  if (!findPointIndexById(pointId, index)) return;
+  if (index < m_SamplePointCount && m_SamplePointList.contains(index) && m_PointList.contains(index))
+    m_SamplePointList.edit(index) = m_PointList[index];
+  markChanged();
+}
+
+bool Chart::isLineSeries(int32_t series) {
+  using namespace chart_type;
+  switch (m_props.ChartType) {
+    case Line:
+    case Step:
+    case Stock:
+    case OpenHighLowClose:
+    case StackedLine:
+    case RadarLine:
+    case RadarStackedLine:
+    case Scatter:
+    case Bubble:
+      return true;
+    case Column:
+    case StackedColumn:
+    case Column3D:
+    case StackedColumn3D:
+    case Bar:
+    case StackedBar:
+    case Bar3D:
+    case StackedBar3D: {
+      const SeriesData* record = getRenderSeries(series);
+      return record && record->GraphicalRepresentationType == 1;
+    }
+    default:
+      return false;
+  }
+}
+
+// Series of the data set in use.
+
+const SeriesData* Chart::getSummaryRenderSeries() { return m_summaryInUse; }
+
+const SeriesData* Chart::getRenderSeries(int32_t series) {
+  if (series == kSummarySeries) return m_summaryInUse;
+  if (series < 0 || series >= *m_seriesCountInUse || !m_seriesInUse->contains(series)) return nullptr;
+  return &(*m_seriesInUse)[series];
+}
+
+const SeriesData* Chart::getRenderSeriesById(int64_t seriesId) {
+  int32_t index = 0;
+  return findSeriesIndexById(seriesId, index) ? getRenderSeries(index) : nullptr;
+}
+
+// Value cells of the own data.
+
+ChartValueData* Chart::ownValueCell(int32_t series, int32_t point) {
+  SeriesData* record = nullptr;
+  if (series == kSummarySeries)
+    record = &m_SummarySeries;
+  else if (series >= 0 && series < m_StoredSeriesCount && m_SeriesList.contains(series))
+    record = &m_SeriesList.edit(series);
+  if (!record || point < 0 || point >= m_StoredPointCount) return nullptr;
+  if (static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
+  return &record->Values[static_cast<std::size_t>(point)];
+}
+
+ChartValueData* Chart::getValueData(int32_t series, int32_t point) { return ownValueCell(series, point); }
+
+bool Chart::getValueAt(int32_t series, int32_t point, core::GenericValue& out) {
+  ChartValueData* cell = ownValueCell(series, point);
+  if (!cell) return false;
+  out.assign(cell->Value);
+  return true;
+}
+
+bool Chart::getValueDetails(int32_t series, int32_t point, core::GenericValue& out) {
+  ChartValueData* cell = ownValueCell(series, point);
+  if (!cell) return false;
+  out.assign(cell->Details);
+  return true;
+}
+
+bool Chart::getValueToolTipText(int32_t series, int32_t point, tql::WString& out) {
+  ChartValueData* cell = ownValueCell(series, point);
+  if (!cell) return false;
+  out = cell->getToolTipText();
+  return true;
+}
+
+bool Chart::getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) {
+  // Unlike the other cell readers this one reads the data set in use, as painters show it.
+  const SeriesData* record = getRenderSeries(series);
+  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) return false;
+  out = record->Values[static_cast<std::size_t>(point)].ToolTip;
+  return true;
+}
+
+bool Chart::storeValue(int32_t series, int32_t point, const core::Value& value) {
+  ChartValueData* cell = ownValueCell(series, point);
+  if (!cell) return false;
+  cell->setValue(value);
+  return true;
+}
+
+bool Chart::storeValueToolTipText(int32_t series, int32_t point, const tql::WString& text) {
+  ChartValueData* cell = ownValueCell(series, point);
+  if (!cell) return false;
+  cell->setToolTipText(text);
+  return true;
+}
+
+bool Chart::storeValueToolTip(int32_t series, int32_t point, const core::FormattedString& toolTip) {
+  ChartValueData* cell = ownValueCell(series, point);
+  if (!cell) return false;
+  cell->setToolTip(toolTip);
+  return true;
+}
+
+bool Chart::getSummaryValueAt(int32_t point, core::GenericValue& value, core::GenericValue& details,
+                              tql::WString& toolTip) {
+  if (point < 0 || static_cast<std::size_t>(point) >= m_summaryInUse->Values.size()) return false;
+  const ChartValueData& cell = m_summaryInUse->Values[static_cast<std::size_t>(point)];
+  value.assign(cell.Value);
+  details.assign(cell.Details);
+  toolTip = cell.getToolTipText();
+  return true;
+}
+
+ChartValueData* Chart::findValueCellByIds(int64_t seriesId, int64_t pointId) {
+  int32_t series = 0;
+  int32_t point = 0;
+  if (!findSeriesIndexById(seriesId, series) || !findPointIndexById(pointId, point)) return nullptr;
+  return getValueData(series, point);
+}
+
+void Chart::setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
+                     const tql::WString& toolTip, bool toolTipFormatted, bool notify, core::Rect* outInvalid,
+                     bool skipRecalculation) {
+  if (series < 0 || series >= m_StoredSeriesCount || point < 0 || point >= m_StoredPointCount) return;
+  ChartValueData* cell = ownValueCell(series, point);
+  if (!cell) return;
+  if (m_ValuesPristine) {
+    clearAllValues(notify, outInvalid, false);
+    m_ValuesPristine = false;
+  }
+  cell->setValue(value);
+  cell->Details = details;
+  if (toolTipFormatted)
+    cell->setToolTipFormattedText(toolTip);
+  else
+    cell->setToolTipText(toolTip);
+  if (!skipRecalculation) recalculate();
+  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
+  if (notify && !skipRecalculation) notifyChanged(outInvalid, true);
+  markChanged();
+}
+
+void Chart::clearAllValues(bool, core::Rect* outInvalid, bool) {
+  for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
+    for (ChartValueData& cell : m_SeriesList.edit(i).Values) {
+      cell.Value = core::Value(core::Numeric(0));
+      cell.NumberCache = 0.0;
+      cell.HasNumber = true;
+    }
+  }
+  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
+}
+
+// Records and identifiers.
+
+void Chart::getSeriesDataAt(int32_t series, SeriesData& out) {
+  if (series == kSummarySeries)
+    out = m_SummarySeries;
+  else if (m_SeriesList.contains(series))
+    out = m_SeriesList[series];
+}
+
+void Chart::getPointDataAt(int32_t point, PointData& out) {
+  if (m_PointList.contains(point)) out = m_PointList[point];
+}
+
+SeriesData* Chart::findSeriesData(int64_t seriesId) {
+  int32_t index = 0;
+  if (m_SeriesList.findIndex(seriesId, index)) return &m_SeriesList.edit(index);
+  return m_SummarySeries.Id == seriesId ? &m_SummarySeries : nullptr;
+}
+
+PointData* Chart::findPointData(int64_t pointId) {
+  int32_t index = 0;
+  return m_PointList.findIndex(pointId, index) ? &m_PointList.edit(index) : nullptr;
+}
+
+bool Chart::findSeriesIndexById(int64_t seriesId, int32_t& index) {
+  int32_t found = 0;
+  if (m_seriesInUse->findIndex(seriesId, found) && found < *m_seriesCountInUse) {
+    index = found;
+    return true;
+  }
+  if (m_summaryInUse->Id == seriesId) {
+    index = kSummarySeries;
+    return true;
+  }
+  return false;
+}
+
+bool Chart::findPointIndexById(int64_t pointId, int32_t& index) {
+  int32_t found = 0;
+  if (!m_pointsInUse->findIndex(pointId, found) || found >= *m_pointCountInUse) return false;
+  index = found;
+  return true;
+}
+
+int64_t Chart::getSeriesIdAt(int32_t series) {
+  if (series == kSummarySeries) return m_summaryInUse->Id;
+  if (series < 0) throw std::out_of_range("series index out of range");
+  if (series >= *m_seriesCountInUse || !m_seriesInUse->contains(series)) return -1;
+  return (*m_seriesInUse)[series].Id;
+}
+
+int64_t Chart::getPointIdAt(int32_t point) {
+  if (point < 0) throw std::out_of_range("point index out of range");
+  if (point >= *m_pointCountInUse || !m_pointsInUse->contains(point)) return -1;
+  return (*m_pointsInUse)[point].Id;
+}
+
+int64_t& Chart::getNextSeriesId() { return m_NextSeriesId; }
+void Chart::setNextSeriesId(int64_t value) { m_NextSeriesId = value; }
+int64_t& Chart::getNextPointId() { return m_NextPointId; }
+void Chart::setNextPointId(int64_t value) { m_NextPointId = value; }
+
+void Chart::ensureUniqueSeriesIds() {
+  m_SummarySeries.Id = kSummarySeriesId;
+  std::set<int64_t> seen{kSummarySeriesId};
+  int64_t largest = kSummarySeriesId;
+  bool repeated = false;
+  for (int32_t i = 0; i < m_SeriesList.size() && !repeated; ++i) {
+    int64_t id = m_SeriesList[i].Id;
+    if (!seen.insert(id).second)
+      repeated = true;
+    else if (id > largest)
+      largest = id;
+  }
+  if (!repeated) {
+    if (largest > m_NextSeriesId) m_NextSeriesId = largest;
+    return;
+  }
+  m_NextSeriesId = kSummarySeriesId;
+  for (int32_t i = 0; i < m_SeriesList.size(); ++i) m_SeriesList.edit(i).Id = ++m_NextSeriesId;
+}
+
+void Chart::ensureUniquePointIds() {
+  std::set<int64_t> seen;
+  int64_t largest = 0;
+  bool repeated = false;
+  for (int32_t j = 0; j < m_PointList.size() && !repeated; ++j) {
+    int64_t id = m_PointList[j].Id;
+    if (!seen.insert(id).second)
+      repeated = true;
+    else if (id > largest)
+      largest = id;
+  }
+  if (!repeated) {
+    if (largest > m_NextPointId) m_NextPointId = largest;
+    return;
+  }
+  m_NextPointId = 0;
+  for (int32_t j = 0; j < m_PointList.size(); ++j) m_PointList.edit(j).Id = ++m_NextPointId;
+}
+
+// Trend-line collections by series identifier.
+
+TrendlineMap& Chart::getTrendlineMap() { return m_trendlines; }
+
+IUnknown* Chart::findSeriesTrendlines(int64_t seriesId) {
+  auto found = m_trendlines.find(seriesId);
+  return found == m_trendlines.end() ? nullptr : found->second.get();
+}
+
+bool Chart::removeSeriesTrendlines(int64_t seriesId) { return m_trendlines.erase(seriesId) > 0; }
+
+com::ComPtr<IUnknown> Chart::getSeriesTrendline(int64_t seriesId, int32_t) {
+  if (!findSeriesTrendlines(seriesId)) return nullptr;
+  notImplemented("getSeriesTrendline (trend-line collections)");
+}
+
+void Chart::copyTrendlineMap(const TrendlineMap& source) {
+  m_trendlines.clear();
+  if (!source.empty()) notImplemented("copyTrendlineMap (trend-line collections)");
+}
+
+// Script objects of value cells, one per cell, kept in the cache under (point id, series id).
+
+void Chart::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
+  out = nullptr;
+  if (series < 0 || point < 0 || series >= m_StoredSeriesCount || point >= m_StoredPointCount) return;
+  if (!m_SeriesList.contains(series) || !m_PointList.contains(point)) return;
+  getOrCreateValueObject(out, m_PointList[point].Id, m_SeriesList[series].Id);
+}
+
+void Chart::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId) {
+  auto cached = m_ValueScriptObjects.find(std::make_pair(pointId, seriesId));
+  if (cached != m_ValueScriptObjects.end()) {
+    out = nullptr;
+    cached->second->QueryInterface(ids::kIID_IContext, out.putVoid());
+    return;
+  }
+  notImplemented("getOrCreateValueObject (ChartValue script objects)");
+}
+
+// Area coordinates and flags of the area layout.
+
+void Chart::getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                                     core::Numeric& bottom) {
+  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  if (!holder) return;
+  left = holder->Left;
+  right = holder->Right;
+  top = holder->Top;
+  bottom = holder->Bottom;
+}
+
+void Chart::setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right,
+                               const core::Numeric& top, const core::Numeric& bottom, bool given) {
+  AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  if (!holder) return;
+  holder->Left = left;
+  holder->Right = right;
+  holder->Top = top;
+  holder->Bottom = bottom;
+  if (given) holder->coordinatesSet = true;
+}
+
+void Chart::getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                                    core::Numeric& bottom) {
+  getAreaCoordinatesStored(kAreaTitle, left, right, top, bottom);
+}
+void Chart::getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                                     core::Numeric& bottom) {
+  getAreaCoordinatesStored(kAreaLegend, left, right, top, bottom);
+}
+void Chart::getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                                   core::Numeric& bottom) {
+  getAreaCoordinatesStored(kAreaPlot, left, right, top, bottom);
+}
+void Chart::setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                                    const core::Numeric& bottom, bool given) {
+  setAreaCoordinates(kAreaTitle, left, right, top, bottom, given);
+}
+void Chart::setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                                     const core::Numeric& bottom, bool given) {
+  setAreaCoordinates(kAreaLegend, left, right, top, bottom, given);
+}
+void Chart::setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                                   const core::Numeric& bottom, bool given) {
+  setAreaCoordinates(kAreaPlot, left, right, top, bottom, given);
+}
+
+bool Chart::getAreaCoordinatesSet(int32_t area) {
+  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  return holder && holder->coordinatesSet;
+}
+void Chart::setAreaCoordinatesSet(int32_t area, bool given) {
+  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->coordinatesSet = given;
+}
+bool Chart::getTitleAreaCoordinatesSet() { return getAreaCoordinatesSet(kAreaTitle); }
+void Chart::setTitleAreaCoordinatesSet(bool value) { setAreaCoordinatesSet(kAreaTitle, value); }
+bool Chart::getLegendAreaCoordinatesSet() { return getAreaCoordinatesSet(kAreaLegend); }
+void Chart::setLegendAreaCoordinatesSet(bool value) { setAreaCoordinatesSet(kAreaLegend, value); }
+bool Chart::getPlotAreaCoordinatesSet() { return getAreaCoordinatesSet(kAreaPlot); }
+void Chart::setPlotAreaCoordinatesSet(bool value) { setAreaCoordinatesSet(kAreaPlot, value); }
+bool Chart::getAreasPlaced() { return m_AreasLayout.areasPlaced(); }
+void Chart::setAreasPlaced(bool value) { m_AreasLayout.setAreasPlaced(value); }
+
+bool Chart::hasSeriesDisplayOrder() {
+  // Only a calculation maps series through a display order, and this chart has none in use.
+  return false;
+}
+
+bool Chart::isAutoTransposed() { return m_props.AutoTransposed; }
+
+}  // namespace chart

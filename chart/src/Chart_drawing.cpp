@@ -1,0 +1,128 @@
+#include "Chart.h"
+#include "ChartService.h"
+#include "engine/ChartDrawnItem.h"
+#include "module/ColorShading.h"
+#include "module/ModuleStatics.h"
+#include "module/ProcessServices.h"
+#include "paint/LinePen.h"
+#include "platform/core/Font.h"
+#include "platform/grphcs/IGraphics.h"
+#include "platform/host/ChartHostExtension.h"
+
+namespace chart {
+
+namespace {
+constexpr int32_t kDefaultDpi = 96;
+constexpr double kVerticalAngle = 90.0;
+}  // namespace
+
+int32_t Chart::getHostDpi() {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  return extension ? extension->getDpi() : kDefaultDpi;
+}
+
+const core::Font& Chart::replaceAutomaticFont(const core::Font& font) {
+  if (!font.isAutomatic()) return font;
+  if (ChartService* service = getRuntimeEnvironment()) return service->defaultFont();
+  return defaultChartFont(compatibilityVersion());
+}
+
+HRESULT Chart::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) {
+  if (!target) return E_POINTER;
+  return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(), core::kInvalidKyStyleEntryId, m_Zoom, angle,
+                                   1);
+}
+
+HRESULT Chart::createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font, core::KyLogFont& out) {
+  const core::Font& given = font ? *font : m_props.PlotAreaFont;
+  return makeFont(target, replaceAutomaticFont(given), vertical ? kVerticalAngle : 0.0, out);
+}
+
+HRESULT Chart::createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, core::KyLogFont& out,
+                              const bool* vertical) {
+  if (!item) return E_POINTER;
+  core::Font font = item->getFont();
+  // An automatic item font follows the plot area's, which may itself be automatic.
+  const core::Font& chosen = font.isAutomatic() ? replaceAutomaticFont(m_props.PlotAreaFont) : font;
+  return makeFont(target, chosen, (vertical && *vertical) ? kVerticalAngle : 0.0, out);
+}
+
+HRESULT Chart::createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) {
+  // The label font reaches the target as stored, automatic or not.
+  return makeFont(target, m_props.LabelFont, 0.0, out);
+}
+
+HRESULT Chart::createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out) {
+  return makeFont(target, replaceAutomaticFont(m_props.TitleAreaFont), 0.0, out);
+}
+
+HRESULT Chart::createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out) {
+  return makeFont(target, replaceAutomaticFont(m_props.LegendAreaFont), 0.0, out);
+}
+
+HRESULT Chart::createPlotAreaFont(grphcs::IGraphics* target, bool vertical, core::KyLogFont& out) {
+  return createFont(target, vertical, nullptr, out);
+}
+
+HRESULT Chart::createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font, core::KyLogFont& out) {
+  return createFont(target, vertical, font, out);
+}
+
+uint32_t Chart::resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic, bool black) {
+  if (black) {
+    out = 0xFF000000u;
+    return out;
+  }
+  const core::Color& chosen = color.isAutomatic() ? automatic : color;
+  return resolveStyleColor(out, chosen, m_Style.get(), core::kInvalidKyStyleEntryId);
+}
+
+uint32_t Chart::resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool black) {
+  if (black || !item) return resolveItemColor(out, core::Color(), core::Color(), true);
+  core::Color automatic;
+  core::Color color = item->getLineColor();
+  if (color.isAutomatic()) item->getAutoLineColor(automatic);
+  return resolveItemColor(out, color, automatic, false);
+}
+
+uint32_t Chart::resolveItemTextColor(uint32_t& out, ChartDrawnItem* item, bool black) {
+  if (black || !item) return resolveItemColor(out, core::Color(), core::Color(), true);
+  core::Color automatic;
+  core::Color color = item->getTextColor();
+  if (color.isAutomatic()) item->getAutoTextColor(automatic);
+  return resolveItemColor(out, color, automatic, false);
+}
+
+uint32_t Chart::resolveItemBorderColor(uint32_t& out, ChartDrawnItem* item, bool black) {
+  if (black || !item) return resolveItemColor(out, core::Color(), core::Color(), true);
+  core::Color automatic;
+  core::Color color = item->getBorderColor();
+  if (color.isAutomatic()) item->getAutoBorderColor(automatic);
+  return resolveItemColor(out, color, automatic, false);
+}
+
+bool Chart::makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen) {
+  if (!item) return false;
+  core::KyLine line = item->getLine();
+  if (line.isNone()) return false;
+  uint32_t color = 0;
+  resolveItemLineColor(color, item, black);
+  makeLinePen(line.kind(), line.width(), color, pen, m_ScaleFactor);
+  pen.dashCap = grphcs::kCapRound;
+  return true;
+}
+
+bool Chart::makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen) {
+  if (!item) return false;
+  core::KyLine border = item->getBorder();
+  if (border.isNone()) return false;
+  uint32_t color = 0;
+  resolveItemBorderColor(color, item, black);
+  makeLinePen(border.kind(), border.width(), color, pen, m_ScaleFactor);
+  pen.startCap = grphcs::kCapSquare;
+  pen.endCap = grphcs::kCapSquare;
+  pen.dashCap = grphcs::kCapRound;
+  return true;
+}
+
+}  // namespace chart

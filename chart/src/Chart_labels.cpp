@@ -1,0 +1,275 @@
+#include "Chart.h"
+#include "ChartService.h"
+#include "engine/ChartTypes.h"
+#include "module/ChartStrings.h"
+#include "module/ProcessServices.h"
+#include "platform/core/Format.h"
+#include "platform/host/ChartHostExtension.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int32_t kSummaryColorIndex = 6;
+// Marker kinds of the automatic markers of old hosts, by series position modulo 8.
+constexpr int32_t kLegacyMarkerCycle[8] = {3, 1, 2, 3, 1, 2, 3, 1};
+
+tql::WString numbered(std::string_view key, int32_t number) {
+  return loadChartString(key) + u" " + core::Numeric(number).toString();
+}
+
+tql::WString bracketed(const tql::WString& text) { return tql::WString(u"<") + text + u">"; }
+
+}  // namespace
+
+void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint) {
+  int32_t k = series;
+  tql::WString title;
+  if (series >= 0) {
+    if (m_props.AutoSeriesText || sample) title = numbered("IDS_CHARTSERIES", series + 1);
+  } else {
+    k = kSummaryColorIndex;
+    title = loadChartString("IDS_CHARTSERIESEX");
+  }
+  if (sample) title = bracketed(title);
+  record.Text = core::LocalWString(currentLanguage(), title);
+
+  int32_t version = compatibilityVersion();
+  if (version <= 80309) {
+    int32_t count = byPoint ? (sample ? m_SamplePointCount : *m_pointCountInUse)
+                            : (sample ? m_SampleSeriesCount : *m_seriesCountInUse);
+    core::Color color;
+    // Without a palette description the colour stays automatic: the palette applies when painting.
+    record.Color = paletteColor(k, count, isLineSeries(k), color) ? color : core::Color();
+    record.Marker = kLegacyMarkerCycle[((k % 8) + 8) % 8];
+  } else {
+    record.Color = core::Color();
+    record.Marker = kMarkerAuto;
+  }
+  record.Line = core::KyLine(1, 2, ids::kCLSID_ChartLineStyleClass);
+  if (sample) record.Id = -(static_cast<int64_t>(k) + 1);
+}
+
+void Chart::makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
+  tql::WString title;
+  if (m_props.AutoPointText) {
+    title = numbered("IDS_CHARTPOINT", point + 1);
+    if (sample) title = bracketed(title);
+  }
+  record.Text = core::LocalWString(currentLanguage(), title);
+  SeriesData look;
+  makeDefaultSeriesRecord(point, look, sample, true);
+  record.Color = look.Color;
+  record.Line = look.Line;
+  record.Marker = look.Marker;
+  if (sample) record.Id = -static_cast<int64_t>(point);
+}
+
+void Chart::regenerateDefaultTitles() {
+  for (int32_t i = kSummarySeries; i < m_StoredSeriesCount; ++i) {
+    if (i != kSummarySeries && !m_SeriesList.contains(i)) break;
+    SeriesData copy = i == kSummarySeries ? m_SummarySeries : m_SeriesList[i];
+    if (copy.TextGiven) continue;
+    SeriesData fresh;
+    makeDefaultSeriesRecord(i, fresh, false, false);
+    copy.Text = fresh.Text;
+    setSeriesData(i, copy, false);
+  }
+  for (int32_t j = 0; j < m_StoredPointCount && m_PointList.contains(j); ++j) {
+    PointData copy = m_PointList[j];
+    if (copy.TextGiven) continue;
+    PointData fresh;
+    makeDefaultPointRecord(j, fresh, false);
+    copy.Text = fresh.Text;
+    setPointData(j, copy, false);
+  }
+  for (int32_t i = kSummarySeries; i < m_SampleSeriesCount; ++i) {
+    if (i != kSummarySeries && !m_SampleSeriesList.contains(i)) break;
+    SeriesData& sample = i == kSummarySeries ? m_SampleSummarySeries : m_SampleSeriesList.edit(i);
+    if (sample.TextGiven) continue;
+    SeriesData fresh;
+    makeDefaultSeriesRecord(i, fresh, true, false);
+    sample.Text = fresh.Text;
+  }
+  for (int32_t j = 0; j < m_SamplePointCount && m_SamplePointList.contains(j); ++j) {
+    PointData& sample = m_SamplePointList.edit(j);
+    if (sample.TextGiven) continue;
+    PointData fresh;
+    makeDefaultPointRecord(j, fresh, true);
+    sample.Text = fresh.Text;
+  }
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (extension) extension->recordUndo();
+  recalculate();
+  dropPaintLayers();
+  if (extension) extension->invalidateView();
+}
+
+// Formats of a series: its own when it has one in the current language, else the chart's.
+
+tql::WString Chart::getSeriesLabelValueFormat(int32_t series) {
+  tql::WString language = currentLanguage();
+  if (const SeriesData* record = getRenderSeries(series)) {
+    tql::WString own = record->LabelValueFormat.selectString(language);
+    if (!own.empty()) return own;
+  }
+  return m_props.LabelValueFormat.selectString(language);
+}
+
+tql::WString Chart::getSeriesLabelPercentFormat(int32_t series) {
+  tql::WString language = currentLanguage();
+  if (const SeriesData* record = getRenderSeries(series)) {
+    tql::WString own = record->LabelPercentFormat.selectString(language);
+    if (!own.empty()) return own;
+  }
+  return m_props.LabelPercentFormat.selectString(language);
+}
+
+tql::WString Chart::getSeriesDataTableFormat(int32_t series) {
+  tql::WString language = currentLanguage();
+  if (const SeriesData* record = getRenderSeries(series)) {
+    tql::WString own = record->DataTableFormat.selectString(language);
+    if (!own.empty()) return own;
+  }
+  return m_props.DataTableFormat.selectString(language);
+}
+
+tql::WString Chart::getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
+                                      const tql::WString& pointText, const core::Numeric& value,
+                                      const core::Numeric& percent) {
+  const SeriesData* record = getRenderSeries(series);
+  if (!record) return tql::WString();
+  tql::WString language = currentLanguage();
+  const core::LocalWString& valueFormat =
+      record->LabelValueFormat.getString(language).empty() ? m_props.LabelValueFormat : record->LabelValueFormat;
+  const core::LocalWString& percentFormat =
+      record->LabelPercentFormat.getString(language).empty() ? m_props.LabelPercentFormat : record->LabelPercentFormat;
+  return formatValueLabel(labelType, seriesText, pointText, value, valueFormat, percent, percentFormat,
+                          m_props.LabelDelimiter);
+}
+
+tql::WString Chart::formatValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
+                                     const core::Numeric& value, const core::LocalWString& valueFormat,
+                                     const core::Numeric& percent, const core::LocalWString& percentFormat,
+                                     const tql::WString& delimiter) {
+  using namespace label_type;
+  tql::WString language = currentLanguage();
+  core::Numeric v = value;
+  if (compatibilityVersion() <= 80315 && valueFormat.getString(language).empty()) v = v.round(2);
+  core::Numeric p = percent;
+  if (percentFormat.getString(language).empty()) p = p.round(2);
+  bool hasPercent = !p.isZero();
+
+  tql::WString valueText;
+  formatLabelValue(valueFormat, v, valueText);
+  tql::WString percentText;
+  formatLabelValue(percentFormat, p, percentText);
+  percentText += u"%";
+
+  tql::WString text;
+  auto join = [&](const tql::WString& part) {
+    if (!text.empty()) text += delimiter;
+    text += part;
+  };
+  // The percentage of a label that also shows a value follows a delimiter even at the start.
+  auto delimitedPercent = [&] {
+    if (!hasPercent) return;
+    text += delimiter;
+    text += percentText;
+  };
+  switch (labelType) {
+    case Series:
+    case SeriesSize:
+      text = seriesText;
+      break;
+    case Value:
+    case ValueSize:
+      text = valueText;
+      break;
+    case Percent:
+      if (hasPercent) text = percentText;
+      break;
+    case SeriesPercent:
+      text = seriesText;
+      if (hasPercent) join(percentText);
+      break;
+    case SeriesValue:
+    case SeriesValueSize:
+      text = seriesText;
+      join(valueText);
+      break;
+    case SeriesValuePercent:
+      text = seriesText;
+      join(valueText);
+      delimitedPercent();
+      break;
+    case ValuePercent:
+      text = valueText;
+      delimitedPercent();
+      break;
+    case Point:
+    case PointSize:
+      text = pointText;
+      break;
+    case PointPercent:
+      text = pointText;
+      if (hasPercent) join(percentText);
+      break;
+    case PointValue:
+    case PointValueSize:
+      text = pointText;
+      join(valueText);
+      break;
+    case PointValuePercent:
+      text = pointText;
+      join(valueText);
+      delimitedPercent();
+      break;
+    case SeriesPoint:
+    case SeriesPointSize:
+      text = seriesText;
+      join(pointText);
+      break;
+    case SeriesPointPercent:
+      text = seriesText;
+      join(pointText);
+      if (hasPercent) join(percentText);
+      break;
+    case SeriesPointValue:
+    case SeriesPointValueSize:
+      text = seriesText;
+      join(pointText);
+      join(valueText);
+      break;
+    case SeriesPointValuePercent:
+      text = seriesText;
+      join(pointText);
+      join(valueText);
+      delimitedPercent();
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
+namespace {
+
+// From 80315 on an empty format shows a zero as "0" rather than the platform's empty-format text.
+tql::WString formatNumericValue(const tql::WString& formatText, const core::Numeric& value) {
+  if (formatText.empty() && value.isZero()) return tql::WString(u"0");
+  return core::format(core::Value(value), formatText);
+}
+
+}  // namespace
+
+void Chart::formatLabelValue(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) {
+  tql::WString text = format.selectString(currentLanguage());
+  if (compatibilityVersion() < 80315) {
+    out = text.empty() ? value.toString() : core::format(core::Value(value), text);
+    return;
+  }
+  out = formatNumericValue(text, value);
+}
+
+}  // namespace chart

@@ -1,0 +1,92 @@
+#include <vector>
+
+#include "Chart.h"
+#include "platform/core/Clock.h"
+#include "platform/host/ChartHostExtension.h"
+
+namespace chart {
+
+namespace {
+constexpr uint32_t kResetStampModulus = 10000000u;
+}
+
+void Chart::markChanged() {
+  if (m_UpdatesSuspended) return;
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->chartChanged();
+  else
+    m_eventSource.notifyChanged();
+  // Collections of series that no longer exist go at the first report after the deletion.
+  std::vector<int64_t> gone;
+  for (const auto& [seriesId, collection] : m_trendlines) {
+    int32_t index = 0;
+    if (!findSeriesIndexById(seriesId, index)) gone.push_back(seriesId);
+  }
+  for (int64_t seriesId : gone) m_trendlines.erase(seriesId);
+}
+
+void Chart::suspendUpdates(bool suspend) {
+  if (suspend) {
+    m_UpdatesSuspended = true;
+    m_RefreshSuspended = true;
+    return;
+  }
+  setRefreshSuspended(false);
+  m_UpdatesSuspended = false;
+  m_eventSource.notifyChanged();
+}
+
+bool Chart::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
+
+uint32_t Chart::getResetStamp() { return m_ResetStamp; }
+
+void Chart::renewResetStamp() {
+  uint32_t milliseconds = static_cast<uint32_t>(core::get_microseconds() / 1000u);
+  m_ResetStamp = milliseconds % kResetStampModulus;
+}
+
+void Chart::setResetStamp(uint32_t stamp) { m_ResetStamp = stamp % kResetStampModulus; }
+
+void Chart::notifyChanged(const core::Rect*, bool dropLayers) {
+  if (dropLayers) dropPaintLayers();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+}
+
+void Chart::dropPaintLayer(int32_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_paintLayers.size()) return;
+  m_paintLayers[static_cast<std::size_t>(index)].reset();
+}
+
+void Chart::dropPaintLayers() {
+  for (std::shared_ptr<PaintLayer>& layer : m_paintLayers) layer.reset();
+}
+
+void Chart::invalidateView(const core::Rect*) { notifyChanged(nullptr, true); }
+void Chart::invalidateViewNoArgs() { notifyChanged(nullptr, true); }
+void Chart::invalidateViewNoArgs2() { notifyChanged(nullptr, true); }
+void Chart::invalidateViewNoArgs3() { notifyChanged(nullptr, true); }
+
+void Chart::notifyHostExtension() {
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->notify();
+}
+
+void Chart::notifyDataHostDetaching() {
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->dataHostDetaching();
+}
+
+void Chart::recordUndoAndMarkChanged() {
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
+  markChanged();
+}
+
+// The change log.
+
+void Chart::markPropertiesChanged() { m_ChartChangeLog.markPropertiesChanged(); }
+void Chart::markAllDataChanged() { m_ChartChangeLog.markAllDataChanged(); }
+void Chart::recordSeriesChanged(int64_t seriesId) {
+  m_ChartChangeLog.recordSeriesChanged(seriesId, m_StoredSeriesCount, m_StoredPointCount);
+}
+bool Chart::isChangeLogSaturated() { return m_ChartChangeLog.isSaturated(m_StoredSeriesCount, m_StoredPointCount); }
+uint8_t Chart::getChangeLogFlag() { return m_changeLogFlag; }
+
+}  // namespace chart

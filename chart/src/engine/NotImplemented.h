@@ -1,0 +1,10 @@
+#pragma once
+// The one way the engine says that an operation is not built yet.
+
+namespace chart {
+
+/// Raises the component's exception "not supported yet: <operation>" (the caller falls back or
+/// reports it); operations that answer an HRESULT give E_NOTIMPL instead.
+[[noreturn]] void notImplemented(const char* operation);
+
+}  // namespace chart

@@ -1,0 +1,42 @@
+#pragma once
+// The record of one point.
+#include <cstdint>
+
+#include "platform/core/Color.h"
+#include "platform/core/Line.h"
+#include "platform/core/LocalWString.h"
+#include "platform/core/Value.h"
+#include "platform/tql/BasicString.h"
+
+namespace chart {
+
+/// A plain value type: copy and assignment copy every field.
+class PointData {
+ public:
+  /// Working values that the calculator writes; never persisted.
+  struct CalculationResults {
+    int32_t first = 0;
+    double number = 0.0;
+    int32_t second = 0;
+  };
+
+  /// Text in that language (the platform's choice with fallback); when it is empty, Value as text.
+  tql::WString getText(std::u16string_view language) const;
+
+  int64_t Id = 0;
+  core::Value Details;
+  core::LocalWString Text;
+  bool TextGiven = false;
+  core::Color Color;
+  core::KyLine Line;
+  int32_t Marker = 4;
+  /// The point's counterpart of a series' Separate, kept while transposed.
+  bool SeparateWhenSeries = false;
+  /// The point's counterpart of a series drawn as a line, kept while transposed.
+  bool IndicatorWhenSeries = false;
+  CalculationResults Calculated;
+  core::Value Value;
+  bool ColorPriority = false;
+};
+
+}  // namespace chart

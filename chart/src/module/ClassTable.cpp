@@ -1,0 +1,62 @@
+#include "module/ClassTable.h"
+
+#include <vector>
+
+#include "Chart.h"
+#include "ChartService.h"
+#include "enums/EnumClassRecords.h"
+#include "module/CategoryMaps.h"
+#include "module/ChartTypeInfoProvider.h"
+#include "module/ModuleStatics.h"
+#include "platform/com/Creator.h"
+#include "platform/com/Identifiers.h"
+#include "script/ValueTypeClassRecords.h"
+
+namespace chart {
+
+namespace {
+
+// Records of single classes, each with the creator shape its class supports. Classes of later
+// subsystems add their records here and their families below.
+
+constinit core::ModuleClassRecord g_chartRecord =
+    core::makeClassRecord(ids::kCLSID_Chart, &Chart::create, core::ClassKind::Object, kModuleName);
+
+core::ModuleClassRecord* const kChartRecords[] = {&g_chartRecord};
+
+constinit core::ModuleClassRecord g_typeInfoProviderRecord = core::makeClassRecord(
+    ids::kCLSID_ChartTypeInfoProvider, &com::Creator<ChartTypeInfoProvider, com::Aggregation::Supported>::create,
+    core::ClassKind::Object, kModuleName, &typeInfoProviderCategoryMap);
+
+core::ModuleClassRecord* const kTypeInfoProviderRecords[] = {&g_typeInfoProviderRecord};
+
+constinit core::ModuleClassRecord g_chartServiceRecord = core::makeClassRecord(
+    ids::kCLSID_ChartService, &com::Creator<ChartServiceObject, com::Aggregation::Only>::create,
+    core::ClassKind::Service, kModuleName, nullptr, nullptr, &ids::kSID_ChartService);
+
+core::ModuleClassRecord* const kChartServiceRecords[] = {&g_chartServiceRecord};
+
+const ClassFamily kFamilies[] = {
+    {"chart engine", kChartRecords},
+    {"type-information provider", kTypeInfoProviderRecords},
+    {"system enumerations", enumerationClassRecords()},
+    {"chart service", kChartServiceRecords},
+    {"chart value types", valueTypeClassRecords()},
+};
+
+std::vector<core::ModuleClassRecord*> flatten() {
+  std::vector<core::ModuleClassRecord*> records;
+  for (const ClassFamily& family : kFamilies) records.insert(records.end(), family.records.begin(), family.records.end());
+  return records;
+}
+
+}  // namespace
+
+std::span<const ClassFamily> moduleClassFamilies() { return kFamilies; }
+
+std::span<core::ModuleClassRecord* const> moduleClassRecords() {
+  static const std::vector<core::ModuleClassRecord*> records = flatten();
+  return records;
+}
+
+}  // namespace chart

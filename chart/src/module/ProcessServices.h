@@ -1,0 +1,78 @@
+#pragma once
+// What the component obtains from its process: services by identifier and objects by class.
+// The component never constructs objects of other classes directly.
+#include <cstdint>
+
+#include "platform/com/ComPtr.h"
+#include "platform/com/Identifiers.h"
+#include "platform/core/Collections.h"
+#include "platform/core/EnumBases.h"
+#include "platform/core/MODX_Process.h"
+#include "platform/core/PlatformArray.h"
+#include "platform/core/RecordValues.h"
+
+namespace host {
+struct AppEnvironment;
+}
+namespace xmob {
+struct IXmobFactory;
+}
+namespace grphcs {
+struct IGraphics;
+struct IGraphicsFactory;
+}
+
+namespace chart {
+
+class ChartService;
+
+/// The compatibility version assumed when the process has no application environment: the
+/// version this module was built for.
+inline constexpr int32_t kModuleCompatibilityVersion = 80324;
+
+/// The application environment of the current process (borrowed, not counted); null without a
+/// process or without the service.
+host::AppEnvironment* getAppEnvironment();
+/// The component's own process service (borrowed, not counted); null without a process or while
+/// the service is not registered.
+ChartService* getRuntimeEnvironment();
+/// The environment's compatibility version (80309 for 8.3.9); kModuleCompatibilityVersion
+/// without an environment.
+int32_t compatibilityVersion();
+
+/// A new object of class clsid as interface I, made by the current process; empty without a
+/// process or when the class cannot be made or lacks I. Two calls make two objects.
+template <class I>
+com::ComPtr<I> createProcessObject(const CLSID& clsid) {
+  core::MODX_Process* process = core::current_process();
+  return process ? process->createObjectAs<I>(clsid) : com::ComPtr<I>();
+}
+
+/// The same for an interface known only by its identifier.
+com::ComPtr<IUnknown> createProcessObject(const CLSID& clsid, const IID& iid);
+
+// The fixed creators; each gives an empty pointer when the object cannot be made.
+
+/// An empty platform array that callers fill and hand to scripts.
+com::ComPtr<core::IPlatformArray> createPlatformArray();
+/// The platform's collection enumerator, to be set up over a collection.
+com::ComPtr<core::PlatformEnumerator> createEnumerator();
+/// The manager of an enumeration, by its class.
+com::ComPtr<core::IEnumValFactory> createEnumManager(const CLSID& managerClsid);
+/// A type object as the platform's type pickers take it (the column-identifier interface).
+com::ComPtr<IUnknown> createTypeObjectByClsid(const CLSID& clsid);
+/// The factory of the XML object-binding services.
+com::ComPtr<xmob::IXmobFactory> getXmobFactory();
+/// The platform's graphics factory, which makes offscreen targets of the host's kind.
+com::ComPtr<grphcs::IGraphicsFactory> createGraphicsFactory();
+/// A transparent offscreen target of width x height with the offscreen flag, from a graphics
+/// factory made for the call; empty when there is no factory or it refuses the size. Text that
+/// is only measured asks for 1 x 1 with flag 0.
+com::ComPtr<grphcs::IGraphics> createGraphics(int32_t width, int32_t height, int32_t flag);
+/// Platform values returned by colour-, line-, font- and border-valued properties.
+com::ComPtr<core::IColorValue> createColorValue();
+com::ComPtr<core::ILineValue> createLineValue();
+com::ComPtr<core::IFontValue> createFontValue();
+com::ComPtr<core::IBorderValue> createBorderValue();
+
+}  // namespace chart

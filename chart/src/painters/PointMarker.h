@@ -1,0 +1,60 @@
+#pragma once
+// The point marker that every painter draws (square, circle, rhombus and the shaded balls), its
+// gradient, and the legend line sample built from a line and a marker.
+#include <cstdint>
+
+#include "platform/core/Geometry.h"
+#include "platform/grphcs/Brush.h"
+#include "platform/grphcs/DrawBuffers.h"
+#include "platform/grphcs/PenSpec.h"
+
+namespace grphcs {
+struct IGraphics;
+}
+
+namespace chart {
+
+/// Marker kinds that draw_marker draws; every other kind (0 None, and 4 Auto and 5 Alternation,
+/// which callers resolve before drawing) draws nothing.
+enum class MarkerKind : int32_t {
+  Square = 1,
+  Circle = 2,
+  Rhombus = 3,
+  ShadedBall = 6,
+  TranslucentShadedBall = 7,
+};
+
+/// The area a drawn marker covers, for callers that record hit regions: a quadrilateral (corners
+/// in order round the shape, unrounded) or a full ellipse of at least 5 pixels radius.
+struct MarkerHitShape {
+  enum class Kind : int32_t { None, Quadrilateral, Ellipse };
+
+  Kind kind = Kind::None;
+  double cornerX[4] = {0.0, 0.0, 0.0, 0.0};
+  double cornerY[4] = {0.0, 0.0, 0.0, 0.0};
+  int32_t centerX = 0;
+  int32_t centerY = 0;
+  double startAngle = 0.0;
+  double endAngle = 0.0;
+  int32_t radiusX = 0;
+  int32_t radiusY = 0;
+};
+
+/// Draws a marker of half-extent round(2 * size) centred on (x, y), turned by angle (radians)
+/// about its centre, filled with brush and outlined with pen when they are given, and answers
+/// the area it covers. A half-extent below 1, a kind that is not drawn, and a size or angle that
+/// is not finite draw nothing and answer Kind::None.
+MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
+                           int32_t y, double size, const grphcs::PenSpec* pen, double angle);
+
+/// Fills gradient with the shaded ball of base (0xAARRGGBB): white highlight, the base colour,
+/// then two darker shades; translucent lowers the base stop's alpha to 180.
+void make_marker_gradient(uint32_t base, grphcs::DrawBuffers& gradient, bool translucent);
+
+/// Draws a series' legend sample in box: the pen's line (at most a third of the box high) across
+/// its vertical centre, then a marker of the kind in argb; both in opaque black when isBlack. A
+/// pen of width 0 draws neither.
+void draw_line_sample(grphcs::IGraphics& graphics, bool isBlack, int32_t markerKind, uint32_t argb,
+                      const core::Rect& box, grphcs::PenSpec pen);
+
+}  // namespace chart

@@ -1,0 +1,160 @@
+// The list form, equality and copy of ChartScaleObject.
+#include "platform/com/HResultException.h"
+#include "script/ChartScaleObject.h"
+#include "script/ValueTypeSupport.h"
+
+namespace chart {
+
+namespace {
+
+void writeLine(core::ListOutStream& stream, const core::Value& field) {
+  core::KyLine line;
+  const bool present = lineOf(field, line);
+  stream.put(present);
+  if (present) line.serialize(stream);
+}
+
+void readLine(core::ListInStream& stream, core::Value& field) {
+  if (!stream.getBool()) return;
+  core::KyLine line;
+  line.deserialize(stream);
+  core::Value value = newLineValue(line);
+  // The line is kept in a line object of the process; without one the scale cannot hold it.
+  if (value.isUndefined()) com::throwIfFailed(REGDB_E_CLASSNOTREG);
+  field = std::move(value);
+}
+
+// GridLine and ScaleLine: equal values, or two line objects whose lines the comparer (or the
+// lines' own equality) finds equal.
+bool sameLine(const core::Value& mine, const core::Value& theirs, StyleComparer* styles) {
+  if (mine.equals(theirs)) return true;
+  core::KyLine myLine;
+  core::KyLine theirLine;
+  if (!lineOf(mine, myLine) || !lineOf(theirs, theirLine)) return false;
+  return styles ? styles->equalLines(myLine, theirLine) : myLine == theirLine;
+}
+
+}  // namespace
+
+HRESULT ChartScaleObject::getClassID(CLSID* out) {
+  if (!out) return E_POINTER;
+  *out = ids::kCLSID_ChartScale;
+  return S_OK;
+}
+
+HRESULT ChartScaleObject::save(core::IOutPersistenceStorage* storage) {
+  return saveToStorage(storage, [&](core::ListOutStream& stream) {
+    const ChartScaleSettings& s = m_settings;
+    stream.putBeginOfList();
+    stream.put(kFormatVersion);
+    stream.put(s.showTitle);
+    stream.put(s.titleTextSource);
+    stream.put(s.titlePlacement);
+    s.titleText.serialize(stream);
+    ChartLabelAreaObject::writeList(stream, titleArea().settings());
+    stream.put(s.gridLinesShowMode);
+    stream.put(s.scaleLabelLocation);
+    writeLine(stream, s.gridLine);
+    s.gridLineColor.serialize(stream);
+    s.labelFont.serialize(stream);
+    s.labelColor.serialize(stream);
+    stream.put(s.labelOrientation);
+    s.labelFormat.serialize(stream);
+    writeLine(stream, s.scaleLine);
+    s.scaleLineColor.serialize(stream);
+    stream.put(s.scaleStep);
+    stream.put(s.labelAngle);
+    stream.put(s.scaleLocation);
+    stream.put(s.maxLabelRows);
+    stream.put(s.scaleMarkLocation);
+    stream.put(s.showInChart);
+    stream.putEndOfList();
+  });
+}
+
+HRESULT ChartScaleObject::load(core::IInPersistenceStorage* storage) {
+  return loadFromStorage(storage, [&](core::ListInStream& stream) {
+    // The scale and its title area are read into copies and change together at the end.
+    ChartScaleSettings s = m_settings;
+    LabelAreaSettings title = titleArea().settings();
+    stream.getBeginOfList();
+    const int32_t version = stream.getInt();
+    stream.get(s.showTitle);
+    stream.get(s.titleTextSource);
+    stream.get(s.titlePlacement);
+    s.titleText.deserialize(stream);
+    ChartLabelAreaObject::readList(stream, title);
+    if (version >= 1) {
+      stream.get(s.gridLinesShowMode);
+      stream.get(s.scaleLabelLocation);
+      readLine(stream, s.gridLine);
+      s.gridLineColor.deserialize(stream);
+      s.labelFont.deserialize(stream);
+      s.labelColor.deserialize(stream);
+      stream.get(s.labelOrientation);
+      s.labelFormat.deserialize(stream);
+      readLine(stream, s.scaleLine);
+      s.scaleLineColor.deserialize(stream);
+      stream.get(s.scaleStep);
+      stream.get(s.labelAngle);
+      stream.get(s.scaleLocation);
+      stream.get(s.maxLabelRows);
+      stream.get(s.scaleMarkLocation);
+    }
+    if (version >= 2) stream.get(s.showInChart);
+    stream.skipListContent();
+    stream.getEndOfList();
+    m_settings = std::move(s);
+    titleArea().replaceSettings(title);
+  });
+}
+
+bool ChartScaleObject::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
+  com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(other);
+  if (!scale) return false;
+  const ChartScaleSettings& s = m_settings;
+  if (s.showTitle != scale->getShowTitle() || s.titleTextSource != scale->getTitleTextSource() ||
+      s.titlePlacement != scale->getTitlePlacement())
+    return false;
+  if (!s.titleText.compareExt(scale->getTitleText(), keys)) return false;
+  if (s.gridLinesShowMode != scale->getGridLinesShowMode() || s.scaleLabelLocation != scale->getScaleLabelLocation() ||
+      s.labelOrientation != scale->getLabelOrientation())
+    return false;
+  if (!s.labelFormat.compareExt(scale->getLabelFormat(), keys)) return false;
+  if (s.scaleLocation != scale->getScaleLocation() || s.maxLabelRows != scale->getMaxLabelRows()) return false;
+  if (core::Numeric::compare(s.labelAngle, scale->getLabelAngle()) != 0 ||
+      core::Numeric::compare(s.scaleStep, scale->getScaleStep()) != 0)
+    return false;
+  if (s.scaleMarkLocation != scale->getScaleMarkLocation() || s.showInChart != scale->getShowInChart()) return false;
+
+  com::ComPtr<StyleComparer> styles = com::queryInterface<StyleComparer>(comparer);
+  auto sameColor = [&](const core::Color& mine, const core::Color& theirs) {
+    return styles ? styles->equalColors(mine, theirs) : mine == theirs;
+  };
+  if (!sameColor(s.gridLineColor, scale->getGridLineColor())) return false;
+  if (!(styles ? styles->equalFonts(s.labelFont, scale->getLabelFont()) : s.labelFont == scale->getLabelFont()))
+    return false;
+  if (!sameColor(s.labelColor, scale->getLabelColor()) || !sameColor(s.scaleLineColor, scale->getScaleLineColor()))
+    return false;
+
+  core::Value theirs;
+  if (!sameLine(s.gridLine, scale->getGridLine(theirs), styles.get())) return false;
+  if (!sameLine(s.scaleLine, scale->getScaleLine(theirs), styles.get())) return false;
+
+  com::ComPtr<ValueComparison> myTitle = com::queryInterface<ValueComparison>(m_titleArea.get());
+  IChartLabelArea* theirTitle = scale->getTitleArea();
+  return myTitle && theirTitle && myTitle->isEqualTo(theirTitle, comparer, keys);
+}
+
+com::ComPtr<IUnknown> ChartScaleObject::copy() {
+  com::ComPtr<IChartScale> scale = makeChartScaleObject();
+  scale->assign(this);
+  return com::ComPtr<IUnknown>(scale.get());
+}
+
+bool ChartScaleObject::isDefault() {
+  com::ComPtr<IChartScale> fresh = makeChartScaleObject();
+  return isEqualTo(fresh.get(), nullptr, core::LocaleKeySet());
+}
+
+}  // namespace chart

@@ -1,0 +1,75 @@
+#include "script/ChartToolTipSettings.h"
+
+#include "platform/com/Creator.h"
+#include "platform/core/ListStream.h"
+#include "script/ValueTypeSupport.h"
+
+namespace chart {
+
+namespace {
+constexpr int32_t kFormatVersion = 0;
+constexpr int32_t kBubbleChartType = 44;
+
+// Items of ChartValuesToolTipShowMode.
+constexpr int32_t kShowModeAuto = 0;
+constexpr int32_t kShowForNearestValue = 1;
+constexpr int32_t kShowOnHover = 2;
+constexpr int32_t kDontShow = 3;
+}  // namespace
+
+bool ChartToolTipSettings::isNearestValueTrackingOff() {
+  switch (m_values.valuesToolTipShowMode) {
+    case kShowForNearestValue:
+      return false;
+    case kShowOnHover:
+    case kDontShow:
+      return true;
+    case kShowModeAuto: {
+      ChartSubObjectSite* chart = getChart();
+      if (!chart) return true;
+      if (chart->isConnectedPointsType() && chart->chartType() != kBubbleChartType) return false;
+      return chart->isClassicRendering();
+    }
+    default:
+      return false;
+  }
+}
+
+HRESULT ChartToolTipSettings::getClassID(CLSID* out) {
+  if (!out) return E_POINTER;
+  *out = ids::kCLSID_ChartToolTipSettings;
+  return S_OK;
+}
+
+HRESULT ChartToolTipSettings::save(core::IOutPersistenceStorage* storage) {
+  return saveToStorage(storage, [&](core::ListOutStream& stream) {
+    stream.putBeginOfList();
+    stream.put(kFormatVersion);
+    stream.put(getValuesToolTipShowMode());
+    stream.put(getValuesToolTipFillType());
+    stream.put(getShowPointsPopupReferenceLine());
+    stream.put(getShowValuesPopupReferenceLine());
+    stream.putEndOfList();
+  });
+}
+
+HRESULT ChartToolTipSettings::load(core::IInPersistenceStorage* storage) {
+  return loadFromStorage(storage, [&](core::ListInStream& stream) {
+    core::readStaged(m_values, [&](Values& staged) {
+      stream.getBeginOfList();
+      stream.getInt();  // every version so far carries the same items
+      stream.get(staged.valuesToolTipShowMode);
+      stream.get(staged.valuesToolTipFillType);
+      stream.get(staged.showPointsPopupReferenceLine);
+      stream.get(staged.showValuesPopupReferenceLine);
+      stream.skipListContent();
+      stream.getEndOfList();
+    });
+  });
+}
+
+HRESULT createChartToolTipSettingsInstance(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<ChartToolTipSettings, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+}  // namespace chart

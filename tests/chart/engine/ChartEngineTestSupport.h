@@ -1,0 +1,150 @@
+#pragma once
+// The fixtures of the chart engine tests: a test process with every class of the module
+// registered as the module registers it, charts made by their class identifier (plain or inside
+// an aggregating outer object), and access to a chart's own data for tests that need records.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "Chart.h"
+#include "module/ChartModule.h"
+#include "module/ClassTable.h"
+#include "platform/com/ComPtr.h"
+#include "platform/host/FakeAppEnvironment.h"
+#include "platform/host/TestProcess.h"
+#include "platform/tql/Utf.h"
+
+namespace chart {
+
+/// Reaches the chart's own records for tests (the count setters that fill them are not built).
+struct ChartTestAccess {
+  /// Replaces the own data by series x points records with identifiers starting at 10 and 100,
+  /// every cell holding the number 0, and selects the data set again.
+  static void fillOwnData(Chart& chart, int32_t series, int32_t points) {
+    chart.m_SeriesList.clear();
+    chart.m_PointList.clear();
+    for (int32_t i = 0; i < series; ++i) {
+      auto record = std::make_unique<SeriesData>();
+      chart.makeDefaultSeriesRecord(i, *record, false, false);
+      record->Id = 10 + i;
+      record->Values.assign(static_cast<std::size_t>(points), ChartValueData());
+      chart.m_SeriesList.append(std::move(record));
+    }
+    for (int32_t j = 0; j < points; ++j) {
+      auto record = std::make_unique<PointData>();
+      chart.makeDefaultPointRecord(j, *record, false);
+      record->Id = 100 + j;
+      chart.m_PointList.append(std::move(record));
+    }
+    chart.m_StoredSeriesCount = series;
+    chart.m_StoredPointCount = points;
+    chart.m_SummarySeries.Values.assign(static_cast<std::size_t>(points), ChartValueData());
+    chart.selectActiveDataSet();
+  }
+  static RecordList<SeriesData>& ownSeries(Chart& chart) { return chart.m_SeriesList; }
+  static RecordList<PointData>& ownPoints(Chart& chart) { return chart.m_PointList; }
+  static const RecordList<SeriesData>& sampleSeries(Chart& chart) { return chart.m_SampleSeriesList; }
+  static const RecordList<PointData>& samplePoints(Chart& chart) { return chart.m_SamplePointList; }
+  static const SeriesData& sampleSummary(Chart& chart) { return chart.m_SampleSummarySeries; }
+  static const SeriesData& summary(Chart& chart) { return chart.m_SummarySeries; }
+  static ChartProperties& properties(Chart& chart) { return chart.m_props; }
+  static bool registeredWithService(Chart& chart) { return chart.m_RegisteredWithService; }
+  /// Zoom in percent with the scale factor that follows it (the zoom setter is not built).
+  static void setZoom(Chart& chart, int32_t percent) {
+    chart.m_Zoom = percent;
+    chart.refreshScaleFactor();
+  }
+};
+
+namespace test {
+
+inline std::string utf8(const tql::WString& text) { return tql::toUtf8(text.view()); }
+
+/// An outer object that aggregates a chart: it answers IUnknown itself and passes every other
+/// identifier to the chart's inner IUnknown.
+class AggregatingOuter final : public IUnknown {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    if (iid == IUnknown::iid) {
+      *out = static_cast<IUnknown*>(this);
+      AddRef();
+      return S_OK;
+    }
+    if (!m_inner) {
+      *out = nullptr;
+      return E_NOINTERFACE;
+    }
+    return m_inner->QueryInterface(iid, out);
+  }
+  uint32_t AddRef() override { return static_cast<uint32_t>(++m_count); }
+  uint32_t Release() override {
+    int32_t count = --m_count;
+    if (count == 0) delete this;
+    return static_cast<uint32_t>(count);
+  }
+  void setInner(com::ComPtr<IUnknown> inner) { m_inner = std::move(inner); }
+
+ private:
+  ~AggregatingOuter() = default;
+  std::atomic<int32_t> m_count{1};
+  com::ComPtr<IUnknown> m_inner;
+};
+
+/// A process with the module's classes (the host's chart extension included).
+class ChartEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_process = std::make_unique<host::TestProcess>();
+    for (core::ModuleClassRecord* record : moduleClassRecords())
+      ASSERT_EQ(m_process->registerClass(*record, chartModule()), S_OK);
+  }
+  void TearDown() override {
+    releaseCharts();
+    for (core::ModuleClassRecord* record : moduleClassRecords()) m_process->revokeClass(*record, chartModule());
+    m_process.reset();
+  }
+
+  host::TestProcess& process() { return *m_process; }
+  void setCompatibilityVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }
+  /// Runtime mode off: the host shows the sample data set while the chart has no data.
+  void setDesignMode(bool design) { m_process->hostExtensionSettings().runtimeMode = !design; }
+
+  /// A chart made by its class identifier through the process.
+  com::ComPtr<IChart> createChart() {
+    com::ComPtr<IChart> chart = m_process->create<IChart>(ids::kCLSID_Chart);
+    EXPECT_TRUE(chart);
+    return chart;
+  }
+  /// A chart inside an aggregating outer object; the chart's IChart, kept by the fixture.
+  com::ComPtr<IChart> createAggregatedChart() {
+    m_outer = new AggregatingOuter();
+    com::ComPtr<IUnknown> inner = m_process->instantiateAggregated(ids::kCLSID_Chart, m_outer);
+    m_outer->setInner(inner);
+    com::ComPtr<IChart> chart;
+    EXPECT_EQ(m_outer->QueryInterface(IChart::iid, chart.putVoid()), S_OK);
+    return chart;
+  }
+  com::ComPtr<IChart> createChart(bool aggregated) { return aggregated ? createAggregatedChart() : createChart(); }
+  IUnknown* outer() const { return m_outer; }
+
+  static Chart& body(const com::ComPtr<IChart>& chart) { return *static_cast<Chart*>(chart.get()); }
+
+  /// Ends the outer object (and the chart inside it) before the process goes.
+  void releaseCharts() {
+    if (m_outer) {
+      m_outer->setInner(nullptr);
+      m_outer->Release();
+      m_outer = nullptr;
+    }
+  }
+
+ private:
+  std::unique_ptr<host::TestProcess> m_process;
+  AggregatingOuter* m_outer = nullptr;
+};
+
+}  // namespace test
+}  // namespace chart

@@ -1,0 +1,194 @@
+// The series, point and value-cell records and the record list with its identifier lookup.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ChartValueData.h"
+#include "engine/PointData.h"
+#include "engine/RecordList.h"
+#include "engine/SampleRandom.h"
+#include "engine/SeriesData.h"
+#include "platform/tql/Utf.h"
+
+namespace chart {
+namespace {
+
+std::string utf8(const tql::WString& text) { return tql::toUtf8(text.view()); }
+
+TEST(SeriesDataTest, AssignmentCopiesTheAttributesOnly) {
+  SeriesData source;
+  source.Id = 42;
+  source.Marker = 2;
+  source.Text = core::LocalWString(u"en", tql::WString(u"North"));
+  source.Values.resize(3);
+  source.DrawColor = 0xFF112233u;
+
+  SeriesData target;
+  target.Values.resize(1);
+  target.Values[0].setValue(core::Value(core::Numeric(7)));
+  target = source;
+  EXPECT_EQ(target.Id, 42);
+  EXPECT_EQ(target.Marker, 2);
+  EXPECT_EQ(utf8(target.getText(u"en")), "North");
+  ASSERT_EQ(target.Values.size(), 1u) << "the target keeps its value cells";
+  EXPECT_EQ(target.Values[0].NumberCache, 7.0);
+  EXPECT_EQ(target.DrawColor, 0xFF000000u);
+
+  SeriesData copy(source);
+  EXPECT_TRUE(copy.Values.empty()) << "a copy is the attributes of the source";
+  copy.copyWholeFrom(source);
+  EXPECT_EQ(copy.Values.size(), 3u);
+  EXPECT_EQ(copy.DrawColor, 0xFF112233u);
+}
+
+TEST(SeriesDataTest, DefaultsOfNewRecords) {
+  SeriesData series;
+  EXPECT_EQ(series.Color, core::Color(0u));
+  EXPECT_EQ(series.Marker, kMarkerAuto);
+  EXPECT_TRUE(series.ShowAutoMarker);
+  EXPECT_EQ(series.DrawColor, 0xFF000000u);
+  PointData point;
+  EXPECT_TRUE(point.Color.isAutomatic());
+  EXPECT_EQ(point.Marker, 4);
+}
+
+TEST(SeriesDataTest, TitlesFallBackToTheValue) {
+  struct Case {
+    const char* name;
+    core::LocalWString text;
+    core::Value value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"value 12", core::LocalWString(), core::Value(core::Numeric(12)), "12"},
+      {"title wins", core::LocalWString(u"en", tql::WString(u"East")), core::Value(core::Numeric(12)), "East"},
+      {"no title, no value", core::LocalWString(), core::Value(), ""},
+      {"title in another language", core::LocalWString(u"ru", tql::WString(u"Восток")), core::Value(), "Восток"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesData series;
+    series.Text = c.text;
+    series.Value = c.value;
+    EXPECT_EQ(utf8(series.getText(u"en")), c.expected);
+    PointData point;
+    point.Text = c.text;
+    point.Value = c.value;
+    EXPECT_EQ(utf8(point.getText(u"en")), c.expected);
+  }
+}
+
+TEST(ChartValueDataTest, SetValueKeepsTheNumberCache) {
+  struct Case {
+    const char* name;
+    core::Value value;
+    bool hasNumber;
+    double number;
+  };
+  const Case cases[] = {
+      {"number", core::Value(core::Numeric::fromString(std::string_view("2.5"))), true, 2.5},
+      {"string", core::Value(u"text"), false, 0.0},
+      {"empty", core::Value(), false, 0.0},
+      {"date", core::Value(core::Date()), false, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartValueData cell;
+    cell.setValue(core::Value(core::Numeric(9)));
+    cell.setValue(c.value);
+    EXPECT_EQ(cell.HasNumber, c.hasNumber);
+    EXPECT_EQ(cell.NumberCache, c.number);
+    EXPECT_EQ(cell.Value, c.value);
+  }
+}
+
+TEST(ChartValueDataTest, ToolTipsAndAssignment) {
+  ChartValueData cell;
+  cell.reserved = 5;
+  cell.setToolTipFormattedText(tql::WString(u"<b>bold<<"));
+  EXPECT_EQ(utf8(cell.getToolTipText()), "bold<");
+  cell.setToolTipText(tql::WString(u"<b>plain"));
+  EXPECT_EQ(utf8(cell.getToolTipText()), "<b>plain");
+  cell.setEditMode(2);
+
+  ChartValueData other;
+  other = cell;
+  EXPECT_EQ(other.reserved, 0) << "the reserved word is never copied";
+  EXPECT_EQ(other.EditMode, 2);
+  EXPECT_EQ(other.ToolTip, cell.ToolTip);
+}
+
+TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
+  struct FixedRandom final : SampleRandom {
+    explicit FixedRandom(int32_t v) : value(v) {}
+    int32_t next() override { return value; }
+    int32_t value;
+  };
+  struct Case {
+    int32_t random;
+    const char* expected;
+  };
+  const Case cases[] = {{0, "0"}, {32767, "20"}, {16384, "10"}, {1, "0"}, {12345, "7.54"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.random);
+    FixedRandom random(c.random);
+    ChartValueData cell;
+    cell.setSampleValue(random);
+    EXPECT_TRUE(cell.HasNumber);
+    EXPECT_EQ(cell.Value.getNumeric().toStdString(), c.expected);
+    EXPECT_EQ(cell.NumberCache, cell.Value.getNumeric().toDouble());
+  }
+  Lcg15Random first(7);
+  Lcg15Random second(7);
+  for (int i = 0; i < 100; ++i) {
+    int32_t value = first.next();
+    ASSERT_EQ(value, second.next());
+    ASSERT_GE(value, 0);
+    ASSERT_LE(value, SampleRandom::kMax);
+  }
+  Lcg15Random library;
+  EXPECT_EQ(library.next(), 41) << "seed 1 gives the C library's first number";
+}
+
+TEST(RecordListTest, LookupsFollowEveryChangeOfTheList) {
+  RecordList<PointData> list;
+  for (int64_t id : {10, 11, 12}) {
+    auto record = std::make_unique<PointData>();
+    record->Id = id;
+    list.append(std::move(record));
+  }
+  struct Step {
+    const char* name;
+    std::function<void(RecordList<PointData>&)> change;
+    int64_t id;
+    bool found;
+    int32_t index;
+  };
+  const Step steps[] = {
+      {"initial", [](RecordList<PointData>&) {}, 12, true, 2},
+      {"erase at the front", [](RecordList<PointData>& l) { l.erase(0); }, 12, true, 1},
+      {"erased id", [](RecordList<PointData>&) {}, 10, false, 0},
+      {"insert at the front",
+       [](RecordList<PointData>& l) {
+         auto record = std::make_unique<PointData>();
+         record->Id = 20;
+         l.insert(0, std::move(record));
+       },
+       12, true, 2},
+      {"edited id", [](RecordList<PointData>& l) { l.edit(1).Id = 12; }, 12, true, 1},
+      {"resized", [](RecordList<PointData>& l) { l.resize(1); }, 20, true, 0},
+      {"cut id", [](RecordList<PointData>&) {}, 12, false, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(list);
+    int32_t index = -5;
+    EXPECT_EQ(list.findIndex(step.id, index), step.found);
+    if (step.found) {
+      EXPECT_EQ(index, step.index);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace chart

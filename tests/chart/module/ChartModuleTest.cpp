@@ -1,0 +1,165 @@
+// The module as the host sees it: the class table and its order rules, the class list linked at
+// load, and libchart.so loaded, registered, used and revoked through the host's loader.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "module/ChartLineTypeProvider.h"
+#include "module/ChartModule.h"
+#include "module/ClassTable.h"
+#include "platform/com/Identifiers.h"
+#include "platform/core/EnumBases.h"
+#include "platform/core/TypeInformation.h"
+#include "platform/host/FakeLineStyleRegistry.h"
+#include "platform/host/ModuleLoader.h"
+#include "platform/host/TestProcess.h"
+
+namespace chart {
+namespace {
+
+std::string libraryPath() { return host::ModuleLoader::componentLibraryPath(); }
+
+TEST(ClassTableTest, OrderRulesHold) {
+  std::span<core::ModuleClassRecord* const> records = moduleClassRecords();
+  ASSERT_FALSE(records.empty());
+
+  // The chart engine is linked first (it ends the class list), the type-information provider
+  // right after it; the provider is first while the engine has no record yet.
+  std::size_t providerPosition = 0;
+  bool hasChart = false;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (*records[i]->clsid == ids::kCLSID_Chart) {
+      hasChart = true;
+      EXPECT_EQ(i, 0u) << "the chart engine's record must be linked first";
+    }
+    if (*records[i]->clsid == ids::kCLSID_ChartTypeInfoProvider) providerPosition = i;
+  }
+  EXPECT_EQ(providerPosition, hasChart ? 1u : 0u);
+  EXPECT_EQ(*records[providerPosition]->clsid, ids::kCLSID_ChartTypeInfoProvider);
+}
+
+TEST(ClassTableTest, RecordsAreWellFormed) {
+  std::set<CLSID> seen;
+  int services = 0;
+  for (core::ModuleClassRecord* record : moduleClassRecords()) {
+    std::string clsid = com::toString(*record->clsid);
+    SCOPED_TRACE(clsid);
+    EXPECT_TRUE(seen.insert(*record->clsid).second) << "every CLSID appears once";
+    EXPECT_STREQ(record->moduleName, "chart");
+    EXPECT_NE(record->createInstance, nullptr);
+    EXPECT_NE(record->createClassObject, nullptr);
+    EXPECT_GE(record->classKind, 0);
+    EXPECT_LE(record->classKind, 2);
+    if (record->classKind == static_cast<int32_t>(core::ClassKind::Service)) {
+      ++services;
+      EXPECT_EQ(*record->clsid, ids::kCLSID_ChartService);
+      ASSERT_NE(record->serviceId, nullptr);
+      EXPECT_EQ(*record->serviceId, ids::kSID_ChartService);
+    } else {
+      EXPECT_EQ(record->serviceId, nullptr);
+    }
+  }
+  EXPECT_LE(services, 1) << "only the chart service is a process service";
+}
+
+TEST(ClassTableTest, TheClassListRunsFromTheLastLinkedRecord) {
+  // This test program holds the module's objects too, so its own descriptor was linked at start.
+  std::span<core::ModuleClassRecord* const> records = moduleClassRecords();
+  EXPECT_EQ(chartModule().classCount(), static_cast<int32_t>(records.size()));
+  const core::ModuleClassRecord* record = chartModule().head();
+  for (std::size_t i = records.size(); i-- > 0;) {
+    ASSERT_EQ(record, records[i]) << "position " << i;
+    record = record->next;
+  }
+  EXPECT_EQ(record, nullptr);
+  EXPECT_STREQ(chartModule().name(), "chart");
+  EXPECT_STREQ(chartModule().version(), "8.3.24.1342");
+}
+
+class LoadedModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { loader = std::make_unique<host::ModuleLoader>(process, libraryPath()); }
+  void TearDown() override { loader.reset(); }
+
+  std::vector<host::ClassInfo> moduleClasses() const { return process.classes(loader->module()); }
+
+  host::TestProcess process;
+  std::unique_ptr<host::ModuleLoader> loader;
+};
+
+TEST_F(LoadedModuleTest, RegistersEveryRecordHeadFirst) {
+  std::vector<host::ClassInfo> classes = moduleClasses();
+  std::span<core::ModuleClassRecord* const> records = moduleClassRecords();
+  ASSERT_EQ(classes.size(), records.size()) << "problems: " << process.moduleProblems(loader->module()).size();
+  // Registration walks the class list: the record linked last comes first, the one linked first last.
+  EXPECT_EQ(classes.front().clsid, *records.back()->clsid);
+  EXPECT_EQ(classes.back().clsid, *records.front()->clsid);
+  for (const host::ClassInfo& info : classes) EXPECT_EQ(info.moduleName, "chart");
+
+  std::optional<host::ClassInfo> provider = process.findClass(ids::kCLSID_ChartTypeInfoProvider);
+  ASSERT_TRUE(provider);
+  EXPECT_EQ(provider->categories, std::vector<GUID>{ids::kCATID_TypeInfoProvider});
+}
+
+TEST_F(LoadedModuleTest, CreatesObjectsByClsid) {
+  com::ComPtr<core::ITypeInfoProvider> provider =
+      process.createObjectAs<core::ITypeInfoProvider>(ids::kCLSID_ChartTypeInfoProvider);
+  ASSERT_TRUE(provider);
+  std::vector<core::TypeDescription> types;
+  provider->describeTypes(core::kMobileAppTypeInfoCategory, 0, types);
+  ASSERT_EQ(types.size(), 1u);
+  EXPECT_EQ(types[0].typeName, tql::WString(u"ChartType"));
+
+  com::ComPtr<core::IEnumValFactory> manager =
+      process.createObjectAs<core::IEnumValFactory>(ids::kCLSID_ChartLineTypeManager);
+  ASSERT_TRUE(manager);
+  EXPECT_TRUE(manager->getValue(3).isObject());
+}
+
+TEST_F(LoadedModuleTest, HandsTheLineStylesToTheRegistry) {
+  std::vector<com::ComPtr<host::LineStyleProvider>> providers = process.lineStyles().providers();
+  ASSERT_EQ(providers.size(), 1u);
+  host::LineStyleClassDescription description;
+  providers[0]->describeClass(description);
+  EXPECT_EQ(description.classId, ids::kCLSID_ChartLineStyleClass);
+  EXPECT_EQ(description.uiName, tql::WString(u"Chart lines")) << "the text comes from the module's strings";
+}
+
+TEST_F(LoadedModuleTest, ModeOneRevokesAndOtherModesDoNothing) {
+  std::size_t registered = moduleClasses().size();
+  loader->callMain(7);
+  loader->callMain(-1);
+  EXPECT_EQ(moduleClasses().size(), registered);
+  EXPECT_EQ(process.lineStyles().providers().size(), 1u);
+
+  loader->callMain(kRevokeMode);
+  EXPECT_TRUE(moduleClasses().empty());
+  EXPECT_FALSE(process.createObjectAs<core::ITypeInfoProvider>(ids::kCLSID_ChartTypeInfoProvider));
+  EXPECT_EQ(process.lineStyles().providers().size(), 1u) << "revoking keeps what the registries were given";
+
+  loader->callMain(kRegisterMode);
+  EXPECT_EQ(moduleClasses().size(), registered);
+  EXPECT_TRUE(process.createObjectAs<core::ITypeInfoProvider>(ids::kCLSID_ChartTypeInfoProvider));
+  EXPECT_EQ(process.lineStyles().providers().size(), 2u) << "every registration hands over a new provider";
+}
+
+TEST(LibraryExportsTest, OnlyTheEntryPointIsExported) {
+  std::string command = "nm -D --defined-only '" + libraryPath() + "' 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe);
+  std::vector<std::string> symbols;
+  char line[1024];
+  while (fgets(line, sizeof(line), pipe.get())) {
+    std::string text(line);
+    std::size_t last = text.find_last_of(' ');
+    symbols.push_back(text.substr(last + 1, text.find_last_not_of("\r\n") - last));
+  }
+  EXPECT_EQ(symbols, std::vector<std::string>{"MODX_Main"});
+}
+
+}  // namespace
+}  // namespace chart

@@ -1,0 +1,145 @@
+// The types the component lists in the platform's type pickers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "module/ChartTypeInfoProvider.h"
+#include "platform/com/Creator.h"
+#include "platform/com/Identifiers.h"
+
+namespace chart {
+namespace {
+
+class Picture : public com::ObjectRoot<Picture>, public IUnknown {
+ public:
+  static constexpr com::InterfaceEntry<Picture> kInterfaceMap[] = {com::entry<Picture, IUnknown>()};
+};
+
+class PictureSource : public com::ObjectRoot<PictureSource>, public core::IPictureSource {
+ public:
+  static constexpr com::InterfaceEntry<PictureSource> kInterfaceMap[] = {
+      com::entry<PictureSource, core::IPictureSource>()};
+  IUnknown* getPicture(IUnknown** out, int32_t index) override {
+    asked.push_back(index);
+    *out = com::makeObject<Picture, IUnknown>().detach();
+    return *out;
+  }
+  std::vector<int32_t> asked;
+};
+
+const core::TermPair kFirst{u"First", u"Первый"};
+const core::TermPair kSecond{u"Second", u"Второй"};
+constexpr GUID kCategoryA = com::guid("{11111111-0000-0000-0000-00000000000A}");
+constexpr GUID kCategoryB = com::guid("{11111111-0000-0000-0000-00000000000B}");
+constexpr CLSID kTypeOne = com::guid("{22222222-0000-0000-0000-000000000001}");
+constexpr CLSID kTypeTwo = com::guid("{22222222-0000-0000-0000-000000000002}");
+
+constexpr const GUID* kAOnly[] = {&kCategoryA};
+constexpr const GUID* kBoth[] = {&kCategoryB, &kCategoryA};
+constexpr TypeInfoEntry kFirstBlock[] = {{&kTypeOne, &kFirst, 10, false, 3}};
+constexpr TypeInfoEntry kSecondBlock[] = {{&kTypeTwo, &kSecond, 20, true, -1}, {&kTypeOne, &kFirst, 30, true, 0}};
+const TypeInfoBlock kBlocks[] = {{kAOnly, kFirstBlock}, {kBoth, kSecondBlock}};
+
+TEST(TypeInfoBlocksTest, BlocksOfTheCategoryAppendInOrder) {
+  struct Case {
+    const char* name;
+    const GUID* category;
+    int32_t language;
+    std::vector<int32_t> ids;
+    std::vector<const char16_t*> names;
+    std::vector<const char16_t*> groups;
+  } cases[] = {
+      {"both blocks", &kCategoryA, 0, {10, 20, 30}, {u"First", u"Second", u"First"}, {u"", u"System enumerations", u"System enumerations"}},
+      {"second block only, in Russian", &kCategoryB, 1, {20, 30}, {u"Второй", u"Первый"},
+       {u"Системные перечисления", u"Системные перечисления"}},
+      {"no block", &core::kUUIDNull, 0, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<core::TypeDescription> types(1);
+    describeTypeBlocks(kBlocks, *c.category, c.language, nullptr, types);
+    ASSERT_EQ(types.size(), c.ids.size() + 1) << "records are appended after what the caller had";
+    for (std::size_t i = 0; i < c.ids.size(); ++i) {
+      const core::TypeDescription& type = types[i + 1];
+      EXPECT_EQ(type.numericId, c.ids[i]);
+      EXPECT_EQ(type.typeName, tql::WString(c.names[i]));
+      EXPECT_EQ(type.groupName, tql::WString(c.groups[i]));
+      EXPECT_EQ(type.picture, nullptr);
+      EXPECT_EQ(type.flags, (std::array<bool, 7>{false, false, false, false, true, false, false}));
+    }
+  }
+}
+
+TEST(TypeInfoBlocksTest, PicturesAreAskedOnlyForEntriesThatHaveOne) {
+  com::ComPtr<core::IPictureSource> source = com::makeObject<PictureSource, core::IPictureSource>();
+  std::vector<core::TypeDescription> types;
+  describeTypeBlocks(kBlocks, kCategoryA, 0, source.get(), types);
+  ASSERT_EQ(types.size(), 3u);
+  EXPECT_NE(types[0].picture, nullptr);
+  EXPECT_EQ(types[1].picture, nullptr);
+  EXPECT_NE(types[2].picture, nullptr);
+  EXPECT_EQ(static_cast<PictureSource&>(*source.get()).asked, (std::vector<int32_t>{3, 0}));
+}
+
+class ChartTypeInfoProviderTest : public ::testing::Test {
+ protected:
+  com::ComPtr<core::ITypeInfoProvider> provider = com::makeObject<ChartTypeInfoProvider, core::ITypeInfoProvider>();
+  ChartTypeInfoProvider& body() { return static_cast<ChartTypeInfoProvider&>(*provider.get()); }
+  com::ComPtr<core::ServiceInjection> injection() { return provider.as<core::ServiceInjection>(); }
+};
+
+TEST_F(ChartTypeInfoProviderTest, ListsTheEnumerationsForEveryCategory) {
+  std::vector<core::TypeDescription> types;
+  provider->describeTypes(core::kUUIDNull, 1, types);
+  ASSERT_EQ(types.size(), 32u);
+  EXPECT_EQ(types[0].typeClsid, ids::kTYPE_ChartType);
+  EXPECT_EQ(types[0].numericId, 100092);
+  EXPECT_EQ(types[0].typeName, tql::WString(u"ТипДиаграммы"));
+  EXPECT_EQ(types[1].typeClsid, ids::kTYPE_PivotChartType);
+  EXPECT_EQ(types[2].typeClsid, ids::kTYPE_ChartTrendlineApproximationType);
+  EXPECT_EQ(types[17].typeClsid, ids::kTYPE_ChartLabelsOrientation);
+  EXPECT_EQ(types[17].typeName, tql::WString(u"ОриентацияПодписейДиаграммы"));
+  EXPECT_EQ(types[31].typeClsid, ids::kTYPE_GanttChartIntervalTextRepresentation);
+  EXPECT_EQ(types[31].numericId, 100122);
+  for (const core::TypeDescription& type : types) EXPECT_EQ(type.groupName, tql::WString(u"Системные перечисления"));
+}
+
+TEST_F(ChartTypeInfoProviderTest, TheMobileCategoryHasItsOwnBlock) {
+  std::vector<core::TypeDescription> types;
+  provider->describeTypes(core::kMobileAppTypeInfoCategory, 0, types);
+  ASSERT_EQ(types.size(), 1u);
+  EXPECT_EQ(types[0].typeClsid, ids::kTYPE_ChartType);
+  EXPECT_TRUE(types[0].groupName.empty());
+}
+
+TEST_F(ChartTypeInfoProviderTest, OnlyThePictureServiceIsTaken) {
+  com::ComPtr<core::IPictureSource> source = com::makeObject<PictureSource, core::IPictureSource>();
+  injection()->setService(source.get(), ids::kIID_PictureSource);
+  EXPECT_EQ(body().pictureSource(), source.get());
+  injection()->setService(nullptr, ids::kIID_ServiceInjection);
+  EXPECT_EQ(body().pictureSource(), source.get()) << "another service leaves the source";
+
+  std::vector<core::TypeDescription> types;
+  provider->describeTypes(core::kEditTypeInfoCategory, 0, types);
+  EXPECT_NE(types[0].picture, nullptr);
+  EXPECT_EQ(static_cast<PictureSource&>(*source.get()).asked, (std::vector<int32_t>{4, 5}));
+
+  injection()->setService(nullptr, ids::kIID_PictureSource);
+  EXPECT_EQ(body().pictureSource(), nullptr);
+}
+
+TEST_F(ChartTypeInfoProviderTest, TypeObjectsOnlyForTheirTypes) {
+  IUnknown* out = reinterpret_cast<IUnknown*>(1);
+  EXPECT_EQ(provider->createTypeObject(&out, com::guid("{639FE076-6DF9-4E99-8FCA-6D56C52D948E}"), 0), nullptr);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(provider->createTypeObject(&out, ids::kTYPE_GanttChart, 0), nullptr) << "not made without a process";
+  EXPECT_EQ(provider->createTypeObject(nullptr, ids::kTYPE_GanttChart, 0), nullptr);
+  provider->createTypeEditor(&out, ids::kTYPE_Chart);
+  EXPECT_EQ(out, nullptr);
+  core::TypeDescription description;
+  EXPECT_FALSE(provider->describeType(ids::kTYPE_ChartType, 0, description));
+  EXPECT_EQ(provider->getTypeCount(core::kUUIDNull), 0);
+}
+
+}  // namespace
+}  // namespace chart
