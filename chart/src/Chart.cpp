@@ -224,6 +224,8 @@ void Chart::recalculate(grphcs::IGraphics*) {
   // pass, which this build does not have: the chart holds no calculated state that a change
   // could make stale, so there is nothing to bring up to date. The callers keep calling here so
   // that the layout pass has one entry point when it arrives.
+  // The calculator stays idle while refresh is suspended; the requests it would serve are counted.
+  if (!m_RefreshSuspended) ++m_recalculationRequests;
 }
 
 void Chart::setRefreshSuspended(bool suspended) {

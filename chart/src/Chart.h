@@ -9,6 +9,13 @@
 //   Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
 //   Chart_accessors.cpp   plain getters of attributes and settings
 //   Chart_subobjects.cpp  what the chart's axes, scales and palettes ask of it
+//   Chart_protocol.cpp    the change protocol: the common tail of setters, the chart type
+//   Chart_setters_*.cpp   attribute setters: appearance and areas, chart-type settings, the
+//                         main interface's single-value setters, axes and scatter settings
+//   Chart_series.cpp, Chart_series_points.cpp  counts, insertion, deletion and moves of
+//                         series and points, and Clear
+//   Chart_series_attributes.cpp  the main interface's single-attribute series and point setters
+//   Chart_transpose.cpp   transposition and the upkeep of the sample data set
 //   Chart_pending.cpp     the operations of IChart that are not built yet
 #include <array>
 #include <cstdint>
@@ -24,6 +31,7 @@
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartProperties.h"
+#include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
@@ -32,6 +40,7 @@
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
+#include "platform/core/PersistentObject.h"
 #include "platform/grphcs/PenSpec.h"
 #include "script/ChartLink.h"
 
@@ -58,7 +67,9 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartContextAttach,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
-              public ChartSubObjectSite {
+              public ChartSubObjectSite,
+              public BinarySerializable,
+              public core::PersistentObject {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
       com::entry<Chart, IChart>(),
@@ -66,6 +77,8 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, ServiceInjection>(),
       com::entry<Chart, ChartContextAttach>(),
       com::entry<Chart, IConnectionPointContainer>(),
+      com::entry<Chart, BinarySerializable>(),
+      com::entry<Chart, core::PersistentObject>(),
   };
 
   /// Series index of the summary series, the record that stands for the chart as a whole.
@@ -691,6 +704,16 @@ class Chart : public com::ObjectRoot<Chart>,
   void materializePaletteColors() override;
   int32_t zeroQuery() override;
 
+  // BinarySerializable (Chart_stream.cpp): header list version 11, main list version 74. A
+  // damaged or hostile stream raises a platform exception and leaves the chart as it was.
+  void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
+  void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
+
+  // core::PersistentObject: the binary form with mode 0; failures come back as HRESULTs.
+  HRESULT getClassID(CLSID* out) override;
+  HRESULT save(core::IOutPersistenceStorage* storage) override;
+  HRESULT load(core::IInPersistenceStorage* storage) override;
+
   // ServiceInjection
   void setService(IUnknown* provider, const IID& iid) override;
 
@@ -748,6 +771,42 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Whether series i of the data in use (-1: the summary) is drawn as a line.
   bool isLineSeries(int32_t series);
   void buildSampleData();
+
+  // Series and point collections (Chart_series.cpp, Chart_series_points.cpp). Positions from
+  // outside are checked before anything changes: a count or an index beyond the limits of
+  // engine/ChartCollectionLimits.h, a delete or move position outside 0..count-1 and a negative
+  // insert position raise the component's error and leave the chart as it was. outInvalid gets
+  // the chart's bounds (may be null). id, when given, becomes the identifier of every new entry;
+  // idsRestored hands out provisional identifiers below the counter, which stays unchanged.
+
+  void setSeriesCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo, bool noAutoTransposition,
+                      bool silent, bool idsRestored, const int64_t* id);
+  void setPointCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo, bool noAutoTransposition,
+                     bool silent, bool idsRestored, const int64_t* id);
+  /// Inserts before index; an index at or beyond the end grows the count to index + 1.
+  void insertSeries(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id);
+  void insertPoint(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id);
+  void deleteSeries(int32_t index, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void deletePoint(int32_t index, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// to is the position in the final order; the stored indices are not adjusted.
+  void moveSeries(int32_t from, int32_t to, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void movePoint(int32_t from, int32_t to, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
+  void clear();
+
+  // Transposition and the sample data set (Chart_transpose.cpp).
+
+  /// Swaps the roles of series and points; nothing while the values come from a data host. Works
+  /// in O(series x points) memory, not on a square of the larger count.
+  void transpose();
+  /// Transposes when the chart-type family wants the other orientation, or back when neither
+  /// orientation is wanted any more while automatically transposed.
+  void applyAutoTransposition();
+  void setAutoTransposition(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setValuesNotStored(bool value);
+  /// Bring the sample series or points in line with the own data (1..4 entries, else 4).
+  void rebuildSampleSeries();
+  void rebuildSamplePoints();
 
   SeriesData* findSeriesData(int64_t seriesId);
   PointData* findPointData(int64_t pointId);
@@ -816,6 +875,166 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartChangeLog& changeLog() { return m_ChartChangeLog; }
   bool isChangeLogSaturated();
 
+  // Attribute setters of the change protocol (Chart_protocol.cpp, Chart_setters_*.cpp). Each takes
+  // the value, notify (drop the paint layers and ask the host to repaint), outInvalid (gets the
+  // invalid rectangle when the value changed; may be null) and recordUndo (let the host record an
+  // undo step). A value equal to the stored one changes nothing unless the setter says otherwise.
+
+  /// Recalculate, undo record on request, change report, chart rectangle into outInvalid, redraw
+  /// on request: the tail of a setter that has compared and stored its value.
+  void applyPropertyChange(bool recordUndo, bool notify, core::Rect* outInvalid);
+  /// No comparison: renews the reset stamp (recordUndo, and a new type or a zero stamp), runs the
+  /// whole tail and tells the host extension that the type changed.
+  void setChartType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTransparentLabel(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelDelimiter(const tql::WString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelLocation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Multi-language texts are never compared: every write is a change.
+  void setLabelValueFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelPercentFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Recalculates but reports nothing; redraws only for the types drawn in three dimensions.
+  void setOrientation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// No comparison: writes the title placement of the compatibility version (8 hides).
+  void setShowTitle(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTitleText(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// No comparison: writes the legend placement of the compatibility version (6 hides).
+  void setShowLegend(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// The host extension hears of the new value first, changed or not.
+  void setTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTitleAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTitleAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTitleAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTitleAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTitleAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTitleAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLegendAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLegendAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLegendAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLegendAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLegendAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLegendAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPlotAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPlotAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPlotAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPlotAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setShowScale(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setSplineMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setSplineStrain(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setSemitransparencyMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Percent 0..100 becomes the alpha 255..0; a percent above 100 is ignored.
+  void setSemitransparencyPercent(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// SeriesInRowsRaw; no recalculation of its own.
+  void setSeriesInRows(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// An index at or beyond the stored series count becomes the last series (-1 without series);
+  /// records undo whatever recordUndo says and reports no change.
+  void setCurrentSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setCurrentPoint(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// The text of own series i (-1: the summary), marked as given; no comparison. quiet skips the
+  /// recalculation, the undo record and the redraw. An index outside the own data changes no record.
+  void setSeriesText(int32_t series, const core::LocalWString& text, bool notify, core::Rect* outInvalid,
+                     bool recordUndo, bool quiet);
+  void setPointText(int32_t point, const core::LocalWString& text, bool notify, core::Rect* outInvalid,
+                    bool recordUndo, bool quiet);
+  /// An empty name detaches the data host; otherwise the data host or the host's binder must
+  /// accept the name. True when the name was stored.
+  bool setDataSourceName(const tql::WString& name, bool detachFlag);
+  void setAutoSeriesSeparation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setHideBaseValue(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+
+  // Chart-type settings of the change protocol (Chart_setters_types.cpp).
+
+  /// Funnel proportions take a whole percent and store the fraction.
+  void setFunnelNeckHeight(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setFunnelNeckWidth(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setFunnelSpace(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setValuesBySeriesConnection(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setValuesBySeriesConnectionLines(const core::KyLine& value, bool notify, core::Rect* outInvalid,
+                                        bool recordUndo);
+  void setValuesBySeriesConnectionColor(const core::Color& value, bool notify, core::Rect* outInvalid,
+                                        bool recordUndo);
+  void setSurfaceColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setRadarChartScaleType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setGaugeChartValueRepresentation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBeginGaugeAngle(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setEndGaugeAngle(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setGaugeThickness(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setGaugeChartValuesScaleLabelsLocation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setGaugeChartValuesScaleLabelsArcDirection(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setGaugeBushThickness(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setGaugeBushColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setScaleLines(const core::KyLine& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setScaleColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setShowDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setVerticalLinesDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setHorizontalLinesInDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setAlignDataTable(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setDataTableFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setKeysInDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPlotAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPlotAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setSeriesOrderInLegend(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBarChartPointsOrder(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setNonnumericValueUse(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPointsConnectionAcrossSkippedValues(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setMaxSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setMaxSeriesCount(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setMaxSeriesPercent(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setSpaceMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setOutline(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLight(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setGradient(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// ActivePoint and ActiveSeries of the own data; the sample data keeps its own.
+  void setActivePoint(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setActiveSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Stores and reports only; notify, outInvalid and recordUndo are ignored.
+  void setAnimation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPointsAxisValuesSource(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPointsAxisSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBubbleSizeValueSource(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBubbleSizeCommonSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBubbleSizing(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBubbleChartNegativeValuesShowMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setDefaultBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setMinBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setMaxBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setPointsConnection(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Compared unclamped, stored limited to 0..100.
+  void setDonutChartInnerRadius(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Optionals compared unclamped, stored limited to -360..360, -360..360 and 0..200.
+  void setBeginAngle(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setEndAngle(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setChart3DDepth(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Store-only operations of the XML reader.
+  void setTransposedFlag(bool value);
+  void setAutoTranspositionFlag(bool value);
+  void storeAutoSeriesText(bool value);
+  void storeAutoPointText(bool value);
+
+  // Values-axis bounds (Chart_setters_axes.cpp).
+
+  /// No comparison: a bound written again still recalculates and reports.
+  void setMaxValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setMinValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Compared by value; recordUndo is ignored.
+  void setBaseValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
+  /// UseValue and unknown methods answer false (UseValue also sets *out false).
+  bool getAutoMaxValue(bool* out);
+  bool getAutoMinValue(bool* out);
+
+  /// Recalculations the calculator was asked for while refresh was on (counted for tests and
+  /// benchmarks).
+  uint64_t recalculationRequests() const { return m_recalculationRequests; }
+
   // Sub-objects.
 
   /// Replaces axes, quality bands, reference collections, palettes, scales and the common
@@ -833,6 +1052,8 @@ class Chart : public com::ObjectRoot<Chart>,
 
  private:
   friend struct ChartTestAccess;
+  friend class ChartStreamReader;
+  friend class ChartStreamWriter;
 
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension();
@@ -858,6 +1079,32 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
   bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out);
 
+  /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
+  /// the rectangle that kInvalidRect copies to outInvalid.
+  void finishChange(uint32_t steps, bool recordUndo, bool notify, core::Rect* outInvalid, const core::Rect& invalid);
+  /// The rectangle of the title, legend or plot area (kAreaTitle, kAreaLegend, kAreaPlot).
+  const core::Rect& areaRect(int32_t area);
+  /// The border of an area taken up by its placement; the plot area also recalculates.
+  void applyAreaBorder(int32_t area);
+  /// The shared sequence of the main interface's plain setters: compare, store, then steps.
+  template <class T>
+  void setNotified(T& stored, const T& value, uint32_t steps);
+
+  // Finishing steps of the collection operations (Chart_series.cpp).
+  /// The sample list of the kind changed follows the own data; the data set is chosen again.
+  void refreshSampleData(bool series);
+  /// An undo step with the host extension, when there is one.
+  void recordHostUndo();
+  /// Paint layers dropped and the host asked to repaint.
+  void repaintAfterChange();
+  /// A new series or point record for index with its default attributes, id and cells; also
+  /// mirrored into the sample record at that index.
+  std::unique_ptr<SeriesData> makeNewSeries(int32_t index, int64_t id);
+  std::unique_ptr<PointData> makeNewPoint(int32_t index, int64_t id);
+  /// Own point j (and its sample mirror) takes record when j names an own point; recalculates and
+  /// redraws either way (Chart_series_attributes.cpp).
+  void writePointAttributes(int32_t point, const PointData& record);
+
   // Object machinery.
   ChartConnectionPoint m_eventSource;
   com::ComPtr<IUnknown> m_HostExtension;
@@ -867,6 +1114,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The calculator's flag that keeps recalculation idle.
   bool m_RefreshSuspended = false;
   ChartLinkPtr m_link;
+  uint64_t m_recalculationRequests = 0;
 
   ChartProperties m_props;
   int32_t m_StoredSeriesCount = 0;
@@ -913,6 +1161,9 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t m_Zoom = 100;
   double m_ScaleFactor = 1.0;
   bool m_hostFlag = false;
+  /// The custom model's context for the calculation, handed back to the model when it paints
+  /// (not owned).
+  void* m_calculatorModelContext = nullptr;
 
   // Data host binding.
   bool m_ValuesNotStored = false;

@@ -449,6 +449,7 @@ void Chart::setAreaCoordinates(int32_t area, const core::Numeric& left, const co
   holder->Right = right;
   holder->Top = top;
   holder->Bottom = bottom;
+  // Given coordinates are taken up when the layout pass next places the areas.
   if (given) holder->coordinatesSet = true;
 }
 

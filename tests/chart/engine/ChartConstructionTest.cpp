@@ -2,7 +2,7 @@
 // version, its interfaces, its host extension and what it does without one.
 #include <gtest/gtest.h>
 
-#include "engine/ChartEngineTestSupport.h"
+#include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/core/EventRecipientImplBase.h"

@@ -2,7 +2,7 @@
 // switch, each taken only when the context answers it.
 #include <gtest/gtest.h>
 
-#include "engine/ChartEngineTestSupport.h"
+#include "chart/engine/ChartEngineTestSupport.h"
 #include "module/ChartException.h"
 
 namespace chart::test {
@@ -140,14 +140,16 @@ TEST_F(ChartContextAttachTest, TemplatesAreAskedForOnlyWithAKeyAndNoData) {
     EXPECT_EQ(chart.as<ChartContextAttach>()->attachContext(context.unknown()), S_OK);
     EXPECT_EQ(context.templateRequests, c.requests);
   }
-  // With a template to copy, the copy (not built yet) refuses and the attachment reports it.
+  // With a key that names a template and no data of its own, the chart becomes a copy of it.
+  ChartTestAccess::properties(body(templateChart)).SplineStrain = 40;
   com::ComPtr<IChart> chart = createChart();
   chart->setChartSourceKey(tql::String("sales"));
   Context context;
   context.offersTemplates = true;
   context.templateChart = templateChart.get();
-  EXPECT_TRUE(FAILED(chart.as<ChartContextAttach>()->attachContext(context.unknown())));
+  EXPECT_EQ(chart.as<ChartContextAttach>()->attachContext(context.unknown()), S_OK);
   EXPECT_EQ(context.templateRequests, 1);
+  EXPECT_EQ(chart->getSplineStrain(), 40);
 }
 
 TEST_F(ChartContextAttachTest, FullXmlRequestsAndTheIgnoredCall) {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/ChartEngineTestSupport.h"
+#include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/SampleRandom.h"
 
 namespace chart::test {

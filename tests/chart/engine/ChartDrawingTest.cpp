@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartDrawnItem.h"
-#include "engine/ChartEngineTestSupport.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
 namespace chart::test {

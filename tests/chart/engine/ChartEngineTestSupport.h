@@ -50,6 +50,10 @@ struct ChartTestAccess {
   static const SeriesData& sampleSummary(Chart& chart) { return chart.m_SampleSummarySeries; }
   static const SeriesData& summary(Chart& chart) { return chart.m_SummarySeries; }
   static ChartProperties& properties(Chart& chart) { return chart.m_props; }
+  static int32_t& activeSeries(Chart& chart) { return chart.m_ActiveSeries; }
+  static int32_t& activePoint(Chart& chart) { return chart.m_ActivePoint; }
+  static bool& valuesPristine(Chart& chart) { return chart.m_ValuesPristine; }
+  static TrendlineMap& trendlines(Chart& chart) { return chart.m_trendlines; }
   static bool registeredWithService(Chart& chart) { return chart.m_RegisteredWithService; }
   /// Zoom in percent with the scale factor that follows it (the zoom setter is not built).
   static void setZoom(Chart& chart, int32_t percent) {

@@ -2,7 +2,7 @@
 // generated titles of series and points.
 #include <gtest/gtest.h>
 
-#include "engine/ChartEngineTestSupport.h"
+#include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
 
 namespace chart::test {
@@ -180,16 +180,28 @@ TEST_F(ChartLabelTextTest, DefaultTitlesOfSeriesAndPoints) {
   }
 }
 
-TEST_F(ChartLabelTextTest, OldHostsGetCycledMarkers) {
-  setCompatibilityVersion(80309);
-  com::ComPtr<IChart> chart = createChart();
-  Chart& engine = body(chart);
-  const int32_t markers[] = {3, 1, 2, 3, 1, 2, 3, 1, 3};
-  for (int32_t i = 0; i < 9; ++i) {
-    SCOPED_TRACE(i);
-    SeriesData record;
-    engine.makeDefaultSeriesRecord(i, record, false, false);
-    EXPECT_EQ(record.Marker, markers[i]);
+TEST_F(ChartLabelTextTest, OldHostsGetCycledMarkersAndPaletteColours) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool explicitColour;
+  };
+  const Case cases[] = {{"80309", 80309, true}, {"80310", 80310, false}};
+  const int32_t cycled[] = {3, 1, 2, 3, 1, 2, 3, 1, 3};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.version);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& engine = body(chart);
+    ASSERT_NE(chart->getColorPaletteDescription(), nullptr);
+    for (int32_t i = 0; i < 9; ++i) {
+      SCOPED_TRACE(i);
+      SeriesData record;
+      engine.makeDefaultSeriesRecord(i, record, false, false);
+      EXPECT_EQ(record.Marker, c.explicitColour ? cycled[i] : kMarkerAuto);
+      EXPECT_EQ(record.Color.isAbsolute(), c.explicitColour);
+      EXPECT_EQ(record.Color.isAutomatic(), !c.explicitColour);
+    }
   }
 }
 

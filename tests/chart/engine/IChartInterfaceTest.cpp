@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/ChartEngineTestSupport.h"
+#include "chart/engine/ChartEngineTestSupport.h"
 #include "module/ChartException.h"
 
 namespace chart::test {
@@ -91,11 +91,22 @@ TEST_F(IChartInterfaceTest, ASampleOfOperationsAnswersThroughTheInterface) {
   }
 }
 
+// Operations of later parts of the engine; whoever builds one replaces it here by another.
 TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
   const InterfaceCase cases[] = {
-      {"copyFrom", [](IChart& c) { c.copyFrom(nullptr); }},
-      {"setChartTypeNotify", [](IChart& c) { c.setChartTypeNotify(0); }},
-      {"typeSupportsSplines", [](IChart& c) { c.typeSupportsSplines(); }},
+      {"positionToValues",
+       [](IChart& c) {
+         core::GenericValue pointsValue;
+         core::GenericValue valuesValue;
+         c.positionToValues(core::Point(), pointsValue, valuesValue);
+       }},
+      {"getPlotCoordinatesOfValue",
+       [](IChart& c) {
+         double x = 0.0;
+         double y = 0.0;
+         c.getPlotCoordinatesOfValue(0, core::Numeric(1), false, x, y);
+       }},
+      {"drawShadedFrame", [](IChart& c) { c.drawShadedFrame(nullptr, nullptr, 0, 0xFF000000u, 20); }},
       {"getPointValueAsNumber", [](IChart& c) { c.getPointValueAsNumber(0); }},
   };
   com::ComPtr<IChart> chart = createChart();

@@ -216,7 +216,9 @@ TEST_F(ChartLabelAreaTest, ScriptWritesTellTheListenerExceptOrientationAndAngle)
     areaOf(area)->setListener(&listener);
     driver().set(area, c.property, c.value);
     EXPECT_EQ(listener.calls, c.calls);
-    if (c.calls) EXPECT_EQ(listener.last, areaOf(area).get());
+    if (c.calls) {
+      EXPECT_EQ(listener.last, areaOf(area).get());
+    }
     areaOf(area)->setListener(nullptr);
   }
 }

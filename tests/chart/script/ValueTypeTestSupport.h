@@ -85,7 +85,9 @@ inline std::vector<uint8_t> saveBytes(IUnknown* object) {
   com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
   EXPECT_TRUE(persistent);
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  if (persistent) EXPECT_EQ(persistent->save(storage.get()), S_OK);
+  if (persistent) {
+    EXPECT_EQ(persistent->save(storage.get()), S_OK);
+  }
   return storage->takeBytes();
 }
 

@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <memory>
+
+#include "Chart.h"
+#include "engine/ChartCollectionLimits.h"
+#include "engine/SampleRandom.h"
+#include "platform/host/ChartHostExtension.h"
+
+// Series collection operations, the finishing steps they share with the point operations, and
+// the script method Clear.
+
+namespace chart {
+
+void Chart::refreshSampleData(bool series) {
+  if (series)
+    rebuildSampleSeries();
+  else
+    rebuildSamplePoints();
+  selectActiveDataSet();
+}
+
+void Chart::recordHostUndo() {
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
+}
+
+void Chart::repaintAfterChange() {
+  dropPaintLayers();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+}
+
+std::unique_ptr<SeriesData> Chart::makeNewSeries(int32_t index, int64_t id) {
+  auto record = std::make_unique<SeriesData>();
+  makeDefaultSeriesRecord(index, *record, false, false);
+  record->Id = id;
+  record->Values.resize(static_cast<std::size_t>(m_StoredPointCount));
+  if (m_ValuesPristine) {
+    SampleRandom& random = sampleRandom();
+    for (ChartValueData& cell : record->Values) cell.setSampleValue(random);
+  }
+  if (index < m_SampleSeriesCount && m_SampleSeriesList.contains(index)) {
+    SeriesData& sample = m_SampleSeriesList.edit(index);
+    sample = *record;
+    sample.TextGiven = true;
+  }
+  return record;
+}
+
+void Chart::setSeriesCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo,
+                           bool noAutoTransposition, bool silent, bool idsRestored, const int64_t* id) {
+  checkCollectionCount(count, m_StoredPointCount);
+  if (count != m_StoredSeriesCount) {
+    const int32_t oldCount = m_StoredSeriesCount;
+    // New records are complete before the list changes, so a failed allocation leaves it as it was.
+    std::vector<std::unique_ptr<SeriesData>> added;
+    int64_t counter = m_NextSeriesId;
+    for (int32_t i = oldCount; i < count; ++i)
+      added.push_back(makeNewSeries(i, newEntryId(counter, idsRestored, id, i - oldCount + 1)));
+    m_NextSeriesId = counter;
+    if (count < oldCount) m_SeriesList.resize(count);
+    for (std::unique_ptr<SeriesData>& record : added) m_SeriesList.append(std::move(record));
+    m_StoredSeriesCount = count;
+
+    m_props.CurrentSeries = count - 1;
+    if (m_ActiveSeries >= count) m_ActiveSeries = count > 0 ? count - 1 : 0;
+
+    if (!noAutoTransposition && !silent && !idsRestored) applyAutoTransposition();
+    refreshSampleData(true);
+    if (!silent) recalculate();
+  }
+  if (recordUndo && !silent) recordHostUndo();
+  markChanged();
+  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
+  if (notify && !silent) repaintAfterChange();
+}
+
+void Chart::insertSeries(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id) {
+  checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_StoredPointCount);
+  if (index >= m_StoredSeriesCount) {
+    setSeriesCount(index + 1, notify, outInvalid, false, false, false, false, id);
+    return;
+  }
+  int64_t newId = id ? *id : m_NextSeriesId + 1;
+  std::unique_ptr<SeriesData> record = makeNewSeries(index, newId);
+  m_SeriesList.insert(index, std::move(record));
+  if (!id) ++m_NextSeriesId;
+  ++m_StoredSeriesCount;
+
+  refreshSampleData(true);
+  recalculate();
+  markChanged();
+  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
+  if (notify) repaintAfterChange();
+}
+
+void Chart::deleteSeries(int32_t index, bool notify, core::Rect* outInvalid, bool recordUndo) {
+  checkCollectionIndex(index, m_StoredSeriesCount, true);
+  m_SeriesList.erase(index);
+  const int32_t count = --m_StoredSeriesCount;
+  // Stored indices below the new count stay, even where they now name the following series.
+  if (m_props.CurrentSeries >= count) m_props.CurrentSeries = count > 0 ? 0 : -1;
+  if (m_ActiveSeries >= count) m_ActiveSeries = 0;
+
+  if (notify && recordUndo) applyAutoTransposition();
+  refreshSampleData(true);
+  recalculate();
+  if (recordUndo) recordHostUndo();
+  markChanged();
+  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
+  if (notify) repaintAfterChange();
+}
+
+void Chart::moveSeries(int32_t from, int32_t to, bool notify, core::Rect* outInvalid, bool recordUndo) {
+  checkCollectionIndex(from, m_StoredSeriesCount, true);
+  checkCollectionIndex(to, m_StoredSeriesCount, true);
+  // The record travels whole: attributes, identifier, value cells and resolved colour.
+  m_SeriesList.insert(to, m_SeriesList.take(from));
+
+  if (notify && recordUndo) applyAutoTransposition();
+  refreshSampleData(true);
+  recalculate();
+  if (recordUndo) recordHostUndo();
+  markChanged();
+  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
+  if (notify) repaintAfterChange();
+}
+
+void Chart::clear() {
+  renewResetStamp();
+  m_trendlines.clear();
+  core::Rect invalid;
+  setSeriesCount(0, false, &invalid, true, false, false, false, nullptr);
+  setPointCount(0, true, &invalid, true, false, false, false, nullptr);
+}
+
+void Chart::setSeriesCountNotify(int32_t count) {
+  core::Rect invalid;
+  setSeriesCount(count, true, &invalid, false, false, false, false, nullptr);
+}
+
+void Chart::setSeriesCountQuiet(int32_t count) {
+  core::Rect invalid;
+  setSeriesCount(count, false, &invalid, false, true, true, false, nullptr);
+}
+
+}  // namespace chart

@@ -1,0 +1,238 @@
+#include "Chart.h"
+
+#include <cstdint>
+
+#include "engine/ChartChangeSteps.h"
+#include "engine/ChartTypes.h"
+#include "engine/NotImplemented.h"
+#include "platform/host/ChartHostExtension.h"
+#include "script/IChartAxis.h"
+
+namespace chart {
+
+namespace {
+
+using namespace change_step;
+
+// Detection methods of a bound (the ChartBoundaryDetectionMethod items).
+constexpr int32_t kAutoDetect = 0;
+constexpr int32_t kUseValue = 1;
+constexpr int32_t kUseValueWithLimitations = 2;
+
+bool autoBoundAnswer(int32_t method, bool* out) {
+  switch (method) {
+    case kAutoDetect:
+      if (out) *out = true;
+      return true;
+    case kUseValueWithLimitations:
+      if (out) *out = false;
+      return true;
+    case kUseValue:
+      if (out) *out = false;
+      return false;
+    default:
+      return false;
+  }
+}
+
+// The axis copies every setting of another axis; false for an object that is not one.
+bool copyAxis(IChartAxis* target, IUnknown* source) {
+  if (!target || !com::queryInterface<IChartAxis>(source)) return false;
+  target->assignFrom(source);
+  return true;
+}
+
+}  // namespace
+
+// Bounds of the values axis in the protocol form.
+
+void Chart::setMaxValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+  if (m_ValuesAxis) m_ValuesAxis->setMaxValue(core::GenericValue(core::Value(value)));
+  // A bound is never compared: the axis may keep it in another representation than it was given.
+  finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+}
+
+void Chart::setMinValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+  if (m_ValuesAxis) m_ValuesAxis->setMinValue(core::GenericValue(core::Value(value)));
+  finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+}
+
+void Chart::setBaseValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool) {
+  if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
+  m_ValuesAxis->setBaseValue(value);
+  finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+}
+
+bool Chart::getAutoMaxValue(bool* out) {
+  return m_ValuesAxis && autoBoundAnswer(m_ValuesAxis->getMaxValueDetectionMethod(), out);
+}
+bool Chart::getAutoMinValue(bool* out) {
+  return m_ValuesAxis && autoBoundAnswer(m_ValuesAxis->getMinValueDetectionMethod(), out);
+}
+
+// The values axis through the main interface.
+
+void Chart::setBaseValueNotify(const core::Numeric& value) {
+  if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
+  m_ValuesAxis->setBaseValue(value);
+  finishChange(kRecalculate | kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+}
+
+void Chart::setMaxValueDetectionMethod(int32_t method) {
+  if (!m_ValuesAxis || m_ValuesAxis->getMaxValueDetectionMethod() == method) return;
+  m_ValuesAxis->setMaxValueDetectionMethod(method);
+  finishChange(kRecalculate | kUndoAlways | kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+}
+
+void Chart::setMinValueDetectionMethod(int32_t method) {
+  if (!m_ValuesAxis || m_ValuesAxis->getMinValueDetectionMethod() == method) return;
+  m_ValuesAxis->setMinValueDetectionMethod(method);
+  finishChange(kRecalculate | kUndoAlways | kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+}
+
+void Chart::setAutoMaxValue(bool value) {
+  if (m_ValuesAxis) m_ValuesAxis->setMaxValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
+}
+void Chart::setAutoMinValue(bool value) {
+  if (m_ValuesAxis) m_ValuesAxis->setMinValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
+}
+
+void Chart::setMaxValueNotify(const core::Numeric& value) {
+  core::Rect scratch;
+  setMaxValue(value, true, &scratch, false);
+}
+void Chart::setMinValueNotify(const core::Numeric& value) {
+  core::Rect scratch;
+  setMinValue(value, true, &scratch, false);
+}
+
+// The chart's three axes take over the settings of another axis.
+
+bool Chart::setValuesAxis(IUnknown* axis) { return copyAxis(m_ValuesAxis.get(), axis); }
+bool Chart::setAdditionalValuesAxis(IUnknown* axis) { return copyAxis(m_AdditionalValuesAxis.get(), axis); }
+bool Chart::setPointsAxis(IUnknown* axis) { return copyAxis(m_PointsAxis.get(), axis); }
+
+// The points axis.
+
+void Chart::setPointsAxisMaxValueDetectionMethod(int32_t method) {
+  if (!m_PointsAxis || m_PointsAxis->getMaxValueDetectionMethod() == method) return;
+  m_PointsAxis->setMaxValueDetectionMethod(method);
+  core::Rect scratch;
+  applyPropertyChange(true, true, &scratch);
+}
+
+void Chart::setPointsAxisMinValueDetectionMethod(int32_t method) {
+  if (!m_PointsAxis || m_PointsAxis->getMinValueDetectionMethod() == method) return;
+  m_PointsAxis->setMinValueDetectionMethod(method);
+  core::Rect scratch;
+  applyPropertyChange(true, true, &scratch);
+}
+
+void Chart::setPointsAxisBaseValue(const core::Numeric& value) {
+  if (!m_PointsAxis || sameSetting(m_PointsAxis->getBaseValue(), value)) return;
+  m_PointsAxis->setBaseValue(value);
+  core::Rect scratch;
+  applyPropertyChange(true, true, &scratch);
+}
+
+bool Chart::setPointsAxisMaxValue(const core::Value& value) {
+  if (!m_PointsAxis || !m_PointsAxis->setMaxValue(core::GenericValue(value))) return false;
+  core::Rect scratch;
+  applyPropertyChange(false, true, &scratch);
+  return true;
+}
+
+bool Chart::setPointsAxisMinValue(const core::Value& value) {
+  if (!m_PointsAxis || !m_PointsAxis->setMinValue(core::GenericValue(value))) return false;
+  core::Rect scratch;
+  applyPropertyChange(false, true, &scratch);
+  return true;
+}
+
+bool Chart::isPointsAxisCategorical() {
+  using namespace chart_type;
+  int32_t type = getChartType();
+  switch (type) {
+    case Line:
+    case Step:
+    case Area:
+    case StackedArea:
+    case Stock:
+    case OpenHighLowClose:
+    case StackedLine:
+    case NormalizedArea:
+    case NormalizedColumn:
+    case NormalizedColumn3D:
+    case NormalizedBar:
+    case NormalizedBar3D:
+      return true;
+    case Scatter:
+    case Bubble:
+      // The answer depends on the kind of the points-axis values, which the scatter data model
+      // classifies; that model is not part of this build.
+      notImplemented("isPointsAxisCategorical for scatter and bubble charts");
+    default:
+      return type >= Column && type <= StackedBar3D;
+  }
+}
+
+// Scatter and bubble settings through the main interface: always redrawn, undo as each says.
+
+void Chart::setPointsAxisValuesSource(int32_t value) {
+  core::Rect scratch;
+  setPointsAxisValuesSource(value, true, &scratch, true);
+}
+void Chart::setPointsAxisSeries(int32_t value) {
+  core::Rect scratch;
+  setPointsAxisSeries(value, true, &scratch, false);
+}
+void Chart::setBubbleSizeValueSource(int32_t value) {
+  core::Rect scratch;
+  setBubbleSizeValueSource(value, true, &scratch, true);
+}
+void Chart::setBubbleSizeCommonSeries(int32_t value) {
+  core::Rect scratch;
+  setBubbleSizeCommonSeries(value, true, &scratch, false);
+}
+void Chart::setBubbleSizing(int32_t value) {
+  core::Rect scratch;
+  setBubbleSizing(value, true, &scratch, false);
+}
+void Chart::setBubbleChartNegativeValuesShowMode(int32_t value) {
+  core::Rect scratch;
+  setBubbleChartNegativeValuesShowMode(value, true, &scratch, false);
+}
+void Chart::setDefaultBubbleSize(int32_t value) {
+  core::Rect scratch;
+  setDefaultBubbleSize(value, true, &scratch, false);
+}
+void Chart::setMinBubbleSize(int32_t value) {
+  core::Rect scratch;
+  setMinBubbleSize(value, true, &scratch, false);
+}
+void Chart::setMaxBubbleSize(int32_t value) {
+  core::Rect scratch;
+  setMaxBubbleSize(value, true, &scratch, false);
+}
+void Chart::setDonutChartInnerRadius(int32_t value) {
+  core::Rect scratch;
+  setDonutChartInnerRadius(value, true, &scratch, false);
+}
+void Chart::setPointsConnection(int32_t value) {
+  core::Rect scratch;
+  setPointsConnection(value, true, &scratch, false);
+}
+void Chart::setBeginAngleOp(const std::optional<int32_t>& value) {
+  core::Rect scratch;
+  setBeginAngle(value, true, &scratch, false);
+}
+void Chart::setEndAngleOp(const std::optional<int32_t>& value) {
+  core::Rect scratch;
+  setEndAngle(value, true, &scratch, false);
+}
+void Chart::setChart3DDepthOp(const std::optional<int32_t>& value) {
+  core::Rect scratch;
+  setChart3DDepth(value, true, &scratch, false);
+}
+
+}  // namespace chart

@@ -1,0 +1,323 @@
+#include "Chart.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/ChartChangeSteps.h"
+#include "platform/host/ChartHostExtension.h"
+
+namespace chart {
+
+// The main interface's single-value setters: they never record undo and hand back no rectangle;
+// each runs a fixed part of the change sequence.
+
+namespace {
+
+using namespace change_step;
+
+// Compare, store, recalculate, report, redraw.
+constexpr uint32_t kFull = kRecalculate | kMarkChanged | kRedraw;
+// The same without recalculation.
+constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
+
+bool isOrientationDrawn(int32_t chartType) { return (chartType >= 16 && chartType <= 25) || chartType == 32; }
+
+}  // namespace
+
+template <class T>
+void Chart::setNotified(T& stored, const T& value, uint32_t steps) {
+  if (storeIfChanged(stored, value)) finishChange(steps, false, true, nullptr, m_AreasLayout.bounds());
+}
+
+void Chart::setChartTypeNotify(int32_t value) {
+  if (m_props.ChartType != value || m_ResetStamp == 0) renewResetStamp();
+  m_props.ChartType = value;
+  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
+}
+
+// Full class.
+
+void Chart::setLabelTypeNotify(int32_t value) { setNotified(m_props.LabelType, value, kFull); }
+void Chart::setLabelFontNotify(const core::Font& value) { setNotified(m_props.LabelFont, value, kFull); }
+void Chart::setTransparentLabelNotify(bool value) { setNotified(m_props.TransparentLabel, value, kFull); }
+void Chart::setLabelBackColorNotify(const core::Color& value) { setNotified(m_props.LabelBackColor, value, kFull); }
+void Chart::setLabelBorderNotify(const core::KyBorder& value) { setNotified(m_props.LabelBorder, value, kFull); }
+void Chart::setLabelBorderColorNotify(const core::Color& value) { setNotified(m_props.LabelBorderColor, value, kFull); }
+void Chart::setLabelLocationNotify(int32_t value) { setNotified(m_props.LabelLocation, value, kFull); }
+void Chart::setLabelTextColorNotify(const core::Color& value) { setNotified(m_props.LabelTextColor, value, kFull); }
+void Chart::setTitleAreaFontNotify(const core::Font& value) { setNotified(m_props.TitleAreaFont, value, kFull); }
+void Chart::setLegendAreaFontNotify(const core::Font& value) { setNotified(m_props.LegendAreaFont, value, kFull); }
+void Chart::setPlotAreaFontNotify(const core::Font& value) { setNotified(m_props.PlotAreaFont, value, kFull); }
+void Chart::setShowScaleNotify(bool value) { setNotified(m_props.ShowScale, value, kFull); }
+void Chart::setSplineModeNotify(int32_t value) { setNotified(m_props.SplineMode, value, kFull); }
+void Chart::setSplineStrainNotify(int32_t value) { setNotified(m_props.SplineStrain, value, kFull); }
+void Chart::setSemitransparencyModeNotify(int32_t value) { setNotified(m_props.SemitransparencyMode, value, kFull); }
+void Chart::setSemitransparencyPercentNotify(uint32_t value) {
+  int64_t alpha = 255 - static_cast<int64_t>(std::floor(static_cast<double>(value) * 255.0 / 100.0 + 0.5));
+  if (alpha < 0) return;
+  setNotified(m_props.SemitransparencyAlpha, static_cast<int32_t>(alpha), kFull);
+}
+void Chart::setFunnelNeckHeightNotify(uint32_t value) {
+  setNotified(m_props.FunnelNeckHeight, static_cast<double>(value) / 100.0, kFull);
+}
+void Chart::setFunnelNeckWidthNotify(uint32_t value) {
+  setNotified(m_props.FunnelNeckWidth, static_cast<double>(value) / 100.0, kFull);
+}
+void Chart::setFunnelSpaceNotify(uint32_t value) {
+  setNotified(m_props.FunnelSpace, static_cast<double>(value) / 100.0, kFull);
+}
+void Chart::setValuesBySeriesConnectionNotify(int32_t value) {
+  setNotified(m_props.ValuesBySeriesConnection, value, kFull);
+}
+void Chart::setValuesBySeriesConnectionLinesNotify(const core::KyLine& value) {
+  setNotified(m_props.ValuesBySeriesConnectionLines, value, kFull);
+}
+void Chart::setScaleLinesNotify(const core::KyLine& value) { setNotified(m_props.ScaleLines, value, kFull); }
+void Chart::setShowDataTableNotify(bool value) { setNotified(m_props.ShowDataTable, value, kFull); }
+void Chart::setKeysInDataTableNotify(bool value) { setNotified(m_props.KeysInDataTable, value, kFull); }
+void Chart::setMaxSeriesNotify(int32_t value) { setNotified(m_props.MaxSeries, value, kFull); }
+void Chart::setMaxSeriesCountNotify(int32_t value) { setNotified(m_props.MaxSeriesCount, value, kFull); }
+void Chart::setMaxSeriesPercentNotify(int32_t value) { setNotified(m_props.MaxSeriesPercent, value, kFull); }
+void Chart::setSpaceModeNotify(int32_t value) { setNotified(m_props.SpaceMode, value, kFull); }
+void Chart::setActivePointNotify(int32_t value) { setNotified(m_ActivePoint, value, kFull); }
+void Chart::setActiveSeriesNotify(int32_t value) { setNotified(m_ActiveSeries, value, kFull); }
+void Chart::setGaugeChartValueRepresentationNotify(int32_t value) {
+  setNotified(m_props.GaugeChartValueRepresentation, value, kFull);
+}
+void Chart::setBeginGaugeAngleNotify(int32_t value) { setNotified(m_props.BeginGaugeAngle, value, kFull); }
+void Chart::setEndGaugeAngleNotify(int32_t value) { setNotified(m_props.EndGaugeAngle, value, kFull); }
+void Chart::setGaugeThicknessNotify(int32_t value) { setNotified(m_props.GaugeThickness, value, kFull); }
+void Chart::setGaugeChartValuesScaleLabelsLocationNotify(int32_t value) {
+  setNotified(m_props.GaugeChartValuesScaleLabelsLocation, value, kFull);
+}
+void Chart::setGaugeChartValuesScaleLabelsArcDirectionNotify(bool value) {
+  setNotified(m_props.GaugeChartValuesScaleLabelsArcDirection, value, kFull);
+}
+void Chart::setGaugeBushThicknessNotify(int32_t value) { setNotified(m_props.GaugeBushThickness, value, kFull); }
+
+// No recalculation.
+
+void Chart::setTitleAreaTransparentNotify(bool value) { setNotified(m_props.TitleAreaTransparent, value, kNoRecalc); }
+void Chart::setLegendAreaTransparentNotify(bool value) {
+  setNotified(m_props.LegendAreaTransparent, value, kNoRecalc);
+}
+void Chart::setPlotAreaTransparentNotify(bool value) { setNotified(m_props.PlotAreaTransparent, value, kNoRecalc); }
+void Chart::setLegendAreaBorderColorNotify(const core::Color& value) {
+  setNotified(m_props.LegendAreaBorderColor, value, kNoRecalc);
+}
+void Chart::setPlotAreaBackColorNotify(const core::Color& value) {
+  setNotified(m_props.PlotAreaBackColor, value, kNoRecalc);
+}
+void Chart::setPlotAreaBorderColorNotify(const core::Color& value) {
+  setNotified(m_props.PlotAreaBorderColor, value, kNoRecalc);
+}
+void Chart::setTitleAreaTextColorNotify(const core::Color& value) {
+  setNotified(m_props.TitleAreaTextColor, value, kNoRecalc);
+}
+void Chart::setLegendAreaTextColorNotify(const core::Color& value) {
+  setNotified(m_props.LegendAreaTextColor, value, kNoRecalc);
+}
+void Chart::setPlotAreaTextColorNotify(const core::Color& value) {
+  setNotified(m_props.PlotAreaTextColor, value, kNoRecalc);
+}
+void Chart::setValuesBySeriesConnectionColorNotify(const core::Color& value) {
+  setNotified(m_props.ValuesBySeriesConnectionColor, value, kNoRecalc);
+}
+void Chart::setScaleColorNotify(const core::Color& value) { setNotified(m_props.ScaleColor, value, kNoRecalc); }
+void Chart::setVerticalLinesDataTableNotify(bool value) {
+  setNotified(m_props.VerticalLinesDataTable, value, kNoRecalc);
+}
+void Chart::setHorizontalLinesInDataTableNotify(bool value) {
+  setNotified(m_props.HorizontalLinesInDataTable, value, kNoRecalc);
+}
+void Chart::setAlignDataTableNotify(int32_t value) { setNotified(m_props.AlignDataTable, value, kNoRecalc); }
+void Chart::setOutlineNotify(bool value) { setNotified(m_props.Outline, value, kNoRecalc); }
+void Chart::setLightNotify(bool value) { setNotified(m_props.Light, value, kNoRecalc); }
+void Chart::setGradientNotify(bool value) { setNotified(m_props.Gradient, value, kNoRecalc); }
+void Chart::setSurfaceColorNotify(const core::Color& value) { setNotified(m_props.SurfaceColor, value, kNoRecalc); }
+void Chart::setGaugeBushColorNotify(const core::Color& value) { setNotified(m_props.GaugeBushColor, value, kNoRecalc); }
+
+// Redrawn only while the change can be seen.
+
+void Chart::setBackColorNotify(const core::Color& value) {
+  if (!storeIfChanged(m_props.BackColor, value)) return;
+  finishChange(kNoRecalc, false, !m_props.Transparent, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setTitleAreaBackColorNotify(const core::Color& value) {
+  if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
+  finishChange(kNoRecalc, false, !m_props.TitleAreaTransparent, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setLegendAreaBackColorNotify(const core::Color& value) {
+  if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
+  finishChange(kNoRecalc, false, !m_props.LegendAreaTransparent, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setTitleAreaBorderColorNotify(const core::Color& value) {
+  if (!storeIfChanged(m_props.TitleAreaBorderColor, value)) return;
+  finishChange(kNoRecalc, false, getShowTitle(), nullptr, m_AreasLayout.bounds());
+}
+
+// Area borders: the area takes up the new border before the change is reported.
+
+void Chart::setTitleAreaBorderNotify(const core::KyBorder& value) {
+  if (!storeIfChanged(m_props.TitleAreaBorder, value)) return;
+  applyAreaBorder(kAreaTitle);
+  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setLegendAreaBorderNotify(const core::KyBorder& value) {
+  if (!storeIfChanged(m_props.LegendAreaBorder, value)) return;
+  applyAreaBorder(kAreaLegend);
+  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setPlotAreaBorderNotify(const core::KyBorder& value) {
+  if (!storeIfChanged(m_props.PlotAreaBorder, value)) return;
+  applyAreaBorder(kAreaPlot);
+  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+}
+
+// No comparison: texts in several languages, and the series separation.
+
+void Chart::setLabelValueFormatNotify(const core::LocalWString& value) {
+  m_props.LabelValueFormat = value;
+  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setLabelPercentFormatNotify(const core::LocalWString& value) {
+  m_props.LabelPercentFormat = value;
+  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setAutoSeriesSeparationNotify(int32_t value) {
+  m_props.AutoSeriesSeparation = value;
+  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setHideBaseValueNotify(bool value) {
+  m_props.HideBaseValue = value;
+  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+}
+
+// Their own sequences.
+
+void Chart::setTransparentNotify(bool value) {
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setTransparent(value);
+  setNotified(m_props.Transparent, value, kNoRecalc);
+}
+void Chart::setOrientationNotify(int32_t value) {
+  if (!storeIfChanged(m_props.Orientation, value)) return;
+  recalculate();
+  if (isOrientationDrawn(m_props.ChartType)) notifyChanged(nullptr, true);
+}
+void Chart::setRadarChartScaleTypeNotify(int32_t value) { setNotified(m_props.RadarChartScaleType, value, kRedraw); }
+
+// Forwarders to the protocol setters: notify, no undo, a scratch rectangle.
+
+void Chart::setLabelDelimiterNotify(const tql::WString& value) {
+  core::Rect scratch;
+  setLabelDelimiter(value, true, &scratch, false);
+}
+void Chart::setShowTitleNotify(bool value) {
+  core::Rect scratch;
+  setShowTitle(value, true, &scratch, false);
+}
+void Chart::setShowLegendNotify(bool value) {
+  core::Rect scratch;
+  setShowLegend(value, true, &scratch, false);
+}
+void Chart::setTitleTextNotify(const core::LocalWString& value) {
+  core::Rect scratch;
+  setTitleText(value, true, &scratch, false);
+}
+void Chart::setTitleAreaPlacementNotify(int32_t value) {
+  core::Rect scratch;
+  setTitleAreaPlacement(value, true, &scratch, false);
+}
+void Chart::setLegendAreaPlacementNotify(int32_t value) {
+  core::Rect scratch;
+  setLegendAreaPlacement(value, true, &scratch, false);
+}
+void Chart::setPlotAreaPlacementNotify(int32_t value) {
+  core::Rect scratch;
+  setPlotAreaPlacement(value, true, &scratch, false);
+}
+void Chart::setBorderNotify(const core::KyBorder& value) {
+  core::Rect scratch;
+  setBorder(value, true, &scratch, false);
+}
+void Chart::setBorderColorNotify(const core::Color& value) {
+  core::Rect scratch;
+  setBorderColor(value, true, &scratch, false);
+}
+void Chart::setDataTableFormatNotify(const core::LocalWString& value) {
+  core::Rect scratch;
+  setDataTableFormat(value, true, &scratch, false);
+}
+void Chart::setValueNotify(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
+                           const tql::WString& toolTip, bool toolTipFormatted) {
+  core::Rect scratch;
+  setValue(point, series, value, details, toolTip, toolTipFormatted, true, &scratch, false);
+}
+
+// Texts and values of series and points; the own data is written, the sample data follows.
+
+void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
+  if (series != kSummarySeries && (series < 0 || series >= m_StoredSeriesCount || !m_SeriesList.contains(series)))
+    return;
+  SeriesData record;
+  getSeriesDataAt(series, record);
+  record.Text = text;
+  record.TextGiven = true;
+  setSeriesData(series, record, true);
+  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+}
+
+void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
+  if (point < 0 || point >= m_StoredPointCount || !m_PointList.contains(point)) return;
+  PointData record;
+  getPointDataAt(point, record);
+  record.Text = text;
+  record.TextGiven = true;
+  setPointData(point, record, true);
+  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+}
+
+void Chart::setSeriesValue(int32_t series, const core::GenericValue& value) {
+  if (series != kSummarySeries && (series < 0 || series >= m_StoredSeriesCount || !m_SeriesList.contains(series)))
+    return;
+  SeriesData record;
+  getSeriesDataAt(series, record);
+  record.Value = value;
+  setSeriesData(series, record, false);
+}
+
+void Chart::setPointValue(int32_t point, const core::GenericValue& value) {
+  if (point < 0 || point >= m_StoredPointCount || !m_PointList.contains(point)) return;
+  PointData record;
+  getPointDataAt(point, record);
+  record.Value = value;
+  setPointData(point, record, false);
+}
+
+// Design-time operations that forward to the protocol setters.
+
+void Chart::setCurrentSeriesNotify(int32_t series) {
+  core::Rect scratch;
+  setCurrentSeries(series, true, &scratch, false);
+}
+void Chart::setCurrentPointWithUndo(int32_t point) {
+  if (!storeIfChanged(m_props.CurrentPoint, point)) return;
+  finishChange(kUndoAlways | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+}
+void Chart::setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) {
+  core::Rect scratch;
+  setSeriesText(series, text, true, &scratch, true, false);
+}
+void Chart::setPointTextWithUndo(int32_t point, const core::LocalWString& text) {
+  core::Rect scratch;
+  setPointText(point, text, true, &scratch, true, false);
+}
+void Chart::setSeriesInRowsWithUndo(bool value) {
+  core::Rect scratch;
+  setSeriesInRows(value, true, &scratch, true);
+}
+void Chart::setDataSourceNameDetaching(const tql::WString& name) { setDataSourceName(name, true); }
+void Chart::rebindDataSource() { setDataSourceName(m_DataSourceName, false); }
+
+}  // namespace chart

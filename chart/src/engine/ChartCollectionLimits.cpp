@@ -1,0 +1,18 @@
+#include "engine/ChartCollectionLimits.h"
+
+#include "module/ChartException.h"
+
+namespace chart {
+
+void checkCollectionCount(int64_t count, int64_t otherCount) {
+  if (count < 0 || count > kMaxCollectionCount) throwChartError("IDS_CHART_ERR_COLLECTION_SIZE");
+  // Both factors are at most kMaxCollectionCount here, so the product cannot overflow.
+  if (otherCount > 0 && count * otherCount > kMaxValueCells) throwChartError("IDS_CHART_ERR_COLLECTION_SIZE");
+}
+
+void checkCollectionIndex(int64_t index, int32_t count, bool series) {
+  if (index >= 0 && index < count) return;
+  throwChartError(series ? "IDS_CHART_ERR_SERIES_INDEX" : "IDS_CHART_ERR_POINT_INDEX");
+}
+
+}  // namespace chart

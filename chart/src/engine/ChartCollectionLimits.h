@@ -1,0 +1,28 @@
+#pragma once
+// The bounds that the chart's series and point operations accept from scripts, streams and change
+// logs, and the checks that raise the component's error before anything changes.
+#include <cstdint>
+
+namespace chart {
+
+/// The most series, and the most points, a chart holds.
+inline constexpr int32_t kMaxCollectionCount = 1000000;
+/// The most value cells (series x points) a chart holds: a hostile count must not exhaust memory.
+inline constexpr int64_t kMaxValueCells = int64_t{1} << 23;
+
+/// Raises "Too many series or points" unless 0 <= count <= kMaxCollectionCount and
+/// count x otherCount stays within kMaxValueCells.
+void checkCollectionCount(int64_t count, int64_t otherCount);
+/// Raises the series or point index error unless 0 <= index < count.
+void checkCollectionIndex(int64_t index, int32_t count, bool series);
+
+/// The identifier of the k-th new entry (k = 1 for the lowest new index): the given id, else with
+/// idsRestored a provisional one below the unchanged counter (the caller restores the real ones
+/// next), else the counter's next value.
+inline int64_t newEntryId(int64_t& counter, bool idsRestored, const int64_t* id, int32_t k) {
+  if (id) return *id;
+  if (idsRestored) return counter - k + 1;
+  return ++counter;
+}
+
+}  // namespace chart

@@ -1,0 +1,299 @@
+// Copying one chart onto another: every attribute, record and value cell equal afterwards, one
+// refresh for the whole copy, and the host extension told what the copy always tells it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "chart/engine/ChartEngineTestSupport.h"
+#include "platform/host/FakeChartHostExtension.h"
+
+namespace chart::test {
+namespace {
+
+class ChartCopyTest : public ChartEngineTest {
+ protected:
+  host::FakeChartHostExtension* extensionOf(const com::ComPtr<IChart>& chart) {
+    for (host::FakeChartHostExtension* extension : process().hostExtensions())
+      if (extension->chart() == static_cast<IUnknown*>(chart.get())) return extension;
+    return nullptr;
+  }
+
+  /// A source that differs from a new chart in its data and in attributes of every kind.
+  com::ComPtr<IChart> makeRichSource() {
+    com::ComPtr<IChart> source = createChart();
+    source->setSeriesCountNotify(3);
+    source->setPointCountNotify(2);
+    source->setSeriesTextAt(1, core::LocalWString(u"#", u"Revenue"));
+    source->setSeriesTextAt(-1, core::LocalWString(u"#", u"All"));
+    source->setPointTextAt(0, core::LocalWString(u"#", u"January"));
+    EXPECT_TRUE(source->storeValue(2, 1, core::Value(core::Numeric(42))));
+    EXPECT_TRUE(source->storeValueToolTipText(2, 1, u"peak"));
+    ChartProperties& props = ChartTestAccess::properties(body(source));
+    props.ChartType = 33;
+    props.LabelType = 3;
+    props.LabelDelimiter = u" / ";
+    props.LabelValueFormat = core::LocalWString(u"#", u"ND=2");
+    props.LabelTextColor = core::Color(0x112233u);
+    props.TransparentLabel = false;
+    props.Orientation = 1;
+    props.TitleText = core::LocalWString(u"#", u"Sales");
+    props.BackColor = core::Color(0x445566u);
+    props.PlotAreaTransparent = true;
+    props.ShowScale = false;
+    props.AutoSeriesText = false;
+    props.MaxSeries = 2;
+    props.Outline = true;
+    props.HideBaseValue = true;
+    props.ShowDataTable = true;
+    props.AlignDataTable = 1;
+    props.RadarChartScaleType = 1;
+    props.GaugeThickness = 9;
+    props.SplineMode = 1;
+    props.SemitransparencyAlpha = 128;
+    props.FunnelNeckWidth = 0.33;
+    props.Animation = 2;
+    props.BubbleSizing = 2;
+    props.DonutChartInnerRadius = 40;
+    props.BeginAngle = 30;
+    props.Chart3DDepth = 120;
+    props.BarChartPointsOrder = 1;
+    props.NonnumericValueUse = 1;
+    props.SelectionMode = 1;
+    props.ValuesEditMode = 2;
+    source->setChartSourceKey(tql::String("templates/sales"));
+    source->setLegendAreaScrolling(true);
+    source->setAreasPlaced(true);
+    source->setLegendAreaPlacementNotify(3);
+    source->setBaseValueNotify(core::Numeric(7));
+    return source;
+  }
+};
+
+struct SameCase {
+  const char* name;
+  std::function<void(IChart& target, IChart& source)> expectSame;
+};
+
+#define SAME(getter) \
+  SameCase { #getter, [](IChart& t, IChart& s) { EXPECT_TRUE(t.getter() == s.getter()); } }
+
+TEST_F(ChartCopyTest, TheTargetAnswersLikeTheSource) {
+  com::ComPtr<IChart> source = makeRichSource();
+  com::ComPtr<IChart> target = createChart();
+  target->setSeriesCountNotify(5);
+  target->copyFrom(source.get());
+
+  const SameCase cases[] = {
+      SAME(getStoredSeriesCount),
+      SAME(getStoredPointCount),
+      SAME(getNextSeriesId),
+      SAME(getNextPointId),
+      SAME(getCurrentSeries),
+      SAME(getCurrentPoint),
+      SAME(getChartType),
+      SAME(getLabelType),
+      SAME(getLabelDelimiter),
+      SAME(getLabelValueFormat),
+      SAME(getLabelTextColor),
+      SAME(getTransparentLabel),
+      SAME(getOrientation),
+      SAME(getTitleText),
+      SAME(getBackColor),
+      SAME(getPlotAreaTransparent),
+      SAME(getShowScale),
+      SAME(getAutoSeriesText),
+      SAME(getMaxSeries),
+      SAME(getOutline),
+      SAME(getHideBaseValue),
+      SAME(getShowDataTable),
+      SAME(getAlignDataTable),
+      SAME(getRadarChartScaleType),
+      SAME(getGaugeThickness),
+      SAME(getSplineMode),
+      SAME(getSemitransparencyPercent),
+      SAME(getFunnelNeckWidth),
+      SAME(getAnimation),
+      SAME(getBubbleSizing),
+      SAME(getDonutChartInnerRadius),
+      SAME(getBarChartPointsOrder),
+      SAME(getNonnumericValueUse),
+      SAME(getSelectionMode),
+      SAME(getValuesEditMode),
+      SAME(getChartSourceKey),
+      SAME(getLegendAreaScrolling),
+      SAME(getAreasPlaced),
+      SAME(getLegendAreaPlacement),
+      SAME(getBaseValue),
+      {"optional angles",
+       [](IChart& t, IChart& s) {
+         EXPECT_EQ(*t.getBeginAngle(), *s.getBeginAngle());
+         EXPECT_EQ(*t.getChart3DDepth(), *s.getChart3DDepth());
+         EXPECT_FALSE(t.getEndAngle()->has_value());
+       }},
+      {"series records, summary included",
+       [](IChart& t, IChart& s) {
+         for (int32_t i = -1; i < s.getStoredSeriesCount(); ++i) {
+           SeriesData a, b;
+           t.getSeriesDataAt(i, a);
+           s.getSeriesDataAt(i, b);
+           EXPECT_EQ(a.Id, b.Id) << i;
+           EXPECT_TRUE(a.Text == b.Text) << i;
+           EXPECT_EQ(a.TextGiven, b.TextGiven) << i;
+         }
+       }},
+      {"point records",
+       [](IChart& t, IChart& s) {
+         for (int32_t j = 0; j < s.getStoredPointCount(); ++j) {
+           PointData a, b;
+           t.getPointDataAt(j, a);
+           s.getPointDataAt(j, b);
+           EXPECT_EQ(a.Id, b.Id) << j;
+           EXPECT_TRUE(a.Text == b.Text) << j;
+         }
+       }},
+      {"value cells",
+       [](IChart& t, IChart& s) {
+         for (int32_t i = 0; i < s.getStoredSeriesCount(); ++i)
+           for (int32_t j = 0; j < s.getStoredPointCount(); ++j) {
+             const ChartValueData* a = t.getValueData(i, j);
+             const ChartValueData* b = s.getValueData(i, j);
+             ASSERT_TRUE(a && b);
+             EXPECT_TRUE(a->Value == b->Value) << i << "," << j;
+             EXPECT_EQ(a->HasNumber, b->HasNumber);
+             EXPECT_EQ(a->getToolTipText(), b->getToolTipText());
+           }
+       }},
+  };
+  for (const SameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.expectSame(*target, *source);
+  }
+  ASSERT_NE(target->getValueData(2, 1), nullptr);
+  EXPECT_TRUE(target->getValueData(2, 1)->Value == core::Value(core::Numeric(42)));
+}
+
+TEST_F(ChartCopyTest, OneCopyCostsOneRefreshAndTellsTheHostItsFixedCalls) {
+  struct Case {
+    const char* name;
+    bool equalCharts;
+  };
+  const Case cases[] = {{"different charts", false}, {"equal charts", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> source = c.equalCharts ? createChart() : makeRichSource();
+    com::ComPtr<IChart> target = createChart();
+    host::FakeChartHostExtension* extension = extensionOf(target);
+    ASSERT_NE(extension, nullptr);
+    extension->clearCalls();
+    const uint64_t before = body(target).recalculationRequests();
+
+    target->copyFrom(source.get());
+
+    EXPECT_EQ(body(target).recalculationRequests(), before + 1);
+    EXPECT_EQ(extension->count("invalidateView"), 1) << "only the resumption repaints";
+    EXPECT_EQ(extension->count("chartChanged"), 0) << "reports wait for the end of the copy";
+    for (const char* call : {"chartTypeChanged", "setTransparent", "setBorderColor", "setBorder"})
+      EXPECT_EQ(extension->count(call), 1) << call;
+    EXPECT_FALSE(body(target).areUpdatesSuspended());
+  }
+}
+
+TEST_F(ChartCopyTest, ANullOrForeignSourceCopiesNothingButRefreshesOnce) {
+  struct Foreign final : IUnknown {
+    HRESULT QueryInterface(const IID&, void** out) override {
+      *out = nullptr;
+      return E_NOINTERFACE;
+    }
+    uint32_t AddRef() override { return 2; }
+    uint32_t Release() override { return 1; }
+  } foreign;
+  IUnknown* const sources[] = {nullptr, &foreign};
+  for (IUnknown* source : sources) {
+    SCOPED_TRACE(source ? "foreign object" : "null");
+    com::ComPtr<IChart> target = createChart();
+    target->setLabelTypeNotify(5);
+    host::FakeChartHostExtension* extension = extensionOf(target);
+    extension->clearCalls();
+    const uint64_t before = body(target).recalculationRequests();
+    target->copyFrom(source);
+    EXPECT_EQ(target->getLabelType(), 5);
+    EXPECT_EQ(body(target).recalculationRequests(), before + 1);
+    EXPECT_EQ(extension->count("invalidateView"), 1);
+    EXPECT_EQ(extension->count("chartTypeChanged"), 0);
+  }
+}
+
+TEST_F(ChartCopyTest, CopyingAChartOntoItselfLeavesItUnchanged) {
+  com::ComPtr<IChart> chart = makeRichSource();
+  host::FakeChartHostExtension* extension = extensionOf(chart);
+  extension->clearCalls();
+  const uint64_t before = body(chart).recalculationRequests();
+  chart->copyFrom(chart.get());
+  EXPECT_EQ(chart->getStoredSeriesCount(), 3);
+  EXPECT_EQ(chart->getStoredPointCount(), 2);
+  EXPECT_EQ(chart->getLabelType(), 3);
+  ASSERT_NE(chart->getValueData(2, 1), nullptr);
+  EXPECT_TRUE(chart->getValueData(2, 1)->Value == core::Value(core::Numeric(42)));
+  EXPECT_EQ(body(chart).recalculationRequests(), before);
+  EXPECT_TRUE(extension->calls().empty());
+}
+
+TEST_F(ChartCopyTest, DerivedAndClampedValues) {
+  struct Case {
+    const char* name;
+    std::function<void(IChart& source, IChart& target)> arrange;
+    std::function<void(IChart& target, host::FakeChartHostExtension& extension)> check;
+  };
+  const Case cases[] = {
+      {"the current series beyond the copied series becomes the last one, with one undo step",
+       [](IChart& s, IChart&) {
+         s.setSeriesCountNotify(3);
+         ChartTestAccess::properties(static_cast<Chart&>(s)).CurrentSeries = 5;
+       },
+       [](IChart& t, host::FakeChartHostExtension& e) {
+         EXPECT_EQ(t.getCurrentSeries(), 2);
+         EXPECT_EQ(e.count("recordUndo"), 1);
+       }},
+      {"without series the current series is -1",
+       [](IChart& s, IChart& t) {
+         t.setSeriesCountNotify(2);
+         ChartTestAccess::properties(static_cast<Chart&>(s)).CurrentSeries = 5;
+       },
+       [](IChart& t, host::FakeChartHostExtension&) { EXPECT_EQ(t.getCurrentSeries(), -1); }},
+      {"semitransparency 50 percent is the alpha 127",
+       [](IChart& s, IChart&) { s.setSemitransparencyPercentNotify(50); },
+       [](IChart& t, host::FakeChartHostExtension&) {
+         EXPECT_EQ(ChartTestAccess::properties(static_cast<Chart&>(t)).SemitransparencyAlpha, 127);
+       }},
+      {"a donut radius of 150 is stored as 100",
+       [](IChart& s, IChart&) { ChartTestAccess::properties(static_cast<Chart&>(s)).DonutChartInnerRadius = 150; },
+       [](IChart& t, host::FakeChartHostExtension&) { EXPECT_EQ(t.getDonutChartInnerRadius(), 100); }},
+      {"3 series and no points: no cells, the summary copied",
+       [](IChart& s, IChart& t) {
+         t.setPointCountNotify(4);
+         s.setSeriesCountNotify(3);
+         s.setSeriesTextAt(-1, core::LocalWString(u"#", u"Total"));
+       },
+       [](IChart& t, host::FakeChartHostExtension&) {
+         EXPECT_EQ(t.getStoredSeriesCount(), 3);
+         EXPECT_EQ(t.getStoredPointCount(), 0);
+         EXPECT_EQ(t.getValueData(0, 0), nullptr);
+         SeriesData summary;
+         t.getSeriesDataAt(-1, summary);
+         EXPECT_EQ(utf8(summary.Text.getString(u"#")), "Total");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> source = createChart();
+    com::ComPtr<IChart> target = createChart();
+    c.arrange(*source, *target);
+    host::FakeChartHostExtension* extension = extensionOf(target);
+    extension->clearCalls();
+    target->copyFrom(source.get());
+    c.check(*target, *extension);
+  }
+}
+
+}  // namespace
+}  // namespace chart::test

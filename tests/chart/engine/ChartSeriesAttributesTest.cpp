@@ -1,0 +1,111 @@
+// The main interface's single-attribute setters of series and points: what they compare, what
+// they write (own and sample record), when they redraw, and the information records.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/SeriesInfo.h"
+#include "platform/host/FakeChartHostExtension.h"
+
+namespace chart::test {
+namespace {
+
+class ChartSeriesAttributesTest : public ChartEngineTest {
+ protected:
+  Chart& makeChart(int32_t series, int32_t points) {
+    m_chart = createChart();
+    Chart& engine = body(m_chart);
+    ChartTestAccess::fillOwnData(engine, series, points);
+    return engine;
+  }
+  host::FakeChartHostExtension& extension() { return *process().hostExtensions().back(); }
+
+  com::ComPtr<IChart> m_chart;
+};
+
+TEST_F(ChartSeriesAttributesTest, SettersCompareWriteAndRedraw) {
+  const core::Color red(0x0000FFu);
+  struct Case {
+    const char* name;
+    std::function<void(Chart&)> prepare;
+    std::function<void(Chart&)> operation;
+    int32_t redraws;
+    std::function<void(Chart&)> check;
+  };
+  const Case cases[] = {
+      {"the indicator turns another representation into the line form",
+       [](Chart& c) { ChartTestAccess::ownSeries(c).edit(1).GraphicalRepresentationType = 3; },
+       [](Chart& c) { c.setSeriesIndicator(1, true); }, 1,
+       [](Chart& c) { EXPECT_EQ(ChartTestAccess::ownSeries(c)[1].GraphicalRepresentationType, 1); }},
+      {"clearing the indicator of the line form gives the plain form",
+       [](Chart& c) { ChartTestAccess::ownSeries(c).edit(1).GraphicalRepresentationType = 1; },
+       [](Chart& c) { c.setSeriesIndicator(1, false); }, 1,
+       [](Chart& c) { EXPECT_EQ(ChartTestAccess::ownSeries(c)[1].GraphicalRepresentationType, 0); }},
+      {"clearing the indicator of another representation changes nothing",
+       [](Chart& c) { ChartTestAccess::ownSeries(c).edit(1).GraphicalRepresentationType = 3; },
+       [](Chart& c) { c.setSeriesIndicator(1, false); }, 0,
+       [](Chart& c) { EXPECT_EQ(ChartTestAccess::ownSeries(c)[1].GraphicalRepresentationType, 3); }},
+      {"a colour is mirrored into the sample series", [](Chart&) {},
+       [&](Chart& c) { c.setSeriesColor(0, red); }, 1,
+       [&](Chart& c) {
+         EXPECT_EQ(ChartTestAccess::ownSeries(c)[0].Color, red);
+         EXPECT_EQ(ChartTestAccess::sampleSeries(c)[0].Color, red);
+         EXPECT_TRUE(ChartTestAccess::sampleSeries(c)[0].TextGiven);
+       }},
+      {"the same marker again is no change", [](Chart& c) { ChartTestAccess::ownSeries(c).edit(0).Marker = 2; },
+       [](Chart& c) { c.setSeriesMarker(0, 2); }, 0, [](Chart&) {}},
+      {"Separate is written without comparing", [](Chart&) {}, [](Chart& c) { c.setSeriesSeparate(0, false); }, 1,
+       [](Chart&) {}},
+      {"a point colour for an index past the points only redraws", [](Chart&) {},
+       [&](Chart& c) { c.setPointColor(2, red); }, 1,
+       [&](Chart& c) {
+         EXPECT_NE(ChartTestAccess::ownPoints(c)[0].Color, red);
+         EXPECT_NE(ChartTestAccess::ownPoints(c)[1].Color, red);
+       }},
+      {"a negative point index writes no record", [](Chart&) {}, [&](Chart& c) { c.setPointColorPriority(-1, true); },
+       1, [](Chart& c) { EXPECT_FALSE(ChartTestAccess::ownPoints(c)[0].ColorPriority); }},
+      {"a point colour is written", [](Chart&) {}, [&](Chart& c) { c.setPointColor(1, red); }, 1,
+       [&](Chart& c) { EXPECT_EQ(ChartTestAccess::ownPoints(c)[1].Color, red); }},
+      {"a quiet text neither recalculates nor redraws", [](Chart&) {},
+       [](Chart& c) { c.setSeriesTextQuiet(1, core::LocalWString(u"#", u"quiet")); }, 0,
+       [](Chart& c) {
+         EXPECT_EQ(utf8(ChartTestAccess::ownSeries(c)[1].Text.getString(u"#")), "quiet");
+         EXPECT_TRUE(ChartTestAccess::ownSeries(c)[1].TextGiven);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(2, 2);
+    c.prepare(chart);
+    extension().clearCalls();
+    c.operation(chart);
+    EXPECT_EQ(extension().count("invalidateView"), c.redraws);
+    c.check(chart);
+  }
+}
+
+TEST_F(ChartSeriesAttributesTest, InformationRecordsCopyTheAttributes) {
+  Chart& chart = makeChart(2, 2);
+  SeriesData& series = ChartTestAccess::ownSeries(chart).edit(1);
+  series.GraphicalRepresentationType = 1;
+  series.StackGroup = u"group";
+  series.UsedValueAxis = 2;
+  PointData& point = ChartTestAccess::ownPoints(chart).edit(1);
+  point.ColorPriority = true;
+  point.Text = core::LocalWString(u"#", u"P");
+
+  SeriesInfo seriesInfo;
+  chart.getSeriesInfo(1, seriesInfo);
+  EXPECT_TRUE(seriesInfo.Indicator);
+  EXPECT_EQ(seriesInfo.Id, 11);
+  EXPECT_EQ(utf8(seriesInfo.StackGroup), "group");
+  EXPECT_EQ(seriesInfo.UsedValueAxis, 2);
+  PointInfo pointInfo;
+  chart.getPointInfo(1, pointInfo);
+  EXPECT_TRUE(pointInfo.ColorPriority);
+  EXPECT_EQ(utf8(pointInfo.Text.getString(u"#")), "P");
+}
+
+}  // namespace
+}  // namespace chart::test

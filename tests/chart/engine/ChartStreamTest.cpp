@@ -1,0 +1,344 @@
+// The chart's binary stream form: round trips, the versions written, and the edge cases of the
+// form.
+#include "ChartStreamTestSupport.h"
+
+#include "engine/ChartStreamFormat.h"
+
+namespace chart::test {
+namespace {
+
+void expectSameRecords(const SeriesData& a, const SeriesData& b) {
+  EXPECT_EQ(a.Id, b.Id);
+  EXPECT_EQ(a.Details, b.Details);
+  EXPECT_EQ(a.Color, b.Color);
+  EXPECT_EQ(a.Line, b.Line);
+  EXPECT_EQ(a.Marker, b.Marker);
+  EXPECT_EQ(a.Text, b.Text);
+  EXPECT_EQ(a.Separate, b.Separate);
+  EXPECT_EQ(a.TextGiven, b.TextGiven);
+  EXPECT_EQ(a.Value, b.Value);
+  EXPECT_EQ(a.ColorPriority, b.ColorPriority);
+  EXPECT_EQ(a.ShowGraphicalDataRepresentationInChartLegend, b.ShowGraphicalDataRepresentationInChartLegend);
+  EXPECT_EQ(a.ShowGraphicalDataRepresentationInChart, b.ShowGraphicalDataRepresentationInChart);
+  EXPECT_EQ(a.StackType, b.StackType);
+  EXPECT_EQ(a.GraphicalRepresentationType, b.GraphicalRepresentationType);
+  EXPECT_EQ(a.UsedValueAxis, b.UsedValueAxis);
+  EXPECT_EQ(a.StackGroup, b.StackGroup);
+  EXPECT_EQ(a.LabelValueFormat, b.LabelValueFormat);
+  EXPECT_EQ(a.LabelPercentFormat, b.LabelPercentFormat);
+  EXPECT_EQ(a.DataTableFormat, b.DataTableFormat);
+  EXPECT_EQ(a.ValuesEditMode, b.ValuesEditMode);
+}
+
+void expectSameCharts(Chart& a, Chart& b) {
+  const ChartProperties& p = ChartTestAccess::properties(a);
+  const ChartProperties& q = ChartTestAccess::properties(b);
+#define CHART_STREAM_EXPECT_FIELD(field) EXPECT_EQ(p.field, q.field) << #field
+  CHART_STREAM_EXPECT_FIELD(CurrentSeries);
+  CHART_STREAM_EXPECT_FIELD(CurrentPoint);
+  CHART_STREAM_EXPECT_FIELD(ChartType);
+  CHART_STREAM_EXPECT_FIELD(LabelType);
+  CHART_STREAM_EXPECT_FIELD(LabelFont);
+  CHART_STREAM_EXPECT_FIELD(TransparentLabel);
+  CHART_STREAM_EXPECT_FIELD(LabelBackColor);
+  CHART_STREAM_EXPECT_FIELD(LabelBorder);
+  CHART_STREAM_EXPECT_FIELD(LabelBorderColor);
+  CHART_STREAM_EXPECT_FIELD(LabelDelimiter);
+  CHART_STREAM_EXPECT_FIELD(LabelLocation);
+  CHART_STREAM_EXPECT_FIELD(LabelValueFormat);
+  CHART_STREAM_EXPECT_FIELD(LabelPercentFormat);
+  CHART_STREAM_EXPECT_FIELD(LabelTextColor);
+  CHART_STREAM_EXPECT_FIELD(Orientation);
+  CHART_STREAM_EXPECT_FIELD(TitleText);
+  CHART_STREAM_EXPECT_FIELD(TitleAreaBorder);
+  CHART_STREAM_EXPECT_FIELD(TitleAreaBorderColor);
+  CHART_STREAM_EXPECT_FIELD(LegendAreaBorder);
+  CHART_STREAM_EXPECT_FIELD(LegendAreaBorderColor);
+  CHART_STREAM_EXPECT_FIELD(PlotAreaBorder);
+  CHART_STREAM_EXPECT_FIELD(PlotAreaBorderColor);
+  CHART_STREAM_EXPECT_FIELD(BackColor);
+  CHART_STREAM_EXPECT_FIELD(TitleAreaTransparent);
+  CHART_STREAM_EXPECT_FIELD(TitleAreaBackColor);
+  CHART_STREAM_EXPECT_FIELD(LegendAreaTransparent);
+  CHART_STREAM_EXPECT_FIELD(LegendAreaBackColor);
+  CHART_STREAM_EXPECT_FIELD(PlotAreaTransparent);
+  CHART_STREAM_EXPECT_FIELD(PlotAreaBackColor);
+  CHART_STREAM_EXPECT_FIELD(TitleAreaTextColor);
+  CHART_STREAM_EXPECT_FIELD(LegendAreaTextColor);
+  CHART_STREAM_EXPECT_FIELD(PlotAreaTextColor);
+  CHART_STREAM_EXPECT_FIELD(TitleAreaFont);
+  CHART_STREAM_EXPECT_FIELD(LegendAreaFont);
+  CHART_STREAM_EXPECT_FIELD(PlotAreaFont);
+  CHART_STREAM_EXPECT_FIELD(ShowScale);
+  CHART_STREAM_EXPECT_FIELD(SplineMode);
+  CHART_STREAM_EXPECT_FIELD(SplineStrain);
+  CHART_STREAM_EXPECT_FIELD(SemitransparencyMode);
+  CHART_STREAM_EXPECT_FIELD(SemitransparencyAlpha);
+  CHART_STREAM_EXPECT_FIELD(FunnelNeckHeight);
+  CHART_STREAM_EXPECT_FIELD(FunnelNeckWidth);
+  CHART_STREAM_EXPECT_FIELD(FunnelSpace);
+  CHART_STREAM_EXPECT_FIELD(ValuesBySeriesConnection);
+  CHART_STREAM_EXPECT_FIELD(ValuesBySeriesConnectionLines);
+  CHART_STREAM_EXPECT_FIELD(ValuesBySeriesConnectionColor);
+  CHART_STREAM_EXPECT_FIELD(ScaleLines);
+  CHART_STREAM_EXPECT_FIELD(ScaleColor);
+  CHART_STREAM_EXPECT_FIELD(AutoSeriesText);
+  CHART_STREAM_EXPECT_FIELD(AutoPointText);
+  CHART_STREAM_EXPECT_FIELD(MaxSeries);
+  CHART_STREAM_EXPECT_FIELD(MaxSeriesCount);
+  CHART_STREAM_EXPECT_FIELD(MaxSeriesPercent);
+  CHART_STREAM_EXPECT_FIELD(SpaceMode);
+  CHART_STREAM_EXPECT_FIELD(Outline);
+  CHART_STREAM_EXPECT_FIELD(Light);
+  CHART_STREAM_EXPECT_FIELD(Gradient);
+  CHART_STREAM_EXPECT_FIELD(AutoSeriesSeparation);
+  CHART_STREAM_EXPECT_FIELD(HideBaseValue);
+  CHART_STREAM_EXPECT_FIELD(ShowDataTable);
+  CHART_STREAM_EXPECT_FIELD(VerticalLinesDataTable);
+  CHART_STREAM_EXPECT_FIELD(HorizontalLinesInDataTable);
+  CHART_STREAM_EXPECT_FIELD(AlignDataTable);
+  CHART_STREAM_EXPECT_FIELD(DataTableFormat);
+  CHART_STREAM_EXPECT_FIELD(KeysInDataTable);
+  CHART_STREAM_EXPECT_FIELD(AutoTransposition);
+  CHART_STREAM_EXPECT_FIELD(AutoTransposed);
+  CHART_STREAM_EXPECT_FIELD(SurfaceColor);
+  CHART_STREAM_EXPECT_FIELD(RadarChartScaleType);
+  CHART_STREAM_EXPECT_FIELD(GaugeChartValueRepresentation);
+  CHART_STREAM_EXPECT_FIELD(BeginGaugeAngle);
+  CHART_STREAM_EXPECT_FIELD(EndGaugeAngle);
+  CHART_STREAM_EXPECT_FIELD(GaugeThickness);
+  CHART_STREAM_EXPECT_FIELD(GaugeChartValuesScaleLabelsLocation);
+  CHART_STREAM_EXPECT_FIELD(GaugeChartValuesScaleLabelsArcDirection);
+  CHART_STREAM_EXPECT_FIELD(GaugeBushThickness);
+  CHART_STREAM_EXPECT_FIELD(GaugeBushColor);
+  CHART_STREAM_EXPECT_FIELD(Transparent);
+  CHART_STREAM_EXPECT_FIELD(Border);
+  CHART_STREAM_EXPECT_FIELD(BorderColor);
+  CHART_STREAM_EXPECT_FIELD(Animation);
+  CHART_STREAM_EXPECT_FIELD(SeriesOrderInLegend);
+  CHART_STREAM_EXPECT_FIELD(BarChartPointsOrder);
+  CHART_STREAM_EXPECT_FIELD(NonnumericValueUse);
+  CHART_STREAM_EXPECT_FIELD(PointsConnectionAcrossSkippedValues);
+  CHART_STREAM_EXPECT_FIELD(SelectionMode);
+  CHART_STREAM_EXPECT_FIELD(ValuesEditMode);
+  CHART_STREAM_EXPECT_FIELD(PointsAxisValuesSource);
+  CHART_STREAM_EXPECT_FIELD(PointsAxisSeries);
+  CHART_STREAM_EXPECT_FIELD(BubbleSizeValueSource);
+  CHART_STREAM_EXPECT_FIELD(BubbleSizeCommonSeries);
+  CHART_STREAM_EXPECT_FIELD(BubbleSizing);
+  CHART_STREAM_EXPECT_FIELD(DefaultBubbleSize);
+  CHART_STREAM_EXPECT_FIELD(MinBubbleSize);
+  CHART_STREAM_EXPECT_FIELD(MaxBubbleSize);
+  CHART_STREAM_EXPECT_FIELD(DonutChartInnerRadius);
+  CHART_STREAM_EXPECT_FIELD(BeginAngle);
+  CHART_STREAM_EXPECT_FIELD(EndAngle);
+  CHART_STREAM_EXPECT_FIELD(Chart3DDepth);
+  CHART_STREAM_EXPECT_FIELD(BubbleChartNegativeValuesShowMode);
+  CHART_STREAM_EXPECT_FIELD(PointsConnection);
+  CHART_STREAM_EXPECT_FIELD(LegendAreaScrolling);
+#undef CHART_STREAM_EXPECT_FIELD
+
+  EXPECT_EQ(a.getNextSeriesId(), b.getNextSeriesId());
+  EXPECT_EQ(a.getNextPointId(), b.getNextPointId());
+  EXPECT_EQ(a.getSeriesDesign(), b.getSeriesDesign());
+  EXPECT_EQ(a.getPointsDesign(), b.getPointsDesign());
+  EXPECT_EQ(a.getResetStamp(), b.getResetStamp());
+  EXPECT_EQ(a.getChartSourceKey(), b.getChartSourceKey());
+  EXPECT_EQ(a.getValuesPristine(), b.getValuesPristine());
+  EXPECT_EQ(a.getAreasPlaced(), b.getAreasPlaced());
+  for (int32_t area : {kAreaPlot, kAreaLegend, kAreaTitle})
+    EXPECT_EQ(a.areasLayout().getPlacementMode(area), b.areasLayout().getPlacementMode(area)) << area;
+  core::Numeric l1, r1, t1, b1, l2, r2, t2, b2;
+  a.getLegendAreaCoordinates(l1, r1, t1, b1);
+  b.getLegendAreaCoordinates(l2, r2, t2, b2);
+  EXPECT_TRUE(l1 == l2 && r1 == r2 && t1 == t2 && b1 == b2);
+  EXPECT_EQ(a.getPlotAreaCoordinatesSet(), b.getPlotAreaCoordinatesSet());
+  EXPECT_EQ(a.getTitleAreaCoordinatesSet(), b.getTitleAreaCoordinatesSet());
+
+  const RecordList<SeriesData>& sa = ChartTestAccess::ownSeries(a);
+  const RecordList<SeriesData>& sb = ChartTestAccess::ownSeries(b);
+  ASSERT_EQ(sa.size(), sb.size());
+  for (int32_t i = 0; i < sa.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "series " << i);
+    expectSameRecords(sa[i], sb[i]);
+    ASSERT_EQ(sa[i].Values.size(), sb[i].Values.size());
+    for (std::size_t j = 0; j < sa[i].Values.size(); ++j) {
+      const ChartValueData& x = sa[i].Values[j];
+      const ChartValueData& y = sb[i].Values[j];
+      EXPECT_EQ(x.Value, y.Value) << "cell " << j;
+      EXPECT_EQ(x.HasNumber, y.HasNumber) << "cell " << j;
+      EXPECT_EQ(x.Details, y.Details) << "cell " << j;
+      EXPECT_EQ(x.ToolTip, y.ToolTip) << "cell " << j;
+      EXPECT_EQ(x.EditMode, y.EditMode) << "cell " << j;
+    }
+  }
+  expectSameRecords(ChartTestAccess::summary(a), ChartTestAccess::summary(b));
+  const RecordList<PointData>& pa = ChartTestAccess::ownPoints(a);
+  const RecordList<PointData>& pb = ChartTestAccess::ownPoints(b);
+  ASSERT_EQ(pa.size(), pb.size());
+  for (int32_t j = 0; j < pa.size(); ++j) {
+    SCOPED_TRACE(testing::Message() << "point " << j);
+    EXPECT_EQ(pa[j].Id, pb[j].Id);
+    EXPECT_EQ(pa[j].Text, pb[j].Text);
+    EXPECT_EQ(pa[j].TextGiven, pb[j].TextGiven);
+    EXPECT_EQ(pa[j].Color, pb[j].Color);
+    EXPECT_EQ(pa[j].Line, pb[j].Line);
+    EXPECT_EQ(pa[j].Marker, pb[j].Marker);
+    EXPECT_EQ(pa[j].SeparateWhenSeries, pb[j].SeparateWhenSeries);
+    EXPECT_EQ(pa[j].IndicatorWhenSeries, pb[j].IndicatorWhenSeries);
+    EXPECT_EQ(pa[j].Details, pb[j].Details);
+    EXPECT_EQ(pa[j].Value, pb[j].Value);
+    EXPECT_EQ(pa[j].ColorPriority, pb[j].ColorPriority);
+  }
+
+  for (auto getter : {&Chart::getPointsScale, &Chart::getValuesScale, &Chart::getSeriesScale,
+                      &Chart::getAdditionalValuesScale}) {
+    auto x = subObject<IChartScale>((a.*getter)());
+    auto y = subObject<IChartScale>((b.*getter)());
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(x->getGridLinesShowMode(), y->getGridLinesShowMode());
+    EXPECT_EQ(x->getScaleLabelLocation(), y->getScaleLabelLocation());
+    EXPECT_EQ(x->getLabelOrientation(), y->getLabelOrientation());
+    EXPECT_EQ(x->getLabelFormat(), y->getLabelFormat());
+    EXPECT_EQ(x->getMaxLabelRows(), y->getMaxLabelRows());
+  }
+  for (auto getter : {&Chart::getColorPaletteDescription, &Chart::getReferenceBandsColorPaletteDescription}) {
+    auto x = subObject<IChartColorPaletteDescription>((a.*getter)());
+    auto y = subObject<IChartColorPaletteDescription>((b.*getter)());
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(x->getColorPalette(), y->getColorPalette());
+    EXPECT_EQ(x->getGradientPaletteMaxColors(), y->getGradientPaletteMaxColors());
+    EXPECT_EQ(x->getGradientPaletteStartColor(), y->getGradientPaletteStartColor());
+    EXPECT_EQ(x->getGradientPaletteEndColor(), y->getGradientPaletteEndColor());
+    EXPECT_EQ(x->getColors(), y->getColors());
+  }
+  for (auto getter : {&Chart::getValuesAxis, &Chart::getPointsAxis, &Chart::getAdditionalValuesAxis}) {
+    auto x = subObject<IChartAxis>((a.*getter)());
+    auto y = subObject<IChartAxis>((b.*getter)());
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(x->getMaxValue(), y->getMaxValue());
+    EXPECT_EQ(x->getMinValue(), y->getMinValue());
+    EXPECT_EQ(x->getMaxValueDetectionMethod(), y->getMaxValueDetectionMethod());
+  }
+}
+
+class ChartStreamTest : public ChartEngineTest {};
+
+TEST_F(ChartStreamTest, RoundTripKeepsEveryAttributeAndRewritesTheSameBytes) {
+  struct Case {
+    const char* name;
+    int32_t mode;
+  };
+  const Case cases[] = {{"generic value form", 0}, {"component value form", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> source = createChart();
+    fillRichChart(body(source));
+    const std::vector<uint8_t> bytes = writeChartBytes(body(source), c.mode);
+
+    com::ComPtr<IChart> target = createChart();
+    readChartBytes(body(target), bytes, c.mode);
+    expectSameCharts(body(source), body(target));
+    EXPECT_EQ(writeChartBytes(body(target), c.mode), bytes);
+  }
+}
+
+TEST_F(ChartStreamTest, WritesHeaderVersion11AndMainVersion74) {
+  com::ComPtr<IChart> chart = createChart();
+  fillRichChart(body(chart));
+  core::ListInStream stream(writeChartBytes(body(chart)));
+  stream.getBeginOfList();
+  EXPECT_EQ(stream.getInt(), 11);
+  EXPECT_TRUE(stream.atEndOfList());
+  stream.getEndOfList();
+  stream.getBeginOfList();
+  EXPECT_EQ(stream.getInt(), 74);
+  EXPECT_EQ(stream.getInt64(), 50);
+  EXPECT_EQ(stream.getInt64(), 500);
+  stream.skipListContent();
+  stream.getEndOfList();
+  EXPECT_TRUE(stream.atEnd());
+}
+
+TEST_F(ChartStreamTest, PersistentObjectSavesAndLoadsTheSameForm) {
+  com::ComPtr<IChart> source = createChart();
+  fillRichChart(body(source));
+  com::ComPtr<core::PersistentObject> persistent = subObject<core::PersistentObject>(source.get());
+  ASSERT_TRUE(persistent);
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  ASSERT_EQ(persistent->save(out.get()), S_OK);
+  EXPECT_EQ(out->bytes(), writeChartBytes(body(source)));
+
+  com::ComPtr<IChart> target = createChart();
+  auto loader = subObject<core::PersistentObject>(target.get());
+  com::ComPtr<core::MemoryInStorage> in = core::MemoryInStorage::create(out->bytes());
+  ASSERT_EQ(loader->load(in.get()), S_OK);
+  expectSameCharts(body(source), body(target));
+
+  com::ComPtr<core::MemoryInStorage> damaged = core::MemoryInStorage::create(std::vector<uint8_t>{1, 2, 3});
+  EXPECT_TRUE(FAILED(loader->load(damaged.get())));
+  EXPECT_EQ(loader->load(nullptr), E_POINTER);
+  CLSID clsid{};
+  EXPECT_EQ(persistent->getClassID(&clsid), S_OK);
+  EXPECT_EQ(clsid, ids::kCLSID_Chart);
+}
+
+TEST_F(ChartStreamTest, FirstRecordsCarryResolvedMarkersAndColours) {
+  com::ComPtr<IChart> chart = createChart();
+  ChartTestAccess::fillOwnData(body(chart), 9, 1);
+  for (int32_t i = 0; i < 9; ++i) {
+    ChartTestAccess::ownSeries(body(chart)).edit(i).Marker = kMarkerAuto;
+    ChartTestAccess::ownSeries(body(chart)).edit(i).Color = core::Color();
+  }
+  core::ListInStream stream(writeChartBytes(body(chart)));
+  stream.getBeginOfList();
+  stream.skipListContent();
+  stream.getEndOfList();
+  stream.getBeginOfList();
+  stream.getInt();
+  stream.getInt64();
+  stream.getInt64();
+  EXPECT_TRUE(stream.getBool());
+  EXPECT_EQ(stream.getInt(), 9);
+  const int32_t expected[] = {3, 1, 2, 3, 1, 2, 3, 1, 3, 1};
+  for (int32_t i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    core::Color color;
+    core::from_stream(stream, color);
+    if (i < 9) EXPECT_EQ(color.kind(), core::ColorKind::Absolute);
+    core::KyLine line;
+    core::from_stream(stream, line);
+    EXPECT_EQ(stream.getInt(), i < 9 ? expected[i] : 1);
+    core::LocalWString text;
+    text.deserialize(stream);
+    stream.getBool();
+    stream.getBool();
+    stream.getBool();
+    stream.getInt64();
+    core::GenericValue skipped;
+    com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(stream);
+    core::GenericValue::deserialize(*storage, skipped);
+    core::GenericValue::deserialize(*storage, skipped);
+    stream = *storage->getListStream();
+    stream.getBool();
+  }
+  // The exact markers come back from the late series lists.
+  com::ComPtr<IChart> target = createChart();
+  readChartBytes(body(target), writeChartBytes(body(chart)));
+  for (int32_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(ChartTestAccess::ownSeries(body(target))[i].Marker, kMarkerAuto);
+    EXPECT_EQ(ChartTestAccess::ownSeries(body(target))[i].Color.kind(), core::ColorKind::Automatic);
+  }
+}
+
+TEST_F(ChartStreamTest, NullStorageRaisesAndChangesNothing) {
+  com::ComPtr<IChart> chart = createChart();
+  fillRichChart(body(chart));
+  const std::vector<uint8_t> before = writeChartBytes(body(chart));
+  EXPECT_THROW(body(chart).fromStream(nullptr, 0), core::Exception);
+  EXPECT_THROW(body(chart).toStream(nullptr, 0), core::Exception);
+  EXPECT_EQ(writeChartBytes(body(chart)), before);
+}
+
+}  // namespace
+}  // namespace chart::test
