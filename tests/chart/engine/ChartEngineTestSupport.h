@@ -55,6 +55,10 @@ struct ChartTestAccess {
   static bool& valuesPristine(Chart& chart) { return chart.m_ValuesPristine; }
   static TrendlineMap& trendlines(Chart& chart) { return chart.m_trendlines; }
   static bool registeredWithService(Chart& chart) { return chart.m_RegisteredWithService; }
+  /// The visible flag of scroll bar kind 0..2, as a calculation would leave it.
+  static void setScrollBarVisible(Chart& chart, int32_t kind, bool visible) {
+    chart.m_scrollBars.at(static_cast<std::size_t>(kind)).visible = visible;
+  }
   /// Zoom in percent with the scale factor that follows it (the zoom setter is not built).
   static void setZoom(Chart& chart, int32_t percent) {
     chart.m_Zoom = percent;

@@ -1,0 +1,71 @@
+// The identifier index of series and point lists: it follows inserts, removals, moves and Id
+// changes through mutable access, and survives duplicate identifiers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/PointData.h"
+#include "engine/RecordList.h"
+
+namespace chart {
+namespace {
+
+std::unique_ptr<PointData> record(int64_t id) {
+  auto point = std::make_unique<PointData>();
+  point->Id = id;
+  return point;
+}
+
+TEST(ChartSeriesIdentifierIndexTest, LookupsFollowEveryChange) {
+  struct Case {
+    const char* name;
+    std::function<void(RecordList<PointData>&)> change;
+    // Expected position of the ids 1..6 (-1: not found).
+    std::vector<int32_t> positions;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](RecordList<PointData>&) {}, {0, 1, 2, 3, -1, -1}},
+      {"insert in the middle", [](RecordList<PointData>& l) { l.insert(1, record(5)); }, {0, 2, 3, 4, 1, -1}},
+      {"append", [](RecordList<PointData>& l) { l.append(record(6)); }, {0, 1, 2, 3, -1, 4}},
+      {"take the first", [](RecordList<PointData>& l) { l.erase(0); }, {-1, 0, 1, 2, -1, -1}},
+      {"move the last to the front", [](RecordList<PointData>& l) { l.insert(0, l.take(3)); }, {1, 2, 3, 0, -1, -1}},
+      {"an Id changed through edit", [](RecordList<PointData>& l) { l.edit(2).Id = 6; }, {0, 1, -1, 3, -1, 2}},
+      {"an edit, then an insert before it",
+       [](RecordList<PointData>& l) {
+         l.edit(2).Id = 6;
+         l.insert(0, record(5));
+       },
+       {1, 2, -1, 4, 0, 3}},
+      {"a duplicate answers its first position",
+       [](RecordList<PointData>& l) { l.insert(3, record(2)); }, {0, 1, 2, 4, -1, -1}},
+      {"a duplicate removed again",
+       [](RecordList<PointData>& l) {
+         l.insert(0, record(3));
+         l.erase(0);
+       },
+       {0, 1, 2, 3, -1, -1}},
+      {"shrunk", [](RecordList<PointData>& l) { l.resize(2); }, {0, 1, -1, -1, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordList<PointData> list;
+    for (int64_t id = 1; id <= 4; ++id) list.append(record(id));
+    int32_t index = -5;
+    ASSERT_TRUE(list.findIndex(1, index));  // builds the index, so the change below is followed
+    c.change(list);
+    for (int64_t id = 1; id <= 6; ++id) {
+      SCOPED_TRACE(id);
+      index = -5;
+      const int32_t expected = c.positions[static_cast<std::size_t>(id - 1)];
+      EXPECT_EQ(list.findIndex(id, index), expected >= 0);
+      if (expected >= 0) {
+        EXPECT_EQ(index, expected);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace chart
