@@ -793,6 +793,11 @@ class Chart : public com::ObjectRoot<Chart>,
   void movePoint(int32_t from, int32_t to, bool notify, core::Rect* outInvalid, bool recordUndo);
   /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
   void clear();
+  /// Whether the chart holds and saves its own series (points). Switching it off gives every own
+  /// series (point) its default record, identifiers kept; hosts of version 80309 or lower only
+  /// store the flag and record undo (Chart_series_design.cpp).
+  void setSeriesDesign(bool value);
+  void setPointsDesign(bool value);
 
   // Transposition and the sample data set (Chart_transpose.cpp).
 

@@ -22,29 +22,6 @@ void Chart::buildHitOutlines(std::vector<HitOutline>&, std::vector<HitOutline>&,
 }
 void Chart::buildImageMap(std::vector<ImageMapArea>&, const core::Rect&) { notImplemented("buildImageMap"); }
 void Chart::getLegendItemOutlines(std::vector<HitOutline>&) { notImplemented("getLegendItemOutlines"); }
-bool Chart::isTypeInLineColumnPieScatterSet() { notImplemented("isTypeInLineColumnPieScatterSet"); }
-bool Chart::isTypeInColumnBarScatterPieSetByVersion() { notImplemented("isTypeInColumnBarScatterPieSetByVersion"); }
-bool Chart::typeSupportsSplines() { notImplemented("typeSupportsSplines"); }
-bool Chart::isSplineUsed() { notImplemented("isSplineUsed"); }
-bool Chart::typeSupportsSemitransparency() { notImplemented("typeSupportsSemitransparency"); }
-bool Chart::isSemitransparencyUsed() { notImplemented("isSemitransparencyUsed"); }
-bool Chart::isTypeCompatibleWith(int32_t) { notImplemented("isTypeCompatibleWith"); }
-bool Chart::isStackedOrNormalizedColumnBarType() { notImplemented("isStackedOrNormalizedColumnBarType"); }
-bool Chart::isPieOrGaugeLikeType() { notImplemented("isPieOrGaugeLikeType"); }
-bool Chart::rendererHasFilledShapes() { notImplemented("rendererHasFilledShapes"); }
-bool Chart::isGaugeType() { notImplemented("isGaugeType"); }
-bool Chart::isRadarType2() { notImplemented("isRadarType2"); }
-bool Chart::isTypeInColumnBarGraphSurfaceSet() { notImplemented("isTypeInColumnBarGraphSurfaceSet"); }
-bool Chart::isAnyColumnOrBarType() { notImplemented("isAnyColumnOrBarType"); }
-bool Chart::isTypeOutsideStackedNormalizedPieRadarSet() { notImplemented("isTypeOutsideStackedNormalizedPieRadarSet"); }
-bool Chart::typeRendererSupportsFeature() { notImplemented("typeRendererSupportsFeature"); }
-bool Chart::isSurfaceType() { notImplemented("isSurfaceType"); }
-bool Chart::isLineType() { notImplemented("isLineType"); }
-bool Chart::typeHasPointsScale() { notImplemented("typeHasPointsScale"); }
-bool Chart::typeHasValuesScale() { notImplemented("typeHasValuesScale"); }
-bool Chart::typeHasFilledShapes() { notImplemented("typeHasFilledShapes"); }
-bool Chart::isFlatAxisType() { notImplemented("isFlatAxisType"); }
-bool Chart::isFlatAxisType2() { notImplemented("isFlatAxisType2"); }
 void Chart::setGaugeChartQualityBands(IUnknown*) { notImplemented("setGaugeChartQualityBands"); }
 void Chart::setSeriesTrendlines(IUnknown*) { notImplemented("setSeriesTrendlines"); }
 com::ComPtr<IUnknown> Chart::getTrendline(int64_t, int32_t) { notImplemented("getTrendline"); }
@@ -52,8 +29,6 @@ void Chart::getTrendlineDetails(int64_t, int32_t, core::GenericValue&) { notImpl
 IUnknown* Chart::getCurrentSeriesTrendlines(bool) { notImplemented("getCurrentSeriesTrendlines"); }
 com::ComPtr<IUnknown> Chart::getDataHost() { notImplemented("getDataHost"); }
 void Chart::attachSeriesTrendlines(int32_t, IUnknown*, bool) { notImplemented("attachSeriesTrendlines"); }
-void Chart::setSeriesDesignOp(bool) { notImplemented("setSeriesDesignOp"); }
-void Chart::setPointsDesignOp(bool) { notImplemented("setPointsDesignOp"); }
 void Chart::selectAreaAtPointIfArmed(const core::Point&) { notImplemented("selectAreaAtPointIfArmed"); }
 void Chart::onAreaMouseDown(const core::Point&) { notImplemented("onAreaMouseDown"); }
 void Chart::armAreaSelection() { notImplemented("armAreaSelection"); }

@@ -6,6 +6,7 @@
 #include "module/ClassTable.h"
 #include "module/ModuleStatics.h"
 #include "module/XmlRegistration.h"
+#include "platform/host/Diagnostics.h"
 
 namespace chart {
 
@@ -23,6 +24,16 @@ core::ModuleAttachment g_attachment(g_module, moduleClassRecords(), &chartResour
 
 }  // namespace chart
 
+namespace {
+// The entry point has no result channel: a failure goes to the host's diagnostics, and the host
+// sees what was registered before it.
+void reportEntryFailure(core::MODX_Process* process, const core::Exception& error) {
+  if (!process) return;
+  if (auto* diagnostics = process->getServiceAs<host::Diagnostics>(ids::kSID_Diagnostics))
+    diagnostics->report(error, __LINE__, __FILE__, 0);
+}
+}  // namespace
+
 void MODX_Main(core::MODX_Process* process, core::MODX_ClassRegistrar* registrar, int32_t mode) {
   try {
     switch (mode) {
@@ -38,8 +49,9 @@ void MODX_Main(core::MODX_Process* process, core::MODX_ClassRegistrar* registrar
         break;
     }
   } catch (const std::bad_alloc&) {
-    // The entry point has no way to report; the host sees what was registered before the failure.
-  } catch (const core::Exception&) {
-    // The same for a platform error raised by a service while the module hands it its parts.
+    reportEntryFailure(process,
+                       core::Exception(core::kPlatformExceptionKind, u"Out of memory in the chart module's entry point"));
+  } catch (const core::Exception& error) {
+    reportEntryFailure(process, error);
   }
 }

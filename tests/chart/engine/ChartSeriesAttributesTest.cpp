@@ -107,5 +107,42 @@ TEST_F(ChartSeriesAttributesTest, InformationRecordsCopyTheAttributes) {
   EXPECT_EQ(utf8(pointInfo.Text.getString(u"#")), "P");
 }
 
+TEST_F(ChartSeriesAttributesTest, SwitchingTheDesignOffRestoresDefaultRecords) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool points;
+    bool defaulted;
+    int32_t redraws;
+  };
+  const Case cases[] = {
+      {"series of a current host", 80324, false, true, 1},
+      {"points of a current host", 80324, true, true, 1},
+      {"series of an old host only store the flag", 80309, false, false, 0},
+      {"points of an old host only store the flag", 80309, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.version);
+    Chart& chart = makeChart(2, 2);
+    ChartTestAccess::ownSeries(chart).edit(1).Text = core::LocalWString(u"#", u"mine");
+    ChartTestAccess::ownPoints(chart).edit(1).Text = core::LocalWString(u"#", u"mine");
+    extension().clearCalls();
+    if (c.points)
+      chart.setPointsDesignOp(false);
+    else
+      chart.setSeriesDesignOp(false);
+    EXPECT_FALSE(c.points ? chart.getPointsDesign() : chart.getSeriesDesign());
+    EXPECT_EQ(extension().count("recordUndo"), 1);
+    EXPECT_EQ(extension().count("invalidateView"), c.redraws);
+    const core::LocalWString& text =
+        c.points ? ChartTestAccess::ownPoints(chart)[1].Text : ChartTestAccess::ownSeries(chart)[1].Text;
+    EXPECT_EQ(text.getString(u"#") == u"mine", !c.defaulted);
+    // Identifiers survive the default records.
+    EXPECT_EQ(chart.getSeriesIdAt(1), 11);
+    EXPECT_EQ(chart.getPointIdAt(1), 101);
+  }
+}
+
 }  // namespace
 }  // namespace chart::test

@@ -305,7 +305,9 @@ TEST_F(ChartStreamTest, FirstRecordsCarryResolvedMarkersAndColours) {
     SCOPED_TRACE(i);
     core::Color color;
     core::from_stream(stream, color);
-    if (i < 9) EXPECT_EQ(color.kind(), core::ColorKind::Absolute);
+    if (i < 9) {
+      EXPECT_EQ(color.kind(), core::ColorKind::Absolute);
+    }
     core::KyLine line;
     core::from_stream(stream, line);
     EXPECT_EQ(stream.getInt(), i < 9 ? expected[i] : 1);

@@ -1,0 +1,69 @@
+#include "Chart.h"
+#include "module/ProcessServices.h"
+
+// The design switches of series and points: whether the chart keeps its own records or takes
+// them from its data host.
+
+namespace chart {
+
+namespace {
+/// Hosts up to this version only store the switch.
+constexpr int32_t kLastPlainDesignSwitchVersion = 80309;
+}  // namespace
+
+void Chart::setSeriesDesign(bool value) {
+  if (value == m_SeriesDesign) return;
+  m_SeriesDesign = value;
+  const bool old = compatibilityVersion() <= kLastPlainDesignSwitchVersion;
+  if (!getSeriesDesign() && !old) {
+    for (int32_t i = kSummarySeries; i < m_StoredSeriesCount; ++i) {
+      SeriesData fresh;
+      makeDefaultSeriesRecord(i, fresh, false, false);
+      if (i == kSummarySeries) {
+        fresh.Id = m_SummarySeries.Id;
+        m_SummarySeries = fresh;
+        m_SampleSummarySeries = fresh;
+        m_SampleSummarySeries.TextGiven = true;
+        continue;
+      }
+      if (!m_SeriesList.contains(i)) continue;
+      fresh.Id = m_SeriesList[i].Id;
+      m_SeriesList.edit(i) = fresh;
+      if (i < m_SampleSeriesCount && m_SampleSeriesList.contains(i)) {
+        SeriesData& sample = m_SampleSeriesList.edit(i);
+        sample = fresh;
+        sample.TextGiven = true;
+      }
+    }
+  }
+  recordHostUndo();
+  if (!old) repaintAfterChange();
+}
+
+void Chart::setPointsDesign(bool value) {
+  if (value == m_PointsDesign) return;
+  m_PointsDesign = value;
+  const bool old = compatibilityVersion() <= kLastPlainDesignSwitchVersion;
+  if (!getPointsDesign() && !old) {
+    for (int32_t j = 0; j < m_StoredPointCount && m_PointList.contains(j); ++j) {
+      // The identifier stays: every point at 0 would make lookups, the change log and the
+      // script objects confuse the points.
+      PointData fresh;
+      makeDefaultPointRecord(j, fresh, false);
+      fresh.Id = m_PointList[j].Id;
+      m_PointList.edit(j) = fresh;
+      if (j < m_SamplePointCount && m_SamplePointList.contains(j)) {
+        PointData& sample = m_SamplePointList.edit(j);
+        sample = fresh;
+        sample.TextGiven = true;
+      }
+    }
+  }
+  recordHostUndo();
+  if (!old) repaintAfterChange();
+}
+
+void Chart::setSeriesDesignOp(bool value) { setSeriesDesign(value); }
+void Chart::setPointsDesignOp(bool value) { setPointsDesign(value); }
+
+}  // namespace chart

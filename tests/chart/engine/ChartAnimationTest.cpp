@@ -1,0 +1,97 @@
+// Whether a chart may animate, which effects its chart type allows, and the paint-time objects a
+// host installs.
+#include <gtest/gtest.h>
+
+#include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "module/ChartException.h"
+#include "platform/core/Exception.h"
+
+namespace chart::test {
+namespace {
+
+using ChartAnimationTest = ChartEngineTest;
+
+TEST_F(ChartAnimationTest, AnimationIsAllowedByTheChartsSettingAndTheHostVersion) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    int32_t animation;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"Use", 80324, 1, true},
+      {"DontUse", 80324, 2, false},
+      {"an unknown value", 80324, 7, false},
+      {"Use on a host that animates nothing", 80304, 1, false},
+      {"Use on the first host that animates", 80305, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.version);
+    com::ComPtr<IChart> chart = createChart();
+    ChartTestAccess::properties(body(chart)).Animation = c.animation;
+    EXPECT_EQ(chart->isAnimationAllowed(), c.allowed);
+  }
+}
+
+TEST_F(ChartAnimationTest, EffectMasksFollowTheChartType) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    uint32_t mask;
+  };
+  const Case cases[] = {
+      {"Line", chart_type::Line, 0x72},
+      {"Area", chart_type::Area, 0x32},
+      {"RadarNormalizedArea", chart_type::RadarNormalizedArea, 0x12},
+      {"Bar3D", chart_type::Bar3D, 0x14},
+      {"NormalizedBar3D", chart_type::NormalizedBar3D, 0x15},
+      {"Waterfall", 20, 0x16},
+      {"Surface", 22, 0x04},
+      {"WireframeSurface", 21, 0x17},
+      {"OpenHighLowClose", chart_type::OpenHighLowClose, 0x05},
+      {"Pie", chart_type::Pie, 0x142},
+      {"Pie3D", chart_type::Pie3D, 0x15B},
+      {"Donut", chart_type::Donut, 0x140},
+      {"Donut3D", chart_type::Donut3D, 0x17B},
+      {"Gauge", chart_type::Gauge, 0x26},
+      {"NormalizedFunnel", chart_type::NormalizedFunnel, 0x73},
+      {"Funnel3D", chart_type::Funnel3D, 0x7B},
+      {"a type beyond the list", 47, 0},
+      {"a negative type", -1, 0},
+  };
+  com::ComPtr<IChart> chart = createChart();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartTestAccess::properties(body(chart)).ChartType = c.type;
+    EXPECT_EQ(chart->allowedAnimationEffects(), c.mask);
+  }
+}
+
+TEST_F(ChartAnimationTest, ScatterMasksSayTheyNeedTheScatterPlot) {
+  com::ComPtr<IChart> chart = createChart();
+  for (int32_t type : {chart_type::Scatter, chart_type::Bubble}) {
+    SCOPED_TRACE(type);
+    ChartTestAccess::properties(body(chart)).ChartType = type;
+    EXPECT_THROW(chart->allowedAnimationEffects(), core::Exception);
+  }
+}
+
+TEST_F(ChartAnimationTest, StoppingWithoutAnAnimationIsHarmlessAndHostObjectsAreKept) {
+  com::ComPtr<IChart> chart = createChart();
+  chart->stopAnimation();
+  chart->stopAnimation();
+  EXPECT_EQ(chart->getAnimationDriver(), nullptr);
+
+  com::ComPtr<IChart> tagger = createChart();
+  chart->setMarkupTagger(tagger.get());
+  EXPECT_EQ(chart->getMarkupTagger(), static_cast<IUnknown*>(tagger.get()));
+  chart->setMarkupTagger(nullptr);
+  EXPECT_EQ(chart->getMarkupTagger(), nullptr);
+  chart->setPaintDeadline(tagger.get());
+  chart->setPaintDeadline(nullptr);
+}
+
+}  // namespace
+}  // namespace chart::test
