@@ -188,6 +188,8 @@ void Chart::finalRelease() {
     }
   }
   m_OwnScriptObject = nullptr;
+  releaseItemScriptObjects();
+  endHostBinding();
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
   m_trendlines.clear();
   m_CommonSettings = nullptr;

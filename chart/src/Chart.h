@@ -16,6 +16,14 @@
 //                         series and points, and Clear
 //   Chart_series_attributes.cpp  the main interface's single-attribute series and point setters
 //   Chart_transpose.cpp   transposition and the upkeep of the sample data set
+//   Chart_predicates.cpp  the chart-type predicates of the main interface
+//   Chart_binding.cpp     script binding, point and series script objects, language texts
+//   Chart_databinding.cpp binding to a host data object and loading from it
+//   Chart_copy.cpp        copyFrom: one chart becomes a copy of another
+//   Chart_zoom.cpp        zoom, area geometry and selection, scroll bars
+//   Chart_animation.cpp   whether and how the chart may animate, paint-time host objects
+//   Chart_layoutpass.cpp  the layout pass, the custom model, refreshing and detaching data hosts
+//   Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
 //   Chart_pending.cpp     the operations of IChart that are not built yet
 #include <array>
 #include <cstdint>
@@ -27,9 +35,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
+#include "engine/ChartDataHostSink.h"
 #include "engine/ChartProperties.h"
 #include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
@@ -43,9 +53,11 @@
 #include "platform/core/PersistentObject.h"
 #include "platform/grphcs/PenSpec.h"
 #include "script/ChartLink.h"
+#include "script/ValueTypeInterfaces.h"
 
 namespace core {
 class KyLogFont;
+struct IContext;
 }
 namespace host {
 struct ChartHostExtension;
@@ -63,22 +75,28 @@ struct IChartScale;
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
               public IChart,
+              public ChartHostBinding,
+              public ChartScriptBinding,
               public ServiceInjection,
               public ChartContextAttach,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
               public ChartSubObjectSite,
               public BinarySerializable,
-              public core::PersistentObject {
+              public core::PersistentObject,
+              public LanguageStrings {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
       com::entry<Chart, IChart>(),
       com::entryAs<Chart, IChart>(ids::kIID_IChartSecondary),
+      com::entry<Chart, ChartHostBinding>(),
+      com::entry<Chart, ChartScriptBinding>(),
       com::entry<Chart, ServiceInjection>(),
       com::entry<Chart, ChartContextAttach>(),
       com::entry<Chart, IConnectionPointContainer>(),
       com::entry<Chart, BinarySerializable>(),
       com::entry<Chart, core::PersistentObject>(),
+      com::entry<Chart, LanguageStrings>(),
   };
 
   /// Series index of the summary series, the record that stands for the chart as a whole.
@@ -717,6 +735,40 @@ class Chart : public com::ObjectRoot<Chart>,
   // ServiceInjection
   void setService(IUnknown* provider, const IID& iid) override;
 
+  // ChartScriptBinding and the script objects of points and series (Chart_binding.cpp).
+  /// The wrapper (not counted; null unbinds) becomes the chart's script object.
+  void setScriptObject(IUnknown* object) override;
+  /// The ChartPoint object of own point index (0 .. StoredPointCount - 1), null outside; one
+  /// object per point identifier for as long as the point exists.
+  com::ComPtr<core::IContext> makePointObject(int32_t index);
+  /// The ChartSeries object of own series index (-1: the summary series), null outside.
+  com::ComPtr<core::IContext> makeSeriesObject(int32_t index);
+  /// Null for an identifier that names no point (series) of the chart.
+  com::ComPtr<core::IContext> pointObjectForId(int64_t pointId);
+  com::ComPtr<core::IContext> seriesObjectForId(int64_t seriesId);
+  /// At the chart's end: every cached ChartPoint and ChartSeries object is detached and released.
+  void releaseItemScriptObjects();
+
+  // LanguageStrings (Chart_binding.cpp).
+  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
+  /// Every multi-language text of the chart, its own series and points, scales, quality bands and
+  /// trend lines takes under target the text it has under source.
+  void processLanguageStrings(std::u16string_view target, std::u16string_view source);
+
+  // ChartHostBinding and the load from the host's data object (Chart_databinding.cpp).
+  /// Unbinds the previous data object and binds host's (null: none); a bound object is loaded at
+  /// once and again on each of its events.
+  void setHost(IUnknown* host) override;
+  /// Fills series, points, cells and titles from the bound data object by SeriesInRows; nothing
+  /// without a bound object that answers its rows and columns.
+  void reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds);
+  /// An event of the bound data object: reload everything and repaint.
+  void onDataHostEvent();
+  /// At the chart's end: the sink leaves the data object and reaches the chart no more.
+  void endHostBinding();
+  bool isHostBound() const { return m_hostBound; }
+  const tql::WString& hostDataTitle() const { return m_hostDataTitle; }
+
   // ChartContextAttach
   HRESULT attachContext(IUnknown* context) override;
   HRESULT ignoredCall(IUnknown* unused) override;
@@ -776,7 +828,8 @@ class Chart : public com::ObjectRoot<Chart>,
   // outside are checked before anything changes: a count or an index beyond the limits of
   // engine/ChartCollectionLimits.h, a delete or move position outside 0..count-1 and a negative
   // insert position raise the component's error and leave the chart as it was. outInvalid gets
-  // the chart's bounds (may be null). id, when given, becomes the identifier of every new entry;
+  // the chart's bounds (may be null). id, when given, becomes the identifier of the last new
+  // entry (the others draw on the counter) and is refused when a series or point has it already;
   // idsRestored hands out provisional identifiers below the counter, which stays unchanged.
 
   void setSeriesCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo, bool noAutoTransposition,
@@ -1098,6 +1151,8 @@ class Chart : public com::ObjectRoot<Chart>,
   // Finishing steps of the collection operations (Chart_series.cpp).
   /// The sample list of the kind changed follows the own data; the data set is chosen again.
   void refreshSampleData(bool series);
+  /// Raises the component's error when a given identifier names a series (point) already.
+  void checkIdUnused(int64_t id, bool series);
   /// An undo step with the host extension, when there is one.
   void recordHostUndo();
   /// Paint layers dropped and the host asked to repaint.
@@ -1175,6 +1230,17 @@ class Chart : public com::ObjectRoot<Chart>,
   bool m_SeriesInRowsRaw = false;
   com::ComPtr<IUnknown> m_dataHostEvents;
   com::ComPtr<IUnknown> m_dataHost;
+  bool m_hostBound = false;
+  com::ComPtr<DataHostRows> m_hostRows;
+  com::ComPtr<DataHostColumns> m_hostColumns;
+  com::ComPtr<DataHostDetails> m_hostDetails;
+  /// The data object's title source, which also refreshes it.
+  com::ComPtr<ChartDataHost> m_hostTitleSource;
+  tql::WString m_hostDataTitle;
+  com::ComPtr<ChartDataHostSink> m_hostEventSink;
+  bool m_sinkAdvised = false;
+  uint32_t m_hostSinkCookie = 0;
+  bool m_hasHostTitleSource = false;
   tql::WString m_DataSourceName;
   int32_t m_titleColumnMode = 1;
   bool m_ValuesPristine = true;

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartCollectionLimits.h"
 #include "module/ChartUpdateGuard.h"
-#include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 #include "script/IChartAxis.h"
 #include "script/IChartColorPaletteDescription.h"
@@ -21,9 +21,6 @@
 namespace chart {
 
 namespace {
-
-// Hosts up to this version keep the designs' repaint to the data host's reload.
-constexpr int32_t kLastDesignWithoutRepaintVersion = 80309;
 
 constexpr int32_t kDonutRadiusMin = 0;
 constexpr int32_t kDonutRadiusMax = 100;
@@ -53,7 +50,7 @@ void Chart::copyFrom(IUnknown* source) {
   IChart& src = *from;
 
   core::Rect scratch;
-  // The three kinds of step of the sequence below.
+  // The two forms of a direct step: stored when it differs, or stored as it comes.
   auto compared = [this](auto& stored, const auto& value, bool recalc, bool mark) {
     if (!storeIfChanged(stored, value)) return false;
     if (recalc) recalculate();
@@ -65,20 +62,16 @@ void Chart::copyFrom(IUnknown* source) {
     if (recalc) recalculate();
     if (mark) markChanged();
   };
-  // The effects of the design switches that survive the records being overwritten right after:
-  // the flag, the host's undo step and the repaint.
-  auto copyDesign = [this](bool& stored, bool value) {
-    if (stored == value) return;
-    stored = value;
-    recordHostUndo();
-    if (compatibilityVersion() > kLastDesignWithoutRepaintVersion) repaintAfterChange();
-  };
 
   // Identifier counters, series and points.
   setNextSeriesId(src.getNextSeriesId());
   setNextPointId(src.getNextPointId());
-  copyDesign(m_SeriesDesign, src.getSeriesDesign());
+  setSeriesDesign(src.getSeriesDesign());
   const int32_t seriesCount = src.getStoredSeriesCount();
+  // The source's own counts fit the cell limit, but the new series count against this chart's
+  // old point count may not: the old points go first then (their records are replaced anyway).
+  if (int64_t{seriesCount} * m_StoredPointCount > kMaxValueCells)
+    setPointCount(0, false, &scratch, false, true, true, true, nullptr);
   setSeriesCount(seriesCount, false, &scratch, false, true, true, true, nullptr);
   {
     SeriesData record;
@@ -87,7 +80,7 @@ void Chart::copyFrom(IUnknown* source) {
       setSeriesData(i, record, false);
     }
   }
-  copyDesign(m_PointsDesign, src.getPointsDesign());
+  setPointsDesign(src.getPointsDesign());
   const int32_t pointCount = src.getStoredPointCount();
   setPointCount(pointCount, false, &scratch, false, true, true, true, nullptr);
   for (int32_t j = 0; j < pointCount; ++j) {
@@ -170,9 +163,11 @@ void Chart::copyFrom(IUnknown* source) {
   compared(m_ActiveSeries, src.getActiveSeries(), true, true);
   compared(m_props.Light, src.getLight(), false, true);
   compared(m_props.Gradient, src.getGradient(), false, true);
-  // A bound chart would reload its data in the new orientation; the data host binding is not
-  // part of this build, so the stored flag is all there is to copy.
-  compared(m_SeriesInRowsRaw, src.getSeriesInRowsRaw(), false, true);
+  // A bound chart takes its data again in the new orientation.
+  if (storeIfChanged(m_SeriesInRowsRaw, src.getSeriesInRowsRaw())) {
+    if (m_ValuesNotStored) reloadFromHost(true, true, false);
+    markChanged();
+  }
   assigned(m_props.HideBaseValue, src.getHideBaseValue(), true, true);
 
   // Data table.

@@ -4,6 +4,7 @@
 // installs, and the chart's side of binding to a data host.
 
 #include "engine/ChartCustomModel.h"
+#include "engine/ChartDataHostInterfaces.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "platform/grphcs/IGraphics.h"
@@ -33,19 +34,34 @@ void Chart::setCustomModel(ChartCustomModel* model) {
 }
 
 void Chart::refreshDataBinding() {
+  // A bound data host refreshes itself and tells the chart through its events.
+  if (m_hostTitleSource) {
+    m_hostTitleSource->refresh();
+    return;
+  }
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (!extension) return;
-  com::ComPtr<IUnknown> binder;
-  extension->getDataSourceBinder(binder.put());
-  if (!binder) return;
-  notImplemented("refreshDataBinding (binding through the host's data source binder)");
+  com::ComPtr<IUnknown> binderObject;
+  extension->getDataSourceBinder(binderObject.put());
+  com::ComPtr<ChartDataSourceBinder> binder;
+  if (binderObject) binderObject->QueryInterface(ChartDataSourceBinder::iid, binder.putVoid());
+  if (binder) binder->bind(static_cast<ChartHostBinding*>(this));
 }
 
-void Chart::detachDataHost(bool) {
-  // Only an unbound chart can be detached here: nothing in this build attaches a data host.
-  if (m_dataHost) notImplemented("detachDataHost from an attached data host");
-  m_ValuesNotStored = false;
-  m_DataSourceName = tql::WString();
+void Chart::detachDataHost(bool notifyFirst) {
+  if (!m_dataHost) {
+    // Nothing bound: what is left of a binding goes all the same.
+    m_ValuesNotStored = false;
+    m_DataSourceName = tql::WString();
+    recordHostUndo();
+    markChanged();
+    return;
+  }
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (notifyFirst && extension) extension->dataHostDetaching();
+  // The host may have detached the data host itself while it was told.
+  if (m_dataHost && extension) extension->dataHostDetached();
+  setHost(nullptr);
   recordHostUndo();
   markChanged();
 }

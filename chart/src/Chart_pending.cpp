@@ -27,14 +27,12 @@ void Chart::setSeriesTrendlines(IUnknown*) { notImplemented("setSeriesTrendlines
 com::ComPtr<IUnknown> Chart::getTrendline(int64_t, int32_t) { notImplemented("getTrendline"); }
 void Chart::getTrendlineDetails(int64_t, int32_t, core::GenericValue&) { notImplemented("getTrendlineDetails"); }
 IUnknown* Chart::getCurrentSeriesTrendlines(bool) { notImplemented("getCurrentSeriesTrendlines"); }
-com::ComPtr<IUnknown> Chart::getDataHost() { notImplemented("getDataHost"); }
 void Chart::attachSeriesTrendlines(int32_t, IUnknown*, bool) { notImplemented("attachSeriesTrendlines"); }
 void Chart::selectAreaAtPointIfArmed(const core::Point&) { notImplemented("selectAreaAtPointIfArmed"); }
 void Chart::onAreaMouseDown(const core::Point&) { notImplemented("onAreaMouseDown"); }
 void Chart::armAreaSelection() { notImplemented("armAreaSelection"); }
 void Chart::dragAreaTo(const core::Point&) { notImplemented("dragAreaTo"); }
 int32_t Chart::hitTestArea(const core::Point&) { notImplemented("hitTestArea"); }
-void Chart::scrollBy(int32_t, int32_t) { notImplemented("scrollBy"); }
 int32_t Chart::getAreaHandleAt(const core::Point&) { notImplemented("getAreaHandleAt"); }
 bool Chart::findValueAtPoint(const core::Point&, int32_t&, int32_t&, int32_t&) { notImplemented("findValueAtPoint"); }
 bool Chart::findSecondaryRegionAtPoint(int32_t, int32_t, int32_t&, int32_t&, int32_t&, uint8_t*) {
@@ -56,24 +54,19 @@ void Chart::getValueObjectByDisplayIndex(com::ComPtr<IUnknown>&, int32_t, int32_
 void Chart::getPointObject(com::ComPtr<IUnknown>&, int32_t) { notImplemented("getPointObject"); }
 void Chart::getSeriesObject(com::ComPtr<IUnknown>&, int32_t) { notImplemented("getSeriesObject"); }
 void Chart::getItemObject(com::ComPtr<IUnknown>&, const ChartItemRef&) { notImplemented("getItemObject"); }
-void Chart::updateScrollBars(grphcs::IGraphics*) { notImplemented("updateScrollBars"); }
 void Chart::paintPlotAreaOnce(grphcs::IGraphics*) { notImplemented("paintPlotAreaOnce"); }
 void Chart::paintLegendOnce(grphcs::IGraphics*) { notImplemented("paintLegendOnce"); }
 void Chart::paintTitleOnce(grphcs::IGraphics*) { notImplemented("paintTitleOnce"); }
 grphcs::IGraphics* Chart::getCalculationTarget() { notImplemented("getCalculationTarget"); }
 void Chart::drawAreaSelection(grphcs::IGraphics*) { notImplemented("drawAreaSelection"); }
 void Chart::setBounds(const core::Rect&) { notImplemented("setBounds"); }
-void Chart::endAreaTracking() { notImplemented("endAreaTracking"); }
-void Chart::beginAreaTracking() { notImplemented("beginAreaTracking"); }
 void Chart::drawToSize(grphcs::IGraphics*, const core::Rect&, bool, int32_t) { notImplemented("drawToSize"); }
 const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics*, const core::Rect*, void*) { notImplemented("paintFrame"); }
 void Chart::drawInPlace(grphcs::IGraphics*, const core::Rect&, bool, int32_t) { notImplemented("drawInPlace"); }
-void Chart::syncSelectionFrame() { notImplemented("syncSelectionFrame"); }
 const core::Color* Chart::getSeriesColorById(int64_t) { notImplemented("getSeriesColorById"); }
 void Chart::getSeriesPaletteColorById(core::Color&, int64_t) { notImplemented("getSeriesPaletteColorById"); }
 void Chart::getSeriesPaletteColor(core::Color&, int32_t) { notImplemented("getSeriesPaletteColor"); }
 void Chart::getPointPaletteColor(core::Color&, int32_t) { notImplemented("getPointPaletteColor"); }
-void Chart::selectArea(int32_t) { notImplemented("selectArea"); }
 void Chart::startAnimation() { notImplemented("startAnimation"); }
 void Chart::animationTick(int32_t, int32_t) { notImplemented("animationTick"); }
 int32_t Chart::countTrendlinesBeforeSeries(int64_t) { notImplemented("countTrendlinesBeforeSeries"); }

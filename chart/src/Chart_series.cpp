@@ -1,15 +1,23 @@
-#include <algorithm>
-#include <memory>
-
 #include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/SampleRandom.h"
+#include "module/ChartException.h"
 #include "platform/host/ChartHostExtension.h"
+
+#include <memory>
+#include <vector>
 
 // Series collection operations, the finishing steps they share with the point operations, and
 // the script method Clear.
 
 namespace chart {
+
+void Chart::checkIdUnused(int64_t id, bool series) {
+  int32_t index = 0;
+  const bool taken = series ? m_SeriesList.findIndex(id, index) || id == m_SummarySeries.Id
+                            : m_PointList.findIndex(id, index);
+  if (taken) throwChartError("IDS_CHART_ERR_DUPLICATE_ID");
+}
 
 void Chart::refreshSampleData(bool series) {
   if (series)
@@ -48,13 +56,14 @@ std::unique_ptr<SeriesData> Chart::makeNewSeries(int32_t index, int64_t id) {
 void Chart::setSeriesCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo,
                            bool noAutoTransposition, bool silent, bool idsRestored, const int64_t* id) {
   checkCollectionCount(count, m_StoredPointCount);
+  if (id && count > m_StoredSeriesCount) checkIdUnused(*id, true);
   if (count != m_StoredSeriesCount) {
     const int32_t oldCount = m_StoredSeriesCount;
     // New records are complete before the list changes, so a failed allocation leaves it as it was.
     std::vector<std::unique_ptr<SeriesData>> added;
     int64_t counter = m_NextSeriesId;
     for (int32_t i = oldCount; i < count; ++i)
-      added.push_back(makeNewSeries(i, newEntryId(counter, idsRestored, id, i - oldCount + 1)));
+      added.push_back(makeNewSeries(i, newEntryId(counter, idsRestored, id, i - oldCount + 1, i == count - 1)));
     m_NextSeriesId = counter;
     if (count < oldCount) m_SeriesList.resize(count);
     for (std::unique_ptr<SeriesData>& record : added) m_SeriesList.append(std::move(record));
@@ -75,6 +84,7 @@ void Chart::setSeriesCount(int32_t count, bool notify, core::Rect* outInvalid, b
 
 void Chart::insertSeries(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id) {
   checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_StoredPointCount);
+  if (id) checkIdUnused(*id, true);
   if (index >= m_StoredSeriesCount) {
     setSeriesCount(index + 1, notify, outInvalid, false, false, false, false, id);
     return;

@@ -1,14 +1,24 @@
-#include <algorithm>
-#include <memory>
-
 #include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/SampleRandom.h"
+
+#include <algorithm>
+#include <memory>
 
 // Point collection operations: every one keeps the value cells of each series in step with the
 // point list.
 
 namespace chart {
+
+namespace {
+
+/// Room for needed cells, reserved before anything changes so that a failed allocation leaves
+/// the chart as it was; growth stays geometric, so inserting point after point stays linear.
+void reserveCells(std::vector<ChartValueData>& cells, std::size_t needed) {
+  if (cells.capacity() < needed) cells.reserve(std::max(needed, cells.capacity() * 2));
+}
+
+}  // namespace
 
 std::unique_ptr<PointData> Chart::makeNewPoint(int32_t index, int64_t id) {
   auto record = std::make_unique<PointData>();
@@ -25,12 +35,13 @@ std::unique_ptr<PointData> Chart::makeNewPoint(int32_t index, int64_t id) {
 void Chart::setPointCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo,
                           bool noAutoTransposition, bool silent, bool idsRestored, const int64_t* id) {
   checkCollectionCount(count, m_StoredSeriesCount);
+  if (id && count > m_StoredPointCount) checkIdUnused(*id, false);
   if (count != m_StoredPointCount) {
     const int32_t oldCount = m_StoredPointCount;
     std::vector<std::unique_ptr<PointData>> added;
     int64_t counter = m_NextPointId;
     for (int32_t j = oldCount; j < count; ++j)
-      added.push_back(makeNewPoint(j, newEntryId(counter, idsRestored, id, j - oldCount + 1)));
+      added.push_back(makeNewPoint(j, newEntryId(counter, idsRestored, id, j - oldCount + 1, j == count - 1)));
     // Reserve every cell vector first: a failed allocation then happens before any series changed.
     for (int32_t i = 0; i < m_SeriesList.size(); ++i)
       m_SeriesList.edit(i).Values.reserve(static_cast<std::size_t>(count));
@@ -65,13 +76,14 @@ void Chart::setPointCount(int32_t count, bool notify, core::Rect* outInvalid, bo
 
 void Chart::insertPoint(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id) {
   checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_StoredSeriesCount);
+  if (id) checkIdUnused(*id, false);
   if (index >= m_StoredPointCount) {
     setPointCount(index + 1, notify, outInvalid, false, false, false, false, id);
     return;
   }
-  for (int32_t i = 0; i < m_SeriesList.size(); ++i)
-    m_SeriesList.edit(i).Values.reserve(static_cast<std::size_t>(m_StoredPointCount) + 1);
-  m_SummarySeries.Values.reserve(static_cast<std::size_t>(m_StoredPointCount) + 1);
+  const std::size_t needed = static_cast<std::size_t>(m_StoredPointCount) + 1;
+  for (int32_t i = 0; i < m_SeriesList.size(); ++i) reserveCells(m_SeriesList.edit(i).Values, needed);
+  reserveCells(m_SummarySeries.Values, needed);
   std::unique_ptr<PointData> record = makeNewPoint(index, id ? *id : m_NextPointId + 1);
   m_PointList.insert(index, std::move(record));
   if (!id) ++m_NextPointId;

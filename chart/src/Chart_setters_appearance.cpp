@@ -210,8 +210,8 @@ void Chart::setSemitransparencyPercent(uint32_t percent, bool notify, core::Rect
 
 void Chart::setSeriesInRows(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
   if (!storeIfChanged(m_SeriesInRowsRaw, value)) return;
-  // A chart bound to a data host would refill its series and points here; the binding to data
-  // hosts is not part of this build, so the own data keeps its records.
+  // Rows and columns swap roles: a bound chart refills its series and points.
+  if (m_hostBound) reloadFromHost(true, true, false);
   finishChange(kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
 }
 

@@ -1,12 +1,12 @@
-#include <algorithm>
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "Chart.h"
 #include "engine/SampleRandom.h"
 #include "interactive/ChartServiceTables.h"
 #include "platform/host/ChartHostExtension.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 // Transposition (series become points and points series) and the upkeep of the sample data set.
 
@@ -40,15 +40,14 @@ void exchangeAttributes(SeriesData& series, PointData& point) {
 void Chart::transpose() {
   if (m_ValuesNotStored) return;
   markAllDataChanged();
-  const bool wasSuspended = m_RefreshSuspended;
-  m_RefreshSuspended = true;
 
   const int32_t seriesCount = m_StoredSeriesCount;
   const int32_t pointCount = m_StoredPointCount;
 
   // The new lists are built beside the old ones: memory stays proportional to the cells the
-  // chart holds, where squaring the data on max(series, points) would not. Each position keeps
-  // what the exchange does not touch: its identifier, and a series' other settings.
+  // chart holds, where squaring the data on max(series, points) would not, and a failed
+  // allocation leaves the chart as it was. Each position keeps what the exchange does not
+  // touch: its identifier, and a series' other settings.
   std::vector<std::unique_ptr<SeriesData>> newSeries;
   std::vector<std::unique_ptr<PointData>> newPoints;
   newSeries.reserve(static_cast<std::size_t>(pointCount));
@@ -123,8 +122,8 @@ void Chart::transpose() {
   selectActiveDataSet();
   markChanged();
 
-  if (!wasSuspended) {
-    m_RefreshSuspended = false;
+  // Nothing above asked for a recalculation, so one request covers the whole change.
+  if (!m_RefreshSuspended) {
     recalculate();
     repaintAfterChange();
   }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/ChartCustomModel.h"
+#include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -28,6 +30,10 @@ core::Numeric throughDouble(const core::Numeric& value) { return core::Numeric(v
 int32_t inset(int32_t edge, int32_t by, int32_t limit) {
   int64_t moved = static_cast<int64_t>(edge) - by;
   return static_cast<int32_t>(std::max<int64_t>(moved, limit));
+}
+
+bool sameTriple(const std::array<int32_t, 3>& before, int32_t last, int32_t page, int32_t first) {
+  return before[0] == last && before[1] == page && before[2] == first;
 }
 
 }  // namespace
@@ -132,6 +138,87 @@ void Chart::publishScrollBars() {
   }
   for (std::size_t kind = 0; kind < bars.size(); ++kind)
     if (m_scrollBars[kind].visible) extension->moveScrollBar(static_cast<int32_t>(kind), bars[kind]);
+}
+
+void Chart::updateScrollBars(grphcs::IGraphics* target) {
+  // The legend's bar needs the legend items of the legend painter; say so before anything changes.
+  const bool legendScrolls = getShowLegend() && m_props.LegendAreaScrolling;
+  if (legendScrolls) notImplemented("updateScrollBars of a scrolling legend (legend painter)");
+
+  ScrollBarState& horizontal = m_scrollBars[kHorizontal];
+  ScrollBarState& vertical = m_scrollBars[kVertical];
+  auto computePlotBars = [&] {
+    m_CustomModel->computeScrollBars(&horizontal.visible, &horizontal.last, &horizontal.page, &horizontal.first,
+                                     &vertical.visible, &vertical.last, &vertical.page, &vertical.first, target);
+  };
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (!extension || !extension->supportsScrollBars()) {
+    for (ScrollBarState& state : m_scrollBars) state.visible = false;
+    if (m_CustomModel) computePlotBars();
+    return;
+  }
+  horizontal.visible = false;
+  vertical.visible = false;
+  if (m_CustomModel) {
+    const std::array<int32_t, 3> horizontalBefore{horizontal.last, horizontal.page, horizontal.first};
+    const std::array<int32_t, 3> verticalBefore{vertical.last, vertical.page, vertical.first};
+    computePlotBars();
+    // The host redraws a shown bar only when its range or position moved.
+    if (extension->isScrollBarShown(host::kScrollBarHorizontal) &&
+        !sameTriple(horizontalBefore, horizontal.last, horizontal.page, horizontal.first))
+      extension->refreshScrollBar(host::kScrollBarHorizontal);
+    if (extension->isScrollBarShown(host::kScrollBarVertical) &&
+        !sameTriple(verticalBefore, vertical.last, vertical.page, vertical.first))
+      extension->refreshScrollBar(host::kScrollBarVertical);
+  }
+  m_scrollBars[kLegend].visible = false;
+}
+
+void Chart::scrollBy(int32_t delta, int32_t kind) {
+  if (m_CustomModel && kind != host::kScrollBarLegend && getShowLegend() && m_props.LegendAreaScrolling)
+    notImplemented("scrollBy with a scrolling legend (legend painter)");
+  if (kind >= host::kScrollBarHorizontal && kind <= host::kScrollBarLegend) {
+    int32_t& first = m_scrollBars[static_cast<std::size_t>(kind)].first;
+    const int64_t moved = static_cast<int64_t>(first) + delta;
+    first = static_cast<int32_t>(std::clamp<int64_t>(moved, INT32_MIN, INT32_MAX));
+  }
+  // The recorded positions of items are stale until the next layout pass.
+  m_LayoutPassPending = true;
+  if (m_CustomModel) {
+    m_CustomModel->scrolled();
+    if (kind != host::kScrollBarLegend) {
+      updateScrollBars(nullptr);
+      m_CustomModel->refresh(0);
+    }
+  }
+  notifyChanged(nullptr, true);
+}
+
+// Area selection by the chart itself: the host hears of it only through the repaint.
+
+void Chart::selectArea(int32_t area) {
+  if (area == m_AreasLayout.selectedArea()) return;
+  m_AreasLayout.storeSelectedArea(area);
+  if (const AreaPlacementHolder* holder = m_AreasLayout.holder(area)) m_AreasLayout.setSelectionFrame(holder->outerRect);
+  invalidateLayersAndNotifyOp();
+}
+
+void Chart::syncSelectionFrame() {
+  if (const AreaPlacementHolder* holder = m_AreasLayout.holder(m_AreasLayout.selectedArea()))
+    m_AreasLayout.setSelectionFrame(holder->outerRect);
+}
+
+void Chart::beginAreaTracking() { m_AreasLayout.setSelectionTracking(true); }
+
+void Chart::endAreaTracking() {
+  if (m_AreasLayout.selectedArea() != kAreaNone) {
+    com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+    if (!extension || !extension->keepAreaSelection()) {
+      m_AreasLayout.storeSelectedArea(kAreaNone);
+      invalidateLayersAndNotifyOp();
+    }
+  }
+  m_AreasLayout.setSelectionTracking(false);
 }
 
 }  // namespace chart

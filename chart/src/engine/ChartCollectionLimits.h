@@ -16,11 +16,12 @@ void checkCollectionCount(int64_t count, int64_t otherCount);
 /// Raises the series or point index error unless 0 <= index < count.
 void checkCollectionIndex(int64_t index, int32_t count, bool series);
 
-/// The identifier of the k-th new entry (k = 1 for the lowest new index): the given id, else with
-/// idsRestored a provisional one below the unchanged counter (the caller restores the real ones
-/// next), else the counter's next value.
-inline int64_t newEntryId(int64_t& counter, bool idsRestored, const int64_t* id, int32_t k) {
-  if (id) return *id;
+/// The identifier of the k-th new entry (k = 1 for the lowest new index): a given id goes to the
+/// last new entry only (identifiers stay unique when a recorded insertion lies beyond the end);
+/// otherwise with idsRestored a provisional one below the unchanged counter (the caller restores
+/// the real ones next), else the counter's next value.
+inline int64_t newEntryId(int64_t& counter, bool idsRestored, const int64_t* id, int32_t k, bool last) {
+  if (id && last) return *id;
   if (idsRestored) return counter - k + 1;
   return ++counter;
 }

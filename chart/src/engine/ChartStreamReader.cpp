@@ -51,9 +51,11 @@ void ChartStreamReader::read() {
 void ChartStreamReader::commit() {
   // Sub-objects take their staged state after the chart's own items, as their loads come late in
   // the stream and win; the fix-ups then see the committed palette.
+  for (Step& step : m_hostSteps) step(m_chart);
   for (Step& step : m_steps) step(m_chart);
   for (Step& step : m_subObjectSteps) step(m_chart);
   for (Step& step : m_fixUps) step(m_chart);
+  m_hostSteps.clear();
   m_steps.clear();
   m_subObjectSteps.clear();
   m_fixUps.clear();
@@ -86,6 +88,7 @@ int32_t ChartStreamReader::readCollectionCount(int64_t otherCount, std::size_t i
   const int32_t count = m_stream.getInt();
   checkCollectionCount(count, otherCount);
   requireRemaining(static_cast<uint64_t>(count), itemBytes);
+  if (itemBytes == 0 && count > kMaxCountWithoutRecords) throwDamagedChartStream();
   return count;
 }
 

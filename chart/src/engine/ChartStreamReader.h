@@ -92,6 +92,7 @@ class ChartStreamReader {
   int32_t m_legendPlacement = 0;
   /// Cells staged series by series, each from the chart's cell at that place.
   std::vector<ChartValueData> m_cells;
+  std::vector<Step> m_hostSteps;
   std::vector<Step> m_steps;
   std::vector<Step> m_subObjectSteps;
   std::vector<Step> m_fixUps;

@@ -33,9 +33,9 @@ std::function<void(Chart&)> viaSetter(void (Chart::*setter)(Arg, bool, core::Rec
   };
 }
 
-int32_t saturatedInt(uint32_t value) {
-  return value > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int32_t>(value);
-}
+/// The writer puts these settings as unsigned words of the signed value; the inverse conversion
+/// gives the writer's value back exactly, negative ones included.
+int32_t signedWord(uint32_t value) { return static_cast<int32_t>(value); }
 
 core::Color readColor(core::ListInStream& stream) {
   core::Color color;
@@ -197,14 +197,14 @@ void ChartStreamReader::readSettings() {
   if (v >= 30) later(viaSetter(&Chart::setGaugeChartValueRepresentation, s.getInt()));
   if (v >= 31) loadObject(nullptr);  // the quality bands are not built in this component yet
   if (v >= 32) {
-    later(viaSetter(&Chart::setBeginGaugeAngle, saturatedInt(s.getUInt())));
-    later(viaSetter(&Chart::setEndGaugeAngle, saturatedInt(s.getUInt())));
-    later(viaSetter(&Chart::setGaugeThickness, saturatedInt(s.getUInt())));
+    later(viaSetter(&Chart::setBeginGaugeAngle, signedWord(s.getUInt())));
+    later(viaSetter(&Chart::setEndGaugeAngle, signedWord(s.getUInt())));
+    later(viaSetter(&Chart::setGaugeThickness, signedWord(s.getUInt())));
   }
   if (v >= 33) later(viaSetter(&Chart::setGaugeChartValuesScaleLabelsLocation, s.getInt()));
   if (v >= 38) later(viaSetter(&Chart::setGaugeChartValuesScaleLabelsArcDirection, s.getBool()));
   if (v >= 33) {
-    later(viaSetter(&Chart::setGaugeBushThickness, saturatedInt(s.getUInt())));
+    later(viaSetter(&Chart::setGaugeBushThickness, signedWord(s.getUInt())));
     later(viaSetter(&Chart::setGaugeBushColor, readColor(s)));
   }
   if (v >= 34) {
@@ -237,11 +237,12 @@ void ChartStreamReader::readAreasAndHost() {
   if (hostData) {
     com::ComPtr<host::ChartHostExtension> extension = m_chart.hostExtension();
     if (extension) {
-      // The extension reads its list at commit time from a copy of the stream at this place.
+      // The extension reads its list at commit time, before anything of the chart changes, from a
+      // copy of the stream at this place: it is the one step of the commit that may still fail.
       core::ListInStream at = s;
       skipOneList();
       com::ComPtr<core::MemoryInStorage> staged = core::MemoryInStorage::create(std::move(at));
-      later([extension, staged](Chart&) { extension->readStreamData(*staged); });
+      m_hostSteps.push_back([extension, staged](Chart&) { extension->readStreamData(*staged); });
     } else {
       skipOneList();
     }
@@ -279,6 +280,10 @@ void ChartStreamReader::readValueCells() {
     }
   }
 
+  if (!m_cellsRead &&
+      static_cast<int64_t>(m_seriesCount) * static_cast<int64_t>(m_pointCount) > kMaxCellsWithoutData)
+    throwDamagedChartStream();
+
   if (v >= 46) {
     const int32_t kind = s.getInt();
     if (IChartColorPaletteDescription* palette = scratchPalette(false)) palette->setColorPalette(kind);
@@ -305,7 +310,7 @@ void ChartStreamReader::readValueCells() {
   }
   if (v >= 48) later([value = s.getInt()](Chart& chart) { chart.m_props.SplineMode = value; });
   if (v >= 49) later([value = s.getInt()](Chart& chart) { chart.m_props.ValuesBySeriesConnection = value; });
-  if (v >= 50) later([value = saturatedInt(s.getUInt())](Chart& chart) { chart.m_props.SplineStrain = value; });
+  if (v >= 50) later([value = signedWord(s.getUInt())](Chart& chart) { chart.m_props.SplineStrain = value; });
   if (v >= 51) {
     const double height = readFiniteDouble();
     const double width = readFiniteDouble();

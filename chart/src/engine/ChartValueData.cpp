@@ -3,6 +3,8 @@
 #include "engine/SampleRandom.h"
 #include "platform/core/LocalWString.h"
 
+#include <utility>
+
 namespace chart {
 
 namespace {
@@ -23,6 +25,24 @@ ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
   HasNumber = other.HasNumber;
   Details = other.Details;
   ToolTip = other.ToolTip;
+  EditMode = other.EditMode;
+  return *this;
+}
+
+ChartValueData::ChartValueData(ChartValueData&& other) noexcept
+    : Value(std::move(other.Value)),
+      NumberCache(other.NumberCache),
+      HasNumber(other.HasNumber),
+      Details(std::move(other.Details)),
+      ToolTip(std::move(other.ToolTip)),
+      EditMode(other.EditMode) {}
+
+ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
+  Value = std::move(other.Value);
+  NumberCache = other.NumberCache;
+  HasNumber = other.HasNumber;
+  Details = std::move(other.Details);
+  ToolTip = std::move(other.ToolTip);
   EditMode = other.EditMode;
   return *this;
 }

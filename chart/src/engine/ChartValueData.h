@@ -17,6 +17,9 @@ class ChartValueData {
   ChartValueData() = default;
   ChartValueData(const ChartValueData& other);
   ChartValueData& operator=(const ChartValueData& other);
+  /// Moves the same fields, so that inserting a point shifts cells without copying their values.
+  ChartValueData(ChartValueData&& other) noexcept;
+  ChartValueData& operator=(ChartValueData&& other) noexcept;
 
   /// Stores value; NumberCache and HasNumber follow whether it holds a number (an object value
   /// counts when it answers as a number).

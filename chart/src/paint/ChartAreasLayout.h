@@ -76,6 +76,12 @@ class ChartAreasLayout {
   void setAreasPlaced(bool placed) { m_areasPlaced = placed; }
   int32_t selectedArea() const { return m_selectedArea; }
   const core::Rect& selectionFrame() const { return m_selectionFrame; }
+  /// The selected area as the chart selects it itself, without telling the host.
+  void storeSelectedArea(int32_t area) { m_selectedArea = area; }
+  void setSelectionFrame(const core::Rect& frame) { m_selectionFrame = frame; }
+  /// Set while the user drags out an area selection.
+  bool isSelectionTracking() const { return m_selectionTracking; }
+  void setSelectionTracking(bool tracking) { m_selectionTracking = tracking; }
   /// The eight handle rectangles: top-left, top-right, bottom-left, bottom-right, left, right,
   /// top and bottom edge.
   std::array<core::Rect, 8>& handleRects() { return m_handles; }
@@ -91,6 +97,7 @@ class ChartAreasLayout {
   AreaPlacementHolder m_legend{AreaPlacementHolder::Kind::Legend};
   AreaPlacementHolder m_plot{AreaPlacementHolder::Kind::Plot};
   core::Rect m_selectionFrame;
+  bool m_selectionTracking = false;
   bool m_dragging = false;
   core::Rect m_dragRect;
   std::array<core::Rect, 8> m_handles{};

@@ -238,15 +238,11 @@ bool ChartAxisObject::isDefault() {
 }
 
 HRESULT ChartAxisObject::getClassID(CLSID* out) {
-  if (!out) return E_POINTER;
-  *out = ids::kCLSID_ChartAxis;
-  return S_OK;
+  return core::answerClassID(out, ids::kCLSID_ChartAxis);
 }
 
 HRESULT ChartAxisObject::save(core::IOutPersistenceStorage* storage) {
-  return saveToStorage(storage, [&](core::ListOutStream& stream) {
-    stream.putBeginOfList();
-    stream.put(kFormatVersion);
+  return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
     stream.put(m_settings.baseValue);
     stream.putBeginOfList();
     stream.put(kBoundsVersion);
@@ -255,28 +251,27 @@ HRESULT ChartAxisObject::save(core::IOutPersistenceStorage* storage) {
     stream.putEndOfList();
     stream.put(m_settings.maxDetection);
     stream.put(m_settings.minDetection);
-    stream.putEndOfList();
   });
 }
 
 HRESULT ChartAxisObject::load(core::IInPersistenceStorage* storage) {
-  return loadFromStorage(storage, [&](core::ListInStream& stream) {
-    core::readStaged(m_settings, [&](ChartAxisSettings& staged) {
-      stream.getBeginOfList();
-      stream.getInt();  // every version so far carries the same items
-      stream.get(staged.baseValue);
-      stream.getBeginOfList();
-      stream.getInt();
-      readBound(stream, staged.minNumber, staged.minDate, staged.minIsNumber);
-      readBound(stream, staged.maxNumber, staged.maxDate, staged.maxIsNumber);
-      stream.skipListContent();
-      stream.getEndOfList();
-      stream.get(staged.maxDetection);
-      stream.get(staged.minDetection);
-      stream.skipListContent();
-      stream.getEndOfList();
-    });
-  });
+  return core::loadVersionedList(
+      storage,
+      // Every version so far carries the same items.
+      [&](core::ListInStream& stream, int32_t) {
+        ChartAxisSettings staged = m_settings;
+        stream.get(staged.baseValue);
+        stream.getBeginOfList();
+        stream.getInt();
+        readBound(stream, staged.minNumber, staged.minDate, staged.minIsNumber);
+        readBound(stream, staged.maxNumber, staged.maxDate, staged.maxIsNumber);
+        stream.skipListContent();
+        stream.getEndOfList();
+        stream.get(staged.maxDetection);
+        stream.get(staged.minDetection);
+        return staged;
+      },
+      [&](ChartAxisSettings staged) { m_settings = std::move(staged); });
 }
 
 com::ComPtr<IUnknown> ChartAxisObject::copy() {

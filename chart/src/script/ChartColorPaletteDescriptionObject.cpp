@@ -176,44 +176,39 @@ bool ChartColorPaletteDescriptionObject::isDefault() {
 }
 
 HRESULT ChartColorPaletteDescriptionObject::getClassID(CLSID* out) {
-  if (!out) return E_POINTER;
-  *out = ids::kCLSID_ChartColorPaletteDescription;
-  return S_OK;
+  return core::answerClassID(out, ids::kCLSID_ChartColorPaletteDescription);
 }
 
 HRESULT ChartColorPaletteDescriptionObject::save(core::IOutPersistenceStorage* storage) {
-  return saveToStorage(storage, [&](core::ListOutStream& stream) {
-    stream.putBeginOfList();
-    stream.put(kFormatVersion);
+  return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
     stream.put(m_settings.kind);
     core::to_stream(stream, m_settings.startColor);
     core::to_stream(stream, m_settings.endColor);
     stream.put(m_settings.maxColors);
     stream.put(static_cast<uint32_t>(m_settings.colors.size()));
     for (const core::Color& color : m_settings.colors) core::to_stream(stream, color);
-    stream.putEndOfList();
   });
 }
 
 HRESULT ChartColorPaletteDescriptionObject::load(core::IInPersistenceStorage* storage) {
-  return loadFromStorage(storage, [&](core::ListInStream& stream) {
-    core::readStaged(m_settings, [&](PaletteSettings& staged) {
-      stream.getBeginOfList();
-      stream.getInt();  // every version so far carries the same items
-      stream.get(staged.kind);
-      core::from_stream(stream, staged.startColor);
-      core::from_stream(stream, staged.endColor);
-      stream.get(staged.maxColors);
-      const uint32_t count = stream.getUInt();
-      // Each colour takes more than one byte: a count beyond what is left is damage, and must
-      // not make the reader allocate for it.
-      if (count > stream.remaining()) com::throwIfFailed(E_FAIL);
-      staged.colors.assign(count, core::Color());
-      for (core::Color& color : staged.colors) core::from_stream(stream, color);
-      stream.skipListContent();
-      stream.getEndOfList();
-    });
-  });
+  return core::loadVersionedList(
+      storage,
+      // Every version so far carries the same items.
+      [&](core::ListInStream& stream, int32_t) {
+        PaletteSettings staged = m_settings;
+        stream.get(staged.kind);
+        core::from_stream(stream, staged.startColor);
+        core::from_stream(stream, staged.endColor);
+        stream.get(staged.maxColors);
+        const uint32_t count = stream.getUInt();
+        // Each colour takes more than one byte: a count beyond what is left is damage, and must
+        // not make the reader allocate for it.
+        if (count > stream.remaining()) com::throwIfFailed(E_FAIL);
+        staged.colors.assign(count, core::Color());
+        for (core::Color& color : staged.colors) core::from_stream(stream, color);
+        return staged;
+      },
+      [&](PaletteSettings staged) { m_settings = std::move(staged); });
 }
 
 com::ComPtr<IUnknown> ChartColorPaletteDescriptionObject::copy() {

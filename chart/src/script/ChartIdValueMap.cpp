@@ -35,42 +35,37 @@ void ChartIdValueMap::removeMatching(uint32_t mask, bool highHalf) {
 }
 
 HRESULT ChartIdValueMap::getClassID(CLSID* out) {
-  if (!out) return E_POINTER;
-  *out = ids::kCLSID_ChartIdValueMap;
-  return S_OK;
+  return core::answerClassID(out, ids::kCLSID_ChartIdValueMap);
 }
 
 HRESULT ChartIdValueMap::save(core::IOutPersistenceStorage* storage) {
-  return saveToStorage(storage, [&](core::ListOutStream& stream) {
-    stream.putBeginOfList();
-    stream.put(kFormatVersion);
+  return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
     stream.put(static_cast<uint32_t>(m_values.size()));
     for (const auto& [id, value] : m_values) {
       stream.put(id);
       core::GenericValue(value).serialize(*storage);
     }
-    stream.putEndOfList();
   });
 }
 
 HRESULT ChartIdValueMap::load(core::IInPersistenceStorage* storage) {
-  return loadFromStorage(storage, [&](core::ListInStream& stream) {
-    std::map<uint64_t, core::Value> staged;
-    stream.getBeginOfList();
-    stream.getInt();  // every version so far carries the same items
-    const uint32_t count = stream.getUInt();
-    // An entry takes more than one byte: a count beyond what is left is damage.
-    if (count > stream.remaining()) com::throwIfFailed(E_FAIL);
-    for (uint32_t i = 0; i < count; ++i) {
-      const uint64_t id = stream.getUInt64();
-      core::GenericValue value;
-      core::GenericValue::deserialize(*storage, value);
-      staged[id] = value;
-    }
-    stream.skipListContent();
-    stream.getEndOfList();
-    m_values = std::move(staged);
-  });
+  return core::loadVersionedList(
+      storage,
+      // Every version so far carries the same items.
+      [&](core::ListInStream& stream, int32_t) {
+        std::map<uint64_t, core::Value> staged;
+        const uint32_t count = stream.getUInt();
+        // An entry takes more than one byte: a count beyond what is left is damage.
+        if (count > stream.remaining()) com::throwIfFailed(E_FAIL);
+        for (uint32_t i = 0; i < count; ++i) {
+          const uint64_t id = stream.getUInt64();
+          core::GenericValue value;
+          core::GenericValue::deserialize(*storage, value);
+          staged[id] = value;
+        }
+        return staged;
+      },
+      [&](std::map<uint64_t, core::Value> staged) { m_values = std::move(staged); });
 }
 
 HRESULT createChartIdValueMapInstance(IUnknown* outer, const IID& iid, void** out) {

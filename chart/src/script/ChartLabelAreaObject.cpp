@@ -230,9 +230,7 @@ void ChartLabelAreaObject::notifyChanged() {
 }
 
 HRESULT ChartLabelAreaObject::getClassID(CLSID* out) {
-  if (!out) return E_POINTER;
-  *out = ids::kCLSID_ChartLabelArea;
-  return S_OK;
+  return core::answerClassID(out, ids::kCLSID_ChartLabelArea);
 }
 
 HRESULT ChartLabelAreaObject::save(core::IOutPersistenceStorage* storage) {

@@ -37,16 +37,12 @@ bool sameLine(const core::Value& mine, const core::Value& theirs, StyleComparer*
 }  // namespace
 
 HRESULT ChartScaleObject::getClassID(CLSID* out) {
-  if (!out) return E_POINTER;
-  *out = ids::kCLSID_ChartScale;
-  return S_OK;
+  return core::answerClassID(out, ids::kCLSID_ChartScale);
 }
 
 HRESULT ChartScaleObject::save(core::IOutPersistenceStorage* storage) {
-  return saveToStorage(storage, [&](core::ListOutStream& stream) {
+  return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
     const ChartScaleSettings& s = m_settings;
-    stream.putBeginOfList();
-    stream.put(kFormatVersion);
     stream.put(s.showTitle);
     stream.put(s.titleTextSource);
     stream.put(s.titlePlacement);
@@ -68,45 +64,50 @@ HRESULT ChartScaleObject::save(core::IOutPersistenceStorage* storage) {
     stream.put(s.maxLabelRows);
     stream.put(s.scaleMarkLocation);
     stream.put(s.showInChart);
-    stream.putEndOfList();
   });
 }
 
 HRESULT ChartScaleObject::load(core::IInPersistenceStorage* storage) {
-  return loadFromStorage(storage, [&](core::ListInStream& stream) {
-    // The scale and its title area are read into copies and change together at the end.
-    ChartScaleSettings s = m_settings;
-    LabelAreaSettings title = titleArea().settings();
-    stream.getBeginOfList();
-    const int32_t version = stream.getInt();
-    stream.get(s.showTitle);
-    stream.get(s.titleTextSource);
-    stream.get(s.titlePlacement);
-    s.titleText.deserialize(stream);
-    ChartLabelAreaObject::readList(stream, title);
-    if (version >= 1) {
-      stream.get(s.gridLinesShowMode);
-      stream.get(s.scaleLabelLocation);
-      readLine(stream, s.gridLine);
-      s.gridLineColor.deserialize(stream);
-      s.labelFont.deserialize(stream);
-      s.labelColor.deserialize(stream);
-      stream.get(s.labelOrientation);
-      s.labelFormat.deserialize(stream);
-      readLine(stream, s.scaleLine);
-      s.scaleLineColor.deserialize(stream);
-      stream.get(s.scaleStep);
-      stream.get(s.labelAngle);
-      stream.get(s.scaleLocation);
-      stream.get(s.maxLabelRows);
-      stream.get(s.scaleMarkLocation);
-    }
-    if (version >= 2) stream.get(s.showInChart);
-    stream.skipListContent();
-    stream.getEndOfList();
-    m_settings = std::move(s);
-    titleArea().replaceSettings(title);
-  });
+  // The scale and its title area are read into copies and change together at the end.
+  struct Staged {
+    ChartScaleSettings scale;
+    LabelAreaSettings title;
+  };
+  return core::loadVersionedList(
+      storage,
+      [&](core::ListInStream& stream, int32_t version) {
+        Staged staged{m_settings, titleArea().settings()};
+        ChartScaleSettings& s = staged.scale;
+        LabelAreaSettings& title = staged.title;
+        stream.get(s.showTitle);
+        stream.get(s.titleTextSource);
+        stream.get(s.titlePlacement);
+        s.titleText.deserialize(stream);
+        ChartLabelAreaObject::readList(stream, title);
+        if (version >= 1) {
+          stream.get(s.gridLinesShowMode);
+          stream.get(s.scaleLabelLocation);
+          readLine(stream, s.gridLine);
+          s.gridLineColor.deserialize(stream);
+          s.labelFont.deserialize(stream);
+          s.labelColor.deserialize(stream);
+          stream.get(s.labelOrientation);
+          s.labelFormat.deserialize(stream);
+          readLine(stream, s.scaleLine);
+          s.scaleLineColor.deserialize(stream);
+          stream.get(s.scaleStep);
+          stream.get(s.labelAngle);
+          stream.get(s.scaleLocation);
+          stream.get(s.maxLabelRows);
+          stream.get(s.scaleMarkLocation);
+        }
+        if (version >= 2) stream.get(s.showInChart);
+        return staged;
+      },
+      [&](Staged staged) {
+        m_settings = std::move(staged.scale);
+        titleArea().replaceSettings(staged.title);
+      });
 }
 
 bool ChartScaleObject::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {

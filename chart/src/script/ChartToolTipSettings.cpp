@@ -36,36 +36,31 @@ bool ChartToolTipSettings::isNearestValueTrackingOff() {
 }
 
 HRESULT ChartToolTipSettings::getClassID(CLSID* out) {
-  if (!out) return E_POINTER;
-  *out = ids::kCLSID_ChartToolTipSettings;
-  return S_OK;
+  return core::answerClassID(out, ids::kCLSID_ChartToolTipSettings);
 }
 
 HRESULT ChartToolTipSettings::save(core::IOutPersistenceStorage* storage) {
-  return saveToStorage(storage, [&](core::ListOutStream& stream) {
-    stream.putBeginOfList();
-    stream.put(kFormatVersion);
+  return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
     stream.put(getValuesToolTipShowMode());
     stream.put(getValuesToolTipFillType());
     stream.put(getShowPointsPopupReferenceLine());
     stream.put(getShowValuesPopupReferenceLine());
-    stream.putEndOfList();
   });
 }
 
 HRESULT ChartToolTipSettings::load(core::IInPersistenceStorage* storage) {
-  return loadFromStorage(storage, [&](core::ListInStream& stream) {
-    core::readStaged(m_values, [&](Values& staged) {
-      stream.getBeginOfList();
-      stream.getInt();  // every version so far carries the same items
-      stream.get(staged.valuesToolTipShowMode);
-      stream.get(staged.valuesToolTipFillType);
-      stream.get(staged.showPointsPopupReferenceLine);
-      stream.get(staged.showValuesPopupReferenceLine);
-      stream.skipListContent();
-      stream.getEndOfList();
-    });
-  });
+  return core::loadVersionedList(
+      storage,
+      // Every version so far carries the same items.
+      [&](core::ListInStream& stream, int32_t) {
+        Values staged = m_values;
+        stream.get(staged.valuesToolTipShowMode);
+        stream.get(staged.valuesToolTipFillType);
+        stream.get(staged.showPointsPopupReferenceLine);
+        stream.get(staged.showValuesPopupReferenceLine);
+        return staged;
+      },
+      [&](Values staged) { m_values = std::move(staged); });
 }
 
 HRESULT createChartToolTipSettingsInstance(IUnknown* outer, const IID& iid, void** out) {

@@ -23,30 +23,24 @@ ChartsViewSettingsObject::ChartsViewSettingsObject() : ScriptObjectBase(typeTabl
 ChartsViewSettingsObject::~ChartsViewSettingsObject() = default;
 
 HRESULT ChartsViewSettingsObject::getClassID(CLSID* out) {
-  if (!out) return E_POINTER;
-  *out = ids::kCLSID_ChartsViewSettings;
-  return S_OK;
+  return core::answerClassID(out, ids::kCLSID_ChartsViewSettings);
 }
 
 HRESULT ChartsViewSettingsObject::save(core::IOutPersistenceStorage* storage) {
-  return saveToStorage(storage, [&](core::ListOutStream& stream) {
-    stream.putBeginOfList();
-    stream.put(kFormatVersion);
-    stream.put(m_animation);
-    stream.putEndOfList();
-  });
+  return core::saveVersionedList(storage, kFormatVersion,
+                                 [&](core::ListOutStream& stream) { stream.put(m_animation); });
 }
 
 HRESULT ChartsViewSettingsObject::load(core::IInPersistenceStorage* storage) {
-  return loadFromStorage(storage, [&](core::ListInStream& stream) {
-    core::readStaged(m_animation, [&](int32_t& staged) {
-      stream.getBeginOfList();
-      stream.getInt();  // every version so far carries the same items
-      stream.get(staged);
-      stream.skipListContent();
-      stream.getEndOfList();
-    });
-  });
+  return core::loadVersionedList(
+      storage,
+      // Every version so far carries the same items.
+      [&](core::ListInStream& stream, int32_t) {
+        int32_t staged = m_animation;
+        stream.get(staged);
+        return staged;
+      },
+      [&](int32_t staged) { m_animation = staged; });
 }
 
 bool ChartsViewSettingsObject::getAnimationProperty(int32_t, core::GenericValue& value) {

@@ -165,6 +165,9 @@ void FakeChartHostExtension::areaSelected(int32_t area) { log("areaSelected " + 
 bool FakeChartHostExtension::areasLocked() { return settings().areasLocked; }
 bool FakeChartHostExtension::showsAreaSelection() { return settings().showsAreaSelection; }
 bool FakeChartHostExtension::allowsFieldAreasWithoutSource() { return settings().allowsFieldAreasWithoutSource; }
+void FakeChartHostExtension::bindingReleasing() { log("bindingReleasing"); }
+bool FakeChartHostExtension::hasPendingBindingWork() { return settings().pendingBindingWork; }
+void FakeChartHostExtension::completePendingBindingWork() { log("completePendingBindingWork"); }
 
 IUnknown* FakeChartHostExtension::chart() const {
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "platform/core/Exception.h"
 #include "platform/host/FakeChartHostExtension.h"
 
 namespace chart::test {
@@ -282,6 +283,25 @@ TEST_F(ChartCopyTest, DerivedAndClampedValues) {
          t.getSeriesDataAt(-1, summary);
          EXPECT_EQ(utf8(summary.Text.getString(u"#")), "Total");
        }},
+      {"the series design switch goes through its setter",
+       [](IChart& s, IChart&) { s.setSeriesDesignOp(false); },
+       [](IChart& t, host::FakeChartHostExtension& e) {
+         EXPECT_FALSE(t.getSeriesDesign());
+         EXPECT_TRUE(t.getPointsDesign());
+         EXPECT_EQ(e.count("recordUndo"), 1);
+       }},
+      {"counts that fit the source fit the target whatever it held before",
+       [](IChart& s, IChart& t) {
+         s.setSeriesCountNotify(3000);
+         s.setPointCountNotify(1);
+         t.setSeriesCountNotify(1);
+         t.setPointCountNotify(3000);
+       },
+       [](IChart& t, host::FakeChartHostExtension&) {
+         EXPECT_EQ(t.getStoredSeriesCount(), 3000);
+         EXPECT_EQ(t.getStoredPointCount(), 1);
+         EXPECT_NE(t.getValueData(2999, 0), nullptr);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,6 +313,21 @@ TEST_F(ChartCopyTest, DerivedAndClampedValues) {
     target->copyFrom(source.get());
     c.check(*target, *extension);
   }
+}
+
+TEST_F(ChartCopyTest, AFailingStepPropagatesAndUpdatesAreResumed) {
+  com::ComPtr<IChart> source = makeRichSource();
+  // Trend-line collections cannot be copied in this build: the step says so.
+  com::ComPtr<IChart> collection = createChart();
+  source->getTrendlineMap()[10] = com::ComPtr<IUnknown>(static_cast<IUnknown*>(collection.get()));
+  com::ComPtr<IChart> target = createChart();
+  const uint64_t before = body(target).recalculationRequests();
+  EXPECT_THROW(target->copyFrom(source.get()), core::Exception);
+  EXPECT_FALSE(target->areUpdatesSuspended());
+  EXPECT_EQ(body(target).recalculationRequests(), before + 1) << "the guard's one refresh";
+  EXPECT_EQ(target->getLabelType(), 3) << "what was copied before the failure stays";
+  EXPECT_EQ(target->getStoredSeriesCount(), 3);
+  source->getTrendlineMap().clear();
 }
 
 }  // namespace

@@ -143,6 +143,42 @@ TEST_F(ChartLayoutPassTest, DetachingAnUnboundChartClearsTheBindingStateAndRepor
   EXPECT_EQ(extension->count("dataHostDetached"), 0);
 }
 
+TEST_F(ChartLayoutPassTest, DetachingABoundChartTellsTheHostInOrderAndUnbinds) {
+  struct DataObject final : IUnknown {
+    HRESULT QueryInterface(const IID& iid, void** out) override {
+      *out = iid == IUnknown::iid ? static_cast<IUnknown*>(this) : nullptr;
+      return *out ? S_OK : E_NOINTERFACE;
+    }
+    uint32_t AddRef() override { return 2; }
+    uint32_t Release() override { return 1; }
+  };
+  struct Case {
+    const char* name;
+    bool notifyFirst;
+    std::vector<std::string> hostCalls;
+  };
+  const Case cases[] = {
+      {"told first", true, {"dataHostDetaching", "dataHostDetached"}},
+      {"not told first", false, {"dataHostDetached"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    DataObject data;
+    body(chart).setHost(&data);
+    ASSERT_TRUE(chart->getDataHost());
+    host::FakeChartHostExtension* extension = extensionOf(chart);
+    extension->clearCalls();
+    chart->detachDataHost(c.notifyFirst);
+    EXPECT_FALSE(chart->getDataHost());
+    std::vector<std::string> told;
+    for (const std::string& call : extension->calls())
+      if (call.rfind("dataHost", 0) == 0) told.push_back(call);
+    EXPECT_EQ(told, c.hostCalls);
+    EXPECT_EQ(extension->count("recordUndo"), 1);
+  }
+}
+
 TEST_F(ChartLayoutPassTest, RefreshingTheBindingWithoutABinderDoesNothing) {
   com::ComPtr<IChart> chart = createChart();
   host::FakeChartHostExtension* extension = extensionOf(chart);

@@ -100,6 +100,9 @@ TEST_F(ChartSeriesOperationsTest, SeriesOperationsFixIdentifiersCellsAndIndices)
       {"inserting with a given id leaves the counter", 2, 0,
        [&](Chart& c) { c.insertSeries(0, false, &invalid, &given); },
        {500, 10, 11}, {-1, 0, 10}, -1, 0, 20},
+      {"a given id beyond the end goes to the new series at that index only", 3, 0,
+       [&](Chart& c) { c.insertSeries(4, false, &invalid, &given); },
+       {10, 11, 12, 21, 500}, {0, 10, 20, -1, -1}, 4, 0, 21},
       {"inserting at 10 of 3 appends 8 series", 3, 0,
        [&](Chart& c) { c.insertSeries(10, true, &invalid, nullptr); },
        {10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28}, {0, 10, 20, -1, -1, -1, -1, -1, -1, -1, -1}, 10, 0, 28},
@@ -253,6 +256,21 @@ TEST_F(ChartSeriesOperationsTest, BadPositionsAreRefusedAndChangeNothing) {
       {"negative insert position", [](Chart& c, core::Rect& r) { c.insertSeries(-1, true, &r, nullptr); }},
       {"insert position at the end of the integers",
        [](Chart& c, core::Rect& r) { c.insertPoint(INT32_MAX, true, &r, nullptr); }},
+      {"a recorded series id that is in use",
+       [](Chart& c, core::Rect& r) {
+         const int64_t id = 11;
+         c.insertSeries(0, false, &r, &id);
+       }},
+      {"a recorded point id that is in use",
+       [](Chart& c, core::Rect& r) {
+         const int64_t id = 103;
+         c.insertPoint(9, false, &r, &id);
+       }},
+      {"the summary series' id",
+       [](Chart& c, core::Rect& r) {
+         const int64_t id = Chart::kSummarySeriesId;
+         c.setSeriesCount(4, false, &r, false, true, false, false, &id);
+       }},
       {"deleting series -1", [](Chart& c, core::Rect& r) { c.deleteSeries(-1, true, &r, true); }},
       {"deleting series at the count", [](Chart& c, core::Rect& r) { c.deleteSeries(3, true, &r, true); }},
       {"deleting point beyond the count", [](Chart& c, core::Rect& r) { c.deletePoint(7, false, &r, false); }},

@@ -2,6 +2,9 @@
 // form.
 #include "ChartStreamTestSupport.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/ChartStreamFormat.h"
 
 namespace chart::test {
@@ -340,6 +343,40 @@ TEST_F(ChartStreamTest, NullStorageRaisesAndChangesNothing) {
   EXPECT_THROW(body(chart).fromStream(nullptr, 0), core::Exception);
   EXPECT_THROW(body(chart).toStream(nullptr, 0), core::Exception);
   EXPECT_EQ(writeChartBytes(body(chart)), before);
+}
+
+TEST_F(ChartStreamTest, NewerWritersItemsAreSkipped) {
+  com::ComPtr<IChart> source = createChart();
+  fillRichChart(body(source));
+  std::vector<uint8_t> bytes = writeChartBytes(body(source));
+  // A version-75 writer appended an int and a list to the main list.
+  core::ListOutStream version;
+  version.put(int32_t{74});
+  auto at = std::search(bytes.begin(), bytes.end(), version.bytes().begin(), version.bytes().end());
+  ASSERT_NE(at, bytes.end());
+  const int32_t newer = 75;
+  std::memcpy(&*(at + 1), &newer, sizeof newer);
+  core::ListOutStream extra;
+  extra.put(int32_t{7});
+  extra.putBeginOfList();
+  extra.put(tql::WString(u"later item"));
+  extra.putEndOfList();
+  bytes.insert(bytes.end() - 1, extra.bytes().begin(), extra.bytes().end());
+
+  com::ComPtr<IChart> target = createChart();
+  readChartBytes(body(target), bytes);
+  expectSameCharts(body(source), body(target));
+}
+
+TEST_F(ChartStreamTest, HostExtensionDataTravelsAsOneList) {
+  process().hostExtensionSettings().hasStreamData = true;
+  com::ComPtr<IChart> source = createChart();
+  fillRichChart(body(source));
+  const std::vector<uint8_t> bytes = writeChartBytes(body(source));
+  process().hostExtensionSettings().hasStreamData = false;
+  com::ComPtr<IChart> target = createChart();
+  readChartBytes(body(target), bytes);
+  expectSameCharts(body(source), body(target));
 }
 
 }  // namespace

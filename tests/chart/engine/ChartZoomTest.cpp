@@ -2,14 +2,51 @@
 // publication of scroll bars to the host.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/ChartCustomModel.h"
+#include "platform/core/Exception.h"
 #include "platform/host/FakeChartHostExtension.h"
 
 namespace chart::test {
 namespace {
+
+/// A custom model whose plot has a horizontal scroll bar with the range it is given.
+class ScrollingModel final : public ChartCustomModel {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    *out = iid == IUnknown::iid || iid == ChartCustomModel::iid ? static_cast<ChartCustomModel*>(this) : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  uint32_t AddRef() override { return 2; }
+  uint32_t Release() override { return 1; }
+  void dataSetSelected() override {}
+  void computeScrollBars(bool* horizontalVisible, int32_t* horizontalLast, int32_t* horizontalPage,
+                         int32_t* horizontalFirst, bool* verticalVisible, int32_t*, int32_t*, int32_t*,
+                         grphcs::IGraphics*) override {
+    *horizontalVisible = true;
+    *horizontalLast = 9;
+    *horizontalPage = 4;
+    *horizontalFirst = first;
+    *verticalVisible = false;
+  }
+  void* getCalculatorContext() override { return nullptr; }
+  bool paintsItself() override { return false; }
+  void paint(grphcs::IGraphics*, int32_t, int32_t, const core::Rect&, void*) override {}
+  void scrolled() override { ++scrolledCalls; }
+  bool collectsHitRegionsNow() override { return false; }
+  bool prefersOwnData() override { return false; }
+  void refresh(int32_t) override { ++refreshCalls; }
+  void getHeadingHeight(int32_t, int32_t* height) override { *height = 0; }
+  void addImageMapAreas(std::vector<ImageMapArea>&, const core::Rect&) override {}
+
+  int32_t first = 2;
+  int32_t scrolledCalls = 0;
+  int32_t refreshCalls = 0;
+};
 
 class ChartZoomTest : public ChartEngineTest {
  protected:
@@ -193,6 +230,152 @@ TEST_F(ChartZoomTest, PublishedStateStaysWhenTheHostShowsNoScrollBars) {
       EXPECT_EQ(extension->count("showScrollBar"), 0);
       EXPECT_EQ(extension->count("moveScrollBar"), 0);
     }
+  }
+}
+
+TEST_F(ChartZoomTest, TheModelComputesThePlotBarsAndAShownBarIsRefreshedWhenItMoved) {
+  com::ComPtr<IChart> chart = createChart();
+  host::FakeChartHostExtension* extension = extensionOf(chart);
+  ScrollingModel model;
+  chart->setCustomModel(&model);
+  body(chart).areasLayout().plotHolder().contentRect = core::Rect(0, 0, 200, 100);
+  ChartTestAccess::setScrollBarVisible(body(chart), 1, true);
+
+  struct Step {
+    const char* name;
+    int32_t first;
+    bool publishFirst;
+    int32_t refreshes;
+  };
+  const Step steps[] = {
+      {"a bar the host does not show yet", 2, false, 0},
+      {"shown and unchanged", 2, true, 0},
+      {"shown and moved", 3, false, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.publishFirst) chart->publishScrollBars();
+    extension->clearCalls();
+    model.first = step.first;
+    chart->updateScrollBars(nullptr);
+    EXPECT_EQ(extension->count("refreshScrollBar 0"), step.refreshes);
+    EXPECT_TRUE(chart->isHorizontalScrollBarVisible());
+    EXPECT_FALSE(chart->isVerticalScrollBarVisible());
+    int32_t last = 0, page = 0, first = 0;
+    chart->getScrollState(0, last, page, first);
+    EXPECT_EQ(last, 9);
+    EXPECT_EQ(page, 4);
+    EXPECT_EQ(first, step.first);
+  }
+}
+
+TEST_F(ChartZoomTest, ScrollingMovesThePositionArmsTheLayoutPassAndRepaints) {
+  struct Case {
+    const char* name;
+    bool withModel;
+    int32_t kind;
+    int32_t delta;
+    std::array<int32_t, 3> firsts;
+    int32_t scrolled;
+    int32_t refreshes;
+  };
+  const Case cases[] = {
+      {"horizontal", false, 0, 3, {3, 0, 0}, 0, 0},
+      {"legend", false, 2, -2, {0, 0, -2}, 0, 0},
+      {"an unknown kind moves nothing", false, 7, 3, {0, 0, 0}, 0, 0},
+      {"vertical with a model", true, 1, 1, {2, 1, 0}, 1, 1},
+      {"legend with a model", true, 2, 1, {0, 0, 1}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    host::FakeChartHostExtension* extension = extensionOf(chart);
+    ScrollingModel model;
+    if (c.withModel) chart->setCustomModel(&model);
+    extension->clearCalls();
+    chart->scrollBy(c.delta, c.kind);
+    for (int32_t kind : {0, 1, 2}) {
+      int32_t last = 0, page = 0, first = 0;
+      chart->getScrollState(kind, last, page, first);
+      EXPECT_EQ(first, c.firsts[static_cast<std::size_t>(kind)]) << kind;
+    }
+    EXPECT_TRUE(chart->getLayoutPassPending());
+    EXPECT_EQ(extension->count("invalidateView"), 1);
+    EXPECT_EQ(model.scrolledCalls, c.scrolled);
+    EXPECT_EQ(model.refreshCalls, c.refreshes);
+  }
+}
+
+TEST_F(ChartZoomTest, AScrollingLegendSaysItNeedsTheLegendPainterBeforeAnythingChanges) {
+  com::ComPtr<IChart> chart = createChart();
+  ScrollingModel model;
+  chart->setCustomModel(&model);
+  chart->setLegendAreaScrolling(true);
+  ASSERT_TRUE(chart->getShowLegend());
+  EXPECT_THROW(chart->updateScrollBars(nullptr), core::Exception);
+  EXPECT_THROW(chart->scrollBy(1, 0), core::Exception);
+  EXPECT_EQ(chart->getHorizontalScrollPosition(), 0);
+  EXPECT_FALSE(chart->isHorizontalScrollBarVisible());
+  EXPECT_EQ(model.scrolledCalls, 0);
+}
+
+TEST_F(ChartZoomTest, TheChartSelectsAnAreaWithItsFrameAndRepaintsOnlyOnChange) {
+  com::ComPtr<IChart> chart = createChart();
+  host::FakeChartHostExtension* extension = extensionOf(chart);
+  ChartAreasLayout& layout = body(chart).areasLayout();
+  layout.legendHolder().outerRect = core::Rect(10, 20, 110, 220);
+  layout.plotHolder().outerRect = core::Rect(0, 0, 50, 50);
+  struct Step {
+    const char* name;
+    int32_t area;
+    int32_t selected;
+    core::Rect frame;
+    int32_t repaints;
+  };
+  const Step steps[] = {
+      {"legend", kAreaLegend, kAreaLegend, {10, 20, 110, 220}, 1},
+      {"the same area again", kAreaLegend, kAreaLegend, {10, 20, 110, 220}, 0},
+      {"plot", kAreaPlot, kAreaPlot, {0, 0, 50, 50}, 1},
+      {"an unknown number keeps the frame", 9, kAreaNone, {0, 0, 50, 50}, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    extension->clearCalls();
+    chart->selectArea(step.area);
+    EXPECT_EQ(chart->getSelectedArea(), step.selected);
+    EXPECT_EQ(layout.selectionFrame(), step.frame);
+    EXPECT_EQ(extension->count("invalidateView"), step.repaints);
+    EXPECT_EQ(extension->count("areaSelected"), 0) << "the host is not told";
+  }
+  chart->selectArea(kAreaPlot);
+  layout.plotHolder().outerRect = core::Rect(1, 2, 30, 40);
+  chart->syncSelectionFrame();
+  EXPECT_EQ(layout.selectionFrame(), core::Rect(1, 2, 30, 40));
+}
+
+TEST_F(ChartZoomTest, EndingTheTrackingKeepsTheSelectionOnlyWhenTheHostSaysSo) {
+  struct Case {
+    const char* name;
+    bool withExtension;
+    bool keep;
+    int32_t selected;
+  };
+  const Case cases[] = {
+      {"the host keeps it", true, true, kAreaTitle},
+      {"the host drops it", true, false, kAreaNone},
+      {"no host", false, false, kAreaNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    process().hostExtensionSettings().keepAreaSelection = c.keep;
+    if (!c.withExtension) ASSERT_TRUE(process().withdrawClass(ids::kCLSID_HostChartExtension));
+    com::ComPtr<IChart> chart = createChart();
+    chart->selectArea(kAreaTitle);
+    chart->beginAreaTracking();
+    EXPECT_TRUE(body(chart).areasLayout().isSelectionTracking());
+    chart->endAreaTracking();
+    EXPECT_EQ(chart->getSelectedArea(), c.selected);
+    EXPECT_FALSE(body(chart).areasLayout().isSelectionTracking());
   }
 }
 

@@ -263,6 +263,15 @@ inline constexpr IID kIID_IDataTreeMetrics = com::guid("{8DEA7B8B-8C64-4E2C-8F79
 inline constexpr const IID& kIID_ITreeSourceCounts = kIID_IDataTreeMetrics;
 /// Events of a host data object, delivered through its connection point.
 inline constexpr IID kIID_DataHostEvents = com::guid("{DCBE4F34-AB08-4F40-B9F4-D4C4192A36EC}");
+/// What a host hands a chart to bind: the source of its data object, the data object's rows
+/// (identifier of our own), its columns, value details and title and refresh, and the host's
+/// binder of data sources (identifier of our own).
+inline constexpr IID kIID_DataHostSource = com::guid("{5AB059CA-6523-4C6D-8EDB-20503D4DA26B}");
+inline constexpr IID kIID_DataHostRows = com::guid("{E499C507-7449-4C2D-9ACC-FDC148786C32}");
+inline constexpr IID kIID_DataHostColumns = com::guid("{537EDCA2-E9ED-4595-AB03-A677AE55578D}");
+inline constexpr IID kIID_DataHostDetails = com::guid("{EF7987FF-4FBA-4198-9DEF-533B60E3DF4A}");
+inline constexpr IID kIID_ChartDataHost = com::guid("{489943A9-EFBE-4F5F-B9B0-063EBA70B6B5}");
+inline constexpr IID kIID_ChartDataSourceBinder = com::guid("{7A8EF6B4-5583-4940-9642-4A17650068EB}");
 inline constexpr IID kIID_IPivotSource = com::guid("{A6D97CC4-EADD-4FC9-8AE1-3B4A570FD34F}");
 inline constexpr IID kIID_IPivotSourceLayout = com::guid("{BD374D95-2EB4-4946-80CA-18B569ED6B40}");
 inline constexpr IID kIID_IPivotSourceEvents = com::guid("{19B885A0-BA9D-442E-B90F-3C0597B84DD6}");

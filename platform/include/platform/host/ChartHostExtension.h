@@ -84,6 +84,11 @@ struct ChartHostExtension : IUnknown {
   virtual bool areasLocked() = 0;
   virtual bool showsAreaSelection() = 0;
   virtual bool allowsFieldAreasWithoutSource() = 0;
+  /// The chart is about to release the data object it is bound to.
+  virtual void bindingReleasing() = 0;
+  /// True while the host has binding work of its own to finish before the chart rebinds.
+  virtual bool hasPendingBindingWork() = 0;
+  virtual void completePendingBindingWork() = 0;
 
  protected:
   ~ChartHostExtension() = default;

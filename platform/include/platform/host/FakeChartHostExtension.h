@@ -33,6 +33,7 @@ struct ChartHostExtensionSettings {
   bool areasLocked = false;
   bool showsAreaSelection = false;
   bool allowsFieldAreasWithoutSource = false;
+  bool pendingBindingWork = false;
   /// Whether extensions hand out the process's timelines (getElementFactory).
   bool animates = true;
   /// Whether extensions keep data of their own in the chart's stream.
@@ -98,6 +99,9 @@ class PLATFORM_API FakeChartHostExtension : public com::ObjectRoot<FakeChartHost
   bool areasLocked() override;
   bool showsAreaSelection() override;
   bool allowsFieldAreasWithoutSource() override;
+  void bindingReleasing() override;
+  bool hasPendingBindingWork() override;
+  void completePendingBindingWork() override;
 
   /// The chart given to attach (not counted); null before.
   IUnknown* chart() const;

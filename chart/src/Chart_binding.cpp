@@ -1,0 +1,118 @@
+#include "Chart.h"
+
+// The chart's script side: the wrapper bound to it, the ChartPoint and ChartSeries objects it hands
+// out (one per identifier), and the copy of one language's texts into another.
+
+#include "ChartService.h"
+#include "engine/NotImplemented.h"
+#include "interactive/TextUtilities.h"
+#include "module/ChartBindings.h"
+#include "module/ProcessServices.h"
+#include "platform/core/ScriptInterfaces.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+namespace {
+
+com::ComPtr<core::IContext> asContext(const com::ComPtr<IUnknown>& object) {
+  com::ComPtr<core::IContext> context;
+  if (object) object->QueryInterface(core::IContext::iid, context.putVoid());
+  return context;
+}
+
+/// The cached object of id, or the notice that making a new one is not possible in this build:
+/// the ChartPoint and ChartSeries script classes come with the chart's script objects.
+com::ComPtr<core::IContext> cachedItemObject(std::unordered_map<int64_t, com::ComPtr<IUnknown>>& cache, int64_t id,
+                                             const char* kind) {
+  auto found = cache.find(id);
+  if (found != cache.end()) return asContext(found->second);
+  notImplemented(kind);
+}
+
+void copyText(core::LocalWString& text, std::u16string_view target, std::u16string_view source) {
+  if (ChartService* service = getRuntimeEnvironment())
+    service->copyLanguageText(text, target, source);
+  else
+    TextUtilities::copyLanguageText(text, target, source);
+}
+
+void forwardLanguageStrings(IUnknown* object, std::u16string_view target, std::u16string_view source) {
+  if (com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(object))
+    strings->copyLanguageText(target, source);
+}
+
+}  // namespace
+
+void Chart::setScriptObject(IUnknown* object) {
+  m_BoundScriptObject = object;
+  // The object in use is found again at its next use.
+  m_ScriptObjectInUse = nullptr;
+}
+
+com::ComPtr<core::IContext> Chart::makePointObject(int32_t index) {
+  if (index < 0 || index >= m_StoredPointCount || !m_PointList.contains(index)) return nullptr;
+  return pointObjectForId(m_PointList[index].Id);
+}
+
+com::ComPtr<core::IContext> Chart::makeSeriesObject(int32_t index) {
+  if (index == kSummarySeries) return seriesObjectForId(m_SummarySeries.Id);
+  if (index < 0 || index >= m_StoredSeriesCount || !m_SeriesList.contains(index)) return nullptr;
+  return seriesObjectForId(m_SeriesList[index].Id);
+}
+
+com::ComPtr<core::IContext> Chart::pointObjectForId(int64_t pointId) {
+  int32_t index = 0;
+  if (!findPointIndexById(pointId, index)) return nullptr;
+  return cachedItemObject(m_PointScriptObjects, pointId, "pointObjectForId (ChartPoint script objects)");
+}
+
+com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
+  int32_t index = 0;
+  if (seriesId != m_SummarySeries.Id && !findSeriesIndexById(seriesId, index)) return nullptr;
+  return cachedItemObject(m_SeriesScriptObjects, seriesId, "seriesObjectForId (ChartSeries script objects)");
+}
+
+void Chart::releaseItemScriptObjects() {
+  for (auto* cache : {&m_PointScriptObjects, &m_SeriesScriptObjects}) {
+    for (auto& [id, object] : *cache)
+      if (com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(object.get())) binding->detach();
+    cache->clear();
+  }
+}
+
+void Chart::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+  processLanguageStrings(targetCode, sourceCode);
+}
+
+void Chart::processLanguageStrings(std::u16string_view target, std::u16string_view source) {
+  for (core::LocalWString* text : {&m_props.TitleText, &m_SummarySeries.Text, &m_props.LabelValueFormat,
+                                   &m_props.LabelPercentFormat, &m_props.DataTableFormat})
+    copyText(*text, target, source);
+
+  // Points, values, series and additional values scale.
+  for (const com::ComPtr<IChartScale>& scale : m_scales) {
+    if (!scale) continue;
+    core::LocalWString title = scale->getTitleText();
+    copyText(title, target, source);
+    scale->setTitleText(title);
+  }
+
+  for (int32_t i = 0; i < m_StoredSeriesCount; ++i) {
+    if (!m_SeriesList.contains(i)) continue;
+    SeriesData& series = m_SeriesList.edit(i);
+    for (core::LocalWString* text :
+         {&series.Text, &series.LabelValueFormat, &series.LabelPercentFormat, &series.DataTableFormat})
+      copyText(*text, target, source);
+  }
+  for (int32_t j = 0; j < m_StoredPointCount; ++j) {
+    if (m_PointList.contains(j)) copyText(m_PointList.edit(j).Text, target, source);
+  }
+
+  forwardLanguageStrings(m_GaugeChartQualityBands.get(), target, source);
+  // The map keeps the trend-line collections in ascending series-id order.
+  for (const auto& [seriesId, trendlines] : m_trendlines) forwardLanguageStrings(trendlines.get(), target, source);
+  static constexpr std::size_t kScaleOrder[] = {1, 0, 2, 3};
+  for (std::size_t index : kScaleOrder) forwardLanguageStrings(m_scales[index].get(), target, source);
+}
+
+}  // namespace chart

@@ -1,0 +1,425 @@
+// The chart's secondary interfaces and bindings: the interfaces it answers, its point and series
+// script objects, the copy of one language's texts, and the load from a host data object.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/ChartDataHostInterfaces.h"
+#include "platform/com/ConnectionPoints.h"
+#include "platform/core/ScriptInterfaces.h"
+#include "platform/host/FakeChartHostExtension.h"
+
+namespace chart::test {
+namespace {
+
+tql::WString text(const char* utf8Text) { return tql::fromUtf8(utf8Text); }
+
+/// One row of the test data object, known by its position.
+class TestRow final : public IUnknown {
+ public:
+  explicit TestRow(int32_t index) : m_index(index) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid != IUnknown::iid) return E_NOINTERFACE;
+    *out = this;
+    AddRef();
+    return S_OK;
+  }
+  uint32_t AddRef() override { return static_cast<uint32_t>(++m_count); }
+  uint32_t Release() override {
+    const int32_t count = --m_count;
+    if (count == 0) delete this;
+    return static_cast<uint32_t>(count);
+  }
+  int32_t index() const { return m_index; }
+
+ private:
+  ~TestRow() = default;
+  std::atomic<int32_t> m_count{1};
+  int32_t m_index;
+};
+
+/// A host data object over a table: columns with keys and titles, rows of cells by key, a data
+/// title and one connection point for its events.
+class TestDataObject final : public DataHostRows,
+                             public DataHostColumns,
+                             public ChartDataHost,
+                             public IConnectionPointContainer,
+                             public IConnectionPoint {
+ public:
+  struct Column {
+    int32_t key;
+    const char* title;
+  };
+  using Row = std::map<int32_t, core::Value>;
+
+  TestDataObject(std::vector<Column> columns, std::vector<Row> rows)
+      : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
+
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid == IUnknown::iid || iid == DataHostRows::iid)
+      *out = static_cast<DataHostRows*>(this);
+    else if (iid == DataHostColumns::iid)
+      *out = static_cast<DataHostColumns*>(this);
+    else if (iid == ChartDataHost::iid)
+      *out = static_cast<ChartDataHost*>(this);
+    else if (iid == IConnectionPointContainer::iid)
+      *out = static_cast<IConnectionPointContainer*>(this);
+    else
+      return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  uint32_t AddRef() override { return static_cast<uint32_t>(++m_count); }
+  uint32_t Release() override {
+    const int32_t count = --m_count;
+    if (count == 0) delete this;
+    return static_cast<uint32_t>(count);
+  }
+
+  // DataHostRows
+  void hostOperation1() override {}
+  void hostOperation2() override {}
+  bool cellValue(IUnknown* row, int32_t key, core::Value& out) override {
+    const Row& cells = m_rows.at(static_cast<std::size_t>(static_cast<TestRow*>(row)->index()));
+    auto found = cells.find(key);
+    if (found == cells.end()) return false;
+    out = found->second;
+    return true;
+  }
+  void nextRow(IUnknown** row, IUnknown* current, int32_t direction) override {
+    int32_t next = direction == kDataRowFirst ? 0 : static_cast<TestRow*>(current)->index() + 1;
+    *row = next < static_cast<int32_t>(m_rows.size()) ? new TestRow(next) : nullptr;
+  }
+
+  // DataHostColumns
+  int32_t columnCount() override { return static_cast<int32_t>(m_columns.size()); }
+  int32_t columnKeyAt(int32_t index) override { return m_columns.at(static_cast<std::size_t>(index)).key; }
+  bool columnTitle(int32_t key, tql::WString& out) override {
+    for (const Column& column : m_columns)
+      if (column.key == key) {
+        out = text(column.title);
+        return true;
+      }
+    return false;
+  }
+
+  // ChartDataHost
+  void refresh() override { ++m_refreshes; }
+  void hostOperation() override {}
+  void dataTitle(tql::WString& out) override { out = text("Sales"); }
+
+  // IConnectionPointContainer
+  HRESULT EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
+  HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override {
+    *out = nullptr;
+    if (iid != DataHostEvents::iid) return CONNECT_E_NOCONNECTION;
+    *out = static_cast<IConnectionPoint*>(this);
+    AddRef();
+    return S_OK;
+  }
+
+  // IConnectionPoint: one sink at a time.
+  HRESULT GetConnectionInterface(IID* out) override {
+    *out = DataHostEvents::iid;
+    return S_OK;
+  }
+  HRESULT GetConnectionPointContainer(IConnectionPointContainer** out) override {
+    *out = static_cast<IConnectionPointContainer*>(this);
+    AddRef();
+    return S_OK;
+  }
+  HRESULT Advise(IUnknown* sink, uint32_t* cookie) override {
+    com::ComPtr<DataHostEvents> events = com::queryInterface<DataHostEvents>(sink);
+    if (!events) return CONNECT_E_CANNOTCONNECT;
+    m_sink = events;
+    *cookie = 7;
+    return S_OK;
+  }
+  HRESULT Unadvise(uint32_t cookie) override {
+    if (cookie != 7 || !m_sink) return CONNECT_E_NOCONNECTION;
+    m_sink = nullptr;
+    return S_OK;
+  }
+  HRESULT EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
+
+  DataHostEvents* sink() const { return m_sink.get(); }
+  std::vector<Row>& rows() { return m_rows; }
+
+ private:
+  ~TestDataObject() = default;
+  std::atomic<int32_t> m_count{1};
+  std::vector<Column> m_columns;
+  std::vector<Row> m_rows;
+  com::ComPtr<DataHostEvents> m_sink;
+  int32_t m_refreshes = 0;
+};
+
+class ChartBindingTest : public ChartEngineTest {
+ protected:
+  host::FakeChartHostExtension* extensionOf(const com::ComPtr<IChart>& chart) {
+    for (host::FakeChartHostExtension* extension : process().hostExtensions())
+      if (extension->chart() == static_cast<IUnknown*>(chart.get())) return extension;
+    return nullptr;
+  }
+  static com::ComPtr<TestDataObject> makeData(std::vector<TestDataObject::Column> columns,
+                                              std::vector<TestDataObject::Row> rows) {
+    return com::ComPtr<TestDataObject>::adopt(new TestDataObject(std::move(columns), std::move(rows)));
+  }
+  static IUnknown* asUnknown(const com::ComPtr<TestDataObject>& data) {
+    return static_cast<DataHostRows*>(data.get());
+  }
+  static std::string seriesTitle(Chart& chart, int32_t series) {
+    SeriesData record;
+    chart.getSeriesDataAt(series, record);
+    return utf8(record.Text.getString(chart.currentLanguage()));
+  }
+  static std::string pointTitle(Chart& chart, int32_t point) {
+    PointData record;
+    chart.getPointDataAt(point, record);
+    return utf8(record.Text.getString(chart.currentLanguage()));
+  }
+};
+
+TEST_F(ChartBindingTest, AnswersItsSecondaryInterfaces) {
+  struct Case {
+    const char* name;
+    const IID* iid;
+    HRESULT expected;
+  };
+  const Case cases[] = {
+      {"host binding", &ids::kIID_ChartHostBinding, S_OK},
+      {"script binding", &ids::kIID_ChartScriptBinding, S_OK},
+      {"language strings", &ids::kIID_LanguageStrings, S_OK},
+      {"service injection", &ids::kIID_ServiceInjection, S_OK},
+      {"connection points", &IConnectionPointContainer::iid, S_OK},
+      // The script context interfaces forward to the script Chart object, which is not built.
+      {"script context", &ids::kIID_IContext, E_NOINTERFACE},
+      {"script value", &ids::kIID_IValue, E_NOINTERFACE},
+  };
+  com::ComPtr<IChart> chart = createChart();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_EQ(chart->QueryInterface(*c.iid, &out), c.expected);
+    if (c.expected == S_OK) {
+      ASSERT_NE(out, nullptr);
+      static_cast<IUnknown*>(out)->Release();
+    } else {
+      EXPECT_EQ(out, nullptr);
+    }
+  }
+  EXPECT_EQ(chart->QueryInterface(ids::kIID_ChartHostBinding, nullptr), E_POINTER);
+}
+
+TEST_F(ChartBindingTest, ItemObjectsOutsideTheDataAreNull) {
+  com::ComPtr<IChart> chart = createChart();
+  Chart& chartBody = body(chart);
+  ChartTestAccess::fillOwnData(chartBody, 2, 3);
+  struct Case {
+    const char* name;
+    std::function<com::ComPtr<core::IContext>()> make;
+  };
+  const Case cases[] = {
+      {"point -1", [&] { return chartBody.makePointObject(-1); }},
+      {"point at the count", [&] { return chartBody.makePointObject(3); }},
+      {"series -2", [&] { return chartBody.makeSeriesObject(-2); }},
+      {"series at the count", [&] { return chartBody.makeSeriesObject(2); }},
+      {"unknown point id", [&] { return chartBody.pointObjectForId(999); }},
+      {"unknown series id", [&] { return chartBody.seriesObjectForId(999); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(c.make());
+  }
+}
+
+TEST_F(ChartBindingTest, LanguageStringsCopyEveryTextIntoTheTarget) {
+  com::ComPtr<IChart> chart = createChart();
+  Chart& chartBody = body(chart);
+  ChartTestAccess::fillOwnData(chartBody, 2, 2);
+  ChartTestAccess::properties(chartBody).TitleText.setString(u"en", text("Revenue"));
+  ChartTestAccess::properties(chartBody).TitleText.setString(u"de", text("Umsatz"));
+  ChartTestAccess::ownSeries(chartBody).edit(1).Text.setString(u"en", text("North"));
+  ChartTestAccess::ownPoints(chartBody).edit(0).Text.setString(u"en", text("Q1"));
+  ChartTestAccess::ownPoints(chartBody).edit(0).Text.setString(u"de", text("Q1 de"));
+
+  com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(chart.get());
+  ASSERT_TRUE(strings);
+  strings->copyLanguageText(u"fr", u"en");
+
+  struct Case {
+    const char* name;
+    const core::LocalWString* textOf;
+    const char* fr;
+    const char* de;
+  };
+  const Case cases[] = {
+      {"title", &ChartTestAccess::properties(chartBody).TitleText, "Revenue", "Umsatz"},
+      {"series", &ChartTestAccess::ownSeries(chartBody)[1].Text, "North", ""},
+      {"point", &ChartTestAccess::ownPoints(chartBody)[0].Text, "Q1", "Q1 de"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(utf8(c.textOf->getString(u"fr")), c.fr);
+    EXPECT_EQ(utf8(c.textOf->getString(u"de")), c.de);
+  }
+}
+
+TEST_F(ChartBindingTest, BindingLoadsSeriesAndPointsFromTheDataObject) {
+  using Row = TestDataObject::Row;
+  struct Case {
+    const char* name;
+    std::vector<TestDataObject::Column> columns;
+    int32_t rows;
+    bool seriesInRowsRaw;
+    int32_t series;
+    int32_t points;
+    std::vector<std::string> seriesTitles;
+    std::vector<std::string> pointTitles;
+  };
+  const Case cases[] = {
+      {"three columns, series from rows", {{10, "Region"}, {20, "Q1"}, {30, "Q2"}}, 2, false, 2, 2,
+       {"North", "South"}, {"Q1", "Q2"}},
+      {"three columns, series from columns", {{10, "Region"}, {20, "Q1"}, {30, "Q2"}}, 2, true, 2, 2,
+       {"Q1", "Q2"}, {"North", "South"}},
+      {"no columns: rows without values", {}, 2, false, 2, 0, {}, {}},
+      {"rows run out before the old series", {{10, "Region"}, {20, "Q1"}, {30, "Q2"}}, 1, false, 1, 2,
+       {"North"}, {"Q1", "Q2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& chartBody = body(chart);
+    ChartTestAccess::fillOwnData(chartBody, 4, 3);
+    core::Rect scratch;
+    chartBody.setSeriesInRows(c.seriesInRowsRaw, false, &scratch, false);
+    std::vector<Row> rows = {{{10, core::Value(text("North"))}, {20, core::Value(1)}, {30, core::Value(2)}},
+                             {{10, core::Value(text("South"))}, {20, core::Value(3)}, {30, core::Value(4)}}};
+    rows.resize(static_cast<std::size_t>(c.rows));
+    com::ComPtr<TestDataObject> data = makeData(c.columns, rows);
+
+    chartBody.setHost(asUnknown(data));
+    EXPECT_TRUE(chartBody.isHostBound());
+    EXPECT_EQ(utf8(chartBody.hostDataTitle()), "Sales");
+    EXPECT_EQ(chart->getStoredSeriesCount(), c.series);
+    EXPECT_EQ(chart->getStoredPointCount(), c.points);
+    for (std::size_t i = 0; i < c.seriesTitles.size(); ++i)
+      EXPECT_EQ(seriesTitle(chartBody, static_cast<int32_t>(i)), c.seriesTitles[i]);
+    for (std::size_t j = 0; j < c.pointTitles.size(); ++j)
+      EXPECT_EQ(pointTitle(chartBody, static_cast<int32_t>(j)), c.pointTitles[j]);
+    if (c.points == 2) {
+      // The first row's second value column.
+      core::GenericValue value;
+      const int32_t series = c.seriesInRowsRaw ? 1 : 0;
+      const int32_t point = c.seriesInRowsRaw ? 0 : 1;
+      ASSERT_TRUE(chart->getValueAt(series, point, value));
+      EXPECT_TRUE(value.equals(core::Value(2)));
+    }
+    EXPECT_TRUE(data->sink());
+    chartBody.setHost(nullptr);
+    EXPECT_FALSE(data->sink());
+    EXPECT_FALSE(chartBody.isHostBound());
+    EXPECT_EQ(utf8(chartBody.hostDataTitle()), "");
+  }
+}
+
+TEST_F(ChartBindingTest, NewerHostsRenumberTheLoadedItems) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    std::vector<int64_t> seriesIds;
+    std::vector<int64_t> pointIds;
+  };
+  const Case cases[] = {
+      {"80314 keeps the ids", 80314, {10, 11}, {100}},
+      {"80315 gives new ones", 80315, {2, 3}, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.version);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& chartBody = body(chart);
+    ChartTestAccess::fillOwnData(chartBody, 2, 1);
+    const int64_t firstSeriesCounter = chart->getNextSeriesId();
+    const int64_t firstPointCounter = chart->getNextPointId();
+    com::ComPtr<TestDataObject> data =
+        makeData({{10, "Region"}, {20, "Q1"}}, {{{20, core::Value(1)}}, {{20, core::Value(2)}}});
+    chartBody.setHost(asUnknown(data));
+    ASSERT_EQ(chart->getStoredSeriesCount(), 2);
+    ASSERT_EQ(chart->getStoredPointCount(), 1);
+    for (std::size_t i = 0; i < c.seriesIds.size(); ++i) {
+      int64_t expected = c.version > 80314 ? firstSeriesCounter + 1 + static_cast<int64_t>(i) : c.seriesIds[i];
+      EXPECT_EQ(ChartTestAccess::ownSeries(chartBody)[static_cast<int32_t>(i)].Id, expected);
+    }
+    if (c.version > 80314) {
+      EXPECT_EQ(ChartTestAccess::ownPoints(chartBody)[0].Id, firstPointCounter + 1);
+      EXPECT_EQ(chart->getNextSeriesId(), firstSeriesCounter + 2);
+    } else {
+      EXPECT_EQ(ChartTestAccess::ownPoints(chartBody)[0].Id, c.pointIds[0]);
+    }
+    chartBody.setHost(nullptr);
+  }
+}
+
+TEST_F(ChartBindingTest, AnEventOfTheDataObjectReloads) {
+  com::ComPtr<IChart> chart = createChart();
+  Chart& chartBody = body(chart);
+  com::ComPtr<TestDataObject> data = makeData({{10, "Region"}, {20, "Q1"}}, {{{20, core::Value(1)}}});
+  chartBody.setHost(asUnknown(data));
+  ASSERT_EQ(chart->getStoredSeriesCount(), 1);
+  data->rows().push_back({{20, core::Value(5)}});
+  ASSERT_TRUE(data->sink());
+  data->sink()->rowAdded(1);
+  EXPECT_EQ(chart->getStoredSeriesCount(), 2);
+  core::GenericValue value;
+  ASSERT_TRUE(chart->getValueAt(1, 0, value));
+  EXPECT_TRUE(value.equals(core::Value(5)));
+  EXPECT_EQ(com::ComPtr<IUnknown>(chart->getDataHost()).get(), asUnknown(data));
+  chartBody.setHost(nullptr);
+}
+
+TEST_F(ChartBindingTest, HostExtensionHearsOfBindingChanges) {
+  struct Case {
+    const char* name;
+    bool bindFirst;
+    bool pendingWork;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      // The content notice, then the change report of markChanged.
+      {"unbinding an unbound chart", false, false, {"chartChanged", "chartChanged"}},
+      {"unbinding a bound chart", true, false, {"bindingReleasing", "chartChanged", "chartChanged"}},
+      {"pending work is completed first", false, true,
+       {"completePendingBindingWork", "chartChanged", "chartChanged"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& chartBody = body(chart);
+    host::FakeChartHostExtension* extension = extensionOf(chart);
+    ASSERT_NE(extension, nullptr);
+    com::ComPtr<TestDataObject> data = makeData({}, {});
+    if (c.bindFirst) chartBody.setHost(asUnknown(data));
+    process().hostExtensionSettings().pendingBindingWork = c.pendingWork;
+    extension->clearCalls();
+    chartBody.setHost(nullptr);
+    process().hostExtensionSettings().pendingBindingWork = false;
+    std::vector<std::string> calls;
+    for (const std::string& call : extension->calls())
+      if (call == "bindingReleasing" || call == "completePendingBindingWork" || call == "chartChanged")
+        calls.push_back(call);
+    EXPECT_EQ(calls, c.calls);
+  }
+}
+
+}  // namespace
+}  // namespace chart::test

@@ -1,0 +1,135 @@
+// The chart-type predicates as the host asks them through IChart: the stored type, the
+// compatibility version and the chart's own series decide, and no renderer means false.
+#include <gtest/gtest.h>
+
+#include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypes.h"
+
+namespace chart::test {
+namespace {
+
+using ChartPredicatesTest = ChartEngineTest;
+
+// The graph and surface numbers have no named constant of their own.
+constexpr int32_t kWireframeSurface = 21;
+constexpr int32_t kSurface = 22;
+
+struct PredicateCase {
+  const char* name;
+  int32_t version;
+  int32_t chartType;
+  bool lineColumnPieScatter;
+  bool flatAxis;
+  bool supportsSplines;
+  bool supportsSemitransparency;
+  bool hasFilledShapes;
+  bool isLine;
+  bool isSurface;
+  bool outsideStackedNormalizedPieRadar;
+};
+
+TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
+  using namespace chart_type;
+  const PredicateCase cases[] = {
+      {"area on 80315", 80315, Area, false, false, true, true, true, false, false, true},
+      {"area on 80316", 80316, Area, true, true, true, true, true, false, false, true},
+      {"stacked area on 80315", 80315, StackedArea, false, false, true, false, true, false, false, false},
+      {"stacked area on 80316", 80316, StackedArea, true, true, true, true, true, false, false, false},
+      // Step answers splines only through a renderer, and none is registered.
+      {"step", 80324, Step, true, true, false, false, false, true, false, true},
+      {"surface 22", 80324, kSurface, false, false, false, false, true, false, false, true},
+      {"wireframe surface", 80324, kWireframeSurface, false, false, false, false, false, false, true, true},
+      {"pie", 80324, Pie, true, false, false, false, true, false, false, false},
+      {"scatter", 80324, Scatter, true, false, true, false, false, true, false, true},
+  };
+  for (const PredicateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.version);
+    com::ComPtr<IChart> chart = createChart();
+    ASSERT_TRUE(chart);
+    ChartTestAccess::properties(body(chart)).ChartType = c.chartType;
+    EXPECT_EQ(chart->isTypeInLineColumnPieScatterSet(), c.lineColumnPieScatter);
+    EXPECT_EQ(chart->isFlatAxisType(), c.flatAxis);
+    EXPECT_EQ(chart->isFlatAxisType2(), c.flatAxis);
+    EXPECT_EQ(chart->typeSupportsSplines(), c.supportsSplines);
+    EXPECT_EQ(chart->typeSupportsSemitransparency(), c.supportsSemitransparency);
+    EXPECT_EQ(chart->typeHasFilledShapes(), c.hasFilledShapes);
+    EXPECT_EQ(chart->isLineType(), c.isLine);
+    EXPECT_EQ(chart->isSurfaceType(), c.isSurface);
+    EXPECT_EQ(chart->isTypeOutsideStackedNormalizedPieRadarSet(), c.outsideStackedNormalizedPieRadar);
+    EXPECT_TRUE(chart->isTypeCompatibleWith(c.chartType));
+    EXPECT_FALSE(chart->isTypeCompatibleWith(c.chartType + 1));
+    EXPECT_FALSE(chart->rendererHasFilledShapes());
+  }
+}
+
+TEST_F(ChartPredicatesTest, UnknownTypeBelongsToNoFamily) {
+  const int32_t types[] = {-1, 47, 1000};
+  for (int32_t type : types) {
+    SCOPED_TRACE(type);
+    com::ComPtr<IChart> chart = createChart();
+    ChartTestAccess::properties(body(chart)).ChartType = type;
+    EXPECT_FALSE(chart->isTypeInLineColumnPieScatterSet());
+    EXPECT_FALSE(chart->typeSupportsSplines());
+    EXPECT_FALSE(chart->typeSupportsSemitransparency());
+    EXPECT_FALSE(chart->isPieOrGaugeLikeType());
+    EXPECT_FALSE(chart->typeHasValuesScale());
+    EXPECT_FALSE(chart->isRadarType2());
+    EXPECT_TRUE(chart->isTypeOutsideStackedNormalizedPieRadarSet());
+  }
+}
+
+TEST_F(ChartPredicatesTest, ColumnChartSupportsSplinesOnceASeriesIsALine) {
+  struct Case {
+    const char* name;
+    int32_t lineSeries;  // -1: none
+    bool supportsSplines;
+  };
+  const Case cases[] = {{"no line series", -1, false}, {"first is a line", 0, true}, {"last is a line", 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& chartBody = body(chart);
+    ChartTestAccess::properties(chartBody).ChartType = chart_type::Column;
+    ChartTestAccess::fillOwnData(chartBody, 3, 2);
+    if (c.lineSeries >= 0) ChartTestAccess::ownSeries(chartBody).edit(c.lineSeries).GraphicalRepresentationType = 1;
+    EXPECT_EQ(chart->typeSupportsSplines(), c.supportsSplines);
+    // The spline mode decides use only where the type supports splines.
+    chart->setSplineModeNotify(1);
+    EXPECT_EQ(chart->isSplineUsed(), c.supportsSplines);
+    chart->setSplineModeNotify(0);
+    EXPECT_FALSE(chart->isSplineUsed());
+  }
+}
+
+TEST_F(ChartPredicatesTest, GaugeAndRadarReadTheStoredType) {
+  using namespace chart_type;
+  struct Case {
+    const char* name;
+    int32_t chartType;
+    bool pieOrGauge;
+    bool gauge;
+    bool radar;
+    bool valuesScale;
+    bool pointsScale;
+  };
+  const Case cases[] = {
+      {"gauge", Gauge, true, true, false, true, false},
+      {"pie 3D", Pie3D, true, false, false, false, false},
+      {"radar area", RadarArea, false, false, true, true, true},
+      {"donut", Donut, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    ChartTestAccess::properties(body(chart)).ChartType = c.chartType;
+    EXPECT_EQ(chart->isPieOrGaugeLikeType(), c.pieOrGauge);
+    EXPECT_EQ(chart->isGaugeType(), c.gauge);
+    EXPECT_EQ(chart->isRadarType2(), c.radar);
+    EXPECT_EQ(chart->typeHasValuesScale(), c.valuesScale);
+    EXPECT_EQ(chart->typeHasPointsScale(), c.pointsScale);
+  }
+}
+
+}  // namespace
+}  // namespace chart::test

@@ -1,0 +1,331 @@
+#include "ChartStreamLegacyWriter.h"
+
+#include "engine/ChartStreamFormat.h"
+#include "module/ProcessServices.h"
+#include "module/ValuePersistence.h"
+#include "script/IChartAxis.h"
+#include "script/IChartScale.h"
+
+namespace chart::test {
+
+namespace {
+
+class Writer {
+ public:
+  explicit Writer(const LegacyChart& spec)
+      : m_spec(spec), m_storage(core::MemoryOutStorage::create()), s(*m_storage->getListStream()) {}
+
+  std::vector<uint8_t> write() {
+    writeHeader();
+    s.putBeginOfList();
+    s.put(v());
+    if (v() >= 1) {
+      s.put(m_spec.nextSeriesId);
+      s.put(m_spec.nextPointId);
+    }
+    if (v() >= 5) s.put(m_spec.seriesDesign);
+    if (v() >= 18) s.put(m_spec.seriesCount);
+    if (m_spec.seriesDesign || v() < 5) {
+      if (v() < 18) s.put(m_spec.seriesCount);
+      for (int32_t i = 0; i <= m_spec.seriesCount; ++i) seriesRecord(i);
+    }
+    if (v() >= 5) s.put(m_spec.pointsDesign);
+    if (v() >= 18) s.put(m_spec.pointCount);
+    if (m_spec.pointsDesign || v() < 5) {
+      if (v() < 18) s.put(m_spec.pointCount);
+      for (int32_t j = 0; j < m_spec.pointCount; ++j) pointRecord(j);
+    }
+    settings();
+    s.putEndOfList();
+    return m_storage->takeBytes();
+  }
+
+ private:
+  int32_t v() const { return m_spec.version; }
+  void color(const core::Color& c) { core::to_stream(s, c); }
+  void text(const char16_t* t) { core::LocalWString(u"en", tql::WString(t)).serialize(s); }
+  void value(const core::Value& value) {
+    if (m_spec.componentValueForm)
+      writeValue(*m_storage, core::GenericValue(value));
+    else
+      core::GenericValue(value).serialize(*m_storage);
+  }
+
+  void writeHeader() {
+    s.putBeginOfList();
+    s.put(m_spec.headerVersion);
+    if (m_spec.headerVersion < 11) {
+      s.put(true);
+      color(core::Color());
+      color(core::Color());
+      core::to_stream(s, core::Font());
+      s.put(m_spec.headerTransparent);
+      color(core::Color(0x010101u));
+      for (int k = 0; k < 4; ++k) color(core::Color());
+      core::to_stream(s, core::KyBorder(2, 1));
+      text(u"ignored");
+    }
+    s.putEndOfList();
+  }
+
+  void seriesRecord(int32_t i) {
+    color(core::Color(0x200000u + static_cast<uint32_t>(i)));
+    core::to_stream(s, core::KyLine(1, 2));
+    s.put(int32_t{2});
+    text(u"old series");
+    if (v() < 2) core::to_stream(s, core::Rect(1, 2, 3, 4));
+    s.put(true);
+    if (v() >= 8) s.put(true);
+    if (v() >= 13) s.put(false);
+    if (v() >= 1) s.put(int64_t{100 + i});
+    if (v() >= 20) value(core::Value(u"details"));
+    if (v() >= 22) {
+      value(core::Value(i));
+      s.put(true);
+    }
+  }
+
+  void pointRecord(int32_t j) {
+    text(u"old point");
+    if (v() >= 9) s.put(true);
+    if (v() < 2) core::to_stream(s, core::Rect(1, 2, 3, 4));
+    if (v() >= 1) s.put(int64_t{200 + j});
+    if (v() >= 19) {
+      color(core::Color(0x300000u + static_cast<uint32_t>(j)));
+      core::to_stream(s, core::KyLine(1, 1));
+      s.put(int32_t{1});
+      s.put(false);
+      s.put(true);
+    }
+    if (v() >= 20) value(core::Value(u"point details"));
+    if (v() >= 22) {
+      value(core::Value(j));
+      s.put(false);
+    }
+  }
+
+  void settings() {
+    s.put(int32_t{1});
+    s.put(int32_t{1});
+    s.put(m_spec.chartType);
+    s.put(int32_t{1});
+    if (v() >= 27 && v() <= 34) {
+      s.put(int32_t{0});
+      s.put(int32_t{0});
+    }
+    if (v() >= 37) s.put(tql::WString(u"; "));
+    if (v() >= 26) s.put(int32_t{1});
+    if (v() >= 26 && v() <= 34) s.put(int32_t{0});
+    if (v() >= 26) text(u"ND=1");
+    if (v() >= 36) text(u"ND=2");
+    if (v() >= 26) color(core::Color(0x0F0F0Fu));
+    if (v() >= 7) s.put(int32_t{1});
+    s.put(int32_t{0});
+    text(u"Old title");
+    s.put(true);
+    s.put(m_spec.showLegend);
+    for (int k = 0; k < 3; ++k) {
+      core::to_stream(s, core::KyBorder(1, 1));
+      color(core::Color(0x111111u));
+    }
+    s.put(false);
+    color(core::Color(0x222222u));
+    for (int k = 0; k < 3; ++k) {
+      s.put(false);
+      color(core::Color(0x333333u));
+    }
+    for (int k = 0; k < 3; ++k) color(core::Color(0x444444u));
+    for (int k = 0; k < 3; ++k) core::to_stream(s, core::Font(core::FontKind::Style, -10));
+    s.put(true);
+    if (v() >= 25) {
+      s.put(true);
+      s.put(true);
+      s.put(true);
+      s.put(true);
+      text(u"ND=3");
+    }
+    if (v() >= 12) s.put(true);
+    core::to_stream(s, core::KyLine(1, 1));
+    color(m_spec.scaleColor);
+    s.put(true);
+    s.put(true);
+    s.put(int32_t{0});
+    s.put(int32_t{5});
+    s.put(int32_t{25});
+    s.put(int32_t{0});
+    s.put(core::Numeric(0));
+    s.put(true);
+    s.put(int32_t{0});
+    s.put(m_spec.activeSeries);
+    s.put(false);
+    if (v() >= 4) s.put(false);
+    if (v() >= 3) s.put(false);
+    if (v() >= 11) s.put(false);
+    if (v() >= 14) {
+      s.put(false);
+      s.put(true);
+      s.put(true);
+      s.put(int32_t{2});
+    }
+    if (v() >= 16) text(u"");
+    if (v() >= 14) s.put(true);
+    if (v() >= 15) {
+      s.put(false);
+      s.put(false);
+    }
+    if (v() >= 21) s.put(false);
+    if (v() >= 28) color(core::Color());
+    if (v() >= 29) s.put(int32_t{0});
+    if (v() >= 30) s.put(int32_t{0});
+    if (v() >= 31) emptyObject();
+    if (v() >= 32) {
+      s.put(uint32_t{0});
+      s.put(uint32_t{180});
+      s.put(uint32_t{5});
+    }
+    if (v() >= 33) s.put(int32_t{1});
+    if (v() >= 38) s.put(false);
+    if (v() >= 33) {
+      s.put(uint32_t{4});
+      color(core::Color());
+    }
+    if (v() >= 34) {
+      s.put(true);
+      s.put(0.0);
+      s.put(true);
+      s.put(0.0);
+    }
+    if (v() >= 40) s.put(true);
+    for (int k = 0; k < 12; ++k) s.put(0.0);
+    if (v() >= 39) s.put(false);
+    else if (v() >= 6) hostData();
+    if (v() >= 39) {
+      color(core::Color(0x050505u));
+      core::to_stream(s, core::KyBorder(1, 1));
+    }
+    if (v() >= 17) s.put(tql::WString(u""));
+    if (v() >= 10) {
+      s.put(m_spec.valuesNotStored);
+      if (!m_spec.valuesNotStored) {
+        if (v() >= 24) s.put(false);
+        if (v() >= 18 || (m_spec.seriesDesign && m_spec.pointsDesign)) {
+          for (int32_t i = 0; i < m_spec.seriesCount; ++i)
+            for (int32_t j = 0; j < m_spec.pointCount; ++j) {
+              value(core::Value(m_spec.cellBase + i * 10 + j));
+              value(core::Value());
+              if (v() >= 23) s.put(tql::WString(u"tip"));
+            }
+        }
+      }
+    }
+    if (v() >= 46) s.put(m_spec.paletteKind);
+    else if (v() >= 43) s.put(m_spec.paletteKind != 0);
+    if (v() >= 44) s.put(int32_t{2});
+    if (v() >= 45) {
+      core::to_stream(s, core::Font());
+      s.put(true);
+      color(core::Color());
+      core::to_stream(s, core::KyBorder(1, 1));
+      color(core::Color());
+    }
+    if (v() >= 47) {
+      s.put(false);
+      s.put(false);
+      s.put(false);
+    }
+    if (v() >= 48) s.put(int32_t{0});
+    if (v() >= 49) s.put(int32_t{0});
+    if (v() >= 50) s.put(uint32_t{95});
+    if (v() >= 51) {
+      s.put(0.1);
+      s.put(0.1);
+      s.put(0.03);
+    }
+    if (v() >= 52) {
+      core::to_stream(s, core::KyLine(1, 1));
+      color(core::Color());
+    }
+    if (v() >= 53) {
+      s.put(int32_t{2});
+      s.put(uint32_t{255});
+    }
+    if (v() >= 54) {
+      s.put(int32_t{0});
+      s.put(uint32_t{4242});
+      s.put(GUID{});
+    }
+    if (v() >= 55) {
+      s.put(uint32_t{0});
+      if (m_spec.seriesDesign)
+        for (int32_t i = 0; i <= m_spec.seriesCount; ++i) {
+          s.putBeginOfList();
+          s.put(int32_t{1});
+          s.put(int32_t{1});
+          s.putEndOfList();
+        }
+    }
+    if (v() >= 57) s.put(int32_t{0});
+    if (v() >= 58) {
+      saveStreamObject(*m_storage, createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis).get());
+      saveStreamObject(*m_storage, createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis).get());
+      for (int k = 0; k < 10; ++k) s.put(int32_t{k == 2 ? 2 : 0});
+    }
+    if (v() >= 59)
+      for (int k = 0; k < 3; ++k)
+        saveStreamObject(*m_storage, createProcessObject<IChartScale>(ids::kCLSID_ChartScale).get());
+    if (v() >= 60) s.put(int32_t{0});
+    if (v() >= 61) {
+      s.put(int32_t{0});
+      color(core::Color());
+      color(core::Color());
+      s.put(uint32_t{0});
+    }
+    if (v() >= 64) {
+      if (m_spec.pointsDesign)
+        for (int32_t j = 0; j < m_spec.pointCount; ++j) {
+          s.putBeginOfList();
+          color(core::Color());
+          s.putEndOfList();
+        }
+      if (m_spec.seriesDesign)
+        for (int32_t i = 0; i <= m_spec.seriesCount; ++i) {
+          s.putBeginOfList();
+          color(core::Color());
+          s.put(int32_t{5});
+          s.putEndOfList();
+        }
+    }
+    if (v() >= 62 && v() != 64)
+      for (int k = 0; k < 12; ++k) s.put(core::Numeric::fromString("0.25"));
+    if (v() >= 63 && v() != 64 && v() != 65) {
+      s.put(int32_t{2});
+      s.put(m_spec.legendPlacement);
+      s.put(int32_t{2});
+      for (int k = 0; k < 12; ++k) s.put(core::Numeric::fromString("0.5"));
+    }
+  }
+
+  /// The list of the host extension's data as the test host reads it.
+  void hostData() {
+    s.putBeginOfList();
+    s.put(int32_t{0});
+    s.put(tql::WString(u"legacy host data"));
+    s.putEndOfList();
+  }
+
+  /// A sub-object that is not built in the component yet (its readers skip one list).
+  void emptyObject() {
+    s.putBeginOfList();
+    s.putEndOfList();
+  }
+
+  const LegacyChart& m_spec;
+  com::ComPtr<core::MemoryOutStorage> m_storage;
+  core::ListOutStream& s;
+};
+
+}  // namespace
+
+std::vector<uint8_t> writeLegacyChartStream(const LegacyChart& spec) { return Writer(spec).write(); }
+
+}  // namespace chart::test

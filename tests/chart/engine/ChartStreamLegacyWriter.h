@@ -1,0 +1,43 @@
+#pragma once
+// A writer of older main-list versions for the stream tests: it puts exactly the items that a
+// writer of version v put, in their order, with the content of LegacyChart.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Border.h"
+#include "platform/core/Color.h"
+#include "platform/core/Font.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Line.h"
+#include "platform/core/LocalWString.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/core/Value.h"
+
+namespace chart::test {
+
+struct LegacyChart {
+  int32_t version = 74;
+  int32_t headerVersion = 11;
+  bool headerTransparent = false;
+  bool seriesDesign = true;
+  bool pointsDesign = true;
+  int32_t seriesCount = 2;
+  int32_t pointCount = 3;
+  int64_t nextSeriesId = 20;
+  int64_t nextPointId = 30;
+  int32_t chartType = 3;
+  core::Color scaleColor{0xA9A9A9u};
+  int32_t activeSeries = 1;
+  int32_t paletteKind = 0;
+  int32_t legendPlacement = 5;
+  bool showLegend = true;
+  bool valuesNotStored = false;
+  /// Values are written in the component's value form (streams of version 41).
+  bool componentValueForm = false;
+  double cellBase = 1.0;
+};
+
+/// The header list and the main list of spec.version.
+std::vector<uint8_t> writeLegacyChartStream(const LegacyChart& spec);
+
+}  // namespace chart::test

@@ -1,0 +1,215 @@
+// Streams of older main-list versions, written item by item as a writer of that version did, and
+// read with the conversions of their version.
+#include "ChartStreamLegacyWriter.h"
+#include "ChartStreamTestSupport.h"
+
+namespace chart::test {
+namespace {
+
+class ChartStreamVersionsTest : public ChartEngineTest {
+ protected:
+  com::ComPtr<IChart> readLegacy(const LegacyChart& spec, int32_t mode = 0) {
+    com::ComPtr<IChart> chart = createChart();
+    readChartBytes(body(chart), writeLegacyChartStream(spec), mode);
+    return chart;
+  }
+};
+
+TEST_F(ChartStreamVersionsTest, EveryOlderVersionReadsToTheEnd) {
+  for (int32_t version : {0, 1, 2, 5, 9, 10, 12, 18, 24, 26, 35, 39, 41, 45, 55, 57, 60, 61, 62, 63, 64, 65}) {
+    SCOPED_TRACE(version);
+    LegacyChart spec;
+    spec.version = version;
+    spec.componentValueForm = version == 41;
+    com::ComPtr<IChart> chart;
+    ASSERT_NO_THROW(chart = readLegacy(spec));
+    EXPECT_EQ(body(chart).getStoredSeriesCount(), 2);
+    EXPECT_EQ(body(chart).getStoredPointCount(), 3);
+    EXPECT_EQ(body(chart).getChartType(), 3);
+  }
+}
+
+TEST_F(ChartStreamVersionsTest, VersionZeroHandsOutIdentifiersFromTheCounters) {
+  LegacyChart spec;
+  spec.version = 0;
+  com::ComPtr<IChart> chart = readLegacy(spec);
+  Chart& c = body(chart);
+  EXPECT_EQ(ChartTestAccess::ownSeries(c)[0].Id, 2);
+  EXPECT_EQ(ChartTestAccess::ownSeries(c)[1].Id, 3);
+  EXPECT_EQ(ChartTestAccess::summary(c).Id, 1);
+  for (int32_t j = 0; j < 3; ++j) EXPECT_EQ(ChartTestAccess::ownPoints(c)[j].Id, j + 1);
+  EXPECT_EQ(c.getNextSeriesId(), 3);
+  EXPECT_EQ(c.getNextPointId(), 3);
+  // Version 0 carries no value cells: the cells are those the count operations made.
+  EXPECT_FALSE(ChartTestAccess::ownSeries(c)[1].Values[2].Value.isNumeric() &&
+               ChartTestAccess::ownSeries(c)[1].Values[2].Value == core::Value(13));
+}
+
+TEST_F(ChartStreamVersionsTest, Version41CarriesItsValuesInTheComponentForm) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool componentForm;
+    int32_t mode;
+  };
+  const Case cases[] = {
+      {"41 with mode 0", 41, true, 0},
+      {"40 in the generic form", 40, false, 0},
+      {"42 in the generic form", 42, false, 0},
+      {"42 with mode 1", 42, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LegacyChart spec;
+    spec.version = c.version;
+    spec.componentValueForm = c.componentForm;
+    spec.cellBase = 5;
+    com::ComPtr<IChart> chart = readLegacy(spec, c.mode);
+    EXPECT_EQ(ChartTestAccess::ownSeries(body(chart))[1].Values[2].Value, core::Value(17));
+    EXPECT_EQ(ChartTestAccess::ownSeries(body(chart))[0].Details, core::Value(u"details"));
+  }
+}
+
+TEST_F(ChartStreamVersionsTest, OldPaletteKindOneBecomesAutoAfterCompatibility80309) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    int32_t compatibility;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"57 read by 80310", 57, 80310, 14},
+      {"57 read by 80309", 57, 80309, 1},
+      {"58 is not converted", 58, 80310, 1},
+      {"44 stores a flag", 44, 80309, 1},
+      {"42 has no kind", 42, 80324, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.compatibility);
+    LegacyChart spec;
+    spec.version = c.version;
+    spec.paletteKind = 1;
+    com::ComPtr<IChart> chart = readLegacy(spec);
+    auto palette = subObject<IChartColorPaletteDescription>(body(chart).getColorPaletteDescription());
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->getColorPalette(), c.expected);
+  }
+}
+
+TEST_F(ChartStreamVersionsTest, OldExplicitScaleColourBecomesAutomatic) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    int32_t compatibility;
+    uint32_t colorRef;
+    core::ColorKind expected;
+  };
+  const Case cases[] = {
+      {"60 read by 80311", 60, 80311, 0xA9A9A9u, core::ColorKind::Automatic},
+      {"60 read by 80310", 60, 80310, 0xA9A9A9u, core::ColorKind::Absolute},
+      {"61 is never converted", 61, 80324, 0xA9A9A9u, core::ColorKind::Absolute},
+      {"another colour stays", 60, 80324, 0xA9A9AAu, core::ColorKind::Absolute},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.compatibility);
+    LegacyChart spec;
+    spec.version = c.version;
+    spec.scaleColor = core::Color(c.colorRef);
+    com::ComPtr<IChart> chart = readLegacy(spec);
+    EXPECT_EQ(body(chart).getScaleColor().kind(), c.expected);
+  }
+}
+
+TEST_F(ChartStreamVersionsTest, AreaPlacementsOfVersionsWithoutThem) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool showLegend;
+    int32_t plot;
+    int32_t legend;
+  };
+  const Case cases[] = {
+      {"65 with a legend", 65, true, 1, 5},
+      {"65 without a legend", 65, false, 1, 6},
+      {"64", 64, true, 1, 5},
+      {"57", 57, true, 1, 5},
+      {"63 carries them", 63, true, 2, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LegacyChart spec;
+    spec.version = c.version;
+    spec.showLegend = c.showLegend;
+    spec.legendPlacement = 5;
+    com::ComPtr<IChart> chart = readLegacy(spec);
+    EXPECT_EQ(body(chart).areasLayout().getPlacementMode(kAreaPlot), c.plot);
+    EXPECT_EQ(body(chart).areasLayout().getPlacementMode(kAreaLegend), c.legend);
+  }
+}
+
+TEST_F(ChartStreamVersionsTest, ValueCellsByVersionAndDesign) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool seriesDesign;
+    bool pointsDesign;
+    bool cellsRead;
+  };
+  const Case cases[] = {
+      {"9 carries no cells", 9, true, true, false},
+      {"12 with both designs", 12, true, true, true},
+      {"12 without point design", 12, true, false, false},
+      {"18 always", 18, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LegacyChart spec;
+    spec.version = c.version;
+    spec.seriesDesign = c.seriesDesign;
+    spec.pointsDesign = c.pointsDesign;
+    spec.cellBase = 3;
+    com::ComPtr<IChart> chart = readLegacy(spec);
+    // Without point design a stream before 18 carries no point count: the chart keeps none.
+    const RecordList<SeriesData>& series = ChartTestAccess::ownSeries(body(chart));
+    const bool hasCell = series.size() > 1 && series[1].Values.size() > 2;
+    EXPECT_EQ(hasCell && series[1].Values[2].Value == core::Value(15), c.cellsRead);
+  }
+}
+
+TEST_F(ChartStreamVersionsTest, SeriesWithoutDesignComeFromTheCount) {
+  LegacyChart spec;
+  spec.version = 57;
+  spec.seriesDesign = false;
+  spec.seriesCount = 3;
+  com::ComPtr<IChart> chart = readLegacy(spec);
+  Chart& c = body(chart);
+  EXPECT_FALSE(c.getSeriesDesign());
+  ASSERT_EQ(ChartTestAccess::ownSeries(c).size(), 3);
+  // Made by the count operation: default titles, not the records' text.
+  for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(ChartTestAccess::ownSeries(c)[i].TextGiven);
+  EXPECT_EQ(ChartTestAccess::ownSeries(c)[0].Color.kind(), core::ColorKind::Absolute);
+}
+
+TEST_F(ChartStreamVersionsTest, ActiveSeriesMinusOneReadsAsZero) {
+  LegacyChart spec;
+  spec.version = 57;
+  spec.activeSeries = -1;
+  com::ComPtr<IChart> chart = readLegacy(spec);
+  EXPECT_EQ(body(chart).getActiveSeries(), 0);
+}
+
+TEST_F(ChartStreamVersionsTest, OldHeaderSettingsReachTheChart) {
+  LegacyChart spec;
+  spec.version = 5;
+  spec.headerVersion = 10;
+  spec.headerTransparent = true;
+  com::ComPtr<IChart> chart = readLegacy(spec);
+  // The main list writes Transparent again (false) and wins; the border colour is the header's.
+  EXPECT_FALSE(body(chart).getTransparent());
+  EXPECT_EQ(body(chart).getBorderColor(), core::Color(0x010101u));
+}
+
+}  // namespace
+}  // namespace chart::test
