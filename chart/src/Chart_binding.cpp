@@ -74,8 +74,10 @@ com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
 
 void Chart::releaseItemScriptObjects() {
   for (auto* cache : {&m_PointScriptObjects, &m_SeriesScriptObjects}) {
-    for (auto& [id, object] : *cache)
-      if (com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(object.get())) binding->detach();
+    for (auto& [id, object] : *cache) {
+      com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(object.get());
+      if (binding) binding->detach();
+    }
     cache->clear();
   }
 }

@@ -3,12 +3,13 @@
 // Binding to a host data object: the object's rows and columns become series and points (by
 // SeriesInRows), its cells the values and details, its title column and column titles the texts.
 
-#include <vector>
-
+#include "engine/ChartCollectionLimits.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/core/Format.h"
 #include "platform/host/ChartHostExtension.h"
+
+#include <vector>
 
 namespace chart {
 namespace {
@@ -129,6 +130,8 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
     }
 
     const int32_t columns = hostColumns->columnCount();
+    // A count the chart could never hold is refused before any key is gathered.
+    checkCollectionCount(columns, 0);
     int32_t titleKey = -1;
     if (columns > 0 && m_titleColumnMode != 0)
       titleKey = hostColumns->columnKeyAt(m_titleColumnMode == 1 ? 0 : columns - 1);
@@ -188,12 +191,16 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
         if (sideCount(rowsAreSeries) <= i) setSideCount(rowsAreSeries, i + 1);
         for (std::size_t j = 0; j < keys.size(); ++j) {
           const int32_t other = static_cast<int32_t>(j);
+          // Both reads come before the cell is looked up: the data object may change the chart
+          // from inside its calls.
+          core::Value value;
+          const bool hasValue = hostRows->cellValue(row.get(), keys[j], value);
+          core::Value details;
+          const bool hasDetails = hostDetails && hostDetails->cellDetails(row.get(), keys[j], details);
           ChartValueData* cell = rowsAreSeries ? ownValueCell(i, other) : ownValueCell(other, i);
           if (!cell) continue;
-          core::Value value;
-          if (hostRows->cellValue(row.get(), keys[j], value)) cell->setValue(value);
-          core::Value details;
-          if (hostDetails && hostDetails->cellDetails(row.get(), keys[j], details)) cell->Details = details;
+          if (hasValue) cell->setValue(value);
+          if (hasDetails) cell->Details = details;
         }
         core::Value title;
         if (hostRows->cellValue(row.get(), titleKey, title))

@@ -35,6 +35,8 @@ void Chart::setSeriesDesign(bool value) {
         sample.TextGiven = true;
       }
     }
+    // A bound chart takes its series from the data object again.
+    reloadFromHost(true, false, false);
   }
   recordHostUndo();
   if (!old) repaintAfterChange();
@@ -58,6 +60,7 @@ void Chart::setPointsDesign(bool value) {
         sample.TextGiven = true;
       }
     }
+    reloadFromHost(false, true, false);
   }
   recordHostUndo();
   if (!old) repaintAfterChange();

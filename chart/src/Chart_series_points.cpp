@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 // Point collection operations: every one keeps the value cells of each series in step with the
 // point list.

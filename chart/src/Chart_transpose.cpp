@@ -1,7 +1,6 @@
 #include "Chart.h"
 #include "engine/SampleRandom.h"
 #include "interactive/ChartServiceTables.h"
-#include "platform/host/ChartHostExtension.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,10 +3,12 @@
 //   charthost classes [MODULE]   the classes MODULE registers (default: the project's libchart.so)
 //   charthost enums [MODULE]     the system enumerations MODULE supplies
 //   charthost enum NAME [MODULE] the items of the enumeration NAME (English or Russian)
+//   charthost chart-info FILE [MODULE]  what the chart stream in FILE holds
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "ChartInfoCommand.h"
 #include "ClassesCommand.h"
 #include "EnumCommands.h"
 #include "platform/core/Exception.h"
@@ -19,10 +21,11 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 int usage() {
-  std::cerr << "usage: charthost classes [MODULE] | enums [MODULE] | enum NAME [MODULE]\n"
+  std::cerr << "usage: charthost classes [MODULE] | enums [MODULE] | enum NAME [MODULE] | chart-info FILE [MODULE]\n"
                "  classes   list the classes that MODULE registers (default: the project's libchart.so)\n"
                "  enums     list the system enumerations, read through the global enumerations context\n"
-               "  enum      list the items of the enumeration NAME (its English or Russian name)\n";
+               "  enum      list the items of the enumeration NAME (its English or Russian name)\n"
+               "  chart-info  read the chart binary stream in FILE and print its type, series and points\n";
   return kExitUsage;
 }
 
@@ -48,6 +51,10 @@ int main(int argc, char** argv) {
     }
     if (command == "enums" && argc <= 3) {
       charthost::listEnumerations(modulePath(argc, argv), std::cout);
+      return 0;
+    }
+    if (command == "chart-info" && argc >= 3 && argc <= 4) {
+      charthost::printChartInfo(argv[2], modulePath(argc, argv, 3), std::cout);
       return 0;
     }
     if (command == "enum" && argc >= 3 && argc <= 4) {

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +103,9 @@ class TestDataObject final : public DataHostRows,
   }
 
   // DataHostColumns
-  int32_t columnCount() override { return static_cast<int32_t>(m_columns.size()); }
+  int32_t columnCount() override {
+    return m_columnCount ? *m_columnCount : static_cast<int32_t>(m_columns.size());
+  }
   int32_t columnKeyAt(int32_t index) override { return m_columns.at(static_cast<std::size_t>(index)).key; }
   bool columnTitle(int32_t key, tql::WString& out) override {
     for (const Column& column : m_columns)
@@ -153,6 +157,9 @@ class TestDataObject final : public DataHostRows,
 
   DataHostEvents* sink() const { return m_sink.get(); }
   std::vector<Row>& rows() { return m_rows; }
+  int32_t refreshes() const { return m_refreshes; }
+  /// A column count that the object claims regardless of its columns.
+  void claimColumnCount(int32_t count) { m_columnCount = count; }
 
  private:
   ~TestDataObject() = default;
@@ -161,6 +168,7 @@ class TestDataObject final : public DataHostRows,
   std::vector<Row> m_rows;
   com::ComPtr<DataHostEvents> m_sink;
   int32_t m_refreshes = 0;
+  std::optional<int32_t> m_columnCount;
 };
 
 class ChartBindingTest : public ChartEngineTest {
@@ -385,6 +393,69 @@ TEST_F(ChartBindingTest, AnEventOfTheDataObjectReloads) {
   EXPECT_TRUE(value.equals(core::Value(5)));
   EXPECT_EQ(com::ComPtr<IUnknown>(chart->getDataHost()).get(), asUnknown(data));
   chartBody.setHost(nullptr);
+}
+
+TEST_F(ChartBindingTest, ABoundChartFollowsSeriesInRowsAndRefreshesThroughItsDataObject) {
+  com::ComPtr<IChart> chart = createChart();
+  Chart& chartBody = body(chart);
+  com::ComPtr<TestDataObject> data = makeData({{10, "Region"}, {20, "Q1"}, {30, "Q2"}, {40, "Q3"}},
+                                              {{{10, core::Value(text("North"))}}});
+  chartBody.setHost(asUnknown(data));
+  ASSERT_EQ(chart->getStoredSeriesCount(), 1);
+  ASSERT_EQ(chart->getStoredPointCount(), 3);
+  core::Rect scratch;
+  chartBody.setSeriesInRows(true, false, &scratch, false);
+  EXPECT_EQ(chart->getStoredSeriesCount(), 3);
+  EXPECT_EQ(chart->getStoredPointCount(), 1);
+  EXPECT_EQ(pointTitle(chartBody, 0), "North");
+
+  chart->refreshDataBinding();
+  EXPECT_EQ(data->refreshes(), 1);
+  chartBody.setHost(nullptr);
+  // Unbound, the chart asks its host's binder instead, and the test host has none.
+  chart->refreshDataBinding();
+  EXPECT_EQ(data->refreshes(), 1);
+  EXPECT_FALSE(chart->getDataHost());
+}
+
+TEST_F(ChartBindingTest, AnImpossibleColumnCountIsRefusedBeforeTheDataChanges) {
+  const int32_t counts[] = {-5, 1000001, std::numeric_limits<int32_t>::max()};
+  for (int32_t count : counts) {
+    SCOPED_TRACE(count);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& chartBody = body(chart);
+    ChartTestAccess::fillOwnData(chartBody, 2, 3);
+    com::ComPtr<TestDataObject> data = makeData({{10, "Region"}}, {{{10, core::Value(1)}}});
+    data->claimColumnCount(count);
+    EXPECT_THROW(chartBody.setHost(asUnknown(data)), core::Exception);
+    EXPECT_EQ(chart->getStoredSeriesCount(), 2);
+    EXPECT_EQ(chart->getStoredPointCount(), 3);
+    EXPECT_FALSE(chart->areUpdatesSuspended());
+    chartBody.setHost(nullptr);
+  }
+}
+
+TEST_F(ChartBindingTest, SwitchingTheDesignOffTakesTheTitlesFromTheDataObjectAgain) {
+  struct Case {
+    const char* name;
+    bool series;
+  };
+  const Case cases[] = {{"series design", true}, {"points design", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& chartBody = body(chart);
+    com::ComPtr<TestDataObject> data =
+        makeData({{10, "Region"}, {20, "Q1"}}, {{{10, core::Value(text("North"))}, {20, core::Value(1)}}});
+    chartBody.setHost(asUnknown(data));
+    if (c.series)
+      chart->setSeriesDesignOp(false);
+    else
+      chart->setPointsDesignOp(false);
+    EXPECT_EQ(seriesTitle(chartBody, 0), "North");
+    EXPECT_EQ(pointTitle(chartBody, 0), "Q1");
+    chartBody.setHost(nullptr);
+  }
 }
 
 TEST_F(ChartBindingTest, HostExtensionHearsOfBindingChanges) {

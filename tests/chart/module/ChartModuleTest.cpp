@@ -17,6 +17,8 @@
 #include "platform/host/FakeLineStyleRegistry.h"
 #include "platform/host/ModuleLoader.h"
 #include "platform/host/TestProcess.h"
+#include "platform/xmob/XmobInterfaces.h"
+#include "module/XmlNamespaces.h"
 
 namespace chart {
 namespace {
@@ -127,6 +129,25 @@ TEST_F(LoadedModuleTest, HandsTheLineStylesToTheRegistry) {
   providers[0]->describeClass(description);
   EXPECT_EQ(description.classId, ids::kCLSID_ChartLineStyleClass);
   EXPECT_EQ(description.uiName, tql::WString(u"Chart lines")) << "the text comes from the module's strings";
+}
+
+TEST_F(LoadedModuleTest, RegistersItsXmlFormsWithTheHostsRegistries) {
+  auto* types = process.getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  auto* schemas = process.getServiceAs<xmob::IXmobSchemaRegistry>(ids::kSID_XmobSchemaRegistry);
+  ASSERT_TRUE(types);
+  ASSERT_TRUE(schemas);
+  EXPECT_EQ(types->lastError(), tql::WString()) << "the module's type package loads through the resource scheme";
+
+  // Enumerations of both namespaces are bound; a type the module does not own is not.
+  for (const GUID* type : {&ids::kTYPE_ChartLineType, &ids::kTYPE_ChartType, &ids::kTYPE_GanttChartLinkType}) {
+    xmob::IXmobTypeBinding* binding = types->findBinding(*type);
+    ASSERT_TRUE(binding) << com::toString(*type);
+  }
+  EXPECT_EQ(types->findBinding(ids::kCLSID_Chart), nullptr);
+
+  core::URL schema;
+  ASSERT_TRUE(schemas->findSchema(kChartNamespace, schema));
+  EXPECT_EQ(schema.toString(), core::URL(core::URL::kResourceScheme, kChartSchemaPath, false).toString());
 }
 
 TEST_F(LoadedModuleTest, ModeOneRevokesAndOtherModesDoNothing) {
