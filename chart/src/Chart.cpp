@@ -221,13 +221,11 @@ com::ComPtr<host::ChartHostExtension> Chart::hostExtension() {
   return extension;
 }
 
-void Chart::recalculate(grphcs::IGraphics*) {
-  // The calculator that keeps value ranges, scales and area rectangles belongs to the layout
-  // pass, which this build does not have: the chart holds no calculated state that a change
-  // could make stale, so there is nothing to bring up to date. The callers keep calling here so
-  // that the layout pass has one entry point when it arrives.
-  // The calculator stays idle while refresh is suspended; the requests it would serve are counted.
+void Chart::recalculate(grphcs::IGraphics* target) {
+  // Requests that get past the suspension are counted for tests, whatever the calculator's own
+  // guards then decide.
   if (!m_RefreshSuspended) ++m_recalculationRequests;
+  m_calculator.recalculate(target);
 }
 
 void Chart::setRefreshSuspended(bool suspended) {

@@ -47,6 +47,7 @@
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartCalculator.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
@@ -1107,17 +1108,21 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isFullXmlRequested() const { return m_fullXmlRequested; }
   bool isXmlFormOnly() const { return m_xmlFormOnly; }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
+  /// The chart's own calculation state.
+  ChartCalculator& calculator() { return m_calculator; }
 
  private:
   friend struct ChartTestAccess;
+  friend class ChartAreaPlacementSource;
   friend class ChartStreamReader;
   friend class ChartStreamWriter;
+  friend class ChartCalculator;
 
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension();
   /// The chart's own IUnknown, which an aggregating object controls.
   IUnknown* controllingUnknown() { return asUnknown(); }
-  /// Brings the calculated layout up to date (see the note in Chart.cpp).
+  /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
@@ -1171,6 +1176,7 @@ class Chart : public com::ObjectRoot<Chart>,
   int64_t m_NextSeriesId = 0;
   int64_t m_NextPointId = 0;
   ChartAreasLayout m_AreasLayout;
+  ChartCalculator m_calculator{this};
   /// The calculator's flag that keeps recalculation idle.
   bool m_RefreshSuspended = false;
   ChartLinkPtr m_link;

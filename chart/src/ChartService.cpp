@@ -1,5 +1,6 @@
 #include "ChartService.h"
 
+#include "engine/IChart.h"
 #include "interactive/ChartServiceTables.h"
 #include "interactive/ServiceDrawing.h"
 #include "interactive/TextFitting.h"
@@ -183,7 +184,17 @@ com::ComPtr<ChartSelectedObjects> ChartServiceObject::selectedObjectsFromXml(xmo
   throwUnsupported(u"selectedObjectsFromXml");
 }
 
-bool ChartServiceObject::isClassicRendering(IChart* /*chart*/) { throwUnsupported(u"isClassicRendering"); }
+bool ChartServiceObject::isClassicRendering(IChart* chart) {
+  // The render model presents the line, area, column and bar families, and pies and donuts from
+  // 80324 on; a custom model always paints through the chart itself.
+  if (!chart || chart->getCustomModel()) return true;
+  const int32_t version = compatibilityVersion();
+  if (version <= 80315) return true;
+  const int32_t type = chart->getChartType();
+  if ((type >= 0 && type <= 11) || (type >= 26 && type <= 31)) return false;
+  if (type == 12 || type == 13 || type == 45 || type == 46) return version <= 80323;
+  return true;
+}
 
 void ChartServiceObject::coerceToColumnType(IChart* /*chart*/) { throwUnsupported(u"coerceToColumnType"); }
 

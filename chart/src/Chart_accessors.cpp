@@ -227,6 +227,7 @@ bool Chart::queryHostBooleanOption() {
 
 bool Chart::getPaintPassFlag() { return m_paintPassFlag; }
 void Chart::setPaintPassFlag(bool value) { m_paintPassFlag = value; }
+int32_t Chart::toModelSeriesIndex(int32_t displayIndex) { return m_calculator.toModelSeriesIndex(displayIndex); }
 bool Chart::getLayoutPassPending() { return m_LayoutPassPending; }
 void Chart::setLayoutPassPending(bool value) { m_LayoutPassPending = value; }
 bool Chart::getLegendLayoutPending() { return m_LegendLayoutPending; }

@@ -11,7 +11,6 @@ void Chart::drawShadedFrame(grphcs::IGraphics*, const core::Rect*, int32_t, uint
   notImplemented("drawShadedFrame");
 }
 void Chart::getMonochromeBrush(uint32_t, std::unique_ptr<grphcs::BrushBase>&) { notImplemented("getMonochromeBrush"); }
-void Chart::setSelectedArea(int32_t) { notImplemented("setSelectedArea"); }
 void Chart::getPicture(core::KyPicture&, int32_t, int32_t, int32_t, bool, ScrollBarReport*, ScrollBarReport*,
                        ScrollBarReport*) {
   notImplemented("getPicture");
@@ -32,7 +31,6 @@ void Chart::selectAreaAtPointIfArmed(const core::Point&) { notImplemented("selec
 void Chart::onAreaMouseDown(const core::Point&) { notImplemented("onAreaMouseDown"); }
 void Chart::armAreaSelection() { notImplemented("armAreaSelection"); }
 void Chart::dragAreaTo(const core::Point&) { notImplemented("dragAreaTo"); }
-int32_t Chart::hitTestArea(const core::Point&) { notImplemented("hitTestArea"); }
 int32_t Chart::getAreaHandleAt(const core::Point&) { notImplemented("getAreaHandleAt"); }
 bool Chart::findValueAtPoint(const core::Point&, int32_t&, int32_t&, int32_t&) { notImplemented("findValueAtPoint"); }
 bool Chart::findSecondaryRegionAtPoint(int32_t, int32_t, int32_t&, int32_t&, int32_t&, uint8_t*) {
@@ -47,7 +45,6 @@ void Chart::getSeriesTitle(tql::WString&, int32_t) { notImplemented("getSeriesTi
 void Chart::getPointTitle(tql::WString&, int32_t) { notImplemented("getPointTitle"); }
 void Chart::getSeriesDetails(int32_t, core::GenericValue&) { notImplemented("getSeriesDetails"); }
 void Chart::getPointDetails(int32_t, core::GenericValue&) { notImplemented("getPointDetails"); }
-int32_t Chart::toModelSeriesIndex(int32_t) { notImplemented("toModelSeriesIndex"); }
 void Chart::getValueObjectByDisplayIndex(com::ComPtr<IUnknown>&, int32_t, int32_t) {
   notImplemented("getValueObjectByDisplayIndex");
 }
@@ -59,7 +56,6 @@ void Chart::paintLegendOnce(grphcs::IGraphics*) { notImplemented("paintLegendOnc
 void Chart::paintTitleOnce(grphcs::IGraphics*) { notImplemented("paintTitleOnce"); }
 grphcs::IGraphics* Chart::getCalculationTarget() { notImplemented("getCalculationTarget"); }
 void Chart::drawAreaSelection(grphcs::IGraphics*) { notImplemented("drawAreaSelection"); }
-void Chart::setBounds(const core::Rect&) { notImplemented("setBounds"); }
 void Chart::drawToSize(grphcs::IGraphics*, const core::Rect&, bool, int32_t) { notImplemented("drawToSize"); }
 const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics*, const core::Rect*, void*) { notImplemented("paintFrame"); }
 void Chart::drawInPlace(grphcs::IGraphics*, const core::Rect&, bool, int32_t) { notImplemented("drawInPlace"); }

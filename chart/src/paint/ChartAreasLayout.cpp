@@ -1,10 +1,109 @@
 #include "paint/ChartAreasLayout.h"
 
+#include "platform/core/Font.h"
+#include "platform/grphcs/IGraphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace chart {
 
 namespace {
 core::Numeric fraction(const char* text) { return core::Numeric::fromString(std::string_view(text)); }
+
+// Rectangles may hold any int32 edges; sums are taken wide and saturated back.
+int32_t saturate(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+int32_t roundToInt(double value) {
+  if (std::isnan(value)) return 0;
+  double rounded = std::round(value);  // half away from zero
+  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(rounded);
+}
+
+int32_t quarterOf(int32_t length) { return roundToInt(0.25 * length); }
+
+core::Rect makeRect(int64_t left, int64_t top, int64_t width, int64_t height) {
+  return core::Rect(saturate(left), saturate(top), saturate(left + width), saturate(top + height));
+}
+
+struct Margins {
+  int64_t left = 0;
+  int64_t top = 0;
+  int64_t right = 0;
+  int64_t bottom = 0;
+};
+
+core::Rect shrink(const core::Rect& r, const Margins& m) {
+  return core::Rect(saturate(r.left + m.left), saturate(r.top + m.top), saturate(r.right - m.right),
+                    saturate(r.bottom - m.bottom));
+}
+
+bool isSideLegend(int32_t mode) { return mode == 1 || mode == 2; }
 }  // namespace
+
+core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bool vertical, int32_t heightLimit,
+                             const core::Rect& chartRect) {
+  const int64_t n = metrics.itemCount;
+  const int64_t s = twoPixels;
+  const int64_t lh = metrics.lineHeight;
+  const int64_t rh = 3 * s + lh;
+  const int64_t sw = metrics.wideSample ? 2 * lh : lh;
+  const int64_t iw = 3 * s + sw + metrics.widestTextWidth;
+  const int64_t hl = heightLimit != 0 ? heightLimit : (vertical ? chartRect.height() : quarterOf(chartRect.height()));
+  const int64_t wl = vertical ? quarterOf(chartRect.width()) : chartRect.width();
+  // Unmeasurable items or no room give an empty legend rather than a division by zero.
+  if (n <= 0 || rh <= 0 || iw <= 0 || wl <= 0 || hl <= 0) return core::Size();
+  const int64_t rowsFit = hl / rh;
+  const int64_t colsFit = wl / iw;
+  auto size = [](int64_t w, int64_t h) { return core::Size(saturate(w), saturate(h)); };
+  if (vertical) {
+    if (rowsFit == 0) return core::Size();
+    if (n <= rowsFit && colsFit > 0) return size(iw, n * rh);
+    if (colsFit <= 1) return size(std::min(iw, wl), std::min(hl, ((iw - 1) / wl + 1) * n * rh));
+    int64_t cols = std::min((n - 1) / rowsFit + 1, colsFit);
+    return size(cols * iw, std::min(hl, (n / cols) * rh));
+  }
+  if (n <= colsFit && rowsFit > 0) return size(n * iw, rh);
+  if (rowsFit <= 1) return size(std::min(n * iw, wl), rh);
+  int64_t c = std::max<int64_t>(colsFit, 1);
+  int64_t rows = std::clamp<int64_t>((n - 1) / c + 1, 1, rowsFit);
+  return size(std::min(((n - 1) / rows + 1) * iw, wl), rows * rh);
+}
+
+core::Rect insetByBorder(const core::Rect& outer, int32_t borderKind, int32_t borderWidth) {
+  int64_t inset = 0;
+  switch (borderKind) {
+    case 1: case 2: case 3: case 4: case 6: case 7:
+      inset = borderWidth;
+      break;
+    case 5: case 200:
+      inset = 3 * static_cast<int64_t>(borderWidth);
+      break;
+    default:
+      break;
+  }
+  core::Rect content = outer;
+  switch (borderKind) {
+    case 0: case 1: case 2: case 3: case 6: case 200:
+      content = shrink(outer, Margins{inset, inset, inset, inset});
+      break;
+    case 4: case 5:
+      content.bottom = saturate(outer.bottom - inset);
+      break;
+    case 7:
+      content.top = saturate(outer.top + inset);
+      break;
+    default:
+      break;
+  }
+  return content;
+}
 
 void AreaPlacementHolder::resetDefaults() {
   // The plot takes the left 83 % of the chart; title (top 8 %) and legend share the right column.
@@ -87,6 +186,309 @@ int32_t ChartAreasLayout::getPlacementMode(int32_t area) const {
 
 void ChartAreasLayout::setPlacementMode(int32_t area, int32_t mode) {
   if (AreaPlacementHolder* h = holder(area)) h->placementMode = mode;
+}
+
+}  // namespace chart
+
+namespace chart {
+
+void ChartAreasLayout::commit(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source) {
+  // The area borders come from the host's border metrics, which this platform does not offer
+  // yet, so the content is the placed rectangle itself.
+  area.contentRect = area.outerRect;
+  if (area.kind == AreaPlacementHolder::Kind::Plot) source.plotPlaced(target);
+}
+
+void ChartAreasLayout::coordinatesToRect(AreaPlacementHolder& area, grphcs::IGraphics* target,
+                                         AreaPlacementSource& source) {
+  const core::Rect& base = m_chartRect.contentRect;
+  const core::Numeric w(base.width());
+  const core::Numeric h(base.height());
+  auto edge = [](const core::Numeric& value) { return roundToInt(value.toDouble()); };
+  core::Rect placed(edge(core::Numeric(base.left) + w * area.Left), edge(core::Numeric(base.top) + h * area.Top),
+                    edge(core::Numeric(base.right) - w * area.Right),
+                    edge(core::Numeric(base.bottom) - h * area.Bottom));
+  placed.normalize();
+  area.outerRect = placed;
+  commit(area, target, source);
+}
+
+void ChartAreasLayout::rectToCoordinates(AreaPlacementHolder& area, AreaPlacementSource& source) {
+  const core::Rect& base = m_chartRect.contentRect;
+  const core::Rect& outer = area.outerRect;
+  const int64_t w = base.width();
+  const int64_t h = base.height();
+  const bool exact = source.compatibilityVersion() > 80310;
+  auto quotient = [exact](int64_t difference, int64_t length) {
+    if (exact) return core::Numeric(difference) / core::Numeric(length);
+    return core::Numeric(static_cast<double>(difference) / static_cast<double>(length));
+  };
+  core::Numeric left = area.Left, right = area.Right, top = area.Top, bottom = area.Bottom;
+  if (w != 0) {
+    left = quotient(int64_t{outer.left} - base.left, w);
+    right = quotient(int64_t{base.right} - outer.right, w);
+  }
+  if (h != 0) {
+    top = quotient(int64_t{outer.top} - base.top, h);
+    bottom = quotient(int64_t{base.bottom} - outer.bottom, h);
+  }
+  area.Left = left;
+  area.Right = right;
+  area.Top = top;
+  area.Bottom = bottom;
+  area.coordinatesSet = true;
+  commit(area, nullptr, source);
+}
+
+void ChartAreasLayout::setBounds(const core::Rect& rect, grphcs::IGraphics* target, AreaPlacementSource& source) {
+  ChartAreasLayout saved(*this);
+  try {
+    if (source.compatibilityVersion() > 80310 || m_areasPlaced) {
+      m_chartRect.outerRect = rect;
+      m_chartRect.contentRect = rect;
+      arrangeAreas(target, source);
+    } else if (rect.width() >= 5 && rect.height() >= 5) {
+      oldDefaultPlacement(rect, source);
+    }
+    updateSelectionFrame();
+  } catch (...) {
+    *this = saved;
+    throw;
+  }
+}
+
+void ChartAreasLayout::oldDefaultPlacement(const core::Rect& rect, AreaPlacementSource& source) {
+  m_areasPlaced = true;
+  m_chartRect.outerRect = rect;
+  m_chartRect.contentRect = rect;
+  const core::Rect& c = rect;
+  const int64_t w56 = (5 * int64_t{c.width()}) / 6;
+  int32_t titleRow = 30;
+  if (com::ComPtr<grphcs::IGraphics> measuring = source.makeMeasuringTarget()) {
+    core::KyLogFont font;
+    int32_t fontHeight = 0;
+    if (source.titleFont(measuring.get(), font) && SUCCEEDED(measuring->getFontHeight(font, &fontHeight)))
+      titleRow = saturate(int64_t{fontHeight} + 6);
+  }
+  const int64_t h = std::min<int64_t>(c.height() / 6, titleRow);
+  const bool legend = source.hasLegend();
+  core::Rect plot = legend ? core::Rect(c.left, c.top, saturate(c.left + w56), c.bottom)
+                           : core::Rect(c.left, saturate(c.top + h), c.right, c.bottom);
+  core::Rect title(legend ? plot.right : c.left, c.top, c.right, saturate(c.top + h));
+  core::Rect legendRect(legend ? saturate(c.left + w56) : c.right, saturate(c.top + h), c.right, c.bottom);
+  auto place = [&](AreaPlacementHolder& area, const core::Rect& defaultRect) {
+    if (area.coordinatesSet) {
+      coordinatesToRect(area, nullptr, source);
+      return;
+    }
+    area.outerRect = defaultRect;
+    rectToCoordinates(area, source);
+  };
+  place(m_plot, plot);
+  place(m_title, title);
+  place(m_legend, legendRect);
+}
+
+void ChartAreasLayout::arrangeAreas(grphcs::IGraphics* target, AreaPlacementSource& source) {
+  const core::Rect& chartRect = m_chartRect.outerRect;
+  if (chartRect.width() <= 0 || chartRect.height() <= 0) return;
+  ChartAreasLayout saved(*this);
+  try {
+    com::ComPtr<grphcs::IGraphics> measuring;
+    if (!target) {
+      measuring = source.makeMeasuringTarget();
+      target = measuring.get();
+    }
+    int32_t legendMode = m_legend.placementMode;
+    if (legendMode == 5) {
+      coordinatesToRect(m_legend, target, source);
+    } else if (legendMode != kLegendPlacementNone) {
+      LegendMetrics metrics;
+      if (!source.legendMetrics(target, metrics) || metrics.itemCount <= 0) legendMode = kLegendPlacementNone;
+    }
+    if (legendMode == kLegendPlacementNone) m_legend.outerRect = core::Rect();
+
+    int32_t titleMode = m_title.placementMode;
+    tql::WString title;
+    if (titleMode == 1) {
+      coordinatesToRect(m_title, target, source);
+    } else {
+      title = source.titleText();
+      if (title.empty()) titleMode = kTitlePlacementNone;
+    }
+    if (titleMode == kTitlePlacementNone) m_title.outerRect = core::Rect();
+
+    placeAutomatically(legendMode, titleMode, title, target, source);
+  } catch (...) {
+    *this = saved;
+    throw;
+  }
+}
+
+void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode, const tql::WString& title,
+                                          grphcs::IGraphics* target, AreaPlacementSource& source) {
+  const core::Rect chartRect = m_chartRect.outerRect;
+  const bool legendAuto = legendMode != 5 && legendMode != kLegendPlacementNone;
+  const bool titleAuto = titleMode != 1 && titleMode != kTitlePlacementNone;
+  if (!legendAuto && !titleAuto) {
+    if (m_plot.placementMode == 1) {
+      coordinatesToRect(m_plot, target, source);
+    } else {
+      m_plot.outerRect = chartRect;
+      commit(m_plot, nullptr, source);
+    }
+    return;
+  }
+  int32_t L = legendMode == 0 ? 2 : legendMode;
+  int32_t T = titleMode;
+  if (T == 0) T = L == 1 ? 2 : (L == 2 ? 4 : 3);
+
+  Margins margins;
+  const int32_t twoPixels = source.twoPixelsScaled();
+  auto placeTitle = [&](const core::Rect& r, int32_t maxWidth) {
+    if (maxWidth == 0) maxWidth = chartRect.width();
+    int64_t w = 0, h = 0;
+    core::KyLogFont font;
+    if (target && source.titleFont(target, font)) {
+      grphcs::TextOptions options{1, 1, true, true, true, 0, 1};
+      core::Rect box;
+      core::Rect bounds(0, 0, maxWidth, quarterOf(chartRect.height()));
+      if (SUCCEEDED(target->measureTextBlock(title.c_str(), saturate(static_cast<int64_t>(title.size())), bounds, font, options,
+                                             &box))) {
+        w = std::min<int64_t>(int64_t{box.width()} + 2 * int64_t{twoPixels}, maxWidth);
+        h = box.height();
+      }
+    }
+    int64_t left = r.left, top = r.top;
+    switch (T) {
+      case 2: case 3: case 4:
+        margins.top += h;
+        break;
+      case 5: case 6: case 7:
+        top = int64_t{r.bottom} - h;
+        margins.bottom += h;
+        break;
+      default:
+        w = h = 0;
+        break;
+    }
+    if (T == 3 || T == 6) left = (int64_t{r.left} + r.right - w) / 2;
+    if (T == 4 || T == 7) left = int64_t{r.right} - w;
+    m_title.outerRect = makeRect(left, top, w, h);
+  };
+  auto placeLegend = [&](const core::Rect& r, int32_t limit) {
+    LegendMetrics metrics;
+    core::Size size;
+    if (L >= 1 && L <= 4 && source.legendMetrics(target, metrics))
+      size = measureLegendSize(metrics, twoPixels, isSideLegend(L), limit, chartRect);
+    const int64_t w = size.width, h = size.height;
+    switch (L) {
+      case 1:
+        m_legend.outerRect = makeRect(r.left, (int64_t{r.top} + r.bottom - h) / 2, w, h);
+        margins.left += w;
+        break;
+      case 2:
+        m_legend.outerRect = makeRect(int64_t{r.right} - w, (int64_t{r.top} + r.bottom - h) / 2, w, h);
+        margins.right += w;
+        break;
+      case 3:
+        m_legend.outerRect = makeRect((int64_t{r.left} + r.right - w) / 2, r.top, w, h);
+        margins.top += h;
+        break;
+      case 4:
+        m_legend.outerRect = makeRect((int64_t{r.left} + r.right - w) / 2, int64_t{r.bottom} - h, w, h);
+        margins.bottom += h;
+        break;
+      default:
+        m_legend.outerRect = makeRect(r.left, r.top, 0, 0);
+        break;
+    }
+  };
+
+  core::Rect r = chartRect;
+  if (titleAuto && !legendAuto) {
+    placeTitle(r, 0);
+  } else if (legendAuto && !titleAuto) {
+    placeLegend(r, 0);
+  } else {
+    const bool sameSide = (L == 2 && (T == 4 || T == 7)) || (L == 1 && (T == 2 || T == 5));
+    const bool legendFirst = !sameSide && T != 3 && T != 6 &&
+                             ((L == 2 && (T == 2 || T == 5)) || (L == 1 && (T == 4 || T == 7)));
+    if (sameSide) {
+      placeTitle(r, quarterOf(r.width()));
+      r.top = saturate(r.top + margins.top);
+      r.bottom = saturate(r.bottom - margins.bottom);
+      margins.left = margins.right = 0;
+      placeLegend(r, r.height());
+      core::Rect& legend = m_legend.outerRect;
+      core::Rect& titleRect = m_title.outerRect;
+      // The title and the legend share one column of one width.
+      if (legend.width() < titleRect.width()) {
+        legend.left = titleRect.left;
+        legend.right = titleRect.right;
+        if (margins.left > margins.right)
+          margins.left = titleRect.width();
+        else
+          margins.right = titleRect.width();
+      } else {
+        titleRect.left = legend.left;
+        titleRect.right = legend.right;
+      }
+      margins.top = margins.bottom = 0;
+    } else if (legendFirst) {
+      placeLegend(r, 0);
+      r = shrink(r, margins);
+      placeTitle(r, r.width());
+    } else {
+      placeTitle(r, 0);
+      r = shrink(r, margins);
+      const double share = isSideLegend(L) ? 1.0 : 0.25;
+      placeLegend(r, saturate(static_cast<int64_t>(r.height() * share)));
+    }
+  }
+  if (titleAuto) commit(m_title, nullptr, source);
+  if (legendAuto) commit(m_legend, nullptr, source);
+
+  if (m_plot.placementMode == 1) {
+    coordinatesToRect(m_plot, target, source);
+    return;
+  }
+  core::Rect plot = shrink(chartRect, margins);
+  if (source.insetsPiePlot()) {
+    const int32_t w = plot.width();
+    const int32_t h = plot.height();
+    if (h <= w) {
+      int32_t d = roundToInt(static_cast<float>(0.05f * static_cast<float>(h)));
+      plot.top = saturate(int64_t{plot.top} + d);
+      plot.bottom = saturate(int64_t{plot.bottom} - d);
+    } else {
+      int32_t d = roundToInt(static_cast<float>(0.05f * static_cast<float>(w)));
+      plot.left = saturate(int64_t{plot.left} + d);
+      plot.right = saturate(int64_t{plot.right} - d);
+    }
+  }
+  m_plot.outerRect = plot;
+  commit(m_plot, target, source);
+}
+
+int32_t ChartAreasLayout::hitTestArea(const core::Point& point) const {
+  if (!m_areaEditing) return kAreaNone;
+  if (m_title.outerRect.contains(point)) return kAreaTitle;
+  if (m_legend.outerRect.contains(point)) return kAreaLegend;
+  if (m_plot.outerRect.contains(point)) return kAreaPlot;
+  return kAreaNone;
+}
+
+bool ChartAreasLayout::setSelectedArea(int32_t area) {
+  if (area == m_selectedArea) return false;
+  if (area != kAreaNone && !holder(area)) return false;
+  m_selectedArea = area;
+  updateSelectionFrame();
+  return true;
+}
+
+void ChartAreasLayout::updateSelectionFrame() {
+  if (const AreaPlacementHolder* selected = holder(m_selectedArea)) m_selectionFrame = selected->outerRect;
 }
 
 }  // namespace chart

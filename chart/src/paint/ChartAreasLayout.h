@@ -1,13 +1,22 @@
 #pragma once
 // The placement of a chart's title, legend and plot areas in the chart rectangle: per area the
 // placed and content rectangles, four coordinate fractions and a placement mode, and the state of
-// interactive area editing. This class holds the state; placing the areas (arranging, measuring
-// the legend, dragging) belongs to the layout pass.
+// interactive area editing. Placing asks the chart for what it knows (texts, fonts, the legend's
+// item metrics) through AreaPlacementSource, so the placement itself is plain geometry.
 #include <array>
 #include <cstdint>
 
+#include "platform/com/ComPtr.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numeric.h"
+#include "platform/tql/BasicString.h"
+
+namespace core {
+class KyLogFont;
+}
+namespace grphcs {
+struct IGraphics;
+}
 
 namespace chart {
 
@@ -48,6 +57,47 @@ struct AreaPlacementHolder {
   int32_t placementMode = 0;
 };
 
+/// What the legend painter reports of its laid-out items; count 0 means an empty legend.
+struct LegendMetrics {
+  int32_t itemCount = 0;
+  int32_t widestTextWidth = 0;
+  int32_t lineHeight = 0;
+  bool wideSample = false;
+};
+
+/// The size of a legend of these items in the chart rectangle: vertical for a side legend,
+/// heightLimit 0 for the default limit. Zero row height, item width or width limit give an empty
+/// size.
+core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bool vertical, int32_t heightLimit,
+                             const core::Rect& chartRect);
+
+/// The content rectangle of outer inside a border of this kind and pixel width.
+core::Rect insetByBorder(const core::Rect& outer, int32_t borderKind, int32_t borderWidth);
+
+/// What the placement asks of the chart whose areas it places; borrowed for one call.
+class AreaPlacementSource {
+ public:
+  virtual int32_t compatibilityVersion() = 0;
+  /// False when a custom model of the chart says it has no legend.
+  virtual bool hasLegend() = 0;
+  virtual tql::WString titleText() = 0;
+  /// False when no title font can be made for target.
+  virtual bool titleFont(grphcs::IGraphics* target, core::KyLogFont& font) = 0;
+  /// Two pixels at the chart's scale.
+  virtual int32_t twoPixelsScaled() = 0;
+  /// False, or a count of 0, when the legend has no items to show.
+  virtual bool legendMetrics(grphcs::IGraphics* target, LegendMetrics& metrics) = 0;
+  /// True when the plot is inset for a pie without labels.
+  virtual bool insetsPiePlot() = 0;
+  /// A 1 x 1 measuring target; empty when none can be made.
+  virtual com::ComPtr<grphcs::IGraphics> makeMeasuringTarget() = 0;
+  /// The plot's content rectangle changed: the chart recalculates without placing the areas.
+  virtual void plotPlaced(grphcs::IGraphics* target) = 0;
+
+ protected:
+  ~AreaPlacementSource() = default;
+};
+
 class ChartAreasLayout {
  public:
   /// Placement modes by version: below 80312 the areas are placed by coordinates (title 1,
@@ -68,6 +118,29 @@ class ChartAreasLayout {
   /// The chart rectangle.
   const core::Rect& bounds() const { return m_chartRect.outerRect; }
 
+  /// Stores the chart rectangle and places the areas (hosts up to 80310 make the old default
+  /// placement once, and wait while the rectangle is below 5 x 5 pixels). An exception leaves the
+  /// layout as it was.
+  void setBounds(const core::Rect& rect, grphcs::IGraphics* target, AreaPlacementSource& source);
+  /// Places the three areas in the chart rectangle by their modes; nothing for an empty chart
+  /// rectangle. A null target is replaced by a measuring target of the source. An exception
+  /// leaves the layout as it was.
+  void arrangeAreas(grphcs::IGraphics* target, AreaPlacementSource& source);
+  /// outerRect from the holder's fractions of the chart rectangle, then its commit.
+  void coordinatesToRect(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source);
+  /// The holder's fractions from its outerRect (exact decimals above 80310); a zero chart width
+  /// or height keeps those fractions.
+  void rectToCoordinates(AreaPlacementHolder& area, AreaPlacementSource& source);
+
+  /// 3 title, 2 legend, 1 plot, 0 none; always 0 while area editing is off.
+  int32_t hitTestArea(const core::Point& point) const;
+  /// Stores the area (0..3) and its frame; false when unchanged or unknown (nothing changes).
+  bool setSelectedArea(int32_t area);
+  /// The selected area's outerRect into the selection frame (nothing for none).
+  void updateSelectionFrame();
+  bool isAreaEditing() const { return m_areaEditing; }
+  void setAreaEditing(bool editing) { m_areaEditing = editing; }
+
   int32_t getPlacementMode(int32_t area) const;
   /// Nothing for an unknown area.
   void setPlacementMode(int32_t area, int32_t mode);
@@ -87,6 +160,11 @@ class ChartAreasLayout {
   std::array<core::Rect, 8>& handleRects() { return m_handles; }
 
  private:
+  void commit(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source);
+  void placeAutomatically(int32_t legendMode, int32_t titleMode, const tql::WString& title, grphcs::IGraphics* target,
+                          AreaPlacementSource& source);
+  void oldDefaultPlacement(const core::Rect& rect, AreaPlacementSource& source);
+
   IChart* m_owner;
   int32_t m_selectedArea = kAreaNone;
   int32_t m_dragKind = 0;

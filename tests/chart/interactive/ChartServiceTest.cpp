@@ -233,7 +233,7 @@ TEST_F(ChartServiceProcess, OperationsOfMissingSubsystemsSaySo) {
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
   EXPECT_THROW(service->getChartsAnimation(), core::Exception);
-  EXPECT_THROW(service->isClassicRendering(nullptr), core::Exception);
+  EXPECT_TRUE(service->isClassicRendering(nullptr)) << "without a chart the classic presenter answers";
   EXPECT_THROW(service->storeStamp(nullptr), core::Exception);
 }
 

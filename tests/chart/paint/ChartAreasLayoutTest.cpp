@@ -1,0 +1,335 @@
+#include "paint/ChartAreasLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Font.h"
+#include "platform/grphcs/IGraphics.h"
+#include "platform/grphcs/RecordingGraphics.h"
+
+namespace chart {
+namespace {
+
+// A chart as the placement sees it, with knobs per case.
+class FakeSource final : public AreaPlacementSource {
+ public:
+  int32_t version = 80324;
+  bool legend = true;
+  tql::WString title = u"Sales";
+  int32_t fontHeight = -14;
+  LegendMetrics metrics{3, 40, 12, false};
+  bool pieInset = false;
+  bool measuringTargetAvailable = true;
+  int32_t plotPlacements = 0;
+
+  int32_t compatibilityVersion() override { return version; }
+  bool hasLegend() override { return legend; }
+  tql::WString titleText() override { return title; }
+  bool titleFont(grphcs::IGraphics*, core::KyLogFont& font) override {
+    font.lfHeight = fontHeight;
+    return true;
+  }
+  int32_t twoPixelsScaled() override { return 2; }
+  bool legendMetrics(grphcs::IGraphics*, LegendMetrics& out) override {
+    out = metrics;
+    return true;
+  }
+  bool insetsPiePlot() override { return pieInset; }
+  com::ComPtr<grphcs::IGraphics> makeMeasuringTarget() override {
+    return measuringTargetAvailable ? grphcs::RecordingGraphics::create() : nullptr;
+  }
+  void plotPlaced(grphcs::IGraphics*) override { ++plotPlacements; }
+
+  // The title's size as the placement measures it, taken from the same target.
+  core::Size titleSize(int32_t maxWidth, int32_t chartHeight) {
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create();
+    core::KyLogFont font;
+    titleFont(target.get(), font);
+    core::Rect box;
+    target->measureTextBlock(title.c_str(), static_cast<int32_t>(title.size()),
+                             core::Rect(0, 0, maxWidth, static_cast<int32_t>(0.25 * chartHeight + 0.5)), font,
+                             grphcs::TextOptions{1, 1, true, true, true, 0, 1}, &box);
+    return core::Size(std::min(box.width() + 4, maxWidth), box.height());
+  }
+};
+
+core::Numeric decimal(const char* text) { return core::Numeric::fromString(std::string_view(text)); }
+
+TEST(ChartAreasLayoutTest, ModesPlaceAreasInTheChartRectangle) {
+  // Legend metrics 3 items, text 40, line 12, s = 2: row 18, item width 58, vertical size 58 x 54.
+  struct Case {
+    const char* name;
+    core::Rect chart;
+    int32_t legendMode;
+    int32_t titleMode;
+    core::Rect legend;
+    core::Rect plot;
+  };
+  const Case cases[] = {
+      {"legend right, title none", {0, 0, 600, 400}, 2, 8, {542, 173, 600, 227}, {0, 0, 542, 400}},
+      {"legend left, title none", {10, 20, 610, 420}, 1, 8, {10, 193, 68, 247}, {68, 20, 610, 420}},
+      {"legend top, title none", {0, 0, 600, 400}, 3, 8, {213, 0, 387, 18}, {0, 18, 600, 400}},
+      {"legend bottom, title none", {0, 0, 600, 400}, 4, 8, {213, 382, 387, 400}, {0, 0, 600, 382}},
+      {"legend none, title none", {0, 0, 600, 400}, 6, 8, {}, {0, 0, 600, 400}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeSource source;
+    ChartAreasLayout layout(nullptr, 80324);
+    layout.setPlacementMode(kAreaLegend, c.legendMode);
+    layout.setPlacementMode(kAreaTitle, c.titleMode);
+    layout.setBounds(c.chart, nullptr, source);
+    EXPECT_EQ(layout.bounds(), c.chart);
+    EXPECT_EQ(layout.legendHolder().outerRect, c.legend);
+    EXPECT_EQ(layout.plotHolder().outerRect, c.plot);
+    EXPECT_EQ(layout.plotHolder().contentRect, c.plot);
+    EXPECT_TRUE(layout.titleHolder().outerRect.isEmpty());
+    EXPECT_EQ(source.plotPlacements, 1);
+  }
+}
+
+TEST(ChartAreasLayoutTest, AutoTitleAndLegendShareTheRightColumn) {
+  FakeSource source;
+  ChartAreasLayout layout(nullptr, 80324);
+  layout.setBounds(core::Rect(0, 0, 600, 400), nullptr, source);
+  const core::Size title = source.titleSize(150, 400);
+  ASSERT_GT(title.height, 0);
+  const core::Rect& t = layout.titleHolder().outerRect;
+  const core::Rect& l = layout.legendHolder().outerRect;
+  // Title RightTop at most a quarter of the width; legend Right below it; one column width.
+  EXPECT_EQ(t.top, 0);
+  EXPECT_EQ(t.height(), title.height);
+  EXPECT_EQ(t.left, l.left);
+  EXPECT_EQ(t.right, 600);
+  EXPECT_EQ(l.right, 600);
+  const int32_t column = std::max(title.width, 58);
+  EXPECT_EQ(t.width(), column);
+  EXPECT_EQ(layout.plotHolder().outerRect, core::Rect(0, 0, 600 - column, 400));
+}
+
+TEST(ChartAreasLayoutTest, TitleTopThenLegendTopLimitedToAQuarterOfWhatRemains) {
+  FakeSource source;
+  source.metrics = LegendMetrics{40, 40, 12, false};  // 40 items need several rows
+  ChartAreasLayout layout(nullptr, 80324);
+  layout.setPlacementMode(kAreaLegend, 3);
+  layout.setPlacementMode(kAreaTitle, 3);
+  layout.setBounds(core::Rect(0, 0, 600, 400), nullptr, source);
+  const core::Size title = source.titleSize(600, 400);
+  const core::Rect& t = layout.titleHolder().outerRect;
+  EXPECT_EQ(t, core::Rect((600 - title.width) / 2, 0, (600 - title.width) / 2 + title.width, title.height));
+  const core::Rect& l = layout.legendHolder().outerRect;
+  EXPECT_EQ(l.top, title.height);
+  const int32_t limit = static_cast<int32_t>((400 - title.height) * 0.25);
+  EXPECT_EQ(l.height(), std::min(4, limit / 18) * 18);  // 40 items of 10 to a row
+  EXPECT_EQ(layout.plotHolder().outerRect, core::Rect(0, title.height + l.height(), 600, 400));
+}
+
+TEST(ChartAreasLayoutTest, LegendOnTheOppositeSideIsPlacedFirst) {
+  FakeSource source;
+  ChartAreasLayout layout(nullptr, 80324);
+  layout.setPlacementMode(kAreaLegend, 1);  // Left
+  layout.setPlacementMode(kAreaTitle, 4);   // RightTop
+  layout.setBounds(core::Rect(0, 0, 600, 400), nullptr, source);
+  EXPECT_EQ(layout.legendHolder().outerRect, core::Rect(0, 173, 58, 227));
+  const core::Size title = source.titleSize(542, 400);
+  EXPECT_EQ(layout.titleHolder().outerRect, core::Rect(600 - title.width, 0, 600, title.height));
+  EXPECT_EQ(layout.plotHolder().outerRect, core::Rect(58, title.height, 600, 400));
+}
+
+TEST(ChartAreasLayoutTest, EmptyTitleAndEmptyLegendHideWithoutChangingTheirModes) {
+  FakeSource source;
+  source.title = u"";
+  source.metrics.itemCount = 0;
+  ChartAreasLayout layout(nullptr, 80324);
+  layout.setBounds(core::Rect(0, 0, 300, 200), nullptr, source);
+  EXPECT_TRUE(layout.titleHolder().outerRect.isEmpty());
+  EXPECT_TRUE(layout.legendHolder().outerRect.isEmpty());
+  EXPECT_EQ(layout.plotHolder().outerRect, core::Rect(0, 0, 300, 200));
+  EXPECT_EQ(layout.getPlacementMode(kAreaTitle), 0);
+  EXPECT_EQ(layout.getPlacementMode(kAreaLegend), 0);
+}
+
+TEST(ChartAreasLayoutTest, GivenCoordinatesPlaceAreasByFractions) {
+  // Version 80311: placement by coordinates with the default fractions.
+  FakeSource source;
+  source.version = 80311;
+  ChartAreasLayout layout(nullptr, 80311);
+  layout.plotHolder().resetDefaults();
+  layout.legendHolder().resetDefaults();
+  layout.titleHolder().resetDefaults();
+  layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
+  EXPECT_EQ(layout.plotHolder().outerRect, core::Rect(0, 0, 830, 500));
+  EXPECT_EQ(layout.titleHolder().outerRect, core::Rect(830, 0, 1000, 40));
+  EXPECT_EQ(layout.legendHolder().outerRect, core::Rect(830, 40, 1000, 500));
+
+  // Fractions that cross normalise; halves round away from zero.
+  AreaPlacementHolder& plot = layout.plotHolder();
+  plot.Left = decimal("0.9");
+  plot.Right = decimal("0.2");
+  plot.Top = decimal("0.001");
+  plot.Bottom = 0;
+  layout.coordinatesToRect(plot, nullptr, source);
+  EXPECT_EQ(plot.outerRect, core::Rect(800, 1, 900, 500));
+}
+
+TEST(ChartAreasLayoutTest, OldHostsMakeTheDefaultPlacementOnce) {
+  FakeSource source;
+  source.version = 80310;
+  ChartAreasLayout layout(nullptr, 80310);
+  layout.setBounds(core::Rect(0, 0, 4, 400), nullptr, source);  // too narrow: waits
+  EXPECT_FALSE(layout.areasPlaced());
+  EXPECT_FALSE(layout.plotHolder().coordinatesSet);
+
+  com::ComPtr<grphcs::IGraphics> probe = grphcs::RecordingGraphics::create();
+  core::KyLogFont font;
+  font.lfHeight = source.fontHeight;
+  int32_t fontHeight = 0;
+  ASSERT_TRUE(SUCCEEDED(probe->getFontHeight(font, &fontHeight)));
+  const int32_t row = std::min(400 / 6, fontHeight + 6);
+
+  layout.setBounds(core::Rect(0, 0, 600, 400), nullptr, source);
+  EXPECT_TRUE(layout.areasPlaced());
+  EXPECT_EQ(layout.plotHolder().outerRect, core::Rect(0, 0, 500, 400));
+  EXPECT_EQ(layout.titleHolder().outerRect, core::Rect(500, 0, 600, row));
+  EXPECT_EQ(layout.legendHolder().outerRect, core::Rect(500, row, 600, 400));
+  EXPECT_TRUE(layout.plotHolder().coordinatesSet);
+  EXPECT_NEAR(layout.plotHolder().Right.toDouble(), 1.0 / 6, 1e-12);
+  EXPECT_TRUE(layout.plotHolder().Left.isZero());
+  EXPECT_NEAR(layout.titleHolder().Bottom.toDouble(), (400.0 - row) / 400, 1e-12);
+
+  // Without a measuring target the title row is 30 pixels.
+  FakeSource blind = source;
+  blind.measuringTargetAvailable = false;
+  ChartAreasLayout other(nullptr, 80310);
+  other.setBounds(core::Rect(0, 0, 600, 400), nullptr, blind);
+  EXPECT_EQ(other.titleHolder().outerRect, core::Rect(500, 0, 600, 30));
+}
+
+TEST(ChartAreasLayoutTest, RectangleToCoordinatesIsExactAboveOldHosts) {
+  FakeSource source;
+  ChartAreasLayout layout(nullptr, 80324);
+  layout.setPlacementMode(kAreaLegend, 6);
+  layout.setPlacementMode(kAreaTitle, 8);
+  layout.setBounds(core::Rect(0, 0, 300, 200), nullptr, source);
+  AreaPlacementHolder& legend = layout.legendHolder();
+  legend.outerRect = core::Rect(100, 50, 225, 150);
+  layout.rectToCoordinates(legend, source);
+  EXPECT_EQ(legend.Left, core::Numeric(1) / core::Numeric(3));
+  EXPECT_EQ(legend.Right.toStdString(), "0.25");
+  EXPECT_EQ(legend.Top.toStdString(), "0.25");
+  EXPECT_EQ(legend.Bottom.toStdString(), "0.25");
+  EXPECT_TRUE(legend.coordinatesSet);
+  EXPECT_EQ(legend.contentRect, legend.outerRect);
+
+  // A chart of no width keeps the horizontal fractions.
+  layout.setBounds(core::Rect(0, 0, 0, 200), nullptr, source);
+  legend.outerRect = core::Rect(0, 100, 0, 200);
+  layout.rectToCoordinates(legend, source);
+  EXPECT_EQ(legend.Right.toStdString(), "0.25");
+  EXPECT_EQ(legend.Top.toStdString(), "0.5");
+}
+
+TEST(ChartAreasLayoutTest, PiePlotIsInsetOnItsLongerSides) {
+  FakeSource source;
+  source.pieInset = true;
+  ChartAreasLayout layout(nullptr, 80324);
+  layout.setPlacementMode(kAreaLegend, 6);
+  layout.setPlacementMode(kAreaTitle, 3);
+  layout.setBounds(core::Rect(0, 0, 400, 300), nullptr, source);
+  const int32_t h = source.titleSize(400, 300).height;
+  const int32_t d = static_cast<int32_t>(0.05f * static_cast<float>(300 - h) + 0.5f);
+  EXPECT_EQ(layout.plotHolder().outerRect, core::Rect(0, h + d, 400, 300 - d));
+}
+
+TEST(ChartAreasLayoutTest, LegendSizes) {
+  // Items of 12-pixel lines and 40-pixel texts with s = 2: rows of 18, items 58 wide.
+  struct Case {
+    const char* name;
+    int32_t items;
+    bool vertical;
+    int32_t limit;
+    core::Rect chart;
+    core::Size size;
+  };
+  const Case cases[] = {
+      {"vertical, 3 columns of one row", 5, true, 36, {0, 0, 800, 400}, {174, 18}},
+      {"vertical, all in one column", 5, true, 0, {0, 0, 800, 400}, {58, 90}},
+      {"vertical, one column too few rows", 5, true, 36, {0, 0, 300, 400}, {58, 36}},
+      {"vertical, no row fits", 5, true, 10, {0, 0, 800, 400}, {0, 0}},
+      {"horizontal, one row", 3, false, 0, {0, 0, 600, 400}, {174, 18}},
+      {"horizontal, wrapped rows", 40, false, 96, {0, 0, 600, 400}, {580, 72}},
+      {"horizontal, one row allowed", 40, false, 20, {0, 0, 600, 400}, {600, 18}},
+      {"no items", 0, true, 0, {0, 0, 600, 400}, {0, 0}},
+      {"chart too narrow", 3, true, 0, {0, 0, 1, 400}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(measureLegendSize(LegendMetrics{c.items, 40, 12, false}, 2, c.vertical, c.limit, c.chart), c.size);
+  }
+  EXPECT_EQ(measureLegendSize(LegendMetrics{1, 40, 12, true}, 2, true, 0, core::Rect(0, 0, 800, 400)),
+            core::Size(70, 18));
+}
+
+TEST(ChartAreasLayoutTest, BorderInsets) {
+  struct Case {
+    int32_t kind;
+    int32_t width;
+    core::Rect content;
+  };
+  const core::Rect outer(10, 10, 110, 60);
+  const Case cases[] = {
+      {5, 1, {10, 10, 110, 57}}, {1, 2, {12, 12, 108, 58}}, {4, 2, {10, 10, 110, 58}},
+      {7, 2, {10, 12, 110, 60}}, {200, 1, {13, 13, 107, 57}}, {0, 4, {10, 10, 110, 60}},
+      {9, 4, {10, 10, 110, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(insetByBorder(outer, c.kind, c.width), c.content);
+  }
+}
+
+TEST(ChartAreasLayoutTest, HitTestsPreferTitleThenLegendThenPlot) {
+  FakeSource source;
+  ChartAreasLayout layout(nullptr, 80311);
+  layout.plotHolder().resetDefaults();
+  layout.legendHolder().resetDefaults();
+  layout.titleHolder().resetDefaults();
+  source.version = 80311;
+  layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
+  EXPECT_EQ(layout.hitTestArea(core::Point(10, 10)), kAreaNone);  // editing off
+  layout.setAreaEditing(true);
+  // An overlapping plot: title over legend over plot.
+  layout.plotHolder().outerRect = core::Rect(0, 0, 900, 500);
+  struct Case {
+    core::Point point;
+    int32_t area;
+  };
+  const Case cases[] = {
+      {{0, 0}, kAreaPlot},       {{829, 499}, kAreaPlot}, {{830, 0}, kAreaTitle},  {{999, 39}, kAreaTitle},
+      {{850, 40}, kAreaLegend},  {{999, 499}, kAreaLegend}, {{1000, 10}, kAreaNone}, {{10, 500}, kAreaNone},
+      {{-1, 10}, kAreaNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
+    EXPECT_EQ(layout.hitTestArea(c.point), c.area);
+  }
+
+  EXPECT_TRUE(layout.setSelectedArea(kAreaLegend));
+  EXPECT_EQ(layout.selectionFrame(), core::Rect(830, 40, 1000, 500));
+  EXPECT_FALSE(layout.setSelectedArea(kAreaLegend));
+  EXPECT_FALSE(layout.setSelectedArea(7));
+  EXPECT_EQ(layout.selectedArea(), kAreaLegend);
+  EXPECT_TRUE(layout.setSelectedArea(kAreaNone));
+  EXPECT_EQ(layout.selectionFrame(), core::Rect(830, 40, 1000, 500));  // kept for none
+}
+
+TEST(ChartAreasLayoutTest, EmptyChartRectanglePlacesNothing) {
+  FakeSource source;
+  ChartAreasLayout layout(nullptr, 80324);
+  layout.setBounds(core::Rect(0, 0, 0, 400), nullptr, source);
+  EXPECT_EQ(layout.bounds(), core::Rect(0, 0, 0, 400));
+  EXPECT_EQ(source.plotPlacements, 0);
+  EXPECT_TRUE(layout.plotHolder().outerRect.isEmpty());
+}
+
+}  // namespace
+}  // namespace chart

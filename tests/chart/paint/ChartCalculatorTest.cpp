@@ -1,0 +1,208 @@
+// The chart's calculation state after recalculation: value range, display order, angles,
+// point-title kinds and the drawn series colours, and the guards under which nothing changes.
+#include "paint/ChartCalculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "../engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "platform/core/Value.h"
+#include "script/IChartColorPaletteDescription.h"
+
+namespace chart {
+namespace {
+
+using test::ChartEngineTest;
+
+class ChartCalculatorTest : public ChartEngineTest {
+ protected:
+  /// A chart of type with series x points own records, values[i][p] in the cells (NaN: none)
+  /// and a 200 x 100 chart rectangle.
+  Chart& makeChart(int32_t type, const std::vector<std::vector<double>>& values) {
+    m_chart = createChart();
+    Chart& chart = body(m_chart);
+    const int32_t series = static_cast<int32_t>(values.size());
+    const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
+    ChartTestAccess::fillOwnData(chart, series, points);
+    ChartTestAccess::properties(chart).ChartType = type;
+    for (int32_t i = 0; i < series; ++i)
+      for (int32_t p = 0; p < points; ++p) {
+        const double v = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
+        ChartValueData& cell = ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)];
+        cell.setValue(std::isnan(v) ? core::Value(u"-") : core::Value(v));
+      }
+    chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 200, 100);
+    return chart;
+  }
+
+  com::ComPtr<IChart> m_chart;
+};
+
+TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
+  Chart& chart = makeChart(chart_type::RadarLine, {{1.5, -2.0, 4.0}, {3.0, NAN, 0.5}});
+  ChartTestAccess::ownSeries(chart).edit(0).Color = core::Color(0x00332211u);
+  chart.setLayoutPassPending(false);
+  chart.recalculateAndRefresh(false, nullptr);
+
+  const ChartCalculator& calc = chart.calculator();
+  EXPECT_DOUBLE_EQ(calc.dataMin, -2.0);
+  EXPECT_DOUBLE_EQ(calc.dataMax, 4.0);
+  EXPECT_DOUBLE_EQ(calc.dataMinAbs, 0.5);
+  EXPECT_DOUBLE_EQ(calc.dataMaxAbs, 4.0);
+  EXPECT_EQ(calc.displaySeriesCount, 2);
+  EXPECT_TRUE(calc.radarAngles);
+  EXPECT_DOUBLE_EQ(calc.radarAngleStep, 6.283185307179586 / 3);
+  EXPECT_TRUE(chart.getLayoutPassPending());
+
+  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[0].DrawColor, 0xFF112233u) << "explicit colour, opaque RGB";
+  com::ComPtr<IChartColorPaletteDescription> palette =
+      com::queryInterface<IChartColorPaletteDescription>(chart.getColorPaletteDescription());
+  ASSERT_TRUE(palette);
+  const uint32_t word = palette->colorAt(1, 2, chart.isLineSeries(1)) & 0x00FFFFFFu;
+  const uint32_t expected = 0xFF000000u | (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16);
+  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[1].DrawColor, expected) << "automatic colour from the palette";
+}
+
+TEST_F(ChartCalculatorTest, HiddenSeriesLeaveTheDisplayOrderAndTheRange) {
+  Chart& chart = makeChart(chart_type::RadarLine, {{10.0, 20.0, 30.0}, {1.0, 2.0, 3.0}});
+  ChartTestAccess::ownSeries(chart).edit(0).ShowGraphicalDataRepresentationInChart = 2;
+  chart.calculator().recalculate(nullptr);
+
+  const ChartCalculator& calc = chart.calculator();
+  EXPECT_TRUE(calc.seriesHidden);
+  EXPECT_EQ(calc.displaySeriesCount, 1);
+  EXPECT_EQ(calc.toModelSeriesIndex(0), 1);
+  EXPECT_EQ(chart.toModelSeriesIndex(-1), -1);
+  EXPECT_DOUBLE_EQ(calc.dataMax, 3.0);
+  EXPECT_DOUBLE_EQ(calc.dataMin, 1.0);
+}
+
+TEST_F(ChartCalculatorTest, SmallestSeriesFoldIntoTheSummarySeries) {
+  struct Case {
+    const char* name;
+    int32_t maxSeriesCount;
+    int32_t displayed;
+    double summaryAtFirstPoint;
+  };
+  // Six series whose largest values are 1 to 6; the count mode folds one series more than the
+  // excess, to make room for the summary series itself.
+  const Case cases[] = {
+      {"four of six shown", 4, 4, 1.0 + 2.0 + 3.0},
+      {"a count far below the series", -2000000000, 1, 1.0 + 2.0 + 3.0 + 4.0 + 5.0 + 6.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(chart_type::RadarLine,
+                             {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
+    ChartTestAccess::properties(chart).MaxSeries = 1;
+    ChartTestAccess::properties(chart).MaxSeriesCount = c.maxSeriesCount;
+    chart.calculator().recalculate(nullptr);
+    const ChartCalculator& calc = chart.calculator();
+    EXPECT_TRUE(calc.summarySeriesShown);
+    EXPECT_EQ(calc.displaySeriesCount, c.displayed);
+    EXPECT_EQ(calc.toModelSeriesIndex(c.displayed - 1), -1) << "the summary series comes last";
+    EXPECT_DOUBLE_EQ(ChartTestAccess::summary(chart).Values[0].NumberCache, c.summaryAtFirstPoint);
+  }
+}
+
+TEST_F(ChartCalculatorTest, StackedTypesRangeOverTheStacks) {
+  // Relative stacking: positive values pile up, negative ones pile down.
+  Chart& chart = makeChart(chart_type::StackedLine, {{1.0, -1.0}, {2.0, -3.0}});
+  setCompatibilityVersion(80315);
+  chart.calculator().recalculate(nullptr);
+  EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 3.0);
+  EXPECT_DOUBLE_EQ(chart.calculator().dataMin, -4.0);
+}
+
+TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
+  struct Case {
+    const char* name;
+    std::vector<core::Value> titles;
+    bool numbers;
+    bool dates;
+  };
+  const Case cases[] = {
+      {"no points", {}, false, false},
+      {"a word among numbers", {core::Value(1.0), core::Value(u"apple")}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(chart_type::RadarLine, {std::vector<double>(c.titles.size(), 1.0)});
+    for (std::size_t j = 0; j < c.titles.size(); ++j) {
+      PointData& point = ChartTestAccess::ownPoints(chart).edit(static_cast<int32_t>(j));
+      point.Text = core::LocalWString();
+      point.Value = c.titles[j];
+    }
+    chart.calculator().classifyPointValues();
+    EXPECT_EQ(chart.calculator().pointTitlesAreNumbers, c.numbers);
+    EXPECT_EQ(chart.calculator().pointTitlesAreDates, c.dates);
+    EXPECT_FALSE(chart.calculator().hasEarliestPointDate);
+  }
+}
+
+TEST_F(ChartCalculatorTest, GuardsLeaveEveryResultInPlace) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    int32_t version;
+    std::function<void(Chart&)> prepare;
+    bool recalculated;
+  };
+  const Case cases[] = {
+      {"classic type is recalculated", chart_type::Gauge, 80324, [](Chart&) {}, true},
+      {"render model presents Column", chart_type::Column, 80324, [](Chart&) {}, false},
+      {"Column before the render model", chart_type::Column, 80315, [](Chart&) {}, true},
+      {"Pie through the render model", chart_type::Pie, 80324, [](Chart&) {}, false},
+      {"Pie before 80324", chart_type::Pie, 80323, [](Chart&) {}, true},
+      {"refresh suspended", chart_type::Gauge, 80324, [](Chart& c) { c.setRefreshSuspended(true); }, false},
+      {"chart rectangle without width",
+       chart_type::Gauge,
+       80324,
+       [](Chart& c) { c.areasLayout().chartRectHolder().outerRect = core::Rect(5, 0, 5, 100); },
+       false},
+      {"chart rectangle without height",
+       chart_type::Gauge,
+       80324,
+       [](Chart& c) { c.areasLayout().chartRectHolder().outerRect = core::Rect(0, 7, 200, 7); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(c.type, {{2.0, 8.0}});
+    setCompatibilityVersion(c.version);
+    c.prepare(chart);
+    ChartCalculator& calc = chart.calculator();
+    calc.dataMax = -7.0;
+    chart.setLayoutPassPending(false);
+    calc.recalculate(nullptr);
+    EXPECT_EQ(calc.dataMax != -7.0, c.recalculated);
+    EXPECT_EQ(chart.getLayoutPassPending(), c.recalculated);
+  }
+}
+
+TEST_F(ChartCalculatorTest, ResumingRefreshRecalculates) {
+  Chart& chart = makeChart(chart_type::RadarLine, {{2.0, 5.0, 9.0}});
+  chart.setRefreshSuspended(true);
+  chart.calculator().recalculate(nullptr);
+  EXPECT_FALSE(chart.calculator().radarAngles);
+  chart.setRefreshSuspended(false);
+  EXPECT_TRUE(chart.calculator().radarAngles);
+  EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 9.0);
+}
+
+TEST_F(ChartCalculatorTest, GaugeAnglesNeedABeginBelowTheEnd) {
+  Chart& chart = makeChart(chart_type::Gauge, {{2.0}});
+  chart.calculator().recalculate(nullptr);
+  EXPECT_TRUE(chart.calculator().gaugeAngles);
+  EXPECT_DOUBLE_EQ(chart.calculator().gaugeEndAngle, M_PI);
+  ChartTestAccess::properties(chart).BeginGaugeAngle = 180;
+  chart.calculator().recalculate(nullptr);
+  EXPECT_FALSE(chart.calculator().gaugeAngles);
+}
+
+}  // namespace
+}  // namespace chart
