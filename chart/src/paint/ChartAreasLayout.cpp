@@ -472,7 +472,7 @@ void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode,
 }
 
 int32_t ChartAreasLayout::hitTestArea(const core::Point& point) const {
-  if (!m_areaEditing) return kAreaNone;
+  if (!m_selectionTracking) return kAreaNone;
   if (m_title.outerRect.contains(point)) return kAreaTitle;
   if (m_legend.outerRect.contains(point)) return kAreaLegend;
   if (m_plot.outerRect.contains(point)) return kAreaPlot;

@@ -132,14 +132,12 @@ class ChartAreasLayout {
   /// or height keeps those fractions.
   void rectToCoordinates(AreaPlacementHolder& area, AreaPlacementSource& source);
 
-  /// 3 title, 2 legend, 1 plot, 0 none; always 0 while area editing is off.
+  /// 3 title, 2 legend, 1 plot, 0 none; always 0 while selection tracking (area editing) is off.
   int32_t hitTestArea(const core::Point& point) const;
   /// Stores the area (0..3) and its frame; false when unchanged or unknown (nothing changes).
   bool setSelectedArea(int32_t area);
   /// The selected area's outerRect into the selection frame (nothing for none).
   void updateSelectionFrame();
-  bool isAreaEditing() const { return m_areaEditing; }
-  void setAreaEditing(bool editing) { m_areaEditing = editing; }
 
   int32_t getPlacementMode(int32_t area) const;
   /// Nothing for an unknown area.
@@ -152,7 +150,8 @@ class ChartAreasLayout {
   /// The selected area as the chart selects it itself, without telling the host.
   void storeSelectedArea(int32_t area) { m_selectedArea = area; }
   void setSelectionFrame(const core::Rect& frame) { m_selectionFrame = frame; }
-  /// Set while the user drags out an area selection.
+  /// Set between the chart's beginAreaTracking and endAreaTracking: while set, areas can be hit,
+  /// selected and dragged.
   bool isSelectionTracking() const { return m_selectionTracking; }
   void setSelectionTracking(bool tracking) { m_selectionTracking = tracking; }
   /// The eight handle rectangles: top-left, top-right, bottom-left, bottom-right, left, right,

@@ -40,7 +40,7 @@ TEST_F(ChartAreasTest, SelectingAnAreaTellsTheHostOnce) {
   chart->setBounds(core::Rect(0, 0, 600, 400));
   ChartAreasLayout& layout = body(chart).areasLayout();
   EXPECT_EQ(chart->hitTestArea(core::Point(10, 390)), kAreaNone);  // editing off
-  layout.setAreaEditing(true);
+  chart->beginAreaTracking();
   EXPECT_EQ(chart->hitTestArea(core::Point(10, 390)), kAreaPlot);
   EXPECT_EQ(chart->hitTestArea(core::Point(600, 390)), kAreaNone);
 
@@ -53,6 +53,8 @@ TEST_F(ChartAreasTest, SelectingAnAreaTellsTheHostOnce) {
   chart->setSelectedArea(9);
   EXPECT_EQ(extension->count("areaSelected"), 1);
   EXPECT_EQ(layout.selectedArea(), kAreaPlot);
+  chart->endAreaTracking();
+  EXPECT_EQ(chart->hitTestArea(core::Point(10, 390)), kAreaNone);
 }
 
 }  // namespace

@@ -296,7 +296,7 @@ TEST(ChartAreasLayoutTest, HitTestsPreferTitleThenLegendThenPlot) {
   source.version = 80311;
   layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
   EXPECT_EQ(layout.hitTestArea(core::Point(10, 10)), kAreaNone);  // editing off
-  layout.setAreaEditing(true);
+  layout.setSelectionTracking(true);
   // An overlapping plot: title over legend over plot.
   layout.plotHolder().outerRect = core::Rect(0, 0, 900, 500);
   struct Case {
