@@ -37,7 +37,19 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     return compatibilityVersion() >= 80314 && m_chart.getChartType() == 12 && m_chart.getLabelType() == 0;
   }
   com::ComPtr<grphcs::IGraphics> makeMeasuringTarget() override { return createGraphics(1, 1, 0); }
-  void plotPlaced(grphcs::IGraphics* target) override { m_chart.recalculate(target); }
+  // The recalculation must not place the areas again; the flag is cleared however it ends.
+  void plotPlaced(grphcs::IGraphics* target) override {
+    ChartCalculator& calculator = m_chart.calculator();
+    const bool kept = calculator.keepAreaRects;
+    calculator.keepAreaRects = true;
+    try {
+      m_chart.recalculate(target);
+    } catch (...) {
+      calculator.keepAreaRects = kept;
+      throw;
+    }
+    calculator.keepAreaRects = kept;
+  }
 
  private:
   Chart& m_chart;

@@ -446,8 +446,8 @@ void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode,
       placeLegend(r, saturate(static_cast<int64_t>(r.height() * share)));
     }
   }
-  if (titleAuto) commit(m_title, nullptr, source);
-  if (legendAuto) commit(m_legend, nullptr, source);
+  commit(m_title, nullptr, source);
+  commit(m_legend, nullptr, source);
 
   if (m_plot.placementMode == 1) {
     coordinatesToRect(m_plot, target, source);
@@ -477,6 +477,25 @@ int32_t ChartAreasLayout::hitTestArea(const core::Point& point) const {
   if (m_legend.outerRect.contains(point)) return kAreaLegend;
   if (m_plot.outerRect.contains(point)) return kAreaPlot;
   return kAreaNone;
+}
+
+int32_t ChartAreasLayout::nextAreaAt(const core::Point& point) const {
+  const bool inPlot = m_plot.outerRect.contains(point);
+  const bool inLegend = m_legend.outerRect.contains(point);
+  switch (m_selectedArea) {
+    case kAreaPlot:
+      if (inPlot) return kAreaNone;
+      break;
+    case kAreaLegend:
+      if (inLegend) return inPlot ? kAreaPlot : kAreaNone;
+      break;
+    case kAreaTitle:
+      if (m_title.outerRect.contains(point)) return inLegend ? kAreaLegend : (inPlot ? kAreaPlot : kAreaNone);
+      break;
+    default:
+      break;
+  }
+  return hitTestArea(point);
 }
 
 bool ChartAreasLayout::setSelectedArea(int32_t area) {

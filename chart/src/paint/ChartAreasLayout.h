@@ -134,6 +134,9 @@ class ChartAreasLayout {
 
   /// 3 title, 2 legend, 1 plot, 0 none; always 0 while selection tracking (area editing) is off.
   int32_t hitTestArea(const core::Point& point) const;
+  /// The area a click at point selects: a click inside the selected area goes to the next area
+  /// under it (title, legend, plot, none), elsewhere to hitTestArea.
+  int32_t nextAreaAt(const core::Point& point) const;
   /// Stores the area (0..3) and its frame; false when unchanged or unknown (nothing changes).
   bool setSelectedArea(int32_t area);
   /// The selected area's outerRect into the selection frame (nothing for none).

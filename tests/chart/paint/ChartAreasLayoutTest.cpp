@@ -322,6 +322,25 @@ TEST(ChartAreasLayoutTest, HitTestsPreferTitleThenLegendThenPlot) {
   EXPECT_EQ(layout.selectionFrame(), core::Rect(830, 40, 1000, 500));  // kept for none
 }
 
+TEST(ChartAreasLayoutTest, ClicksCycleThroughOverlappingAreas) {
+  FakeSource source;
+  source.version = 80311;
+  ChartAreasLayout layout(nullptr, 80311);
+  layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
+  layout.setSelectionTracking(true);
+  layout.plotHolder().outerRect = core::Rect(0, 0, 1000, 500);
+  layout.legendHolder().outerRect = core::Rect(800, 0, 1000, 500);
+  layout.titleHolder().outerRect = core::Rect(850, 0, 1000, 40);
+  const core::Point click(900, 20);
+  const int32_t expected[] = {kAreaTitle, kAreaLegend, kAreaPlot, kAreaNone, kAreaTitle};
+  for (int32_t area : expected) {
+    EXPECT_EQ(layout.nextAreaAt(click), area);
+    layout.setSelectedArea(area);
+  }
+  // Outside the selected area a click hits what lies there.
+  EXPECT_EQ(layout.nextAreaAt(core::Point(10, 10)), kAreaPlot);
+}
+
 TEST(ChartAreasLayoutTest, EmptyChartRectanglePlacesNothing) {
   FakeSource source;
   ChartAreasLayout layout(nullptr, 80324);
