@@ -11,8 +11,17 @@ namespace host {
 
 namespace {
 std::string rectText(const core::Rect& rect) {
-  return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
-         std::to_string(rect.bottom) + ")";
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "literal" + std::string&&.
+  std::string text = "(";
+  text += std::to_string(rect.left);
+  text += ',';
+  text += std::to_string(rect.top);
+  text += ',';
+  text += std::to_string(rect.right);
+  text += ',';
+  text += std::to_string(rect.bottom);
+  text += ')';
+  return text;
 }
 bool isScrollBarKind(int32_t kind) { return kind >= kScrollBarHorizontal && kind <= kScrollBarLegend; }
 }  // namespace
