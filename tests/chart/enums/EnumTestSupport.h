@@ -1,11 +1,14 @@
 #pragma once
 // Small helpers of the enumeration tests: readable texts and the end of objects that count no
 // references.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "platform/com/ComPtr.h"
+#include "platform/core/ScriptInterfaces.h"
 #include "platform/core/ValueInterfaces.h"
 #include "platform/tql/Utf.h"
 
@@ -76,6 +79,37 @@ TypeObjectHandle<I> makeTypeObject(Creator creator) {
 inline int32_t itemNumber(core::IValue* value) {
   const void* data = value ? value->getDataPtr() : nullptr;
   return data ? *static_cast<const int32_t*>(data) : -1000;
+}
+
+/// The names of the global enumerations context, as its type object and the context a script
+/// gets both answer them: main and alias words, the ends of the list and what lies past them.
+inline void expectGlobalContextNames(core::IContextDef& context) {
+  struct NameCase {
+    int32_t prop;
+    int32_t language;
+    const char16_t* name;
+  };
+  const NameCase kCases[] = {
+      {0, 0, u"ChartType"},
+      {0, 1, u"ТипДиаграммы"},
+      {26, 0, u"ChartLabelsOrientation"},
+      {26, 1, u"ОриентацияПодписейДиаграммы"},
+      {26, 2, u"ChartLabelsOrientation"},
+      {26, 3, u"ОриентацияМетокДиаграммы"},
+      {29, 1, u"ТипСоединенияЗначенийПоСериямДиаграммы"},
+      {70, 0, u"GanttChartIntervalTextRepresentation"},
+      {70, 1, u"ОтображениеТекстаИнтервалаДиаграммыГанта"},
+      {71, 0, nullptr},
+      {-1, 1, nullptr},
+  };
+  for (const NameCase& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "property " << c.prop << " language " << c.language);
+    EXPECT_EQ(utf8(context.getPropName(c.prop, c.language)), utf8(c.name));
+    if (c.name) {
+      EXPECT_EQ(context.findProp(c.name), c.prop);
+      EXPECT_FALSE(context.isPropWritable(c.prop));
+    }
+  }
 }
 
 }  // namespace chart::test

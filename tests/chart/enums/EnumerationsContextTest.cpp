@@ -27,31 +27,7 @@ TEST(EnumerationsContextType, NamesTheEnumerationsInCatalogueOrder) {
   EXPECT_EQ(type->getNProps(), 71);
   EXPECT_EQ(type->getNMethods(), 0);
 
-  struct NameCase {
-    int32_t prop;
-    int32_t language;
-    const char16_t* name;
-  };
-  const NameCase kCases[] = {
-      {0, 0, u"ChartType"},
-      {0, 1, u"ТипДиаграммы"},
-      {26, 0, u"ChartLabelsOrientation"},
-      {26, 1, u"ОриентацияПодписейДиаграммы"},
-      {26, 2, u"ChartLabelsOrientation"},
-      {26, 3, u"ОриентацияМетокДиаграммы"},
-      {29, 1, u"ТипСоединенияЗначенийПоСериямДиаграммы"},
-      {70, 0, u"GanttChartIntervalTextRepresentation"},
-      {70, 1, u"ОтображениеТекстаИнтервалаДиаграммыГанта"},
-      {71, 0, nullptr},
-      {-1, 1, nullptr},
-  };
-  for (const NameCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << "property " << c.prop << " language " << c.language);
-    EXPECT_EQ(utf8(type->getPropName(c.prop, c.language)), utf8(c.name));
-    if (c.name) {
-      EXPECT_EQ(type->findProp(c.name), c.prop);
-    }
-  }
+  test::expectGlobalContextNames(*type.get());
   EXPECT_EQ(type->findProp(u"типдиаграммы"), 0);
   EXPECT_EQ(type->findProp(u"ChartTypes"), -1);
   for (int32_t prop = 0; prop < 71; ++prop) {

@@ -57,30 +57,7 @@ TEST_F(EnumerationsHostTest, GlobalContextNamesTheEnumerations) {
   EXPECT_EQ(context->getNProps(), 71);
   EXPECT_EQ(context->getNMethods(), 0);
 
-  struct NameCase {
-    int32_t prop;
-    int32_t language;
-    const char16_t* name;
-  };
-  const NameCase kCases[] = {
-      {0, 0, u"ChartType"},
-      {0, 1, u"ТипДиаграммы"},
-      {26, 0, u"ChartLabelsOrientation"},
-      {26, 1, u"ОриентацияПодписейДиаграммы"},
-      {26, 2, u"ChartLabelsOrientation"},
-      {26, 3, u"ОриентацияМетокДиаграммы"},
-      {29, 1, u"ТипСоединенияЗначенийПоСериямДиаграммы"},
-      {70, 0, u"GanttChartIntervalTextRepresentation"},
-      {71, 0, nullptr},
-  };
-  for (const NameCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << "property " << c.prop << " language " << c.language);
-    EXPECT_EQ(utf8(context->getPropName(c.prop, c.language)), utf8(c.name));
-    if (c.name) {
-      EXPECT_EQ(context->findProp(c.name), c.prop);
-      EXPECT_FALSE(context->isPropWritable(c.prop));
-    }
-  }
+  test::expectGlobalContextNames(*context);
 }
 
 TEST_F(EnumerationsHostTest, EachPropertyReadsTheOneManagerOfItsEnumeration) {

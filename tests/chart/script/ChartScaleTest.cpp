@@ -341,7 +341,9 @@ TEST_F(ChartScaleTest, DerivedAnswersOfTheTypedInterface) {
     scale->setLabelOrientation(c.orientation);
     double degrees = -1.0;
     EXPECT_EQ(scale->getLabelAngleDegrees(degrees), c.answers);
-    if (c.answers) EXPECT_EQ(degrees, c.degrees);
+    if (c.answers) {
+      EXPECT_EQ(degrees, c.degrees);
+    }
   }
 
   struct TitleCase {
