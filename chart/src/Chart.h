@@ -37,6 +37,7 @@
 
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
+#include "engine/ChartChangeTransfer.h"
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartDataHostSink.h"
@@ -80,6 +81,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartScriptBinding,
               public ServiceInjection,
               public ChartContextAttach,
+              public ChartChangeTransfer,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
               public ChartSubObjectSite,
@@ -98,6 +100,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, BinarySerializable>(),
       com::entry<Chart, core::PersistentObject>(),
       com::entry<Chart, LanguageStrings>(),
+      com::entry<Chart, ChartChangeTransfer>(),
   };
 
   /// Series index of the summary series, the record that stands for the chart as a whole.
@@ -776,6 +779,14 @@ class Chart : public com::ObjectRoot<Chart>,
   HRESULT notifyChangeListener() override;
   HRESULT requestFullXml() override;
   HRESULT clearFullXmlRequest() override;
+
+  // ChartChangeTransfer
+  HRESULT markAllChanged() override;
+  HRESULT resetChanges() override;
+  HRESULT writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer, IUnknown* context,
+                            xmob::IXmobProperty* property) override;
+  HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader, IUnknown* context) override;
+  bool peerSupportsChanges(IUnknown* context) override;
 
   // IConnectionPointContainer
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;

@@ -160,7 +160,9 @@ TEST_F(ChartZoomTest, ThePlotViewLeavesRoomForVisibleScrollBars) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!c.withExtension) ASSERT_TRUE(process().withdrawClass(ids::kCLSID_HostChartExtension));
+    if (!c.withExtension) {
+      ASSERT_TRUE(process().withdrawClass(ids::kCLSID_HostChartExtension));
+    }
     com::ComPtr<IChart> chart = createChart();
     body(chart).areasLayout().plotHolder().contentRect = c.content;
     ChartTestAccess::setScrollBarVisible(body(chart), 0, c.horizontal);
@@ -368,7 +370,9 @@ TEST_F(ChartZoomTest, EndingTheTrackingKeepsTheSelectionOnlyWhenTheHostSaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     process().hostExtensionSettings().keepAreaSelection = c.keep;
-    if (!c.withExtension) ASSERT_TRUE(process().withdrawClass(ids::kCLSID_HostChartExtension));
+    if (!c.withExtension) {
+      ASSERT_TRUE(process().withdrawClass(ids::kCLSID_HostChartExtension));
+    }
     com::ComPtr<IChart> chart = createChart();
     chart->selectArea(kAreaTitle);
     chart->beginAreaTracking();
