@@ -2,11 +2,13 @@
 
 // The chart's operations on its area layout, and what the layout asks of the chart.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "module/ProcessServices.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -35,6 +37,18 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   bool legendMetrics(grphcs::IGraphics*, LegendMetrics&) override { return false; }
   bool insetsPiePlot() override {
     return compatibilityVersion() >= 80314 && m_chart.getChartType() == 12 && m_chart.getLabelType() == 0;
+  }
+  void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind, int32_t& borderWidth) override {
+    const ChartProperties& props = m_chart.m_props;
+    const core::KyBorder& border = area == AreaPlacementHolder::Kind::Title    ? props.TitleAreaBorder
+                                   : area == AreaPlacementHolder::Kind::Legend ? props.LegendAreaBorder
+                                                                               : props.PlotAreaBorder;
+    // Without an application environment the border's own description is the drawn one.
+    core::KyBorderDescription resolved = border.description();
+    if (host::AppEnvironment* environment = getAppEnvironment())
+      environment->styleBorder(border, m_chart.m_Style.get(), resolved);
+    borderKind = resolved.style;
+    borderWidth = resolved.width;
   }
   com::ComPtr<grphcs::IGraphics> makeMeasuringTarget() override { return createGraphics(1, 1, 0); }
   // The recalculation must not place the areas again; the flag is cleared however it ends.
@@ -67,6 +81,80 @@ void Chart::setSelectedArea(int32_t area) {
   if (!m_AreasLayout.setSelectedArea(area)) return;
   notifyChanged(nullptr, true);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->areaSelected(area);
+}
+
+// Interactive editing of the areas: a click selects, a press on the selected area starts a
+// move or resize that the host's tracking loop carries, and its end stores the new rectangle as
+// the area's coordinates.
+
+void Chart::armAreaSelection() { m_AreasLayout.setClickPending(true); }
+
+void Chart::selectAreaAtPointIfArmed(const core::Point& point) {
+  if (!m_AreasLayout.isClickPending()) return;
+  const int32_t area = m_AreasLayout.nextAreaAt(point);
+  if (area != m_AreasLayout.selectedArea()) setSelectedArea(area);
+  m_AreasLayout.setClickPending(false);
+}
+
+void Chart::onAreaMouseDown(const core::Point& point) {
+  m_AreasLayout.setClickPending(true);
+  if (m_AreasLayout.dragKind() != 0 || m_AreasLayout.selectedArea() == kAreaNone) return;
+  // Without the host there is no tracking loop, so no drag starts.
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (!extension || extension->areasLocked()) return;
+  const int32_t kind = m_AreasLayout.dragKindAt(point);
+  if (kind == 0) return;
+
+  m_AreasLayout.beginDrag(kind, point);
+  int32_t result = 0;
+  try {
+    extension->beginTracking();
+    result = extension->runTracking();
+    extension->endTracking();
+  } catch (...) {
+    m_AreasLayout.endDrag();
+    throw;
+  }
+  const bool moved = !(m_AreasLayout.lastPoint() == m_AreasLayout.startPoint());
+  const core::Rect dragged = m_AreasLayout.dragRect();
+  m_AreasLayout.endDrag();
+  notifyChanged(nullptr, false);
+  if (result != 1) return;
+
+  if (!moved) {
+    const int32_t area = m_AreasLayout.nextAreaAt(point);
+    if (area != m_AreasLayout.selectedArea()) setSelectedArea(area);
+    return;
+  }
+  AreaPlacementHolder* holder = m_AreasLayout.holder(m_AreasLayout.selectedArea());
+  if (!holder) return;
+  extension->beginAreaUndo();
+  holder->outerRect = dragged;
+  holder->placementMode = holder->kind == AreaPlacementHolder::Kind::Legend ? 5 : 1;
+  ChartAreaPlacementSource source(*this);
+  m_AreasLayout.rectToCoordinates(*holder, source);
+  m_AreasLayout.arrangeAreas(nullptr, source);
+  extension->recordUndo();
+  invalidateLayersAndNotifyOp();
+  m_AreasLayout.updateSelectionFrame();
+}
+
+void Chart::dragAreaTo(const core::Point& point) {
+  const core::Point last = m_AreasLayout.lastPoint();
+  const int64_t dx = int64_t{point.x} - last.x;
+  const int64_t dy = int64_t{point.y} - last.y;
+  auto clamp32 = [](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+  };
+  const bool changed = m_AreasLayout.dragBy(clamp32(dx), clamp32(dy));
+  m_AreasLayout.setLastPoint(point);
+  if (changed) notifyChanged(nullptr, false);
+}
+
+int32_t Chart::getAreaHandleAt(const core::Point& point) {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  return m_AreasLayout.cursorAt(point, extension && extension->areasLocked());
 }
 
 }  // namespace chart

@@ -27,11 +27,6 @@ com::ComPtr<IUnknown> Chart::getTrendline(int64_t, int32_t) { notImplemented("ge
 void Chart::getTrendlineDetails(int64_t, int32_t, core::GenericValue&) { notImplemented("getTrendlineDetails"); }
 IUnknown* Chart::getCurrentSeriesTrendlines(bool) { notImplemented("getCurrentSeriesTrendlines"); }
 void Chart::attachSeriesTrendlines(int32_t, IUnknown*, bool) { notImplemented("attachSeriesTrendlines"); }
-void Chart::selectAreaAtPointIfArmed(const core::Point&) { notImplemented("selectAreaAtPointIfArmed"); }
-void Chart::onAreaMouseDown(const core::Point&) { notImplemented("onAreaMouseDown"); }
-void Chart::armAreaSelection() { notImplemented("armAreaSelection"); }
-void Chart::dragAreaTo(const core::Point&) { notImplemented("dragAreaTo"); }
-int32_t Chart::getAreaHandleAt(const core::Point&) { notImplemented("getAreaHandleAt"); }
 bool Chart::findValueAtPoint(const core::Point&, int32_t&, int32_t&, int32_t&) { notImplemented("findValueAtPoint"); }
 bool Chart::findSecondaryRegionAtPoint(int32_t, int32_t, int32_t&, int32_t&, int32_t&, uint8_t*) {
   notImplemented("findSecondaryRegionAtPoint");

@@ -193,9 +193,14 @@ void ChartAreasLayout::setPlacementMode(int32_t area, int32_t mode) {
 namespace chart {
 
 void ChartAreasLayout::commit(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source) {
-  // The area borders come from the host's border metrics, which this platform does not offer
-  // yet, so the content is the placed rectangle itself.
-  area.contentRect = area.outerRect;
+  if (area.kind == AreaPlacementHolder::Kind::ChartRect) {
+    area.contentRect = area.outerRect;
+    return;
+  }
+  int32_t borderKind = 0;
+  int32_t borderWidth = 0;
+  source.areaBorder(area.kind, borderKind, borderWidth);
+  area.contentRect = insetByBorder(area.outerRect, borderKind, borderWidth);
   if (area.kind == AreaPlacementHolder::Kind::Plot) source.plotPlaced(target);
 }
 
@@ -508,6 +513,93 @@ bool ChartAreasLayout::setSelectedArea(int32_t area) {
 
 void ChartAreasLayout::updateSelectionFrame() {
   if (const AreaPlacementHolder* selected = holder(m_selectedArea)) m_selectionFrame = selected->outerRect;
+}
+
+namespace {
+
+// Hit tests of the editing handles exclude the right and bottom edges, like the areas'.
+bool inside(const core::Rect& rect, const core::Point& point) {
+  return rect.left <= point.x && point.x < rect.right && rect.top <= point.y && point.y < rect.bottom;
+}
+
+constexpr int32_t kMinimumDragSize = 18;
+
+int32_t clampedSum(int32_t a, int64_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+int32_t ChartAreasLayout::dragKindAt(const core::Point& point) const {
+  // Handle order: top-left, top-right, bottom-left, bottom-right, left, right, top, bottom.
+  static constexpr struct {
+    int32_t handle;
+    int32_t kind;
+  } kOrder[] = {{0, 2}, {2, 5}, {1, 3}, {3, 4}, {6, 8}, {7, 9}, {4, 6}, {5, 7}};
+  for (const auto& entry : kOrder)
+    if (inside(m_handles[static_cast<std::size_t>(entry.handle)], point)) return entry.kind;
+  return inside(m_selectionFrame, point) ? 1 : 0;
+}
+
+void ChartAreasLayout::beginDrag(int32_t kind, const core::Point& point) {
+  m_dragKind = kind;
+  m_legendResize = m_selectedArea == kAreaLegend && kind != 1;
+  m_dragging = true;
+  m_dragRect = m_selectionFrame;
+  m_lastPoint = point;
+  m_startPoint = point;
+  m_grabOffsetX = 0;
+  m_grabOffsetY = 0;
+  if (kind == 2 || kind == 5 || kind == 6) m_grabOffsetX = clampedSum(m_dragRect.left, -int64_t{point.x});
+  if (kind == 3 || kind == 4 || kind == 7) m_grabOffsetX = clampedSum(m_dragRect.right, -int64_t{point.x});
+  if (kind == 2 || kind == 3 || kind == 8) m_grabOffsetY = clampedSum(m_dragRect.top, -int64_t{point.y});
+  if (kind == 4 || kind == 5 || kind == 9) m_grabOffsetY = clampedSum(m_dragRect.bottom, -int64_t{point.y});
+}
+
+void ChartAreasLayout::endDrag() {
+  m_clickPending = false;
+  m_dragKind = 0;
+  m_dragging = false;
+}
+
+bool ChartAreasLayout::dragBy(int32_t dx, int32_t dy) {
+  if (!m_dragging || m_dragKind == 0) return false;
+  const core::Rect& bounds = m_chartRect.outerRect;
+  const core::Rect before = m_dragRect;
+  core::Rect& r = m_dragRect;
+  const int32_t x = clampedSum(clampedSum(m_lastPoint.x, m_grabOffsetX), dx);
+  const int32_t y = clampedSum(clampedSum(m_lastPoint.y, m_grabOffsetY), dy);
+  if (m_dragKind == 1) {
+    int64_t ax = ((dx > 0 && x >= bounds.left) || (dx < 0 && x <= bounds.right)) ? dx : 0;
+    int64_t ay = ((dy > 0 && y >= bounds.top) || (dy < 0 && y <= bounds.bottom)) ? dy : 0;
+    ax = std::min(std::max(ax, int64_t{bounds.left} - r.left), int64_t{bounds.right} - r.right);
+    ay = std::min(std::max(ay, int64_t{bounds.top} - r.top), int64_t{bounds.bottom} - r.bottom);
+    r = core::Rect(clampedSum(r.left, ax), clampedSum(r.top, ay), clampedSum(r.right, ax), clampedSum(r.bottom, ay));
+  } else {
+    const bool left = m_dragKind == 2 || m_dragKind == 5 || m_dragKind == 6;
+    const bool right = m_dragKind == 3 || m_dragKind == 4 || m_dragKind == 7;
+    const bool top = m_dragKind == 2 || m_dragKind == 3 || m_dragKind == 8;
+    const bool bottom = m_dragKind == 4 || m_dragKind == 5 || m_dragKind == 9;
+    if (left) r.left = std::max(std::min(x, clampedSum(r.right, -kMinimumDragSize)), bounds.left);
+    if (right) r.right = std::min(std::max(x, clampedSum(r.left, kMinimumDragSize)), bounds.right);
+    if (top) r.top = std::max(std::min(y, clampedSum(r.bottom, -kMinimumDragSize)), bounds.top);
+    if (bottom) r.bottom = std::min(std::max(y, clampedSum(r.top, kMinimumDragSize)), bounds.bottom);
+  }
+  return !(r == before);
+}
+
+int32_t ChartAreasLayout::cursorAt(const core::Point& point, bool areasLocked) const {
+  if (m_dragging || !m_selectionTracking || m_selectedArea == kAreaNone || areasLocked) return 5;
+  auto in = [&](std::size_t handle) { return inside(m_handles[handle], point); };
+  if (in(0) || in(3)) return 0;
+  if (in(1) || in(2)) return 1;
+  if (in(6) || in(7)) return 2;
+  if (in(4) || in(5)) return 3;
+  if (!inside(m_selectionFrame, point)) return 5;
+  auto withinX = [&](const core::Rect& h) { return h.left <= point.x && point.x <= h.right; };
+  auto withinY = [&](const core::Rect& h) { return h.top <= point.y && point.y <= h.bottom; };
+  if (withinX(m_handles[4]) || withinX(m_handles[5]) || withinY(m_handles[6]) || withinY(m_handles[7])) return 4;
+  return 5;
 }
 
 }  // namespace chart

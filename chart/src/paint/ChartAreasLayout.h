@@ -89,6 +89,9 @@ class AreaPlacementSource {
   virtual bool legendMetrics(grphcs::IGraphics* target, LegendMetrics& metrics) = 0;
   /// True when the plot is inset for a pie without labels.
   virtual bool insetsPiePlot() = 0;
+  /// The drawn border of an area (title, legend or plot) as the style resolves it: its kind and
+  /// width in pixels.
+  virtual void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind, int32_t& borderWidth) = 0;
   /// A 1 x 1 measuring target; empty when none can be made.
   virtual com::ComPtr<grphcs::IGraphics> makeMeasuringTarget() = 0;
   /// The plot's content rectangle changed: the chart recalculates without placing the areas.
@@ -160,6 +163,37 @@ class ChartAreasLayout {
   /// The eight handle rectangles: top-left, top-right, bottom-left, bottom-right, left, right,
   /// top and bottom edge.
   std::array<core::Rect, 8>& handleRects() { return m_handles; }
+
+  // Interactive area editing. The chart runs the host's tracking loop; the layout keeps the drag
+  // and its geometry.
+
+  /// Drag kinds: 0 none, 1 move, 2..5 the corners top-left, top-right, bottom-right and
+  /// bottom-left, 6..9 the left, right, top and bottom edges.
+  int32_t dragKind() const { return m_dragKind; }
+  bool isDragging() const { return m_dragging; }
+  const core::Rect& dragRect() const { return m_dragRect; }
+  bool isLegendResize() const { return m_legendResize; }
+  const core::Point& lastPoint() const { return m_lastPoint; }
+  const core::Point& startPoint() const { return m_startPoint; }
+  void setLastPoint(const core::Point& point) { m_lastPoint = point; }
+  /// A mouse-down waits for its click to be resolved.
+  bool isClickPending() const { return m_clickPending; }
+  void setClickPending(bool pending) { m_clickPending = pending; }
+  /// The drag that a press at point starts on the selected area: the first handle holding it
+  /// (top-left, bottom-left, top-right, bottom-right, top, bottom, left, right edge), else a move
+  /// inside the selection frame, else 0.
+  int32_t dragKindAt(const core::Point& point) const;
+  /// Starts a drag of this kind (not 0) from point on the selection frame.
+  void beginDrag(int32_t kind, const core::Point& point);
+  /// Ends the drag: no kind, not dragging, no click pending.
+  void endDrag();
+  /// Moves or resizes the dragged rectangle by the pointer's movement since lastPoint, inside the
+  /// chart rectangle and, when resizing, no smaller than 18 x 18 pixels; true when it changed.
+  bool dragBy(int32_t dx, int32_t dy);
+  /// The cursor for point: 0 top-left or bottom-right handle, 1 top-right or bottom-left, 2 top
+  /// or bottom edge, 3 left or right edge, 4 move (near the frame's edges inside it), 5 none
+  /// (also while dragging, without area editing, without a selection or with locked areas).
+  int32_t cursorAt(const core::Point& point, bool areasLocked) const;
 
  private:
   void commit(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source);

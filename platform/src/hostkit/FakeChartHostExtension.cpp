@@ -177,6 +177,15 @@ bool FakeChartHostExtension::allowsFieldAreasWithoutSource() { return settings()
 void FakeChartHostExtension::bindingReleasing() { log("bindingReleasing"); }
 bool FakeChartHostExtension::hasPendingBindingWork() { return settings().pendingBindingWork; }
 void FakeChartHostExtension::completePendingBindingWork() { log("completePendingBindingWork"); }
+void FakeChartHostExtension::beginAreaUndo() { log("beginAreaUndo"); }
+void FakeChartHostExtension::beginTracking() { log("beginTracking"); }
+int32_t FakeChartHostExtension::runTracking() {
+  // The loop calls back into the chart, so it runs without the lock held.
+  std::function<int32_t()> loop = settings().trackingLoop;
+  log("runTracking");
+  return loop ? loop() : 0;
+}
+void FakeChartHostExtension::endTracking() { log("endTracking"); }
 
 IUnknown* FakeChartHostExtension::chart() const {
   std::lock_guard<std::mutex> lock(m_mutex);

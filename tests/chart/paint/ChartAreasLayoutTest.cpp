@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/RecordingGraphics.h"
@@ -34,6 +36,12 @@ class FakeSource final : public AreaPlacementSource {
     return true;
   }
   bool insetsPiePlot() override { return pieInset; }
+  int32_t borderKind = 0;
+  int32_t borderWidth = 0;
+  void areaBorder(AreaPlacementHolder::Kind, int32_t& kind, int32_t& width) override {
+    kind = borderKind;
+    width = borderWidth;
+  }
   com::ComPtr<grphcs::IGraphics> makeMeasuringTarget() override {
     return measuringTargetAvailable ? grphcs::RecordingGraphics::create() : nullptr;
   }
@@ -348,6 +356,104 @@ TEST(ChartAreasLayoutTest, EmptyChartRectanglePlacesNothing) {
   EXPECT_EQ(layout.bounds(), core::Rect(0, 0, 0, 400));
   EXPECT_EQ(source.plotPlacements, 0);
   EXPECT_TRUE(layout.plotHolder().outerRect.isEmpty());
+}
+
+// A legend selected in a 1000 x 500 chart, with handles of 6 x 6 pixels on its frame as a host
+// draws them.
+ChartAreasLayout editedLegend(FakeSource& source) {
+  source.version = 80311;
+  ChartAreasLayout layout(nullptr, 80311);
+  layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
+  layout.setSelectionTracking(true);
+  layout.legendHolder().outerRect = core::Rect(800, 100, 900, 300);
+  layout.setSelectedArea(kAreaLegend);
+  auto handle = [](int32_t x, int32_t y) { return core::Rect(x - 3, y - 3, x + 3, y + 3); };
+  std::array<core::Rect, 8>& h = layout.handleRects();
+  h = {handle(800, 100), handle(900, 100), handle(800, 300), handle(900, 300),
+       handle(800, 200), handle(900, 200), handle(850, 100), handle(850, 300)};
+  return layout;
+}
+
+TEST(ChartAreasLayoutTest, PlacedAreasLoseTheirBorderToTheContentRectangle) {
+  FakeSource source;
+  source.version = 80311;
+  source.borderKind = 5;
+  source.borderWidth = 1;
+  ChartAreasLayout layout(nullptr, 80311);
+  layout.plotHolder().resetDefaults();
+  layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
+  const AreaPlacementHolder& plot = layout.plotHolder();
+  EXPECT_EQ(plot.contentRect, core::Rect(plot.outerRect.left, plot.outerRect.top, plot.outerRect.right,
+                                         plot.outerRect.bottom - 3));
+  // The chart rectangle itself has no border.
+  EXPECT_EQ(layout.chartRectHolder().contentRect, core::Rect(0, 0, 1000, 500));
+}
+
+TEST(ChartAreasLayoutTest, APressPicksTheDragByHandleThenFrame) {
+  FakeSource source;
+  ChartAreasLayout layout = editedLegend(source);
+  struct Case {
+    const char* name;
+    core::Point point;
+    int32_t kind;
+    int32_t cursor;
+  };
+  const Case cases[] = {
+      {"top-left corner", {800, 100}, 2, 0},   {"top-right corner", {900, 100}, 3, 1},
+      {"bottom-right corner", {899, 299}, 4, 0}, {"bottom-left corner", {801, 300}, 5, 1},
+      {"left edge", {800, 200}, 6, 3},         {"right edge", {900, 200}, 7, 3},
+      {"top edge", {850, 100}, 8, 2},          {"bottom edge", {850, 300}, 9, 2},
+      {"inside near the left edge", {802, 150}, 1, 4}, {"inside in the middle", {850, 150}, 1, 5},
+      {"outside", {700, 150}, 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(layout.dragKindAt(c.point), c.kind);
+    EXPECT_EQ(layout.cursorAt(c.point, false), c.cursor);
+    EXPECT_EQ(layout.cursorAt(c.point, true), 5);
+  }
+  layout.beginDrag(1, core::Point(850, 150));
+  EXPECT_EQ(layout.cursorAt(core::Point(800, 100), false), 5);  // no cursor while dragging
+}
+
+TEST(ChartAreasLayoutTest, DragsStayInsideTheChartAndResizesKeepTheMinimumSize) {
+  struct Case {
+    const char* name;
+    int32_t kind;
+    core::Point press;
+    core::Point to;
+    core::Rect result;
+  };
+  const Case cases[] = {
+      {"move", 1, {850, 150}, {800, 170}, {750, 120, 850, 320}},
+      {"move stops at the right edge", 1, {850, 150}, {1200, 150}, {900, 100, 1000, 300}},
+      {"move stops at the top", 1, {850, 150}, {850, -400}, {800, 0, 900, 200}},
+      {"right edge follows the pointer", 7, {900, 200}, {950, 260}, {800, 100, 950, 300}},
+      {"right edge stops at the chart", 7, {900, 200}, {2000, 200}, {800, 100, 1000, 300}},
+      {"bottom-right past top-left stops at 18 x 18", 4, {900, 300}, {700, 50}, {800, 100, 818, 118}},
+      {"top-left past bottom-right stops at 18 x 18", 2, {800, 100}, {990, 490}, {882, 282, 900, 300}},
+      {"top edge stops at the chart", 8, {850, 100}, {850, -50}, {800, 0, 900, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeSource source;
+    ChartAreasLayout layout = editedLegend(source);
+    layout.beginDrag(c.kind, c.press);
+    EXPECT_EQ(layout.isLegendResize(), c.kind != 1);
+    EXPECT_TRUE(layout.dragBy(c.to.x - c.press.x, c.to.y - c.press.y));
+    EXPECT_EQ(layout.dragRect(), c.result);
+    // The chart keeps the pointer as the next step's starting point; standing still changes nothing.
+    layout.setLastPoint(c.to);
+    EXPECT_FALSE(layout.dragBy(0, 0));
+  }
+  FakeSource source;
+  ChartAreasLayout layout = editedLegend(source);
+  EXPECT_FALSE(layout.dragBy(10, 10));  // no drag running
+  layout.beginDrag(1, core::Point(850, 150));
+  layout.endDrag();
+  EXPECT_EQ(layout.dragKind(), 0);
+  EXPECT_FALSE(layout.isDragging());
+  EXPECT_FALSE(layout.isClickPending());
 }
 
 }  // namespace

@@ -89,6 +89,15 @@ struct ChartHostExtension : IUnknown {
   /// True while the host has binding work of its own to finish before the chart rebinds.
   virtual bool hasPendingBindingWork() = 0;
   virtual void completePendingBindingWork() = 0;
+  /// An area drag is about to change the areas: the host opens its undo step, which recordUndo
+  /// closes.
+  virtual void beginAreaUndo() = 0;
+  /// The host's pointer-tracking loop of an area drag: beginTracking, then runTracking, which
+  /// hands every pointer move to the chart (IChart::dragAreaTo) until the button is released and
+  /// answers 1 when the drag is to be applied (another value drops it), then endTracking.
+  virtual void beginTracking() = 0;
+  virtual int32_t runTracking() = 0;
+  virtual void endTracking() = 0;
 
  protected:
   ~ChartHostExtension() = default;

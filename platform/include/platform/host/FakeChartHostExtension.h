@@ -3,6 +3,7 @@
 // ids::kCATID_ChartHostExtension). Every extension writes what the chart tells it into a call log
 // and answers the host's questions from settings that tests change.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ struct ChartHostExtensionSettings {
   bool animates = true;
   /// Whether extensions keep data of their own in the chart's stream.
   bool hasStreamData = false;
+  /// What runTracking does: a test moves the pointer through the chart and answers the loop's
+  /// result. Without one the loop ends at once with 0 (the drag is dropped).
+  std::function<int32_t()> trackingLoop;
 };
 
 /// One extension. The call log names each call and its arguments, one line per call:
@@ -102,6 +106,11 @@ class PLATFORM_API FakeChartHostExtension : public com::ObjectRoot<FakeChartHost
   void bindingReleasing() override;
   bool hasPendingBindingWork() override;
   void completePendingBindingWork() override;
+  void beginAreaUndo() override;
+  void beginTracking() override;
+  /// Runs the settings' tracking loop (0 without one).
+  int32_t runTracking() override;
+  void endTracking() override;
 
   /// The chart given to attach (not counted); null before.
   IUnknown* chart() const;
