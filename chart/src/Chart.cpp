@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "ChartService.h"
+#include "annotations/ChartReferenceCollections.h"
+#include "annotations/GaugeQualityBandsListener.h"
 #include "engine/ChartTypes.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
+#include "paint/ScatterAxisContext.h"
+#include "paint/ScatterDataModel.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
 #include "platform/core/MODX_Process.h"
@@ -14,6 +18,7 @@
 #include "script/IChartAxis.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartScale.h"
+#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 
@@ -38,11 +43,16 @@ Chart::Chart()
       m_activeSeriesInUse(&m_ActiveSeries) {
   m_props.Border = core::KyBorder(0, 0, core::kControlsBordersClass);
   m_props.BorderColor = styleColor(-22);
+  m_ScatterDataModel = com::ComPtr<ScatterDataModel>(new ScatterDataModel(this, -2, -2));
+  m_ScatterAxisContext = com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
 }
 
 Chart::~Chart() {
+  // A chart made without its creator has no final release; its driver goes here.
+  stopAnimation();
   // Sub-objects that scripts still hold become unbound before the chart's memory goes.
   if (m_link) m_link->clear();
+  releaseTrendlines();
 }
 
 HRESULT Chart::create(IUnknown* outer, const IID& iid, void** out) {
@@ -62,6 +72,8 @@ HRESULT Chart::finalConstruct() {
     }
   }
   m_LanguageContext = getXmobFactory();
+  setGaugeChartQualityBands(
+      createProcessObject(ids::kCLSID_GaugeQualityBandCollection, ids::kIID_IGaugeQualityBandCollection).get());
 
   int32_t version = compatibilityVersion();
   createSubObjects();
@@ -112,6 +124,13 @@ HRESULT Chart::finalConstruct() {
   m_RefreshSuspended = true;
   applyConstructionDefaults(version);
 
+  if (com::ComPtr<IChartToolTipSettings> settings =
+          createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {
+    settings->setChart(m_link);
+    m_CommonSettings = settings;
+  }
+  m_SelectedObjects = createProcessObject(ids::kCLSID_ChartSelectedObjects, ids::kIID_ChartSelectedObjects);
+
   selectActiveDataSet();
   refreshScaleFactor();
   if (version >= 80311) {
@@ -131,6 +150,14 @@ void Chart::createSubObjects() {
   m_AdditionalValuesAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
   for (IChartAxis* axis : {m_ValuesAxis.get(), m_PointsAxis.get(), m_AdditionalValuesAxis.get()})
     if (axis) axis->setOwnerChart(m_link);
+  IChart* self = static_cast<IChart*>(this);
+  m_ValuesReferenceLines = makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 0);
+  m_ValuesReferenceBands = makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 0);
+  m_PointsReferenceLines = makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 1);
+  m_PointsReferenceBands = makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 1);
+  m_overlayReferenceBands = makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 1);
+  m_overlayReferenceLines = makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 1);
+  m_overlayReferenceLines2 = makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 0);
   m_ColorPaletteDescription =
       createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
   m_ReferenceBandsColorPaletteDescription =
@@ -177,6 +204,8 @@ void Chart::applyConstructionDefaults(int32_t version) {
 
 void Chart::finalRelease() {
   unsubscribe(core::kProcessDeathEvent);
+  unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener, m_qualityBandsCookie);
+  stopAnimation();
   if (m_RegisteredWithService) {
     if (ChartService* service = getRuntimeEnvironment()) {
       // The release path cannot report; a service that keeps no stamps has none to erase.
@@ -187,13 +216,17 @@ void Chart::finalRelease() {
       }
     }
   }
-  m_OwnScriptObject = nullptr;
+  releaseOwnScriptObject();
   releaseItemScriptObjects();
   endHostBinding();
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
-  m_trendlines.clear();
+  releaseTrendlines();
   m_CommonSettings = nullptr;
   // Sub-objects that scripts still hold must not reach a chart that is going.
+  for (IUnknown* references : {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(), m_PointsReferenceLines.get(),
+                               m_PointsReferenceBands.get(), m_overlayReferenceBands.get(),
+                               m_overlayReferenceLines.get(), m_overlayReferenceLines2.get()})
+    unbindChartReferenceCollection(references);
   if (m_link) m_link->clear();
 }
 
@@ -202,6 +235,8 @@ HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {
   *out = nullptr;
   HRESULT hr =
       com::queryInterfaceFromMap<Chart>(this, std::span<const com::InterfaceEntry<Chart>>(kInterfaceMap), iid, out);
+  if (hr != E_NOINTERFACE) return hr;
+  hr = m_scriptFace.queryFace(iid, out);
   if (hr != E_NOINTERFACE) return hr;
   // The host extension answers what the chart itself does not; its own failure is not the answer.
   if (m_HostExtension && SUCCEEDED(m_HostExtension->QueryInterface(iid, out))) return S_OK;

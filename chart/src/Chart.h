@@ -24,7 +24,13 @@
 //   Chart_animation.cpp   whether and how the chart may animate, paint-time host objects
 //   Chart_layoutpass.cpp  the layout pass, the custom model, refreshing and detaching data hosts
 //   Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
+//   Chart_calculation.cpp the operations of IChart that answer from the calculation
 //   Chart_pending.cpp     the operations of IChart that are not built yet
+//   Chart_paint.cpp       the layered paint: paint layers, their callbacks, single-pass paints
+//   Chart_typedispatch.cpp  the chart body by chart type and the renderer registry
+//   Chart_plotarea.cpp    the plot area in one pass or as the background layer, area borders
+//   Chart_titlelegend.cpp the title and the legend
+//   Chart_picture.cpp     drawing into a foreign target and into a picture
 #include <array>
 #include <cstdint>
 #include <map>
@@ -49,6 +55,8 @@
 #include "engine/SeriesData.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
+#include "paint/MonochromeBrushCache.h"
+#include "paint/TypeRenderer.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
@@ -56,6 +64,7 @@
 #include "platform/grphcs/PenSpec.h"
 #include "script/ChartLink.h"
 #include "script/ValueTypeInterfaces.h"
+#include "script/chart/ChartScriptFace.h"
 
 namespace core {
 class KyLogFont;
@@ -63,11 +72,15 @@ struct IContext;
 }
 namespace host {
 struct ChartHostExtension;
+struct ElementFactory;
 }
 
 namespace chart {
 
 class ChartDrawnItem;
+class QualityBandsListener;
+class ScatterAxisContext;
+class ScatterDataModel;
 struct IChartAxis;
 struct IChartScale;
 
@@ -560,7 +573,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
   ChartAnimationState* getAnimationDriver() override;
-  void animationTick(int32_t first, int32_t second) override;
+  void animationTick(int32_t word, const core::Rect* plotRect) override;
   void setPaintDeadline(IUnknown* deadline) override;
   void setMarkupTagger(IUnknown* tagger) override;
   IUnknown* getMarkupTagger() override;
@@ -722,7 +735,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                        std::vector<core::GenericValue>& pointsAxisValues) override;
   void fillSeriesColorsByValue(IUnknown* appearance) override;
-  core::Color makeDistinctColor(const core::Color& color) override;
+  uint32_t makeDistinctColor(uint32_t colorRef, const std::set<uint32_t>& used) override;
   void materializePaletteColors() override;
   int32_t zeroQuery() override;
 
@@ -750,8 +763,31 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Null for an identifier that names no point (series) of the chart.
   com::ComPtr<core::IContext> pointObjectForId(int64_t pointId);
   com::ComPtr<core::IContext> seriesObjectForId(int64_t seriesId);
-  /// At the chart's end: every cached ChartPoint and ChartSeries object is detached and released.
+  /// At the chart's end: every cached ChartPoint, ChartSeries and ChartValue object, and every
+  /// cached area and collection object, is told that the chart is gone and released.
   void releaseItemScriptObjects();
+
+  // The chart's own "Chart" script object, its script face and the area and collection objects
+  // it hands to scripts (Chart_scriptobject.cpp).
+  /// The script object the forwarding interfaces use (borrowed): the bound wrapper, else the
+  /// chart's own "Chart" object, made on first need.
+  IUnknown* ensureScriptObject();
+  /// At the chart's end: the own "Chart" object loses its chart and is released.
+  void releaseOwnScriptObject();
+  /// The script method SetPoint (SetSeries): the own point (series) whose key value equals value,
+  /// else a new one appended with that value and recorded as added in the change log.
+  com::ComPtr<core::IContext> setPoint(const core::GenericValue& value);
+  com::ComPtr<core::IContext> setSeries(const core::GenericValue& value);
+  /// The title, legend or plot area object, or the ChartPoints or ChartSeriesCollection object,
+  /// made and bound on first need and kept; raises the component's error when its class is missing.
+  com::ComPtr<IUnknown> partScriptObject(int32_t part);
+  /// The identifier of own point (series) index; -1 outside the own data.
+  int64_t ownItemId(int32_t index, bool point);
+  /// Tells the subscribers of the chart's connection point that it has changed.
+  void notifySubscribers() { m_eventSource.notifyChanged(); }
+  bool isRefreshSuspended() const { return m_RefreshSuspended; }
+  /// While the chart's data comes from a data host, scripts may not change its values or counts.
+  bool isValueEditLocked() const { return m_ValuesNotStored; }
 
   // LanguageStrings (Chart_binding.cpp).
   void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
@@ -887,11 +923,27 @@ class Chart : public com::ObjectRoot<Chart>,
                 const tql::WString& toolTip, bool toolTipFormatted, bool notify, core::Rect* outInvalid,
                 bool skipRecalculation);
   void clearAllValues(bool notify, core::Rect* outInvalid, bool recordUndo);
+  /// Whether the cells still hold the generated demo values (the first script write clears them).
+  void setValuesPristine(bool value) { m_ValuesPristine = value; }
   /// The ChartValue script object of a cell, made once per cell and kept in the cache.
   void getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series);
   void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
   com::ComPtr<IUnknown> getSeriesTrendline(int64_t seriesId, int32_t number);
   void copyTrendlineMap(const TrendlineMap& source);
+  /// Whether every point value (of the first 200 points) reads as a date / as a number, as the
+  /// last calculation found (Chart_trendlines.cpp).
+  bool pointValuesAreDates();
+  bool pointValuesAreNumbers();
+  /// The point a trend line is fitted through for value record index: false when the chart
+  /// hides its base value and value is that base value, or when x is the point's own value and
+  /// the chart has fewer than 2 points; y is value, x is index + 1 or the point's value.
+  bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y);
+  /// The collection of the series, made, bound and entered in the map when missing; borrowed.
+  /// Null when the process cannot make one.
+  IUnknown* getSeriesTrendlines(int64_t seriesId);
+  /// Unbinds every trend-line collection from this chart and empties the map (a script may still
+  /// hold a collection after the chart goes).
+  void releaseTrendlines();
   void setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
                                const core::Numeric& bottom, bool given);
   void setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
@@ -1121,6 +1173,111 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
   ChartCalculator& calculator() { return m_calculator; }
+  /// The data roles of Scatter and Bubble charts (the chart's own model).
+  ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
+
+  // Painting. Painters take the target and the monochrome flag and report nothing; parts whose
+  // painters are not built yet are left out of the picture.
+
+  /// Black-and-white output: backgrounds white, frames and texts black, fills hatched. The flag
+  /// is the one the single-pass paints and the draws into a foreign target read.
+  bool isMonochrome() const { return m_paintPassFlag; }
+  void setMonochrome(bool value) { m_paintPassFlag = value; }
+  /// Builds every empty slot of the layer table for a paint of rect (Chart_paint.cpp).
+  void paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached);
+  /// Refreshes the cached numbers of the value cells in use before the body is painted.
+  void prepareDataForPaint();
+  /// The paint-time state that every paint starts from: interactive flag and monochrome brushes.
+  void refreshPaintState();
+  void paintLayerUnderData(grphcs::IGraphics* target, bool monochrome);
+  void paintLayerScales(grphcs::IGraphics* target, bool monochrome);
+  void paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome);
+  void paintLayerOverData(grphcs::IGraphics* target, bool monochrome);
+  void paintLayerCustom(grphcs::IGraphics* target, bool monochrome);
+  /// The series of the current chart type through its painter or its registered renderer
+  /// (Chart_typedispatch.cpp); a type with neither draws nothing.
+  void drawByChartType(grphcs::IGraphics* target, bool monochrome);
+  /// False (nothing registered) for a null renderer or one that does not accept the type.
+  bool registerTypeRenderer(int32_t type, TypeRendererRef renderer);
+  /// The renderer of the current chart type when it still accepts the type; empty otherwise.
+  TypeRendererRef findTypeRenderer();
+  /// The calculation's series count while a display order is in force, else the series in use.
+  int32_t getSeriesCount();
+  /// The series at a display index (negative: the summary series); null outside.
+  const SeriesData* getSeries(int32_t displayIndex);
+  /// The plot area in one pass (Chart_plotarea.cpp); nothing for a chart without data.
+  void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
+  /// The background layer: fill, frame and what lies under the data.
+  void paintPlotBackground(grphcs::IGraphics* target, bool monochrome);
+  /// Frames rect (its last pixels inside) by the border's kind and width, turned by angle
+  /// (radians) about its centre; unknown kinds draw nothing.
+  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border, const core::Rect& rect,
+                      uint32_t background, uint32_t borderColor, double angle);
+  /// The title and the legend in their areas (Chart_titlelegend.cpp).
+  void paintTitle(grphcs::IGraphics* target, bool monochrome);
+  void paintLegend(grphcs::IGraphics* target, bool monochrome);
+  /// The legend content rectangle (source, or the own layout's) less the host's scroll bar when
+  /// the legend scrolls.
+  void legendItemsRect(core::Rect& out, const core::Rect* source);
+  /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
+  /// height. Sets the legend's last index, page and first index (the first clamped).
+  bool computeLegendScrolling();
+  /// round(2 x scale factor), half away from zero, saturating.
+  int32_t twoPixelsScaled();
+  /// The widest legend text and the line height; false (nothing written) without items.
+  bool measureLegendItems(int32_t unused, int32_t& maxTextWidth, int32_t& lineHeight, grphcs::IGraphics* target);
+  /// The tallest legend text wrapped to textWidth.
+  void measureLegendItemHeight(int32_t textWidth, int32_t unused, int32_t& maxHeight, grphcs::IGraphics* target);
+  /// The brush of black-and-white output for a fill colour, from the cache of this paint pass.
+  void monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush);
+  /// A renderer's parameter into the chart's first funnel setting, without notice; a value that
+  /// is not finite is refused.
+  void storeRendererParameter(double value);
+  double rendererParameter() const { return m_props.FunnelNeckHeight; }
+  int32_t seriesCountInUse() const { return m_seriesInUse->size(); }
+  int32_t pointCountInUse() const { return m_pointsInUse->size(); }
+  int32_t activeSeriesInUse() const { return *m_activeSeriesInUse; }
+  int32_t activePointInUse() const { return *m_activePointInUse; }
+  /// The point record of the data in use; null outside.
+  const PointData* pointInUse(int32_t index) const;
+  bool isInteractive() const { return m_interactive; }
+  bool isDrawingToForeignTarget() const { return m_foreignTarget; }
+  int32_t paintMode() const { return m_paintMode; }
+  /// Draws the chart into a foreign target with a temporary area layout and calculation state,
+  /// which are swapped back afterwards, also when an exception passes (Chart_picture.cpp).
+  void drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom);
+  /// The same with the chart's own layout placed on rect, which it keeps.
+  void drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom);
+  /// The one-pass paint of a foreign draw once the layout is placed on rect.
+  void paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
+  /// A render-once request for a chart that paints itself: zoom 100, recalculation, in-place draw.
+  void renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect);
+  /// The three scroll bars as the last calculation left them (each pointer may be null).
+  void reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend);
+  /// getPicture in marked-up text: an SVG document drawn through the process's markup target.
+  void getMarkupPicture(core::KyPicture& out, const core::Rect& picture);
+
+  // Entrance animation (Chart_animationdriver.cpp).
+  /// Brings the animation flags up to date at the start of a paint: the driver learns the
+  /// calculated plot, and an animation that has just ended drops the background layer so the
+  /// final picture is painted. Answers whether an animation is running now.
+  bool refreshAnimationState();
+  /// The host extension's timeline factory; null without a host extension or when it has none.
+  com::ComPtr<host::ElementFactory> getHostElementFactory();
+
+  // What painters read of the points axis (Chart_renderdata.cpp). Stock charts draw every fourth
+  // point record.
+  /// The points-axis number of drawn point: its title as a number, or as a date the days since
+  /// the earliest point date plus 1. False (out untouched) for a date without an earliest date;
+  /// false and 0 for a title that is neither (or a point outside the data in use).
+  bool getPointAxisNumeric(int32_t point, core::Numeric& out);
+  /// The points-axis value at a drawn position, interpolated between the neighbouring points
+  /// (extrapolated past the ends); position + 1 without axis values.
+  double pointsAxisValueAt(bool useAxisValues, double position);
+  /// What the last recalculation found in the point titles.
+  bool arePointValuesDates() const;
+  bool arePointValuesNumbers() const;
+  core::Date getFirstPointDate() const;
 
  private:
   friend struct ChartTestAccess;
@@ -1128,6 +1285,7 @@ class Chart : public com::ObjectRoot<Chart>,
   friend class ChartStreamReader;
   friend class ChartStreamWriter;
   friend class ChartCalculator;
+  friend class ScatterDataModel;
 
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension();
@@ -1135,6 +1293,9 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* controllingUnknown() { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
+  /// Places the title, legend and plot areas in the chart rectangle with target (the
+  /// calculation's step; Chart_areas.cpp).
+  void placeAreas(grphcs::IGraphics* target);
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
@@ -1226,6 +1387,7 @@ class Chart : public com::ObjectRoot<Chart>,
   std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_PointScriptObjects;
   std::map<std::pair<int64_t, int64_t>, com::ComPtr<IUnknown>> m_ValueScriptObjects;
   std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
+  ChartScriptFace m_scriptFace{*this};
 
   // Painting state.
   bool m_LayoutPassPending = false;
@@ -1241,6 +1403,17 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The custom model's context for the calculation, handed back to the model when it paints
   /// (not owned).
   void* m_calculatorModelContext = nullptr;
+  /// Renderers of the chart types without a painter of their own, by chart type.
+  std::map<int32_t, TypeRendererRef> m_typeRenderers;
+  MonochromeBrushCache m_monochromeBrushes;
+  /// True while the chart draws into a foreign target (no legend regions are recorded).
+  bool m_foreignTarget = false;
+  /// True while a draw into a foreign target works on a temporary layout and calculation.
+  bool m_temporaryLayout = false;
+  /// True while getPicture renders with the scroll-bar report requested.
+  bool m_pictureScrollBars = false;
+  /// The zoom of the last draw into a foreign target.
+  int32_t m_drawingZoom = 100;
 
   // Data host binding.
   bool m_ValuesNotStored = false;
@@ -1267,6 +1440,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // Annotations, areas and sub-objects.
   com::ComPtr<IUnknown> m_GaugeChartQualityBands;
   uint32_t m_qualityBandsCookie = 0;
+  com::ComPtr<QualityBandsListener> m_qualityBandsListener;
   struct ScrollBarState {
     bool visible = false;
     int32_t last = 0;
@@ -1304,7 +1478,12 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IChartAxis> m_PointsAxis;
   com::ComPtr<IChartAxis> m_AdditionalValuesAxis;
   bool m_scatterOption = false;
+  /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
+  com::ComPtr<ScatterDataModel> m_ScatterDataModel;
+  com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
   ChartAnimationState* m_animation = nullptr;
+  /// An animation was in progress at the last paint.
+  bool m_animationRunning = false;
   IUnknown* m_paintDeadline = nullptr;
   IUnknown* m_markupTagger = nullptr;
   int32_t m_paintMode = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/IChart.h"
 #include "interactive/ChartServiceTables.h"
+#include "interactive/ChartsAnimationSetting.h"
 #include "interactive/ServiceDrawing.h"
 #include "interactive/TextFitting.h"
 #include "interactive/TimeUnits.h"
@@ -136,17 +137,34 @@ void ChartServiceObject::drawLineSample(grphcs::IGraphics* graphics, bool isBlac
 
 int32_t ChartServiceObject::chartTypeGroup(int32_t chartType) { return ChartServiceTables::chartTypeGroup(chartType); }
 
-IChartsViewSettings* ChartServiceObject::getChartsAnimation() { throwUnsupported(u"getChartsAnimation"); }
+IChartsViewSettings* ChartServiceObject::getChartsAnimation() {
+  // The host offers no settings cache here, so the service keeps the setting itself.
+  if (!m_animationSettingsLoaded) reloadChartsAnimation();
+  return m_animationSettings;
+}
 
-void ChartServiceObject::reloadChartsAnimation() { throwUnsupported(u"reloadChartsAnimation"); }
+void ChartServiceObject::reloadChartsAnimation() {
+  com::ComPtr<IChartsViewSettings> settings = readChartsAnimationSetting();
+  m_animationSettings = settings.get();
+  m_animationSettingsObject = com::ComPtr<IUnknown>(static_cast<IUnknown*>(settings.get()));
+  m_animationSettingsLoaded = true;
+}
 
-ChartAnimationGovernor& ChartServiceObject::animationGovernor() { throwUnsupported(u"animationGovernor"); }
+ChartAnimationGovernor& ChartServiceObject::animationGovernor() { return m_governor; }
 
-bool ChartServiceObject::isStampCurrent(IChart* /*chart*/) { throwUnsupported(u"isStampCurrent"); }
+bool ChartServiceObject::isStampCurrent(IChart* chart) {
+  if (!chart) return false;
+  auto entry = m_stamps.find(chart);
+  return entry != m_stamps.end() && entry->second == chart->getResetStamp();
+}
 
-void ChartServiceObject::storeStamp(IChart* /*chart*/) { throwUnsupported(u"storeStamp"); }
+void ChartServiceObject::storeStamp(IChart* chart) {
+  if (!chart) return;
+  m_stamps[chart] = chart->getResetStamp();
+  chart->setRegisteredWithService();
+}
 
-void ChartServiceObject::eraseStamp(IChart* /*chart*/) { throwUnsupported(u"eraseStamp"); }
+void ChartServiceObject::eraseStamp(IChart* chart) { m_stamps.erase(chart); }
 
 com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(IChart* /*chart*/, int32_t /*width*/,
                                                                  int32_t /*height*/, double /*scale*/,

@@ -7,9 +7,11 @@
 // animation governor, the client flag) and entry points (presenter choice, markup rendering,
 // selection XML forms).
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
 
+#include "interactive/ChartAnimationGovernorImpl.h"
 #include "interactive/TextUtilities.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Identifiers.h"
@@ -255,6 +257,15 @@ class ChartServiceObject : public com::ObjectRoot<ChartServiceObject>, public Ch
 
  private:
   bool m_isClient = false;
+  /// The reset stamp of each chart as its animation last saw it; a chart erases its entry when it
+  /// goes, so no key outlives its chart.
+  std::map<const IChart*, uint32_t> m_stamps;
+  ChartAnimationGovernorImpl m_governor;
+  /// The cached setting "Common/ChartsAnimation" (null when none was found) and whether it was
+  /// read; the object is kept through the first pointer.
+  com::ComPtr<IUnknown> m_animationSettingsObject;
+  IChartsViewSettings* m_animationSettings = nullptr;
+  bool m_animationSettingsLoaded = false;
 };
 
 }  // namespace chart

@@ -5,6 +5,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
+#include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "script/IChartAxis.h"
@@ -239,10 +240,6 @@ bool Chart::getHostFlag() { return m_hostFlag; }
 void Chart::setHostFlag(bool value) { m_hostFlag = value; }
 bool Chart::getValuesPristine() { return m_ValuesPristine; }
 ChartAnimationState* Chart::getAnimationDriver() { return m_animation; }
-bool Chart::getAnimationRunningState() {
-  if (m_animation) notImplemented("getAnimationRunningState with an animation driver");
-  return compatibilityVersion() >= 80305;
-}
 
 void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[0] = rect; }
 void Chart::setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[1] = rect; }
@@ -310,9 +307,10 @@ void Chart::setScatterOption(bool value) { m_scatterOption = value; }
 // Scales and palettes.
 
 tql::WString& Chart::getPointsScaleAutoTitle(tql::WString& out) {
-  if (m_props.ChartType == chart_type::Scatter || m_props.ChartType == chart_type::Bubble)
-    notImplemented("getPointsScaleAutoTitle of scatter and bubble charts");
   out = tql::WString();
+  // Scatter and bubble charts title their points axis after the series that supplies it.
+  if ((m_props.ChartType == chart_type::Scatter || m_props.ChartType == chart_type::Bubble) && m_ScatterDataModel)
+    m_ScatterDataModel->getPointsAxisSeriesText(out);
   return out;
 }
 tql::WString& Chart::getValuesScaleAutoTitle(tql::WString& out) {

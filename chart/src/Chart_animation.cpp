@@ -120,10 +120,6 @@ uint32_t Chart::allowedAnimationEffects() {
   }
 }
 
-void Chart::stopAnimation() {
-  // Stopping without an animation is harmless; a driver can only come from the render model.
-  if (m_animation) notImplemented("stopAnimation (animation driver)");
-}
 
 void Chart::setPaintDeadline(IUnknown* deadline) { m_paintDeadline = deadline; }
 void Chart::setMarkupTagger(IUnknown* tagger) { m_markupTagger = tagger; }

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "module/ProcessServices.h"
+#include "painters/ChartLegendPainter.h"
+#include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
@@ -32,9 +34,20 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     if (scaled >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(scaled);
   }
-  // Without a legend painter there is nothing that lays out the legend items, so an automatic
-  // legend stays empty; a legend placed by coordinates is unaffected.
-  bool legendMetrics(grphcs::IGraphics*, LegendMetrics&) override { return false; }
+  bool legendMetrics(grphcs::IGraphics* target, LegendMetrics& metrics) override {
+    core::KyLogFont font;
+    if (!target || FAILED(m_chart.createLegendFont(target, font))) return false;
+    ChartCalculator& calculator = m_chart.calculator();
+    calculator.classifyPointValues();
+    calculator.preparePointData();
+    ChartLegendPainter painter(m_chart);
+    painter.layout(target, font);
+    metrics.itemCount = static_cast<int32_t>(painter.entries().size());
+    metrics.widestTextWidth = painter.widestText();
+    metrics.lineHeight = painter.lineHeight();
+    metrics.wideSample = painter.hasLineSample();
+    return true;
+  }
   bool insetsPiePlot() override {
     return compatibilityVersion() >= 80314 && m_chart.getChartType() == 12 && m_chart.getLabelType() == 0;
   }
@@ -73,6 +86,11 @@ void Chart::setBounds(const core::Rect& rect) {
   if (rect == m_AreasLayout.bounds()) return;
   ChartAreaPlacementSource source(*this);
   m_AreasLayout.setBounds(rect, nullptr, source);
+}
+
+void Chart::placeAreas(grphcs::IGraphics* target) {
+  ChartAreaPlacementSource source(*this);
+  m_AreasLayout.setBounds(m_AreasLayout.bounds(), target, source);
 }
 
 int32_t Chart::hitTestArea(const core::Point& point) { return m_AreasLayout.hitTestArea(point); }

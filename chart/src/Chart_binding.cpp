@@ -4,7 +4,6 @@
 // out (one per identifier), and the copy of one language's texts into another.
 
 #include "ChartService.h"
-#include "engine/NotImplemented.h"
 #include "interactive/TextUtilities.h"
 #include "module/ChartBindings.h"
 #include "module/ProcessServices.h"
@@ -20,13 +19,27 @@ com::ComPtr<core::IContext> asContext(const com::ComPtr<IUnknown>& object) {
   return context;
 }
 
-/// The cached object of id, or the notice that making a new one is not possible in this build:
-/// the ChartPoint and ChartSeries script classes come with the chart's script objects.
+/// The cached object of id, or a new object of class clsid bound to chart and id and kept in the
+/// cache; null when the process cannot make one.
 com::ComPtr<core::IContext> cachedItemObject(std::unordered_map<int64_t, com::ComPtr<IUnknown>>& cache, int64_t id,
-                                             const char* kind) {
+                                             const CLSID& clsid, IChart* chart) {
   auto found = cache.find(id);
   if (found != cache.end()) return asContext(found->second);
-  notImplemented(kind);
+  com::ComPtr<ChartItemBinding> binding = createProcessObject<ChartItemBinding>(clsid);
+  if (!binding) return nullptr;
+  binding->bind(chart, id);
+  com::ComPtr<IUnknown> object = binding.as<IUnknown>();
+  cache.emplace(id, object);
+  return asContext(object);
+}
+
+/// Tells a cached part object (area or collection) that its chart is gone.
+void detachPartObject(IUnknown* object) {
+  if (!object) return;
+  if (com::ComPtr<ChartAreaBinding> area = com::queryInterface<ChartAreaBinding>(object)) area->detachChart();
+  if (com::ComPtr<ChartPointsBinding> points = com::queryInterface<ChartPointsBinding>(object)) points->detachChart();
+  if (com::ComPtr<ChartSeriesCollectionBinding> series = com::queryInterface<ChartSeriesCollectionBinding>(object))
+    series->detachChart();
 }
 
 void copyText(core::LocalWString& text, std::u16string_view target, std::u16string_view source) {
@@ -63,13 +76,13 @@ com::ComPtr<core::IContext> Chart::makeSeriesObject(int32_t index) {
 com::ComPtr<core::IContext> Chart::pointObjectForId(int64_t pointId) {
   int32_t index = 0;
   if (!findPointIndexById(pointId, index)) return nullptr;
-  return cachedItemObject(m_PointScriptObjects, pointId, "pointObjectForId (ChartPoint script objects)");
+  return cachedItemObject(m_PointScriptObjects, pointId, ids::kCLSID_ChartPoint, this);
 }
 
 com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
   int32_t index = 0;
   if (seriesId != m_SummarySeries.Id && !findSeriesIndexById(seriesId, index)) return nullptr;
-  return cachedItemObject(m_SeriesScriptObjects, seriesId, "seriesObjectForId (ChartSeries script objects)");
+  return cachedItemObject(m_SeriesScriptObjects, seriesId, ids::kCLSID_ChartSeries, this);
 }
 
 void Chart::releaseItemScriptObjects() {
@@ -79,6 +92,16 @@ void Chart::releaseItemScriptObjects() {
       if (binding) binding->detach();
     }
     cache->clear();
+  }
+  for (auto& [cell, object] : m_ValueScriptObjects) {
+    com::ComPtr<ChartValueBinding> binding = com::queryInterface<ChartValueBinding>(object.get());
+    if (binding) binding->detach();
+  }
+  m_ValueScriptObjects.clear();
+  // Areas and collections that scripts still hold must report the chart as gone.
+  for (com::ComPtr<IUnknown>& part : m_partScriptObjects) {
+    detachPartObject(part.get());
+    part = nullptr;
   }
 }
 

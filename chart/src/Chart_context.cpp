@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "annotations/ChartReferenceCollections.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/HResultOf.h"
@@ -122,6 +123,20 @@ void Chart::recreateSubObjects() {
     if (axis) axis->setOwnerChart(m_link);
     if (*slot) (*slot)->setOwnerChart(nullptr);
     *slot = axis;
+  }
+  struct ReferenceSlot {
+    com::ComPtr<IUnknown>* slot;
+    const CLSID* clsid;
+    int32_t axisKind;
+  };
+  for (const ReferenceSlot& references : {ReferenceSlot{&m_ValuesReferenceLines, &ids::kCLSID_ReferenceLineCollection, 0},
+                                          ReferenceSlot{&m_ValuesReferenceBands, &ids::kCLSID_ReferenceBandCollection, 0},
+                                          ReferenceSlot{&m_PointsReferenceLines, &ids::kCLSID_ReferenceLineCollection, 1},
+                                          ReferenceSlot{&m_PointsReferenceBands, &ids::kCLSID_ReferenceBandCollection, 1}}) {
+    com::ComPtr<IUnknown> collection =
+        makeChartReferenceCollection(static_cast<IChart*>(this), *references.clsid, references.axisKind);
+    unbindChartReferenceCollection(references.slot->get());
+    *references.slot = collection;
   }
   for (com::ComPtr<IChartColorPaletteDescription>* slot :
        {&m_ColorPaletteDescription, &m_ReferenceBandsColorPaletteDescription}) {

@@ -10,10 +10,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "annotations/ChartReferenceCollections.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartCollectionLimits.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "module/ChartUpdateGuard.h"
 #include "platform/host/ChartHostExtension.h"
+#include "script/CommonSettingsObject.h"
 #include "script/IChartAxis.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartScale.h"
@@ -186,6 +190,9 @@ void Chart::copyFrom(IUnknown* source) {
   compared(m_props.SurfaceColor, src.getSurfaceColor(), false, true);
   storeIfChanged(m_props.RadarChartScaleType, src.getRadarChartScaleType());
   compared(m_props.GaugeChartValueRepresentation, src.getGaugeChartValueRepresentation(), true, true);
+  if (com::ComPtr<IGaugeQualityBandCollection> bands =
+          queried<IGaugeQualityBandCollection>(m_GaugeChartQualityBands.get()))
+    bands->copyFrom(queried<IGaugeQualityBandCollection>(src.getGaugeChartQualityBands()).get());
   compared(m_props.BeginGaugeAngle, src.getBeginGaugeAngle(), true, true);
   compared(m_props.EndGaugeAngle, src.getEndGaugeAngle(), true, true);
   compared(m_props.GaugeThickness, src.getGaugeThickness(), true, true);
@@ -303,10 +310,21 @@ void Chart::copyFrom(IUnknown* source) {
   if (m_ReferenceBandsColorPaletteDescription)
     m_ReferenceBandsColorPaletteDescription->assign(
         queried<IChartColorPaletteDescription>(src.getReferenceBandsColorPaletteDescription()).get());
+  copyChartReferenceCollection(m_ValuesReferenceLines.get(), src.getValuesReferenceLines());
+  copyChartReferenceCollection(m_PointsReferenceLines.get(), src.getPointsReferenceLines());
+  copyChartReferenceCollection(m_ValuesReferenceBands.get(), src.getValuesReferenceBands());
+  copyChartReferenceCollection(m_PointsReferenceBands.get(), src.getPointsReferenceBands());
   compared(m_props.NonnumericValueUse, src.getNonnumericValueUse(), true, true);
   compared(m_props.PointsConnectionAcrossSkippedValues, src.getPointsConnectionAcrossSkippedValues(), true, true);
 
+  {
+    com::ComPtr<IChartToolTipSettings> settings = queried<IChartToolTipSettings>(m_CommonSettings.get());
+    com::ComPtr<IChartToolTipSettings> origin = queried<IChartToolTipSettings>(src.getCommonSettings());
+    if (settings && origin) copyCommonSettings(*settings, *origin);
+  }
   setSelectionMode(src.getSelectionMode());
+  if (com::ComPtr<ChartSelectedObjects> selection = queried<ChartSelectedObjects>(m_SelectedObjects.get()))
+    selection->assign(queried<ChartSelectedObjects>(src.getSelectedObjects()).get());
   setChartSourceKey(src.getChartSourceKey());
   setValuesEditMode(src.getValuesEditMode());
 }

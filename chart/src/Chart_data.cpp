@@ -6,6 +6,8 @@
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "engine/SampleRandom.h"
+#include "module/ChartBindings.h"
+#include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -400,16 +402,6 @@ IUnknown* Chart::findSeriesTrendlines(int64_t seriesId) {
 
 bool Chart::removeSeriesTrendlines(int64_t seriesId) { return m_trendlines.erase(seriesId) > 0; }
 
-com::ComPtr<IUnknown> Chart::getSeriesTrendline(int64_t seriesId, int32_t) {
-  if (!findSeriesTrendlines(seriesId)) return nullptr;
-  notImplemented("getSeriesTrendline (trend-line collections)");
-}
-
-void Chart::copyTrendlineMap(const TrendlineMap& source) {
-  m_trendlines.clear();
-  if (!source.empty()) notImplemented("copyTrendlineMap (trend-line collections)");
-}
-
 // Script objects of value cells, one per cell, kept in the cache under (point id, series id).
 
 void Chart::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
@@ -426,7 +418,12 @@ void Chart::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, 
     cached->second->QueryInterface(ids::kIID_IContext, out.putVoid());
     return;
   }
-  notImplemented("getOrCreateValueObject (ChartValue script objects)");
+  out = nullptr;
+  com::ComPtr<ChartValueBinding> binding = createProcessObject<ChartValueBinding>(ids::kCLSID_ChartValue);
+  if (!binding) return;
+  binding->bind(this, seriesId, pointId);
+  m_ValueScriptObjects.emplace(std::make_pair(pointId, seriesId), binding.as<IUnknown>());
+  binding->QueryInterface(ids::kIID_IContext, out.putVoid());
 }
 
 // Area coordinates and flags of the area layout.

@@ -17,13 +17,19 @@ void Chart::prepareLayout() {
   // Without a measuring target the pass stays pending for the next request.
   com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
   if (!measuring) return;
-  if (!m_CustomModel || !m_CustomModel->paintsItself())
-    notImplemented("prepareLayout (the plot-area and legend paints of the layout pass)");
+  refreshPaintState();
+  if (!m_CustomModel || !m_CustomModel->paintsItself()) {
+    // The plot-area paint ends the pass itself; nothing painted here is shown.
+    paintPlotArea(measuring.get(), false);
+    if (getShowLegend()) paintLegend(measuring.get(), false);
+    return;
+  }
   core::Rect view;
   getPlotViewRect(view);
   m_CustomModel->paint(measuring.get(), 0, 1, view, m_calculatorModelContext);
   m_LayoutPassPending = false;
   m_LegendLayoutPending = true;
+  if (getShowLegend()) paintLegend(measuring.get(), false);
 }
 
 void Chart::setCustomModel(ChartCustomModel* model) {

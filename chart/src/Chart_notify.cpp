@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "annotations/ChartTrendlineInterfaces.h"
 #include "platform/core/Clock.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -20,7 +21,10 @@ void Chart::markChanged() {
   std::vector<int64_t> gone;
   for (const auto& [seriesId, collection] : m_trendlines) {
     int32_t index = 0;
-    if (!findSeriesIndexById(seriesId, index)) gone.push_back(seriesId);
+    if (!findSeriesIndexById(seriesId, index))
+      gone.push_back(seriesId);
+    else if (com::ComPtr<ITrendlines> trendlines = com::queryInterface<ITrendlines>(collection.get()))
+      trendlines->resetPointSets();
   }
   for (int64_t seriesId : gone) m_trendlines.erase(seriesId);
 }

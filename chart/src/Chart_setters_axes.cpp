@@ -4,7 +4,7 @@
 
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartTypes.h"
-#include "engine/NotImplemented.h"
+#include "paint/ScatterAxisContext.h"
 #include "platform/host/ChartHostExtension.h"
 #include "script/IChartAxis.h"
 
@@ -168,9 +168,8 @@ bool Chart::isPointsAxisCategorical() {
       return true;
     case Scatter:
     case Bubble:
-      // The answer depends on the kind of the points-axis values, which the scatter data model
-      // classifies; that model is not part of this build.
-      notImplemented("isPointsAxisCategorical for scatter and bubble charts");
+      // Categorical while the points-axis values are neither dates nor numbers.
+      return !m_ScatterAxisContext || m_ScatterAxisContext->isPointsAxisCategorical();
     default:
       return type >= Column && type <= StackedBar3D;
   }

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "engine/ChartCustomModel.h"
-#include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -141,9 +140,7 @@ void Chart::publishScrollBars() {
 }
 
 void Chart::updateScrollBars(grphcs::IGraphics* target) {
-  // The legend's bar needs the legend items of the legend painter; say so before anything changes.
   const bool legendScrolls = getShowLegend() && m_props.LegendAreaScrolling;
-  if (legendScrolls) notImplemented("updateScrollBars of a scrolling legend (legend painter)");
 
   ScrollBarState& horizontal = m_scrollBars[kHorizontal];
   ScrollBarState& vertical = m_scrollBars[kVertical];
@@ -155,6 +152,7 @@ void Chart::updateScrollBars(grphcs::IGraphics* target) {
   if (!extension || !extension->supportsScrollBars()) {
     for (ScrollBarState& state : m_scrollBars) state.visible = false;
     if (m_CustomModel) computePlotBars();
+    if (legendScrolls) m_scrollBars[kLegend].visible = computeLegendScrolling();
     return;
   }
   horizontal.visible = false;
@@ -171,12 +169,19 @@ void Chart::updateScrollBars(grphcs::IGraphics* target) {
         !sameTriple(verticalBefore, vertical.last, vertical.page, vertical.first))
       extension->refreshScrollBar(host::kScrollBarVertical);
   }
-  m_scrollBars[kLegend].visible = false;
+  ScrollBarState& legend = m_scrollBars[kLegend];
+  if (!legendScrolls) {
+    legend.visible = false;
+    return;
+  }
+  const std::array<int32_t, 3> legendBefore{legend.last, legend.page, legend.first};
+  legend.visible = computeLegendScrolling();
+  if (extension->isScrollBarShown(host::kScrollBarLegend) &&
+      !sameTriple(legendBefore, legend.last, legend.page, legend.first))
+    extension->refreshScrollBar(host::kScrollBarLegend);
 }
 
 void Chart::scrollBy(int32_t delta, int32_t kind) {
-  if (m_CustomModel && kind != host::kScrollBarLegend && getShowLegend() && m_props.LegendAreaScrolling)
-    notImplemented("scrollBy with a scrolling legend (legend painter)");
   if (kind >= host::kScrollBarHorizontal && kind <= host::kScrollBarLegend) {
     int32_t& first = m_scrollBars[static_cast<std::size_t>(kind)].first;
     const int64_t moved = static_cast<int64_t>(first) + delta;

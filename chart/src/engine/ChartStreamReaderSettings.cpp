@@ -2,13 +2,19 @@
 #include <type_traits>
 
 #include "Chart.h"
+#include "annotations/ChartReferenceCollections.h"
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamReader.h"
+#include "interactive/ChartSelectedObjects.h"
+#include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "module/StreamHelpers.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/host/ChartHostExtension.h"
+#include "script/CommonSettingsObject.h"
 #include "script/IChartAxis.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartScale.h"
@@ -195,7 +201,19 @@ void ChartStreamReader::readSettings() {
   if (v >= 28) later(viaSetter(&Chart::setSurfaceColor, readColor(s)));
   if (v >= 29) later(viaSetter(&Chart::setRadarChartScaleType, s.getInt()));
   if (v >= 30) later(viaSetter(&Chart::setGaugeChartValueRepresentation, s.getInt()));
-  if (v >= 31) loadObject(nullptr);  // the quality bands are not built in this component yet
+  if (v >= 31) {
+    // The bands load into a copy of the chart's collection, which takes them at the commit.
+    com::ComPtr<IGaugeQualityBandCollection> own =
+        com::queryInterface<IGaugeQualityBandCollection>(m_chart.m_GaugeChartQualityBands.get());
+    com::ComPtr<IGaugeQualityBandCollection> staged;
+    if (own) {
+      staged = createProcessObject<IGaugeQualityBandCollection>(ids::kCLSID_GaugeQualityBandCollection);
+      if (!staged) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
+      staged->copyFrom(own.get());
+      m_subObjectSteps.push_back([own, staged](Chart&) { own->copyFrom(staged.get()); });
+    }
+    loadObject(staged.get());
+  }
   if (v >= 32) {
     later(viaSetter(&Chart::setBeginGaugeAngle, signedWord(s.getUInt())));
     later(viaSetter(&Chart::setEndGaugeAngle, signedWord(s.getUInt())));
@@ -342,10 +360,22 @@ void ChartStreamReader::readLateItems() {
   const int32_t v = m_version;
   core::ListInStream& s = m_stream;
   if (v >= 55) {
-    later([](Chart& chart) { chart.m_trendlines.clear(); });
-    // Trend-line collections are not built in this component yet: their lists are skipped.
+    // Each collection loads into a new object; the map is replaced only at commit.
     const uint32_t count = readListCount(kListBytes);
-    for (uint32_t k = 0; k < count; ++k) skipOneList();
+    std::vector<com::ComPtr<ITrendlines>> trendlines;
+    for (uint32_t k = 0; k < count; ++k) {
+      com::ComPtr<ITrendlines> collection = createProcessObject<ITrendlines>(ids::kCLSID_ChartTrendlines);
+      if (!collection) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
+      loadObject(collection.get());
+      trendlines.push_back(std::move(collection));
+    }
+    later([trendlines = std::move(trendlines)](Chart& chart) {
+      chart.m_trendlines.clear();
+      for (const com::ComPtr<ITrendlines>& collection : trendlines) {
+        collection->setChart(&chart);
+        chart.m_trendlines[collection->seriesId()] = com::ComPtr<IUnknown>(collection.get());
+      }
+    });
     if (m_seriesDesign) {
       for (int32_t k = 0; k <= m_seriesCount; ++k) {
         const int32_t index = k == m_seriesCount ? Chart::kSummarySeries : k;
@@ -459,7 +489,17 @@ void ChartStreamReader::readFinalItems() {
   const int32_t v = m_version;
   core::ListInStream& s = m_stream;
   if (v >= 67) {
-    for (int k = 0; k < 4; ++k) loadObject(nullptr);  // reference lines and bands: not built yet
+    // Each collection loads into a new one of its class, which the chart's own copies at the commit.
+    for (IUnknown* own : {m_chart.m_ValuesReferenceLines.get(), m_chart.m_ValuesReferenceBands.get(),
+                          m_chart.m_PointsReferenceLines.get(), m_chart.m_PointsReferenceBands.get()}) {
+      com::ComPtr<IUnknown> staged = makeStagedReferenceCollection(own);
+      if (own && !staged) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
+      if (staged)
+        m_subObjectSteps.push_back([own = com::ComPtr<IUnknown>(own), staged](Chart&) {
+          copyChartReferenceCollection(own.get(), staged.get());
+        });
+      loadObject(staged.get());
+    }
     loadObject(scratchPalette(false));
     loadObject(scratchPalette(true));
   }
@@ -468,8 +508,27 @@ void ChartStreamReader::readFinalItems() {
     later([value = s.getInt()](Chart& chart) { chart.m_props.PointsConnectionAcrossSkippedValues = value; });
   }
   if (v >= 69) {
-    loadObject(nullptr);  // the common settings object: not built yet
-    loadObject(nullptr);  // the selected objects: not built yet
+    com::ComPtr<IChartToolTipSettings> ownSettings =
+        com::queryInterface<IChartToolTipSettings>(m_chart.m_CommonSettings.get());
+    com::ComPtr<IChartToolTipSettings> stagedSettings;
+    if (ownSettings) {
+      stagedSettings = createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings);
+      if (!stagedSettings) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
+      m_subObjectSteps.push_back(
+          [ownSettings, stagedSettings](Chart&) { copyCommonSettings(*ownSettings, *stagedSettings); });
+    }
+    loadObject(stagedSettings.get());
+    // Reading a selection adds to it: the copy starts as the chart's own.
+    com::ComPtr<ChartSelectedObjects> ownSelection =
+        com::queryInterface<ChartSelectedObjects>(m_chart.m_SelectedObjects.get());
+    com::ComPtr<ChartSelectedObjects> stagedSelection;
+    if (ownSelection) {
+      stagedSelection = ownSelection->clone();
+      if (!stagedSelection) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
+      m_subObjectSteps.push_back(
+          [ownSelection, stagedSelection](Chart&) { ownSelection->assign(stagedSelection.get()); });
+    }
+    loadObject(stagedSelection.get());
     later([value = s.getInt()](Chart& chart) { chart.m_props.SelectionMode = value; });
     if (!m_valuesNotStored) {
       const uint64_t cells = static_cast<uint64_t>(m_seriesCount) * static_cast<uint64_t>(m_pointCount);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -565,7 +566,9 @@ struct IChart : IUnknown {
   virtual bool isAnimationAllowed() = 0;
   virtual uint32_t allowedAnimationEffects() = 0;
   virtual ChartAnimationState* getAnimationDriver() = 0;
-  virtual void animationTick(int32_t first, int32_t second) = 0;
+  /// Starts the animation when it may and ticks it; plotRect (may be null: an empty rectangle) is
+  /// the plot in pixels that the test render of a restart covers.
+  virtual void animationTick(int32_t word, const core::Rect* plotRect) = 0;
   virtual void setPaintDeadline(IUnknown* deadline) = 0;
   virtual void setMarkupTagger(IUnknown* tagger) = 0;
   virtual IUnknown* getMarkupTagger() = 0;
@@ -762,7 +765,9 @@ struct IChart : IUnknown {
   virtual bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                                std::vector<core::GenericValue>& pointsAxisValues) = 0;
   virtual void fillSeriesColorsByValue(IUnknown* appearance) = 0;
-  virtual core::Color makeDistinctColor(const core::Color& color) = 0;
+  /// A colour word (0x00BBGGRR) of the same hue and saturation as colorRef and another brightness,
+  /// not in used when one of its candidates is free.
+  virtual uint32_t makeDistinctColor(uint32_t colorRef, const std::set<uint32_t>& used) = 0;
   virtual void materializePaletteColors() = 0;
 
   /// Accepts nothing and answers 0.

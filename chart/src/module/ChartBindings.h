@@ -26,6 +26,8 @@ struct ChartAreaBinding : IUnknown {
 struct ChartItemBinding : IUnknown {
   static constexpr IID iid = ids::kIID_ChartItemBinding;
   virtual void bind(IChart* chart, int64_t id) = 0;
+  /// The bound chart (not counted); null while unbound or once the chart has gone.
+  virtual IChart* getChart() = 0;
   virtual int64_t getId() = 0;
   virtual void detach() = 0;
 

@@ -55,6 +55,7 @@ class ChartItemScriptObject : public com::ObjectRoot<Derived>, public ScriptObje
     m_chart = chart;
     m_id = id;
   }
+  IChart* getChart() override { return m_chart; }
   int64_t getId() override { return m_id; }
   void detach() override { m_chart = nullptr; }
   IChart* chart() const { return m_chart; }

@@ -4,13 +4,19 @@
 
 #include "Chart.h"
 #include "ChartService.h"
+#include "annotations/GaugeQualityBandClassRecords.h"
+#include "annotations/ReferenceClassRecords.h"
+#include "annotations/TrendlineClassRecords.h"
 #include "enums/EnumClassRecords.h"
+#include "interactive/ChartSelectedObjectsSet.h"
 #include "module/CategoryMaps.h"
 #include "module/ChartTypeInfoProvider.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/Creator.h"
 #include "platform/com/Identifiers.h"
 #include "script/ValueTypeClassRecords.h"
+#include "script/chart/ChartTypeObject.h"
+#include "script/items/ItemScriptClassRecords.h"
 
 namespace chart {
 
@@ -36,12 +42,23 @@ constinit core::ModuleClassRecord g_chartServiceRecord = core::makeClassRecord(
 
 core::ModuleClassRecord* const kChartServiceRecords[] = {&g_chartServiceRecord};
 
+constinit core::ModuleClassRecord g_selectedObjectsRecord = core::makeClassRecord(
+    ids::kCLSID_ChartSelectedObjects, &createChartSelectedObjectsInstance, core::ClassKind::Object, kModuleName);
+
+core::ModuleClassRecord* const kSelectedObjectsRecords[] = {&g_selectedObjectsRecord};
+
 const ClassFamily kFamilies[] = {
     {"chart engine", kChartRecords},
     {"type-information provider", kTypeInfoProviderRecords},
     {"system enumerations", enumerationClassRecords()},
     {"chart service", kChartServiceRecords},
     {"chart value types", valueTypeClassRecords()},
+    {"chart script object", chartScriptClassRecords()},
+    {"chart item script types", itemScriptClassRecords()},
+    {"selected objects", kSelectedObjectsRecords},
+    {"gauge quality bands", gaugeQualityBandClassRecords()},
+    {"trend lines", trendlineClassRecords()},
+    {"reference lines and bands", referenceClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

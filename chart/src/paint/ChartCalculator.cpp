@@ -1,16 +1,22 @@
 #include "paint/ChartCalculator.h"
 
 #include "Chart.h"
+#include "ChartService.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/IsometricElement.h"
+#include "paint/PixelRounding.h"
+#include "paint/TypeRenderer.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Font.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/host/ChartHostExtension.h"
+#include "script/IChartScale.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace chart {
@@ -18,46 +24,6 @@ namespace chart {
 namespace {
 
 namespace ct = chart_type;
-
-bool isColumnOrBarOwnType(int32_t type) { return type >= ct::Column && type <= ct::StackedBar3D; }
-
-bool isStackedRangeType(int32_t type) {
-  switch (type) {
-    case ct::StackedArea:
-    case ct::StackedColumn:
-    case ct::StackedColumn3D:
-    case ct::StackedBar:
-    case ct::StackedBar3D:
-    case ct::StackedLine:
-    case ct::NormalizedArea:
-    case ct::NormalizedColumn:
-    case ct::NormalizedColumn3D:
-    case ct::NormalizedBar3D:
-    case ct::RadarStackedLine:
-    case ct::RadarStackedArea:
-    case ct::RadarNormalizedArea:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool isIndicator(const SeriesData& series) { return series.GraphicalRepresentationType == 1; }
-
-/// Widens [min, max] and the absolute pair by one value; the first value sets them.
-void widen(SeriesExtremes& range, double value, bool& first) {
-  const double magnitude = std::fabs(value);
-  if (first) {
-    range.minValue = range.maxValue = value;
-    range.minAbsValue = range.maxAbsValue = magnitude;
-    first = false;
-    return;
-  }
-  range.minValue = std::min(range.minValue, value);
-  range.maxValue = std::max(range.maxValue, value);
-  range.minAbsValue = std::min(range.minAbsValue, magnitude);
-  range.maxAbsValue = std::max(range.maxAbsValue, magnitude);
-}
 
 /// Reads as the platform's parsing decides; a failed conversion is an answer, not an error.
 template <class Read>
@@ -70,273 +36,182 @@ bool reads(Read read) {
   }
 }
 
+
+/// Gives a target made by the calculation the host's drawing resource, as the host's own
+/// targets carry it.
+void prepareGraphicsFromHost(grphcs::IGraphics* target, const com::ComPtr<host::ChartHostExtension>& extension) {
+  if (!target || !extension || target->attachedObject()) return;
+  com::ComPtr<IUnknown> resource;
+  extension->getDrawingResource(resource.put());
+  if (resource) target->attachObject(resource.get());
+}
+
+/// Clears a flag of the calculator when the scope ends, also when an exception passes.
+class ResumeUpdatesGuard {
+ public:
+  explicit ResumeUpdatesGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~ResumeUpdatesGuard() { m_flag = false; }
+  ResumeUpdatesGuard(const ResumeUpdatesGuard&) = delete;
+  ResumeUpdatesGuard& operator=(const ResumeUpdatesGuard&) = delete;
+
+ private:
+  bool& m_flag;
+};
+
+/// Publishes the target of the running recalculation and withdraws it when it ends.
+class TargetScope {
+ public:
+  TargetScope(grphcs::IGraphics*& slot, grphcs::IGraphics* target) : m_slot(slot) { m_slot = target; }
+  ~TargetScope() { m_slot = nullptr; }
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+ private:
+  grphcs::IGraphics*& m_slot;
+};
+
 }  // namespace
 
 ChartCalculator::ChartCalculator(Chart* owner) : chart(owner), hostVersion(compatibilityVersion()) {}
 
+ChartCalculator::~ChartCalculator() {
+  // Series, values, then points scale element.
+  for (std::size_t i = isometricElements.size(); i-- > 0;) isometricElements[i].reset();
+}
+
 bool ChartCalculator::isOwnCalculator() const { return chart && &chart->m_calculator == this; }
+
+IChartScale* ChartCalculator::pointsScale() const { return chart ? chart->m_scales[0].get() : nullptr; }
+IChartScale* ChartCalculator::valuesScale() const { return chart ? chart->m_scales[1].get() : nullptr; }
+IChartScale* ChartCalculator::seriesScale() const { return chart ? chart->m_scales[2].get() : nullptr; }
+
+double ChartCalculator::scaleFactor() const { return chart ? chart->getScaleFactor() : 1.0; }
+
+int32_t ChartCalculator::tenPixelsScaledWhenEnabled() const {
+  return columns3D ? roundPixel(10.0 * scaleFactor()) : 0;
+}
 
 void ChartCalculator::recalculate(grphcs::IGraphics* target) {
   if (!chart) return;
   if (!chart->isClassicRendering()) return;
-  if (chart->m_RefreshSuspended) return;
+  if (updateSuspended || chart->m_RefreshSuspended) return;
   if (isOwnCalculator()) {
     const core::Rect& bounds = chart->m_AreasLayout.bounds();
     if (bounds.right == bounds.left || bounds.bottom == bounds.top) return;
   }
+  com::ComPtr<host::ChartHostExtension> extension = chart->hostExtension();
   // A recalculation measures text, so it never runs without a target; one made here lives for
   // this call only.
   com::ComPtr<grphcs::IGraphics> measuring;
   if (!target) {
     measuring = createGraphics(1, 1, 0);
     if (!measuring) return;
+    prepareGraphicsFromHost(measuring.get(), extension);
+    target = measuring.get();
   }
   hostVersion = compatibilityVersion();
-  runPass();
+  prepareGraphicsFromHost(target, extension);
+  TargetScope published(m_target, target);
+
+  if (!keepAreaRects) {
+    // Setters that the placement calls must not start a nested recalculation.
+    ResumeUpdatesGuard suspended(updateSuspended);
+    chart->placeAreas(target);
+  }
+  // Hosts up to 80310 get the current pass as well: the older pass with its label reruns is not
+  // built in this component.
+  recalculateCurrent(target);
+  finishScale();
+  resolveSeriesColors();
   chart->m_LayoutPassPending = true;
 }
 
-void ChartCalculator::runPass() {
+void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
+  baseValue = core::Numeric();
+  if (chart->isTypeOutsideStackedNormalizedPieRadarSet()) baseValue = chart->getBaseValue();
+  preparePointData();
+
   const int32_t type = chart->m_props.ChartType;
-  baseValue = chart->isTypeOutsideStackedNormalizedPieRadarSet() ? chart->getBaseValue() : core::Numeric();
-  if (hostVersion > 80310) {
-    categoryColumns = (type >= 4 && type <= 11) || type == 14 || type == 15 || type == 16 || type == 19 ||
-                      (type >= 21 && type <= 25) || (type >= 28 && type <= 32);
-    columns3D = type == 6 || type == 7 || type == 10 || type == 11 || type == 29 || type == 31;
-  }
-  const int32_t seriesCount = chart->m_seriesInUse->size();
-  m_extremes.assign(static_cast<std::size_t>(seriesCount) + 1, SeriesExtremes());
-  for (int32_t i = 0; i < seriesCount; ++i) computeSeriesExtremes(i);
-  foldSummarySeries();
-  buildDisplayOrder();
-  if (summarySeriesShown) computeSeriesExtremes(-1);
-  computeDataRange();
+  categoryColumns = (type >= 4 && type <= 11) || type == 14 || type == 15 || type == 16 || type == 19 ||
+                    (type >= 21 && type <= 25) || (type >= 28 && type <= 32);
+  columns3D = type == 6 || type == 7 || type == 10 || type == 11 || type == 29 || type == 31;
+
+  measureFontHeights(target);
+  takePlotRect();
+  // Again on the final plot rectangle, which the smoothing of the extremes depends on.
+  preparePointData();
   classifyPointValues();
+  collectIndicatorSeries();
+  computePieSlices();
   computeRadarAngles();
   computeGaugeAngles();
-  resolveSeriesColors();
+  computeValueScale();
+  layoutCurrent(target);
+  computeAxisAnchors();
+  publishScaleAxisLines();
+  if (TypeRendererRef renderer = chart->findTypeRenderer()) renderer->afterRecalculate(*this);
 }
 
-const SeriesExtremes* ChartCalculator::seriesExtremes(int32_t modelIndex) const {
-  const std::size_t slot = static_cast<std::size_t>(modelIndex + 1);
-  if (modelIndex < -1 || slot >= m_extremes.size()) return nullptr;
-  return &m_extremes[slot];
+void ChartCalculator::finishScale() {
+  scaleDegenerate = std::fabs(scaleStep.toDouble()) < 2.220446049250313e-16;
+  const double base = chart->getBaseValue().toDouble();
+  double unclamped = 0.0;
+  recordValueToCoordinate(1.0, &unclamped, base);
+  baseCoordinate = scaleDegenerate ? 0.0 : unclamped;
+  baseValueNumber = base;
+  const double scaleMaxNumber = scaleMax.toDouble();
+  const double scaleMinNumber = scaleMin.toDouble();
+  double limited = base;
+  if (scaleMaxNumber < base)
+    limited = scaleMaxNumber;
+  else if (scaleMinNumber > base)
+    limited = scaleMinNumber;
+  clampedBaseCoordinate = recordValueToCoordinate(1.0, nullptr, limited);
+  highLimitCoordinate = recordValueToCoordinate(1.0, nullptr, (scaleMax + core::Numeric::fromString("0.1")).toDouble());
+  lowLimitCoordinate = recordValueToCoordinate(1.0, nullptr, (scaleMin - core::Numeric::fromString("0.1")).toDouble());
 }
 
-int32_t ChartCalculator::toModelSeriesIndex(int32_t displayIndex) const {
-  if (displayIndex == -1) return -1;
-  if (!summarySeriesShown && !seriesHidden) return displayIndex;
-  if (displayIndex < 0 || static_cast<std::size_t>(displayIndex) >= displayOrder.size()) return -1;
-  return displayOrder[static_cast<std::size_t>(displayIndex)];
+void ChartCalculator::takePlotRect() {
+  if (isOwnCalculator())
+    chart->getPlotViewRect(plotRect);
+  else
+    plotRect = chart->m_AreasLayout.plotHolder().contentRect;
 }
 
-void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
-  SeriesExtremes& range = m_extremes[static_cast<std::size_t>(modelIndex + 1)];
-  const bool displayed = range.displayed;
-  range = SeriesExtremes();
-  range.displayed = displayed;
-  const SeriesData& series = modelIndex < 0 ? *chart->m_summaryInUse : (*chart->m_seriesInUse)[modelIndex];
-  const int32_t type = chart->m_props.ChartType;
-  const bool activePointOnly = type == ct::Pie || type == ct::Pie3D || type == ct::Gauge;
-  const int32_t activePoint = *chart->m_activePointInUse;
-  bool first = true;
-  for (std::size_t p = 0; p < series.Values.size(); ++p) {
-    if (activePointOnly && static_cast<int32_t>(p) != activePoint) continue;
-    const ChartValueData& cell = series.Values[p];
-    if (cell.HasNumber) widen(range, cell.NumberCache, first);
+int32_t ChartCalculator::scaleFontHeight(grphcs::IGraphics* target, IChartScale* scale) {
+  if (!scale || !target) return 0;
+  core::KyLogFont font;
+  const core::Font& labelFont = scale->getLabelFont();
+  // An automatic scale font follows the plot area's.
+  const HRESULT made = labelFont.isAutomatic() ? chart->createFont(target, false, nullptr, font)
+                                               : chart->createFont(target, false, &labelFont, font);
+  if (FAILED(made)) return 0;
+  int32_t height = 0;
+  if (FAILED(target->getFontHeight(font, &height))) return 0;
+  return height;
+}
+
+void ChartCalculator::measureFontHeights(grphcs::IGraphics* target) {
+  plotFontHeight = 0;
+  core::KyLogFont plotFont;
+  if (SUCCEEDED(chart->createFont(target, false, nullptr, plotFont))) {
+    int32_t height = 0;
+    if (SUCCEEDED(target->getFontHeight(plotFont, &height))) plotFontHeight = height;
   }
-  range.hasValues = !first;
-}
-
-void ChartCalculator::foldSummarySeries() {
-  const int32_t type = chart->m_props.ChartType;
-  const int32_t seriesCount = chart->m_seriesInUse->size();
-  summarySeriesShown = false;
-  seriesHidden = false;
-  displaySeriesCount = seriesCount;
-  if (type == ct::Stock || type == ct::OpenHighLowClose || type == ct::Scatter || type == ct::Bubble) return;
-
-  SeriesData& summary = *chart->m_summaryInUse;
-  for (ChartValueData& cell : summary.Values) cell.setValue(core::Value(0.0));
-
-  int32_t hiddenCount = 0;
-  for (int32_t i = 0; i < seriesCount; ++i) {
-    const bool hidden = (*chart->m_seriesInUse)[i].ShowGraphicalDataRepresentationInChart == 2;
-    m_extremes[static_cast<std::size_t>(i) + 1].displayed = !hidden;
-    if (hidden) {
-      seriesHidden = true;
-      ++hiddenCount;
-    }
-  }
-  const int32_t mode = chart->m_props.MaxSeries;
-  if (mode != 1 && mode != 2) return;
-
-  const bool columnOrBar = isColumnOrBarOwnType(type);
-  auto skipsForColumns = [&](const SeriesData& series) { return columnOrBar && isIndicator(series); };
-  double largest = 0.0;
-  int32_t alwaysShown = 0;
-  for (int32_t i = 0; i < seriesCount; ++i) {
-    const SeriesData& series = (*chart->m_seriesInUse)[i];
-    if (skipsForColumns(series) || series.ShowGraphicalDataRepresentationInChart == 2) continue;
-    largest = std::max(largest, m_extremes[static_cast<std::size_t>(i) + 1].maxAbsValue);
-    if (series.ShowGraphicalDataRepresentationInChart == 1) ++alwaysShown;
-  }
-  dataMaxAbs = largest;
-
-  auto foldInto = [&](int32_t i) {
-    summarySeriesShown = true;
-    m_extremes[static_cast<std::size_t>(i) + 1].displayed = false;
-    const SeriesData& series = (*chart->m_seriesInUse)[i];
-    const std::size_t count = std::min(series.Values.size(), summary.Values.size());
-    for (std::size_t p = 0; p < count; ++p) {
-      const ChartValueData& cell = series.Values[p];
-      if (!cell.HasNumber) continue;
-      ChartValueData& total = summary.Values[p];
-      total.setValue(core::Value(total.NumberCache + cell.NumberCache));
-    }
-  };
-
-  const bool summaryIsIndicator = columnOrBar && isIndicator(summary);
-  if (mode == 1) {
-    const int32_t maxCount = chart->m_props.MaxSeriesCount;
-    int32_t n = seriesCount;
-    if (columnOrBar) {
-      for (int32_t i = 0; i < seriesCount; ++i) {
-        const SeriesData& series = (*chart->m_seriesInUse)[i];
-        if (isIndicator(series) || series.ShowGraphicalDataRepresentationInChart == 2) --n;
-      }
-    } else {
-      n -= hiddenCount;
-    }
-    if (n <= maxCount) return;
-    // Widened and capped: a stored count far below the series count must neither overflow nor
-    // loop past the point where every candidate is folded.
-    int64_t folds = int64_t{n} - maxCount + alwaysShown + 1 - (summaryIsIndicator ? 1 : 0);
-    folds = std::min<int64_t>(folds, int64_t{seriesCount} + 1);
-    for (; folds > 0; --folds) {
-      int32_t smallest = -1;
-      for (int32_t i = 0; i < seriesCount; ++i) {
-        const SeriesData& series = (*chart->m_seriesInUse)[i];
-        const SeriesExtremes& range = m_extremes[static_cast<std::size_t>(i) + 1];
-        if (!range.displayed || series.ShowGraphicalDataRepresentationInChart == 1 || skipsForColumns(series))
-          continue;
-        if (smallest < 0 || range.maxAbsValue < m_extremes[static_cast<std::size_t>(smallest) + 1].maxAbsValue)
-          smallest = i;
-      }
-      if (smallest >= 0) foldInto(smallest);
-    }
-    const int64_t shown = int64_t{seriesCount} + maxCount - n + (summaryIsIndicator ? 1 : 0);
-    displaySeriesCount = static_cast<int32_t>(std::clamp<int64_t>(shown, 0, int64_t{seriesCount} + 1));
+  valuesScaleFontHeight = scaleFontHeight(target, valuesScale());
+  pointsScaleFontHeight = scaleFontHeight(target, pointsScale());
+  seriesScaleFontHeight = scaleFontHeight(target, seriesScale());
+  const core::Font& labelFont = chart->m_props.LabelFont;
+  if (labelFont.isAutomatic()) {
+    valueLabelFontHeight = plotFontHeight;
     return;
   }
-
-  const double threshold = chart->m_props.MaxSeriesPercent * largest / 100.0;
-  for (int32_t i = 0; i < seriesCount; ++i) {
-    const SeriesData& series = (*chart->m_seriesInUse)[i];
-    if (skipsForColumns(series)) continue;
-    SeriesExtremes& range = m_extremes[static_cast<std::size_t>(i) + 1];
-    const int32_t shown = series.ShowGraphicalDataRepresentationInChart;
-    if (shown == 0 && threshold > range.maxAbsValue) {
-      --displaySeriesCount;
-      foldInto(i);
-    } else if (shown == 2) {
-      range.displayed = false;
-      --displaySeriesCount;
-    }
+  valueLabelFontHeight = 0;
+  core::KyLogFont font;
+  if (SUCCEEDED(chart->createFont(target, false, &labelFont, font))) {
+    int32_t height = 0;
+    if (SUCCEEDED(target->getFontHeight(font, &height))) valueLabelFontHeight = height;
   }
-  if (summarySeriesShown) ++displaySeriesCount;
-}
-
-void ChartCalculator::buildDisplayOrder() {
-  if (!summarySeriesShown && !seriesHidden) {
-    displayOrder.clear();
-    return;
-  }
-  displayOrder.assign(static_cast<std::size_t>(std::max(displaySeriesCount, 0)), -1);
-  std::size_t j = 0;
-  const int32_t seriesCount = chart->m_seriesInUse->size();
-  for (int32_t i = 0; i < seriesCount; ++i) {
-    if (!m_extremes[static_cast<std::size_t>(i) + 1].displayed) continue;
-    if (j < displayOrder.size())
-      displayOrder[j] = i;
-    else
-      displayOrder.push_back(i);
-    ++j;
-  }
-  if (summarySeriesShown) {
-    displayOrder.resize(j + 1);
-    displayOrder[j] = -1;
-  } else {
-    displayOrder.resize(j);
-  }
-  displaySeriesCount = static_cast<int32_t>(displayOrder.size());
-}
-
-void ChartCalculator::computeDataRange() {
-  dataMin = dataMax = dataMinAbs = dataMaxAbs = 0.0;
-  const int32_t type = chart->m_props.ChartType;
-  SeriesExtremes range;
-  bool first = true;
-
-  if (type == ct::Stock || type == ct::OpenHighLowClose) {
-    const int32_t active = *chart->m_activeSeriesInUse;
-    if (active < 0 || active >= displaySeriesCount || active >= chart->m_seriesInUse->size()) return;
-    range = m_extremes[static_cast<std::size_t>(active) + 1];
-    first = false;
-  } else if (isStackedRangeType(type)) {
-    const bool relative = !isNormalizedOrDonutType(type) && hostVersion > 80311;
-    const bool shifted = relative && isColumnOrBarType(type);
-    const double base = chart->getBaseValue().toDouble();
-    const int32_t points = *chart->m_pointCountInUse;
-    const int32_t nonnumeric = chart->m_props.NonnumericValueUse;
-    for (int32_t p = 0; p < points; ++p) {
-      double up = shifted ? base : 0.0;
-      double down = up;
-      for (int32_t i = 0; i < displaySeriesCount; ++i) {
-        const int32_t model = toModelSeriesIndex(i);
-        if (model >= chart->m_seriesInUse->size()) continue;
-        const SeriesData& series = model < 0 ? *chart->m_summaryInUse : (*chart->m_seriesInUse)[model];
-        const bool present = p < static_cast<int32_t>(series.Values.size()) &&
-                             series.Values[static_cast<std::size_t>(p)].HasNumber;
-        const double v = present ? series.Values[static_cast<std::size_t>(p)].NumberCache : 0.0;
-        double s;
-        if (isIndicator(series) && (isColumnOrBarOwnType(type) || (!present && nonnumeric != 0 && nonnumeric != 1))) {
-          s = v;
-        } else if (!relative) {
-          up += v;
-          s = up;
-        } else if (v > base) {
-          up += shifted ? v - base : v;
-          s = up;
-        } else {
-          down += shifted ? v - base : v;
-          s = down;
-        }
-        widen(range, s, first);
-      }
-    }
-    if (type == ct::StackedArea && !first && std::fabs(range.minValue) < 1.1920928955078125e-7) range.minValue = 0.0;
-  } else {
-    for (int32_t i = 0; i < displaySeriesCount; ++i) {
-      const int32_t model = toModelSeriesIndex(i);
-      const SeriesExtremes* series = seriesExtremes(model);
-      if (!series) continue;
-      if (first) {
-        range = *series;
-        first = false;
-        continue;
-      }
-      range.minValue = std::min(range.minValue, series->minValue);
-      range.maxValue = std::max(range.maxValue, series->maxValue);
-      range.minAbsValue = std::min(range.minAbsValue, series->minAbsValue);
-      range.maxAbsValue = std::max(range.maxAbsValue, series->maxAbsValue);
-    }
-  }
-  if (first) return;
-  dataMin = range.minValue;
-  dataMax = range.maxValue;
-  dataMinAbs = range.minAbsValue;
-  dataMaxAbs = range.maxAbsValue;
 }
 
 void ChartCalculator::classifyPointValues() {

@@ -1,12 +1,23 @@
 #pragma once
 // The calculation state of a chart: what its last recalculation produced for painters, hit tests
-// and scale painters to read (value range, display order, angles, point-title kinds).
+// and scale painters to read (value range and scale, display order, margins, category steps,
+// pie, radar and gauge geometry, the isometric projection and the axis anchors).
+//   ChartCalculator.cpp          construction, recalculate, the pass, finishScale, fonts, angles
+//   ChartSeriesPreparation.cpp   extremes, summary folding, display order, data range, pie slices
+//   ChartScaleRange.cpp          the automatic value scale
+//   ChartCoordinateMapping.cpp   point access and value-to-offset mapping
+//   ChartScaleAnchors.cpp        scale title areas, axis anchors and scale lines
+//   ChartLayoutPass.cpp          the layout of the plot by chart-type family
+//   ChartCategorySteps.cpp       category steps and the 3-D projection
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Date.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numeric.h"
+#include "platform/tql/BasicString.h"
 
 namespace grphcs {
 struct IGraphics;
@@ -15,6 +26,9 @@ struct IGraphics;
 namespace chart {
 
 class Chart;
+class ChartValueData;
+class IsometricElement;
+struct IChartScale;
 
 /// Extremes of one series' counted values, written by the data preparation.
 struct SeriesExtremes {
@@ -26,29 +40,115 @@ struct SeriesExtremes {
   bool displayed = true;
 };
 
+/// One pie or donut slice of a series, angles in radians from 0 in display order.
+struct PieSlice {
+  double sliceStart = 0.0;
+  double sliceEnd = 0.0;
+  double slicePercent = 0.0;
+  tql::WString sliceLabel;
+  bool sliceSeparated = false;
+};
+
 /// Embedded in every chart, which owns it; the calculator never outlives nor owns its chart.
-/// Fields keep the results of the last recalculation that got past its guards.
+/// Fields keep the results of the last recalculation that got past its guards. No operation
+/// reports an error: degenerate input (empty rectangles, zero steps, zero totals) clears the
+/// validity flags or yields zero offsets.
 class ChartCalculator {
  public:
   /// Stores the owner (borrowed) and reads the host's compatibility version.
   explicit ChartCalculator(Chart* owner);
+  ~ChartCalculator();
+  ChartCalculator(const ChartCalculator&) = delete;
+  ChartCalculator& operator=(const ChartCalculator&) = delete;
 
   /// The update entry. Does nothing while the chart is presented through the render model, while
-  /// the chart's refresh is suspended, or (for the chart's own calculator) while the chart
-  /// rectangle has no width or no height; every field then stays as it was. A null target is
-  /// replaced by a 1 x 1 measuring target; without a graphics factory nothing happens either.
+  /// updates or the chart's refresh are suspended, or (for the chart's own calculator) while the
+  /// chart rectangle has no width or no height; every field then stays as it was. A null target
+  /// is replaced by a 1 x 1 measuring target; without a graphics factory nothing happens either.
+  /// Hosts up to 80310 get the current pass too: the older pass is not built.
   void recalculate(grphcs::IGraphics* target);
+  /// The current pass (hosts above 80310).
+  void recalculateCurrent(grphcs::IGraphics* target);
+  /// The post-pass: degenerate flag and the four offsets of the base value and the limits.
+  void finishScale();
   /// Records whether all examined point titles read as dates and whether all read as numbers;
   /// looks at no more than the first 200 points.
   void classifyPointValues();
-  /// The model series index of a display index; -1 (the summary series) stays -1. Without a
-  /// display order in use the index maps to itself; an index outside the order gives -1.
-  int32_t toModelSeriesIndex(int32_t displayIndex) const;
+  void measureFontHeights(grphcs::IGraphics* target);
+  /// plotRect from the chart's plot area, less the scroll strips for the own calculator.
+  void takePlotRect();
+  void computeRadarAngles();
+  void computeGaugeAngles();
+  /// round(10 x scale factor) while columns3D is set, else 0: the depth of 3-D columns and bars.
+  int32_t tenPixelsScaledWhenEnabled() const;
+  /// The drawing target of the recalculation that is running; null outside one.
+  grphcs::IGraphics* calculationTarget() const { return m_target; }
+
+  // Series data preparation.
+  void preparePointData();
+  void computeSeriesExtremes(int32_t modelIndex);
+  /// Widens the extremes to a smoothed curve; smoothing is not built, so the extremes of the
+  /// points stand.
+  void computeSmoothedSeriesExtremes(int32_t modelIndex);
+  void foldSummarySeries();
+  void buildDisplayOrder();
+  void computeDataRange();
+  void collectIndicatorSeries();
+  void computePieSlices();
   /// The extremes of a model series (-1 the summary series) from the last recalculation; null
   /// for an index that the last recalculation did not see.
   const SeriesExtremes* seriesExtremes(int32_t modelIndex) const;
+  /// The slice of a model series (-1 the summary series); null without valid slices or for an
+  /// index outside the last computation.
+  const PieSlice* pieSlice(int32_t modelIndex) const;
+
+  // Value scale.
+  void computeValueScale();
+
+  // Point access and mapping (series indexes are display indexes; -1 the summary series).
+  /// The value cell of the series at the point; null for indexes outside the data in use.
+  const ChartValueData* getPointRecord(int32_t series, int32_t point) const;
+  bool getPointNumeric(int32_t series, int32_t point, core::Numeric& out) const;
+  /// The number of the cell, or 0; false when the value counts as absent.
+  bool getPointValue(int32_t series, int32_t point, double& out) const;
+  bool isPointValueAtBase(int32_t series, int32_t point) const;
+  /// The model series index of a display index; -1 (the summary series) stays -1. Without a
+  /// display order in use the index maps to itself; an index outside the order gives -1.
+  int32_t toModelSeriesIndex(int32_t displayIndex) const;
+  /// The display position of model series modelIndex, searched from position (clamped to 0).
+  bool findDisplaySeriesIndex(int32_t modelIndex, int32_t& position) const;
+  bool typeClampsToScale() const;
+  /// Offset of value from scaleMin along the value axis; valueFactor is the animation's value
+  /// factor (1 when nothing animates). unclamped, when given, gets the offset before clamping.
+  double recordValueToCoordinate(double valueFactor, double* unclamped, double value) const;
+  double pointToCoordinate(int32_t series, int32_t point, double valueFactor, bool* present,
+                           double* unclamped) const;
+  double valueToCoordinate(double* unclamped, double value) const;
+  /// The gauge angle of value (no clamping).
+  double valueToAxisCoordinate(double value) const;
+  double getSurfaceSlopeAngle(double value) const;
+  int32_t getCategorySlotCount() const;
+  double getBaseCoordinate() const { return baseCoordinate; }
+  double getClampedBaseCoordinate() const { return clampedBaseCoordinate; }
+  double getHighLimitCoordinate() const { return highLimitCoordinate; }
+  double getLowLimitCoordinate() const { return lowLimitCoordinate; }
+
+  // Scale titles, anchors and lines.
+  void reserveScaleTitleAreas(grphcs::IGraphics* target);
+  bool isScaleTitleInOwnArea(IChartScale* scale) const;
+  core::Size measureScaleTitle(grphcs::IGraphics* target, IChartScale* scale);
+  void computeAxisAnchors();
+  void publishScaleAxisLines();
+  double computeDataTableHeight() const;
+  double availableCategoryWidth() const;
+  double availableFrontWidth() const;
+
+  // Layout.
+  void layoutCurrent(grphcs::IGraphics* target);
+  void computeCategorySteps(grphcs::IGraphics* target);
 
   Chart* chart;
+  bool updateSuspended = false;
   bool keepAreaRects = false;
   core::Rect plotRect;
   bool categoryColumns = false;
@@ -57,16 +157,92 @@ class ChartCalculator {
   double dataMax = 0.0;
   double dataMinAbs = 0.0;
   double dataMaxAbs = 0.0;
+  core::Numeric scaleMin;
+  core::Numeric scaleMax;
+  core::Numeric dataScaleMin;
+  core::Numeric dataScaleMax;
+  bool scaleMaxFixed = false;
+  bool scaleMinFixed = false;
   core::Numeric scaleStep{1};
-  bool columns3D = false;
+  bool scaleStepGiven = false;
+  bool scaleDegenerate = false;
+  core::Numeric scaleMaxSteps;
+  core::Numeric scaleMinSteps;
+  int32_t scaleStepCount = 0;
+  double scaleSpanSteps = 0.0;
+  int32_t baseStepIndex = 0;
   int32_t pointLabelStep = 1;
   int32_t seriesLabelStep = 1;
+  int32_t valueAxisCategoryPosition = 0;
+  core::Numeric pointsAxisValue;
+  core::Numeric seriesAxisValue;
+  /// Points, values and series scale elements of the current pass; empty while no element kind
+  /// is available to measure with.
+  std::array<std::shared_ptr<IsometricElement>, 3> isometricElements;
+  int32_t valueLabelWidth = 0;
+  int32_t lastLabelMargin = 0;
+  int32_t bottomMargin = 0;
+  int32_t topMargin = 0;
+  int32_t pointLabelHeight = 0;
+  int32_t pointLabelArrangement = 0;
+  bool pointLabelsClipped = false;
+  bool pointLabelsTurned = false;
+  int32_t plotFontHeight = 0;
+  int32_t valueLabelFontHeight = 0;
+  int32_t valuesScaleFontHeight = 0;
+  int32_t pointsScaleFontHeight = 0;
+  int32_t seriesScaleFontHeight = 0;
+  double categoryStep = 0.0;
+  double categoryGroupGap = 0.0;
+  double categoryGap = 0.0;
+  double columnWidth = 0.0;
   double stepLength = 1.0;
+  int32_t originX = 0;
+  int32_t originY = 0;
+  double baseCoordinate = 0.0;
+  double baseValueNumber = 0.0;
+  double clampedBaseCoordinate = 0.0;
+  double highLimitCoordinate = 0.0;
+  double lowLimitCoordinate = 0.0;
+  bool columns3D = false;
+  bool pieSlicesValid = false;
+  bool pieLabelsFit = false;
+  int32_t pieDepth = 0;
+  int32_t pieRadiusX = 0;
+  int32_t pieRadiusY = 0;
+  int32_t pieSeparationX = 0;
+  int32_t pieSeparationY = 0;
+  int32_t pieBoxTop = 0;
+  int32_t pieBoxBottom = 0;
+  int32_t pieBoxLeft = 0;
+  int32_t pieBoxRight = 0;
+  bool pieHasSeparatedSlice = false;
+  double isoHalfHeight = 0.0;
+  double isoFrontWidth = 0.0;
+  double isoSeriesGroupGap = 0.0;
+  double isoSeriesGap = 0.0;
+  double isoValueHeight = 0.0;
+  double isoDepthAngle = 0.0;
+  double isoDepthCos = 0.0;
+  double isoDepthSin = 0.0;
+  double isoDepthLength = 0.0;
+  bool showDataTable = false;
+  int32_t valueAxisCross = 0;
+  int32_t dataTableTop = 0;
+  int32_t categoryAxisCross = 0;
+  int32_t dataTableLayout = 0;
+  bool customLayoutGiven = false;
   bool radarAngles = false;
+  bool radarPointLabels = false;
   double radarAngleStep = 0.0;
+  int32_t radarRadius = 0;
+  int32_t radarValueLabelRise = 0;
   bool gaugeAngles = false;
   double gaugeBeginAngle = 0.0;
   double gaugeEndAngle = 0.0;
+  int32_t gaugeInnerRadius = 0;
+  bool gaugeLabelsShown = false;
+  double gaugeTickLength = 0.0;
   core::Date earliestPointDate;
   bool hasEarliestPointDate = false;
   bool pointTitlesAreDates = false;
@@ -75,21 +251,33 @@ class ChartCalculator {
   bool summarySeriesShown = false;
   bool seriesHidden = false;
   std::vector<int32_t> displayOrder;
+  std::vector<int32_t> indicatorSeries;
   int32_t hostVersion = 0;
 
  private:
   bool isOwnCalculator() const;
-  void runPass();
-  void computeSeriesExtremes(int32_t modelIndex);
-  void foldSummarySeries();
-  void buildDisplayOrder();
-  void computeDataRange();
-  void computeRadarAngles();
-  void computeGaugeAngles();
   void resolveSeriesColors();
+  /// The chart's three scales (points, values, series); null when the chart has none.
+  IChartScale* pointsScale() const;
+  IChartScale* valuesScale() const;
+  IChartScale* seriesScale() const;
+  /// Height of the label font of a scale (automatic: the plot-area font); 0 when none is made.
+  int32_t scaleFontHeight(grphcs::IGraphics* target, IChartScale* scale);
+  double clampToScale(double value) const;
+  /// The values axis' MaxValue and MinValue where their detection methods fix the scale.
+  void applyAxisLimits();
+  double scaleFactor() const;
+  void layoutAxisFamily(grphcs::IGraphics* target);
+  void layoutPieFamily(grphcs::IGraphics* target);
+  void layoutIsometricFamily(grphcs::IGraphics* target);
+  void layoutRadarFamily(grphcs::IGraphics* target);
+  void layoutGaugeFamily(grphcs::IGraphics* target);
+  void finishLayout(grphcs::IGraphics* target);
 
   /// Index 0 is the summary series, index i + 1 model series i.
   std::vector<SeriesExtremes> m_extremes;
+  std::vector<PieSlice> m_slices;
+  grphcs::IGraphics* m_target = nullptr;
 };
 
 }  // namespace chart

@@ -40,6 +40,11 @@ class ManualTimeline : public com::ObjectRoot<ManualTimeline>, public Timeline {
       m_elapsed = m_duration;
     }
   }
+  void rewind() override {
+    m_running = false;
+    m_progress = 0.0;
+    m_elapsed = 0.0;
+  }
 
   /// One step at clock time now; true when the listener was called.
   bool step(double now) {

@@ -209,9 +209,10 @@ TEST_F(ChartBindingTest, AnswersItsSecondaryInterfaces) {
       {"language strings", &ids::kIID_LanguageStrings, S_OK},
       {"service injection", &ids::kIID_ServiceInjection, S_OK},
       {"connection points", &IConnectionPointContainer::iid, S_OK},
-      // The script context interfaces forward to the script Chart object, which is not built.
-      {"script context", &ids::kIID_IContext, E_NOINTERFACE},
-      {"script value", &ids::kIID_IValue, E_NOINTERFACE},
+      // The script interfaces forward to the chart's "Chart" script object.
+      {"script context", &ids::kIID_IContext, S_OK},
+      {"script definition extension", &ids::kIID_IContextDefExt, S_OK},
+      {"script value", &ids::kIID_IValue, S_OK},
   };
   com::ComPtr<IChart> chart = createChart();
   for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "annotations/ChartTrendlinesObject.h"
+#include "annotations/TrendlineClassRecords.h"
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "platform/core/Exception.h"
 #include "platform/host/FakeChartHostExtension.h"
@@ -317,9 +319,13 @@ TEST_F(ChartCopyTest, DerivedAndClampedValues) {
 
 TEST_F(ChartCopyTest, AFailingStepPropagatesAndUpdatesAreResumed) {
   com::ComPtr<IChart> source = makeRichSource();
-  // Trend-line collections cannot be copied in this build: the step says so.
-  com::ComPtr<IChart> collection = createChart();
-  source->getTrendlineMap()[10] = com::ComPtr<IUnknown>(static_cast<IUnknown*>(collection.get()));
+  // A trend-line collection that the process can no longer make for the target stops the copy
+  // at its step.
+  com::ComPtr<ITrendlines> collection = makeTrendlinesObject();
+  collection->setSeries(source.get(), 10);
+  collection->add();
+  source->getTrendlineMap()[10] = com::ComPtr<IUnknown>(collection.get());
+  ASSERT_EQ(process().revokeClass(*trendlineClassRecords()[3], chartModule()), S_OK);
   com::ComPtr<IChart> target = createChart();
   const uint64_t before = body(target).recalculationRequests();
   EXPECT_THROW(target->copyFrom(source.get()), core::Exception);

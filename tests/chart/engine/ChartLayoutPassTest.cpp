@@ -85,23 +85,28 @@ TEST_F(ChartLayoutPassTest, ASelfPaintingModelRunsThePendingPassOnce) {
     EXPECT_EQ(model.paintCalls, step.paintCalls);
     EXPECT_FALSE(chart->getLayoutPassPending());
   }
-  EXPECT_TRUE(chart->getLegendLayoutPending());
+  // The model's pass arms the legend's regions; a shown legend's paint in the pass consumes them.
+  EXPECT_EQ(chart->getLegendLayoutPending(), !chart->getShowLegend());
   EXPECT_EQ(model.paintedRect, core::Rect(0, 0, 300, 200));
   EXPECT_EQ(model.paintedContext, &model.context);
 }
 
-TEST_F(ChartLayoutPassTest, APassThatTheChartWouldPaintItselfSaysItIsNotBuilt) {
+TEST_F(ChartLayoutPassTest, APassThatTheChartPaintsItselfEndsWithThePlotAreaPaint) {
   com::ComPtr<IChart> chart = createChart();
-  RecordingModel model;
-  model.paints = false;
-  RecordingModel* const models[] = {nullptr, &model};
-  for (RecordingModel* installed : models) {
-    SCOPED_TRACE(installed ? "model that does not paint" : "no model");
-    chart->setCustomModel(installed);
-    chart->setLayoutPassPending(true);
-    EXPECT_THROW(chart->prepareLayout(), core::Exception);
-    EXPECT_TRUE(chart->getLayoutPassPending()) << "the pass stays pending";
-  }
+  ChartTestAccess::fillOwnData(body(chart), 2, 3);
+  chart->setBounds(core::Rect(0, 0, 300, 200));
+  chart->setLayoutPassPending(true);
+  chart->setLegendLayoutPending(false);
+  chart->prepareLayout();
+  EXPECT_FALSE(chart->getLayoutPassPending());
+  // The plot-area paint arms the legend's regions; a shown legend's paint consumes them.
+  EXPECT_EQ(chart->getLegendLayoutPending(), !chart->getShowLegend());
+
+  // A chart without data paints no plot area, so its pass stays pending.
+  ChartTestAccess::fillOwnData(body(chart), 0, 0);
+  chart->setLayoutPassPending(true);
+  chart->prepareLayout();
+  EXPECT_TRUE(chart->getLayoutPassPending());
 }
 
 TEST_F(ChartLayoutPassTest, InstallingAModelTellsTheHostEveryTime) {

@@ -12,28 +12,28 @@ namespace {
 
 class Writer {
  public:
-  explicit Writer(const LegacyChart& spec)
-      : m_spec(spec), m_storage(core::MemoryOutStorage::create()), s(*m_storage->getListStream()) {}
+  explicit Writer(const LegacyChart& chart)
+      : m_chart(chart), m_storage(core::MemoryOutStorage::create()), s(*m_storage->getListStream()) {}
 
   std::vector<uint8_t> write() {
     writeHeader();
     s.putBeginOfList();
     s.put(v());
     if (v() >= 1) {
-      s.put(m_spec.nextSeriesId);
-      s.put(m_spec.nextPointId);
+      s.put(m_chart.nextSeriesId);
+      s.put(m_chart.nextPointId);
     }
-    if (v() >= 5) s.put(m_spec.seriesDesign);
-    if (v() >= 18) s.put(m_spec.seriesCount);
-    if (m_spec.seriesDesign || v() < 5) {
-      if (v() < 18) s.put(m_spec.seriesCount);
-      for (int32_t i = 0; i <= m_spec.seriesCount; ++i) seriesRecord(i);
+    if (v() >= 5) s.put(m_chart.seriesDesign);
+    if (v() >= 18) s.put(m_chart.seriesCount);
+    if (m_chart.seriesDesign || v() < 5) {
+      if (v() < 18) s.put(m_chart.seriesCount);
+      for (int32_t i = 0; i <= m_chart.seriesCount; ++i) seriesRecord(i);
     }
-    if (v() >= 5) s.put(m_spec.pointsDesign);
-    if (v() >= 18) s.put(m_spec.pointCount);
-    if (m_spec.pointsDesign || v() < 5) {
-      if (v() < 18) s.put(m_spec.pointCount);
-      for (int32_t j = 0; j < m_spec.pointCount; ++j) pointRecord(j);
+    if (v() >= 5) s.put(m_chart.pointsDesign);
+    if (v() >= 18) s.put(m_chart.pointCount);
+    if (m_chart.pointsDesign || v() < 5) {
+      if (v() < 18) s.put(m_chart.pointCount);
+      for (int32_t j = 0; j < m_chart.pointCount; ++j) pointRecord(j);
     }
     settings();
     s.putEndOfList();
@@ -41,11 +41,11 @@ class Writer {
   }
 
  private:
-  int32_t v() const { return m_spec.version; }
+  int32_t v() const { return m_chart.version; }
   void color(const core::Color& c) { core::to_stream(s, c); }
   void text(const char16_t* t) { core::LocalWString(u"en", tql::WString(t)).serialize(s); }
   void value(const core::Value& value) {
-    if (m_spec.componentValueForm)
+    if (m_chart.componentValueForm)
       writeValue(*m_storage, core::GenericValue(value));
     else
       core::GenericValue(value).serialize(*m_storage);
@@ -53,13 +53,13 @@ class Writer {
 
   void writeHeader() {
     s.putBeginOfList();
-    s.put(m_spec.headerVersion);
-    if (m_spec.headerVersion < 11) {
+    s.put(m_chart.headerVersion);
+    if (m_chart.headerVersion < 11) {
       s.put(true);
       color(core::Color());
       color(core::Color());
       core::to_stream(s, core::Font());
-      s.put(m_spec.headerTransparent);
+      s.put(m_chart.headerTransparent);
       color(core::Color(0x010101u));
       for (int k = 0; k < 4; ++k) color(core::Color());
       core::to_stream(s, core::KyBorder(2, 1));
@@ -107,7 +107,7 @@ class Writer {
   void settings() {
     s.put(int32_t{1});
     s.put(int32_t{1});
-    s.put(m_spec.chartType);
+    s.put(m_chart.chartType);
     s.put(int32_t{1});
     if (v() >= 27 && v() <= 34) {
       s.put(int32_t{0});
@@ -123,7 +123,7 @@ class Writer {
     s.put(int32_t{0});
     text(u"Old title");
     s.put(true);
-    s.put(m_spec.showLegend);
+    s.put(m_chart.showLegend);
     for (int k = 0; k < 3; ++k) {
       core::to_stream(s, core::KyBorder(1, 1));
       color(core::Color(0x111111u));
@@ -146,7 +146,7 @@ class Writer {
     }
     if (v() >= 12) s.put(true);
     core::to_stream(s, core::KyLine(1, 1));
-    color(m_spec.scaleColor);
+    color(m_chart.scaleColor);
     s.put(true);
     s.put(true);
     s.put(int32_t{0});
@@ -156,7 +156,7 @@ class Writer {
     s.put(core::Numeric(0));
     s.put(true);
     s.put(int32_t{0});
-    s.put(m_spec.activeSeries);
+    s.put(m_chart.activeSeries);
     s.put(false);
     if (v() >= 4) s.put(false);
     if (v() >= 3) s.put(false);
@@ -177,7 +177,9 @@ class Writer {
     if (v() >= 28) color(core::Color());
     if (v() >= 29) s.put(int32_t{0});
     if (v() >= 30) s.put(int32_t{0});
-    if (v() >= 31) emptyObject();
+    if (v() >= 31)
+      saveStreamObject(*m_storage, createProcessObject(ids::kCLSID_GaugeQualityBandCollection,
+                                                       ids::kIID_IGaugeQualityBandCollection).get());
     if (v() >= 32) {
       s.put(uint32_t{0});
       s.put(uint32_t{180});
@@ -205,21 +207,21 @@ class Writer {
     }
     if (v() >= 17) s.put(tql::WString(u""));
     if (v() >= 10) {
-      s.put(m_spec.valuesNotStored);
-      if (!m_spec.valuesNotStored) {
+      s.put(m_chart.valuesNotStored);
+      if (!m_chart.valuesNotStored) {
         if (v() >= 24) s.put(false);
-        if (v() >= 18 || (m_spec.seriesDesign && m_spec.pointsDesign)) {
-          for (int32_t i = 0; i < m_spec.seriesCount; ++i)
-            for (int32_t j = 0; j < m_spec.pointCount; ++j) {
-              value(core::Value(m_spec.cellBase + i * 10 + j));
+        if (v() >= 18 || (m_chart.seriesDesign && m_chart.pointsDesign)) {
+          for (int32_t i = 0; i < m_chart.seriesCount; ++i)
+            for (int32_t j = 0; j < m_chart.pointCount; ++j) {
+              value(core::Value(m_chart.cellBase + i * 10 + j));
               value(core::Value());
               if (v() >= 23) s.put(tql::WString(u"tip"));
             }
         }
       }
     }
-    if (v() >= 46) s.put(m_spec.paletteKind);
-    else if (v() >= 43) s.put(m_spec.paletteKind != 0);
+    if (v() >= 46) s.put(m_chart.paletteKind);
+    else if (v() >= 43) s.put(m_chart.paletteKind != 0);
     if (v() >= 44) s.put(int32_t{2});
     if (v() >= 45) {
       core::to_stream(s, core::Font());
@@ -256,8 +258,8 @@ class Writer {
     }
     if (v() >= 55) {
       s.put(uint32_t{0});
-      if (m_spec.seriesDesign)
-        for (int32_t i = 0; i <= m_spec.seriesCount; ++i) {
+      if (m_chart.seriesDesign)
+        for (int32_t i = 0; i <= m_chart.seriesCount; ++i) {
           s.putBeginOfList();
           s.put(int32_t{1});
           s.put(int32_t{1});
@@ -281,14 +283,14 @@ class Writer {
       s.put(uint32_t{0});
     }
     if (v() >= 64) {
-      if (m_spec.pointsDesign)
-        for (int32_t j = 0; j < m_spec.pointCount; ++j) {
+      if (m_chart.pointsDesign)
+        for (int32_t j = 0; j < m_chart.pointCount; ++j) {
           s.putBeginOfList();
           color(core::Color());
           s.putEndOfList();
         }
-      if (m_spec.seriesDesign)
-        for (int32_t i = 0; i <= m_spec.seriesCount; ++i) {
+      if (m_chart.seriesDesign)
+        for (int32_t i = 0; i <= m_chart.seriesCount; ++i) {
           s.putBeginOfList();
           color(core::Color());
           s.put(int32_t{5});
@@ -299,7 +301,7 @@ class Writer {
       for (int k = 0; k < 12; ++k) s.put(core::Numeric::fromString("0.25"));
     if (v() >= 63 && v() != 64 && v() != 65) {
       s.put(int32_t{2});
-      s.put(m_spec.legendPlacement);
+      s.put(m_chart.legendPlacement);
       s.put(int32_t{2});
       for (int k = 0; k < 12; ++k) s.put(core::Numeric::fromString("0.5"));
     }
@@ -313,19 +315,13 @@ class Writer {
     s.putEndOfList();
   }
 
-  /// A sub-object that is not built in the component yet (its readers skip one list).
-  void emptyObject() {
-    s.putBeginOfList();
-    s.putEndOfList();
-  }
-
-  const LegacyChart& m_spec;
+  const LegacyChart& m_chart;
   com::ComPtr<core::MemoryOutStorage> m_storage;
   core::ListOutStream& s;
 };
 
 }  // namespace
 
-std::vector<uint8_t> writeLegacyChartStream(const LegacyChart& spec) { return Writer(spec).write(); }
+std::vector<uint8_t> writeLegacyChartStream(const LegacyChart& chart) { return Writer(chart).write(); }
 
 }  // namespace chart::test

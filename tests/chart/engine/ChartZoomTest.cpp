@@ -8,6 +8,9 @@
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartCustomModel.h"
+#include "module/ProcessServices.h"
+#include "platform/core/Font.h"
+#include "platform/grphcs/IGraphics.h"
 #include "platform/core/Exception.h"
 #include "platform/host/FakeChartHostExtension.h"
 
@@ -308,17 +311,38 @@ TEST_F(ChartZoomTest, ScrollingMovesThePositionArmsTheLayoutPassAndRepaints) {
   }
 }
 
-TEST_F(ChartZoomTest, AScrollingLegendSaysItNeedsTheLegendPainterBeforeAnythingChanges) {
+TEST_F(ChartZoomTest, AScrollingLegendWhoseRowsDoNotFitGetsItsBarAndAClampedPosition) {
   com::ComPtr<IChart> chart = createChart();
-  ScrollingModel model;
-  chart->setCustomModel(&model);
+  Chart& engine = body(chart);
+  ChartTestAccess::fillOwnData(engine, 10, 2);
   chart->setLegendAreaScrolling(true);
   ASSERT_TRUE(chart->getShowLegend());
-  EXPECT_THROW(chart->updateScrollBars(nullptr), core::Exception);
-  EXPECT_THROW(chart->scrollBy(1, 0), core::Exception);
-  EXPECT_EQ(chart->getHorizontalScrollPosition(), 0);
-  EXPECT_FALSE(chart->isHorizontalScrollBarVisible());
-  EXPECT_EQ(model.scrolledCalls, 0);
+  // Rows of the legend font's height plus two pixels, measured as the chart measures them.
+  com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
+  ASSERT_TRUE(measuring);
+  core::KyLogFont font;
+  ASSERT_EQ(engine.createLegendFont(measuring.get(), font), S_OK);
+  int32_t fontHeight = 0;
+  ASSERT_EQ(measuring->getFontHeight(font, &fontHeight), S_OK);
+  const int32_t row = fontHeight + engine.twoPixelsScaled();
+  AreaPlacementHolder& legend = engine.areasLayout().legendHolder();
+  legend.contentRect = core::Rect(0, 0, 100, 4 * row + row / 2);
+
+  chart->scrollBy(8, host::kScrollBarLegend);
+  chart->updateScrollBars(nullptr);
+  EXPECT_TRUE(chart->isLegendScrollBarVisible());
+  int32_t last = 0, page = 0, first = 0;
+  chart->getScrollState(host::kScrollBarLegend, last, page, first);
+  EXPECT_EQ(last, 9);
+  EXPECT_EQ(page, 4);
+  EXPECT_EQ(first, 6) << "clamped so that a full page stays shown";
+
+  // Rows that fit need no bar and start at the top again.
+  legend.contentRect = core::Rect(0, 0, 100, 10 * row);
+  chart->updateScrollBars(nullptr);
+  EXPECT_FALSE(chart->isLegendScrollBarVisible());
+  chart->getScrollState(host::kScrollBarLegend, last, page, first);
+  EXPECT_EQ(first, 0);
 }
 
 TEST_F(ChartZoomTest, TheChartSelectsAnAreaWithItsFrameAndRepaintsOnlyOnChange) {

@@ -100,14 +100,18 @@ TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
          core::GenericValue valuesValue;
          c.positionToValues(core::Point(), pointsValue, valuesValue);
        }},
-      {"getPlotCoordinatesOfValue",
+      {"getItemDetails",
        [](IChart& c) {
-         double x = 0.0;
-         double y = 0.0;
-         c.getPlotCoordinatesOfValue(0, core::Numeric(1), false, x, y);
+         core::GenericValue details;
+         c.getItemDetails(0, 0, 0, details);
        }},
       {"drawShadedFrame", [](IChart& c) { c.drawShadedFrame(nullptr, nullptr, 0, 0xFF000000u, 20); }},
-      {"getPointValueAsNumber", [](IChart& c) { c.getPointValueAsNumber(0); }},
+      {"hitTestQuadRegions",
+       [](IChart& c) {
+         int32_t series = 0;
+         int32_t point = 0;
+         c.hitTestQuadRegions(1, 1, series, point);
+       }},
   };
   com::ComPtr<IChart> chart = createChart();
   for (const InterfaceCase& c : cases) {

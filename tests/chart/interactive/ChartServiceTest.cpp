@@ -232,9 +232,10 @@ TEST_F(ChartServiceProcess, ChartTypePictureNamesAFrameOfTheIconStrip) {
 TEST_F(ChartServiceProcess, OperationsOfMissingSubsystemsSaySo) {
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
-  EXPECT_THROW(service->getChartsAnimation(), core::Exception);
+  EXPECT_THROW(service->coerceToColumnType(nullptr), core::Exception);
   EXPECT_TRUE(service->isClassicRendering(nullptr)) << "without a chart the classic presenter answers";
-  EXPECT_THROW(service->storeStamp(nullptr), core::Exception);
+  EXPECT_THROW(service->selectedObjectsToXml(tql::WString(u"Selection"), nullptr, nullptr, nullptr, nullptr),
+               core::Exception);
 }
 
 }  // namespace

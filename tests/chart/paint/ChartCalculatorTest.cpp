@@ -159,6 +159,8 @@ TEST_F(ChartCalculatorTest, GuardsLeaveEveryResultInPlace) {
       {"Pie through the render model", chart_type::Pie, 80324, [](Chart&) {}, false},
       {"Pie before 80324", chart_type::Pie, 80323, [](Chart&) {}, true},
       {"refresh suspended", chart_type::Gauge, 80324, [](Chart& c) { c.setRefreshSuspended(true); }, false},
+      {"updates suspended", chart_type::Gauge, 80324, [](Chart& c) { c.calculator().updateSuspended = true; }, false},
+      {"older hosts are recalculated as well", chart_type::Gauge, 80310, [](Chart&) {}, true},
       {"chart rectangle without width",
        chart_type::Gauge,
        80324,

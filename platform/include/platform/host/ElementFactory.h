@@ -36,6 +36,8 @@ struct Timeline : IUnknown {
   virtual double elapsed() = 0;
   /// Stops; with toEnd the progress jumps to 1. The listener is not called.
   virtual void finish(bool toEnd) = 0;
+  /// Stops and goes back to the start: progress and elapsed time 0 until the next start.
+  virtual void rewind() = 0;
 
  protected:
   ~Timeline() = default;

@@ -1,0 +1,68 @@
+// Recalculation of a column chart of 100 series x 10,000 points: series extremes, display order,
+// data range, value scale, layout and category steps, on a 1 x 1 measuring target. Figure:
+// recalculations per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "Chart.h"
+#include "engine/ChartTypes.h"
+#include "module/ChartModule.h"
+#include "module/ClassTable.h"
+#include "platform/com/ComPtr.h"
+#include "platform/core/Value.h"
+#include "platform/host/FakeAppEnvironment.h"
+#include "platform/host/TestProcess.h"
+
+namespace {
+
+/// A process with the module's classes and no host chart extension.
+class RecalcProcess {
+ public:
+  RecalcProcess() : m_process(std::make_unique<host::TestProcess>()) {
+    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
+      m_process->registerClass(*record, chart::chartModule());
+    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
+    // Hosts from 80316 on present column charts through the render model, which the chart's own
+    // calculation leaves alone.
+    m_process->appEnvironment().setCompatibilityVersion(80315);
+  }
+  ~RecalcProcess() {
+    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
+      m_process->revokeClass(*record, chart::chartModule());
+  }
+  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
+
+ private:
+  std::unique_ptr<host::TestProcess> m_process;
+};
+
+void BM_RecalculateColumnChart(benchmark::State& state) {
+  const auto series = static_cast<int32_t>(state.range(0));
+  const auto points = static_cast<int32_t>(state.range(1));
+  RecalcProcess process;
+  com::ComPtr<chart::IChart> chart = process.createChart();
+  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart->suspendUpdates(true);
+  chart->setChartTypeNotify(chart::chart_type::Column);
+  chart->setSeriesCountNotify(series);
+  chart->setPointCountNotify(points);
+  for (int32_t i = 0; i < series; ++i)
+    for (int32_t j = 0; j < points; ++j)
+      if (chart::ChartValueData* cell = engine.getValueData(i, j))
+        cell->setValue(core::Value(static_cast<double>((i * 7919 + j * 104729) % 1000) - 250.0));
+  chart->suspendUpdates(false);
+  chart->setBounds(core::Rect(0, 0, 800, 600));
+  for (auto _ : state) {
+    engine.calculator().recalculate(nullptr);
+    benchmark::DoNotOptimize(engine.calculator().scaleMax);
+  }
+  state.counters["recalculations_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RecalculateColumnChart)->Args({100, 10000})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,73 @@
+#include "Chart.h"
+
+// The chart's entrance animation driver: when it is made, how it is ticked and dropped, and the
+// paint-time state that follows from it.
+
+#include <memory>
+
+#include "module/ProcessServices.h"
+#include "paint/ChartAnimationState.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/host/ElementFactory.h"
+
+namespace chart {
+
+namespace {
+// Hosts up to this version animate no chart.
+constexpr int32_t kLastVersionWithoutAnimation = 80304;
+// The layer whose surface shows the plot background, repainted when an animation ends.
+constexpr int32_t kBackgroundLayer = 0;
+}  // namespace
+
+com::ComPtr<host::ElementFactory> Chart::getHostElementFactory() {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  return extension ? extension->getElementFactory() : com::ComPtr<host::ElementFactory>();
+}
+
+void Chart::startAnimation() {
+  if (m_animation) return;
+  if (compatibilityVersion() <= kLastVersionWithoutAnimation) return;
+  com::ComPtr<host::ElementFactory> factory = getHostElementFactory();
+  if (!factory) return;
+  // The driver is set up completely before the chart keeps it, so a failure leaves none.
+  auto driver = std::make_unique<ChartAnimationState>();
+  driver->setChart(this);
+  driver->setDuration(1.0);
+  com::ComPtr<host::Timeline> timeline = factory->createTimeline(driver.get());
+  driver->setTimeline(timeline.get());
+  m_animation = driver.release();
+}
+
+void Chart::stopAnimation() {
+  // Detached first: the driver's end may reach back into the chart.
+  ChartAnimationState* driver = m_animation;
+  m_animation = nullptr;
+  delete driver;
+}
+
+void Chart::animationTick(int32_t word, const core::Rect* plotRect) {
+  startAnimation();
+  if (m_animation) m_animation->tick(word, plotRect);
+}
+
+bool Chart::getAnimationRunningState() {
+  if (m_animation) return m_animation->isRunning();
+  return compatibilityVersion() > kLastVersionWithoutAnimation;
+}
+
+bool Chart::refreshAnimationState() {
+  const bool wasRunning = m_animationRunning;
+  m_animationRunning = false;
+  if (m_animation) {
+    if (*m_pointCountInUse > 0)
+      m_animation->setArea(m_calculator.displaySeriesCount, *m_pointCountInUse, m_calculator.plotRect);
+    if (m_animation->busy())
+      m_animationRunning = true;
+    else if (m_animation->started())
+      m_animationRunning = m_animation->easedProgress() < ChartAnimationState::kFinishedProgress;
+  }
+  if (wasRunning && !m_animationRunning) dropPaintLayer(kBackgroundLayer);
+  return m_animationRunning;
+}
+
+}  // namespace chart

@@ -1,0 +1,162 @@
+#include "Chart.h"
+
+// The layered paint that the host's control composes: the six paint layers, the callbacks of
+// the four light layers, the preparation of the data for the body, and the single-pass paints.
+
+#include <memory>
+
+#include "engine/ChartCustomModel.h"
+#include "engine/ChartTypes.h"
+#include "module/ProcessServices.h"
+#include "paint/PaintLayers.h"
+#include "platform/grphcs/GraphicsInterfaces.h"
+#include "platform/grphcs/IGraphics.h"
+
+namespace chart {
+
+namespace {
+
+namespace ct = chart_type;
+
+/// Offscreen surfaces draw with the best anti-aliasing and the text rendering of layers.
+constexpr int32_t kSurfaceTextRenderingMode = 4;
+
+/// A surface of the paint rectangle's size that carries the target's host object; empty when
+/// the size is refused.
+com::ComPtr<grphcs::IGraphics> createLayerSurface(const core::Rect& rect, IUnknown* attached, bool offscreen) {
+  com::ComPtr<grphcs::IGraphics> surface = createGraphics(rect.right - rect.left, rect.bottom - rect.top, offscreen);
+  if (!surface) return surface;
+  if (attached) surface->attachObject(attached);
+  surface->setDrawingMode(grphcs::kDrawingModePicture);
+  surface->setTextRenderingMode(kSurfaceTextRenderingMode);
+  // The chart paints in its own coordinates; the layer moves the surface back by the corner.
+  surface->setTransform(grphcs::Matrix::translation(static_cast<float>(-static_cast<double>(rect.left)),
+                                                    static_cast<float>(-static_cast<double>(rect.top))));
+  return surface;
+}
+
+bool isScatterType(int32_t type) { return type == ct::Scatter || type == ct::Bubble; }
+
+}  // namespace
+
+const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics* target, const core::Rect* rect, void*) {
+  refreshPaintState();
+  if (!target || !rect) return &m_paintLayers;
+  if (m_interactive) m_frameOrigin = core::Point(rect->left, rect->top);
+  // The host object riding on the target is handed to the surfaces; the calls the host expects
+  // on it before and after a paint belong to an interface this platform does not define.
+  paint(target, *rect, target->attachedObject());
+  return &m_paintLayers;
+}
+
+void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached) {
+  bool offscreen = false;
+  if (com::ComPtr<grphcs::GraphicsOffscreenFlag> flag = com::queryInterface<grphcs::GraphicsOffscreenFlag>(target))
+    offscreen = flag->isOffscreen();
+
+  auto callback = [this](void (Chart::*member)(grphcs::IGraphics*, bool)) {
+    const bool monochrome = isMonochrome();
+    return std::make_shared<CallbackLayer>(
+        [this, member, monochrome](grphcs::IGraphics* layerTarget) { (this->*member)(layerTarget, monochrome); });
+  };
+
+  const bool customPaints = m_CustomModel && m_CustomModel->paintsItself();
+  if (customPaints) {
+    if (!m_paintLayers[kLayerScales]) m_paintLayers[kLayerScales] = callback(&Chart::paintLayerCustom);
+  } else {
+    if (!m_paintLayers[kLayerPlotBackground]) {
+      com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
+      if (surface) paintPlotBackground(surface.get(), isMonochrome());
+      m_paintLayers[kLayerPlotBackground] =
+          std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
+    }
+    if (!m_paintLayers[kLayerUnderData]) m_paintLayers[kLayerUnderData] = callback(&Chart::paintLayerUnderData);
+    if (!m_paintLayers[kLayerBody]) {
+      com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
+      const bool monochrome = isMonochrome();
+      prepareDataForPaint();
+      if (surface) {
+        // Scatter and bubble charts are drawn by the scatter plot, which this build does not
+        // have yet; the reference lines over the series belong to the annotations, not built
+        // either.
+        if (!isScatterType(m_props.ChartType)) drawByChartType(surface.get(), monochrome);
+      }
+      m_paintLayers[kLayerBody] = std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
+    }
+    if (!m_paintLayers[kLayerScales]) m_paintLayers[kLayerScales] = callback(&Chart::paintLayerScales);
+  }
+  if (!m_paintLayers[kLayerTitleAndLegend])
+    m_paintLayers[kLayerTitleAndLegend] = callback(&Chart::paintLayerTitleAndLegend);
+  if (!m_paintLayers[kLayerOverData]) m_paintLayers[kLayerOverData] = callback(&Chart::paintLayerOverData);
+}
+
+void Chart::refreshPaintState() {
+  // Hit regions are recorded only while no animation runs.
+  const bool running = refreshAnimationState();
+  const bool collects = m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : true;
+  m_interactive = collects && !running;
+  m_monochromeBrushes.reset();
+}
+
+void Chart::prepareDataForPaint() {
+  // The drawn colours of the series are resolved by every recalculation; here the cached numbers
+  // of the cells follow their stored values.
+  auto refresh = [](SeriesData& series) {
+    for (ChartValueData& cell : series.Values) {
+      const core::Value value = cell.Value;
+      cell.setValue(value);
+    }
+  };
+  for (int32_t i = 0; i < m_seriesInUse->size(); ++i) refresh(m_seriesInUse->edit(i));
+  if (m_summaryInUse) refresh(*m_summaryInUse);
+}
+
+void Chart::paintLayerUnderData(grphcs::IGraphics*, bool) {
+  // The interactive point bands under the data are reference bands, which belong to the
+  // annotations; this build does not draw them yet.
+}
+
+void Chart::paintLayerScales(grphcs::IGraphics*, bool) {
+  // Scale labels, data table, reference labels, point overlays and scale titles come from
+  // painters that this build does not have yet; the layer keeps its place in the composition.
+  if (m_interactive) {
+    m_LayoutPassPending = false;
+    m_LegendLayoutPending = true;
+  }
+}
+
+void Chart::paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome) {
+  if (getShowLegend()) paintLegend(target, monochrome);
+  if (getShowTitle()) paintTitle(target, monochrome);
+  if (m_paintMode != 2) drawAreaSelection(target);
+}
+
+void Chart::paintLayerOverData(grphcs::IGraphics*, bool) {
+  // The interactive point and value lines and their labels are reference lines of the
+  // annotations; this build does not draw them yet.
+}
+
+void Chart::paintLayerCustom(grphcs::IGraphics* target, bool monochrome) {
+  if (!m_CustomModel) return;
+  core::Rect area;
+  getPlotViewRect(area);
+  m_CustomModel->paint(target, monochrome ? 1 : 0, m_interactive ? 1 : 0, area, m_calculatorModelContext);
+  if (m_interactive) {
+    m_LayoutPassPending = false;
+    m_LegendLayoutPending = true;
+  }
+}
+
+void Chart::paintPlotAreaOnce(grphcs::IGraphics* target) { paintPlotArea(target, m_paintPassFlag); }
+void Chart::paintLegendOnce(grphcs::IGraphics* target) { paintLegend(target, m_paintPassFlag); }
+void Chart::paintTitleOnce(grphcs::IGraphics* target) { paintTitle(target, m_paintPassFlag); }
+
+void Chart::monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
+  m_monochromeBrushes.brushFor(color, brush);
+}
+
+void Chart::getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
+  monochromeBrushFor(color, brush);
+}
+
+}  // namespace chart

@@ -1,0 +1,312 @@
+#include "Chart.h"
+
+// Drawing a chart into a foreign target (printing, drawing at a size, the timed render) and
+// into a picture, and the pointer-free operations beside them.
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/ChartCustomModel.h"
+#include "engine/NotImplemented.h"
+#include "module/ChartException.h"
+#include "module/ColorShading.h"
+#include "module/ProcessServices.h"
+#include "paint/ScrollBarReport.h"
+#include "platform/core/MODX_Process.h"
+#include "platform/core/Picture.h"
+#include "platform/grphcs/Brush.h"
+#include "platform/grphcs/GraphicsInterfaces.h"
+#include "platform/grphcs/IGraphics.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/tql/Utf.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int32_t kInPlaceMode = 2;
+constexpr int32_t kDefaultPictureWidth = 300;
+constexpr int32_t kDefaultPictureHeight = 200;
+constexpr int32_t kPictureTextRenderingMode = 3;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+
+bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+/// Sets a value for the length of a scope and puts the saved one back, also on an exception.
+template <class T>
+class ScopedValue {
+ public:
+  ScopedValue(T& target, T value) : m_target(target), m_saved(target) { m_target = value; }
+  ~ScopedValue() { m_target = m_saved; }
+  ScopedValue(const ScopedValue&) = delete;
+  ScopedValue& operator=(const ScopedValue&) = delete;
+
+ private:
+  T& m_target;
+  T m_saved;
+};
+
+/// Runs a callable when the scope ends, also on an exception.
+template <class F>
+class AtExit {
+ public:
+  explicit AtExit(F f) : m_f(std::move(f)) {}
+  ~AtExit() { m_f(); }
+  AtExit(const AtExit&) = delete;
+  AtExit& operator=(const AtExit&) = delete;
+
+ private:
+  F m_f;
+};
+
+}  // namespace
+
+void Chart::draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) {
+  // The main interface's draw takes no zoom of its own: it draws at the chart's zoom.
+  if (inPlace)
+    drawWithOwnLayout(target, rect, m_paintPassFlag, m_Zoom);
+  else
+    drawWithTemporaryLayout(target, rect, m_paintPassFlag, m_Zoom);
+}
+
+void Chart::drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
+  // The calls the host expects on the target's attached object before and after the draw belong
+  // to an interface this platform does not define.
+  AtExit reset([this] { m_paintMode = 0; });
+  drawWithTemporaryLayout(target, rect, monochrome, zoom);
+}
+
+void Chart::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
+  m_paintMode = kInPlaceMode;
+  AtExit reset([this] { m_paintMode = 0; });
+  drawWithOwnLayout(target, rect, monochrome, zoom);
+}
+
+namespace {
+
+/// The scale factor of a draw of the chart (bounds C) into T at zoom.
+double foreignScaleFactor(uint32_t chartZoom, int32_t dpi, const core::Rect& chart, const core::Rect& t, int32_t zoom) {
+  const double base = static_cast<double>(chartZoom) * dpi / 96.0 / 100.0;
+  const int64_t chartWidth = int64_t{chart.right} - chart.left;
+  if (chartWidth == 0) return zoom / 100.0 * base;
+  return base * (static_cast<double>(int64_t{t.right} - t.left) / static_cast<double>(chartWidth));
+}
+
+}  // namespace
+
+void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
+  if (!target || isEmpty(rect)) return;
+  const double drawingScaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(m_Zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_drawingZoom = zoom;
+
+  // The draw places the chart's layout on the target and recalculates; afterwards the layout and
+  // the scale titles are put back and the calculation runs again on them, so the chart's own
+  // rectangles, calculation and scale titles are what they were.
+  const ChartAreasLayout savedLayout = m_AreasLayout;
+  const double ownScaleFactor = m_ScaleFactor;
+  std::array<core::Rect, 3> savedTitleRects{};
+  for (std::size_t i = 0; i < savedTitleRects.size(); ++i)
+    if (m_scales[i]) savedTitleRects[i] = m_scales[i]->getTitleRect();
+  const bool savedLayoutPassPending = m_LayoutPassPending;
+  const bool savedLegendLayoutPending = m_LegendLayoutPending;
+  auto restore = [&] {
+    m_AreasLayout = savedLayout;
+    m_foreignTarget = false;
+    m_temporaryLayout = false;
+    // The calculation runs on the restored rectangles as they were made, at the chart's own
+    // scale; the draw's scale factor is the one the chart keeps afterwards.
+    m_ScaleFactor = ownScaleFactor;
+    const bool keptAreaRects = m_calculator.keepAreaRects;
+    m_calculator.keepAreaRects = true;
+    try {
+      recalculate(nullptr);
+    } catch (...) {
+      m_calculator.keepAreaRects = keptAreaRects;
+      m_ScaleFactor = drawingScaleFactor;
+      throw;
+    }
+    m_calculator.keepAreaRects = keptAreaRects;
+    m_ScaleFactor = drawingScaleFactor;
+    for (std::size_t i = 0; i < savedTitleRects.size(); ++i)
+      if (m_scales[i]) m_scales[i]->setTitleRect(savedTitleRects[i]);
+    m_LayoutPassPending = savedLayoutPassPending;
+    m_LegendLayoutPending = savedLegendLayoutPending;
+  };
+  m_ScaleFactor = drawingScaleFactor;
+  m_foreignTarget = true;
+  m_temporaryLayout = true;
+  try {
+    setBounds(rect);
+    paintForeign(target, rect, monochrome);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
+  if (!target || isEmpty(rect)) return;
+  m_ScaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_Zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_drawingZoom = zoom;
+  m_foreignTarget = true;
+  AtExit restore([this] { m_foreignTarget = false; });
+  setBounds(rect);
+  paintForeign(target, rect, monochrome);
+}
+
+void Chart::paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome) {
+  refreshPaintState();
+  prepareDataForPaint();
+  if (m_interactive) m_frameOrigin = core::Point(rect.left, rect.top);
+  const bool framed = m_paintMode != kInPlaceMode;
+  if (!m_props.Transparent && framed) {
+    uint32_t color = kOpaqueWhite;
+    if (!monochrome) resolveStyleColor(color, m_props.BackColor, m_Style.get(), core::kInvalidKyStyleEntryId);
+    const grphcs::BrushSpec brush(color);
+    target->fillRectangle(&brush, rect, nullptr);
+  }
+  if (m_CustomModel && m_CustomModel->paintsItself()) {
+    core::Rect area;
+    getPlotViewRect(area);
+    m_CustomModel->paint(target, monochrome ? 1 : 0, 0, area, m_calculatorModelContext);
+  } else {
+    paintPlotArea(target, monochrome);
+  }
+  if (!framed) return;
+  if (getShowLegend()) paintLegend(target, monochrome);
+  if (getShowTitle()) paintTitle(target, monochrome);
+  drawAreaSelection(target);
+}
+
+void Chart::drawAreaSelection(grphcs::IGraphics* target) {
+  if (!target || m_AreasLayout.selectedArea() == kAreaNone) return;
+  // The selection frame is drawn by the host, through a frame-drawing operation of its chart
+  // extension that this platform's extension does not have yet; without it nothing is drawn.
+}
+
+namespace {
+
+bool pictureSizeIsSane(int32_t width, int32_t height) {
+  if (width < 1 || height < 1) return false;
+  if (width > grphcs::IGraphicsFactory::kMaxDimension || height > grphcs::IGraphicsFactory::kMaxDimension) return false;
+  return int64_t{width} * height <= grphcs::IGraphicsFactory::kMaxPixels;
+}
+
+}  // namespace
+
+void Chart::renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect) {
+  // What a presenter's render-once request does for a chart that paints itself: a fresh zoom and
+  // chart rectangle, a recalculation on the target, and an in-place draw of the whole chart.
+  setZoom(100, true);
+  recalculateAndRefresh(false, target);
+  drawWithOwnLayout(target, rect, m_paintPassFlag, 100);
+}
+
+void Chart::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend) {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  const int64_t h = extension ? extension->getHorizontalScrollBarHeight() : 0;
+  const int64_t v = extension ? extension->getVerticalScrollBarWidth() : 0;
+  const core::Rect& plot = m_AreasLayout.plotHolder().contentRect;
+  const core::Rect& legendRect = m_AreasLayout.legendHolder().contentRect;
+  auto less = [](int32_t edge, int64_t by, int32_t floor) {
+    return static_cast<int32_t>(std::max<int64_t>(int64_t{edge} - by, floor));
+  };
+  const bool showsHorizontal = m_scrollBars[0].visible;
+  const bool showsVertical = m_scrollBars[1].visible;
+  ScrollBarReport bars[3];
+  bars[0].shown = showsHorizontal;
+  if (showsHorizontal) {
+    bars[0].rect = core::Rect(plot.left, less(plot.bottom, h, INT32_MIN), plot.right, plot.bottom);
+    if (showsVertical) bars[0].rect.right = less(plot.right, v, plot.left);
+  }
+  bars[1].shown = showsVertical;
+  if (showsVertical) {
+    bars[1].rect = core::Rect(less(plot.right, v, INT32_MIN), plot.top, plot.right, plot.bottom);
+    if (showsHorizontal) bars[1].rect.bottom = less(plot.bottom, h, plot.top);
+  }
+  bars[2].shown = m_scrollBars[2].visible;
+  if (bars[2].shown)
+    bars[2].rect = core::Rect(less(legendRect.right, v, INT32_MIN), legendRect.top, legendRect.right, legendRect.bottom);
+  if (horizontal) *horizontal = bars[0];
+  if (vertical) *vertical = bars[1];
+  if (legend) *legend = bars[2];
+}
+
+void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format, bool reportScrollBars,
+                       ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend) {
+  core::Rect size = (width != 0 && height != 0) ? core::Rect(0, 0, width, height) : m_AreasLayout.bounds();
+  if (size.right - size.left == 0 || size.bottom - size.top == 0)
+    size = core::Rect(0, 0, kDefaultPictureWidth, kDefaultPictureHeight);
+  const int64_t pictureWidth = int64_t{size.right} - size.left;
+  const int64_t pictureHeight = int64_t{size.bottom} - size.top;
+  // A size no target can have is the caller's error, told as such before anything changes.
+  if (pictureWidth > INT32_MAX || pictureHeight > INT32_MAX ||
+      !pictureSizeIsSane(static_cast<int32_t>(pictureWidth), static_cast<int32_t>(pictureHeight)))
+    throwChartError("IDS_CHART_BADPICTURESIZE");
+  const core::Rect picture(0, 0, static_cast<int32_t>(pictureWidth), static_cast<int32_t>(pictureHeight));
+  if (!isClassicRendering())
+    notImplemented("getPicture of a chart that the render model presents (model presenter)");
+
+  if (format == core::kPictureFormatMarkup) {
+    getMarkupPicture(out, picture);
+    return;
+  }
+  com::ComPtr<grphcs::IGraphics> target = createGraphics(picture.right, picture.bottom, 0);
+  if (!target) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  target->setDrawingMode(grphcs::kDrawingModePicture);
+  const int32_t savedTextMode = target->getTextRenderingMode();
+  {
+    AtExit restore([&] {
+      target->setTextRenderingMode(savedTextMode);
+      m_pictureScrollBars = false;
+    });
+    if (!m_props.PlotAreaTransparent) {
+      const grphcs::BrushSpec white(kOpaqueWhite);
+      target->fillRectangle(&white, picture, nullptr);
+    } else {
+      target->setTextRenderingMode(kPictureTextRenderingMode);
+    }
+    if (reportScrollBars) m_pictureScrollBars = true;
+    renderPictureOnce(target.get(), picture);
+    if (reportScrollBars) this->reportScrollBars(horizontal, vertical, legend);
+  }
+  core::KyPicture exported;
+  if (FAILED(target->getPicture(&exported, format)) || exported.isEmpty())
+    throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  out = exported;
+}
+
+void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
+  com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
+  if (!measuring) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  measuring->setDrawingMode(grphcs::kDrawingModePicture);
+  core::MODX_Process* process = core::current_process();
+  auto* markup = process ? static_cast<grphcs::IMarkupGraphics*>(process->getService(ids::kSID_MarkupGraphics))
+                         : nullptr;
+  if (!markup) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  com::ComPtr<grphcs::IMarkupGraphics> document(markup);
+  if (FAILED(document->beginDocument(measuring.get(), tql::WString(), picture, 0)))
+    throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  // The markup groups of chart, series and values come from the markup tagger, which this build
+  // does not have yet: the document holds the drawing without them.
+  try {
+    renderPictureOnce(document.get(), picture);
+  } catch (...) {
+    tql::WString dropped;
+    document->takeDocumentText(&dropped, 0, 0);
+    throw;
+  }
+  tql::WString text;
+  if (FAILED(document->takeDocumentText(&text, grphcs::kMarkupTextWithDeclaration, 0)))
+    throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  const std::string utf8 = tql::toUtf8(text.view());
+  core::KyPicture result;
+  result.setData(std::vector<uint8_t>(utf8.begin(), utf8.end()), core::kPictureFormatMarkup);
+  out = result;
+}
+
+}  // namespace chart

@@ -1,0 +1,116 @@
+#include "Chart.h"
+
+// What painters and presenters read of the points axis: the number a point stands for, and the
+// axis values of a drawn position.
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "engine/ChartTypes.h"
+#include "engine/NotImplemented.h"
+#include "platform/core/Exception.h"
+
+namespace chart {
+
+namespace {
+
+bool isStockType(int32_t type) { return type == chart_type::Stock || type == chart_type::OpenHighLowClose; }
+bool isScatterType(int32_t type) { return type == chart_type::Scatter || type == chart_type::Bubble; }
+
+constexpr int64_t kTicksPerDay = 864000000;
+
+// A title converts when it is written in the platform's own form of a date ("YYYY-MM-DDTHH:MM:SS")
+// or of a number; any other text makes the reader refuse.
+std::optional<core::Date> dateOf(const tql::WString& title) {
+  try {
+    return core::Date::fromString(title.view());
+  } catch (const core::Exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<core::Numeric> numberOf(const tql::WString& title) {
+  try {
+    return core::Numeric::fromString(title.view());
+  } catch (const core::Exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool Chart::getPointAxisNumeric(int32_t point, core::Numeric& out) {
+  const int64_t record = isStockType(m_props.ChartType) ? int64_t{point} * 4 : point;
+  const PointData* data = record >= 0 && record <= INT32_MAX ? pointInUse(static_cast<int32_t>(record)) : nullptr;
+  if (!data) {
+    out = core::Numeric();
+    return false;
+  }
+  const tql::WString title = data->getText(currentLanguage().view());
+  if (std::optional<core::Date> date = dateOf(title)) {
+    if (!m_calculator.hasEarliestPointDate) return false;
+    const int64_t ticks = (*date - m_calculator.earliestPointDate).ticks();
+    out = core::Numeric(ticks) / core::Numeric(kTicksPerDay) + core::Numeric(1);
+    return true;
+  }
+  if (std::optional<core::Numeric> number = numberOf(title)) {
+    out = *number;
+    return true;
+  }
+  out = core::Numeric();
+  return false;
+}
+
+core::Numeric Chart::getPointValueAsNumber(int32_t point) {
+  core::Numeric number;
+  getPointAxisNumeric(point, number);
+  return number;
+}
+
+bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool useAxisValues, double& x,
+                                      double& y) {
+  if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON) return false;
+  y = value.toDouble();
+  if (isScatterType(m_props.ChartType))
+    notImplemented("getPlotCoordinatesOfValue of scatter and bubble charts (the scatter plot's axis values)");
+  if (!useAxisValues) {
+    x = static_cast<double>(point) + 1.0;
+    return true;
+  }
+  if (pointCountInUse() < 2) return false;
+  core::Numeric number;
+  const bool found = getPointAxisNumeric(point, number);
+  x = number.toDouble();
+  return found;
+}
+
+double Chart::pointsAxisValueAt(bool useAxisValues, double position) {
+  if (isScatterType(m_props.ChartType))
+    notImplemented("pointsAxisValueAt of scatter and bubble charts (the scatter plot's X-scale origin)");
+  if (!useAxisValues) return position + 1.0;
+  int32_t count = pointCountInUse();
+  if (isStockType(m_props.ChartType)) count /= 4;
+  if (count < 2) return 0.0;
+  int32_t index = 0;
+  if (!(position > 0.0))
+    index = 0;
+  else if (position >= count - 1)
+    index = count - 2;
+  else
+    index = static_cast<int32_t>(position);
+  core::Numeric first;
+  core::Numeric second;
+  getPointAxisNumeric(index, first);
+  getPointAxisNumeric(index + 1, second);
+  const double a = first.toDouble();
+  const double b = second.toDouble();
+  return a + (position - index) * (b - a);
+}
+
+bool Chart::arePointValuesDates() const { return m_calculator.pointTitlesAreDates; }
+bool Chart::arePointValuesNumbers() const { return m_calculator.pointTitlesAreNumbers; }
+core::Date Chart::getFirstPointDate() const { return m_calculator.earliestPointDate; }
+
+}  // namespace chart

@@ -1,0 +1,145 @@
+#include "Chart.h"
+
+// The chart's "Chart" script object, the key-value lookups SetPoint and SetSeries, and the area and
+// collection objects the chart hands to scripts.
+
+#include "engine/NotImplemented.h"
+#include "module/ChartBindings.h"
+#include "module/ProcessServices.h"
+#include "script/chart/ChartObject.h"
+
+namespace chart {
+
+namespace {
+
+// Slots of the chart's part objects.
+constexpr int32_t kPartCount = 5;
+constexpr int32_t kFirstCollectionPart = 3;
+
+struct PartClass {
+  const CLSID* clsid;
+  const char* name;
+};
+
+constexpr PartClass kPartClasses[kPartCount] = {
+    {&ids::kCLSID_ChartTitleArea, "ChartTitleArea script objects"},
+    {&ids::kCLSID_ChartLegendArea, "ChartLegendArea script objects"},
+    {&ids::kCLSID_ChartPlotArea, "ChartPlotArea script objects"},
+    {&ids::kCLSID_ChartPoints, "ChartPoints script objects"},
+    {&ids::kCLSID_ChartSeriesCollection, "ChartSeriesCollection script objects"},
+};
+
+// Areas and collections take the same two binding operations under different identifiers.
+template <class Binding>
+bool bindPart(IUnknown* object, IChart* chart) {
+  com::ComPtr<Binding> binding = com::queryInterface<Binding>(object);
+  if (!binding) return false;
+  if (chart)
+    binding->attachChart(chart);
+  else
+    binding->detachChart();
+  return true;
+}
+
+bool bindPartObject(int32_t part, IUnknown* object, IChart* chart) {
+  if (part < kFirstCollectionPart) return bindPart<ChartAreaBinding>(object, chart);
+  if (part == kFirstCollectionPart) return bindPart<ChartPointsBinding>(object, chart);
+  return bindPart<ChartSeriesCollectionBinding>(object, chart);
+}
+
+}  // namespace
+
+IUnknown* Chart::ensureScriptObject() {
+  if (m_ScriptObjectInUse) return m_ScriptObjectInUse;
+  if (m_BoundScriptObject) {
+    m_ScriptObjectInUse = m_BoundScriptObject;
+    return m_ScriptObjectInUse;
+  }
+  if (!m_OwnScriptObject) {
+    com::ComPtr<IUnknown> object = createChartScriptObject();
+    com::ComPtr<ChartObjectModel> model = com::queryInterface<ChartObjectModel>(object.get());
+    if (!model) core::throwPlatformError(u"The chart's script object cannot be bound to the chart");
+    // The chart holds the only reference; the object's pointer back is not counted.
+    model->setExternalChart(this);
+    m_OwnScriptObject = std::move(object);
+  }
+  m_ScriptObjectInUse = m_OwnScriptObject.get();
+  return m_ScriptObjectInUse;
+}
+
+void Chart::releaseOwnScriptObject() {
+  if (m_ScriptObjectInUse == m_OwnScriptObject.get()) m_ScriptObjectInUse = nullptr;
+  if (!m_OwnScriptObject) return;
+  // A script may keep the object; it must not reach a chart that is going.
+  if (com::ComPtr<ChartObjectModel> model = com::queryInterface<ChartObjectModel>(m_OwnScriptObject.get()))
+    model->setExternalChart(nullptr);
+  m_OwnScriptObject = nullptr;
+}
+
+com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
+  for (int32_t j = 0; j < m_StoredPointCount; ++j) {
+    if (m_PointList.contains(j) && m_PointList[j].Value.equals(value)) return makePointObject(j);
+  }
+  const int32_t index = m_StoredPointCount;
+  core::Rect invalid;
+  setPointCount(index + 1, true, &invalid, true, false, false, false, nullptr);
+  if (index >= m_StoredPointCount || !m_PointList.contains(index)) return nullptr;
+
+  PointData record;
+  getPointDataAt(index, record);
+  record.Value = value;
+  // An empty text lets the title show the value.
+  if (!value.isEmpty()) record.Text = core::LocalWString();
+  setPointData(index, record, false);
+
+  const int64_t id = m_PointList[index].Id;
+  const int64_t previous = index > 0 ? m_PointList[index - 1].Id : -1;
+  m_ChartChangeLog.recordPointAdded(id, previous, m_StoredSeriesCount, m_StoredPointCount);
+  m_ChartChangeLog.recordPointChanged(id, m_StoredSeriesCount, m_StoredPointCount);
+  return makePointObject(index);
+}
+
+com::ComPtr<core::IContext> Chart::setSeries(const core::GenericValue& value) {
+  for (int32_t i = 0; i < m_StoredSeriesCount; ++i) {
+    if (m_SeriesList.contains(i) && m_SeriesList[i].Value.equals(value)) return makeSeriesObject(i);
+  }
+  const int32_t index = m_StoredSeriesCount;
+  core::Rect invalid;
+  setSeriesCount(index + 1, true, &invalid, true, false, false, false, nullptr);
+  if (index >= m_StoredSeriesCount || !m_SeriesList.contains(index)) return nullptr;
+
+  SeriesData record;
+  getSeriesDataAt(index, record);
+  record.Value = value;
+  if (!value.isEmpty()) record.Text = core::LocalWString();
+  setSeriesData(index, record, false);
+
+  const int64_t id = m_SeriesList[index].Id;
+  const int64_t previous = index > 0 ? m_SeriesList[index - 1].Id : -1;
+  m_ChartChangeLog.recordSeriesAdded(id, previous, m_StoredSeriesCount, m_StoredPointCount);
+  m_ChartChangeLog.recordSeriesChanged(id, m_StoredSeriesCount, m_StoredPointCount);
+  return makeSeriesObject(index);
+}
+
+int64_t Chart::ownItemId(int32_t index, bool point) {
+  if (point) {
+    if (index < 0 || index >= m_StoredPointCount || !m_PointList.contains(index)) return -1;
+    return m_PointList[index].Id;
+  }
+  if (index < 0 || index >= m_StoredSeriesCount || !m_SeriesList.contains(index)) return -1;
+  return m_SeriesList[index].Id;
+}
+
+com::ComPtr<IUnknown> Chart::partScriptObject(int32_t part) {
+  if (part < 0 || part >= kPartCount) core::throwPlatformError(u"No such part of the chart");
+  com::ComPtr<IUnknown>& slot = m_partScriptObjects[static_cast<std::size_t>(part)];
+  if (slot) return slot;
+  const PartClass& kind = kPartClasses[part];
+  com::ComPtr<IUnknown> object = createProcessObject(*kind.clsid, IUnknown::iid);
+  // Without the class in the process this build cannot hand the part out.
+  if (!object || !bindPartObject(part, object.get(), this)) notImplemented(kind.name);
+  slot = std::move(object);
+  return slot;
+}
+
+}  // namespace chart

@@ -1,0 +1,144 @@
+#include <cfloat>
+#include <cmath>
+
+#include "Chart.h"
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTypes.h"
+#include "module/ChartException.h"
+#include "module/ProcessServices.h"
+#include "paint/ScatterDataModel.h"
+
+// The trend-line collections of the series: the map from series id to collection, and what the
+// collections ask of the chart when they gather a series' points.
+
+namespace chart {
+
+namespace ct = chart_type;
+
+namespace {
+
+com::ComPtr<ITrendlines> trendlinesOf(IUnknown* object) { return com::queryInterface<ITrendlines>(object); }
+
+int32_t saturatedIndex(double index) {
+  if (!(index >= 0.0)) return 0;
+  if (index >= 2147483647.0) return 2147483647;
+  return static_cast<int32_t>(index);
+}
+
+}  // namespace
+
+bool Chart::pointValuesAreDates() { return m_calculator.pointTitlesAreDates; }
+
+bool Chart::pointValuesAreNumbers() { return m_calculator.pointTitlesAreNumbers; }
+
+bool Chart::trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) {
+  if (getHideBaseValue() && std::fabs(value - getBaseValue().toDouble()) < DBL_EPSILON) return false;
+  y = value;
+  const int32_t type = m_props.ChartType;
+  if (type == ct::Scatter || type == ct::Bubble) {
+    bool missing = false;
+    const int32_t point = saturatedIndex(std::floor(index + 0.5));
+    x = m_ScatterDataModel ? m_ScatterDataModel->getPointsAxisValue(point, missing, false).toDouble() : 0.0;
+    return true;
+  }
+  if (!xIsPointValue) {
+    x = index + 1.0;
+    return true;
+  }
+  if (pointCountInUse() < 2) return false;
+  const bool stock = type == ct::Stock || type == ct::OpenHighLowClose;
+  x = getPointValueAsNumber(saturatedIndex(stock ? 4.0 * index : index)).toDouble();
+  return true;
+}
+
+IUnknown* Chart::getSeriesTrendlines(int64_t seriesId) {
+  if (IUnknown* found = findSeriesTrendlines(seriesId)) return found;
+  com::ComPtr<ITrendlines> made = createProcessObject<ITrendlines>(ids::kCLSID_ChartTrendlines);
+  if (!made) return nullptr;
+  made->setSeries(this, seriesId);
+  com::ComPtr<IUnknown>& entry = m_trendlines[seriesId];
+  entry = com::ComPtr<IUnknown>(made.get());
+  return entry.get();
+}
+
+void Chart::releaseTrendlines() {
+  for (const auto& [seriesId, collection] : m_trendlines) {
+    com::ComPtr<ITrendlines> trendlines = trendlinesOf(collection.get());
+    // A collection registered here may be bound to another chart; that binding stays.
+    if (trendlines && trendlines->chart() == static_cast<IChart*>(this)) trendlines->setChart(nullptr);
+  }
+  m_trendlines.clear();
+}
+
+com::ComPtr<IUnknown> Chart::getSeriesTrendline(int64_t seriesId, int32_t number) {
+  com::ComPtr<ITrendlines> trendlines = trendlinesOf(findSeriesTrendlines(seriesId));
+  if (!trendlines) return nullptr;
+  return com::ComPtr<IUnknown>(trendlines->item(static_cast<uint32_t>(number)));
+}
+
+void Chart::copyTrendlineMap(const TrendlineMap& source) {
+  // Copies first: the source may be this chart's own map.
+  TrendlineMap copied;
+  for (const auto& [seriesId, collection] : source) {
+    com::ComPtr<ITrendlines> original = trendlinesOf(collection.get());
+    if (!original || original->count() == 0) continue;
+    com::ComPtr<ITrendlines> copy = createProcessObject<ITrendlines>(ids::kCLSID_ChartTrendlines);
+    if (!copy) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
+    copy->copyFrom(original.get());
+    copy->setChart(this);
+    copied[copy->seriesId()] = com::ComPtr<IUnknown>(copy.get());
+  }
+  m_trendlines.swap(copied);
+}
+
+// Operations of IChart.
+
+void Chart::setSeriesTrendlines(IUnknown* object) {
+  com::ComPtr<ITrendlines> trendlines = trendlinesOf(object);
+  if (!trendlines) return;
+  trendlines->setLanguageContext(m_LanguageContext.get());
+  m_trendlines[trendlines->seriesId()] = com::ComPtr<IUnknown>(trendlines.get());
+}
+
+com::ComPtr<IUnknown> Chart::getTrendline(int64_t seriesId, int32_t number) { return getSeriesTrendline(seriesId, number); }
+
+void Chart::getTrendlineDetails(int64_t seriesId, int32_t number, core::GenericValue& out) {
+  com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesId, number).get());
+  if (line) out.assign(line->details());
+}
+
+IUnknown* Chart::getCurrentSeriesTrendlines(bool create) {
+  SeriesData record;
+  getSeriesDataAt(m_props.CurrentSeries, record);
+  if (IUnknown* found = findSeriesTrendlines(record.Id)) return found;
+  return create ? getSeriesTrendlines(record.Id) : nullptr;
+}
+
+void Chart::attachSeriesTrendlines(int32_t series, IUnknown* object, bool rebindLines) {
+  com::ComPtr<ITrendlines> trendlines = trendlinesOf(object);
+  if (!trendlines) return;
+  SeriesData record;
+  getSeriesDataAt(series, record);
+  trendlines->setSeries(this, record.Id);
+  if (rebindLines) {
+    const core::GenericValue details(record.Details);
+    for (uint32_t i = 0; i < trendlines->count(); ++i)
+      if (ITrendline* line = trendlines->item(i)) line->setDetails(details);
+  }
+  m_trendlines[record.Id] = com::ComPtr<IUnknown>(trendlines.get());
+}
+
+int32_t Chart::countTrendlinesBeforeSeries(int64_t seriesId) {
+  int32_t index = 0;
+  if (!findSeriesIndexById(seriesId, index) || index <= 0) return 0;
+  int32_t total = 0;
+  for (int32_t i = 0; i < index && i < m_seriesInUse->size(); ++i) {
+    auto found = m_trendlines.find((*m_seriesInUse)[i].Id);
+    if (found == m_trendlines.end()) continue;
+    if (com::ComPtr<ITrendlines> trendlines = trendlinesOf(found->second.get()))
+      total += static_cast<int32_t>(trendlines->count());
+  }
+  return total;
+}
+
+}  // namespace chart

@@ -1,0 +1,393 @@
+#include "annotations/ReferenceBand.h"
+
+#include <iterator>
+
+#include "engine/IChart.h"
+#include "platform/com/Creator.h"
+#include "platform/core/Exception.h"
+#include "script/ValueTypeSupport.h"
+
+namespace chart {
+
+namespace {
+
+const core::TermPair kBeginName{u"Begin", u"Начало"};
+const core::TermPair kEndName{u"End", u"Конец"};
+const core::TermPair kLabelTextName{u"LabelText", u"ТекстПодписи"};
+const core::TermPair kToolTipName{u"ToolTip", u"Подсказка"};
+const core::TermPair kLabelAreaName{u"LabelArea", u"ОбластьПодписи"};
+const core::TermPair kColorName{u"Color", u"Цвет"};
+const core::TermPair kSemitransparencyName{u"SemitransparencyPercent", u"ПроцентПолупрозрачности"};
+const core::TermPair kBorderName{u"Border", u"Граница"};
+const core::TermPair kBorderColorName{u"BorderColor", u"ЦветГраницы"};
+const core::TermPair kBorderSemitransparencyName{u"BorderSemitransparencyPercent",
+                                                 u"ПроцентПолупрозрачностиГраницы"};
+const core::TermPair kDetailsName{u"Details", u"Расшифровка"};
+const core::TermPair kDisplayAreaBeginName{u"DisplayAreaBegin", u"НачалоОбластиОтображения"};
+const core::TermPair kDisplayAreaEndName{u"DisplayAreaEnd", u"КонецОбластиОтображения"};
+const core::TermPair kPositionName{u"Position", u"Положение"};
+
+constexpr int32_t kBeginRow = 0;
+constexpr int32_t kLabelTextRow = 2;
+constexpr int32_t kColorRow = 5;
+constexpr int32_t kSemitransparencyRow = 6;
+constexpr int32_t kDisplayAreaBeginRow = 11;
+constexpr int32_t kGaugeChartType = 38;
+
+core::Numeric clampedFraction(const core::Numeric& value) {
+  if (core::Numeric::compare(value, core::Numeric(1)) > 0) return core::Numeric(1);
+  if (core::Numeric::compare(value, core::Numeric(0)) < 0) return core::Numeric(0);
+  return value;
+}
+
+}  // namespace
+
+const PropertyRow ReferenceBand::kProperties[] = {
+    {propertyGetter<&ReferenceBand::getEndProperty>(), propertySetter<&ReferenceBand::setEndProperty>(), &kBeginName,
+     nullptr, true, true, 0, core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceBand::getEndProperty>(), propertySetter<&ReferenceBand::setEndProperty>(), &kEndName,
+     nullptr, true, true, 1, core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceBand::getTextProperty>(), propertySetter<&ReferenceBand::setTextProperty>(),
+     &kLabelTextName, nullptr, true, true, 2, core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&ReferenceBand::getTextProperty>(), propertySetter<&ReferenceBand::setTextProperty>(),
+     &kToolTipName, nullptr, true, true, 3, core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&ReferenceBand::getLabelAreaProperty>(), nullptr, &kLabelAreaName, nullptr, true, false, 4,
+     core::TypeDomainPattern(ids::kTYPE_ChartLabelArea), true},
+    {propertyGetter<&ReferenceBand::getColorProperty>(), propertySetter<&ReferenceBand::setColorProperty>(),
+     &kColorName, nullptr, true, true, 5, core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&ReferenceBand::getPercentProperty>(), propertySetter<&ReferenceBand::setPercentProperty>(),
+     &kSemitransparencyName, nullptr, true, true, 6, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceBand::getBorderProperty>(), propertySetter<&ReferenceBand::setBorderProperty>(),
+     &kBorderName, nullptr, true, true, 7, core::TypeDomainPattern(ids::kTYPE_Line), false},
+    {propertyGetter<&ReferenceBand::getColorProperty>(), propertySetter<&ReferenceBand::setColorProperty>(),
+     &kBorderColorName, nullptr, true, true, 8, core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&ReferenceBand::getPercentProperty>(), propertySetter<&ReferenceBand::setPercentProperty>(),
+     &kBorderSemitransparencyName, nullptr, true, true, 9, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceBand::getDetailsProperty>(), propertySetter<&ReferenceBand::setDetailsProperty>(),
+     &kDetailsName, nullptr, true, true, 10, core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceBand::getDisplayAreaProperty>(), propertySetter<&ReferenceBand::setDisplayAreaProperty>(),
+     &kDisplayAreaBeginName, nullptr, true, true, 11, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceBand::getDisplayAreaProperty>(), propertySetter<&ReferenceBand::setDisplayAreaProperty>(),
+     &kDisplayAreaEndName, nullptr, true, true, 12, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceBand::getPositionProperty>(), propertySetter<&ReferenceBand::setPositionProperty>(),
+     &kPositionName, nullptr, true, true, 13, core::TypeDomainPattern(ids::kTYPE_ChartReferenceBandBorderPosition),
+     false},
+};
+
+static_assert(std::size(ReferenceBand::kProperties) == ReferenceBand::kPropertyCount);
+
+ScriptTables ReferenceBand::typeTables() { return ScriptTables{kProperties, {}}; }
+
+ReferenceBand::ReferenceBand() : ReferenceItemBase(typeTables()) {}
+
+ReferenceBand::~ReferenceBand() = default;
+
+HRESULT ReferenceBand::finalConstruct() {
+  finishConstruction(asUnknown(), ids::kCATID_ReferenceBandExtension, ids::kIID_ReferenceBandExtension,
+                     static_cast<IReferenceBand*>(this));
+  return S_OK;
+}
+
+void ReferenceBand::finalRelease() {
+  m_drawnPath = nullptr;
+  releaseParts();
+}
+
+HRESULT ReferenceBand::internalQueryInterface(const IID& iid, void** out) {
+  HRESULT hr = ObjectRoot<ReferenceBand>::internalQueryInterface(iid, out);
+  if (hr != E_NOINTERFACE || !extensionObject()) return hr;
+  return extensionObject()->QueryInterface(iid, out);
+}
+
+void ReferenceBand::copyFrom(IUnknown* other) {
+  com::ComPtr<IReferenceBand> source = com::queryInterface<IReferenceBand>(other);
+  if (!source || source.get() == static_cast<IReferenceBand*>(this)) return;
+  setBegin(core::GenericValue(source->begin()));
+  setBeginIsPoint(source->beginIsPoint());
+  setEnd(core::GenericValue(source->end()));
+  setEndIsPoint(source->endIsPoint());
+  setPosition(source->position());
+  setDisplayAreaBegin(source->displayAreaBegin());
+  setDisplayAreaEnd(source->displayAreaEnd());
+  setLabelText(source->labelText());
+  setToolTip(source->toolTip());
+  setLabelArea(source->labelArea());
+  setColor(source->color());
+  setSemitransparency(source->semitransparency());
+  setBorder(source->border());
+  setBorderColor(source->borderColor());
+  setBorderSemitransparency(source->borderSemitransparency());
+  setDetails(source->details());
+}
+
+tql::WString ReferenceBand::valueText() { return beginText() + u" - " + endText(); }
+
+bool ReferenceBand::isDefault() {
+  com::ComPtr<IUnknown> fresh = com::makeObject<ReferenceBand, IUnknown>();
+  return isEqualTo(fresh.get(), nullptr, core::LocaleKeySet());
+}
+
+int32_t ReferenceBand::dragCode(int32_t code) {
+  IChart* chart = owner() ? owner()->chart() : nullptr;
+  if (code == 4 && chart && chart->getChartType() == kGaugeChartType) return 3;
+  if (code == 0 || code == 2 || code == 3 || code == 4) return 5;
+  return code;
+}
+
+void ReferenceBand::setDisplayAreaBegin(const core::Numeric& value) { m_fields.displayAreaBegin = clampedFraction(value); }
+
+void ReferenceBand::setDisplayAreaEnd(const core::Numeric& value) { m_fields.displayAreaEnd = clampedFraction(value); }
+
+void ReferenceBand::setLabelTextInLanguage(const tql::WString& text) {
+  m_fields.labelText.setString(storingLanguageCode(), text);
+}
+
+void ReferenceBand::setToolTipInLanguage(const tql::WString& text) {
+  m_fields.toolTip.setString(storingLanguageCode(), text);
+}
+
+core::Color ReferenceBand::effectiveColor() {
+  if (!m_fields.color.isAutomatic()) return m_fields.color;
+  core::Color assigned;
+  if (owner() && owner()->bandColor(this, assigned)) return assigned;
+  return m_fields.color;
+}
+
+core::Color ReferenceBand::effectiveBorderColor() {
+  return m_fields.borderColor.isAutomatic() ? core::Color() : m_fields.borderColor;
+}
+
+double ReferenceBand::semitransparencyPercent() {
+  return m_fields.semitransparency.isNumeric() ? m_fields.semitransparency.getNumeric().toDouble() : 70.0;
+}
+
+bool ReferenceBand::borderSemitransparencyPercent(double& out) {
+  if (m_fields.borderSemitransparency.isNumeric()) {
+    out = m_fields.borderSemitransparency.getNumeric().toDouble();
+    return true;
+  }
+  if (m_fields.borderSemitransparency.isUndefined()) out = 70.0;
+  return false;
+}
+
+tql::WString ReferenceBand::toolTipText() {
+  tql::WString text = toolTipInLanguage();
+  return text.empty() ? labelTextInLanguage() : text;
+}
+
+void ReferenceBand::setDrawnShape(uint32_t a, int32_t b, double c, double d) {
+  m_shapeA = a;
+  m_shapeB = b;
+  m_shapeC = c;
+  m_shapeD = d;
+}
+
+void ReferenceBand::drawnShape(uint32_t& a, int32_t& b, double& c, double& d) {
+  a = m_shapeA;
+  b = m_shapeB;
+  c = m_shapeC;
+  d = m_shapeD;
+}
+
+bool ReferenceBand::defaultBackColor(core::Color& color) {
+  color = effectiveColor();
+  return !color.isAutomatic();
+}
+
+bool ReferenceBand::defaultBorderColor(core::Color& color) { return defaultBackColor(color); }
+
+HRESULT ReferenceBand::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_ReferenceBand); }
+
+HRESULT ReferenceBand::save(core::IOutPersistenceStorage* storage) {
+  return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
+    writeValueItem(*storage, m_fields.begin);
+    stream.put(m_fields.beginIsPoint);
+    writeValueItem(*storage, m_fields.end);
+    stream.put(m_fields.endIsPoint);
+    m_fields.labelText.serialize(stream);
+    m_fields.toolTip.serialize(stream);
+    writeLabelAreaItem(*storage);
+    core::to_stream(stream, m_fields.color);
+    writePercentItem(stream, m_fields.semitransparency);
+    core::to_stream(stream, m_fields.border);
+    core::to_stream(stream, m_fields.borderColor);
+    writePercentItem(stream, m_fields.borderSemitransparency);
+    writeValueItem(*storage, m_fields.details);
+    stream.put(m_fields.position);
+    stream.put(m_fields.displayAreaBegin);
+    stream.put(m_fields.displayAreaEnd);
+  });
+}
+
+HRESULT ReferenceBand::load(core::IInPersistenceStorage* storage) {
+  struct Staged {
+    ReferenceBandFields fields;
+    LabelAreaSettings labelArea;
+  };
+  return core::loadVersionedList(
+      storage,
+      [&](core::ListInStream& stream, int32_t) {
+        Staged staged{m_fields, labelAreaImpl().settings()};
+        staged.fields.begin = readValueItem(*storage);
+        staged.fields.beginIsPoint = stream.getBool();
+        staged.fields.end = readValueItem(*storage);
+        staged.fields.endIsPoint = stream.getBool();
+        staged.fields.labelText.deserialize(stream);
+        staged.fields.toolTip.deserialize(stream);
+        ChartLabelAreaObject::readList(stream, staged.labelArea);
+        core::from_stream(stream, staged.fields.color);
+        staged.fields.semitransparency = readPercentItem(stream);
+        core::from_stream(stream, staged.fields.border);
+        core::from_stream(stream, staged.fields.borderColor);
+        staged.fields.borderSemitransparency = readPercentItem(stream);
+        staged.fields.details = readValueItem(*storage);
+        staged.fields.position = stream.getInt();
+        staged.fields.displayAreaBegin = stream.getNumeric();
+        staged.fields.displayAreaEnd = stream.getNumeric();
+        return staged;
+      },
+      [&](Staged&& staged) {
+        m_fields = std::move(staged.fields);
+        labelAreaImpl().replaceSettings(staged.labelArea);
+      });
+}
+
+com::ComPtr<IUnknown> ReferenceBand::copy() {
+  com::ComPtr<IReferenceBand> clone = com::makeObject<ReferenceBand, IReferenceBand>();
+  com::queryInterface<IReferenceItem>(clone.get())->copyFrom(static_cast<IReferenceBand*>(this));
+  return com::ComPtr<IUnknown>(clone.get());
+}
+
+bool ReferenceBand::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
+  com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(other);
+  if (!band) return false;
+  com::ComPtr<StyleComparer> styles = com::queryInterface<StyleComparer>(comparer);
+  auto sameColor = [&](const core::Color& mine, const core::Color& theirs) {
+    return styles ? styles->equalColors(mine, theirs) : mine == theirs;
+  };
+  if (!m_fields.begin.equals(band->begin()) || !m_fields.end.equals(band->end())) return false;
+  if (m_fields.position != band->position()) return false;
+  if (!m_fields.labelText.compareExt(band->labelText(), keys)) return false;
+  if (!m_fields.toolTip.compareExt(band->toolTip(), keys)) return false;
+  if (!m_fields.semitransparency.equals(band->semitransparency())) return false;
+  if (!m_fields.borderSemitransparency.equals(band->borderSemitransparency())) return false;
+  if (!m_fields.details.equals(band->details())) return false;
+  if (core::Numeric::compare(m_fields.displayAreaBegin, band->displayAreaBegin()) != 0) return false;
+  if (core::Numeric::compare(m_fields.displayAreaEnd, band->displayAreaEnd()) != 0) return false;
+  if (!(styles ? styles->equalLines(m_fields.border, band->border()) : m_fields.border == band->border())) return false;
+  if (!sameColor(m_fields.color, band->color()) || !sameColor(m_fields.borderColor, band->borderColor())) return false;
+  return sameLabelArea(band->labelArea(), comparer, keys);
+}
+
+bool ReferenceBand::getEndProperty(int32_t row, core::GenericValue& value) {
+  if (row == kBeginRow)
+    readPointValue(m_fields.begin, m_fields.beginIsPoint, value);
+  else
+    readPointValue(m_fields.end, m_fields.endIsPoint, value);
+  return true;
+}
+
+bool ReferenceBand::setEndProperty(int32_t row, const core::GenericValue& value) {
+  core::Value stored;
+  bool isPoint = false;
+  acceptPointValue(value, stored, isPoint);
+  if (row == kBeginRow) {
+    m_fields.begin = stored;
+    m_fields.beginIsPoint = isPoint;
+  } else {
+    m_fields.end = stored;
+    m_fields.endIsPoint = isPoint;
+  }
+  return reportScriptChange();
+}
+
+bool ReferenceBand::getTextProperty(int32_t row, core::GenericValue& value) {
+  value.assign(row == kLabelTextRow ? labelTextInLanguage() : toolTipInLanguage());
+  return true;
+}
+
+bool ReferenceBand::setTextProperty(int32_t row, const core::GenericValue& value) {
+  const tql::WString text = stringOf(value);
+  if (row == kLabelTextRow)
+    setLabelTextInLanguage(text);
+  else
+    setToolTipInLanguage(text);
+  return reportScriptChange();
+}
+
+bool ReferenceBand::getLabelAreaProperty(int32_t, core::GenericValue& value) {
+  putLabelArea(value);
+  return true;
+}
+
+bool ReferenceBand::getColorProperty(int32_t row, core::GenericValue& value) {
+  putColorValue(value, row == kColorRow ? m_fields.color : m_fields.borderColor);
+  return true;
+}
+
+bool ReferenceBand::setColorProperty(int32_t row, const core::GenericValue& value) {
+  (row == kColorRow ? m_fields.color : m_fields.borderColor) = colorOf(value);
+  return reportScriptChange();
+}
+
+bool ReferenceBand::getPercentProperty(int32_t row, core::GenericValue& value) {
+  value.assign(row == kSemitransparencyRow ? m_fields.semitransparency : m_fields.borderSemitransparency);
+  return true;
+}
+
+bool ReferenceBand::setPercentProperty(int32_t row, const core::GenericValue& value) {
+  (row == kSemitransparencyRow ? m_fields.semitransparency : m_fields.borderSemitransparency) = percentOf(value);
+  return reportScriptChange();
+}
+
+bool ReferenceBand::getBorderProperty(int32_t, core::GenericValue& value) {
+  value.assign(newLineValue(m_fields.border));
+  return true;
+}
+
+bool ReferenceBand::setBorderProperty(int32_t, const core::GenericValue& value) {
+  core::KyLine line;
+  if (!lineOf(value, line)) throw core::property_type_mismatch();
+  m_fields.border = line;
+  return reportScriptChange();
+}
+
+bool ReferenceBand::getDetailsProperty(int32_t, core::GenericValue& value) {
+  value.assign(m_fields.details);
+  return true;
+}
+
+bool ReferenceBand::setDetailsProperty(int32_t, const core::GenericValue& value) {
+  m_fields.details = value;
+  return reportScriptChange();
+}
+
+bool ReferenceBand::getDisplayAreaProperty(int32_t row, core::GenericValue& value) {
+  value.assign(row == kDisplayAreaBeginRow ? m_fields.displayAreaBegin : m_fields.displayAreaEnd);
+  return true;
+}
+
+bool ReferenceBand::setDisplayAreaProperty(int32_t row, const core::GenericValue& value) {
+  const core::Numeric number = numericOf(value);
+  if (row == kDisplayAreaBeginRow)
+    setDisplayAreaBegin(number);
+  else
+    setDisplayAreaEnd(number);
+  return reportScriptChange();
+}
+
+bool ReferenceBand::getPositionProperty(int32_t, core::GenericValue& value) {
+  putEnumValue(value, ids::kCLSID_ChartReferenceBandBorderPositionManager, m_fields.position);
+  return true;
+}
+
+bool ReferenceBand::setPositionProperty(int32_t, const core::GenericValue& value) {
+  m_fields.position = enumItemOf(value, ids::kTYPE_ChartReferenceBandBorderPosition);
+  return reportScriptChange();
+}
+
+HRESULT createReferenceBandInstance(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<ReferenceBand, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+}  // namespace chart

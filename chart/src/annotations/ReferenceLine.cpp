@@ -1,0 +1,299 @@
+#include "annotations/ReferenceLine.h"
+
+#include <iterator>
+
+#include "platform/com/Creator.h"
+#include "platform/core/Exception.h"
+#include "script/ValueTypeSupport.h"
+
+namespace chart {
+
+namespace {
+
+const core::TermPair kValueName{u"Value", u"Значение"};
+const core::TermPair kLabelTextName{u"LabelText", u"ТекстПодписи"};
+const core::TermPair kToolTipName{u"ToolTip", u"Подсказка"};
+const core::TermPair kLabelAreaName{u"LabelArea", u"ОбластьПодписи"};
+const core::TermPair kLineName{u"Line", u"Линия"};
+const core::TermPair kColorName{u"Color", u"Цвет"};
+const core::TermPair kSemitransparencyName{u"SemitransparencyPercent", u"ПроцентПолупрозрачности"};
+const core::TermPair kDetailsName{u"Details", u"Расшифровка"};
+const core::TermPair kPositionName{u"Position", u"Положение"};
+
+constexpr int32_t kLabelTextRow = 1;
+
+}  // namespace
+
+const PropertyRow ReferenceLine::kProperties[] = {
+    {propertyGetter<&ReferenceLine::getValueProperty>(), propertySetter<&ReferenceLine::setValueProperty>(),
+     &kValueName, nullptr, true, true, 0, core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceLine::getTextProperty>(), propertySetter<&ReferenceLine::setTextProperty>(),
+     &kLabelTextName, nullptr, true, true, 1, core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&ReferenceLine::getTextProperty>(), propertySetter<&ReferenceLine::setTextProperty>(),
+     &kToolTipName, nullptr, true, true, 2, core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&ReferenceLine::getLabelAreaProperty>(), nullptr, &kLabelAreaName, nullptr, true, false, 3,
+     core::TypeDomainPattern(ids::kTYPE_ChartLabelArea), true},
+    {propertyGetter<&ReferenceLine::getLineProperty>(), propertySetter<&ReferenceLine::setLineProperty>(),
+     &kLineName, nullptr, true, true, 4, core::TypeDomainPattern(ids::kTYPE_Line), false},
+    {propertyGetter<&ReferenceLine::getColorProperty>(), propertySetter<&ReferenceLine::setColorProperty>(),
+     &kColorName, nullptr, true, true, 5, core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&ReferenceLine::getPercentProperty>(), propertySetter<&ReferenceLine::setPercentProperty>(),
+     &kSemitransparencyName, nullptr, true, true, 6, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceLine::getDetailsProperty>(), propertySetter<&ReferenceLine::setDetailsProperty>(),
+     &kDetailsName, nullptr, true, true, 7, core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceLine::getPositionProperty>(), propertySetter<&ReferenceLine::setPositionProperty>(),
+     &kPositionName, nullptr, true, true, 8, core::TypeDomainPattern(ids::kTYPE_ChartReferenceLinePosition), false},
+};
+
+static_assert(std::size(ReferenceLine::kProperties) == ReferenceLine::kPropertyCount);
+
+ScriptTables ReferenceLine::typeTables() { return ScriptTables{kProperties, {}}; }
+
+ReferenceLine::ReferenceLine() : ReferenceItemBase(typeTables()) {}
+
+ReferenceLine::~ReferenceLine() = default;
+
+HRESULT ReferenceLine::finalConstruct() {
+  finishConstruction(asUnknown(), ids::kCATID_ReferenceLineExtension, ids::kIID_ReferenceLineExtension,
+                     static_cast<IReferenceLine*>(this));
+  return S_OK;
+}
+
+void ReferenceLine::finalRelease() { releaseParts(); }
+
+HRESULT ReferenceLine::internalQueryInterface(const IID& iid, void** out) {
+  HRESULT hr = ObjectRoot<ReferenceLine>::internalQueryInterface(iid, out);
+  if (hr != E_NOINTERFACE || !extensionObject()) return hr;
+  return extensionObject()->QueryInterface(iid, out);
+}
+
+void ReferenceLine::copyFrom(IUnknown* other) {
+  com::ComPtr<IReferenceLine> source = com::queryInterface<IReferenceLine>(other);
+  if (!source || source.get() == static_cast<IReferenceLine*>(this)) return;
+  setValue(core::GenericValue(source->value()));
+  setValueIsPoint(source->valueIsPoint());
+  setPosition(source->position());
+  setLabelText(source->labelText());
+  setToolTip(source->toolTip());
+  setLabelArea(source->labelArea());
+  setLine(source->line());
+  setColor(source->color());
+  setSemitransparency(source->semitransparency());
+  setDetails(source->details());
+}
+
+tql::WString ReferenceLine::valueText() { return formatValueText(m_fields.value, m_fields.valueIsPoint); }
+
+bool ReferenceLine::isDefault() {
+  com::ComPtr<IUnknown> fresh = com::makeObject<ReferenceLine, IUnknown>();
+  return isEqualTo(fresh.get(), nullptr, core::LocaleKeySet());
+}
+
+int32_t ReferenceLine::dragCode(int32_t code) {
+  if (code == 0 || code == 2 || code == 3) code = 4;
+  if (code != 4) return code;
+  if (m_drawnFrom == core::kEmptyPoint || m_drawnTo == core::kEmptyPoint) return m_shapeA == static_cast<uint32_t>(m_shapeB) ? 5 : 7;
+  return m_drawnFrom.x == m_drawnTo.x ? 7 : 5;
+}
+
+void ReferenceLine::setLabelTextInLanguage(const tql::WString& text) {
+  m_fields.labelText.setString(storingLanguageCode(), text);
+}
+
+void ReferenceLine::setToolTipInLanguage(const tql::WString& text) {
+  m_fields.toolTip.setString(storingLanguageCode(), text);
+}
+
+core::Color ReferenceLine::effectiveColor() {
+  // An automatic line colour has no palette to come from: the default colour stands.
+  return m_fields.color.isAutomatic() ? core::Color() : m_fields.color;
+}
+
+double ReferenceLine::semitransparencyPercent() {
+  return m_fields.semitransparency.isNumeric() ? m_fields.semitransparency.getNumeric().toDouble() : 70.0;
+}
+
+tql::WString ReferenceLine::toolTipText() {
+  tql::WString text = toolTipInLanguage();
+  return text.empty() ? labelTextInLanguage() : text;
+}
+
+void ReferenceLine::setDrawnSegment(const core::Point& from, const core::Point& to) {
+  m_drawnFrom = from;
+  m_drawnTo = to;
+}
+
+void ReferenceLine::drawnSegment(core::Point& from, core::Point& to) {
+  from = m_drawnFrom;
+  to = m_drawnTo;
+}
+
+void ReferenceLine::setDrawnShape(uint32_t a, int32_t b, double c, double d) {
+  m_shapeA = a;
+  m_shapeB = b;
+  m_shapeC = c;
+  m_shapeD = d;
+}
+
+void ReferenceLine::drawnShape(uint32_t& a, int32_t& b, double& c, double& d) {
+  a = m_shapeA;
+  b = m_shapeB;
+  c = m_shapeC;
+  d = m_shapeD;
+}
+
+HRESULT ReferenceLine::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_ReferenceLine); }
+
+HRESULT ReferenceLine::save(core::IOutPersistenceStorage* storage) {
+  return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
+    writeValueItem(*storage, m_fields.value);
+    stream.put(m_fields.valueIsPoint);
+    m_fields.labelText.serialize(stream);
+    m_fields.toolTip.serialize(stream);
+    writeLabelAreaItem(*storage);
+    core::to_stream(stream, m_fields.color);
+    writePercentItem(stream, m_fields.semitransparency);
+    core::to_stream(stream, m_fields.line);
+    writeValueItem(*storage, m_fields.details);
+    stream.put(m_fields.position);
+  });
+}
+
+HRESULT ReferenceLine::load(core::IInPersistenceStorage* storage) {
+  struct Staged {
+    ReferenceLineFields fields;
+    LabelAreaSettings labelArea;
+  };
+  return core::loadVersionedList(
+      storage,
+      [&](core::ListInStream& stream, int32_t) {
+        Staged staged{m_fields, labelAreaImpl().settings()};
+        staged.fields.value = readValueItem(*storage);
+        staged.fields.valueIsPoint = stream.getBool();
+        staged.fields.labelText.deserialize(stream);
+        staged.fields.toolTip.deserialize(stream);
+        ChartLabelAreaObject::readList(stream, staged.labelArea);
+        core::from_stream(stream, staged.fields.color);
+        staged.fields.semitransparency = readPercentItem(stream);
+        core::from_stream(stream, staged.fields.line);
+        staged.fields.details = readValueItem(*storage);
+        staged.fields.position = stream.getInt();
+        return staged;
+      },
+      [&](Staged&& staged) {
+        m_fields = std::move(staged.fields);
+        labelAreaImpl().replaceSettings(staged.labelArea);
+      });
+}
+
+com::ComPtr<IUnknown> ReferenceLine::copy() {
+  com::ComPtr<IReferenceLine> clone = com::makeObject<ReferenceLine, IReferenceLine>();
+  com::queryInterface<IReferenceItem>(clone.get())->copyFrom(static_cast<IReferenceLine*>(this));
+  return com::ComPtr<IUnknown>(clone.get());
+}
+
+bool ReferenceLine::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
+  com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(other);
+  if (!line) return false;
+  com::ComPtr<StyleComparer> styles = com::queryInterface<StyleComparer>(comparer);
+  if (!m_fields.value.equals(line->value())) return false;
+  if (m_fields.position != line->position()) return false;
+  if (!m_fields.labelText.compareExt(line->labelText(), keys)) return false;
+  if (!m_fields.toolTip.compareExt(line->toolTip(), keys)) return false;
+  if (!m_fields.semitransparency.equals(line->semitransparency())) return false;
+  if (!m_fields.details.equals(line->details())) return false;
+  if (!(styles ? styles->equalLines(m_fields.line, line->line()) : m_fields.line == line->line())) return false;
+  if (!(styles ? styles->equalColors(m_fields.color, line->color()) : m_fields.color == line->color())) return false;
+  return sameLabelArea(line->labelArea(), comparer, keys);
+}
+
+bool ReferenceLine::getValueProperty(int32_t, core::GenericValue& value) {
+  readPointValue(m_fields.value, m_fields.valueIsPoint, value);
+  return true;
+}
+
+bool ReferenceLine::setValueProperty(int32_t, const core::GenericValue& value) {
+  core::Value stored;
+  bool isPoint = false;
+  acceptPointValue(value, stored, isPoint);
+  m_fields.value = stored;
+  m_fields.valueIsPoint = isPoint;
+  return reportScriptChange();
+}
+
+bool ReferenceLine::getTextProperty(int32_t row, core::GenericValue& value) {
+  value.assign(row == kLabelTextRow ? labelTextInLanguage() : toolTipInLanguage());
+  return true;
+}
+
+bool ReferenceLine::setTextProperty(int32_t row, const core::GenericValue& value) {
+  const tql::WString text = stringOf(value);
+  if (row == kLabelTextRow)
+    setLabelTextInLanguage(text);
+  else
+    setToolTipInLanguage(text);
+  return reportScriptChange();
+}
+
+bool ReferenceLine::getLabelAreaProperty(int32_t, core::GenericValue& value) {
+  putLabelArea(value);
+  return true;
+}
+
+bool ReferenceLine::getLineProperty(int32_t, core::GenericValue& value) {
+  value.assign(newLineValue(m_fields.line));
+  return true;
+}
+
+bool ReferenceLine::setLineProperty(int32_t, const core::GenericValue& value) {
+  core::KyLine line;
+  if (!lineOf(value, line)) throw core::property_type_mismatch();
+  m_fields.line = line;
+  return reportScriptChange();
+}
+
+bool ReferenceLine::getColorProperty(int32_t, core::GenericValue& value) {
+  putColorValue(value, m_fields.color);
+  return true;
+}
+
+bool ReferenceLine::setColorProperty(int32_t, const core::GenericValue& value) {
+  m_fields.color = colorOf(value);
+  return reportScriptChange();
+}
+
+bool ReferenceLine::getPercentProperty(int32_t, core::GenericValue& value) {
+  value.assign(m_fields.semitransparency);
+  return true;
+}
+
+bool ReferenceLine::setPercentProperty(int32_t, const core::GenericValue& value) {
+  m_fields.semitransparency = percentOf(value);
+  return reportScriptChange();
+}
+
+bool ReferenceLine::getDetailsProperty(int32_t, core::GenericValue& value) {
+  value.assign(m_fields.details);
+  return true;
+}
+
+bool ReferenceLine::setDetailsProperty(int32_t, const core::GenericValue& value) {
+  m_fields.details = value;
+  return reportScriptChange();
+}
+
+bool ReferenceLine::getPositionProperty(int32_t, core::GenericValue& value) {
+  putEnumValue(value, ids::kCLSID_ChartReferenceLinePositionManager, m_fields.position);
+  return true;
+}
+
+bool ReferenceLine::setPositionProperty(int32_t, const core::GenericValue& value) {
+  m_fields.position = enumItemOf(value, ids::kTYPE_ChartReferenceLinePosition);
+  return reportScriptChange();
+}
+
+HRESULT createReferenceLineInstance(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<ReferenceLine, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+}  // namespace chart

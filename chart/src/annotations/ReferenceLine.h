@@ -1,0 +1,161 @@
+#pragma once
+// A reference line of a chart: one value on an axis, with its label, tool tip and stroke. The
+// same object is the painters' model, the script value "ChartReferenceLine" and a persistent
+// object.
+#include <cstdint>
+
+#include "annotations/ReferenceItemBase.h"
+#include "platform/core/ListStream.h"
+#include "platform/xmob/XmobInterfaces.h"
+#include "script/ChartLabelAreaObject.h"
+
+namespace chart {
+
+/// The settings of a line that scripts see and that its list form holds.
+struct ReferenceLineFields {
+  core::Value value;
+  bool valueIsPoint = false;
+  int32_t position = 0;
+  core::LocalWString labelText;
+  core::LocalWString toolTip;
+  core::KyLine line{1, 2, ids::kCLSID_ChartLineStyleClass};
+  core::Color color;  ///< automatic
+  core::Value semitransparency;
+  core::Value details;
+};
+
+/// Scripts see nine properties (Value, LabelText, ToolTip, LabelArea read-only, Line, Color,
+/// SemitransparencyPercent, Details, Position) and no methods; every accepted write tells the
+/// owner. The list form: version 0, value, valueIsPoint, labelText, toolTip, the label area's
+/// own list, color, semitransparency as a present flag and the number, line, details, position;
+/// what a newer writer appends is skipped, and a damaged list leaves the line as it was.
+class ReferenceLine : public com::ObjectRoot<ReferenceLine>, public ReferenceItemBase, public IReferenceLine {
+ public:
+  static constexpr com::InterfaceEntry<ReferenceLine> kInterfaceMap[] = {
+      com::entry<ReferenceLine, IReferenceLine>(),
+      com::entry<ReferenceLine, IReferenceItem>(),
+      com::entry<ReferenceLine, core::IValue>(),
+      com::entry<ReferenceLine, core::IContext>(),
+      com::entry<ReferenceLine, core::IContextDefExt>(),
+      com::entry<ReferenceLine, core::PersistentObject>(),
+      com::entry<ReferenceLine, core::ValueCopy>(),
+      com::entry<ReferenceLine, ValueComparison>(),
+      com::entryAs<ReferenceLine, LabelAreaOwner>(ids::kIID_LabelAreaOwner)};
+
+  static const PropertyRow kProperties[];
+  static constexpr int32_t kPropertyCount = 9;
+  static constexpr int32_t kFormatVersion = 0;
+  static ScriptTables typeTables();
+
+  ReferenceLine();
+  ~ReferenceLine();
+
+  HRESULT finalConstruct();
+  void finalRelease();
+  /// The map, then the extension for ids the line does not answer.
+  HRESULT internalQueryInterface(const IID& iid, void** out);
+
+  const ReferenceLineFields& fields() const { return m_fields; }
+
+  // IReferenceItem
+  void copyFrom(IUnknown* other) override;
+  tql::WString valueText() override;
+  bool isDefault() override;
+  /// 0, 2 and 3 become 4; 4 becomes 7 for a vertical line (or when the drawn ends are unknown and
+  /// the shape's two integers differ), else 5; other codes stay.
+  int32_t dragCode(int32_t code) override;
+
+  // IReferenceLine
+  const core::Value& value() override { return m_fields.value; }
+  void setValue(const core::GenericValue& value) override { m_fields.value = value; }
+  bool valueIsPoint() override { return m_fields.valueIsPoint; }
+  void setValueIsPoint(bool isPoint) override { m_fields.valueIsPoint = isPoint; }
+  int32_t position() override { return m_fields.position; }
+  void setPosition(int32_t position) override { m_fields.position = position; }
+  const core::LocalWString& labelText() override { return m_fields.labelText; }
+  void setLabelText(const core::LocalWString& text) override { m_fields.labelText = text; }
+  tql::WString labelTextInLanguage() override { return inOwnerLanguage(m_fields.labelText); }
+  void setLabelTextInLanguage(const tql::WString& text) override;
+  const core::LocalWString& toolTip() override { return m_fields.toolTip; }
+  void setToolTip(const core::LocalWString& text) override { m_fields.toolTip = text; }
+  tql::WString toolTipInLanguage() override { return inOwnerLanguage(m_fields.toolTip); }
+  void setToolTipInLanguage(const tql::WString& text) override;
+  IChartLabelArea* labelArea() override { return labelAreaObject(); }
+  void setLabelArea(IChartLabelArea* area) override { copyLabelAreaFrom(area); }
+  const core::KyLine& line() override { return m_fields.line; }
+  void setLine(const core::KyLine& line) override { m_fields.line = line; }
+  const core::Color& color() override { return m_fields.color; }
+  void setColor(const core::Color& color) override { m_fields.color = color; }
+  core::Color effectiveColor() override;
+  double semitransparencyPercent() override;
+  const core::Value& semitransparency() override { return m_fields.semitransparency; }
+  void setSemitransparency(const core::Value& value) override { m_fields.semitransparency = value; }
+  const core::Value& details() override { return m_fields.details; }
+  void setDetails(const core::Value& value) override { m_fields.details = value; }
+  tql::WString toolTipText() override;
+  void setDrawnSegment(const core::Point& from, const core::Point& to) override;
+  void drawnSegment(core::Point& from, core::Point& to) override;
+  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override;
+  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override;
+  void setMarkText(const tql::WString& text) override { m_markText = text; }
+  const tql::WString& markText() override { return m_markText; }
+  void setLanguageContext(xmob::IXmobFactory* context) override { m_languageContext = com::ComPtr<xmob::IXmobFactory>(context); }
+  com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(m_languageContext.get()); }
+
+  // LabelAreaOwner: a line offers no back or border colour of its own.
+  bool defaultBackColor(core::Color&) override { return false; }
+  bool defaultBorderColor(core::Color&) override { return false; }
+
+  // core::IValue and core::IContextExt: the label text in the owner's language.
+  CLSID getTypeCLSID() override { return ids::kTYPE_ChartReferenceLine; }
+  tql::WString getString() override { return labelTextIn(nullptr); }
+
+  // core::PersistentObject
+  HRESULT getClassID(CLSID* out) override;
+  HRESULT save(core::IOutPersistenceStorage* storage) override;
+  HRESULT load(core::IInPersistenceStorage* storage) override;
+
+  // core::ValueCopy: a new free line with the same settings.
+  com::ComPtr<IUnknown> copy() override;
+
+  // ValueComparison: value, position, texts (by keys), semitransparency, details, line, colour
+  // (by the comparer's StyleComparer when given) and the label areas; the point flag is not
+  // compared.
+  bool isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) override;
+
+  // Script accessors (rows of kProperties).
+  bool getValueProperty(int32_t row, core::GenericValue& value);
+  bool setValueProperty(int32_t row, const core::GenericValue& value);
+  bool getTextProperty(int32_t row, core::GenericValue& value);
+  bool setTextProperty(int32_t row, const core::GenericValue& value);
+  bool getLabelAreaProperty(int32_t row, core::GenericValue& value);
+  bool getLineProperty(int32_t row, core::GenericValue& value);
+  bool setLineProperty(int32_t row, const core::GenericValue& value);
+  bool getColorProperty(int32_t row, core::GenericValue& value);
+  bool setColorProperty(int32_t row, const core::GenericValue& value);
+  bool getPercentProperty(int32_t row, core::GenericValue& value);
+  bool setPercentProperty(int32_t row, const core::GenericValue& value);
+  bool getDetailsProperty(int32_t row, core::GenericValue& value);
+  bool setDetailsProperty(int32_t row, const core::GenericValue& value);
+  bool getPositionProperty(int32_t row, core::GenericValue& value);
+  bool setPositionProperty(int32_t row, const core::GenericValue& value);
+
+ protected:
+  const core::LocalWString& labelTextOf() override { return m_fields.labelText; }
+
+ private:
+  ReferenceLineFields m_fields;
+  core::Point m_drawnFrom;
+  core::Point m_drawnTo;
+  uint32_t m_shapeA = 0;
+  int32_t m_shapeB = 0;
+  double m_shapeC = 0.0;
+  double m_shapeD = 0.0;
+  tql::WString m_markText;
+  com::ComPtr<xmob::IXmobFactory> m_languageContext;
+};
+
+/// The creator of the line class (plain or aggregated).
+HRESULT createReferenceLineInstance(IUnknown* outer, const IID& iid, void** out);
+
+}  // namespace chart

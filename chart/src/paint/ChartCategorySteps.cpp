@@ -1,0 +1,116 @@
+#include "paint/ChartCalculator.h"
+
+// Pixels per value step, the distance between categories with the gaps of the space mode, the
+// width of one column, and the projection of the isometric box.
+
+#include "Chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+/// Step, group gap and inner gap of count items along length by the space mode; a negative
+/// step becomes 0 with its gaps. The group gap stays as it was in mode 0.
+void spaceItems(int32_t spaceMode, double length, int32_t count, double& step, double& groupGap, double& gap) {
+  gap = 0.0;
+  if (count <= 0) {
+    step = 0.0;
+    return;
+  }
+  switch (spaceMode) {
+    case 1:
+      step = 2.0 * length / (3.0 * count);
+      groupGap = step * 0.5;
+      gap = step * 0.25;
+      break;
+    case 2:
+      step = length / (2.0 * count);
+      groupGap = step;
+      gap = step * 0.5;
+      break;
+    default:
+      step = length / count;
+      break;
+  }
+  if (step < 0.0) step = groupGap = gap = 0.0;
+}
+
+}  // namespace
+
+void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
+  categoryGroupGap = 0.0;
+  const int32_t type = chart->m_props.ChartType;
+  if (type == 12 || type == 13 || type > 32) return;
+  const double W = plotRect.width();
+  const double H = plotRect.height();
+  const double L = valueLabelWidth;
+  const double R = lastLabelMargin;
+  const double T = topMargin;
+  const double B = bottomMargin;
+  const double t = columns3D ? tenPixelsScaledWhenEnabled() : 0.0;
+  const int32_t n = *chart->m_pointCountInUse;
+  const int32_t spaceMode = chart->m_props.SpaceMode;
+  auto perStep = [this](double length) { return scaleSpanSteps != 0.0 ? length / scaleSpanSteps : 0.0; };
+
+  if ((type >= 0 && type <= 3) || type == 26 || type == 27) {
+    stepLength = std::max(0.0, perStep(H - T - B - t));
+    const int32_t c = n - 1;
+    categoryStep = c > 0 ? std::max(0.0, (W - R - L - 1) / c) : 0.0;
+    categoryGap = 0.0;
+    return;
+  }
+  const bool columns = (type >= 4 && type <= 7) || type == 28 || type == 29;
+  const bool bars = (type >= 8 && type <= 11) || type == 30 || type == 31;
+  const bool stock = type == 14 || type == 15;
+  if (columns || bars || stock) {
+    const int32_t c = stock ? n / 4 : (categoryColumns ? n : n - 1);
+    stepLength = perStep(bars ? W - R - L - t : H - T - B - t);
+    const double A = bars ? H - 2 - (T + B + t) : W - R - L - 1;
+    spaceItems(spaceMode, A, c, categoryStep, categoryGroupGap, categoryGap);
+    if (c <= 0) {
+      categoryStep = columnWidth = 0.0;
+      return;
+    }
+    if (stock) return;
+    if (type == 4 || type == 6 || type == 8 || type == 10) {
+      int32_t k = displaySeriesCount;
+      for (int32_t i = 0; i < displaySeriesCount; ++i) {
+        const SeriesData* series = chart->getRenderSeries(toModelSeriesIndex(i));
+        if (series && series->GraphicalRepresentationType == 1) --k;
+      }
+      columnWidth = k > 0 ? categoryStep / k : 0.0;
+    } else {
+      columnWidth = categoryStep;
+    }
+    return;
+  }
+  if ((type >= 16 && type <= 25) || type == 32) {
+    const double V = isoHalfHeight;
+    stepLength = std::max(0.0, perStep(V));
+    isoValueHeight = V;
+    const double front = W - L - R;
+    isoFrontWidth = front * 4.0 / 7.0;
+    const double D = front - isoFrontWidth;
+    isoDepthLength = std::sqrt(V * V + D * D);
+    isoDepthAngle = std::atan2(V, D);
+    isoDepthCos = std::cos(isoDepthAngle);
+    isoDepthSin = std::sin(isoDepthAngle);
+    const int32_t S = displaySeriesCount;
+    // Space mode 0 puts no gaps between the series.
+    isoSeriesGroupGap = 0.0;
+    if (type == 16 || type == 19 || (type >= 21 && type <= 25) || type == 32) {
+      const int32_t mode = (type >= 21) ? 0 : spaceMode;
+      spaceItems(mode, isoDepthLength, n, categoryStep, categoryGroupGap, categoryGap);
+      spaceItems(mode, isoFrontWidth, S, columnWidth, isoSeriesGroupGap, isoSeriesGap);
+    } else {
+      categoryStep = n - 1 > 0 ? std::max(0.0, isoDepthLength / (n - 1)) : 0.0;
+      categoryGap = 0.0;
+      spaceItems(type == 20 ? 0 : spaceMode, isoFrontWidth, S, columnWidth, isoSeriesGroupGap, isoSeriesGap);
+    }
+  }
+}
+
+}  // namespace chart

@@ -1,0 +1,172 @@
+#include "paint/ChartCalculator.h"
+
+// Point access in display order and the mapping of values to offsets along the value scale.
+
+#include "Chart.h"
+#include "engine/ChartTypes.h"
+#include "platform/core/Value.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+constexpr double kDoubleEpsilon = 2.220446049250313e-16;
+
+bool treatsNonNumberAsZero(int32_t nonnumericValueUse) { return nonnumericValueUse == 0 || nonnumericValueUse == 1; }
+
+}  // namespace
+
+const ChartValueData* ChartCalculator::getPointRecord(int32_t series, int32_t point) const {
+  if (!chart) return nullptr;
+  const int32_t model = (summarySeriesShown || seriesHidden) ? toModelSeriesIndex(series) : series;
+  const SeriesData* record = nullptr;
+  if (model == -1)
+    record = chart->m_summaryInUse;
+  else if (chart->m_seriesInUse->contains(model))
+    record = &(*chart->m_seriesInUse)[model];
+  // Painters keep their indexes in range; a stale one reads as no record rather than past the end.
+  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
+  return &record->Values[static_cast<std::size_t>(point)];
+}
+
+bool ChartCalculator::getPointNumeric(int32_t series, int32_t point, core::Numeric& out) const {
+  const ChartValueData* cell = getPointRecord(series, point);
+  if (!cell || !cell->Value.isNumeric()) return false;
+  out = cell->Value.getNumeric();
+  return true;
+}
+
+bool ChartCalculator::getPointValue(int32_t series, int32_t point, double& out) const {
+  const ChartValueData* cell = getPointRecord(series, point);
+  if (cell && cell->HasNumber) {
+    out = cell->NumberCache;
+    return true;
+  }
+  out = 0.0;
+  return treatsNonNumberAsZero(chart->m_props.NonnumericValueUse);
+}
+
+bool ChartCalculator::isPointValueAtBase(int32_t series, int32_t point) const {
+  double v = 0.0;
+  if (!getPointValue(series, point, v)) return false;
+  return v == baseValueNumber;
+}
+
+int32_t ChartCalculator::toModelSeriesIndex(int32_t displayIndex) const {
+  if (displayIndex == -1) return -1;
+  if (!summarySeriesShown && !seriesHidden) return displayIndex;
+  if (displayIndex < 0 || static_cast<std::size_t>(displayIndex) >= displayOrder.size()) return -1;
+  return displayOrder[static_cast<std::size_t>(displayIndex)];
+}
+
+bool ChartCalculator::findDisplaySeriesIndex(int32_t modelIndex, int32_t& position) const {
+  position = std::max(position, 0);
+  if (!summarySeriesShown && !seriesHidden) {
+    position = modelIndex;
+    return true;
+  }
+  if (chart && modelIndex == chart->m_seriesInUse->size()) {
+    position = -1;
+    return true;
+  }
+  const int32_t count = static_cast<int32_t>(displayOrder.size());
+  auto search = [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i)
+      if (displayOrder[static_cast<std::size_t>(i)] == modelIndex) {
+        position = i;
+        return true;
+      }
+    return false;
+  };
+  const int32_t start = std::min(position, count);
+  return search(start, count) || search(0, start);
+}
+
+bool ChartCalculator::typeClampsToScale() const {
+  const int32_t type = chart ? chart->m_props.ChartType : 0;
+  if (type >= 0 && type <= 3) return false;
+  switch (type) {
+    case 14:
+    case 15:
+    case 16:
+    case 19:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 43:
+    case 44:
+      return false;
+    default:
+      return true;
+  }
+}
+
+double ChartCalculator::clampToScale(double value) const {
+  // A value outside the scale is drawn 2 % of the scale range beyond the nearer bound.
+  const core::Numeric v(value);
+  const core::Numeric range = (scaleMax - scaleMin).abs();
+  const core::Numeric margin = core::Numeric::fromString("0.02") * range;
+  core::Numeric w = v;
+  if (scaleMin > w) w = scaleMin - margin;
+  if (scaleMax < w) w = scaleMax + margin;
+  return w.toDouble();
+}
+
+double ChartCalculator::recordValueToCoordinate(double valueFactor, double* unclamped, double value) const {
+  if (scaleDegenerate || scaleStep.isZero()) return 0.0;
+  const double w = typeClampsToScale() ? clampToScale(value) : value;
+  const core::Numeric factor = core::Numeric(valueFactor) * core::Numeric(stepLength);
+  if (unclamped) *unclamped = ((core::Numeric(value) - scaleMin) * factor / scaleStep).toDouble();
+  return ((core::Numeric(w) - scaleMin) * factor / scaleStep).toDouble();
+}
+
+double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double valueFactor, bool* present,
+                                          double* unclamped) const {
+  if (present) *present = true;
+  const bool hideBase = chart->m_props.HideBaseValue;
+  if ((scaleDegenerate || scaleStep.isZero()) && (!present || !hideBase)) return 0.0;
+  const ChartValueData* cell = getPointRecord(series, point);
+  double v = 0.0;
+  if (cell && cell->HasNumber) {
+    v = cell->NumberCache;
+  } else if (present && !treatsNonNumberAsZero(chart->m_props.NonnumericValueUse)) {
+    *present = false;
+  }
+  if (present && hideBase && v == baseValueNumber) *present = false;
+  return recordValueToCoordinate(valueFactor, unclamped, v);
+}
+
+double ChartCalculator::valueToCoordinate(double* unclamped, double value) const {
+  if (scaleDegenerate || scaleStep.isZero()) return 0.0;
+  const double scaleMinNumber = scaleMin.toDouble();
+  if (unclamped) *unclamped = (core::Numeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+  const double w = typeClampsToScale() ? clampToScale(value) : value;
+  return (core::Numeric((w - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+}
+
+double ChartCalculator::valueToAxisCoordinate(double value) const {
+  if (scaleDegenerate || scaleStep.isZero()) return 0.0;
+  return gaugeEndAngle - (core::Numeric((value - scaleMin.toDouble()) * stepLength) / scaleStep).toDouble();
+}
+
+double ChartCalculator::getSurfaceSlopeAngle(double value) const {
+  if (columnWidth < 1.1920928955078125e-7) return 0.0;
+  return std::atan(valueToCoordinate(nullptr, value) / columnWidth);
+}
+
+int32_t ChartCalculator::getCategorySlotCount() const {
+  const int32_t points = chart ? *chart->m_pointCountInUse : 0;
+  const int32_t type = chart ? chart->m_props.ChartType : 0;
+  if (type == chart_type::Stock || type == chart_type::OpenHighLowClose) return points / 4;
+  return categoryColumns ? points : points - 1;
+}
+
+}  // namespace chart

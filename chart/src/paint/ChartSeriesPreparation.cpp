@@ -1,0 +1,445 @@
+#include "paint/ChartCalculator.h"
+
+// Series data preparation: per-series extremes, hidden and folded series with the summary
+// series, the display order, the value range of what is displayed, indicator series and pie
+// slices.
+
+#include "Chart.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "paint/ScatterDataModel.h"
+#include "platform/core/Value.h"
+#include "script/IChartAxis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+namespace ct = chart_type;
+
+bool isColumnOrBarOwnType(int32_t type) { return type >= ct::Column && type <= ct::StackedBar3D; }
+
+bool isStackedRangeType(int32_t type) {
+  switch (type) {
+    case ct::StackedArea:
+    case ct::StackedColumn:
+    case ct::StackedColumn3D:
+    case ct::StackedBar:
+    case ct::StackedBar3D:
+    case ct::StackedLine:
+    case ct::NormalizedArea:
+    case ct::NormalizedColumn:
+    case ct::NormalizedColumn3D:
+    case ct::NormalizedBar3D:
+    case ct::RadarStackedLine:
+    case ct::RadarStackedArea:
+    case ct::RadarNormalizedArea:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isIndicator(const SeriesData& series) { return series.GraphicalRepresentationType == 1; }
+
+/// Widens [min, max] and the absolute pair by one value; the first value sets them.
+void widen(SeriesExtremes& range, double value, bool& first) {
+  const double magnitude = std::fabs(value);
+  if (first) {
+    range.minValue = range.maxValue = value;
+    range.minAbsValue = range.maxAbsValue = magnitude;
+    first = false;
+    return;
+  }
+  range.minValue = std::min(range.minValue, value);
+  range.maxValue = std::max(range.maxValue, value);
+  range.minAbsValue = std::min(range.minAbsValue, magnitude);
+  range.maxAbsValue = std::max(range.maxAbsValue, magnitude);
+}
+
+}  // namespace
+
+void ChartCalculator::preparePointData() {
+  const int32_t seriesCount = chart->m_seriesInUse->size();
+  m_extremes.resize(static_cast<std::size_t>(seriesCount) + 1);
+  for (int32_t i = 0; i < seriesCount; ++i) {
+    computeSeriesExtremes(i);
+    computeSmoothedSeriesExtremes(i);
+  }
+  foldSummarySeries();
+  buildDisplayOrder();
+  if (summarySeriesShown) {
+    computeSeriesExtremes(-1);
+    computeSmoothedSeriesExtremes(-1);
+  }
+  computeDataRange();
+  for (int32_t i = 0; i < seriesCount; ++i) computeSmoothedSeriesExtremes(i);
+  if (summarySeriesShown) computeSmoothedSeriesExtremes(-1);
+  const int32_t type = chart->m_props.ChartType;
+  // The scatter model folds series by their largest values, so it follows the extremes.
+  if ((type == ct::Scatter || type == ct::Bubble) && chart->m_ScatterDataModel) chart->m_ScatterDataModel->rebuild();
+}
+
+const SeriesExtremes* ChartCalculator::seriesExtremes(int32_t modelIndex) const {
+  const std::size_t slot = static_cast<std::size_t>(modelIndex + 1);
+  if (modelIndex < -1 || slot >= m_extremes.size()) return nullptr;
+  return &m_extremes[slot];
+}
+
+const PieSlice* ChartCalculator::pieSlice(int32_t modelIndex) const {
+  const std::size_t slot = static_cast<std::size_t>(modelIndex + 1);
+  if (!pieSlicesValid || modelIndex < -1 || slot >= m_slices.size()) return nullptr;
+  return &m_slices[slot];
+}
+
+void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
+  SeriesExtremes& range = m_extremes[static_cast<std::size_t>(modelIndex + 1)];
+  const bool displayed = range.displayed;
+  range = SeriesExtremes();
+  range.displayed = displayed;
+  const SeriesData& series = modelIndex < 0 ? *chart->m_summaryInUse : (*chart->m_seriesInUse)[modelIndex];
+  const int32_t type = chart->m_props.ChartType;
+  const bool activePointOnly = type == ct::Pie || type == ct::Pie3D || type == ct::Gauge;
+  const int32_t activePoint = *chart->m_activePointInUse;
+  bool first = true;
+  for (std::size_t p = 0; p < series.Values.size(); ++p) {
+    if (activePointOnly && static_cast<int32_t>(p) != activePoint) continue;
+    const ChartValueData& cell = series.Values[p];
+    if (cell.HasNumber) widen(range, cell.NumberCache, first);
+  }
+  range.hasValues = !first;
+}
+
+void ChartCalculator::foldSummarySeries() {
+  const int32_t type = chart->m_props.ChartType;
+  const int32_t seriesCount = chart->m_seriesInUse->size();
+  summarySeriesShown = false;
+  seriesHidden = false;
+  displaySeriesCount = seriesCount;
+  if (type == ct::Stock || type == ct::OpenHighLowClose || type == ct::Scatter || type == ct::Bubble) return;
+
+  SeriesData& summary = *chart->m_summaryInUse;
+  for (ChartValueData& cell : summary.Values) cell.setValue(core::Value(0.0));
+
+  int32_t hiddenCount = 0;
+  for (int32_t i = 0; i < seriesCount; ++i) {
+    const bool hidden = (*chart->m_seriesInUse)[i].ShowGraphicalDataRepresentationInChart == 2;
+    m_extremes[static_cast<std::size_t>(i) + 1].displayed = !hidden;
+    if (hidden) {
+      seriesHidden = true;
+      ++hiddenCount;
+    }
+  }
+  const int32_t mode = chart->m_props.MaxSeries;
+  if (mode != 1 && mode != 2) return;
+
+  const bool columnOrBar = isColumnOrBarOwnType(type);
+  auto skipsForColumns = [&](const SeriesData& series) { return columnOrBar && isIndicator(series); };
+  double largest = 0.0;
+  int32_t alwaysShown = 0;
+  for (int32_t i = 0; i < seriesCount; ++i) {
+    const SeriesData& series = (*chart->m_seriesInUse)[i];
+    if (skipsForColumns(series) || series.ShowGraphicalDataRepresentationInChart == 2) continue;
+    largest = std::max(largest, m_extremes[static_cast<std::size_t>(i) + 1].maxAbsValue);
+    if (series.ShowGraphicalDataRepresentationInChart == 1) ++alwaysShown;
+  }
+  dataMaxAbs = largest;
+
+  auto foldInto = [&](int32_t i) {
+    summarySeriesShown = true;
+    m_extremes[static_cast<std::size_t>(i) + 1].displayed = false;
+    const SeriesData& series = (*chart->m_seriesInUse)[i];
+    const std::size_t count = std::min(series.Values.size(), summary.Values.size());
+    for (std::size_t p = 0; p < count; ++p) {
+      const ChartValueData& cell = series.Values[p];
+      if (!cell.HasNumber) continue;
+      ChartValueData& total = summary.Values[p];
+      total.setValue(core::Value(total.NumberCache + cell.NumberCache));
+    }
+  };
+
+  const bool summaryIsIndicator = columnOrBar && isIndicator(summary);
+  if (mode == 1) {
+    const int32_t maxCount = chart->m_props.MaxSeriesCount;
+    int32_t n = seriesCount;
+    if (columnOrBar) {
+      for (int32_t i = 0; i < seriesCount; ++i) {
+        const SeriesData& series = (*chart->m_seriesInUse)[i];
+        if (isIndicator(series) || series.ShowGraphicalDataRepresentationInChart == 2) --n;
+      }
+    } else {
+      n -= hiddenCount;
+    }
+    if (n <= maxCount) return;
+    // Widened and capped: a stored count far below the series count must neither overflow nor
+    // loop past the point where every candidate is folded.
+    int64_t folds = int64_t{n} - maxCount + alwaysShown + 1 - (summaryIsIndicator ? 1 : 0);
+    folds = std::min<int64_t>(folds, int64_t{seriesCount} + 1);
+    for (; folds > 0; --folds) {
+      int32_t smallest = -1;
+      for (int32_t i = 0; i < seriesCount; ++i) {
+        const SeriesData& series = (*chart->m_seriesInUse)[i];
+        const SeriesExtremes& range = m_extremes[static_cast<std::size_t>(i) + 1];
+        if (!range.displayed || series.ShowGraphicalDataRepresentationInChart == 1 || skipsForColumns(series))
+          continue;
+        if (smallest < 0 || range.maxAbsValue < m_extremes[static_cast<std::size_t>(smallest) + 1].maxAbsValue)
+          smallest = i;
+      }
+      if (smallest >= 0) foldInto(smallest);
+    }
+    const int64_t shown = int64_t{seriesCount} + maxCount - n + (summaryIsIndicator ? 1 : 0);
+    displaySeriesCount = static_cast<int32_t>(std::clamp<int64_t>(shown, 0, int64_t{seriesCount} + 1));
+    return;
+  }
+
+  const double threshold = chart->m_props.MaxSeriesPercent * largest / 100.0;
+  for (int32_t i = 0; i < seriesCount; ++i) {
+    const SeriesData& series = (*chart->m_seriesInUse)[i];
+    if (skipsForColumns(series)) continue;
+    SeriesExtremes& range = m_extremes[static_cast<std::size_t>(i) + 1];
+    const int32_t shown = series.ShowGraphicalDataRepresentationInChart;
+    if (shown == 0 && threshold > range.maxAbsValue) {
+      --displaySeriesCount;
+      foldInto(i);
+    } else if (shown == 2) {
+      range.displayed = false;
+      --displaySeriesCount;
+    }
+  }
+  if (summarySeriesShown) ++displaySeriesCount;
+}
+
+void ChartCalculator::buildDisplayOrder() {
+  if (!summarySeriesShown && !seriesHidden) {
+    displayOrder.clear();
+    return;
+  }
+  displayOrder.assign(static_cast<std::size_t>(std::max(displaySeriesCount, 0)), -1);
+  std::size_t j = 0;
+  const int32_t seriesCount = chart->m_seriesInUse->size();
+  for (int32_t i = 0; i < seriesCount; ++i) {
+    if (!m_extremes[static_cast<std::size_t>(i) + 1].displayed) continue;
+    if (j < displayOrder.size())
+      displayOrder[j] = i;
+    else
+      displayOrder.push_back(i);
+    ++j;
+  }
+  if (summarySeriesShown) {
+    displayOrder.resize(j + 1);
+    displayOrder[j] = -1;
+  } else {
+    displayOrder.resize(j);
+  }
+  displaySeriesCount = static_cast<int32_t>(displayOrder.size());
+}
+
+void ChartCalculator::computeDataRange() {
+  dataMin = dataMax = dataMinAbs = dataMaxAbs = 0.0;
+  const int32_t type = chart->m_props.ChartType;
+  SeriesExtremes range;
+  bool first = true;
+
+  if (type == ct::Stock || type == ct::OpenHighLowClose) {
+    const int32_t active = *chart->m_activeSeriesInUse;
+    if (active < 0 || active >= displaySeriesCount || active >= chart->m_seriesInUse->size()) return;
+    range = m_extremes[static_cast<std::size_t>(active) + 1];
+    first = false;
+    if (hostVersion <= 80310) {
+      // Older hosts applied no axis limits to these types.
+      dataMin = range.minValue;
+      dataMax = range.maxValue;
+      dataMinAbs = range.minAbsValue;
+      dataMaxAbs = range.maxAbsValue;
+      return;
+    }
+  } else if (isStackedRangeType(type)) {
+    const bool relative = !isNormalizedOrDonutType(type) && hostVersion > 80311;
+    const bool shifted = relative && isColumnOrBarType(type);
+    const double base = chart->getBaseValue().toDouble();
+    const int32_t points = *chart->m_pointCountInUse;
+    const int32_t nonnumeric = chart->m_props.NonnumericValueUse;
+    for (int32_t p = 0; p < points; ++p) {
+      double up = shifted ? base : 0.0;
+      double down = up;
+      for (int32_t i = 0; i < displaySeriesCount; ++i) {
+        const int32_t model = toModelSeriesIndex(i);
+        if (model >= chart->m_seriesInUse->size()) continue;
+        const SeriesData& series = model < 0 ? *chart->m_summaryInUse : (*chart->m_seriesInUse)[model];
+        const bool present = p < static_cast<int32_t>(series.Values.size()) &&
+                             series.Values[static_cast<std::size_t>(p)].HasNumber;
+        const double v = present ? series.Values[static_cast<std::size_t>(p)].NumberCache : 0.0;
+        double s;
+        if (isIndicator(series) && (isColumnOrBarOwnType(type) || (!present && nonnumeric != 0 && nonnumeric != 1))) {
+          s = v;
+        } else if (!relative) {
+          up += v;
+          s = up;
+        } else if (v > base) {
+          up += shifted ? v - base : v;
+          s = up;
+        } else {
+          down += shifted ? v - base : v;
+          s = down;
+        }
+        widen(range, s, first);
+      }
+    }
+    if (type == ct::StackedArea && !first && std::fabs(range.minValue) < 1.1920928955078125e-7) range.minValue = 0.0;
+  } else {
+    for (int32_t i = 0; i < displaySeriesCount; ++i) {
+      const int32_t model = toModelSeriesIndex(i);
+      const SeriesExtremes* series = seriesExtremes(model);
+      if (!series) continue;
+      if (first) {
+        range = *series;
+        first = false;
+        continue;
+      }
+      range.minValue = std::min(range.minValue, series->minValue);
+      range.maxValue = std::max(range.maxValue, series->maxValue);
+      range.minAbsValue = std::min(range.minAbsValue, series->minAbsValue);
+      range.maxAbsValue = std::max(range.maxAbsValue, series->maxAbsValue);
+    }
+  }
+  if (!first) {
+    dataMin = range.minValue;
+    dataMax = range.maxValue;
+    dataMinAbs = range.minAbsValue;
+    dataMaxAbs = range.maxAbsValue;
+  }
+  applyAxisLimits();
+}
+
+void ChartCalculator::applyAxisLimits() {
+  scaleMaxFixed = scaleMinFixed = false;
+  if (!chart->typeRendererSupportsFeature()) return;
+  IChartAxis* axis = chart->m_ValuesAxis.get();
+  if (!axis) return;
+  core::Numeric bound;
+  // Method 1 uses the bound as given; method 2 only when it widens the data range.
+  if (axis->getMaxNumeric(bound)) {
+    const int32_t method = axis->getMaxValueDetectionMethod();
+    if (method == 1 || (method == 2 && bound.toDouble() > dataMax)) {
+      scaleMax = bound;
+      scaleMaxFixed = true;
+      dataMaxAbs = std::fabs(bound.toDouble());
+    }
+  }
+  if (axis->getMinNumeric(bound)) {
+    const int32_t method = axis->getMinValueDetectionMethod();
+    if (method == 1 || (method == 2 && bound.toDouble() < dataMin)) {
+      scaleMin = bound;
+      scaleMinFixed = true;
+      dataMinAbs = std::fabs(bound.toDouble());
+    }
+  }
+}
+
+void ChartCalculator::computeSmoothedSeriesExtremes(int32_t) {
+  // The curve through the points is not built in this component (no point-list smoothing), so the
+  // extremes of the points themselves stand; a smoothed curve can overshoot them slightly.
+}
+
+void ChartCalculator::collectIndicatorSeries() {
+  indicatorSeries.clear();
+  if (!isColumnOrBarOwnType(chart->m_props.ChartType)) return;
+  for (int32_t i = 0; i < displaySeriesCount; ++i) {
+    const int32_t model = toModelSeriesIndex(i);
+    const SeriesData* series = chart->getRenderSeries(model);
+    if (series && isIndicator(*series)) indicatorSeries.push_back(model);
+  }
+}
+
+void ChartCalculator::computePieSlices() {
+  pieSlicesValid = false;
+  pieHasSeparatedSlice = false;
+  const int32_t type = chart->m_props.ChartType;
+  const bool donut = type == ct::Donut || type == ct::Donut3D;
+  if (type != ct::Pie && type != ct::Pie3D && !donut) return;
+  const int32_t points = *chart->m_pointCountInUse;
+  const int32_t point = donut ? points - 1 : *chart->m_activePointInUse;
+  if (chart->m_seriesInUse->size() < 1 || points < 1 || point < 0 || points < point + 1) return;
+  const bool skipZero = donut || hostVersion > 80314;
+
+  auto valueOf = [&](int32_t display, bool& hasNumber) {
+    const ChartValueData* cell = getPointRecord(display, point);
+    hasNumber = cell && cell->HasNumber;
+    return hasNumber ? cell->NumberCache : 0.0;
+  };
+  double total = 0.0;
+  int32_t largest = -1;
+  int32_t smallest = -1;
+  double largestValue = 0.0;
+  double smallestValue = 1.7976931348623157e+308;
+  for (int32_t i = 0; i < displaySeriesCount; ++i) {
+    bool hasNumber = false;
+    const double v = valueOf(i, hasNumber);
+    total += std::fabs(v);
+    if (largest < 0 || v > largestValue) {
+      largest = i;
+      largestValue = v;
+    }
+    if (skipZero && v == 0.0) continue;
+    if (v < smallestValue) {
+      smallest = i;
+      smallestValue = v;
+    }
+  }
+  if (largest < 0) largest = 0;
+  if (smallest < 0) smallest = 0;
+  // A donut whose values sum to 0 gets no slices either: its shares would divide by zero.
+  if (total == 0.0 || displaySeriesCount < 1) return;
+
+  m_slices.assign(static_cast<std::size_t>(chart->m_seriesInUse->size()) + 1, PieSlice());
+  const int32_t separation = chart->m_props.AutoSeriesSeparation;
+  const tql::WString language = chart->currentLanguage();
+  const RecordList<PointData>& pointRecords = *chart->m_pointsInUse;
+  const tql::WString pointText =
+      pointRecords.contains(point) ? pointRecords[point].getText(language.view()) : tql::WString();
+  double start = 0.0;
+  for (int32_t i = 0; i < displaySeriesCount; ++i) {
+    bool hasNumber = false;
+    const double a = std::fabs(valueOf(i, hasNumber));
+    const double percent = a > 1.0 ? (a / total) * 100.0 : (a * 100.0) / total;
+    const double end = start + percent * M_PI / 50.0;
+    const int32_t model = toModelSeriesIndex(i);
+    const SeriesData* series = chart->getRenderSeries(model);
+    const std::size_t slot = static_cast<std::size_t>(model + 1);
+    if (series && slot < m_slices.size()) {
+      PieSlice& slice = m_slices[slot];
+      slice.sliceStart = start;
+      slice.sliceEnd = end;
+      slice.slicePercent = percent;
+      slice.sliceLabel = chart->getValueLabelText(model, chart->m_props.LabelType, series->getText(language.view()),
+                                                  pointText, core::Numeric(a), core::Numeric(percent));
+      bool separated = false;
+      switch (separation) {
+        case 0:
+          separated = series->Separate;
+          break;
+        case 1:
+          separated = true;
+          break;
+        case 2:
+          separated = i == largest;
+          break;
+        case 3:
+          separated = i == smallest;
+          break;
+        default:
+          separated = slice.sliceSeparated;
+          break;
+      }
+      slice.sliceSeparated = separated;
+      if (separated) pieHasSeparatedSlice = true;
+    }
+    start = end;
+  }
+  pieSlicesValid = true;
+}
+
+}  // namespace chart

@@ -1,0 +1,26 @@
+#pragma once
+// Doubles to pixels as the painters round them.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace chart {
+
+/// Rounds half away from zero and saturates at the int32 range; NaN gives 0.
+inline int32_t roundPixel(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = value < 0.0 ? std::ceil(value - 0.5) : std::floor(value + 0.5);
+  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(rounded);
+}
+
+/// The sum of two ints, saturated at the int32 range.
+inline int32_t addPixels(int32_t a, int64_t b) {
+  const int64_t sum = static_cast<int64_t>(a) + b;
+  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(sum);
+}
+
+}  // namespace chart

@@ -1,0 +1,89 @@
+#pragma once
+// The data roles of a Scatter or Bubble chart: which series are drawn and in which order, which
+// are listed in the legend, which one gives the points-axis values, which give bubble sizes, and
+// the summary series that MaxSeries folds small series into.
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Numeric.h"
+#include "platform/core/Value.h"
+#include "platform/tql/BasicString.h"
+
+namespace chart {
+
+class Chart;
+
+/// Reference-counted; made by the chart, which holds one reference for its whole life and
+/// outlives the model's use (the chart pointer is borrowed). rebuild reads the chart's data in
+/// use and changes nothing in it except the values of the summary series, which it fills when
+/// series are folded. Positions passed to the list accessors must lie below the list's count;
+/// indexes outside the data give 0, missing or false results.
+class ScatterDataModel {
+ public:
+  /// No series is the axis series or the common size series when they are -2.
+  ScatterDataModel(Chart* owner, int32_t axisSeries, int32_t commonSizeSeries);
+  ScatterDataModel(const ScatterDataModel&) = delete;
+  ScatterDataModel& operator=(const ScatterDataModel&) = delete;
+
+  uint32_t AddRef();
+  uint32_t Release();
+
+  /// Works the roles out again from the chart's settings and data in use.
+  void rebuild();
+  int32_t getPointCount() const;
+  int32_t getValueSeriesCount() const { return static_cast<int32_t>(m_valueSeries.size()); }
+  int32_t getLegendSeriesCount() const { return static_cast<int32_t>(m_legendSeries.size()); }
+  /// The number of a value (position in the value series, or a series index with bySeries);
+  /// missing under NonnumericValueUse Skip for a non-number; isBase with HideBaseValue on.
+  core::Numeric getValue(int32_t positionOrSeries, int32_t point, bool& isBase, bool& missing, bool bySeries) const;
+  /// The bubble size of value position at point; sizeSeries (may be null) gets the series read,
+  /// -1 the summary, -2 none (the default size).
+  core::Numeric getBubbleSize(int32_t position, int32_t point, bool& isDefault, bool& missing,
+                              int32_t* sizeSeries) const;
+  /// The points-axis value of point; fresh reads it anew instead of from the cache.
+  core::Numeric getPointsAxisValue(int32_t point, bool& missing, bool fresh) const;
+  bool getPointsAxisValueAsValue(int32_t point, core::GenericValue& out) const;
+  int32_t getValueSeriesIndex(int32_t position) const { return m_valueSeries[static_cast<std::size_t>(position)]; }
+  int32_t getLegendSeriesIndex(int32_t position) const { return m_legendSeries[static_cast<std::size_t>(position)]; }
+  bool findValueSeries(int32_t series, int32_t& position) const;
+  bool isValueSeries(int32_t series) const;
+  bool pointsAxisIsDate() const;
+  bool pointsAxisIsNumber() const;
+  /// False when the axis values come from the points, else the axis series.
+  bool getPointsAxisSeries(int32_t& series) const;
+  void getBubbleSizeSeries(std::vector<int32_t>& out) const;
+  /// The title of series in the current language (-1 the summary); empty outside the series.
+  void getSeriesText(tql::WString& out, int32_t series) const;
+  /// Empty when the axis values come from the points, else the axis series' title.
+  void getPointsAxisSeriesText(tql::WString& out) const;
+  bool isPointsAxisFromPoints() const { return m_axisFromPoints; }
+  void getPointsAxisMinimum(core::Numeric& out) const;
+  void getPointsAxisMaximum(core::Numeric& out) const;
+
+  void applyMaxSeries();
+  void resetSummarySeries();
+  bool foldSeriesIntoSummary(int32_t series);
+  void appendSummarySeries();
+
+ private:
+  ~ScatterDataModel();
+  void axisBound(bool maximum, core::Numeric& out) const;
+  /// The largest value of series (the summary: its own), as the calculation recorded it.
+  double largestValue(int32_t series) const;
+
+  std::atomic<int32_t> m_count{0};
+  Chart* m_chart;
+  int32_t m_axisSeries;
+  int32_t m_commonSizeSeries;
+  int32_t m_bubbleSizeSource = 0;
+  bool m_axisFromPoints = false;
+  std::vector<int32_t> m_valueSeries;
+  std::vector<int32_t> m_legendSeries;
+  std::vector<int32_t> m_sizeSeries;
+  std::vector<core::Numeric> m_summarySizes;
+  std::vector<core::Numeric> m_pointAxisValues;
+  std::vector<bool> m_pointAxisMissing;
+};
+
+}  // namespace chart

@@ -1,0 +1,29 @@
+#pragma once
+// Which painter draws the series of a chart type.
+#include <cstdint>
+
+namespace chart {
+
+/// The painter families of the chart body; Renderer means the renderer object registered for
+/// the type (the funnels, and whatever a value outside the known types asks for).
+enum class BodyPainter : int32_t {
+  LineAreaColumn,
+  Bars,
+  Pie,
+  Stock,
+  Isometric,
+  WireframeSurface,
+  Surface,
+  Radar,
+  Gauge,
+  Donut,
+  Renderer,
+};
+
+/// The family that draws chartType (negative values included, which go to the registry).
+BodyPainter bodyPainterFor(int32_t chartType);
+
+/// The surface families draw only with at least one series and one point.
+bool isSurfacePainter(BodyPainter painter);
+
+}  // namespace chart

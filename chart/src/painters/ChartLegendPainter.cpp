@@ -1,0 +1,195 @@
+#include "painters/ChartLegendPainter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Chart.h"
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTypes.h"
+#include "interactive/ChartServiceTables.h"
+#include "module/ColorShading.h"
+#include "module/ProcessServices.h"
+#include "platform/core/Font.h"
+#include "platform/grphcs/IGraphics.h"
+
+namespace chart {
+
+namespace {
+
+namespace ct = chart_type;
+
+constexpr int32_t kLegacyVersion = 80309;
+constexpr int32_t kShowAuto = 0;
+constexpr int32_t kShow = 1;
+constexpr int32_t kMarkerSquare = 1;
+constexpr int32_t kMarkerAlternation = 5;
+
+bool isLineChartType(int32_t type) {
+  return type == ct::Line || type == ct::StackedLine || type == ct::RadarLine || type == ct::RadarStackedLine ||
+         type == ct::Scatter || type == ct::Bubble;
+}
+
+}  // namespace
+
+ChartLegendPainter::ChartLegendPainter(Chart& chart) : m_chart(chart) {
+  const int32_t version = compatibilityVersion();
+  const int32_t type = chart.getChartType();
+  m_legacy = version <= kLegacyVersion;
+  m_lineChart = !m_legacy && isLineChartType(type);
+  m_pointsConnected = chart.isPointsConnectionOn();
+}
+
+void ChartLegendPainter::layout(grphcs::IGraphics* target, const core::KyLogFont& font) {
+  addSeriesEntries(target, font);
+  if (m_chart.isLegendOrderReversed()) std::reverse(m_entries.begin(), m_entries.end());
+  addTrendlineEntries(target, font);
+  m_lineHeight = 0;
+  if (target) {
+    int32_t height = 0;
+    if (SUCCEEDED(target->getFontHeight(font, &height))) m_lineHeight = height;
+  }
+}
+
+void ChartLegendPainter::addEntry(LegendEntry entry, grphcs::IGraphics* target, const core::KyLogFont& font) {
+  if (target) {
+    core::Rect box;
+    if (SUCCEEDED(target->measureText(entry.text.c_str(), -1, 0, 0, font, 1, &box)))
+      m_widestText = std::max(m_widestText, box.right - box.left);
+  }
+  if (entry.lineSample) m_anyLineSample = true;
+  m_entries.push_back(std::move(entry));
+}
+
+bool ChartLegendPainter::isSeriesInLegend(const SeriesData& series, int32_t index) const {
+  switch (series.ShowGraphicalDataRepresentationInChartLegend) {
+    case kShow:
+      return true;
+    case kShowAuto:
+      break;
+    default:
+      return false;
+  }
+  switch (series.ShowGraphicalDataRepresentationInChart) {
+    case kShow:
+      return true;
+    case kShowAuto:
+      return isSeriesDrawn(index);
+    default:
+      return false;
+  }
+}
+
+bool ChartLegendPainter::isSeriesDrawn(int32_t series) const {
+  const SeriesExtremes* extremes = m_chart.calculator().seriesExtremes(series);
+  // A series the last calculation did not see is not left out by it either.
+  return !extremes || extremes->displayed;
+}
+
+int32_t ChartLegendPainter::displayPosition(int32_t series) const {
+  const ChartCalculator& state = m_chart.calculator();
+  if (series < 0) return -1;
+  if (!state.summarySeriesShown && !state.seriesHidden) return series;
+  const auto found = std::find(state.displayOrder.begin(), state.displayOrder.end(), series);
+  if (found == state.displayOrder.end()) return -1;
+  return static_cast<int32_t>(found - state.displayOrder.begin());
+}
+
+void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry) const {
+  const int32_t type = m_chart.getChartType();
+  const bool sample = m_lineChart || (!m_legacy && series.GraphicalRepresentationType == 1 && type >= ct::Column &&
+                                      type <= ct::StackedBar3D);
+  if (!sample) {
+    entry.line = core::KyLine();
+    entry.markerKind = kMarkerSquare;
+    entry.lineSample = false;
+    return;
+  }
+  entry.line = series.Line;
+  entry.lineSample = m_pointsConnected;
+  int32_t marker = series.Marker;
+  if (marker == kMarkerAuto || marker == kMarkerAlternation) {
+    const int32_t position = index < 0 ? -1 : displayPosition(index);
+    marker = (drawn && (index < 0 || position >= 0)) ? ChartServiceTables::cycleCode(position) : kMarkerNone;
+  }
+  entry.markerKind = marker;
+}
+
+void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
+  const int32_t type = m_chart.getChartType();
+  const int32_t seriesCount = m_chart.seriesCountInUse();
+  const int32_t pointCount = m_chart.pointCountInUse();
+  const tql::WString language = m_chart.currentLanguage();
+  const bool grouped = m_chart.calculator().summarySeriesShown;
+
+  if (type == ct::Stock || type == ct::OpenHighLowClose) {
+    const int32_t active = m_chart.activeSeriesInUse();
+    if (seriesCount <= 0 || pointCount <= 0 || active < 0 || active >= seriesCount) return;
+    if (grouped && !isSeriesDrawn(active)) return;
+    const SeriesData* record = m_chart.getRenderSeries(active);
+    if (!record || !isSeriesInLegend(*record, -1)) return;
+    LegendEntry entry;
+    entry.text = record->getText(language.view());
+    entry.color = record->DrawColor;
+    entry.markerKind = kMarkerSquare;
+    entry.index = active;
+    addEntry(std::move(entry), target, font);
+    return;
+  }
+  // Scatter and bubble legends list the series of the scatter data model, which this build does
+  // not have yet: such a legend shows no entries.
+  if (type == ct::Scatter || type == ct::Bubble) return;
+
+  for (int32_t i = 0; i < seriesCount; ++i) {
+    const SeriesData* record = m_chart.getRenderSeries(i);
+    if (!record) continue;
+    const bool drawn = isSeriesDrawn(i);
+    if (grouped && !drawn) continue;
+    if (!isSeriesInLegend(*record, i)) continue;
+    LegendEntry entry;
+    decideSample(*record, i, drawn, entry);
+    // Without a selection the highlighted colour is the drawn colour itself.
+    entry.color = record->DrawColor;
+    entry.text = record->getText(language.view());
+    entry.index = i;
+    addEntry(std::move(entry), target, font);
+  }
+  if (!grouped) return;
+  const SeriesData* summary = m_chart.getSummaryRenderSeries();
+  if (!summary || !isSeriesInLegend(*summary, -1)) return;
+  LegendEntry entry;
+  const bool drawn = isSeriesDrawn(-1);
+  decideSample(*summary, -1, drawn, entry);
+  if (!drawn) entry.markerKind = kMarkerNone;
+  entry.color = summary->DrawColor;
+  entry.text = summary->getText(language.view());
+  entry.index = -1;
+  addEntry(std::move(entry), target, font);
+}
+
+void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
+  for (const auto& [seriesId, collection] : m_chart.getTrendlineMap()) {
+    com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(collection.get());
+    if (!lines) continue;
+    const uint32_t count = lines->count();
+    for (uint32_t j = 0; j < count; ++j) {
+      ITrendline* line = lines->item(j);
+      if (!line || !line->showInLegend()) continue;
+      LegendEntry entry;
+      const core::Color& color = line->color();
+      resolveStyleColor(entry.color, color.isAutomatic() ? line->autoColor() : color, m_chart.getStyle(),
+                        core::kInvalidKyStyleEntryId);
+      // Automatic and alternating markers of trend lines come from the chart's automatic styles,
+      // which this build does not have: they stay as given, and draw_marker draws neither.
+      entry.markerKind = m_legacy ? kMarkerSquare : line->marker();
+      entry.line = line->line();
+      entry.text = line->legendText();
+      entry.lineSample = !m_legacy;
+      entry.kind = LegendEntry::kTrendline;
+      entry.index = static_cast<int32_t>(j);
+      entry.ownerKey = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(seriesId) & 0xFFFFFFFFu));
+      addEntry(std::move(entry), target, font);
+    }
+  }
+}
+
+}  // namespace chart

@@ -1,0 +1,83 @@
+#pragma once
+// What the legend of a general chart shows: its entries in legend order with their samples,
+// measured in the legend font.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Line.h"
+#include "platform/tql/BasicString.h"
+
+namespace core {
+class KyLogFont;
+}
+namespace grphcs {
+struct IGraphics;
+}
+
+namespace chart {
+
+class Chart;
+class SeriesData;
+
+/// One legend line.
+struct LegendEntry {
+  /// Entry kinds.
+  static constexpr int32_t kSeries = 0;
+  static constexpr int32_t kTrendline = 2;
+  /// The owner key of series entries.
+  static constexpr int32_t kSeriesOwnerKey = -2;
+
+  tql::WString text;
+  uint32_t color = 0xFF000000u;
+  /// 0 none, 1 square, 2 circle, 3 rhombus, 6 shaded ball.
+  int32_t markerKind = 0;
+  core::KyLine line;
+  /// A line sample is drawn rather than the marker alone.
+  bool lineSample = false;
+  int32_t kind = kSeries;
+  int32_t ownerKey = kSeriesOwnerKey;
+  /// The series index (-1 the summary series) or the trend line's number in its collection.
+  int32_t index = 0;
+  /// The series is selected: its marker is drawn black.
+  bool selected = false;
+};
+
+/// Built on the stack over a chart for one call of its user: layout once, then read the
+/// entries and their measures. The chart is borrowed and must outlive the painter.
+class ChartLegendPainter {
+ public:
+  explicit ChartLegendPainter(Chart& chart);
+
+  /// Builds and measures every entry with target and font: the series entries (reversed when the
+  /// chart's legend order is reversed), then the trend-line entries; then the line height. A
+  /// target that cannot measure leaves widths and height at 0.
+  void layout(grphcs::IGraphics* target, const core::KyLogFont& font);
+
+  const std::vector<LegendEntry>& entries() const { return m_entries; }
+  int32_t widestText() const { return m_widestText; }
+  int32_t lineHeight() const { return m_lineHeight; }
+  /// Some entry draws a line sample: the sample column is two line heights wide.
+  bool hasLineSample() const { return m_anyLineSample; }
+
+ private:
+  void addSeriesEntries(grphcs::IGraphics* target, const core::KyLogFont& font);
+  void addTrendlineEntries(grphcs::IGraphics* target, const core::KyLogFont& font);
+  void addEntry(LegendEntry entry, grphcs::IGraphics* target, const core::KyLogFont& font);
+  bool isSeriesInLegend(const SeriesData& series, int32_t index) const;
+  /// The display position of a model series, or -1 when it has none.
+  int32_t displayPosition(int32_t series) const;
+  bool isSeriesDrawn(int32_t series) const;
+  /// Marker, line and line-sample flag of a series entry by the sample decision.
+  void decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry) const;
+
+  Chart& m_chart;
+  std::vector<LegendEntry> m_entries;
+  int32_t m_widestText = 0;
+  int32_t m_lineHeight = 0;
+  bool m_anyLineSample = false;
+  bool m_lineChart = false;
+  bool m_pointsConnected = false;
+  bool m_legacy = false;
+};
+
+}  // namespace chart

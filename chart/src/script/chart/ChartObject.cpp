@@ -1,0 +1,114 @@
+#include "script/chart/ChartObject.h"
+
+#include "Chart.h"
+#include "platform/com/Creator.h"
+#include "platform/com/HResultException.h"
+#include "platform/com/HResultOf.h"
+
+namespace chart {
+
+ScriptTables ChartObject::typeTables() {
+  return ScriptTables{std::span<const PropertyRow>(kProperties, static_cast<std::size_t>(kPropertyCount)),
+                      std::span<const MethodRow>(kMethods, static_cast<std::size_t>(kMethodCount))};
+}
+
+ChartObject::ChartObject() : ScriptObjectBase(typeTables()) {}
+
+ChartObject::~ChartObject() = default;
+
+HRESULT ChartObject::internalQueryInterface(const IID& iid, void** out) {
+  HRESULT hr = com::queryInterfaceFromMap<ChartObject>(
+      this, std::span<const com::InterfaceEntry<ChartObject>>(kInterfaceMap), iid, out);
+  if (hr != E_NOINTERFACE) return hr;
+  return queryChartInterface(iid, out);
+}
+
+void ChartObject::finalRelease() {
+  if (!m_ownChart) return;
+  // The chart must not answer its host with an object that is going.
+  static_cast<Chart*>(m_ownChart.get())->setScriptObject(nullptr);
+  m_chart = nullptr;
+  m_ownChart = nullptr;
+}
+
+Chart& ChartObject::ensureChartModel() {
+  if (m_chart) return *m_chart;
+  if (m_externalChart) {
+    m_chart = m_externalChart;
+    return *m_chart;
+  }
+  if (!m_ownChart) {
+    // A failure leaves the object unbound; the next call tries again.
+    com::ComPtr<IChart> chart = createChartModel();
+    Chart* body = static_cast<Chart*>(chart.get());
+    // The chart answers its host with this object instead of making a script face of its own.
+    body->setScriptObject(asUnknown());
+    m_ownChart = std::move(chart);
+  }
+  m_chart = static_cast<Chart*>(m_ownChart.get());
+  return *m_chart;
+}
+
+HRESULT ChartObject::getChart(IChart** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  return com::hresultOf([&]() -> HRESULT {
+    IChart* chart = &ensureChartModel();
+    chart->AddRef();
+    *out = chart;
+    return S_OK;
+  });
+}
+
+HRESULT ChartObject::queryChartInterface(const IID& iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  com::ComPtr<IChart> chart;
+  if (FAILED(getChart(chart.put())) || !chart) return E_FAIL;
+  com::ComPtr<IUnknown> identity;
+  chart->QueryInterface(IUnknown::iid, identity.putVoid());
+  chart = nullptr;
+  if (!identity) return E_FAIL;
+  return identity->QueryInterface(iid, out);
+}
+
+HRESULT ChartObject::getClassID(CLSID* out) {
+  return com::hresultOf([&] { return static_cast<core::PersistentObject&>(ensureChartModel()).getClassID(out); });
+}
+
+HRESULT ChartObject::save(core::IOutPersistenceStorage* storage) {
+  return com::hresultOf([&] { return static_cast<core::PersistentObject&>(ensureChartModel()).save(storage); });
+}
+
+HRESULT ChartObject::load(core::IInPersistenceStorage* storage) {
+  return com::hresultOf([&] { return static_cast<core::PersistentObject&>(ensureChartModel()).load(storage); });
+}
+
+HRESULT ChartObject::EnumConnectionPoints(IEnumConnectionPoints** out) {
+  return com::hresultOf(
+      [&] { return static_cast<IConnectionPointContainer&>(ensureChartModel()).EnumConnectionPoints(out); });
+}
+
+HRESULT ChartObject::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
+  return com::hresultOf(
+      [&] { return static_cast<IConnectionPointContainer&>(ensureChartModel()).FindConnectionPoint(iid, out); });
+}
+
+void ChartObject::setExternalChart(Chart* chart) {
+  m_externalChart = chart;
+  m_chart = chart;
+}
+
+com::ComPtr<IUnknown> createChartScriptObject() { return com::makeObject<ChartObject, IUnknown>(); }
+
+com::ComPtr<IChart> createChartModel() {
+  IChart* raw = nullptr;
+  com::throwIfFailed(Chart::create(nullptr, IChart::iid, reinterpret_cast<void**>(&raw)));
+  return com::ComPtr<IChart>::adopt(raw);
+}
+
+HRESULT createChartObjectInstance(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<ChartObject, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+}  // namespace chart

@@ -1,0 +1,45 @@
+#include "script/items/ItemScriptSupport.h"
+
+#include "Chart.h"
+#include "module/ChartException.h"
+#include "module/ProcessServices.h"
+#include "platform/core/Exception.h"
+#include "platform/core/ScriptInterfaces.h"
+
+namespace chart {
+
+Chart* chartBody(IChart* chart) { return dynamic_cast<Chart*>(chart); }
+
+void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase& context, const CLSID& typeClsid) {
+  com::ComPtr<core::IType> type = createProcessObject<core::IType>(typeClsid);
+  if (!type) return;
+  value.setIType(type.get());
+  if (com::ComPtr<core::IContextDef> definition = type.as<core::IContextDef>()) context.setIContextDef(definition.get());
+}
+
+void checkDesignFlag(bool designOn, std::string_view key) {
+  if (!designOn && compatibilityVersion() > kLastVersionWithoutDesignChecks) throwChartError(key);
+}
+
+core::Numeric throughDouble(const core::Numeric& value) { return core::Numeric(value.toDouble()); }
+
+namespace {
+core::Numeric numericArgument(const core::GenericValue* argument, int position) {
+  if (!argument) throw core::parameter_type_mismatch(position);
+  try {
+    return argument->getNumeric();
+  } catch (const core::Exception&) {
+    throw core::parameter_type_mismatch(position);
+  }
+}
+}  // namespace
+
+int32_t wholeArgument(const core::GenericValue* argument, int position) {
+  return numericArgument(argument, position).toInt32();
+}
+
+int64_t wholeArgument64(const core::GenericValue* argument, int position) {
+  return numericArgument(argument, position).toInt64();
+}
+
+}  // namespace chart

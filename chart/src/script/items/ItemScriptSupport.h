@@ -1,0 +1,45 @@
+#pragma once
+// What the general chart's item script objects (areas, series, points, value cells and the two
+// collections) share: reaching the chart engine object they are bound to, their type's
+// definition, the design-flag rule and the change-log entries they leave.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/com/Guid.h"
+#include "platform/core/ContextBases.h"
+#include "platform/core/Numeric.h"
+#include "platform/tql/BasicString.h"
+
+namespace chart {
+
+class Chart;
+struct IChart;
+
+/// The chart engine object behind a bound chart pointer; null for none. The module's only IChart
+/// is Chart, so another implementation counts as no chart rather than being cast blindly.
+Chart* chartBody(IChart* chart);
+
+/// Gives a value object made by its value class (not by its type object) the type and definition
+/// of its script type, the process's shared type object of typeClsid, so that it answers names
+/// like a value the type made. Nothing when the process has no such type.
+void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase& context, const CLSID& typeClsid);
+
+/// The design flags guard writes only above this compatibility version.
+inline constexpr int32_t kLastVersionWithoutDesignChecks = 80309;
+/// Up to this version coordinates pass through double and some flags read true for "Auto".
+inline constexpr int32_t kLastVersionWithDoubleCoordinates = 80310;
+
+/// Raises the component's error key when the design flag is off and the compatibility version
+/// asks for the check.
+void checkDesignFlag(bool designOn, std::string_view key);
+
+/// The Numeric made from the nearest double of value (the older versions' coordinate form).
+core::Numeric throughDouble(const core::Numeric& value);
+
+/// A whole number from a script argument, saturated to 32 bits; core::parameter_type_mismatch for
+/// position when the argument is missing or no number.
+int32_t wholeArgument(const core::GenericValue* argument, int position);
+/// The same for a 64-bit offset (an offset added to an index must not wrap).
+int64_t wholeArgument64(const core::GenericValue* argument, int position);
+
+}  // namespace chart

@@ -1,0 +1,83 @@
+#pragma once
+// Charts that paint themselves (a host version before the render model takes over), recording
+// targets, and the pieces of their logs that paint tests look at.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "chart/engine/ChartEngineTestSupport.h"
+#include "platform/grphcs/IGraphics.h"
+#include "platform/grphcs/RecordingGraphics.h"
+
+namespace chart {
+namespace test {
+
+/// The last host version that presents every chart type through the chart's own painting.
+inline constexpr int32_t kClassicVersion = 80315;
+
+inline core::LocalWString englishText(const char16_t* value) {
+  return core::LocalWString(u"en", tql::WString(value));
+}
+
+inline com::ComPtr<grphcs::IGraphics> recordingTarget(int32_t width, int32_t height, bool offscreen = false) {
+  return grphcs::RecordingGraphics::create(core::Size(width, height), offscreen);
+}
+
+inline const std::vector<std::string>& logOf(grphcs::IGraphics* target) {
+  return grphcs::RecordingGraphics::from(target)->log();
+}
+
+/// The log lines that start with the operation name.
+inline std::vector<std::string> linesOf(grphcs::IGraphics* target, const std::string& operation) {
+  std::vector<std::string> lines;
+  for (const std::string& line : logOf(target))
+    if (line.rfind(operation + " ", 0) == 0 || line == operation) lines.push_back(line);
+  return lines;
+}
+
+/// A drawn text and its box, read from a drawText line.
+struct DrawnText {
+  std::string text;
+  core::Rect box;
+  std::string rest;
+};
+
+inline std::vector<DrawnText> drawnTexts(grphcs::IGraphics* target) {
+  static const std::regex pattern(R"re(^drawText "((?:[^"\\]|\\.)*)" rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\) (.*)$)re");
+  std::vector<DrawnText> texts;
+  for (const std::string& line : logOf(target)) {
+    std::smatch match;
+    if (!std::regex_match(line, match, pattern)) continue;
+    texts.push_back({match[1], core::Rect(std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]),
+                                          std::stoi(match[5])),
+                     match[6]});
+  }
+  return texts;
+}
+
+/// Engine tests on charts that paint themselves.
+class ChartPaintTest : public ChartEngineTest {
+ protected:
+  void SetUp() override {
+    ChartEngineTest::SetUp();
+    setCompatibilityVersion(kClassicVersion);
+  }
+
+  /// A column chart with own data, its title and legend shown, placed in bounds.
+  com::ComPtr<IChart> makeChart(int32_t series, int32_t points, const core::Rect& bounds) {
+    com::ComPtr<IChart> chart = createChart();
+    Chart& engine = body(chart);
+    ChartTestAccess::fillOwnData(engine, series, points);
+    chart->setChartTypeNotify(4);
+    chart->setTitleTextNotify(englishText(u"Sales"));
+    chart->setShowTitleNotify(true);
+    chart->setShowLegendNotify(true);
+    chart->setBounds(bounds);
+    return chart;
+  }
+};
+
+}  // namespace test
+}  // namespace chart

@@ -1,0 +1,206 @@
+// The data roles of Scatter and Bubble charts: the points-axis values from the points or from a
+// series, bubble sizes from the next series or a common one, hidden series, and the folding of
+// small series into the summary series.
+#include "paint/ScatterDataModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "platform/core/Value.h"
+
+namespace chart {
+namespace {
+
+using test::ChartEngineTest;
+
+class ScatterDataModelTest : public ChartEngineTest {
+ protected:
+  /// values[i][p] in the cells; a recalculation rebuilds the model.
+  Chart& makeChart(int32_t type, const std::vector<std::vector<double>>& values) {
+    // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
+    // which the chart's own calculation leaves alone.
+    setCompatibilityVersion(80315);
+    m_charts.push_back(createChart());
+    Chart& chart = body(m_charts.back());
+    const int32_t series = static_cast<int32_t>(values.size());
+    const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
+    ChartTestAccess::fillOwnData(chart, series, points);
+    ChartTestAccess::properties(chart).ChartType = type;
+    for (int32_t i = 0; i < series; ++i)
+      for (int32_t p = 0; p < points; ++p)
+        ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
+            core::Value(values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]));
+    chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
+    return chart;
+  }
+  static std::vector<int32_t> valueSeries(const ScatterDataModel& model) {
+    std::vector<int32_t> out;
+    for (int32_t k = 0; k < model.getValueSeriesCount(); ++k) out.push_back(model.getValueSeriesIndex(k));
+    return out;
+  }
+  static std::vector<int32_t> legendSeries(const ScatterDataModel& model) {
+    std::vector<int32_t> out;
+    for (int32_t k = 0; k < model.getLegendSeriesCount(); ++k) out.push_back(model.getLegendSeriesIndex(k));
+    return out;
+  }
+  /// Every chart of the test stays alive until the fixture ends.
+  std::vector<com::ComPtr<IChart>> m_charts;
+};
+
+TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
+  const struct {
+    const char* name;
+    int32_t type;
+    int32_t series;
+    int32_t source;
+    bool fromPoints;
+    std::vector<int32_t> drawn;
+  } cases[] = {
+      {"scatter with one series, auto", chart_type::Scatter, 1, 0, true, {0}},
+      {"scatter with three series, auto", chart_type::Scatter, 3, 0, false, {1, 2}},
+      {"bubble with two series, auto", chart_type::Bubble, 2, 0, true, {0, 1}},
+      {"bubble with three series, auto", chart_type::Bubble, 3, 0, false, {1, 2}},
+      {"scatter, axis from the points", chart_type::Scatter, 3, 2, true, {0, 1, 2}},
+      {"scatter, axis from a series", chart_type::Scatter, 2, 1, false, {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(c.type, std::vector<std::vector<double>>(static_cast<std::size_t>(c.series), {5, 6, 7}));
+    ChartProperties& props = ChartTestAccess::properties(chart);
+    props.PointsAxisValuesSource = c.source;
+    props.PointsAxisSeries = 0;
+    props.BubbleSizeValueSource = 0;
+    chart.calculator().recalculate(nullptr);
+    const ScatterDataModel& model = *chart.scatterDataModel();
+    EXPECT_EQ(model.isPointsAxisFromPoints(), c.fromPoints);
+    EXPECT_EQ(valueSeries(model), c.drawn);
+    EXPECT_EQ(legendSeries(model), c.drawn);
+    bool missing = true;
+    if (c.fromPoints) {
+      // Point titles are plain texts: points are numbered from 1.
+      EXPECT_EQ(model.getPointsAxisValue(2, missing, false), core::Numeric(3));
+      EXPECT_FALSE(chart.isScatterValueSeries(-1));
+    } else {
+      EXPECT_EQ(model.getPointsAxisValue(2, missing, false), core::Numeric(7)) << "series 0 supplies the axis";
+      EXPECT_FALSE(chart.isScatterValueSeries(0));
+    }
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(chart.isPointsAxisCategorical(), c.fromPoints) << "titled points are categories, a series is numbers";
+  }
+}
+
+TEST_F(ScatterDataModelTest, BubbleSizesFromTheNextSeries) {
+  Chart& chart = makeChart(chart_type::Bubble, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+  ChartProperties& props = ChartTestAccess::properties(chart);
+  props.BubbleSizeValueSource = 2;
+  props.PointsAxisValuesSource = 1;
+  props.PointsAxisSeries = 0;
+  chart.calculator().recalculate(nullptr);
+  const ScatterDataModel& model = *chart.scatterDataModel();
+  EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{2, 4}));
+  std::vector<int32_t> sizes;
+  model.getBubbleSizeSeries(sizes);
+  EXPECT_EQ(sizes, (std::vector<int32_t>{3, 5})) << "1 is skipped as the axis series' partner";
+  bool isDefault = true, missing = true;
+  int32_t sizeSeries = 0;
+  EXPECT_EQ(model.getBubbleSize(1, 1, isDefault, missing, &sizeSeries), core::Numeric(12));
+  EXPECT_FALSE(isDefault);
+  EXPECT_EQ(sizeSeries, 5);
+
+  int32_t axis = 0;
+  std::vector<int32_t> roles;
+  std::vector<core::GenericValue> axisValues;
+  ASSERT_TRUE(chart.getScatterRoles(axis, roles, axisValues));
+  EXPECT_EQ(axis, 0);
+  EXPECT_EQ(roles, (std::vector<int32_t>{3, 5}));
+  ASSERT_EQ(axisValues.size(), 2u);
+  EXPECT_EQ(axisValues[1].getNumeric(), core::Numeric(2));
+
+  props.BubbleSizeValueSource = 0;
+  props.DefaultBubbleSize = 10;
+  chart.calculator().recalculate(nullptr);
+  EXPECT_EQ(model.getBubbleSize(0, 0, isDefault, missing, &sizeSeries), core::Numeric(10));
+  EXPECT_TRUE(isDefault);
+  EXPECT_EQ(sizeSeries, -2);
+
+  Chart& column = makeChart(chart_type::Column, {{1}});
+  EXPECT_FALSE(column.getScatterRoles(axis, roles, axisValues));
+}
+
+TEST_F(ScatterDataModelTest, HiddenSeriesAndTheLegend) {
+  Chart& chart = makeChart(chart_type::Scatter, {{1}, {2}, {3}});
+  ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
+  SeriesData& hidden = ChartTestAccess::ownSeries(chart).edit(1);
+  hidden.ShowGraphicalDataRepresentationInChart = 2;
+  hidden.ShowGraphicalDataRepresentationInChartLegend = 1;
+  ChartTestAccess::ownSeries(chart).edit(2).ShowGraphicalDataRepresentationInChartLegend = 2;
+  chart.calculator().recalculate(nullptr);
+  const ScatterDataModel& model = *chart.scatterDataModel();
+  EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{0, 2}));
+  EXPECT_EQ(legendSeries(model), (std::vector<int32_t>{0, 1})) << "listed but not drawn; drawn but not listed";
+}
+
+TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
+  {
+    SCOPED_TRACE("limited to four");
+    Chart& chart = makeChart(chart_type::Scatter, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+    ChartProperties& props = ChartTestAccess::properties(chart);
+    props.PointsAxisValuesSource = 2;
+    props.MaxSeries = 1;
+    props.MaxSeriesCount = 4;
+    chart.calculator().recalculate(nullptr);
+    const ScatterDataModel& model = *chart.scatterDataModel();
+    EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{3, 4, 5, -1}));
+    const SeriesData& summary = ChartTestAccess::summary(chart);
+    EXPECT_DOUBLE_EQ(summary.Values[0].NumberCache, 6.0) << "1 + 2 + 3";
+  }
+  {
+    SCOPED_TRACE("percent 30 with maxima 10, 2 and 5");
+    Chart& chart = makeChart(chart_type::Scatter, {{10}, {2}, {5}});
+    ChartProperties& props = ChartTestAccess::properties(chart);
+    props.PointsAxisValuesSource = 2;
+    props.MaxSeries = 2;
+    props.MaxSeriesPercent = 30;
+    chart.calculator().recalculate(nullptr);
+    EXPECT_EQ(valueSeries(*chart.scatterDataModel()), (std::vector<int32_t>{0, 2, -1}));
+  }
+  {
+    SCOPED_TRACE("a series shown explicitly is never folded");
+    Chart& chart = makeChart(chart_type::Scatter, {{1}, {2}, {3}});
+    ChartProperties& props = ChartTestAccess::properties(chart);
+    props.PointsAxisValuesSource = 2;
+    props.MaxSeries = 1;
+    props.MaxSeriesCount = 1;
+    ChartTestAccess::ownSeries(chart).edit(0).ShowGraphicalDataRepresentationInChart = 1;
+    chart.calculator().recalculate(nullptr);
+    EXPECT_EQ(valueSeries(*chart.scatterDataModel()), (std::vector<int32_t>{0, -1}));
+  }
+}
+
+TEST_F(ScatterDataModelTest, NonNumbersAndTheBaseValue) {
+  Chart& chart = makeChart(chart_type::Scatter, {{5, 0}});
+  ChartTestAccess::ownSeries(chart).edit(0).Values[1].setValue(core::Value(u"text"));
+  ChartProperties& props = ChartTestAccess::properties(chart);
+  props.PointsAxisValuesSource = 2;
+  props.HideBaseValue = true;
+  chart.setBaseValue(core::Numeric(5), false, nullptr, false);
+  chart.calculator().recalculate(nullptr);
+  const ScatterDataModel& model = *chart.scatterDataModel();
+  bool isBase = false, missing = true;
+  EXPECT_EQ(model.getValue(0, 0, isBase, missing, false), core::Numeric(5));
+  EXPECT_TRUE(isBase);
+  EXPECT_EQ(model.getValue(0, 1, isBase, missing, false), core::Numeric(0));
+  EXPECT_FALSE(missing) << "auto treats a text as 0";
+  props.NonnumericValueUse = 2;
+  model.getValue(0, 1, isBase, missing, false);
+  EXPECT_TRUE(missing);
+  model.getValue(0, 7, isBase, missing, true);
+  EXPECT_TRUE(missing) << "a point past the data is missing";
+}
+
+}  // namespace
+}  // namespace chart
