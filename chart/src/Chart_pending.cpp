@@ -6,9 +6,6 @@
 #include "engine/NotImplemented.h"
 
 namespace chart {
-void Chart::drawShadedFrame(grphcs::IGraphics*, const core::Rect*, int32_t, uint32_t, int32_t) {
-  notImplemented("drawShadedFrame");
-}
 bool Chart::hitTestQuadRegions(int32_t, int32_t, int32_t&, int32_t&) { notImplemented("hitTestQuadRegions"); }
 void Chart::buildHitOutlines(std::vector<HitOutline>&, std::vector<HitOutline>&, const core::Rect&, bool) {
   notImplemented("buildHitOutlines");

@@ -10,6 +10,7 @@
 
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
+#include "engine/PointTitleValues.h"
 #include "platform/core/Exception.h"
 
 namespace chart {
@@ -21,24 +22,6 @@ bool isScatterType(int32_t type) { return type == chart_type::Scatter || type ==
 
 constexpr int64_t kTicksPerDay = 864000000;
 
-// A title converts when it is written in the platform's own form of a date ("YYYY-MM-DDTHH:MM:SS")
-// or of a number; any other text makes the reader refuse.
-std::optional<core::Date> dateOf(const tql::WString& title) {
-  try {
-    return core::Date::fromString(title.view());
-  } catch (const core::Exception&) {
-    return std::nullopt;
-  }
-}
-
-std::optional<core::Numeric> numberOf(const tql::WString& title) {
-  try {
-    return core::Numeric::fromString(title.view());
-  } catch (const core::Exception&) {
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
 bool Chart::getPointAxisNumeric(int32_t point, core::Numeric& out) {
@@ -48,14 +31,14 @@ bool Chart::getPointAxisNumeric(int32_t point, core::Numeric& out) {
     out = core::Numeric();
     return false;
   }
-  const tql::WString title = data->getText(currentLanguage().view());
-  if (std::optional<core::Date> date = dateOf(title)) {
+  const tql::WString language = currentLanguage();
+  if (std::optional<core::Date> date = pointAsDate(*data, language.view())) {
     if (!m_calculator.hasEarliestPointDate) return false;
     const int64_t ticks = (*date - m_calculator.earliestPointDate).ticks();
     out = core::Numeric(ticks) / core::Numeric(kTicksPerDay) + core::Numeric(1);
     return true;
   }
-  if (std::optional<core::Numeric> number = numberOf(title)) {
+  if (std::optional<core::Numeric> number = pointAsNumber(*data, language.view())) {
     out = *number;
     return true;
   }

@@ -1,8 +1,7 @@
 // The designer's table over a gauge quality band collection: rows are the bands' item handles,
 // cells their five properties.
-#include <cmath>
-
 #include "annotations/GaugeQualityBand.h"
+#include "annotations/ListEditingRows.h"
 #include "annotations/GaugeQualityBandCollection.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
@@ -13,8 +12,6 @@ namespace chart {
 namespace {
 
 enum Cell : int32_t { kBeginCell = 0, kEndCell, kBackColorCell, kTextCell, kToolTipCell };
-
-enum Direction : int32_t { kFirst = 1, kLast, kPrevious, kNext, kThis };
 
 void putText(core::GenericValue& value, bool isPlain, const tql::WString& plain, const core::LocalWString& text) {
   if (isPlain) {
@@ -47,9 +44,7 @@ com::ComPtr<IUnknown> GaugeQualityBandCollection::rowOf(uint32_t index) {
 
 bool GaugeQualityBandCollection::makeRowRecord(IUnknown* row, ListRowRecord& record) {
   if (!bandOfRow(row)) return false;
-  record.row = com::ComPtr<IUnknown>(row);
-  record.number = 0;
-  record.first = false;
+  fillFlatRowRecord(row, record);
   return true;
 }
 
@@ -79,29 +74,9 @@ bool GaugeQualityBandCollection::getCell(IUnknown* row, int32_t cell, core::Gene
 }
 
 void GaugeQualityBandCollection::navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) {
-  out = nullptr;
-  const uint32_t count = itemCount();
   IGaugeQualityBand* band = bandOfRow(row);
-  const int32_t index = band ? indexOfItem(band) : -1;
-  switch (direction) {
-    case kFirst:
-      if (!row && count > 0) out = rowOf(0);
-      break;
-    case kLast:
-      if (!row && count > 0) out = rowOf(count - 1);
-      break;
-    case kPrevious:
-      if (index > 0) out = rowOf(static_cast<uint32_t>(index) - 1);
-      break;
-    case kNext:
-      if (index >= 0 && static_cast<uint32_t>(index) + 1 < count) out = rowOf(static_cast<uint32_t>(index) + 1);
-      break;
-    case kThis:
-      if (band) out = com::ComPtr<IUnknown>(row);
-      break;
-    default:
-      break;
-  }
+  out = navigateListRows(itemCount(), row, band ? indexOfItem(band) : -1, direction,
+                         [this](uint32_t index) { return rowOf(index); });
 }
 
 void GaugeQualityBandCollection::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t,
@@ -201,19 +176,14 @@ int32_t GaugeQualityBandCollection::rowCount(IUnknown* parent) {
 
 void GaugeQualityBandCollection::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction, IUnknown* parent) {
   out = nullptr;
-  const uint32_t count = itemCount();
-  if (parent || count == 0 || !(fraction >= 0.0 && fraction <= 1.0)) return;
-  // Rounded half away from zero; the fraction's range keeps the index within the list.
-  const auto index = static_cast<uint32_t>(std::lround(static_cast<double>(count - 1) * fraction));
-  out = rowOf(index);
+  const int32_t index = parent ? -1 : listRowIndexAtFraction(itemCount(), fraction);
+  if (index >= 0) out = rowOf(static_cast<uint32_t>(index));
 }
 
 double GaugeQualityBandCollection::fractionOfRow(IUnknown* row, IUnknown* parent) {
   if (parent) return 0.0;
   IGaugeQualityBand* band = bandOfRow(row);
-  const uint32_t count = itemCount();
-  if (!band || count < 2) return 0.0;
-  return static_cast<double>(indexOfItem(band)) / static_cast<double>(count - 1);
+  return listFractionOfIndex(band ? indexOfItem(band) : -1, itemCount());
 }
 
 }  // namespace chart

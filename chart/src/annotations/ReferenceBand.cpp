@@ -78,7 +78,7 @@ static_assert(std::size(ReferenceBand::kProperties) == ReferenceBand::kPropertyC
 
 ScriptTables ReferenceBand::typeTables() { return ScriptTables{kProperties, {}}; }
 
-ReferenceBand::ReferenceBand() : ReferenceItemBase(typeTables()) {}
+ReferenceBand::ReferenceBand() : ReferenceItemBase(typeTables(), kLabelTextRow) {}
 
 ReferenceBand::~ReferenceBand() = default;
 
@@ -94,9 +94,7 @@ void ReferenceBand::finalRelease() {
 }
 
 HRESULT ReferenceBand::internalQueryInterface(const IID& iid, void** out) {
-  HRESULT hr = ObjectRoot<ReferenceBand>::internalQueryInterface(iid, out);
-  if (hr != E_NOINTERFACE || !extensionObject()) return hr;
-  return extensionObject()->QueryInterface(iid, out);
+  return queryExtension(ObjectRoot<ReferenceBand>::internalQueryInterface(iid, out), iid, out);
 }
 
 void ReferenceBand::copyFrom(IUnknown* other) {
@@ -123,8 +121,7 @@ void ReferenceBand::copyFrom(IUnknown* other) {
 tql::WString ReferenceBand::valueText() { return beginText() + u" - " + endText(); }
 
 bool ReferenceBand::isDefault() {
-  com::ComPtr<IUnknown> fresh = com::makeObject<ReferenceBand, IUnknown>();
-  return isEqualTo(fresh.get(), nullptr, core::LocaleKeySet());
+  return equalsNewItem<ReferenceBand>();
 }
 
 int32_t ReferenceBand::dragCode(int32_t code) {
@@ -138,14 +135,6 @@ void ReferenceBand::setDisplayAreaBegin(const core::Numeric& value) { m_fields.d
 
 void ReferenceBand::setDisplayAreaEnd(const core::Numeric& value) { m_fields.displayAreaEnd = clampedFraction(value); }
 
-void ReferenceBand::setLabelTextInLanguage(const tql::WString& text) {
-  m_fields.labelText.setString(storingLanguageCode(), text);
-}
-
-void ReferenceBand::setToolTipInLanguage(const tql::WString& text) {
-  m_fields.toolTip.setString(storingLanguageCode(), text);
-}
-
 core::Color ReferenceBand::effectiveColor() {
   if (!m_fields.color.isAutomatic()) return m_fields.color;
   core::Color assigned;
@@ -157,10 +146,6 @@ core::Color ReferenceBand::effectiveBorderColor() {
   return m_fields.borderColor.isAutomatic() ? core::Color() : m_fields.borderColor;
 }
 
-double ReferenceBand::semitransparencyPercent() {
-  return m_fields.semitransparency.isNumeric() ? m_fields.semitransparency.getNumeric().toDouble() : 70.0;
-}
-
 bool ReferenceBand::borderSemitransparencyPercent(double& out) {
   if (m_fields.borderSemitransparency.isNumeric()) {
     out = m_fields.borderSemitransparency.getNumeric().toDouble();
@@ -168,25 +153,6 @@ bool ReferenceBand::borderSemitransparencyPercent(double& out) {
   }
   if (m_fields.borderSemitransparency.isUndefined()) out = 70.0;
   return false;
-}
-
-tql::WString ReferenceBand::toolTipText() {
-  tql::WString text = toolTipInLanguage();
-  return text.empty() ? labelTextInLanguage() : text;
-}
-
-void ReferenceBand::setDrawnShape(uint32_t a, int32_t b, double c, double d) {
-  m_shapeA = a;
-  m_shapeB = b;
-  m_shapeC = c;
-  m_shapeD = d;
-}
-
-void ReferenceBand::drawnShape(uint32_t& a, int32_t& b, double& c, double& d) {
-  a = m_shapeA;
-  b = m_shapeB;
-  c = m_shapeC;
-  d = m_shapeD;
 }
 
 bool ReferenceBand::defaultBackColor(core::Color& color) {
@@ -220,42 +186,29 @@ HRESULT ReferenceBand::save(core::IOutPersistenceStorage* storage) {
 }
 
 HRESULT ReferenceBand::load(core::IInPersistenceStorage* storage) {
-  struct Staged {
-    ReferenceBandFields fields;
-    LabelAreaSettings labelArea;
-  };
-  return core::loadVersionedList(
-      storage,
-      [&](core::ListInStream& stream, int32_t) {
-        Staged staged{m_fields, labelAreaImpl().settings()};
-        staged.fields.begin = readValueItem(*storage);
-        staged.fields.beginIsPoint = stream.getBool();
-        staged.fields.end = readValueItem(*storage);
-        staged.fields.endIsPoint = stream.getBool();
-        staged.fields.labelText.deserialize(stream);
-        staged.fields.toolTip.deserialize(stream);
-        ChartLabelAreaObject::readList(stream, staged.labelArea);
-        core::from_stream(stream, staged.fields.color);
-        staged.fields.semitransparency = readPercentItem(stream);
-        core::from_stream(stream, staged.fields.border);
-        core::from_stream(stream, staged.fields.borderColor);
-        staged.fields.borderSemitransparency = readPercentItem(stream);
-        staged.fields.details = readValueItem(*storage);
-        staged.fields.position = stream.getInt();
-        staged.fields.displayAreaBegin = stream.getNumeric();
-        staged.fields.displayAreaEnd = stream.getNumeric();
-        return staged;
-      },
-      [&](Staged&& staged) {
-        m_fields = std::move(staged.fields);
-        labelAreaImpl().replaceSettings(staged.labelArea);
+  return loadFieldsAndLabelArea(
+      storage, m_fields, [&](core::ListInStream& stream, ReferenceBandFields& fields, LabelAreaSettings& labelArea) {
+        fields.begin = readValueItem(*storage);
+        fields.beginIsPoint = stream.getBool();
+        fields.end = readValueItem(*storage);
+        fields.endIsPoint = stream.getBool();
+        fields.labelText.deserialize(stream);
+        fields.toolTip.deserialize(stream);
+        ChartLabelAreaObject::readList(stream, labelArea);
+        core::from_stream(stream, fields.color);
+        fields.semitransparency = readPercentItem(stream);
+        core::from_stream(stream, fields.border);
+        core::from_stream(stream, fields.borderColor);
+        fields.borderSemitransparency = readPercentItem(stream);
+        fields.details = readValueItem(*storage);
+        fields.position = stream.getInt();
+        fields.displayAreaBegin = stream.getNumeric();
+        fields.displayAreaEnd = stream.getNumeric();
       });
 }
 
 com::ComPtr<IUnknown> ReferenceBand::copy() {
-  com::ComPtr<IReferenceBand> clone = com::makeObject<ReferenceBand, IReferenceBand>();
-  com::queryInterface<IReferenceItem>(clone.get())->copyFrom(static_cast<IReferenceBand*>(this));
-  return com::ComPtr<IUnknown>(clone.get());
+  return copyOfItem<ReferenceBand>(static_cast<IReferenceBand*>(this));
 }
 
 bool ReferenceBand::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
@@ -301,25 +254,6 @@ bool ReferenceBand::setEndProperty(int32_t row, const core::GenericValue& value)
   return reportScriptChange();
 }
 
-bool ReferenceBand::getTextProperty(int32_t row, core::GenericValue& value) {
-  value.assign(row == kLabelTextRow ? labelTextInLanguage() : toolTipInLanguage());
-  return true;
-}
-
-bool ReferenceBand::setTextProperty(int32_t row, const core::GenericValue& value) {
-  const tql::WString text = stringOf(value);
-  if (row == kLabelTextRow)
-    setLabelTextInLanguage(text);
-  else
-    setToolTipInLanguage(text);
-  return reportScriptChange();
-}
-
-bool ReferenceBand::getLabelAreaProperty(int32_t, core::GenericValue& value) {
-  putLabelArea(value);
-  return true;
-}
-
 bool ReferenceBand::getColorProperty(int32_t row, core::GenericValue& value) {
   putColorValue(value, row == kColorRow ? m_fields.color : m_fields.borderColor);
   return true;
@@ -349,16 +283,6 @@ bool ReferenceBand::setBorderProperty(int32_t, const core::GenericValue& value) 
   core::KyLine line;
   if (!lineOf(value, line)) throw core::property_type_mismatch();
   m_fields.border = line;
-  return reportScriptChange();
-}
-
-bool ReferenceBand::getDetailsProperty(int32_t, core::GenericValue& value) {
-  value.assign(m_fields.details);
-  return true;
-}
-
-bool ReferenceBand::setDetailsProperty(int32_t, const core::GenericValue& value) {
-  m_fields.details = value;
   return reportScriptChange();
 }
 

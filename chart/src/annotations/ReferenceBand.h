@@ -93,17 +93,17 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>, public ReferenceIte
   const core::LocalWString& labelText() override { return m_fields.labelText; }
   void setLabelText(const core::LocalWString& text) override { m_fields.labelText = text; }
   tql::WString labelTextInLanguage() override { return inOwnerLanguage(m_fields.labelText); }
-  void setLabelTextInLanguage(const tql::WString& text) override;
+  void setLabelTextInLanguage(const tql::WString& text) override { storeInOwnerLanguage(m_fields.labelText, text); }
   const core::LocalWString& toolTip() override { return m_fields.toolTip; }
   void setToolTip(const core::LocalWString& text) override { m_fields.toolTip = text; }
   tql::WString toolTipInLanguage() override { return inOwnerLanguage(m_fields.toolTip); }
-  void setToolTipInLanguage(const tql::WString& text) override;
+  void setToolTipInLanguage(const tql::WString& text) override { storeInOwnerLanguage(m_fields.toolTip, text); }
   IChartLabelArea* labelArea() override { return labelAreaObject(); }
   void setLabelArea(IChartLabelArea* area) override { copyLabelAreaFrom(area); }
   const core::Color& color() override { return m_fields.color; }
   void setColor(const core::Color& color) override { m_fields.color = color; }
   core::Color effectiveColor() override;
-  double semitransparencyPercent() override;
+  double semitransparencyPercent() override { return percentOrDefault(m_fields.semitransparency); }
   const core::Value& semitransparency() override { return m_fields.semitransparency; }
   void setSemitransparency(const core::Value& value) override { m_fields.semitransparency = value; }
   const core::KyLine& border() override { return m_fields.border; }
@@ -116,19 +116,17 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>, public ReferenceIte
   void setBorderSemitransparency(const core::Value& value) override { m_fields.borderSemitransparency = value; }
   const core::Value& details() override { return m_fields.details; }
   void setDetails(const core::Value& value) override { m_fields.details = value; }
-  tql::WString toolTipText() override;
+  tql::WString toolTipText() override { return toolTipOrLabelText(); }
   void setDrawnRect(const core::Rect& rect) override { m_drawnRect = rect; }
   core::Rect drawnRect() override { return m_drawnRect; }
-  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override;
-  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override;
+  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override { storeDrawnShape(a, b, c, d); }
+  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override { readDrawnShape(a, b, c, d); }
   void setDrawnPath(IUnknown* path) override { m_drawnPath = com::ComPtr<IUnknown>(path); }
   com::ComPtr<IUnknown> drawnPath() override { return m_drawnPath; }
   void setMarkText(const tql::WString& text) override { m_markText = text; }
   const tql::WString& markText() override { return m_markText; }
-  void setLanguageContext(xmob::IXmobFactory* context) override {
-    m_languageContext = com::ComPtr<xmob::IXmobFactory>(context);
-  }
-  com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(m_languageContext.get()); }
+  void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
+  com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(); }
 
   // LabelAreaOwner: the band's own fill colour, unless it is automatic.
   bool defaultBackColor(core::Color& color) override;
@@ -154,35 +152,26 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>, public ReferenceIte
   // Script accessors (rows of kProperties).
   bool getEndProperty(int32_t row, core::GenericValue& value);
   bool setEndProperty(int32_t row, const core::GenericValue& value);
-  bool getTextProperty(int32_t row, core::GenericValue& value);
-  bool setTextProperty(int32_t row, const core::GenericValue& value);
-  bool getLabelAreaProperty(int32_t row, core::GenericValue& value);
   bool getColorProperty(int32_t row, core::GenericValue& value);
   bool setColorProperty(int32_t row, const core::GenericValue& value);
   bool getPercentProperty(int32_t row, core::GenericValue& value);
   bool setPercentProperty(int32_t row, const core::GenericValue& value);
   bool getBorderProperty(int32_t row, core::GenericValue& value);
   bool setBorderProperty(int32_t row, const core::GenericValue& value);
-  bool getDetailsProperty(int32_t row, core::GenericValue& value);
-  bool setDetailsProperty(int32_t row, const core::GenericValue& value);
   bool getDisplayAreaProperty(int32_t row, core::GenericValue& value);
   bool setDisplayAreaProperty(int32_t row, const core::GenericValue& value);
   bool getPositionProperty(int32_t row, core::GenericValue& value);
   bool setPositionProperty(int32_t row, const core::GenericValue& value);
 
  protected:
-  const core::LocalWString& labelTextOf() override { return m_fields.labelText; }
+  core::LocalWString& labelTextOf() override { return m_fields.labelText; }
+  core::LocalWString& toolTipOf() override { return m_fields.toolTip; }
+  core::Value& detailsOf() override { return m_fields.details; }
 
  private:
   ReferenceBandFields m_fields;
   core::Rect m_drawnRect;
-  uint32_t m_shapeA = 0;
-  int32_t m_shapeB = 0;
-  double m_shapeC = 0.0;
-  double m_shapeD = 0.0;
   com::ComPtr<IUnknown> m_drawnPath;
-  tql::WString m_markText;
-  com::ComPtr<xmob::IXmobFactory> m_languageContext;
 };
 
 /// The creator of the band class (plain or aggregated).

@@ -1,5 +1,6 @@
 #include "annotations/ReferenceCollectionEditing.h"
 
+#include "annotations/ListEditingRows.h"
 #include <cmath>
 #include <span>
 #include <string_view>
@@ -344,21 +345,12 @@ bool setReferenceCell(IReferenceItemCollection& collection, bool bands, IUnknown
 }
 
 com::ComPtr<IUnknown> navigateReferenceRows(IReferenceItemCollection& collection, IUnknown* row, int32_t direction) {
-  const int32_t count = static_cast<int32_t>(collection.count());
+  // This row answers the item's own handle, whichever of its interfaces the row was given as.
+  if (direction == kThisRow) return referenceRowOf(referenceItemOfRow(collection, row));
   int32_t index = -1;
-  switch (direction) {
-    case 1: return !row && count > 0 ? referenceRowOf(collection.item(0)) : nullptr;
-    case 2: return !row && count > 0 ? referenceRowOf(collection.item(count - 1)) : nullptr;
-    case 3:
-      if (referenceItemOfRow(collection, row, &index) && index > 0) return referenceRowOf(collection.item(index - 1));
-      return nullptr;
-    case 4:
-      if (referenceItemOfRow(collection, row, &index) && index < count - 1)
-        return referenceRowOf(collection.item(index + 1));
-      return nullptr;
-    case 5: return referenceRowOf(referenceItemOfRow(collection, row));
-    default: return nullptr;
-  }
+  referenceItemOfRow(collection, row, &index);
+  return navigateListRows(collection.count(), row, index, direction,
+                          [&](uint32_t at) { return referenceRowOf(collection.item(static_cast<int32_t>(at))); });
 }
 
 com::ComPtr<IUnknown> referenceRowAtFraction(IReferenceItemCollection& collection, double fraction) {
@@ -373,9 +365,8 @@ com::ComPtr<IUnknown> referenceRowAtFraction(IReferenceItemCollection& collectio
 
 double referenceFractionOfRow(IReferenceItemCollection& collection, IUnknown* row) {
   int32_t index = -1;
-  const int64_t last = static_cast<int64_t>(collection.count()) - 1;
-  if (!referenceItemOfRow(collection, row, &index) || last < 1) return 0.0;
-  return static_cast<double>(index) / static_cast<double>(last);
+  referenceItemOfRow(collection, row, &index);
+  return listFractionOfIndex(index, collection.count());
 }
 
 }  // namespace chart

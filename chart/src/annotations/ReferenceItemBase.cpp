@@ -34,8 +34,8 @@ IReferenceItem* referenceItemOfHandle(IUnknown* handle) {
   return target ? target->target() : nullptr;
 }
 
-ReferenceItemBase::ReferenceItemBase(const ScriptTables& tables)
-    : ScriptObjectBase(tables), m_labelArea(createLabelAreaObject()) {}
+ReferenceItemBase::ReferenceItemBase(const ScriptTables& tables, int32_t labelTextRow)
+    : ScriptObjectBase(tables), m_labelArea(createLabelAreaObject()), m_labelTextRow(labelTextRow) {}
 
 ReferenceItemBase::~ReferenceItemBase() = default;
 
@@ -63,6 +63,11 @@ void ReferenceItemBase::releaseParts() {
   m_handle = nullptr;
   m_extension = nullptr;
   m_owner = nullptr;
+}
+
+HRESULT ReferenceItemBase::queryExtension(HRESULT mapResult, const IID& iid, void** out) {
+  if (mapResult != E_NOINTERFACE || !m_extension) return mapResult;
+  return m_extension->QueryInterface(iid, out);
 }
 
 void ReferenceItemBase::attach(IReferenceItemCollection* owner, int32_t axisKind) {
@@ -108,8 +113,17 @@ tql::WString ReferenceItemBase::labelTextIn(IUnknown* languageProvider) {
   return inOwnerLanguage(labelTextOf());
 }
 
-com::ComPtr<xmob::IXmobFactory> ReferenceItemBase::resolveLanguageContext(xmob::IXmobFactory* stored) {
-  if (stored) return com::ComPtr<xmob::IXmobFactory>(stored);
+void ReferenceItemBase::storeInOwnerLanguage(core::LocalWString& text, const tql::WString& value) {
+  text.setString(storingLanguageCode(), value);
+}
+
+tql::WString ReferenceItemBase::toolTipOrLabelText() {
+  tql::WString text = inOwnerLanguage(toolTipOf());
+  return text.empty() ? inOwnerLanguage(labelTextOf()) : text;
+}
+
+com::ComPtr<xmob::IXmobFactory> ReferenceItemBase::resolveLanguageContext() {
+  if (m_languageContext) return m_languageContext;
   if (m_owner)
     if (com::ComPtr<xmob::IXmobFactory> context = m_owner->languageContext()) return context;
   return getXmobFactory();
@@ -174,6 +188,20 @@ void ReferenceItemBase::labelAreaChanged(IChartLabelArea*) {
   if (m_owner) m_owner->changed(nullptr);
 }
 
+void ReferenceItemBase::storeDrawnShape(uint32_t a, int32_t b, double c, double d) {
+  m_shapeA = a;
+  m_shapeB = b;
+  m_shapeC = c;
+  m_shapeD = d;
+}
+
+void ReferenceItemBase::readDrawnShape(uint32_t& a, int32_t& b, double& c, double& d) const {
+  a = m_shapeA;
+  b = m_shapeB;
+  c = m_shapeC;
+  d = m_shapeD;
+}
+
 IChartLabelArea* ReferenceItemBase::labelAreaObject() const { return m_labelArea.get(); }
 
 ChartLabelAreaObject& ReferenceItemBase::labelAreaImpl() const {
@@ -230,6 +258,10 @@ core::Value ReferenceItemBase::percentOf(const core::GenericValue& value) {
   return core::Value(number);
 }
 
+double ReferenceItemBase::percentOrDefault(const core::Value& percent) {
+  return percent.isNumeric() ? percent.getNumeric().toDouble() : 70.0;
+}
+
 void ReferenceItemBase::writeValueItem(core::IOutPersistenceStorage& storage, const core::Value& value) {
   core::GenericValue(value).serialize(storage);
 }
@@ -261,6 +293,31 @@ void ReferenceItemBase::putLabelArea(core::GenericValue& value) {
 bool ReferenceItemBase::sameLabelArea(IChartLabelArea* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
   com::ComPtr<ValueComparison> mine = com::queryInterface<ValueComparison>(m_labelArea.get());
   return mine && other && mine->isEqualTo(other, comparer, keys);
+}
+
+bool ReferenceItemBase::getTextProperty(int32_t row, core::GenericValue& value) {
+  value.assign(inOwnerLanguage(row == m_labelTextRow ? labelTextOf() : toolTipOf()));
+  return true;
+}
+
+bool ReferenceItemBase::setTextProperty(int32_t row, const core::GenericValue& value) {
+  storeInOwnerLanguage(row == m_labelTextRow ? labelTextOf() : toolTipOf(), stringOf(value));
+  return reportScriptChange();
+}
+
+bool ReferenceItemBase::getLabelAreaProperty(int32_t, core::GenericValue& value) {
+  putLabelArea(value);
+  return true;
+}
+
+bool ReferenceItemBase::getDetailsProperty(int32_t, core::GenericValue& value) {
+  value.assign(detailsOf());
+  return true;
+}
+
+bool ReferenceItemBase::setDetailsProperty(int32_t, const core::GenericValue& value) {
+  detailsOf() = value;
+  return reportScriptChange();
 }
 
 bool ReferenceItemBase::reportScriptChange() {

@@ -7,17 +7,18 @@
 #include "annotations/ReferenceInterfaces.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Creator.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/ValueInterfaces.h"
+#include "platform/xmob/XmobInterfaces.h"
+#include "script/ChartLabelAreaObject.h"
 #include "script/IChartLabelArea.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {
-
-class ChartLabelAreaObject;
 
 /// The handle of one reference item: answers ItemHandle and ReferenceItemHandleTarget. The item
 /// sets itself as target when it makes the handle and clears it when it dies, so a handle held
@@ -81,8 +82,21 @@ class ReferenceItemBase : public IReferenceItem,
 
   IChartLabelArea* labelAreaObject() const;
 
+  // Script accessors the kinds share (rows of their kProperties); every accepted write tells the
+  // owner.
+
+  /// The label text row (given to the constructor) or else the tool tip row, in the owner's
+  /// language.
+  bool getTextProperty(int32_t row, core::GenericValue& value);
+  bool setTextProperty(int32_t row, const core::GenericValue& value);
+  bool getLabelAreaProperty(int32_t row, core::GenericValue& value);
+  bool getDetailsProperty(int32_t row, core::GenericValue& value);
+  bool setDetailsProperty(int32_t row, const core::GenericValue& value);
+
  protected:
-  ReferenceItemBase(const ScriptTables& tables);
+  /// labelTextRow is the row of the kind's LabelText property; its ToolTip row is any other row
+  /// served by the text accessors.
+  ReferenceItemBase(const ScriptTables& tables, int32_t labelTextRow);
   ~ReferenceItemBase();
 
   /// Hooks the label area up and runs the extension step; for the kind's finalConstruct.
@@ -91,11 +105,14 @@ class ReferenceItemBase : public IReferenceItem,
                           IUnknown* bindTarget);
   /// Unhooks the label area and the handle; for the kind's finalRelease.
   void releaseParts();
-  /// The extension, for QueryInterface of unknown ids; null when there is none.
-  IUnknown* extensionObject() const { return m_extension.get(); }
+  /// The kind's QueryInterface after its own map answered mapResult: an id the map does not
+  /// know goes to the extension, when there is one.
+  HRESULT queryExtension(HRESULT mapResult, const IID& iid, void** out);
 
-  /// The kind's label text (all languages).
-  virtual const core::LocalWString& labelTextOf() = 0;
+  /// The kind's label text, tool tip and details (all languages).
+  virtual core::LocalWString& labelTextOf() = 0;
+  virtual core::LocalWString& toolTipOf() = 0;
+  virtual core::Value& detailsOf() = 0;
 
   /// The language code of the owner's context; empty without owner (or context).
   tql::WString ownerLanguageCode();
@@ -103,8 +120,20 @@ class ReferenceItemBase : public IReferenceItem,
   tql::WString storingLanguageCode();
   /// Selected text of text for the owner's language.
   tql::WString inOwnerLanguage(const core::LocalWString& text);
-  /// The stored context, else the owner's, else a new default one.
-  com::ComPtr<xmob::IXmobFactory> resolveLanguageContext(xmob::IXmobFactory* stored);
+  /// Stores value as text's string under storingLanguageCode.
+  void storeInOwnerLanguage(core::LocalWString& text, const tql::WString& value);
+  /// The tool tip in the owner's language, or the label text when the tool tip is empty there.
+  tql::WString toolTipOrLabelText();
+  /// The context given by storeLanguageContext, else the owner's, else a new default one.
+  com::ComPtr<xmob::IXmobFactory> resolveLanguageContext();
+  void storeLanguageContext(xmob::IXmobFactory* context) {
+    m_languageContext = com::ComPtr<xmob::IXmobFactory>(context);
+  }
+  /// The four numbers the painter leaves for the interaction code.
+  void storeDrawnShape(uint32_t a, int32_t b, double c, double d);
+  void readDrawnShape(uint32_t& a, int32_t& b, double& c, double& d) const;
+  /// The painter's mark text.
+  tql::WString m_markText;
   /// The owner's LabelAreaOwner, or null.
   com::ComPtr<LabelAreaOwner> ownerLabelDefaults();
   /// The label area as its class, for the stream form (the item makes it itself).
@@ -123,6 +152,22 @@ class ReferenceItemBase : public IReferenceItem,
   void acceptPointValue(const core::GenericValue& value, core::Value& stored, bool& isPoint);
   /// A number clamped to 0..100, or Undefined; core::property_type_mismatch otherwise.
   static core::Value percentOf(const core::GenericValue& value);
+  /// A stored percentage as a number: 70 when it is not a number.
+  static double percentOrDefault(const core::Value& percent);
+
+  /// True when the item equals a new item of its Kind (texts compared by no keys).
+  template <class Kind>
+  bool equalsNewItem() {
+    com::ComPtr<IUnknown> fresh = com::makeObject<Kind, IUnknown>();
+    return isEqualTo(fresh.get(), nullptr, core::LocaleKeySet());
+  }
+  /// A new free item of Kind with self's settings; self is the item as its Interface.
+  template <class Kind, class Interface>
+  static com::ComPtr<IUnknown> copyOfItem(Interface* self) {
+    com::ComPtr<Interface> clone = com::makeObject<Kind, Interface>();
+    com::queryInterface<IReferenceItem>(clone.get())->copyFrom(self);
+    return com::ComPtr<IUnknown>(clone.get());
+  }
   // Stream helpers, shared by the kinds' list forms.
 
   /// A value in the platform's generic form, into the storage itself.
@@ -133,6 +178,27 @@ class ReferenceItemBase : public IReferenceItem,
   static core::Value readPercentItem(core::ListInStream& stream);
   /// The label area's own list.
   void writeLabelAreaItem(core::IOutPersistenceStorage& storage);
+  /// Reads the kind's versioned list into copies of fields and of the label area's settings with
+  /// read(stream, fields, labelAreaSettings), and takes both only when the whole list was read,
+  /// so a damaged list leaves the item as it was.
+  template <class Fields, class Read>
+  HRESULT loadFieldsAndLabelArea(core::IInPersistenceStorage* storage, Fields& fields, Read read) {
+    struct Staged {
+      Fields fields;
+      LabelAreaSettings labelArea;
+    };
+    return core::loadVersionedList(
+        storage,
+        [&](core::ListInStream& stream, int32_t) {
+          Staged staged{fields, labelAreaImpl().settings()};
+          read(stream, staged.fields, staged.labelArea);
+          return staged;
+        },
+        [&](Staged&& staged) {
+          fields = std::move(staged.fields);
+          labelAreaImpl().replaceSettings(staged.labelArea);
+        });
+  }
   /// Script helper: the label area object as a value.
   void putLabelArea(core::GenericValue& value);
   /// Two label areas equal by the own area's comparison.
@@ -148,6 +214,12 @@ class ReferenceItemBase : public IReferenceItem,
   com::ComPtr<ItemHandle> m_handle;
   ReferenceItemHandleTarget* m_handleTarget = nullptr;  ///< the same object as m_handle
   com::ComPtr<IUnknown> m_extension;
+  com::ComPtr<xmob::IXmobFactory> m_languageContext;
+  int32_t m_labelTextRow;
+  uint32_t m_shapeA = 0;
+  int32_t m_shapeB = 0;
+  double m_shapeC = 0.0;
+  double m_shapeD = 0.0;
 };
 
 }  // namespace chart

@@ -49,7 +49,7 @@ static_assert(std::size(ReferenceLine::kProperties) == ReferenceLine::kPropertyC
 
 ScriptTables ReferenceLine::typeTables() { return ScriptTables{kProperties, {}}; }
 
-ReferenceLine::ReferenceLine() : ReferenceItemBase(typeTables()) {}
+ReferenceLine::ReferenceLine() : ReferenceItemBase(typeTables(), kLabelTextRow) {}
 
 ReferenceLine::~ReferenceLine() = default;
 
@@ -62,9 +62,7 @@ HRESULT ReferenceLine::finalConstruct() {
 void ReferenceLine::finalRelease() { releaseParts(); }
 
 HRESULT ReferenceLine::internalQueryInterface(const IID& iid, void** out) {
-  HRESULT hr = ObjectRoot<ReferenceLine>::internalQueryInterface(iid, out);
-  if (hr != E_NOINTERFACE || !extensionObject()) return hr;
-  return extensionObject()->QueryInterface(iid, out);
+  return queryExtension(ObjectRoot<ReferenceLine>::internalQueryInterface(iid, out), iid, out);
 }
 
 void ReferenceLine::copyFrom(IUnknown* other) {
@@ -85,37 +83,26 @@ void ReferenceLine::copyFrom(IUnknown* other) {
 tql::WString ReferenceLine::valueText() { return formatValueText(m_fields.value, m_fields.valueIsPoint); }
 
 bool ReferenceLine::isDefault() {
-  com::ComPtr<IUnknown> fresh = com::makeObject<ReferenceLine, IUnknown>();
-  return isEqualTo(fresh.get(), nullptr, core::LocaleKeySet());
+  return equalsNewItem<ReferenceLine>();
 }
 
 int32_t ReferenceLine::dragCode(int32_t code) {
   if (code == 0 || code == 2 || code == 3) code = 4;
   if (code != 4) return code;
-  if (m_drawnFrom == core::kEmptyPoint || m_drawnTo == core::kEmptyPoint) return m_shapeA == static_cast<uint32_t>(m_shapeB) ? 5 : 7;
+  if (m_drawnFrom == core::kEmptyPoint || m_drawnTo == core::kEmptyPoint) {
+    uint32_t a = 0;
+    int32_t b = 0;
+    double c = 0.0;
+    double d = 0.0;
+    readDrawnShape(a, b, c, d);
+    return a == static_cast<uint32_t>(b) ? 5 : 7;
+  }
   return m_drawnFrom.x == m_drawnTo.x ? 7 : 5;
-}
-
-void ReferenceLine::setLabelTextInLanguage(const tql::WString& text) {
-  m_fields.labelText.setString(storingLanguageCode(), text);
-}
-
-void ReferenceLine::setToolTipInLanguage(const tql::WString& text) {
-  m_fields.toolTip.setString(storingLanguageCode(), text);
 }
 
 core::Color ReferenceLine::effectiveColor() {
   // An automatic line colour has no palette to come from: the default colour stands.
   return m_fields.color.isAutomatic() ? core::Color() : m_fields.color;
-}
-
-double ReferenceLine::semitransparencyPercent() {
-  return m_fields.semitransparency.isNumeric() ? m_fields.semitransparency.getNumeric().toDouble() : 70.0;
-}
-
-tql::WString ReferenceLine::toolTipText() {
-  tql::WString text = toolTipInLanguage();
-  return text.empty() ? labelTextInLanguage() : text;
 }
 
 void ReferenceLine::setDrawnSegment(const core::Point& from, const core::Point& to) {
@@ -126,20 +113,6 @@ void ReferenceLine::setDrawnSegment(const core::Point& from, const core::Point& 
 void ReferenceLine::drawnSegment(core::Point& from, core::Point& to) {
   from = m_drawnFrom;
   to = m_drawnTo;
-}
-
-void ReferenceLine::setDrawnShape(uint32_t a, int32_t b, double c, double d) {
-  m_shapeA = a;
-  m_shapeB = b;
-  m_shapeC = c;
-  m_shapeD = d;
-}
-
-void ReferenceLine::drawnShape(uint32_t& a, int32_t& b, double& c, double& d) {
-  a = m_shapeA;
-  b = m_shapeB;
-  c = m_shapeC;
-  d = m_shapeD;
 }
 
 HRESULT ReferenceLine::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_ReferenceLine); }
@@ -160,36 +133,23 @@ HRESULT ReferenceLine::save(core::IOutPersistenceStorage* storage) {
 }
 
 HRESULT ReferenceLine::load(core::IInPersistenceStorage* storage) {
-  struct Staged {
-    ReferenceLineFields fields;
-    LabelAreaSettings labelArea;
-  };
-  return core::loadVersionedList(
-      storage,
-      [&](core::ListInStream& stream, int32_t) {
-        Staged staged{m_fields, labelAreaImpl().settings()};
-        staged.fields.value = readValueItem(*storage);
-        staged.fields.valueIsPoint = stream.getBool();
-        staged.fields.labelText.deserialize(stream);
-        staged.fields.toolTip.deserialize(stream);
-        ChartLabelAreaObject::readList(stream, staged.labelArea);
-        core::from_stream(stream, staged.fields.color);
-        staged.fields.semitransparency = readPercentItem(stream);
-        core::from_stream(stream, staged.fields.line);
-        staged.fields.details = readValueItem(*storage);
-        staged.fields.position = stream.getInt();
-        return staged;
-      },
-      [&](Staged&& staged) {
-        m_fields = std::move(staged.fields);
-        labelAreaImpl().replaceSettings(staged.labelArea);
+  return loadFieldsAndLabelArea(
+      storage, m_fields, [&](core::ListInStream& stream, ReferenceLineFields& fields, LabelAreaSettings& labelArea) {
+        fields.value = readValueItem(*storage);
+        fields.valueIsPoint = stream.getBool();
+        fields.labelText.deserialize(stream);
+        fields.toolTip.deserialize(stream);
+        ChartLabelAreaObject::readList(stream, labelArea);
+        core::from_stream(stream, fields.color);
+        fields.semitransparency = readPercentItem(stream);
+        core::from_stream(stream, fields.line);
+        fields.details = readValueItem(*storage);
+        fields.position = stream.getInt();
       });
 }
 
 com::ComPtr<IUnknown> ReferenceLine::copy() {
-  com::ComPtr<IReferenceLine> clone = com::makeObject<ReferenceLine, IReferenceLine>();
-  com::queryInterface<IReferenceItem>(clone.get())->copyFrom(static_cast<IReferenceLine*>(this));
-  return com::ComPtr<IUnknown>(clone.get());
+  return copyOfItem<ReferenceLine>(static_cast<IReferenceLine*>(this));
 }
 
 bool ReferenceLine::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
@@ -221,25 +181,6 @@ bool ReferenceLine::setValueProperty(int32_t, const core::GenericValue& value) {
   return reportScriptChange();
 }
 
-bool ReferenceLine::getTextProperty(int32_t row, core::GenericValue& value) {
-  value.assign(row == kLabelTextRow ? labelTextInLanguage() : toolTipInLanguage());
-  return true;
-}
-
-bool ReferenceLine::setTextProperty(int32_t row, const core::GenericValue& value) {
-  const tql::WString text = stringOf(value);
-  if (row == kLabelTextRow)
-    setLabelTextInLanguage(text);
-  else
-    setToolTipInLanguage(text);
-  return reportScriptChange();
-}
-
-bool ReferenceLine::getLabelAreaProperty(int32_t, core::GenericValue& value) {
-  putLabelArea(value);
-  return true;
-}
-
 bool ReferenceLine::getLineProperty(int32_t, core::GenericValue& value) {
   value.assign(newLineValue(m_fields.line));
   return true;
@@ -269,16 +210,6 @@ bool ReferenceLine::getPercentProperty(int32_t, core::GenericValue& value) {
 
 bool ReferenceLine::setPercentProperty(int32_t, const core::GenericValue& value) {
   m_fields.semitransparency = percentOf(value);
-  return reportScriptChange();
-}
-
-bool ReferenceLine::getDetailsProperty(int32_t, core::GenericValue& value) {
-  value.assign(m_fields.details);
-  return true;
-}
-
-bool ReferenceLine::setDetailsProperty(int32_t, const core::GenericValue& value) {
-  m_fields.details = value;
   return reportScriptChange();
 }
 

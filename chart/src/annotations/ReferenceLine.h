@@ -75,11 +75,11 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>, public ReferenceIte
   const core::LocalWString& labelText() override { return m_fields.labelText; }
   void setLabelText(const core::LocalWString& text) override { m_fields.labelText = text; }
   tql::WString labelTextInLanguage() override { return inOwnerLanguage(m_fields.labelText); }
-  void setLabelTextInLanguage(const tql::WString& text) override;
+  void setLabelTextInLanguage(const tql::WString& text) override { storeInOwnerLanguage(m_fields.labelText, text); }
   const core::LocalWString& toolTip() override { return m_fields.toolTip; }
   void setToolTip(const core::LocalWString& text) override { m_fields.toolTip = text; }
   tql::WString toolTipInLanguage() override { return inOwnerLanguage(m_fields.toolTip); }
-  void setToolTipInLanguage(const tql::WString& text) override;
+  void setToolTipInLanguage(const tql::WString& text) override { storeInOwnerLanguage(m_fields.toolTip, text); }
   IChartLabelArea* labelArea() override { return labelAreaObject(); }
   void setLabelArea(IChartLabelArea* area) override { copyLabelAreaFrom(area); }
   const core::KyLine& line() override { return m_fields.line; }
@@ -87,20 +87,20 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>, public ReferenceIte
   const core::Color& color() override { return m_fields.color; }
   void setColor(const core::Color& color) override { m_fields.color = color; }
   core::Color effectiveColor() override;
-  double semitransparencyPercent() override;
+  double semitransparencyPercent() override { return percentOrDefault(m_fields.semitransparency); }
   const core::Value& semitransparency() override { return m_fields.semitransparency; }
   void setSemitransparency(const core::Value& value) override { m_fields.semitransparency = value; }
   const core::Value& details() override { return m_fields.details; }
   void setDetails(const core::Value& value) override { m_fields.details = value; }
-  tql::WString toolTipText() override;
+  tql::WString toolTipText() override { return toolTipOrLabelText(); }
   void setDrawnSegment(const core::Point& from, const core::Point& to) override;
   void drawnSegment(core::Point& from, core::Point& to) override;
-  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override;
-  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override;
+  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override { storeDrawnShape(a, b, c, d); }
+  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override { readDrawnShape(a, b, c, d); }
   void setMarkText(const tql::WString& text) override { m_markText = text; }
   const tql::WString& markText() override { return m_markText; }
-  void setLanguageContext(xmob::IXmobFactory* context) override { m_languageContext = com::ComPtr<xmob::IXmobFactory>(context); }
-  com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(m_languageContext.get()); }
+  void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
+  com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(); }
 
   // LabelAreaOwner: a line offers no back or border colour of its own.
   bool defaultBackColor(core::Color&) override { return false; }
@@ -126,33 +126,24 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>, public ReferenceIte
   // Script accessors (rows of kProperties).
   bool getValueProperty(int32_t row, core::GenericValue& value);
   bool setValueProperty(int32_t row, const core::GenericValue& value);
-  bool getTextProperty(int32_t row, core::GenericValue& value);
-  bool setTextProperty(int32_t row, const core::GenericValue& value);
-  bool getLabelAreaProperty(int32_t row, core::GenericValue& value);
   bool getLineProperty(int32_t row, core::GenericValue& value);
   bool setLineProperty(int32_t row, const core::GenericValue& value);
   bool getColorProperty(int32_t row, core::GenericValue& value);
   bool setColorProperty(int32_t row, const core::GenericValue& value);
   bool getPercentProperty(int32_t row, core::GenericValue& value);
   bool setPercentProperty(int32_t row, const core::GenericValue& value);
-  bool getDetailsProperty(int32_t row, core::GenericValue& value);
-  bool setDetailsProperty(int32_t row, const core::GenericValue& value);
   bool getPositionProperty(int32_t row, core::GenericValue& value);
   bool setPositionProperty(int32_t row, const core::GenericValue& value);
 
  protected:
-  const core::LocalWString& labelTextOf() override { return m_fields.labelText; }
+  core::LocalWString& labelTextOf() override { return m_fields.labelText; }
+  core::LocalWString& toolTipOf() override { return m_fields.toolTip; }
+  core::Value& detailsOf() override { return m_fields.details; }
 
  private:
   ReferenceLineFields m_fields;
   core::Point m_drawnFrom;
   core::Point m_drawnTo;
-  uint32_t m_shapeA = 0;
-  int32_t m_shapeB = 0;
-  double m_shapeC = 0.0;
-  double m_shapeD = 0.0;
-  tql::WString m_markText;
-  com::ComPtr<xmob::IXmobFactory> m_languageContext;
 };
 
 /// The creator of the line class (plain or aggregated).

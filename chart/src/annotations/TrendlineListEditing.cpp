@@ -1,8 +1,7 @@
 // The designer's table over a series' trend lines: rows are the lines' item handles, cells their
 // settings.
-#include <cmath>
-
 #include "annotations/ChartTrendlinesObject.h"
+#include "annotations/ListEditingRows.h"
 #include "annotations/TrendlineItemHandle.h"
 #include "engine/IChart.h"
 #include "platform/core/RecordValues.h"
@@ -26,8 +25,6 @@ enum Cell : int32_t {
   kShowEquationCell = 11,
   kShowDeterminationCell = 12,
 };
-
-enum Direction : int32_t { kFirst = 1, kLast, kPrevious, kNext, kThis };
 
 /// The item number of an enumeration value, whatever enumeration it is of; false for another value.
 bool enumCodeOf(const core::GenericValue& value, int32_t& code) {
@@ -56,9 +53,7 @@ void ChartTrendlinesObject::recalculateChart() {
 
 bool ChartTrendlinesObject::makeRowRecord(IUnknown* row, ListRowRecord& record) {
   if (!lineOfRow(row)) return false;
-  record.row = com::ComPtr<IUnknown>(row);
-  record.number = 0;
-  record.first = false;
+  fillFlatRowRecord(row, record);
   return true;
 }
 
@@ -183,29 +178,9 @@ bool ChartTrendlinesObject::setCell(IUnknown* row, int32_t cell, const core::Gen
 }
 
 void ChartTrendlinesObject::navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) {
-  out = nullptr;
-  const uint32_t count = itemCount();
   ITrendline* line = lineOfRow(row);
-  const int32_t index = line ? indexOfItem(line) : -1;
-  switch (direction) {
-    case kFirst:
-      if (!row && count > 0) out = rowOf(0);
-      break;
-    case kLast:
-      if (!row && count > 0) out = rowOf(count - 1);
-      break;
-    case kPrevious:
-      if (index > 0) out = rowOf(static_cast<uint32_t>(index) - 1);
-      break;
-    case kNext:
-      if (index >= 0 && static_cast<uint32_t>(index) + 1 < count) out = rowOf(static_cast<uint32_t>(index) + 1);
-      break;
-    case kThis:
-      if (line) out = com::ComPtr<IUnknown>(row);
-      break;
-    default:
-      break;
-  }
+  out = navigateListRows(itemCount(), row, line ? indexOf(line) : -1, direction,
+                         [this](uint32_t index) { return rowOf(index); });
 }
 
 void ChartTrendlinesObject::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t,
@@ -250,18 +225,14 @@ bool ChartTrendlinesObject::deleteRow(IUnknown* row) {
 
 void ChartTrendlinesObject::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction, IUnknown* parent) {
   out = nullptr;
-  const uint32_t count = itemCount();
-  if (parent || count == 0 || !(fraction >= 0.0 && fraction <= 1.0)) return;
-  // Rounded half away from zero; the fraction's range keeps the index within the list.
-  out = rowOf(static_cast<uint32_t>(std::lround(static_cast<double>(count - 1) * fraction)));
+  const int32_t index = parent ? -1 : listRowIndexAtFraction(itemCount(), fraction);
+  if (index >= 0) out = rowOf(static_cast<uint32_t>(index));
 }
 
 double ChartTrendlinesObject::fractionOfRow(IUnknown* row, IUnknown* parent) {
   if (parent) return 0.0;
   ITrendline* line = lineOfRow(row);
-  const uint32_t count = itemCount();
-  if (!line || count < 2) return 0.0;
-  return static_cast<double>(indexOf(line)) / static_cast<double>(count - 1);
+  return listFractionOfIndex(line ? indexOf(line) : -1, itemCount());
 }
 
 }  // namespace chart

@@ -1,9 +1,13 @@
 #include "paint/ChartCalculator.h"
 
+#include <cmath>
+#include <optional>
+
 #include "Chart.h"
 #include "ChartService.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/PointTitleValues.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "paint/IsometricElement.h"
@@ -17,24 +21,11 @@
 #include "platform/host/ChartHostExtension.h"
 #include "script/IChartScale.h"
 
-#include <cmath>
-
 namespace chart {
 
 namespace {
 
 namespace ct = chart_type;
-
-/// Reads as the platform's parsing decides; a failed conversion is an answer, not an error.
-template <class Read>
-bool reads(Read read) {
-  try {
-    read();
-    return true;
-  } catch (const core::Exception&) {
-    return false;
-  }
-}
 
 
 /// Gives a target made by the calculation the host's drawing resource, as the host's own
@@ -228,17 +219,15 @@ void ChartCalculator::classifyPointValues() {
   const int32_t step = (type == ct::Stock || type == ct::OpenHighLowClose) ? 4 : 1;
   const tql::WString language = chart->currentLanguage();
   for (int32_t j = 0; j < count && (pointTitlesAreDates || pointTitlesAreNumbers); j += step) {
-    const core::Value title(points[j].getText(language.view()));
     if (pointTitlesAreDates) {
-      core::Date date;
-      if (reads([&] { date = title.getDate(); })) {
-        if (!hasEarliestPointDate || date < earliestPointDate) earliestPointDate = date;
+      if (std::optional<core::Date> date = pointAsDate(points[j], language.view())) {
+        if (!hasEarliestPointDate || *date < earliestPointDate) earliestPointDate = *date;
         hasEarliestPointDate = true;
       } else {
         pointTitlesAreDates = false;
       }
     }
-    if (pointTitlesAreNumbers && !reads([&] { title.getNumeric(); })) pointTitlesAreNumbers = false;
+    if (pointTitlesAreNumbers && !pointAsNumber(points[j], language.view())) pointTitlesAreNumbers = false;
   }
 }
 

@@ -238,10 +238,17 @@ struct NumericAccess {
     }
     if (i != n) throwPlatformError(u"The text is not a number");
     if (kept.empty()) return Numeric();
+    const int64_t scale = static_cast<int64_t>(kept.size()) - pointExponent - exponent;
+    // Up to 38 digits fit 128 bits: the common case never touches the unbounded integers.
+    if (kept.size() <= 38) {
+      unsigned __int128 small = 0;
+      for (char digit : kept) small = small * 10 + static_cast<unsigned>(digit - '0');
+      const auto signedSmall = static_cast<__int128>(small);
+      return makeSmall(negative ? -signedSmall : signedSmall, scale);
+    }
     BigInt coefficient;
     for (char digit : kept) coefficient = coefficient * 10 + (digit - '0');
     if (negative) coefficient = -coefficient;
-    const int64_t scale = static_cast<int64_t>(kept.size()) - pointExponent - exponent;
     return make(coefficient, scale, Numeric::kMaxDigits);
   }
 
@@ -286,6 +293,13 @@ Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_
   if (size > kMaxMagnitudeBytes) throwPlatformError(u"The decimal value has too many digits");
   if (scale < -kMaxScale || scale > kMaxScale) throwPlatformError(u"The scale of the decimal value is out of range");
   if (size > 0 && magnitudeLE == nullptr) throwPlatformError(u"The digits of the decimal value are missing");
+  if (size < 16) {
+    // Below 2^120: the 128-bit path, which rounds nothing within these scale bounds.
+    unsigned __int128 small = 0;
+    for (std::size_t i = size; i > 0; --i) small = (small << 8) | magnitudeLE[i - 1];
+    const auto signedSmall = static_cast<__int128>(small);
+    return NumericAccess::makeSmall(negative ? -signedSmall : signedSmall, scale);
+  }
   BigInt magnitude;
   if (size > 0) boost::multiprecision::import_bits(magnitude, magnitudeLE, magnitudeLE + size, 8, false);
   if (negative) magnitude = -magnitude;

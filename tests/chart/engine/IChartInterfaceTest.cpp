@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "module/ChartException.h"
@@ -105,7 +107,11 @@ TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
          core::GenericValue details;
          c.getItemDetails(0, 0, 0, details);
        }},
-      {"drawShadedFrame", [](IChart& c) { c.drawShadedFrame(nullptr, nullptr, 0, 0xFF000000u, 20); }},
+      {"getPriorityPointColors",
+       [](IChart& c) {
+         std::vector<std::pair<int32_t, core::Color>> colors;
+         c.getPriorityPointColors(colors);
+       }},
       {"hitTestQuadRegions",
        [](IChart& c) {
          int32_t series = 0;

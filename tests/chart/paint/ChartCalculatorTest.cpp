@@ -128,6 +128,10 @@ TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
   const Case cases[] = {
       {"no points", {}, false, false},
       {"a word among numbers", {core::Value(1.0), core::Value(u"apple")}, false, false},
+      {"numbers and numeric texts", {core::Value(1.5), core::Value(u"-20"), core::Value(3.0)}, true, false},
+      {"dates, the earliest kept",
+       {core::Value(core::Date(2024, 5, 1)), core::Value(u"2023-02-03T00:00:00"), core::Value(core::Date(2024, 1, 1))},
+       false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,7 +144,10 @@ TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
     chart.calculator().classifyPointValues();
     EXPECT_EQ(chart.calculator().pointTitlesAreNumbers, c.numbers);
     EXPECT_EQ(chart.calculator().pointTitlesAreDates, c.dates);
-    EXPECT_FALSE(chart.calculator().hasEarliestPointDate);
+    EXPECT_EQ(chart.calculator().hasEarliestPointDate, c.dates);
+    if (c.dates) {
+      EXPECT_EQ(chart.calculator().earliestPointDate, core::Date(2023, 2, 3));
+    }
   }
 }
 

@@ -93,6 +93,11 @@ TEST(NumericTest, TextRoundTrip) {
        "1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"},
       {"whole number with zeros", "1000000"},
       {"smallest step", "0.0001"},
+      // The widths on either side of the 128-bit path of the reader.
+      {"thirty-eight digits", "-9999999999999999999999999999999999.9999"},
+      {"thirty-nine digits", "999999999999999999999999999999999999999"},
+      {"thirty-eight digits at the largest scale",
+       "0.0000000000000000000000000000000000000000000000000000000000012345678901234567890123456789012345678"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,8 +291,11 @@ TEST(NumericTest, EqualValuesShareRepresentationAndHash) {
 }
 
 TEST(NumericTest, PartsRoundTrip) {
+  // 2^120 - 1 and 2^120 stand on either side of the reader's 128-bit path.
   const char* const values[] = {"0", "-1", "255", "256", "-0.001",
-                                "98765432109876543210987654321.0123456789", "1e999", "-1e-1000"};
+                                "98765432109876543210987654321.0123456789", "1e999", "-1e-1000",
+                                "1329227995784915872903807060280344575", "-1329227995784915872903807060280344.576",
+                                "12300000000000000000000000000000000000000e-1000"};
   for (const char* text : values) {
     SCOPED_TRACE(text);
     const Numeric value = num(text);

@@ -1,0 +1,45 @@
+#pragma once
+// What a point stands for on the points axis: its title in a language, or its Value when the
+// title is empty. A text converts when it is written in the platform's own form of a date
+// ("YYYY-MM-DDTHH:MM:SS") or of a number; a Value that is a date or a number is taken as it is,
+// so its presentation (separators, date pattern) never decides.
+#include <optional>
+#include <string_view>
+
+#include "engine/PointData.h"
+#include "platform/core/Date.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Numeric.h"
+#include "platform/tql/BasicString.h"
+
+namespace chart {
+
+inline std::optional<core::Date> titleAsDate(const tql::WString& title) {
+  try {
+    return core::Date::fromString(title.view());
+  } catch (const core::Exception&) {
+    return std::nullopt;
+  }
+}
+
+inline std::optional<core::Numeric> titleAsNumber(const tql::WString& title) {
+  try {
+    return core::Numeric::fromString(title.view());
+  } catch (const core::Exception&) {
+    return std::nullopt;
+  }
+}
+
+inline std::optional<core::Date> pointAsDate(const PointData& point, std::u16string_view language) {
+  if (point.Text.selectString(language).empty() && point.Value.kind() == core::ValueKind::Date)
+    return point.Value.getDate();
+  return titleAsDate(point.getText(language));
+}
+
+inline std::optional<core::Numeric> pointAsNumber(const PointData& point, std::u16string_view language) {
+  if (point.Text.selectString(language).empty() && point.Value.kind() == core::ValueKind::Numeric)
+    return point.Value.getNumeric();
+  return titleAsNumber(point.getText(language));
+}
+
+}  // namespace chart
