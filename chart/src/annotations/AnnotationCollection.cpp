@@ -1,6 +1,8 @@
 #include "annotations/AnnotationCollection.h"
 
+#include "engine/IChart.h"
 #include "platform/core/Exception.h"
+#include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
 
@@ -50,6 +52,16 @@ void checkAnnotationItemCount(const core::ListInStream& stream, uint32_t count) 
   // Every item list takes at least its begin and end markers.
   if (count > kMaxAnnotationItems || static_cast<uint64_t>(count) * 2 > stream.remaining())
     core::throwPlatformError(u"the stream holds fewer annotation items than it announces");
+}
+
+com::ComPtr<xmob::IXmobFactory> annotationLanguageContext(xmob::IXmobFactory* stored, IChart* chart) {
+  if (stored) return com::ComPtr<xmob::IXmobFactory>(stored);
+  if (chart) {
+    com::ComPtr<xmob::IXmobFactory> context;
+    chart->getLanguageContext(context);
+    if (context) return context;
+  }
+  return getXmobFactory();
 }
 
 }  // namespace chart

@@ -85,6 +85,8 @@
 
 namespace chart {
 
+struct IChart;
+
 /// The rows every member lists after its main interface, in this order: IValue, IContext,
 /// IContextDefExt, IndexedCollectionAccess, CollectionEnumerable, PersistentObject, the
 /// connection-point container, ValueCopy (the platform's clone).
@@ -114,6 +116,10 @@ void putAnnotationObjectResult(core::GenericValue* result, IUnknown* object);
 /// Raises core::Exception when count items cannot be in what is left of stream (every item list
 /// takes at least its two markers) or exceed the collections' upper bound.
 void checkAnnotationItemCount(const core::ListInStream& stream, uint32_t count);
+
+/// The language context of a collection: the stored one, else chart's (null for none), else a
+/// new default one.
+com::ComPtr<xmob::IXmobFactory> annotationLanguageContext(xmob::IXmobFactory* stored, IChart* chart);
 
 /// The upper bound on the items of one collection read from a stream.
 inline constexpr uint32_t kMaxAnnotationItems = 1u << 20;
@@ -166,6 +172,29 @@ class AnnotationCollection : public com::ObjectRoot<Derived>,
   /// Items equal pairwise, in order, through their ValueComparison, and the same count; other
   /// must also answer Main.
   bool itemsEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys);
+
+  // Script methods that every member carries out alike, for its callMethod; the member adds
+  // its own notices.
+
+  /// Add: a new item appended (addItem) and put into result; false when it cannot be made.
+  bool addItemForScript(core::GenericValue* result) {
+    Item* added = addItem();
+    if (!added) return false;
+    putAnnotationObjectResult(result, added);
+    return true;
+  }
+  /// Count: the number of items into result (nothing for a null result).
+  void putItemCountResult(core::GenericValue* result) {
+    if (result) result->assign(itemCount());
+  }
+  /// Get: the item at the index of parameter 0 into result (see annotationExistingIndexArgument).
+  void putIndexedItemResult(const std::vector<core::GenericValue*>& params, core::GenericValue* result) {
+    putAnnotationObjectResult(result, itemAt(annotationExistingIndexArgument(params, 0, itemCount())));
+  }
+  /// Delete: takes out the item at the index of parameter 0 (see annotationExistingIndexArgument).
+  void removeIndexedItem(const std::vector<core::GenericValue*>& params) {
+    removeItem(itemAt(annotationExistingIndexArgument(params, 0, itemCount())));
+  }
 
   // Events.
 

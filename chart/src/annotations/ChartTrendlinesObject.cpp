@@ -120,13 +120,7 @@ void ChartTrendlinesObject::setLanguageContext(xmob::IXmobFactory* context) {
 }
 
 com::ComPtr<xmob::IXmobFactory> ChartTrendlinesObject::languageContext() {
-  if (m_languageContext) return m_languageContext;
-  if (m_chart) {
-    com::ComPtr<xmob::IXmobFactory> context;
-    m_chart->getLanguageContext(context);
-    if (context) return context;
-  }
-  return getXmobFactory();
+  return annotationLanguageContext(m_languageContext.get(), m_chart);
 }
 
 // Series facts and point sets.
@@ -332,13 +326,10 @@ void ChartTrendlinesObject::copyBindingTo(ChartTrendlinesObject& clone) {
 bool ChartTrendlinesObject::callMethod(int32_t method, core::GenericValue* result,
                                        const std::vector<core::GenericValue*>& params) {
   switch (method) {
-    case kAddMethod: {
-      ITrendline* line = add();
-      if (!line) return false;
-      putAnnotationObjectResult(result, line);
+    case kAddMethod:
+      if (!addItemForScript(result)) return false;
       markSeriesChanged();
       return true;
-    }
     case kIndexOfMethod: {
       com::ComPtr<IUnknown> object = annotationObjectArgument(params, 0, ids::kIID_ITrendline);
       ITrendline* line = static_cast<ITrendline*>(object.get());
@@ -348,19 +339,15 @@ bool ChartTrendlinesObject::callMethod(int32_t method, core::GenericValue* resul
       return true;
     }
     case kCountMethod:
-      if (result) result->assign(count());
+      putItemCountResult(result);
       return true;
-    case kGetMethod: {
-      const uint32_t index = annotationExistingIndexArgument(params, 0, count());
-      putAnnotationObjectResult(result, item(index));
+    case kGetMethod:
+      putIndexedItemResult(params, result);
       return true;
-    }
-    case kDeleteMethod: {
-      const uint32_t index = annotationExistingIndexArgument(params, 0, count());
-      remove(item(index));
+    case kDeleteMethod:
+      removeIndexedItem(params);
       markSeriesChanged();
       return true;
-    }
     default:
       // Insert is declared for scripts but carried out only by list editing.
       return false;

@@ -97,19 +97,15 @@ void GaugeQualityBandCollection::insertRow(com::ComPtr<IUnknown>& out, IUnknown*
 }
 
 void GaugeQualityBandCollection::endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) {
-  if (com::ComPtr<GaugeQualityBandCollectionExtension> hook =
-          com::queryInterface<GaugeQualityBandCollectionExtension>(extension()))
-    hook->rowEditEnded();
-  m_pendingNewRow = false;
-  out = com::ComPtr<IUnknown>(row);
+  com::ComPtr<GaugeQualityBandCollectionExtension> hook =
+      com::queryInterface<GaugeQualityBandCollectionExtension>(extension());
+  endListRowEdit(hook.get(), m_pendingNewRow, out, row);
 }
 
 bool GaugeQualityBandCollection::cancelRowEdit(IUnknown* row) {
-  if (com::ComPtr<GaugeQualityBandCollectionExtension> hook =
-          com::queryInterface<GaugeQualityBandCollectionExtension>(extension()))
-    hook->rowEditCancelled();
-  if (m_pendingNewRow) deleteRow(row);
-  m_pendingNewRow = false;
+  com::ComPtr<GaugeQualityBandCollectionExtension> hook =
+      com::queryInterface<GaugeQualityBandCollectionExtension>(extension());
+  cancelListRowEdit(hook.get(), m_pendingNewRow, [&] { deleteRow(row); });
   return true;
 }
 

@@ -33,6 +33,24 @@ com::ComPtr<IUnknown> navigateListRows(uint32_t count, IUnknown* row, int32_t in
   }
 }
 
+/// The end of a row edit: hook (null for none) hears rowEditEnded, no new row stays pending, and
+/// out is row.
+template <class Hook>
+void endListRowEdit(Hook* hook, bool& pendingNewRow, com::ComPtr<IUnknown>& out, IUnknown* row) {
+  if (hook) hook->rowEditEnded();
+  pendingNewRow = false;
+  out = com::ComPtr<IUnknown>(row);
+}
+
+/// The cancel of a row edit: hook (null for none) hears rowEditCancelled, a new row still pending
+/// goes again through deleteRow(), and none stays pending.
+template <class Hook, class DeleteRow>
+void cancelListRowEdit(Hook* hook, bool& pendingNewRow, DeleteRow deleteRow) {
+  if (hook) hook->rowEditCancelled();
+  if (pendingNewRow) deleteRow();
+  pendingNewRow = false;
+}
+
 /// The index of the row at fraction of a list of count items, rounded half away from zero; -1
 /// without items or for a fraction outside 0..1 (NaN included).
 int32_t listRowIndexAtFraction(uint32_t count, double fraction);

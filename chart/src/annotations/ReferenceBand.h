@@ -123,8 +123,8 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>, public ReferenceIte
   void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override { readDrawnShape(a, b, c, d); }
   void setDrawnPath(IUnknown* path) override { m_drawnPath = com::ComPtr<IUnknown>(path); }
   com::ComPtr<IUnknown> drawnPath() override { return m_drawnPath; }
-  void setMarkText(const tql::WString& text) override { m_markText = text; }
-  const tql::WString& markText() override { return m_markText; }
+  void setMarkText(const tql::WString& text) override { storeMarkText(text); }
+  const tql::WString& markText() override { return storedMarkText(); }
   void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
   com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(); }
 

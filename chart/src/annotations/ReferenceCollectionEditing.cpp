@@ -1,10 +1,10 @@
 #include "annotations/ReferenceCollectionEditing.h"
 
-#include "annotations/ListEditingRows.h"
 #include <cmath>
 #include <span>
 #include <string_view>
 
+#include "annotations/ListEditingRows.h"
 #include "annotations/ReferenceItemBase.h"
 #include "engine/IChart.h"
 #include "module/ChartStrings.h"

@@ -133,7 +133,8 @@ class ReferenceItemBase : public IReferenceItem,
   void storeDrawnShape(uint32_t a, int32_t b, double c, double d);
   void readDrawnShape(uint32_t& a, int32_t& b, double& c, double& d) const;
   /// The painter's mark text.
-  tql::WString m_markText;
+  void storeMarkText(const tql::WString& text) { m_markText = text; }
+  const tql::WString& storedMarkText() const { return m_markText; }
   /// The owner's LabelAreaOwner, or null.
   com::ComPtr<LabelAreaOwner> ownerLabelDefaults();
   /// The label area as its class, for the stream form (the item makes it itself).
@@ -215,6 +216,7 @@ class ReferenceItemBase : public IReferenceItem,
   ReferenceItemHandleTarget* m_handleTarget = nullptr;  ///< the same object as m_handle
   com::ComPtr<IUnknown> m_extension;
   com::ComPtr<xmob::IXmobFactory> m_languageContext;
+  tql::WString m_markText;
   int32_t m_labelTextRow;
   uint32_t m_shapeA = 0;
   int32_t m_shapeB = 0;

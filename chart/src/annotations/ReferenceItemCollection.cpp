@@ -1,7 +1,7 @@
 #include "annotations/ReferenceItemCollection.h"
 
+#include "annotations/ListEditingRows.h"
 #include "annotations/ReferenceCollectionEditing.h"
-
 #include "engine/IChart.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
@@ -112,13 +112,7 @@ void ReferenceItemCollection<Traits>::setLanguageContext(xmob::IXmobFactory* con
 
 template <class Traits>
 com::ComPtr<xmob::IXmobFactory> ReferenceItemCollection<Traits>::languageContext() {
-  if (m_languageContext) return m_languageContext;
-  if (m_chart) {
-    com::ComPtr<xmob::IXmobFactory> context;
-    m_chart->getLanguageContext(context);
-    if (context) return context;
-  }
-  return getXmobFactory();
+  return annotationLanguageContext(m_languageContext.get(), m_chart);
 }
 
 template <class Traits>
@@ -158,13 +152,10 @@ bool ReferenceItemCollection<Traits>::callMethod(int32_t method, core::GenericVa
     if (m_chart) m_chart->markPropertiesChanged();
   };
   switch (method) {
-    case kAddMethod: {
-      IReferenceItem* added = add();
-      if (!added) return false;
-      putAnnotationObjectResult(result, added);
+    case kAddMethod:
+      if (!this->addItemForScript(result)) return false;
       reportListChange();
       return true;
-    }
     case kIndexMethod: {
       com::ComPtr<IUnknown> object = annotationObjectArgument(params, 0, IReferenceItem::iid);
       auto* item = static_cast<IReferenceItem*>(object.get());
@@ -175,13 +166,11 @@ bool ReferenceItemCollection<Traits>::callMethod(int32_t method, core::GenericVa
       return true;
     }
     case kCountMethod:
-      if (result) result->assign(count());
+      this->putItemCountResult(result);
       return true;
-    case kGetMethod: {
-      const uint32_t index = annotationExistingIndexArgument(params, 0, count());
-      putAnnotationObjectResult(result, this->itemAt(index));
+    case kGetMethod:
+      this->putIndexedItemResult(params, result);
       return true;
-    }
     case kMoveMethod: {
       com::ComPtr<IUnknown> object = annotationObjectArgument(params, 0, IReferenceItem::iid);
       const int32_t offset = annotationNumberArgument(params, 1);
@@ -189,12 +178,10 @@ bool ReferenceItemCollection<Traits>::callMethod(int32_t method, core::GenericVa
       reportListChange();
       return true;
     }
-    case kDeleteMethod: {
-      const uint32_t index = annotationExistingIndexArgument(params, 0, count());
-      this->removeItem(this->itemAt(index));
+    case kDeleteMethod:
+      this->removeIndexedItem(params);
       reportListChange();
       return true;
-    }
     default:
       // Insert is declared by the type but not carried out; other indexes name no method.
       return false;
@@ -295,16 +282,12 @@ void ReferenceItemCollection<Traits>::insertRow(com::ComPtr<IUnknown>& out, IUnk
 
 template <class Traits>
 void ReferenceItemCollection<Traits>::endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) {
-  if (com::ComPtr<ReferenceCollectionExtension> hooks = editHooks()) hooks->rowEditEnded();
-  m_pendingNewRow = false;
-  out = com::ComPtr<IUnknown>(row);
+  endListRowEdit(editHooks().get(), m_pendingNewRow, out, row);
 }
 
 template <class Traits>
 bool ReferenceItemCollection<Traits>::cancelRowEdit(IUnknown* row) {
-  if (com::ComPtr<ReferenceCollectionExtension> hooks = editHooks()) hooks->rowEditCancelled();
-  if (m_pendingNewRow) deleteRow(row);
-  m_pendingNewRow = false;
+  cancelListRowEdit(editHooks().get(), m_pendingNewRow, [&] { deleteRow(row); });
   return true;
 }
 

@@ -97,8 +97,8 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>, public ReferenceIte
   void drawnSegment(core::Point& from, core::Point& to) override;
   void setDrawnShape(uint32_t a, int32_t b, double c, double d) override { storeDrawnShape(a, b, c, d); }
   void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override { readDrawnShape(a, b, c, d); }
-  void setMarkText(const tql::WString& text) override { m_markText = text; }
-  const tql::WString& markText() override { return m_markText; }
+  void setMarkText(const tql::WString& text) override { storeMarkText(text); }
+  const tql::WString& markText() override { return storedMarkText(); }
   void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
   com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(); }
 

@@ -202,17 +202,13 @@ void ChartTrendlinesObject::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row,
 }
 
 void ChartTrendlinesObject::endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) {
-  if (com::ComPtr<TrendlinesExtension> hook = com::queryInterface<TrendlinesExtension>(extension()))
-    hook->rowEditEnded();
-  m_pendingNewRow = false;
-  out = com::ComPtr<IUnknown>(row);
+  com::ComPtr<TrendlinesExtension> hook = com::queryInterface<TrendlinesExtension>(extension());
+  endListRowEdit(hook.get(), m_pendingNewRow, out, row);
 }
 
 bool ChartTrendlinesObject::cancelRowEdit(IUnknown* row) {
-  if (com::ComPtr<TrendlinesExtension> hook = com::queryInterface<TrendlinesExtension>(extension()))
-    hook->rowEditCancelled();
-  if (m_pendingNewRow) deleteRow(row);
-  m_pendingNewRow = false;
+  com::ComPtr<TrendlinesExtension> hook = com::queryInterface<TrendlinesExtension>(extension());
+  cancelListRowEdit(hook.get(), m_pendingNewRow, [&] { deleteRow(row); });
   return true;
 }
 

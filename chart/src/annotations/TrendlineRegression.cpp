@@ -49,7 +49,21 @@ void appendAscii(std::u16string& text, const char* ascii) {
   for (const char* c = ascii; *c; ++c) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
 }
 
-tql::WString toWString(const std::u16string& text) { return tql::WString(std::u16string_view(text)); }
+/// "c1·term + c0" as far as its coefficients are written; "0" when neither is.
+void appendFactorAndOffset(std::u16string& text, double c1, const char16_t* term, double c0) {
+  const bool factorWritten = formatTrendCoefficient(text, true, c1);
+  if (factorWritten) text += term;
+  const bool offsetWritten = formatTrendCoefficient(text, false, c0);
+  if (!offsetWritten && !factorWritten) text += u"0";
+}
+
+/// Least squares of v over u, as slope and offset; both NaN where no line fits.
+template <class U, class V>
+std::pair<double, double> fittedLine(const Points& points, U u, V v) {
+  double slope = std::numeric_limits<double>::quiet_NaN(), offset = slope;
+  leastSquares(points, u, v, slope, offset);
+  return {slope, offset};
+}
 
 /// Appends the text of the power term that follows a written coefficient of power p.
 void appendPower(std::u16string& text, uint32_t p) {
@@ -102,6 +116,12 @@ TrendModel* keepIfFinite(TrendModel* model) {
   return nullptr;
 }
 
+/// A fitted model that keepIfFinite keeps; null otherwise or when memory runs out.
+template <class Model, class... Args>
+TrendModel* makeFittedFinite(const TrendPointSet& pointSet, Args... args) {
+  return keepIfFinite<Model>(makeFitted<Model>(pointSet, args...));
+}
+
 }  // namespace
 
 void computePointSetStats(TrendPointSet& pointSet, const Points& points) {
@@ -136,33 +156,19 @@ void TrendModel::appendDeterminationText(std::u16string& text) const {
 }
 
 tql::WString LinearTrendModel::equationText(bool showEquation, bool showR2) const {
-  std::u16string text;
-  if (showEquation) {
-    text += u"y = ";
-    const bool slopeWritten = formatTrendCoefficient(text, true, m_c1);
-    if (slopeWritten) text += u"x ";
-    const bool offsetWritten = formatTrendCoefficient(text, false, m_c0);
-    if (!offsetWritten && !slopeWritten) text += u"0";
-  }
-  if (showR2) {
-    if (showEquation) text += u"\n";
-    appendDeterminationText(text);
-  }
-  return toWString(text);
+  return composeEquationText(showEquation, showR2,
+                             [&](std::u16string& text) { appendFactorAndOffset(text, m_c1, u"x ", m_c0); });
 }
 
 void LinearTrendModel::fit(const Points& points) {
-  double slope = std::numeric_limits<double>::quiet_NaN(), offset = slope;
-  leastSquares(points, identity, identity, slope, offset);
+  const auto [slope, offset] = fittedLine(points, identity, identity);
   setCoefficients(slope, offset);
 }
 
 double ExponentialTrendModel::valueAt(double x) const { return m_c0 * std::exp(m_c1 * x); }
 
 tql::WString ExponentialTrendModel::equationText(bool showEquation, bool showR2) const {
-  std::u16string text;
-  if (showEquation) {
-    text += u"y = ";
+  return composeEquationText(showEquation, showR2, [&](std::u16string& text) {
     if (!formatTrendCoefficient(text, true, m_c0)) {
       text += u"0";
     } else if (std::fabs(m_c1) > DBL_EPSILON) {
@@ -172,50 +178,30 @@ tql::WString ExponentialTrendModel::equationText(bool showEquation, bool showR2)
     } else if (isUnitFactor(m_c0)) {
       text += u"1";
     }
-  }
-  if (showR2) {
-    if (showEquation) text += u"\n";
-    appendDeterminationText(text);
-  }
-  return toWString(text);
+  });
 }
 
 void ExponentialTrendModel::fit(const Points& points) {
-  double slope = std::numeric_limits<double>::quiet_NaN(), offset = slope;
-  leastSquares(points, identity, logarithm, slope, offset);
+  const auto [slope, offset] = fittedLine(points, identity, logarithm);
   setCoefficients(slope, std::exp(offset));
 }
 
 double LogarithmicTrendModel::valueAt(double x) const { return x <= 0.0 ? 0.0 : m_c1 * std::log(x) + m_c0; }
 
 tql::WString LogarithmicTrendModel::equationText(bool showEquation, bool showR2) const {
-  std::u16string text;
-  if (showEquation) {
-    text += u"y = ";
-    const bool factorWritten = formatTrendCoefficient(text, true, m_c1);
-    if (factorWritten) text += u"ln(x) ";
-    const bool offsetWritten = formatTrendCoefficient(text, false, m_c0);
-    if (!offsetWritten && !factorWritten) text += u"0";
-  }
-  if (showR2) {
-    if (showEquation) text += u"\n";
-    appendDeterminationText(text);
-  }
-  return toWString(text);
+  return composeEquationText(showEquation, showR2,
+                             [&](std::u16string& text) { appendFactorAndOffset(text, m_c1, u"ln(x) ", m_c0); });
 }
 
 void LogarithmicTrendModel::fit(const Points& points) {
-  double slope = std::numeric_limits<double>::quiet_NaN(), offset = slope;
-  leastSquares(points, logarithm, identity, slope, offset);
+  const auto [slope, offset] = fittedLine(points, logarithm, identity);
   setCoefficients(slope, offset);
 }
 
 double PowerTrendModel::valueAt(double x) const { return m_c0 * std::pow(x, m_c1); }
 
 tql::WString PowerTrendModel::equationText(bool showEquation, bool showR2) const {
-  std::u16string text;
-  if (showEquation) {
-    text += u"y = ";
+  return composeEquationText(showEquation, showR2, [&](std::u16string& text) {
     if (!formatTrendCoefficient(text, true, m_c0)) {
       text += u"0";
     } else if (std::fabs(m_c1) > DBL_EPSILON && std::fabs(m_c1) >= kCoefficientEpsilon) {
@@ -230,17 +216,11 @@ tql::WString PowerTrendModel::equationText(bool showEquation, bool showR2) const
       // x^0 is 1: a unit factor with a vanishing exponent is the constant 1.
       text += u"1";
     }
-  }
-  if (showR2) {
-    if (showEquation) text += u"\n";
-    appendDeterminationText(text);
-  }
-  return toWString(text);
+  });
 }
 
 void PowerTrendModel::fit(const Points& points) {
-  double slope = std::numeric_limits<double>::quiet_NaN(), offset = slope;
-  leastSquares(points, logarithm, logarithm, slope, offset);
+  const auto [slope, offset] = fittedLine(points, logarithm, logarithm);
   setCoefficients(slope, std::exp(offset));
 }
 
@@ -255,9 +235,7 @@ double PolynomialTrendModel::valueAt(double x) const {
 }
 
 tql::WString PolynomialTrendModel::equationText(bool showEquation, bool showR2) const {
-  std::u16string text;
-  if (showEquation) {
-    text += u"y = ";
+  return composeEquationText(showEquation, showR2, [&](std::u16string& text) {
     bool anyWritten = false;
     const std::size_t m = m_coefficients.size();
     for (std::size_t i = 0; i < m; ++i) {
@@ -271,12 +249,7 @@ tql::WString PolynomialTrendModel::equationText(bool showEquation, bool showR2) 
       appendPower(text, p);
     }
     if (!anyWritten) text += u"0";
-  }
-  if (showR2) {
-    if (showEquation) text += u"\n";
-    appendDeterminationText(text);
-  }
-  return toWString(text);
+  });
 }
 
 void PolynomialTrendModel::fit(const Points& points) {
@@ -356,27 +329,27 @@ void fitTrendModel(const TrendPointSet& pointSet, TrendModel& model) {
 
 TrendModel* createLinearTrendModel(const TrendPointSet& pointSet) {
   if (!hasPoints(pointSet)) return nullptr;
-  return keepIfFinite<LinearTrendModel>(makeFitted<LinearTrendModel>(pointSet));
+  return makeFittedFinite<LinearTrendModel>(pointSet);
 }
 
 TrendModel* createExponentialTrendModel(const TrendPointSet& pointSet) {
   if (!hasPoints(pointSet) || !(pointSet.minY > 0.0)) return nullptr;
-  return keepIfFinite<ExponentialTrendModel>(makeFitted<ExponentialTrendModel>(pointSet));
+  return makeFittedFinite<ExponentialTrendModel>(pointSet);
 }
 
 TrendModel* createLogarithmicTrendModel(const TrendPointSet& pointSet) {
   if (!hasPoints(pointSet) || !(pointSet.minX > 0.0)) return nullptr;
-  return keepIfFinite<LogarithmicTrendModel>(makeFitted<LogarithmicTrendModel>(pointSet));
+  return makeFittedFinite<LogarithmicTrendModel>(pointSet);
 }
 
 TrendModel* createPowerTrendModel(const TrendPointSet& pointSet) {
   if (!hasPoints(pointSet) || !(pointSet.minX > 0.0) || !(pointSet.minY > 0.0)) return nullptr;
-  return keepIfFinite<PowerTrendModel>(makeFitted<PowerTrendModel>(pointSet));
+  return makeFittedFinite<PowerTrendModel>(pointSet);
 }
 
 TrendModel* createPolynomialTrendModel(const TrendPointSet& pointSet, int32_t degree) {
   if (!hasPoints(pointSet)) return nullptr;
-  return keepIfFinite<PolynomialTrendModel>(makeFitted<PolynomialTrendModel>(pointSet, degree));
+  return makeFittedFinite<PolynomialTrendModel>(pointSet, degree);
 }
 
 TrendModel* createTrendModel(int32_t approximationType, const TrendPointSet& pointSet, int32_t degree) {

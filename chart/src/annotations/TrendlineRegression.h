@@ -58,6 +58,20 @@ class TrendModel {
 
   /// The "R^2 = " line appended to text.
   void appendDeterminationText(std::u16string& text) const;
+  /// The text equationText describes, with writeRightSide(text) appending what follows "y = ".
+  template <class WriteRightSide>
+  tql::WString composeEquationText(bool showEquation, bool showR2, WriteRightSide writeRightSide) const {
+    std::u16string text;
+    if (showEquation) {
+      text += u"y = ";
+      writeRightSide(text);
+    }
+    if (showR2) {
+      if (showEquation) text += u"\n";
+      appendDeterminationText(text);
+    }
+    return tql::WString(std::u16string_view(text));
+  }
 
  private:
   std::atomic<int32_t> m_refs{1};

@@ -1,5 +1,7 @@
 #include "engine/ChartValueData.h"
 
+#include <algorithm>
+
 #include "engine/SampleRandom.h"
 #include "platform/core/LocalWString.h"
 
@@ -74,9 +76,16 @@ void ChartValueData::setToolTipFormattedText(const tql::WString& text) {
 }
 
 void ChartValueData::setSampleValue(SampleRandom& random) {
-  core::Numeric r = (core::Numeric(random.next()) * core::Numeric(20) / core::Numeric(SampleRandom::kMax)).round(2);
+  // next() * 20 / kMax rounded half away from zero to hundredths, in integers: every chart
+  // makes thousands of these, and no quotient of these operands lies on a half.
+  const auto drawn = static_cast<uint64_t>(std::clamp<int32_t>(random.next(), 0, SampleRandom::kMax));
+  constexpr uint64_t kMax = static_cast<uint64_t>(SampleRandom::kMax);
+  const uint64_t hundredths = (drawn * 2000 * 2 + kMax) / (2 * kMax);
+  uint8_t bytes[8];
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(hundredths >> (8 * i));
+  const core::Numeric r = core::Numeric::fromParts(false, bytes, sizeof bytes, 2);
   Value = core::Value(r);
-  NumberCache = r.toDouble();
+  NumberCache = static_cast<double>(hundredths) / 100.0;
   HasNumber = true;
 }
 

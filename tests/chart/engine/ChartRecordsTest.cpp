@@ -138,6 +138,16 @@ TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
     EXPECT_EQ(cell.Value.getNumeric().toStdString(), c.expected);
     EXPECT_EQ(cell.NumberCache, cell.Value.getNumeric().toDouble());
   }
+  // Every draw gives what the decimal arithmetic gives: draw * 20 / kMax rounded to hundredths.
+  for (int32_t draw = 0; draw <= SampleRandom::kMax; ++draw) {
+    FixedRandom random(draw);
+    ChartValueData cell;
+    cell.setSampleValue(random);
+    const core::Numeric exact =
+        (core::Numeric(draw) * core::Numeric(20) / core::Numeric(SampleRandom::kMax)).round(2);
+    ASSERT_EQ(cell.Value.getNumeric(), exact) << draw;
+    ASSERT_EQ(cell.NumberCache, exact.toDouble()) << draw;
+  }
   Lcg15Random first(7);
   Lcg15Random second(7);
   for (int i = 0; i < 100; ++i) {

@@ -15,6 +15,13 @@
 
 namespace chart {
 
+/// The chart operations behind one colour row, and whether its write asks for an undo record.
+struct ChartAreaColorRow {
+  core::Color (Chart::*get)();
+  void (Chart::*set)(const core::Color&, bool, core::Rect*, bool);
+  bool recordUndo;
+};
+
 /// The chart operations behind one area's shared rows.
 struct ChartAreaOperations {
   bool (Chart::*getTransparent)();
@@ -30,18 +37,14 @@ struct ChartAreaOperations {
   void (Chart::*setPlacement)(int32_t, bool, core::Rect*, bool);
   const CLSID* placementType;
   const CLSID* placementManager;
-};
-
-/// The chart operations behind one colour row, and whether its write asks for an undo record.
-struct ChartAreaColorRow {
-  core::Color (Chart::*get)();
-  void (Chart::*set)(const core::Color&, bool, core::Rect*, bool);
-  bool recordUndo;
+  /// The back, text and border colours, in the order of their rows.
+  ChartAreaColorRow colors[3];
 };
 
 /// The shared accessors over Derived's static description: kOperations (ChartAreaOperations),
-/// kFirstCoordinateRow (the row of "Left"; "Top", "Right" and "Bottom" follow) and
-/// colorRow(row) (null for a row that is not a colour). Every accessor raises
+/// kFirstColorRow (the row of "BackColor"; "TextColor" and "BorderColor" follow),
+/// kFirstCoordinateRow (the row of "Left"; "Top", "Right" and "Bottom" follow) and, when the
+/// area has further colour rows, extraColorRow(row) (null for a row that is not one of them). Every accessor raises
 /// "IDS_CHART_BADCHART" while the object is unbound, before it looks at the value; a value of
 /// the wrong kind raises core::property_type_mismatch and changes nothing.
 template <class Derived>
@@ -59,14 +62,14 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
 
   bool getColor(int32_t row, core::GenericValue& value) {
     Chart& chart = boundChart();
-    const ChartAreaColorRow* color = Derived::colorRow(row);
+    const ChartAreaColorRow* color = colorRow(row);
     if (!color) return false;
     putColorValue(value, (chart.*color->get)());
     return true;
   }
   bool setColor(int32_t row, const core::GenericValue& value) {
     Chart& chart = boundChart();
-    const ChartAreaColorRow* color = Derived::colorRow(row);
+    const ChartAreaColorRow* color = colorRow(row);
     if (!color) return false;
     (chart.*color->set)(colorOf(value), true, nullptr, color->recordUndo);
     return finishWrite(chart);
@@ -154,6 +157,13 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   }
 
  private:
+  static const ChartAreaColorRow* colorRow(int32_t row) {
+    const int32_t which = row - Derived::kFirstColorRow;
+    if (which >= 0 && which < 3) return &Derived::kOperations.colors[which];
+    if constexpr (requires { Derived::extraColorRow(row); }) return Derived::extraColorRow(row);
+    return nullptr;
+  }
+
   struct Coordinates {
     core::Numeric left, right, top, bottom;
     void passThroughDouble() {

@@ -15,8 +15,6 @@ using Self = ChartLegendAreaObject;
 const core::TermPair kTypeName{u"ChartLegendArea", u"ОбластьЛегендыДиаграммы"};
 const core::TermPair kScrolling{u"Scrolling", u"Прокрутка"};
 
-enum Row : int32_t { kBackColorRow = 1, kTextColorRow = 2, kBorderColorRow = 3 };
-
 struct LegendAreaTraits {
   static constexpr const CLSID& kType = ids::kTYPE_ChartLegendArea;
   static constexpr std::string_view kPresentationKey = "IDS_TYPE_PRESENTATION_LEGENDAREA";
@@ -28,22 +26,19 @@ using ChartLegendAreaTypeObject = ItemScriptTypeObject<ChartLegendAreaObject, Le
 }  // namespace
 
 const PropertyRow ChartLegendAreaObject::kProperties[] = {
-    row(propertyGetter<&Self::getTransparent>(), propertySetter<&Self::setTransparent>(), kTransparent, 0,
-        ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kBackColor, 1, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kTextColor, 2, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kBorderColor, 3, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getFont>(), propertySetter<&Self::setFont>(), kFont, 4, ids::kTYPE_Font),
-    row(propertyGetter<&Self::getBorder>(), propertySetter<&Self::setBorder>(), kBorder, 5, ids::kTYPE_Border),
+    transparentRow<Self>(0),
+    colorPropertyRow<Self>(kBackColor, 1),
+    colorPropertyRow<Self>(kTextColor, 2),
+    colorPropertyRow<Self>(kBorderColor, 3),
+    fontRow<Self>(4),
+    borderRow<Self>(5),
     row(propertyGetter<&Self::getScrolling>(), propertySetter<&Self::setScrolling>(), kScrolling, 6,
         ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kLeft, 7, ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kTop, 8, ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kRight, 9, ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kBottom, 10,
-        ids::kTYPE_Number),
-    row(propertyGetter<&Self::getPlacement>(), propertySetter<&Self::setPlacement>(), kPlacement, 11,
-        ids::kTYPE_ChartLegendPlacement),
+    coordinateRow<Self>(kLeft, 7),
+    coordinateRow<Self>(kTop, 8),
+    coordinateRow<Self>(kRight, 9),
+    coordinateRow<Self>(kBottom, 10),
+    placementRow<Self>(11, ids::kTYPE_ChartLegendPlacement),
 };
 
 static_assert(std::size(ChartLegendAreaObject::kProperties) == ChartLegendAreaObject::kPropertyCount);
@@ -52,20 +47,10 @@ const ChartAreaOperations ChartLegendAreaObject::kOperations = {
     &Chart::getLegendAreaTransparent, &Chart::setLegendAreaTransparent, &Chart::getLegendAreaFont,
     &Chart::setLegendAreaFont,        &Chart::getLegendAreaBorder,      &Chart::setLegendAreaBorder,
     &Chart::getLegendAreaCoordinates, &Chart::setLegendAreaCoordinates, &Chart::getLegendAreaPlacement,
-    &Chart::setLegendAreaPlacement,   &ids::kTYPE_ChartLegendPlacement, &ids::kCLSID_ChartLegendPlacementManager};
-
-const ChartAreaColorRow* ChartLegendAreaObject::colorRow(int32_t row) {
-  static const ChartAreaColorRow kBack{&Chart::getLegendAreaBackColor, &Chart::setLegendAreaBackColor, false};
-  static const ChartAreaColorRow kText{&Chart::getLegendAreaTextColor, &Chart::setLegendAreaTextColor, false};
-  static const ChartAreaColorRow kBorderLine{&Chart::getLegendAreaBorderColor, &Chart::setLegendAreaBorderColor,
-                                             false};
-  switch (row) {
-    case kBackColorRow: return &kBack;
-    case kTextColorRow: return &kText;
-    case kBorderColorRow: return &kBorderLine;
-    default: return nullptr;
-  }
-}
+    &Chart::setLegendAreaPlacement,   &ids::kTYPE_ChartLegendPlacement, &ids::kCLSID_ChartLegendPlacementManager,
+    {{&Chart::getLegendAreaBackColor, &Chart::setLegendAreaBackColor, false},
+     {&Chart::getLegendAreaTextColor, &Chart::setLegendAreaTextColor, false},
+     {&Chart::getLegendAreaBorderColor, &Chart::setLegendAreaBorderColor, false}}};
 
 ScriptTables ChartLegendAreaObject::typeTables() { return ScriptTables{kProperties, {}}; }
 

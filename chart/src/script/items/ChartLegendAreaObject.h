@@ -13,9 +13,9 @@ class ChartLegendAreaObject : public ChartAreaObjectBase<ChartLegendAreaObject> 
  public:
   static const PropertyRow kProperties[];
   static constexpr int32_t kPropertyCount = 12;
+  static constexpr int32_t kFirstColorRow = 1;
   static constexpr int32_t kFirstCoordinateRow = 7;
   static const ChartAreaOperations kOperations;
-  static const ChartAreaColorRow* colorRow(int32_t row);
   static ScriptTables typeTables();
 
   ChartLegendAreaObject();

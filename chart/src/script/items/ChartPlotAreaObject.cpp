@@ -43,9 +43,6 @@ const core::TermPair kAdditionalValuesScale{u"AdditionalValuesScale", u"Допо
 const core::TermPair kSeriesScale{u"SeriesScale", u"ШкалаСерий"};
 
 enum Row : int32_t {
-  kBackColorRow = 1,
-  kTextColorRow = 2,
-  kBorderColorRow = 3,
   kShowScaleRow = 6,
   kShowScaleValueLinesRow = 7,
   kShowSeriesScaleLabelsRow = 8,
@@ -125,13 +122,12 @@ IChartScale& scaleOf(IUnknown* object) {
 }  // namespace
 
 const PropertyRow ChartPlotAreaObject::kProperties[] = {
-    row(propertyGetter<&Self::getTransparent>(), propertySetter<&Self::setTransparent>(), kTransparent, 0,
-        ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kBackColor, 1, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kTextColor, 2, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kBorderColor, 3, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getFont>(), propertySetter<&Self::setFont>(), kFont, 4, ids::kTYPE_Font),
-    row(propertyGetter<&Self::getBorder>(), propertySetter<&Self::setBorder>(), kBorder, 5, ids::kTYPE_Border),
+    transparentRow<Self>(0),
+    colorPropertyRow<Self>(kBackColor, 1),
+    colorPropertyRow<Self>(kTextColor, 2),
+    colorPropertyRow<Self>(kBorderColor, 3),
+    fontRow<Self>(4),
+    borderRow<Self>(5),
     row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowScale, 6, ids::kTYPE_Boolean,
         &kShowScaleAlias),
     row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowScaleValueLines, 7,
@@ -147,8 +143,7 @@ const PropertyRow ChartPlotAreaObject::kProperties[] = {
     row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kVerticalLabels, 12, ids::kTYPE_Boolean),
     row(propertyGetter<&Self::getLabelsOrientation>(), propertySetter<&Self::setLabelsOrientation>(),
         kLabelsOrientation, 13, ids::kTYPE_ChartLabelsOrientation),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kScaleColor, 14, ids::kTYPE_Color,
-        &kScaleColorAlias),
+    colorPropertyRow<Self>(kScaleColor, 14, &kScaleColorAlias),
     row(propertyGetter<&Self::getScaleLines>(), propertySetter<&Self::setScaleLines>(), kScaleLines, 15,
         ids::kTYPE_Line, &kScaleLinesAlias),
     row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowDataTable, 16, ids::kTYPE_Boolean),
@@ -161,22 +156,19 @@ const PropertyRow ChartPlotAreaObject::kProperties[] = {
     row(propertyGetter<&Self::getFormat>(), propertySetter<&Self::setFormat>(), kDataTableFormat, 20,
         ids::kTYPE_String, &kDataTableFormatAlias),
     row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kKeysInDataTable, 21, ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kSurfaceColor, 22, ids::kTYPE_Color),
+    colorPropertyRow<Self>(kSurfaceColor, 22),
     row(propertyGetter<&Self::getRadarChartScaleType>(), propertySetter<&Self::setRadarChartScaleType>(),
         kRadarChartScaleType, 23, ids::kTYPE_RadarChartScaleType),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kLeft, 24, ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kTop, 25, ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kRight, 26,
-        ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kBottom, 27,
-        ids::kTYPE_Number),
+    coordinateRow<Self>(kLeft, 24),
+    coordinateRow<Self>(kTop, 25),
+    coordinateRow<Self>(kRight, 26),
+    coordinateRow<Self>(kBottom, 27),
     row(propertyGetter<&Self::getScale>(), nullptr, kPointsScale, 28, ids::kTYPE_ChartScale, nullptr, false),
     row(propertyGetter<&Self::getScale>(), nullptr, kValuesScale, 29, ids::kTYPE_ChartScale, nullptr, false),
     row(propertyGetter<&Self::getScale>(), nullptr, kAdditionalValuesScale, 30, ids::kTYPE_ChartScale, nullptr,
         false),
     row(propertyGetter<&Self::getScale>(), nullptr, kSeriesScale, 31, ids::kTYPE_ChartScale, nullptr, false),
-    row(propertyGetter<&Self::getPlacement>(), propertySetter<&Self::setPlacement>(), kPlacement, 32,
-        ids::kTYPE_ChartPlotAreaPlacement),
+    placementRow<Self>(32, ids::kTYPE_ChartPlotAreaPlacement),
 };
 
 static_assert(std::size(ChartPlotAreaObject::kProperties) == ChartPlotAreaObject::kPropertyCount);
@@ -185,18 +177,15 @@ const ChartAreaOperations ChartPlotAreaObject::kOperations = {
     &Chart::getPlotAreaTransparent, &Chart::setPlotAreaTransparent, &Chart::getPlotAreaFont,
     &Chart::setPlotAreaFont,        &Chart::getPlotAreaBorder,      &Chart::setPlotAreaBorder,
     &Chart::getPlotAreaCoordinates, &Chart::setPlotAreaCoordinates, &Chart::getPlotAreaPlacement,
-    &Chart::setPlotAreaPlacement,   &ids::kTYPE_ChartPlotAreaPlacement, &ids::kCLSID_ChartPlotAreaPlacementManager};
+    &Chart::setPlotAreaPlacement,   &ids::kTYPE_ChartPlotAreaPlacement, &ids::kCLSID_ChartPlotAreaPlacementManager,
+    {{&Chart::getPlotAreaBackColor, &Chart::setPlotAreaBackColor, false},
+     {&Chart::getPlotAreaTextColor, &Chart::setPlotAreaTextColor, false},
+     {&Chart::getPlotAreaBorderColor, &Chart::setPlotAreaBorderColor, false}}};
 
-const ChartAreaColorRow* ChartPlotAreaObject::colorRow(int32_t row) {
-  static const ChartAreaColorRow kBack{&Chart::getPlotAreaBackColor, &Chart::setPlotAreaBackColor, false};
-  static const ChartAreaColorRow kText{&Chart::getPlotAreaTextColor, &Chart::setPlotAreaTextColor, false};
-  static const ChartAreaColorRow kBorderLine{&Chart::getPlotAreaBorderColor, &Chart::setPlotAreaBorderColor, false};
+const ChartAreaColorRow* ChartPlotAreaObject::extraColorRow(int32_t row) {
   static const ChartAreaColorRow kScale{&Chart::getScaleColor, &Chart::setScaleColor, false};
   static const ChartAreaColorRow kSurface{&Chart::getSurfaceColor, &Chart::setSurfaceColor, true};
   switch (row) {
-    case kBackColorRow: return &kBack;
-    case kTextColorRow: return &kText;
-    case kBorderColorRow: return &kBorderLine;
     case kScaleColorRow: return &kScale;
     case kSurfaceColorRow: return &kSurface;
     default: return nullptr;

@@ -16,9 +16,11 @@ class ChartPlotAreaObject : public ChartAreaObjectBase<ChartPlotAreaObject> {
  public:
   static const PropertyRow kProperties[];
   static constexpr int32_t kPropertyCount = 33;
+  static constexpr int32_t kFirstColorRow = 1;
   static constexpr int32_t kFirstCoordinateRow = 24;
   static const ChartAreaOperations kOperations;
-  static const ChartAreaColorRow* colorRow(int32_t row);
+  /// The scale and surface colour rows; null for another row.
+  static const ChartAreaColorRow* extraColorRow(int32_t row);
   static ScriptTables typeTables();
 
   ChartPlotAreaObject();

@@ -15,8 +15,6 @@ using Self = ChartTitleAreaObject;
 const core::TermPair kTypeName{u"ChartTitleArea", u"ОбластьЗаголовкаДиаграммы"};
 const core::TermPair kText{u"Text", u"Текст"};
 
-enum Row : int32_t { kTextRow = 0, kBackColorRow = 2, kTextColorRow = 3, kBorderColorRow = 4 };
-
 struct TitleAreaTraits {
   static constexpr const CLSID& kType = ids::kTYPE_ChartTitleArea;
   static constexpr std::string_view kPresentationKey = "IDS_TYPE_PRESENTATION_TITLEAREA";
@@ -29,20 +27,17 @@ using ChartTitleAreaTypeObject = ItemScriptTypeObject<ChartTitleAreaObject, Titl
 
 const PropertyRow ChartTitleAreaObject::kProperties[] = {
     row(propertyGetter<&Self::getText>(), propertySetter<&Self::setText>(), kText, 0, ids::kTYPE_String),
-    row(propertyGetter<&Self::getTransparent>(), propertySetter<&Self::setTransparent>(), kTransparent, 1,
-        ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kBackColor, 2, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kTextColor, 3, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getColor>(), propertySetter<&Self::setColor>(), kBorderColor, 4, ids::kTYPE_Color),
-    row(propertyGetter<&Self::getFont>(), propertySetter<&Self::setFont>(), kFont, 5, ids::kTYPE_Font),
-    row(propertyGetter<&Self::getBorder>(), propertySetter<&Self::setBorder>(), kBorder, 6, ids::kTYPE_Border),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kLeft, 7, ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kTop, 8, ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kRight, 9, ids::kTYPE_Number),
-    row(propertyGetter<&Self::getCoordinate>(), propertySetter<&Self::setCoordinate>(), kBottom, 10,
-        ids::kTYPE_Number),
-    row(propertyGetter<&Self::getPlacement>(), propertySetter<&Self::setPlacement>(), kPlacement, 11,
-        ids::kTYPE_ChartTitleAreaPlacement),
+    transparentRow<Self>(1),
+    colorPropertyRow<Self>(kBackColor, 2),
+    colorPropertyRow<Self>(kTextColor, 3),
+    colorPropertyRow<Self>(kBorderColor, 4),
+    fontRow<Self>(5),
+    borderRow<Self>(6),
+    coordinateRow<Self>(kLeft, 7),
+    coordinateRow<Self>(kTop, 8),
+    coordinateRow<Self>(kRight, 9),
+    coordinateRow<Self>(kBottom, 10),
+    placementRow<Self>(11, ids::kTYPE_ChartTitleAreaPlacement),
 };
 
 static_assert(std::size(ChartTitleAreaObject::kProperties) == ChartTitleAreaObject::kPropertyCount);
@@ -51,19 +46,10 @@ const ChartAreaOperations ChartTitleAreaObject::kOperations = {
     &Chart::getTitleAreaTransparent, &Chart::setTitleAreaTransparent,  &Chart::getTitleAreaFont,
     &Chart::setTitleAreaFont,        &Chart::getTitleAreaBorder,       &Chart::setTitleAreaBorder,
     &Chart::getTitleAreaCoordinates, &Chart::setTitleAreaCoordinates,  &Chart::getTitleAreaPlacement,
-    &Chart::setTitleAreaPlacement,   &ids::kTYPE_ChartTitleAreaPlacement, &ids::kCLSID_ChartTitleAreaPlacementManager};
-
-const ChartAreaColorRow* ChartTitleAreaObject::colorRow(int32_t row) {
-  static const ChartAreaColorRow kBack{&Chart::getTitleAreaBackColor, &Chart::setTitleAreaBackColor, false};
-  static const ChartAreaColorRow kText{&Chart::getTitleAreaTextColor, &Chart::setTitleAreaTextColor, false};
-  static const ChartAreaColorRow kBorderLine{&Chart::getTitleAreaBorderColor, &Chart::setTitleAreaBorderColor, false};
-  switch (row) {
-    case kBackColorRow: return &kBack;
-    case kTextColorRow: return &kText;
-    case kBorderColorRow: return &kBorderLine;
-    default: return nullptr;
-  }
-}
+    &Chart::setTitleAreaPlacement,   &ids::kTYPE_ChartTitleAreaPlacement, &ids::kCLSID_ChartTitleAreaPlacementManager,
+    {{&Chart::getTitleAreaBackColor, &Chart::setTitleAreaBackColor, false},
+     {&Chart::getTitleAreaTextColor, &Chart::setTitleAreaTextColor, false},
+     {&Chart::getTitleAreaBorderColor, &Chart::setTitleAreaBorderColor, false}}};
 
 ScriptTables ChartTitleAreaObject::typeTables() { return ScriptTables{kProperties, {}}; }
 
