@@ -61,7 +61,7 @@
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/core/PersistentObject.h"
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 #include "script/ChartLink.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"

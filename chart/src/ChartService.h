@@ -25,7 +25,7 @@
 #include "platform/core/LocalWString.h"
 #include "platform/core/Picture.h"
 #include "platform/grphcs/Brush.h"
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 #include "platform/tql/BasicString.h"
 
 namespace grphcs {

@@ -5,7 +5,7 @@
 
 #include "module/ColorShading.h"
 #include "platform/grphcs/IGraphics.h"
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 
 namespace chart {
 

@@ -5,7 +5,7 @@
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 
 namespace grphcs {
 struct IGraphics;

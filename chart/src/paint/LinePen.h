@@ -2,7 +2,7 @@
 // Pens from the chart's line settings.
 #include <cstdint>
 
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 
 namespace chart {
 

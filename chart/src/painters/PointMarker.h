@@ -6,7 +6,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/DrawBuffers.h"
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 
 namespace grphcs {
 struct IGraphics;

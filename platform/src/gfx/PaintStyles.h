@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/grphcs/DrawBuffers.h"
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 
 namespace grphcs {
 

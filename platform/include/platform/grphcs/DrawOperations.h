@@ -36,7 +36,7 @@
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/DrawBuffers.h"
 #include "platform/grphcs/GraphicsTypes.h"
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 #include "platform/tql/BasicString.h"
 
 // ---- the lists ------------------------------------------------------------------------------

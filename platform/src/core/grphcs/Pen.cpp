@@ -1,4 +1,4 @@
-#include "platform/grphcs/PenSpec.h"
+#include "platform/grphcs/Pen.h"
 
 namespace grphcs {
 
