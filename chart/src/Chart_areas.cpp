@@ -2,7 +2,6 @@
 
 // The chart's operations on its area layout, and what the layout asks of the chart.
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -158,16 +157,7 @@ void Chart::onAreaMouseDown(const core::Point& point) {
 }
 
 void Chart::dragAreaTo(const core::Point& point) {
-  const core::Point last = m_AreasLayout.lastPoint();
-  const int64_t dx = int64_t{point.x} - last.x;
-  const int64_t dy = int64_t{point.y} - last.y;
-  auto clamp32 = [](int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-  };
-  const bool changed = m_AreasLayout.dragBy(clamp32(dx), clamp32(dy));
-  m_AreasLayout.setLastPoint(point);
-  if (changed) notifyChanged(nullptr, false);
+  if (m_AreasLayout.dragTo(point)) notifyChanged(nullptr, false);
 }
 
 int32_t Chart::getAreaHandleAt(const core::Point& point) {

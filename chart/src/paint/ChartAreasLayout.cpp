@@ -588,6 +588,12 @@ bool ChartAreasLayout::dragBy(int32_t dx, int32_t dy) {
   return !(r == before);
 }
 
+bool ChartAreasLayout::dragTo(const core::Point& point) {
+  const bool changed = dragBy(clampedSum(point.x, -int64_t{m_lastPoint.x}), clampedSum(point.y, -int64_t{m_lastPoint.y}));
+  m_lastPoint = point;
+  return changed;
+}
+
 int32_t ChartAreasLayout::cursorAt(const core::Point& point, bool areasLocked) const {
   if (m_dragging || !m_selectionTracking || m_selectedArea == kAreaNone || areasLocked) return 5;
   auto in = [&](std::size_t handle) { return inside(m_handles[handle], point); };

@@ -190,6 +190,8 @@ class ChartAreasLayout {
   /// Moves or resizes the dragged rectangle by the pointer's movement since lastPoint, inside the
   /// chart rectangle and, when resizing, no smaller than 18 x 18 pixels; true when it changed.
   bool dragBy(int32_t dx, int32_t dy);
+  /// dragBy with the pointer's movement from lastPoint to point, then point becomes lastPoint.
+  bool dragTo(const core::Point& point);
   /// The cursor for point: 0 top-left or bottom-right handle, 1 top-right or bottom-left, 2 top
   /// or bottom edge, 3 left or right edge, 4 move (near the frame's edges inside it), 5 none
   /// (also while dragging, without area editing, without a selection or with locked areas).
