@@ -110,15 +110,22 @@ TEST_F(GaugeQualityBandChartTest, SetterMovesTheSubscriptionAndRefusesOtherObjec
   EXPECT_EQ(body(chart).recalculationRequests(), recalculations + 1);
 }
 
-TEST_F(GaugeQualityBandChartTest, BandsOutlivingTheirChartReachNothing) {
+// What the chart's gone listener would touch is freed memory: the sanitizers of the test build are
+// what sees it.
+TEST_F(GaugeQualityBandChartTest, SanitizerCheckBandsOutlivingTheirChartReachNothing) {
   com::ComPtr<IGaugeQualityBandCollection> bands;
   {
     com::ComPtr<IChart> chart = createChart();
     bands = bandsOf(chart);
   }
   bands->changed();
+  bands->raiseEvent4();
   bands->raiseEvent5();
-  SUCCEED();
+  // The collection itself goes on working.
+  IGaugeQualityBand* band = bands->add();
+  ASSERT_TRUE(band);
+  EXPECT_EQ(bands->count(), 1u);
+  EXPECT_EQ(band->owner(), bands.get());
 }
 
 TEST_F(GaugeQualityBandChartTest, BinaryStreamRoundTripsAndWritesTheSameBytes) {
