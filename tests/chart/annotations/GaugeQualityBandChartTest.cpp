@@ -25,27 +25,10 @@ class GaugeQualityBandChartTest : public ChartEngineTest {
 
   /// Two bands, the four settings and a selection of every kind, away from their defaults.
   void fill(const com::ComPtr<IChart>& chart) {
-    com::ComPtr<IGaugeQualityBandCollection> bands = bandsOf(chart);
-    IGaugeQualityBand* low = bands->add();
-    low->setEnd(core::Numeric(2.5));
-    low->setText(localText(u"Low", u"Низко"));
-    IGaugeQualityBand* high = bands->add();
-    high->setBegin(core::Numeric(2.5));
-    high->setBackColor(core::Color(0x0000FFu));
-    high->setPlainToolTip(tql::WString(u"High"));
-    bands->setTextsArePlain(true);
-    com::ComPtr<IChartToolTipSettings> settings = settingsOf(chart);
-    settings->setValuesToolTipShowMode(2);
-    settings->setValuesToolTipFillType(1);
-    settings->setShowPointsPopupReferenceLine(2);
-    settings->setShowValuesPopupReferenceLine(1);
-    com::ComPtr<ChartSelectedObjects> selection = selectionOf(chart);
-    selection->addPoint(100);
-    selection->addPoint(102);
-    selection->addSeries(11);
-    selection->addValue(10, 101);
+    fillGaugeQualityBands(*chart);
+    fillCommonSettings(*chart);
+    fillSelectedObjects(*chart);
   }
-
   void expectFilled(const com::ComPtr<IChart>& chart) {
     com::ComPtr<IGaugeQualityBandCollection> bands = bandsOf(chart);
     ASSERT_TRUE(bands);
@@ -127,15 +110,22 @@ TEST_F(GaugeQualityBandChartTest, SetterMovesTheSubscriptionAndRefusesOtherObjec
   EXPECT_EQ(body(chart).recalculationRequests(), recalculations + 1);
 }
 
-TEST_F(GaugeQualityBandChartTest, BandsOutlivingTheirChartReachNothing) {
+// What the chart's gone listener would touch is freed memory: the sanitizers of the test build are
+// what sees it.
+TEST_F(GaugeQualityBandChartTest, SanitizerCheckBandsOutlivingTheirChartReachNothing) {
   com::ComPtr<IGaugeQualityBandCollection> bands;
   {
     com::ComPtr<IChart> chart = createChart();
     bands = bandsOf(chart);
   }
   bands->changed();
+  bands->raiseEvent4();
   bands->raiseEvent5();
-  SUCCEED();
+  // The collection itself goes on working.
+  IGaugeQualityBand* band = bands->add();
+  ASSERT_TRUE(band);
+  EXPECT_EQ(bands->count(), 1u);
+  EXPECT_EQ(band->owner(), bands.get());
 }
 
 TEST_F(GaugeQualityBandChartTest, BinaryStreamRoundTripsAndWritesTheSameBytes) {

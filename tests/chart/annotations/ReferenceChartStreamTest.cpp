@@ -18,37 +18,6 @@ ChartCollections collectionsOf(IChart& chart) {
           com::queryInterface<IReferenceItemCollection>(chart.getPointsReferenceBands())};
 }
 
-/// Items in all four collections, each away from its defaults in its own way.
-void fillReferences(IChart& chart) {
-  ChartCollections c = collectionsOf(chart);
-  com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(c.valuesLines->add());
-  line->setValue(core::GenericValue(core::Numeric::fromString("2.5")));
-  line->setLabelText(localText(u"Limit", u"Предел"));
-  line->setColor(core::Color(0x0000FFu));
-  line->setSemitransparency(core::Value(20));
-  c.valuesLines->add();
-
-  com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(c.valuesBands->add());
-  band->setBegin(core::GenericValue(1));
-  band->setEnd(core::GenericValue(3));
-  band->setBorderColor(core::Color(0x00FF00u));
-  band->setBorder(core::KyLine(1, 2, ids::kCLSID_ChartLineStyleClass));
-  band->setDisplayAreaBegin(core::Numeric::fromString("0.25"));
-  band->labelArea()->setLocation(1);
-
-  com::ComPtr<IReferenceLine> pointLine = com::queryInterface<IReferenceLine>(c.pointsLines->add());
-  pointLine->setValue(core::GenericValue(1));
-  pointLine->setValueIsPoint(true);
-  pointLine->setDetails(core::Value(u"details"));
-
-  com::ComPtr<IReferenceBand> pointBand = com::queryInterface<IReferenceBand>(c.pointsBands->add());
-  pointBand->setBegin(core::GenericValue(core::Date(2024, 5, 1, 0, 0, 0)));
-  pointBand->setEnd(core::GenericValue(core::Date(2024, 6, 1, 0, 0, 0)));
-  pointBand->setToolTip(localText(u"May", u"Май"));
-  pointBand->setPosition(2);
-  c.pointsBands->add();
-}
-
 void expectSameReferences(IChart& expected, IChart& actual) {
   ChartCollections a = collectionsOf(expected);
   ChartCollections b = collectionsOf(actual);
@@ -80,7 +49,7 @@ void expectSameReferences(IChart& expected, IChart& actual) {
 TEST_F(ReferenceChartStreamTest, TheFourCollectionsRoundTripThroughTheChartsBinaryForm) {
   com::ComPtr<IChart> source = createChart();
   ChartTestAccess::fillOwnData(body(source), 2, 3);
-  fillReferences(*source);
+  fillReferenceItems(*source);
   const std::vector<uint8_t> bytes = writeChartBytes(body(source));
 
   com::ComPtr<IChart> target = createChart();
@@ -96,7 +65,7 @@ TEST_F(ReferenceChartStreamTest, TheFourCollectionsRoundTripThroughTheChartsBina
 
 TEST_F(ReferenceChartStreamTest, ADamagedChartStreamLeavesTheCollectionsAsTheyWere) {
   com::ComPtr<IChart> source = createChart();
-  fillReferences(*source);
+  fillReferenceItems(*source);
   const std::vector<uint8_t> bytes = writeChartBytes(body(source));
 
   com::ComPtr<IChart> target = createChart();
@@ -113,7 +82,7 @@ TEST_F(ReferenceChartStreamTest, ADamagedChartStreamLeavesTheCollectionsAsTheyWe
 TEST_F(ReferenceChartStreamTest, ACopiedChartHasEqualCollectionsOfItsOwn) {
   com::ComPtr<IChart> source = createChart();
   ChartTestAccess::fillOwnData(body(source), 2, 3);
-  fillReferences(*source);
+  fillReferenceItems(*source);
   com::ComPtr<IChart> target = createChart();
   collectionsOf(*target).valuesBands->add();
   target->copyFrom(source.get());

@@ -1,19 +1,24 @@
 #pragma once
-// Helpers of the binary stream tests: writing and reading charts through memory storages, a chart
-// with every attribute away from its default, an attribute-by-attribute comparison, and a writer
-// of older main-list versions that puts exactly the items a writer of that version put.
+// Helpers of the binary stream tests: writing and reading charts through memory storages, and a
+// chart with every attribute away from its default and every kind of sub-object filled.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "ChartEngineTestSupport.h"
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
+#include "annotations/ReferenceInterfaces.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "module/StreamHelpers.h"
 #include "platform/core/Date.h"
 #include "platform/core/PersistenceStorage.h"
 #include "script/IChartAxis.h"
 #include "script/IChartColorPaletteDescription.h"
+#include "script/IChartLabelArea.h"
 #include "script/IChartScale.h"
+#include "script/IChartToolTipSettings.h"
 
 namespace chart::test {
 
@@ -48,176 +53,274 @@ inline std::vector<core::Value> valuesOfEveryKind() {
           core::Value(-3), core::Value(core::Numeric::fromString("-0.001"))};
 }
 
-/// Three series and four points, every cell, record and chart attribute away from its default.
-inline void fillRichChart(Chart& chart) {
-  ChartTestAccess::fillOwnData(chart, 3, 4);
+/// Items in all four reference collections, each away from its defaults in its own way.
+inline void fillReferenceItems(IChart& chart) {
+  auto collection = [](IUnknown* object) { return com::queryInterface<IReferenceItemCollection>(object); };
+  com::ComPtr<IReferenceItemCollection> valuesLines = collection(chart.getValuesReferenceLines());
+  com::ComPtr<IReferenceItemCollection> valuesBands = collection(chart.getValuesReferenceBands());
+  com::ComPtr<IReferenceItemCollection> pointsLines = collection(chart.getPointsReferenceLines());
+  com::ComPtr<IReferenceItemCollection> pointsBands = collection(chart.getPointsReferenceBands());
+
+  com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(valuesLines->add());
+  line->setValue(core::GenericValue(core::Numeric::fromString("2.5")));
+  line->setLabelText(localText(u"Limit", u"Предел"));
+  line->setColor(core::Color(0x0000FFu));
+  line->setSemitransparency(core::Value(20));
+  valuesLines->add();
+
+  com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(valuesBands->add());
+  band->setBegin(core::GenericValue(1));
+  band->setEnd(core::GenericValue(3));
+  band->setBorderColor(core::Color(0x00FF00u));
+  band->setBorder(core::KyLine(1, 2, ids::kCLSID_ChartLineStyleClass));
+  band->setDisplayAreaBegin(core::Numeric::fromString("0.25"));
+  band->labelArea()->setLocation(1);
+
+  com::ComPtr<IReferenceLine> pointLine = com::queryInterface<IReferenceLine>(pointsLines->add());
+  pointLine->setValue(core::GenericValue(1));
+  pointLine->setValueIsPoint(true);
+  pointLine->setDetails(core::Value(u"details"));
+
+  com::ComPtr<IReferenceBand> pointBand = com::queryInterface<IReferenceBand>(pointsBands->add());
+  pointBand->setBegin(core::GenericValue(core::Date(2024, 5, 1, 0, 0, 0)));
+  pointBand->setEnd(core::GenericValue(core::Date(2024, 6, 1, 0, 0, 0)));
+  pointBand->setToolTip(localText(u"May", u"Май"));
+  pointBand->setPosition(2);
+  pointsBands->add();
+}
+
+/// Two quality bands of the gauge, with plain texts.
+inline void fillGaugeQualityBands(IChart& chart) {
+  com::ComPtr<IGaugeQualityBandCollection> bands = subObject<IGaugeQualityBandCollection>(chart.getGaugeChartQualityBands());
+  IGaugeQualityBand* low = bands->add();
+  low->setEnd(core::Numeric(2.5));
+  low->setText(localText(u"Low", u"Низко"));
+  IGaugeQualityBand* high = bands->add();
+  high->setBegin(core::Numeric(2.5));
+  high->setBackColor(core::Color(0x0000FFu));
+  high->setPlainToolTip(tql::WString(u"High"));
+  bands->setTextsArePlain(true);
+}
+
+/// The four "Common" settings away from their defaults.
+inline void fillCommonSettings(IChart& chart) {
+  com::ComPtr<IChartToolTipSettings> settings = subObject<IChartToolTipSettings>(chart.getCommonSettings());
+  settings->setValuesToolTipShowMode(2);
+  settings->setValuesToolTipFillType(1);
+  settings->setShowPointsPopupReferenceLine(2);
+  settings->setShowValuesPopupReferenceLine(1);
+}
+
+/// A selection of every kind over the identifiers that fillOwnData gives.
+inline void fillSelectedObjects(IChart& chart) {
+  com::ComPtr<ChartSelectedObjects> selection = subObject<ChartSelectedObjects>(chart.getSelectedObjects());
+  selection->addPoint(100);
+  selection->addPoint(102);
+  selection->addSeries(11);
+  selection->addValue(10, 101);
+}
+
+/// Two trend lines on the first series and one on the second.
+inline void fillTrendlines(Chart& chart) {
+  com::ComPtr<ITrendlines> first = com::queryInterface<ITrendlines>(chart.getSeriesTrendlines(10));
+  com::ComPtr<ITrendlines> second = com::queryInterface<ITrendlines>(chart.getSeriesTrendlines(11));
+  ITrendline& a = *first->add();
+  a.setApproximationType(4);
+  a.setApproximationDegree(2);
+  a.setShowEquation(true);
+  a.setShowDeterminationFactor(true);
+  first->add()->setColor(core::Color(0x0A0B0Cu));
+  ITrendline& b = *second->add();
+  b.setApproximationType(1);
+  b.setLine(core::KyLine(2, 4));
+  b.setMarker(3);
+  b.setShowInLegend(false);
+  b.setTextStrings(localText(u"Growth", u"Рост"));
+  b.setDetails(core::GenericValue(core::Value(u"trend")));
+  b.equationArea()->setLocation(9);
+}
+
+/// Three series and four points, every cell, record and chart attribute away from its default,
+/// and every kind of sub-object filled. The state is built through the chart's interface and its
+/// sub-objects; only the record fields that no operation sets go through the test access.
+inline void fillRichChart(Chart& engine) {
+  IChart& chart = engine;
+  ChartTestAccess::fillOwnData(engine, 3, 4);
   const std::vector<core::Value> values = valuesOfEveryKind();
-  RecordList<SeriesData>& series = ChartTestAccess::ownSeries(chart);
-  for (int32_t i = 0; i < series.size(); ++i) {
-    SeriesData& s = series.edit(i);
-    s.Color = i == 0 ? core::Color() : core::Color(0x102030u + static_cast<uint32_t>(i));
-    s.Line = core::KyLine(2, 3 + i);
-    s.Marker = i == 1 ? kMarkerAuto : 1 + i;
-    s.Text = localText(u"Series", u"Ряд");
-    s.TextGiven = true;
-    s.Separate = i == 2;
-    s.Details = values[static_cast<std::size_t>(i)];
-    s.Value = values[static_cast<std::size_t>(i + 3)];
-    s.ColorPriority = true;
-    s.ShowGraphicalDataRepresentationInChartLegend = 1 + i;
-    s.ShowGraphicalDataRepresentationInChart = 2;
-    s.StackType = 1;
-    s.GraphicalRepresentationType = i == 0 ? 1 : 0;
-    s.UsedValueAxis = 1;
-    s.StackGroup = tql::WString(u"group");
-    s.LabelValueFormat = localText(u"ND=2", u"ЧДЦ=2");
-    s.LabelPercentFormat = localText(u"ND=1", u"ЧДЦ=1");
-    s.DataTableFormat = localText(u"NG=", u"ЧГ=");
-    s.ValuesEditMode = 2;
-    for (int32_t j = 0; j < 4; ++j) {
-      ChartValueData& cell = s.Values[static_cast<std::size_t>(j)];
-      cell.setValue(values[static_cast<std::size_t>((i + j) % values.size())]);
-      cell.Details = values[static_cast<std::size_t>((i * 4 + j + 1) % values.size())];
-      if (j % 2 == 0)
-        cell.setToolTipFormattedText(tql::WString(u"<b>tip</b>"));
-      else
-        cell.setToolTipText(tql::WString(u"plain tip"));
-      cell.setEditMode(j);
-    }
+  auto at = [&values](int32_t i) { return values[static_cast<std::size_t>(i) % values.size()]; };
+  for (int32_t i = 0; i < 3; ++i) {
+    chart.setSeriesColor(i, i == 0 ? core::Color() : core::Color(0x102030u + static_cast<uint32_t>(i)));
+    chart.setSeriesLine(i, core::KyLine(2, 3 + i));
+    chart.setSeriesMarker(i, i == 1 ? kMarkerAuto : 1 + i);
+    chart.setSeriesTextAt(i, localText(u"Series", u"Ряд"));
+    chart.setSeriesSeparate(i, i == 2);
+    chart.setSeriesDetails(i, at(i));
+    chart.setSeriesValue(i, core::GenericValue(at(i + 3)));
+    chart.setSeriesColorPriority(i, true);
+    chart.setSeriesShowGraphicalDataRepresentationInChartLegend(i, 1 + i);
+    chart.setSeriesShowGraphicalDataRepresentationInChart(i, 2);
+    chart.setSeriesStackType(i, 1);
+    chart.setSeriesGraphicalRepresentationType(i, i == 0 ? 1 : 0);
+    chart.setSeriesUsedValueAxis(i, 1);
+    chart.setSeriesStackGroup(i, tql::WString(u"group"));
+    chart.setSeriesLabelValueFormat(i, localText(u"ND=2", u"ЧДЦ=2"));
+    chart.setSeriesLabelPercentFormat(i, localText(u"ND=1", u"ЧДЦ=1"));
+    chart.setSeriesDataTableFormat(i, localText(u"NG=", u"ЧГ="));
+    chart.setSeriesValuesEditMode(i, 2);
+    for (int32_t j = 0; j < 4; ++j)
+      chart.setValueNotify(j, i, at(i + j), at(i * 4 + j + 1),
+                           tql::WString(j % 2 == 0 ? u"<b>tip</b>" : u"plain tip"), j % 2 == 0);
   }
-  RecordList<PointData>& points = ChartTestAccess::ownPoints(chart);
+  chart.setSeriesTextAt(Chart::kSummarySeries, localText(u"Total", u"Итого"));
+  chart.setSeriesColor(Chart::kSummarySeries, core::Color(0x0F0E0Du));
+  chart.setSeriesLine(Chart::kSummarySeries, core::KyLine(3, 2));
+  chart.setSeriesShowGraphicalDataRepresentationInChart(Chart::kSummarySeries, 1);
+  chart.setSeriesLabelValueFormat(Chart::kSummarySeries, localText(u"ND=5", u"ЧДЦ=5"));
+  for (int32_t j = 0; j < 4; ++j) {
+    chart.setPointTextAt(j, localText(u"Point", u"Точка"));
+    chart.setPointColor(j, j == 0 ? core::Color() : core::Color(0x405060u + static_cast<uint32_t>(j)));
+    chart.setPointDetails(j, at(j));
+    chart.setPointValue(j, core::GenericValue(at(j + 2)));
+    chart.setPointColorPriority(j, true);
+  }
+  // No operation sets these record fields.
+  RecordList<PointData>& points = ChartTestAccess::ownPoints(engine);
   for (int32_t j = 0; j < points.size(); ++j) {
     PointData& p = points.edit(j);
-    p.Text = localText(u"Point", u"Точка");
-    p.TextGiven = true;
-    p.Color = j == 0 ? core::Color() : core::Color(0x405060u + static_cast<uint32_t>(j));
     p.Line = core::KyLine(3, 2);
     p.Marker = 2;
     p.SeparateWhenSeries = true;
     p.IndicatorWhenSeries = j == 1;
-    p.Details = values[static_cast<std::size_t>(j)];
-    p.Value = values[static_cast<std::size_t>(j + 2)];
-    p.ColorPriority = true;
   }
+  RecordList<SeriesData>& series = ChartTestAccess::ownSeries(engine);
+  for (int32_t i = 0; i < series.size(); ++i)
+    for (int32_t j = 0; j < 4; ++j) series.edit(i).Values[static_cast<std::size_t>(j)].setEditMode(j);
   chart.setNextSeriesId(50);
   chart.setNextPointId(500);
 
-  ChartProperties& p = ChartTestAccess::properties(chart);
-  p.CurrentSeries = 2;
-  p.CurrentPoint = 3;
-  p.ChartType = 3;
-  p.LabelType = 2;
-  p.LabelFont = core::Font(core::FontKind::Style, -12);
-  p.TransparentLabel = false;
-  p.LabelBackColor = core::Color(0x010203u);
-  p.LabelBorder = core::KyBorder(2, 2, core::kControlsBordersClass);
-  p.LabelBorderColor = core::Color(0x040506u);
-  p.LabelDelimiter = tql::WString(u" / ");
-  p.LabelLocation = 2;
-  p.LabelValueFormat = localText(u"ND=3", u"ЧДЦ=3");
-  p.LabelPercentFormat = localText(u"ND=0", u"ЧДЦ=0");
-  p.LabelTextColor = core::Color(0x070809u);
-  p.Orientation = 1;
-  p.TitleText = localText(u"Title", u"Заголовок");
-  p.TitleAreaBorder = core::KyBorder(1, 3, core::kControlsBordersClass);
-  p.TitleAreaBorderColor = core::Color(0x111111u);
-  p.LegendAreaBorder = core::KyBorder(1, 4, core::kControlsBordersClass);
-  p.LegendAreaBorderColor = core::Color(0x222222u);
-  p.PlotAreaBorder = core::KyBorder(1, 5, core::kControlsBordersClass);
-  p.PlotAreaBorderColor = core::Color(0x333333u);
-  p.BackColor = core::Color(0x444444u);
-  p.TitleAreaTransparent = false;
-  p.TitleAreaBackColor = core::Color(0x555555u);
-  p.LegendAreaTransparent = false;
-  p.LegendAreaBackColor = core::Color(0x666666u);
-  p.PlotAreaTransparent = true;
-  p.PlotAreaBackColor = core::Color(0x777777u);
-  p.TitleAreaTextColor = core::Color(0x888888u);
-  p.LegendAreaTextColor = core::Color(0x999999u);
-  p.PlotAreaTextColor = core::Color(0xAAAAAAu);
-  p.TitleAreaFont = core::Font(core::FontKind::Style, -14);
-  p.LegendAreaFont = core::Font(core::FontKind::Style, -15);
-  p.PlotAreaFont = core::Font(core::FontKind::Style, -16);
-  p.ShowScale = false;
-  p.SplineMode = 1;
-  p.SplineStrain = 70;
-  p.SemitransparencyMode = 1;
-  p.SemitransparencyAlpha = 128;
-  p.FunnelNeckHeight = 0.25;
-  p.FunnelNeckWidth = 0.35;
-  p.FunnelSpace = 0.05;
-  p.ValuesBySeriesConnection = 2;
-  p.ValuesBySeriesConnectionLines = core::KyLine(4, 2);
-  p.ValuesBySeriesConnectionColor = core::Color(0xBBBBBBu);
-  p.ScaleLines = core::KyLine(5, 2);
-  p.ScaleColor = core::Color(0xCCCCCCu);
-  p.AutoSeriesText = false;
-  p.AutoPointText = false;
-  p.MaxSeries = 1;
-  p.MaxSeriesCount = 7;
-  p.MaxSeriesPercent = 40;
-  p.SpaceMode = 1;
-  p.Outline = false;
-  p.Light = true;
-  p.Gradient = true;
-  p.AutoSeriesSeparation = 1;
-  p.HideBaseValue = true;
-  p.ShowDataTable = true;
-  p.VerticalLinesDataTable = false;
-  p.HorizontalLinesInDataTable = false;
-  p.AlignDataTable = 1;
-  p.DataTableFormat = localText(u"NFD=1", u"ЧДЦ=1");
-  p.KeysInDataTable = false;
-  p.AutoTransposition = true;
-  p.AutoTransposed = true;
-  p.SurfaceColor = core::Color(0xDDDDDDu);
-  p.RadarChartScaleType = 1;
-  p.GaugeChartValueRepresentation = 1;
-  p.BeginGaugeAngle = 10;
-  p.EndGaugeAngle = 170;
-  p.GaugeThickness = 9;
-  p.GaugeChartValuesScaleLabelsLocation = 2;
-  p.GaugeChartValuesScaleLabelsArcDirection = true;
-  p.GaugeBushThickness = 6;
-  p.GaugeBushColor = core::Color(0xEEEEEEu);
-  p.Transparent = true;
-  p.Border = core::KyBorder(3, 2, core::kControlsBordersClass);
-  p.BorderColor = core::Color(0x0A0B0Cu);
-  p.Animation = 1;
-  p.SeriesOrderInLegend = 1;
-  p.BarChartPointsOrder = 1;
-  p.NonnumericValueUse = 1;
-  p.PointsConnectionAcrossSkippedValues = 1;
-  p.SelectionMode = 2;
-  p.ValuesEditMode = 1;
-  p.PointsAxisValuesSource = 1;
-  p.PointsAxisSeries = 2;
-  p.BubbleSizeValueSource = 1;
-  p.BubbleSizeCommonSeries = 1;
-  p.BubbleSizing = 2;
-  p.DefaultBubbleSize = 12;
-  p.MinBubbleSize = 3;
-  p.MaxBubbleSize = 30;
-  p.DonutChartInnerRadius = 45;
-  p.BeginAngle = 30;
-  p.EndAngle = -90;
-  p.Chart3DDepth = 150;
-  p.BubbleChartNegativeValuesShowMode = 1;
-  p.PointsConnection = 1;
-  p.LegendAreaScrolling = true;
-
+  chart.setCurrentSeriesNotify(2);
+  chart.setCurrentPointWithUndo(3);
+  chart.setActiveSeriesNotify(1);
+  chart.setActivePointNotify(2);
+  chart.setChartTypeNotify(3);
+  chart.setLabelTypeNotify(2);
+  chart.setLabelFontNotify(core::Font(core::FontKind::Style, -12));
+  chart.setTransparentLabelNotify(false);
+  chart.setLabelBackColorNotify(core::Color(0x010203u));
+  chart.setLabelBorderNotify(core::KyBorder(2, 2, core::kControlsBordersClass));
+  chart.setLabelBorderColorNotify(core::Color(0x040506u));
+  chart.setLabelDelimiterNotify(tql::WString(u" / "));
+  chart.setLabelLocationNotify(2);
+  chart.setLabelValueFormatNotify(localText(u"ND=3", u"ЧДЦ=3"));
+  chart.setLabelPercentFormatNotify(localText(u"ND=0", u"ЧДЦ=0"));
+  chart.setLabelTextColorNotify(core::Color(0x070809u));
+  chart.setOrientationNotify(1);
+  chart.setTitleTextNotify(localText(u"Title", u"Заголовок"));
+  chart.setTitleAreaBorderNotify(core::KyBorder(1, 3, core::kControlsBordersClass));
+  chart.setTitleAreaBorderColorNotify(core::Color(0x111111u));
+  chart.setLegendAreaBorderNotify(core::KyBorder(1, 4, core::kControlsBordersClass));
+  chart.setLegendAreaBorderColorNotify(core::Color(0x222222u));
+  chart.setPlotAreaBorderNotify(core::KyBorder(1, 5, core::kControlsBordersClass));
+  chart.setPlotAreaBorderColorNotify(core::Color(0x333333u));
+  chart.setBackColorNotify(core::Color(0x444444u));
+  chart.setTitleAreaTransparentNotify(false);
+  chart.setTitleAreaBackColorNotify(core::Color(0x555555u));
+  chart.setLegendAreaTransparentNotify(false);
+  chart.setLegendAreaBackColorNotify(core::Color(0x666666u));
+  chart.setPlotAreaTransparentNotify(true);
+  chart.setPlotAreaBackColorNotify(core::Color(0x777777u));
+  chart.setTitleAreaTextColorNotify(core::Color(0x888888u));
+  chart.setLegendAreaTextColorNotify(core::Color(0x999999u));
+  chart.setPlotAreaTextColorNotify(core::Color(0xAAAAAAu));
+  chart.setTitleAreaFontNotify(core::Font(core::FontKind::Style, -14));
+  chart.setLegendAreaFontNotify(core::Font(core::FontKind::Style, -15));
+  chart.setPlotAreaFontNotify(core::Font(core::FontKind::Style, -16));
+  chart.setShowScaleNotify(false);
+  chart.setSplineModeNotify(1);
+  chart.setSplineStrainNotify(70);
+  chart.setSemitransparencyModeNotify(1);
+  chart.setSemitransparencyPercentNotify(50);
+  chart.setFunnelNeckHeightNotify(25);
+  chart.setFunnelNeckWidthNotify(35);
+  chart.setFunnelSpaceNotify(5);
+  chart.setValuesBySeriesConnectionNotify(2);
+  chart.setValuesBySeriesConnectionLinesNotify(core::KyLine(4, 2));
+  chart.setValuesBySeriesConnectionColorNotify(core::Color(0xBBBBBBu));
+  chart.setScaleLinesNotify(core::KyLine(5, 2));
+  chart.setScaleColorNotify(core::Color(0xCCCCCCu));
+  chart.setAutoSeriesText(false);
+  chart.setAutoPointText(false);
+  chart.setMaxSeriesNotify(1);
+  chart.setMaxSeriesCountNotify(7);
+  chart.setMaxSeriesPercentNotify(40);
+  chart.setSpaceModeNotify(2);
+  chart.setBaseValueNotify(core::Numeric::fromString("1.5"));
+  chart.setOutlineNotify(false);
+  chart.setLightNotify(false);
+  chart.setGradientNotify(true);
+  chart.setAutoSeriesSeparationNotify(1);
+  chart.setHideBaseValueNotify(true);
+  chart.setShowDataTableNotify(true);
+  chart.setVerticalLinesDataTableNotify(false);
+  chart.setHorizontalLinesInDataTableNotify(false);
+  chart.setAlignDataTableNotify(1);
+  chart.setDataTableFormatNotify(localText(u"NFD=1", u"ЧДЦ=1"));
+  chart.setKeysInDataTableNotify(false);
+  chart.setAutoTranspositionNotify(true);
+  engine.setTransposedFlag(true);
+  chart.setSurfaceColorNotify(core::Color(0xDDDDDDu));
+  chart.setRadarChartScaleTypeNotify(1);
+  chart.setGaugeChartValueRepresentationNotify(1);
+  chart.setBeginGaugeAngleNotify(10);
+  chart.setEndGaugeAngleNotify(170);
+  chart.setGaugeThicknessNotify(9);
+  chart.setGaugeChartValuesScaleLabelsLocationNotify(2);
+  chart.setGaugeChartValuesScaleLabelsArcDirectionNotify(true);
+  chart.setGaugeBushThicknessNotify(6);
+  chart.setGaugeBushColorNotify(core::Color(0xEEEEEEu));
+  chart.setAutoMaxValue(false);
+  chart.setMaxValueNotify(core::Numeric::fromString("90.5"));
+  chart.setAutoMinValue(false);
+  chart.setMinValueNotify(core::Numeric::fromString("-4.25"));
+  chart.setTransparentNotify(true);
+  chart.setBorderNotify(core::KyBorder(3, 2, core::kControlsBordersClass));
+  chart.setBorderColorNotify(core::Color(0x0A0B0Cu));
+  chart.setAnimation(1);
+  chart.setSeriesOrderInLegend(1);
+  chart.setBarChartPointsOrder(1);
+  chart.setNonnumericValueUse(1);
+  chart.setPointsConnectionAcrossSkippedValues(1);
+  chart.setSelectionMode(2);
+  chart.setValuesEditMode(1);
+  chart.setPointsAxisValuesSource(1);
+  chart.setPointsAxisSeries(2);
+  chart.setBubbleSizeValueSource(1);
+  chart.setBubbleSizeCommonSeries(1);
+  chart.setBubbleSizing(2);
+  chart.setDefaultBubbleSize(12);
+  chart.setMinBubbleSize(3);
+  chart.setMaxBubbleSize(30);
+  chart.setDonutChartInnerRadius(45);
+  chart.setBeginAngleOp(30);
+  chart.setEndAngleOp(-90);
+  chart.setChart3DDepthOp(150);
+  chart.setBubbleChartNegativeValuesShowMode(1);
+  chart.setPointsConnection(1);
+  chart.setLegendAreaScrolling(true);
+  chart.setSeriesInRowsWithUndo(true);
   chart.setChartSourceKey(tql::String("source-key"));
-  chart.setResetStamp(1234567);
-  chart.setPlotAreaCoordinates(core::Numeric::fromString("0.1"), core::Numeric::fromString("0.9"),
-                               core::Numeric::fromString("0.2"), core::Numeric::fromString("0.8"), true);
-  chart.setLegendAreaCoordinates(core::Numeric::fromString("0.7"), core::Numeric::fromString("0.95"),
-                                 core::Numeric::fromString("0.25"), core::Numeric::fromString("0.5"), true);
-  chart.setTitleAreaCoordinates(core::Numeric::fromString("0.3"), core::Numeric::fromString("0.6"),
-                                core::Numeric::fromString("0.01"), core::Numeric::fromString("0.1"), false);
-  chart.areasLayout().setPlacementMode(kAreaPlot, 2);
-  chart.areasLayout().setPlacementMode(kAreaLegend, 3);
-  chart.areasLayout().setPlacementMode(kAreaTitle, 4);
-  chart.areasLayout().setAreasPlaced(false);
+
+  engine.setResetStamp(1234567);
+  engine.setPlotAreaCoordinates(core::Numeric::fromString("0.1"), core::Numeric::fromString("0.9"),
+                                core::Numeric::fromString("0.2"), core::Numeric::fromString("0.8"), true);
+  engine.setLegendAreaCoordinates(core::Numeric::fromString("0.7"), core::Numeric::fromString("0.95"),
+                                  core::Numeric::fromString("0.25"), core::Numeric::fromString("0.5"), true);
+  engine.setTitleAreaCoordinates(core::Numeric::fromString("0.3"), core::Numeric::fromString("0.6"),
+                                 core::Numeric::fromString("0.01"), core::Numeric::fromString("0.1"), false);
+  chart.setPlotAreaPlacementNotify(2);
+  chart.setLegendAreaPlacementNotify(3);
+  chart.setTitleAreaPlacementNotify(4);
+  chart.setAreasPlaced(true);
 
   if (auto scale = subObject<IChartScale>(chart.getPointsScale())) {
     scale->setLabelOrientation(3);
@@ -244,8 +347,15 @@ inline void fillRichChart(Chart& chart) {
     axis->setMaxValue(core::GenericValue(core::Value(100)));
     axis->setMinValue(core::GenericValue(core::Value(-5)));
   }
+  if (auto axis = subObject<IChartAxis>(chart.getPointsAxis())) axis->setMaxValueDetectionMethod(1);
   if (auto axis = subObject<IChartAxis>(chart.getAdditionalValuesAxis()))
     axis->setMaxValue(core::GenericValue(core::Value(7)));
+
+  fillReferenceItems(chart);
+  fillGaugeQualityBands(chart);
+  fillTrendlines(engine);
+  fillCommonSettings(chart);
+  fillSelectedObjects(chart);
 }
 
 }  // namespace chart::test

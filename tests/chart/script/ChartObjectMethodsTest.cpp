@@ -5,12 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/script/ChartObjectTestSupport.h"
 #include "ChartService.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/FormattedString.h"
+#include "platform/core/Picture.h"
 #include "platform/core/PlatformArray.h"
+#include "platform/core/RecordValues.h"
 #include "platform/host/TestProcess.h"
 
 namespace chart {
@@ -250,6 +253,8 @@ TEST_F(ChartObjectMethodsTest, FillSeriesColorsMarksEverySeriesChanged) {
 }
 
 TEST_F(ChartObjectMethodsTest, GetPictureChecksItsSizesAndKeepsTheZoom) {
+  // A version whose charts paint themselves, so that the picture is rendered here.
+  setCompatibilityVersion(test::kClassicVersion);
   core::Value chart = newChart();
   Chart& body = chartOf(chart);
   EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(-1)}), core::parameter_value_mismatch);
@@ -257,12 +262,14 @@ TEST_F(ChartObjectMethodsTest, GetPictureChecksItsSizesAndKeepsTheZoom) {
   EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(10), core::Value(10), core::Value(1)}),
                core::property_type_mismatch);
   body.setZoom(150, false);
-  try {
-    driver().call(chart, u"ПолучитьКартинку");
-  } catch (const core::Exception&) {
-    // Rendering may be unavailable in this build; the zoom must come back either way.
-  }
+  const core::Value result = driver().call(chart, u"ПолучитьКартинку");
   EXPECT_EQ(body.getZoom(), 150);
+  com::ComPtr<core::IPictureValue> value = result.queryObject<core::IPictureValue>();
+  ASSERT_TRUE(value) << "GetPicture gave no picture value";
+  core::KyPicture picture;
+  value->get(picture);
+  EXPECT_EQ(picture.kind(), core::PictureKind::Data);
+  EXPECT_FALSE(picture.data().empty());
 }
 
 TEST_F(ChartObjectMethodsTest, PointCountRecordsTheShapeChange) {

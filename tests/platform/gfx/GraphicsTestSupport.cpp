@@ -1,21 +1,12 @@
 #include "GraphicsTestSupport.h"
 
-#include <cstdlib>
-#include <fstream>
+#include "common/GoldenFile.h"
+
 #include <set>
-#include <sstream>
 
 namespace gfxtest {
 
 namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream in(text);
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
 
 bool isNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
@@ -39,35 +30,13 @@ bool validReferences(const std::string& text) {
 }  // namespace
 
 ::testing::AssertionResult sameLines(const std::string& expected, const std::string& actual) {
-  std::vector<std::string> a = splitLines(expected), b = splitLines(actual);
-  for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
-    std::string left = i < a.size() ? a[i] : "<no line>";
-    std::string right = i < b.size() ? b[i] : "<no line>";
-    if (left != right)
-      return ::testing::AssertionFailure() << "first difference at line " << (i + 1) << "\n  expected: " << left
-                                           << "\n  actual:   " << right;
-  }
-  return ::testing::AssertionSuccess();
+  return golden::sameLines(expected, actual);
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
+std::string readFile(const std::string& path) { return golden::readFile(path); }
 
 ::testing::AssertionResult matchesGolden(const std::string& name, const std::string& actual) {
-  std::string path = std::string(CHART_SOURCE_DIR) + "/tests/golden/gfx/" + name;
-  const char* update = std::getenv("CHART_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::ofstream out(path, std::ios::binary);
-    out << actual;
-    return ::testing::AssertionFailure() << "rewrote " << path << "; review the diff and run again";
-  }
-  std::ifstream probe(path);
-  if (!probe) return ::testing::AssertionFailure() << "no golden file " << path << " (run with CHART_UPDATE_GOLDEN=1)";
-  return sameLines(readFile(path), actual);
+  return golden::matchesGolden("gfx", name, actual);
 }
 
 core::KyLogFont font(int32_t height, const char16_t* face) {
