@@ -1381,7 +1381,10 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Script objects (each cache holds one reference per entry).
   com::ComPtr<IUnknown> m_OwnScriptObject;
+  /// Not counted: the wrapper holds the chart and clears this when it goes, so a count here
+  /// would keep both alive.
   IUnknown* m_BoundScriptObject = nullptr;
+  /// The bound object or the own one, which hold it already.
   IUnknown* m_ScriptObjectInUse = nullptr;
   std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_SeriesScriptObjects;
   std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_PointScriptObjects;
@@ -1450,8 +1453,10 @@ class Chart : public com::ObjectRoot<Chart>,
     bool published = false;
   };
   std::array<ScrollBarState, 3> m_scrollBars{};
+  /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
   ChartCustomModel* m_CustomModel = nullptr;
-  IUnknown* m_seriesTitleProvider = nullptr;
+  /// Held while installed: the provider does not count its way back to the chart.
+  com::ComPtr<IUnknown> m_seriesTitleProvider;
   com::ComPtr<xmob::IXmobFactory> m_LanguageContext;
   com::ComPtr<IUnknown> m_Style;
   bool m_UpdatesSuspended = false;
@@ -1481,11 +1486,13 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
-  ChartAnimationState* m_animation = nullptr;
+  /// The entrance animation driver while one runs; the chart owns it.
+  std::unique_ptr<ChartAnimationState> m_animation;
   /// An animation was in progress at the last paint.
   bool m_animationRunning = false;
-  IUnknown* m_paintDeadline = nullptr;
-  IUnknown* m_markupTagger = nullptr;
+  /// Installed for a timed test render or a markup paint, held while installed.
+  com::ComPtr<IUnknown> m_paintDeadline;
+  com::ComPtr<IUnknown> m_markupTagger;
   int32_t m_paintMode = 0;
   bool m_RegisteredWithService = false;
   ChartChangeLog m_ChartChangeLog;
