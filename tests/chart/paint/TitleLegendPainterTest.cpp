@@ -55,7 +55,7 @@ TEST_F(TitleLegendPainterTest, FiveItemsInAnAreaOfThreeColumnsTakeTwoRows) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
   core::KyLogFont font;
   ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
-  ChartLegendPainter painter(engine);
+  ChartLegendPainter painter(engine.paintContext(target.get(), false));
   painter.layout(target.get(), font);
   ASSERT_EQ(painter.entries().size(), 5u);
   const int32_t s = engine.twoPixelsScaled();
@@ -143,7 +143,7 @@ TEST_F(TitleLegendPainterTest, LegendEntriesFollowTheLegendOrderAndTheSampleRule
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
     core::KyLogFont font;
     ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
-    ChartLegendPainter painter(engine);
+    ChartLegendPainter painter(engine.paintContext(target.get(), false));
     painter.layout(target.get(), font);
     std::vector<int32_t> indexes;
     for (const LegendEntry& entry : painter.entries()) {
@@ -167,7 +167,7 @@ TEST_F(TitleLegendPainterTest, SeriesHiddenFromTheLegendHaveNoEntry) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
   core::KyLogFont font;
   ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
-  ChartLegendPainter painter(engine);
+  ChartLegendPainter painter(engine.paintContext(target.get(), false));
   painter.layout(target.get(), font);
   std::vector<int32_t> indexes;
   for (const LegendEntry& entry : painter.entries()) indexes.push_back(entry.index);
@@ -189,7 +189,7 @@ TEST_F(TitleLegendPainterTest, TrendLinesShownInTheLegendFollowTheSeriesEvenWhen
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
   core::KyLogFont font;
   ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
-  ChartLegendPainter painter(engine);
+  ChartLegendPainter painter(engine.paintContext(target.get(), false));
   painter.layout(target.get(), font);
 
   struct Expected {
