@@ -8,6 +8,7 @@
 #include "annotations/ChartTrendlinesObject.h"
 #include "paint/PaintLayers.h"
 #include "painters/ChartLegendPainter.h"
+#include "painters/LegendPainter.h"
 #include "platform/core/Font.h"
 
 namespace chart {
@@ -231,6 +232,27 @@ TEST_F(TitleLegendPainterTest, MonochromeLegendIsWhiteWithBlackFrameTextsAndHatc
   bool hatched = false;
   for (const std::string& line : test::logOf(target.get())) hatched = hatched || line.find("hatch(") != std::string::npos;
   EXPECT_TRUE(hatched);
+}
+
+TEST_F(TitleLegendPainterTest, ALegendPaintedWithoutThePassBrushesHatchesAsAFreshPassWould) {
+  com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 600, 400));
+  Chart& engine = body(chart);
+  AreaPlacementHolder& legend = engine.areasLayout().legendHolder();
+  legend.outerRect = legend.contentRect = core::Rect(0, 0, 300, 100);
+
+  com::ComPtr<grphcs::IGraphics> own = recordingTarget(600, 400);
+  PaintContext context = engine.paintContext(own.get(), true);
+  context.monochromeBrushes = nullptr;
+  LegendPainter(context).paint();
+
+  engine.refreshPaintState();
+  com::ComPtr<grphcs::IGraphics> shared = recordingTarget(600, 400);
+  engine.paintLegend(shared.get(), true);
+
+  const std::vector<std::string>& log = test::logOf(own.get());
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                          [](const std::string& line) { return line.find("hatch(") != std::string::npos; }));
+  EXPECT_EQ(log, test::logOf(shared.get()));
 }
 
 }  // namespace
