@@ -8,6 +8,7 @@
 #include "engine/ChartTypes.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartAnimationState.h"
 #include "paint/ScatterAxisContext.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/com/ConnectionEnumerators.h"

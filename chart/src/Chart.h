@@ -26,10 +26,10 @@
 //   Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
 //   Chart_calculation.cpp the operations of IChart that answer from the calculation
 //   Chart_pending.cpp     the operations of IChart that are not built yet
-//   Chart_paint.cpp       the layered paint: paint layers, their callbacks, single-pass paints
-//   Chart_typedispatch.cpp  the chart body by chart type and the renderer registry
-//   Chart_plotarea.cpp    the plot area in one pass or as the background layer, area borders
-//   Chart_titlelegend.cpp the title and the legend
+//   Chart_paint.cpp       the layered paint: paint layers, their callbacks, single-pass paints,
+//                         and the painting entry points that forward to painters/
+//   Chart_paintsource.cpp what painters read of the chart (ChartSource) and their paint context
+//   Chart_typedispatch.cpp  the renderer registry and the series by display index
 //   Chart_picture.cpp     drawing into a foreign target and into a picture
 #include <array>
 #include <cstdint>
@@ -56,6 +56,7 @@
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
 #include "paint/MonochromeBrushCache.h"
+#include "paint/PaintContext.h"
 #include "paint/TypeRenderer.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
@@ -100,7 +101,8 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartSubObjectSite,
               public BinarySerializable,
               public core::PersistentObject,
-              public LanguageStrings {
+              public LanguageStrings,
+              public ChartSource {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
       com::entry<Chart, IChart>(),
@@ -1176,13 +1178,18 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
 
-  // Painting. Painters take the target and the monochrome flag and report nothing; parts whose
-  // painters are not built yet are left out of the picture.
+  // Painting. Painters (painters/) read the chart through a PaintContext that the chart builds
+  // for each call; the members below are the entry points that other parts and tests call, and
+  // forward to the painter that does the work. Parts whose painters are not built yet are left
+  // out of the picture.
 
   /// Black-and-white output: backgrounds white, frames and texts black, fills hatched. The flag
   /// is the one the single-pass paints and the draws into a foreign target read.
   bool isMonochrome() const { return m_paintPassFlag; }
   void setMonochrome(bool value) { m_paintPassFlag = value; }
+  /// What one painter call reads: target, flag, this chart as its source, the own calculation
+  /// and the monochrome brushes of the pass (Chart_paintsource.cpp).
+  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome);
   /// Builds every empty slot of the layer table for a paint of rect (Chart_paint.cpp).
   void paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached);
   /// Refreshes the cached numbers of the value cells in use before the body is painted.
@@ -1195,25 +1202,24 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintLayerOverData(grphcs::IGraphics* target, bool monochrome);
   void paintLayerCustom(grphcs::IGraphics* target, bool monochrome);
   /// The series of the current chart type through its painter or its registered renderer
-  /// (Chart_typedispatch.cpp); a type with neither draws nothing.
+  /// (paint/TypeDispatch.h); a type with neither draws nothing.
   void drawByChartType(grphcs::IGraphics* target, bool monochrome);
   /// False (nothing registered) for a null renderer or one that does not accept the type.
   bool registerTypeRenderer(int32_t type, TypeRendererRef renderer);
-  /// The renderer of the current chart type when it still accepts the type; empty otherwise.
-  TypeRendererRef findTypeRenderer();
   /// The calculation's series count while a display order is in force, else the series in use.
   int32_t getSeriesCount();
   /// The series at a display index (negative: the summary series); null outside.
   const SeriesData* getSeries(int32_t displayIndex);
-  /// The plot area in one pass (Chart_plotarea.cpp); nothing for a chart without data.
+  /// The plot area in one pass (painters/PlotAreaPainter.h); nothing for a chart without data.
+  /// An interactive paint that got through ends the pending layout pass.
   void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
   /// The background layer: fill, frame and what lies under the data.
   void paintPlotBackground(grphcs::IGraphics* target, bool monochrome);
-  /// Frames rect (its last pixels inside) by the border's kind and width, turned by angle
-  /// (radians) about its centre; unknown kinds draw nothing.
+  /// Frames rect by the border's kind (painters/AreaBorderPainter.h).
   void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border, const core::Rect& rect,
                       uint32_t background, uint32_t borderColor, double angle);
-  /// The title and the legend in their areas (Chart_titlelegend.cpp).
+  /// The title and the legend in their areas (painters/TitlePainter.h, painters/LegendPainter.h);
+  /// a legend paint with a target leaves no legend layout pending.
   void paintTitle(grphcs::IGraphics* target, bool monochrome);
   void paintLegend(grphcs::IGraphics* target, bool monochrome);
   /// The legend content rectangle (source, or the own layout's) less the host's scroll bar when
@@ -1234,15 +1240,45 @@ class Chart : public com::ObjectRoot<Chart>,
   /// is not finite is refused.
   void storeRendererParameter(double value);
   double rendererParameter() const { return m_props.FunnelNeckHeight; }
-  int32_t seriesCountInUse() const { return m_seriesInUse->size(); }
-  int32_t pointCountInUse() const { return m_pointsInUse->size(); }
-  int32_t activeSeriesInUse() const { return *m_activeSeriesInUse; }
-  int32_t activePointInUse() const { return *m_activePointInUse; }
-  /// The point record of the data in use; null outside.
-  const PointData* pointInUse(int32_t index) const;
-  bool isInteractive() const { return m_interactive; }
-  bool isDrawingToForeignTarget() const { return m_foreignTarget; }
-  int32_t paintMode() const { return m_paintMode; }
+
+  // ChartSource: what painters read (Chart_paintsource.cpp; the one-line readers here).
+  int32_t compatibilityVersion() const override;
+  const ChartProperties& properties() const override { return m_props; }
+  IUnknown* styleObject() const override { return m_Style.get(); }
+  double scaleFactor() const override { return m_ScaleFactor; }
+  HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
+  HRESULT legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
+  tql::WString titleText() const override;
+  tql::WString currentLanguageCode() const override;
+  const AreaPlacementHolder& titleArea() const override;
+  const AreaPlacementHolder& legendArea() const override;
+  const AreaPlacementHolder& plotArea() const override;
+  const core::Rect& chartRect() const override { return m_AreasLayout.bounds(); }
+  int32_t seriesCountInUse() const override { return m_seriesInUse->size(); }
+  int32_t pointCountInUse() const override { return m_pointsInUse->size(); }
+  int32_t activeSeriesInUse() const override { return *m_activeSeriesInUse; }
+  int32_t activePointInUse() const override { return *m_activePointInUse; }
+  const SeriesData* renderSeries(int32_t series) const override;
+  const SeriesData* summaryRenderSeries() const override { return m_summaryInUse; }
+  const PointData* pointInUse(int32_t index) const override;
+  int32_t displayedSeriesCount() const override;
+  const SeriesData* displayedSeries(int32_t displayIndex) const override;
+  core::Numeric baseValue() const override;
+  bool pointsConnected() const override;
+  bool legendOrderReversed() const override;
+  const TrendlineMap& trendlines() const override { return m_trendlines; }
+  bool hasSeriesTitleProvider() const override { return static_cast<bool>(m_seriesTitleProvider); }
+  int32_t legendFirstVisibleItem() const override;
+  std::optional<int32_t> hostScrollBarWidth() const override;
+  std::optional<int32_t> customLegendHeadingHeight() const override;
+  /// The renderer of the current chart type when it still accepts the type; empty otherwise.
+  TypeRendererRef findTypeRenderer() const override;
+  bool isInteractive() const override { return m_interactive; }
+  bool isDrawingToForeignTarget() const override { return m_foreignTarget; }
+  bool isDrawingOnTemporaryLayout() const override { return m_temporaryLayout; }
+  bool isReportingPictureScrollBars() const override { return m_pictureScrollBars; }
+  int32_t paintMode() const override { return m_paintMode; }
+
   /// Draws the chart into a foreign target with a temporary area layout and calculation state,
   /// which are swapped back afterwards, also when an exception passes (Chart_picture.cpp).
   void drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom);
@@ -1381,7 +1417,10 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Script objects (each cache holds one reference per entry).
   com::ComPtr<IUnknown> m_OwnScriptObject;
+  /// Not counted: the wrapper holds the chart and clears this when it goes, so a count here
+  /// would keep both alive.
   IUnknown* m_BoundScriptObject = nullptr;
+  /// The bound object or the own one, which hold it already.
   IUnknown* m_ScriptObjectInUse = nullptr;
   std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_SeriesScriptObjects;
   std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_PointScriptObjects;
@@ -1450,8 +1489,10 @@ class Chart : public com::ObjectRoot<Chart>,
     bool published = false;
   };
   std::array<ScrollBarState, 3> m_scrollBars{};
+  /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
   ChartCustomModel* m_CustomModel = nullptr;
-  IUnknown* m_seriesTitleProvider = nullptr;
+  /// Held while installed: the provider does not count its way back to the chart.
+  com::ComPtr<IUnknown> m_seriesTitleProvider;
   com::ComPtr<xmob::IXmobFactory> m_LanguageContext;
   com::ComPtr<IUnknown> m_Style;
   bool m_UpdatesSuspended = false;
@@ -1481,11 +1522,13 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
-  ChartAnimationState* m_animation = nullptr;
+  /// The entrance animation driver while one runs; the chart owns it.
+  std::unique_ptr<ChartAnimationState> m_animation;
   /// An animation was in progress at the last paint.
   bool m_animationRunning = false;
-  IUnknown* m_paintDeadline = nullptr;
-  IUnknown* m_markupTagger = nullptr;
+  /// Installed for a timed test render or a markup paint, held while installed.
+  com::ComPtr<IUnknown> m_paintDeadline;
+  com::ComPtr<IUnknown> m_markupTagger;
   int32_t m_paintMode = 0;
   bool m_RegisteredWithService = false;
   ChartChangeLog m_ChartChangeLog;

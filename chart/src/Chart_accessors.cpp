@@ -167,8 +167,8 @@ void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_L
 bool Chart::getAutoTransposition() { return m_props.AutoTransposition; }
 bool Chart::getLegendAreaScrolling() { return m_props.LegendAreaScrolling; }
 void Chart::setLegendAreaScrolling(bool value) { m_props.LegendAreaScrolling = value; }
-void Chart::setSeriesTitleProvider(IUnknown* provider) { m_seriesTitleProvider = provider; }
-IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider; }
+void Chart::setSeriesTitleProvider(IUnknown* provider) { m_seriesTitleProvider = com::ComPtr<IUnknown>(provider); }
+IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider.get(); }
 bool Chart::getValuesNotStored() { return m_ValuesNotStored; }
 bool Chart::getSeriesDesign() { return m_SeriesDesign; }
 bool Chart::getPointsDesign() { return m_PointsDesign; }
@@ -179,7 +179,7 @@ IUnknown* Chart::getGaugeChartQualityBands() { return m_GaugeChartQualityBands.g
 bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
 tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
 ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
-IUnknown* Chart::getMarkupTagger() { return m_markupTagger; }
+IUnknown* Chart::getMarkupTagger() { return m_markupTagger.get(); }
 
 // Zoom, scroll bars and the host's view.
 
@@ -239,7 +239,7 @@ bool Chart::getLayoutScrolling() { return m_layoutScrolling; }
 bool Chart::getHostFlag() { return m_hostFlag; }
 void Chart::setHostFlag(bool value) { m_hostFlag = value; }
 bool Chart::getValuesPristine() { return m_ValuesPristine; }
-ChartAnimationState* Chart::getAnimationDriver() { return m_animation; }
+ChartAnimationState* Chart::getAnimationDriver() { return m_animation.get(); }
 
 void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[0] = rect; }
 void Chart::setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[1] = rect; }

@@ -121,7 +121,7 @@ uint32_t Chart::allowedAnimationEffects() {
 }
 
 
-void Chart::setPaintDeadline(IUnknown* deadline) { m_paintDeadline = deadline; }
-void Chart::setMarkupTagger(IUnknown* tagger) { m_markupTagger = tagger; }
+void Chart::setPaintDeadline(IUnknown* deadline) { m_paintDeadline = com::ComPtr<IUnknown>(deadline); }
+void Chart::setMarkupTagger(IUnknown* tagger) { m_markupTagger = com::ComPtr<IUnknown>(tagger); }
 
 }  // namespace chart

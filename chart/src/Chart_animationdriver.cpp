@@ -35,14 +35,12 @@ void Chart::startAnimation() {
   driver->setDuration(1.0);
   com::ComPtr<host::Timeline> timeline = factory->createTimeline(driver.get());
   driver->setTimeline(timeline.get());
-  m_animation = driver.release();
+  m_animation = std::move(driver);
 }
 
 void Chart::stopAnimation() {
   // Detached first: the driver's end may reach back into the chart.
-  ChartAnimationState* driver = m_animation;
-  m_animation = nullptr;
-  delete driver;
+  std::unique_ptr<ChartAnimationState> driver = std::move(m_animation);
 }
 
 void Chart::animationTick(int32_t word, const core::Rect* plotRect) {

@@ -39,7 +39,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     ChartCalculator& calculator = m_chart.calculator();
     calculator.classifyPointValues();
     calculator.preparePointData();
-    ChartLegendPainter painter(m_chart);
+    ChartLegendPainter painter(m_chart.paintContext(target, false));
     painter.layout(target, font);
     metrics.itemCount = static_cast<int32_t>(painter.entries().size());
     metrics.widestTextWidth = painter.widestText();

@@ -1,7 +1,8 @@
 #include "Chart.h"
 
 // The layered paint that the host's control composes: the six paint layers, the callbacks of
-// the four light layers, the preparation of the data for the body, and the single-pass paints.
+// the four light layers, the preparation of the data for the body, the single-pass paints, and
+// the chart's painting entry points, which hand a paint context to the painter of each part.
 
 #include <memory>
 
@@ -9,14 +10,23 @@
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "paint/PaintLayers.h"
+#include "paint/TypeDispatch.h"
+#include "painters/AreaBorderPainter.h"
+#include "painters/LegendPainter.h"
+#include "painters/PlotAreaPainter.h"
+#include "painters/ShadedFramePainter.h"
+#include "painters/TitlePainter.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
 namespace {
 
 namespace ct = chart_type;
+
+constexpr std::size_t kLegendScrollBar = static_cast<std::size_t>(host::kScrollBarLegend);
 
 /// Offscreen surfaces draw with the best anti-aliasing and the text rendering of layers.
 constexpr int32_t kSurfaceTextRenderingMode = 4;
@@ -157,6 +167,70 @@ void Chart::monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase
 
 void Chart::getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
   monochromeBrushFor(color, brush);
+}
+
+void Chart::paintTitle(grphcs::IGraphics* target, bool monochrome) {
+  TitlePainter(paintContext(target, monochrome)).paint();
+}
+
+void Chart::paintLegend(grphcs::IGraphics* target, bool monochrome) {
+  if (!target) return;
+  LegendPainter(paintContext(target, monochrome)).paint();
+  m_LegendLayoutPending = false;
+}
+
+void Chart::legendItemsRect(core::Rect& out, const core::Rect* source) {
+  out = LegendPainter::itemsRect(*this, source);
+}
+
+bool Chart::computeLegendScrolling() {
+  ScrollBarState& bar = m_scrollBars[kLegendScrollBar];
+  const LegendScrollRange range = LegendPainter(paintContext(nullptr, false)).computeScrolling();
+  // Rows that fit reset only the first item; the last index and the page stay as they were.
+  if (range.measured && !range.needed) {
+    bar.first = 0;
+    return false;
+  }
+  bar.last = range.last;
+  bar.page = range.page;
+  bar.first = range.first;
+  return range.needed;
+}
+
+int32_t Chart::twoPixelsScaled() { return LegendPainter::twoPixelsScaled(*this); }
+
+bool Chart::measureLegendItems(int32_t, int32_t& maxTextWidth, int32_t& lineHeight, grphcs::IGraphics* target) {
+  return LegendPainter(paintContext(target, false)).measureItems(maxTextWidth, lineHeight);
+}
+
+void Chart::measureLegendItemHeight(int32_t textWidth, int32_t, int32_t& maxHeight, grphcs::IGraphics* target) {
+  LegendPainter(paintContext(target, false)).measureItemHeight(textWidth, maxHeight);
+}
+
+void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
+  const bool painted = PlotAreaPainter(paintContext(target, monochrome)).paint();
+  if (painted && m_interactive) {
+    m_LayoutPassPending = false;
+    m_LegendLayoutPending = true;
+  }
+}
+
+void Chart::paintPlotBackground(grphcs::IGraphics* target, bool monochrome) {
+  PlotAreaPainter(paintContext(target, monochrome)).paintBackground();
+}
+
+void Chart::drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border, const core::Rect& rect,
+                           uint32_t background, uint32_t borderColor, double angle) {
+  AreaBorderPainter(target).draw(border, rect, background, borderColor, angle);
+}
+
+void Chart::drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count, uint32_t color,
+                            int32_t percent) {
+  ShadedFramePainter(target).draw(rects, count, color, percent);
+}
+
+void Chart::drawByChartType(grphcs::IGraphics* target, bool monochrome) {
+  chart::drawByChartType(paintContext(target, monochrome));
 }
 
 }  // namespace chart

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "Chart.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartSource.h"
+#include "painters/AreaBorderPainter.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -13,10 +14,10 @@
 
 namespace chart {
 
-uint32_t fillAndFrameArea(Chart& chart, grphcs::IGraphics* target, const AreaAppearance& area, bool monochrome,
-                          MonochromeBorder monochromeBorder, bool fill, bool frame) {
+uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target, const AreaAppearance& area,
+                          bool monochrome, MonochromeBorder monochromeBorder, bool fill, bool frame) {
   uint32_t background = 0;
-  resolveStyleColor(background, area.backColor, chart.getStyle(), core::kInvalidKyStyleEntryId);
+  resolveStyleColor(background, area.backColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
   if (monochrome) background |= 0x00FFFFFFu;
   if (!target) return background;
   if (fill && !area.transparent) {
@@ -25,15 +26,15 @@ uint32_t fillAndFrameArea(Chart& chart, grphcs::IGraphics* target, const AreaApp
   }
   if (!frame) return background;
   uint32_t borderColor = 0;
-  resolveStyleColor(borderColor, area.borderColor, chart.getStyle(), core::kInvalidKyStyleEntryId);
+  resolveStyleColor(borderColor, area.borderColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
   if (monochrome)
     borderColor = monochromeBorder == MonochromeBorder::OpaqueBlack ? 0xFF000000u : (borderColor & 0xFF000000u);
   core::KyBorderDescription border;
   border.style = 0;
   border.width = 0;
   if (host::AppEnvironment* environment = getAppEnvironment())
-    environment->styleBorder(area.border, chart.getStyle(), border);
-  chart.drawAreaBorder(target, border, area.outer, background, borderColor, 0.0);
+    environment->styleBorder(area.border, chart.styleObject(), border);
+  AreaBorderPainter(target).draw(border, area.outer, background, borderColor, 0.0);
   return background;
 }
 

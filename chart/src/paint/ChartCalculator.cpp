@@ -140,7 +140,7 @@ void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
   layoutCurrent(target);
   computeAxisAnchors();
   publishScaleAxisLines();
-  if (TypeRendererRef renderer = chart->findTypeRenderer()) renderer->afterRecalculate(*this);
+  if (TypeRendererRef renderer = chart->findTypeRenderer()) renderer->afterRecalculate(*chart);
 }
 
 void ChartCalculator::finishScale() {

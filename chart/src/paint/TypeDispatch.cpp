@@ -1,5 +1,9 @@
 #include "paint/TypeDispatch.h"
 
+#include "engine/ChartProperties.h"
+#include "paint/PaintContext.h"
+#include "paint/TypeRenderer.h"
+
 namespace chart {
 
 BodyPainter bodyPainterFor(int32_t type) {
@@ -18,6 +22,20 @@ BodyPainter bodyPainterFor(int32_t type) {
 
 bool isSurfacePainter(BodyPainter painter) {
   return painter == BodyPainter::WireframeSurface || painter == BodyPainter::Surface;
+}
+
+void drawByChartType(const PaintContext& context) {
+  if (!context.target) return;
+  // The markup groups around the chart come from the markup tagger, which this build does not
+  // have yet; without a tagger there are none.
+  const BodyPainter painter = bodyPainterFor(context.chart->properties().ChartType);
+  if (painter == BodyPainter::Renderer) {
+    if (TypeRendererRef renderer = context.chart->findTypeRenderer()) renderer->paint(context);
+    return;
+  }
+  // The painters of the chart-type families (line, area and column; bars; pie; stock; the
+  // isometric graphs; the surfaces; radar; gauge; donut) are not built yet: their series are
+  // not drawn, and the rest of the chart is painted around them.
 }
 
 }  // namespace chart

@@ -4,6 +4,8 @@
 
 namespace chart {
 
+struct PaintContext;
+
 /// The painter families of the chart body; Renderer means the renderer object registered for
 /// the type (the funnels, and whatever a value outside the known types asks for).
 enum class BodyPainter : int32_t {
@@ -25,5 +27,10 @@ BodyPainter bodyPainterFor(int32_t chartType);
 
 /// The surface families draw only with at least one series and one point.
 bool isSurfacePainter(BodyPainter painter);
+
+/// The series of the chart's current type through the family's painter or the renderer
+/// registered for the type; nothing without a target, and nothing yet for the families whose
+/// painters are not built.
+void drawByChartType(const PaintContext& context);
 
 }  // namespace chart

@@ -2,8 +2,9 @@
 
 #include <cassert>
 
-#include "Chart.h"
-#include "paint/ChartCalculator.h"
+#include "engine/ChartProperties.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartSource.h"
 
 namespace chart {
 
@@ -15,31 +16,32 @@ TypeRenderer::~TypeRenderer() { assert(m_refCount.load() == 0 && "a type rendere
 
 bool TypeRenderer::supportsChartType(int32_t type) const { return type == getChartType(); }
 
-void TypeRenderer::setParameters(Chart& chart) { m_parameter = chart.rendererParameter(); }
+void TypeRenderer::setParameters(const ChartSource& chart) { m_parameter = chart.properties().FunnelNeckHeight; }
 
-void TypeRenderer::getParameters(Chart& chart) { chart.storeRendererParameter(m_parameter); }
+double TypeRenderer::getParameters() const { return m_parameter; }
 
-void TypeRenderer::afterRecalculate(ChartCalculator& state) {
-  if (!state.chart) return;
-  setParameters(*state.chart);
-  layout(state.chart->areasLayout().bounds());
+void TypeRenderer::afterRecalculate(const ChartSource& chart) {
+  setParameters(chart);
+  layout(chart.chartRect());
 }
 
-int32_t TypeRenderer::getSeriesCount(Chart* chart) const { return chart ? chart->getSeriesCount() : 0; }
-
-const SeriesData* TypeRenderer::getSeriesAt(Chart* chart, int32_t index) const {
-  return chart ? chart->getSeries(index) : nullptr;
+int32_t TypeRenderer::getSeriesCount(const ChartSource* chart) const {
+  return chart ? chart->displayedSeriesCount() : 0;
 }
 
-int32_t TypeRenderer::getPointCount(Chart* chart) const { return chart ? chart->pointCountInUse() : 0; }
+const SeriesData* TypeRenderer::getSeriesAt(const ChartSource* chart, int32_t index) const {
+  return chart ? chart->displayedSeries(index) : nullptr;
+}
 
-int32_t TypeRenderer::collectPointValues(Chart* chart, int32_t point, std::vector<double>& values) const {
+int32_t TypeRenderer::getPointCount(const ChartSource* chart) const { return chart ? chart->pointCountInUse() : 0; }
+
+int32_t TypeRenderer::collectPointValues(const ChartSource* chart, int32_t point, std::vector<double>& values) const {
   if (!chart) return 0;
-  const double base = chart->getBaseValue().toDouble();
+  const double base = chart->baseValue().toDouble();
   int32_t count = 0;
   const int32_t series = chart->seriesCountInUse();
   for (int32_t i = 0; i < series; ++i) {
-    const SeriesData* record = chart->getRenderSeries(i);
+    const SeriesData* record = chart->renderSeries(i);
     if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) continue;
     const ChartValueData& cell = record->Values[static_cast<std::size_t>(point)];
     if (!cell.HasNumber) continue;
@@ -49,10 +51,10 @@ int32_t TypeRenderer::collectPointValues(Chart* chart, int32_t point, std::vecto
   return count;
 }
 
-const PointData* TypeRenderer::getPointAt(Chart* chart, int32_t index) const {
+const PointData* TypeRenderer::getPointAt(const ChartSource* chart, int32_t index) const {
   return chart ? chart->pointInUse(index) : nullptr;
 }
 
-int32_t TypeRenderer::getActivePoint(Chart* chart) const { return chart ? chart->activePointInUse() : -1; }
+int32_t TypeRenderer::getActivePoint(const ChartSource* chart) const { return chart ? chart->activePointInUse() : -1; }
 
 }  // namespace chart

@@ -14,14 +14,15 @@ struct IGraphics;
 
 namespace chart {
 
-class Chart;
-class ChartCalculator;
+class ChartSource;
 class PointData;
 class SeriesData;
+struct PaintContext;
 
 /// A reference-counted renderer of one chart type. The count starts at 0: whoever takes the
 /// first reference calls addRef, and the holder that brings it back to 0 destroys the object.
-/// The parameter value travels between the renderer and the chart's first funnel setting.
+/// The parameter value travels between the renderer and the chart's first funnel setting. A
+/// renderer reads the chart only through its ChartSource and the paint context.
 class TypeRenderer {
  public:
   virtual int32_t getRefCount() const;
@@ -33,9 +34,9 @@ class TypeRenderer {
   /// True for the renderer's own type.
   virtual bool supportsChartType(int32_t type) const;
   /// Takes the parameter from the chart.
-  virtual void setParameters(Chart& chart);
-  /// Writes the parameter into the chart.
-  virtual void getParameters(Chart& chart);
+  virtual void setParameters(const ChartSource& chart);
+  /// The parameter that the chart stores when it registers the renderer.
+  virtual double getParameters() const;
   virtual bool supportsSplines() const { return false; }
   virtual bool supportsSemitransparency() const { return false; }
   virtual int32_t getBaseShadeLevel() const { return 255; }
@@ -43,20 +44,22 @@ class TypeRenderer {
   virtual bool supportsFeature() const = 0;
   virtual bool isPieLike() const = 0;
   virtual bool drawsFilledShapes() const { return true; }
-  /// The end of a recalculation: the parameters from the state's chart, then the layout in its
+  /// The end of the chart's recalculation: the parameters from the chart, then the layout in its
   /// chart rectangle.
-  virtual void afterRecalculate(ChartCalculator& state);
-  virtual void paint(Chart& chart, grphcs::IGraphics* target, bool monochrome) = 0;
+  virtual void afterRecalculate(const ChartSource& chart);
+  /// Draws the type's series with the context's target and monochrome flag.
+  virtual void paint(const PaintContext& context) = 0;
   virtual void layout(const core::Rect& chartRect) = 0;
-  /// Series and points of the data in use; 0 or null without a chart or out of range.
-  virtual int32_t getSeriesCount(Chart* chart) const;
-  virtual const SeriesData* getSeriesAt(Chart* chart, int32_t index) const;
-  virtual int32_t getPointCount(Chart* chart) const;
+  /// Series (in display order) and points of the data in use; 0 or null without a chart or out
+  /// of range.
+  virtual int32_t getSeriesCount(const ChartSource* chart) const;
+  virtual const SeriesData* getSeriesAt(const ChartSource* chart, int32_t index) const;
+  virtual int32_t getPointCount(const ChartSource* chart) const;
   /// The point's value minus the base value of every series with a number there; the count.
-  virtual int32_t collectPointValues(Chart* chart, int32_t point, std::vector<double>& values) const;
-  virtual const PointData* getPointAt(Chart* chart, int32_t index) const;
+  virtual int32_t collectPointValues(const ChartSource* chart, int32_t point, std::vector<double>& values) const;
+  virtual const PointData* getPointAt(const ChartSource* chart, int32_t index) const;
   /// The chart's ActivePoint of the data in use; -1 without a chart.
-  virtual int32_t getActivePoint(Chart* chart) const;
+  virtual int32_t getActivePoint(const ChartSource* chart) const;
 
  protected:
   TypeRenderer() = default;

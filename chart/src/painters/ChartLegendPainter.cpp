@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "Chart.h"
 #include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "engine/SeriesData.h"
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
-#include "module/ProcessServices.h"
+#include "paint/ChartCalculator.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -31,17 +32,18 @@ bool isLineChartType(int32_t type) {
 
 }  // namespace
 
-ChartLegendPainter::ChartLegendPainter(Chart& chart) : m_chart(chart) {
-  const int32_t version = compatibilityVersion();
-  const int32_t type = chart.getChartType();
+ChartLegendPainter::ChartLegendPainter(const PaintContext& context)
+    : m_chart(*context.chart), m_calculation(*context.calculation) {
+  const int32_t version = m_chart.compatibilityVersion();
+  const int32_t type = m_chart.properties().ChartType;
   m_legacy = version <= kLegacyVersion;
   m_lineChart = !m_legacy && isLineChartType(type);
-  m_pointsConnected = chart.isPointsConnectionOn();
+  m_pointsConnected = m_chart.pointsConnected();
 }
 
 void ChartLegendPainter::layout(grphcs::IGraphics* target, const core::KyLogFont& font) {
   addSeriesEntries(target, font);
-  if (m_chart.isLegendOrderReversed()) std::reverse(m_entries.begin(), m_entries.end());
+  if (m_chart.legendOrderReversed()) std::reverse(m_entries.begin(), m_entries.end());
   addTrendlineEntries(target, font);
   m_lineHeight = 0;
   if (target) {
@@ -80,13 +82,13 @@ bool ChartLegendPainter::isSeriesInLegend(const SeriesData& series, int32_t inde
 }
 
 bool ChartLegendPainter::isSeriesDrawn(int32_t series) const {
-  const SeriesExtremes* extremes = m_chart.calculator().seriesExtremes(series);
+  const SeriesExtremes* extremes = m_calculation.seriesExtremes(series);
   // A series the last calculation did not see is not left out by it either.
   return !extremes || extremes->displayed;
 }
 
 int32_t ChartLegendPainter::displayPosition(int32_t series) const {
-  const ChartCalculator& state = m_chart.calculator();
+  const ChartCalculator& state = m_calculation;
   if (series < 0) return -1;
   if (!state.summarySeriesShown && !state.seriesHidden) return series;
   const auto found = std::find(state.displayOrder.begin(), state.displayOrder.end(), series);
@@ -95,7 +97,7 @@ int32_t ChartLegendPainter::displayPosition(int32_t series) const {
 }
 
 void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry) const {
-  const int32_t type = m_chart.getChartType();
+  const int32_t type = m_chart.properties().ChartType;
   const bool sample = m_lineChart || (!m_legacy && series.GraphicalRepresentationType == 1 && type >= ct::Column &&
                                       type <= ct::StackedBar3D);
   if (!sample) {
@@ -115,17 +117,17 @@ void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, b
 }
 
 void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
-  const int32_t type = m_chart.getChartType();
+  const int32_t type = m_chart.properties().ChartType;
   const int32_t seriesCount = m_chart.seriesCountInUse();
   const int32_t pointCount = m_chart.pointCountInUse();
-  const tql::WString language = m_chart.currentLanguage();
-  const bool grouped = m_chart.calculator().summarySeriesShown;
+  const tql::WString language = m_chart.currentLanguageCode();
+  const bool grouped = m_calculation.summarySeriesShown;
 
   if (type == ct::Stock || type == ct::OpenHighLowClose) {
     const int32_t active = m_chart.activeSeriesInUse();
     if (seriesCount <= 0 || pointCount <= 0 || active < 0 || active >= seriesCount) return;
     if (grouped && !isSeriesDrawn(active)) return;
-    const SeriesData* record = m_chart.getRenderSeries(active);
+    const SeriesData* record = m_chart.renderSeries(active);
     if (!record || !isSeriesInLegend(*record, -1)) return;
     LegendEntry entry;
     entry.text = record->getText(language.view());
@@ -140,7 +142,7 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
   if (type == ct::Scatter || type == ct::Bubble) return;
 
   for (int32_t i = 0; i < seriesCount; ++i) {
-    const SeriesData* record = m_chart.getRenderSeries(i);
+    const SeriesData* record = m_chart.renderSeries(i);
     if (!record) continue;
     const bool drawn = isSeriesDrawn(i);
     if (grouped && !drawn) continue;
@@ -154,7 +156,7 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
     addEntry(std::move(entry), target, font);
   }
   if (!grouped) return;
-  const SeriesData* summary = m_chart.getSummaryRenderSeries();
+  const SeriesData* summary = m_chart.summaryRenderSeries();
   if (!summary || !isSeriesInLegend(*summary, -1)) return;
   LegendEntry entry;
   const bool drawn = isSeriesDrawn(-1);
@@ -167,7 +169,7 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
 }
 
 void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
-  for (const auto& [seriesId, collection] : m_chart.getTrendlineMap()) {
+  for (const auto& [seriesId, collection] : m_chart.trendlines()) {
     com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(collection.get());
     if (!lines) continue;
     const uint32_t count = lines->count();
@@ -176,7 +178,7 @@ void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const co
       if (!line || !line->showInLegend()) continue;
       LegendEntry entry;
       const core::Color& color = line->color();
-      resolveStyleColor(entry.color, color.isAutomatic() ? line->autoColor() : color, m_chart.getStyle(),
+      resolveStyleColor(entry.color, color.isAutomatic() ? line->autoColor() : color, m_chart.styleObject(),
                         core::kInvalidKyStyleEntryId);
       // Automatic and alternating markers of trend lines come from the chart's automatic styles,
       // which this build does not have: they stay as given, and draw_marker draws neither.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "paint/PaintContext.h"
 #include "platform/core/Line.h"
 #include "platform/tql/BasicString.h"
 
@@ -16,7 +17,6 @@ struct IGraphics;
 
 namespace chart {
 
-class Chart;
 class SeriesData;
 
 /// One legend line.
@@ -42,11 +42,12 @@ struct LegendEntry {
   bool selected = false;
 };
 
-/// Built on the stack over a chart for one call of its user: layout once, then read the
-/// entries and their measures. The chart is borrowed and must outlive the painter.
+/// Built on the stack over a paint context for one call of its user: layout once, then read the
+/// entries and their measures. The context's chart and calculation are borrowed and must outlive
+/// the painter; its target is not used (layout takes the measuring target).
 class ChartLegendPainter {
  public:
-  explicit ChartLegendPainter(Chart& chart);
+  explicit ChartLegendPainter(const PaintContext& context);
 
   /// Builds and measures every entry with target and font: the series entries (reversed when the
   /// chart's legend order is reversed), then the trend-line entries; then the line height. A
@@ -70,7 +71,8 @@ class ChartLegendPainter {
   /// Marker, line and line-sample flag of a series entry by the sample decision.
   void decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry) const;
 
-  Chart& m_chart;
+  const ChartSource& m_chart;
+  const ChartCalculator& m_calculation;
   std::vector<LegendEntry> m_entries;
   int32_t m_widestText = 0;
   int32_t m_lineHeight = 0;

@@ -93,5 +93,37 @@ TEST_F(ChartAnimationTest, StoppingWithoutAnAnimationIsHarmlessAndHostObjectsAre
   chart->setPaintDeadline(nullptr);
 }
 
+/// The references an object has, read without changing them.
+uint32_t referencesOf(IUnknown* object) {
+  object->AddRef();
+  return object->Release();
+}
+
+TEST_F(ChartAnimationTest, InstalledHostObjectsAreHeldUntilReplaced) {
+  struct Case {
+    const char* name;
+    void (IChart::*install)(IUnknown*);
+  };
+  const Case cases[] = {
+      {"paint deadline", &IChart::setPaintDeadline},
+      {"markup tagger", &IChart::setMarkupTagger},
+      {"series title provider", &IChart::setSeriesTitleProvider},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    com::ComPtr<IChart> installed = createChart();
+    const uint32_t before = referencesOf(installed.get());
+    (chart.get()->*c.install)(installed.get());
+    EXPECT_EQ(referencesOf(installed.get()), before + 1);
+    (chart.get()->*c.install)(nullptr);
+    EXPECT_EQ(referencesOf(installed.get()), before);
+    // A chart that goes lets go of what it holds.
+    (chart.get()->*c.install)(installed.get());
+    chart = nullptr;
+    EXPECT_EQ(referencesOf(installed.get()), before);
+  }
+}
+
 }  // namespace
 }  // namespace chart::test

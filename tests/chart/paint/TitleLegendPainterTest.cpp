@@ -8,6 +8,7 @@
 #include "annotations/ChartTrendlinesObject.h"
 #include "paint/PaintLayers.h"
 #include "painters/ChartLegendPainter.h"
+#include "painters/LegendPainter.h"
 #include "platform/core/Font.h"
 
 namespace chart {
@@ -55,7 +56,7 @@ TEST_F(TitleLegendPainterTest, FiveItemsInAnAreaOfThreeColumnsTakeTwoRows) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
   core::KyLogFont font;
   ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
-  ChartLegendPainter painter(engine);
+  ChartLegendPainter painter(engine.paintContext(target.get(), false));
   painter.layout(target.get(), font);
   ASSERT_EQ(painter.entries().size(), 5u);
   const int32_t s = engine.twoPixelsScaled();
@@ -143,7 +144,7 @@ TEST_F(TitleLegendPainterTest, LegendEntriesFollowTheLegendOrderAndTheSampleRule
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
     core::KyLogFont font;
     ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
-    ChartLegendPainter painter(engine);
+    ChartLegendPainter painter(engine.paintContext(target.get(), false));
     painter.layout(target.get(), font);
     std::vector<int32_t> indexes;
     for (const LegendEntry& entry : painter.entries()) {
@@ -167,7 +168,7 @@ TEST_F(TitleLegendPainterTest, SeriesHiddenFromTheLegendHaveNoEntry) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
   core::KyLogFont font;
   ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
-  ChartLegendPainter painter(engine);
+  ChartLegendPainter painter(engine.paintContext(target.get(), false));
   painter.layout(target.get(), font);
   std::vector<int32_t> indexes;
   for (const LegendEntry& entry : painter.entries()) indexes.push_back(entry.index);
@@ -189,7 +190,7 @@ TEST_F(TitleLegendPainterTest, TrendLinesShownInTheLegendFollowTheSeriesEvenWhen
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
   core::KyLogFont font;
   ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
-  ChartLegendPainter painter(engine);
+  ChartLegendPainter painter(engine.paintContext(target.get(), false));
   painter.layout(target.get(), font);
 
   struct Expected {
@@ -231,6 +232,27 @@ TEST_F(TitleLegendPainterTest, MonochromeLegendIsWhiteWithBlackFrameTextsAndHatc
   bool hatched = false;
   for (const std::string& line : test::logOf(target.get())) hatched = hatched || line.find("hatch(") != std::string::npos;
   EXPECT_TRUE(hatched);
+}
+
+TEST_F(TitleLegendPainterTest, ALegendPaintedWithoutThePassBrushesHatchesAsAFreshPassWould) {
+  com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 600, 400));
+  Chart& engine = body(chart);
+  AreaPlacementHolder& legend = engine.areasLayout().legendHolder();
+  legend.outerRect = legend.contentRect = core::Rect(0, 0, 300, 100);
+
+  com::ComPtr<grphcs::IGraphics> own = recordingTarget(600, 400);
+  PaintContext context = engine.paintContext(own.get(), true);
+  context.monochromeBrushes = nullptr;
+  LegendPainter(context).paint();
+
+  engine.refreshPaintState();
+  com::ComPtr<grphcs::IGraphics> shared = recordingTarget(600, 400);
+  engine.paintLegend(shared.get(), true);
+
+  const std::vector<std::string>& log = test::logOf(own.get());
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                          [](const std::string& line) { return line.find("hatch(") != std::string::npos; }));
+  EXPECT_EQ(log, test::logOf(shared.get()));
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ class CountingRenderer final : public TypeRenderer {
   int32_t getChartType() const override { return m_type; }
   bool supportsFeature() const override { return false; }
   bool isPieLike() const override { return false; }
-  void paint(Chart&, grphcs::IGraphics*, bool monochrome) override {
+  void paint(const PaintContext& context) override {
     ++paints;
-    lastMonochrome = monochrome;
+    lastMonochrome = context.monochrome;
   }
   void layout(const core::Rect&) override {}
 

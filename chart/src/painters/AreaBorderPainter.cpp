@@ -1,23 +1,16 @@
-#include "Chart.h"
+#include "painters/AreaBorderPainter.h"
 
-// The plot area, painted in one pass or as the background layer of the layered paint, and the
-// frames of the title, legend and plot areas.
-
-#include <array>
 #include <cmath>
 
-#include "engine/ChartTypes.h"
 #include "module/ColorShading.h"
 #include "paint/AreaFrame.h"
-#include "paint/GraphicsClipGuard.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/grphcs/Pen.h"
 
 namespace chart {
 
 namespace {
-
-namespace ct = chart_type;
 
 constexpr int32_t kBorderSingle = 1;
 constexpr int32_t kBorderRaised = 2;
@@ -27,7 +20,6 @@ constexpr int32_t kBorderDoubleUnderline = 5;
 constexpr int32_t kBorderOverline = 7;
 constexpr int32_t kBorderDoubleFrame = 200;
 constexpr int32_t kEdgeShadePercent = 30;
-constexpr int32_t kInPlaceMode = 2;
 
 /// Turns points about a centre in single precision, as the frames have always been drawn.
 class Rotation {
@@ -58,9 +50,9 @@ core::Rect inset(const core::Rect& rect, int32_t by) {
 
 }  // namespace
 
-void Chart::drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border, const core::Rect& rect,
-                           uint32_t background, uint32_t borderColor, double angle) {
-  if (!target) return;
+void AreaBorderPainter::draw(const core::KyBorderDescription& border, const core::Rect& rect, uint32_t background,
+                             uint32_t borderColor, double angle) const {
+  if (!m_target) return;
   if (!std::isfinite(angle)) angle = 0.0;
   // Edges lie on the last pixels inside the area.
   const core::Rect r(rect.left, rect.top, addPixels(rect.right, -1), addPixels(rect.bottom, -1));
@@ -71,15 +63,15 @@ void Chart::drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescri
 
   switch (border.style) {
     case kBorderSingle:
-      drawRotatedRectangle(target, borderPen, r, angle);
+      drawRotatedRectangle(m_target, borderPen, r, angle);
       return;
     case kBorderDoubleFrame: {
-      drawRotatedRectangle(target, borderPen, r, angle);
+      drawRotatedRectangle(m_target, borderPen, r, angle);
       const int64_t fits = std::min(height, width);
       if (4 * int64_t{w} > fits) return;
-      drawRotatedRectangle(target, grphcs::PenSpec(background, w), inset(r, w), angle);
+      drawRotatedRectangle(m_target, grphcs::PenSpec(background, w), inset(r, w), angle);
       if (6 * int64_t{w} > fits) return;
-      drawRotatedRectangle(target, borderPen, inset(r, addPixels(0, 2 * int64_t{w})), angle);
+      drawRotatedRectangle(m_target, borderPen, inset(r, addPixels(0, 2 * int64_t{w})), angle);
       return;
     }
     case kBorderRaised:
@@ -107,70 +99,34 @@ void Chart::drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescri
       const bool raised = border.style == kBorderRaised;
       const grphcs::PenSpec lit(raised ? lighter : darker, w);
       const grphcs::PenSpec shaded(raised ? darker : lighter, w);
-      target->drawLine(&lit, bottomLeft, topLeft);
-      target->drawLine(&lit, topLeft, topRight);
-      target->drawLine(&shaded, topRight, bottomRight);
-      target->drawLine(&shaded, bottomRight, bottomLeft);
+      m_target->drawLine(&lit, bottomLeft, topLeft);
+      m_target->drawLine(&lit, topLeft, topRight);
+      m_target->drawLine(&shaded, topRight, bottomRight);
+      m_target->drawLine(&shaded, bottomRight, bottomLeft);
       return;
     }
     case kBorderUnderline:
-      target->drawLine(&borderPen, bottomLeft, bottomRight);
+      m_target->drawLine(&borderPen, bottomLeft, bottomRight);
       return;
     case kBorderOverline:
-      target->drawLine(&borderPen, topLeft, topRight);
+      m_target->drawLine(&borderPen, topLeft, topRight);
       return;
     case kBorderDoubleUnderline: {
-      target->drawLine(&borderPen, bottomLeft, bottomRight);
+      m_target->drawLine(&borderPen, bottomLeft, bottomRight);
       // The inner lines test against the area's full height.
       const int64_t fullHeight = static_cast<int64_t>(rect.bottom) - rect.top;
       if (2 * int64_t{w} > fullHeight) return;
       const int32_t middle = addPixels(r.bottom, -int64_t{w});
       const grphcs::PenSpec backgroundPen(background, w);
-      target->drawLine(&backgroundPen, turn(r.left, middle), turn(r.right, middle));
+      m_target->drawLine(&backgroundPen, turn(r.left, middle), turn(r.right, middle));
       if (3 * int64_t{w} > fullHeight) return;
       const int32_t top = addPixels(r.bottom, -2 * int64_t{w});
-      target->drawLine(&borderPen, turn(r.left, top), turn(r.right, top));
+      m_target->drawLine(&borderPen, turn(r.left, top), turn(r.right, top));
       return;
     }
     default:
       return;
   }
-}
-
-void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
-  if (!target) return;
-  const int32_t type = m_props.ChartType;
-  const int32_t points = pointCountInUse();
-  if (seriesCountInUse() <= 0 || points <= 0) return;
-  if ((type == ct::Stock || type == ct::OpenHighLowClose) && points / 4 == 0) return;
-  // The markup group of the plot area comes from the markup tagger, not built yet.
-  const core::Rect outer = m_AreasLayout.plotHolder().outerRect;
-  GraphicsClipGuard clip(target, &outer);
-
-  const AreaAppearance area{m_props.PlotAreaTransparent, m_props.PlotAreaBackColor, m_props.PlotAreaBorder,
-                            m_props.PlotAreaBorderColor, outer};
-  const bool framed = m_paintMode != kInPlaceMode;
-  fillAndFrameArea(*this, target, area, monochrome, MonochromeBorder::KeepAlpha, framed, framed);
-
-  // Scales and grid, reference bands and lines, scale labels, the data table, reference labels,
-  // point overlays and scale titles come from painters that are not built yet; of the data,
-  // the series are drawn by their chart type (the scatter plot is not built either).
-  if (m_paintMode == 0 || m_paintMode == 1 || m_paintMode == kInPlaceMode) {
-    if (type != ct::Scatter && type != ct::Bubble) drawByChartType(target, monochrome);
-  }
-  if (m_interactive) {
-    m_LayoutPassPending = false;
-    m_LegendLayoutPending = true;
-  }
-}
-
-void Chart::paintPlotBackground(grphcs::IGraphics* target, bool monochrome) {
-  if (!target) return;
-  const AreaAppearance area{m_props.PlotAreaTransparent, m_props.PlotAreaBackColor, m_props.PlotAreaBorder,
-                            m_props.PlotAreaBorderColor, m_AreasLayout.plotHolder().outerRect};
-  fillAndFrameArea(*this, target, area, monochrome, MonochromeBorder::KeepAlpha, m_paintMode != kInPlaceMode, true);
-  // Scales, grid, reference bands and the highlight bands of selected points belong to painters
-  // and annotations that are not built yet.
 }
 
 }  // namespace chart

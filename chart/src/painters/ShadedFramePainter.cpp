@@ -1,7 +1,4 @@
-#include "Chart.h"
-
-// Relief frames that hosts draw with the chart's shades: the left and top edges of each
-// rectangle in the lighter shade of the colour, the right and bottom edges in the darker one.
+#include "painters/ShadedFramePainter.h"
 
 #include "module/ColorShading.h"
 #include "platform/grphcs/IGraphics.h"
@@ -9,9 +6,8 @@
 
 namespace chart {
 
-void Chart::drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count, uint32_t color,
-                            int32_t percent) {
-  if (!target || !rects || count <= 0) return;
+void ShadedFramePainter::draw(const core::Rect* rects, int32_t count, uint32_t color, int32_t percent) const {
+  if (!m_target || !rects || count <= 0) return;
   uint32_t light = color;
   shadeColorLighter(light, percent);
   uint32_t dark = color;
@@ -25,10 +21,10 @@ void Chart::drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, 
     // Right and bottom are exclusive: the frame runs on the last column and row inside.
     const int32_t right = r.right - 1;
     const int32_t bottom = r.bottom - 1;
-    target->drawLineXY(&lightPen, r.left, bottom, r.left, r.top);
-    target->drawLineXY(&lightPen, r.left, r.top, right, r.top);
-    target->drawLineXY(&darkPen, right, r.top, right, bottom);
-    target->drawLineXY(&darkPen, right, bottom, r.left, bottom);
+    m_target->drawLineXY(&lightPen, r.left, bottom, r.left, r.top);
+    m_target->drawLineXY(&lightPen, r.left, r.top, right, r.top);
+    m_target->drawLineXY(&darkPen, right, r.top, right, bottom);
+    m_target->drawLineXY(&darkPen, right, bottom, r.left, bottom);
   }
 }
 
