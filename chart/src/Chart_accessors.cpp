@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "Chart.h"
+#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
@@ -329,15 +331,23 @@ int32_t Chart::getPaletteColorCount(IUnknown* description) {
     return count;
   }
   if (sameObject(description, m_ReferenceBandsColorPaletteDescription.get())) {
-    if (m_PointsReferenceBands || m_ValuesReferenceBands) notImplemented("getPaletteColorCount of reference bands");
-    return 0;
+    int64_t count = 0;
+    for (IUnknown* bands : {m_PointsReferenceBands.get(), m_ValuesReferenceBands.get()})
+      if (com::ComPtr<IReferenceItemCollection> collection = com::queryInterface<IReferenceItemCollection>(bands))
+        count += collection->count();
+    return static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX));
   }
   return -1;
 }
 
 int32_t Chart::getPointsAxisValueKind() {
-  if (m_props.ChartType == chart_type::Scatter || m_props.ChartType == chart_type::Bubble)
-    notImplemented("getPointsAxisValueKind of scatter and bubble charts");
+  if (m_props.ChartType != chart_type::Scatter && m_props.ChartType != chart_type::Bubble) return 0;
+  // The model as it stands: asking does not rebuild it.
+  const ScatterDataModel* model = m_ScatterDataModel.get();
+  if (!model) return 0;
+  if (model->pointsAxisIsNumber()) return 1;
+  if (model->pointsAxisIsDate()) return 2;
+  if (!model->isPointsAxisFromPoints()) return 3;
   return 0;
 }
 

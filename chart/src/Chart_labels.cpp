@@ -1,5 +1,6 @@
 #include "Chart.h"
 #include "ChartService.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartTypes.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
@@ -100,6 +101,10 @@ void Chart::regenerateDefaultTitles() {
   }
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (extension) extension->recordUndo();
+  // The bands' own default texts follow the language too.
+  if (com::ComPtr<IGaugeQualityBandCollection> bands =
+          com::queryInterface<IGaugeQualityBandCollection>(m_GaugeChartQualityBands.get()))
+    bands->setLanguageContext(m_LanguageContext.get());
   recalculate();
   dropPaintLayers();
   if (extension) extension->invalidateView();

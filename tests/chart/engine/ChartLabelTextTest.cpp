@@ -4,6 +4,8 @@
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
+#include "platform/xmob/XmobInterfaces.h"
 
 namespace chart::test {
 namespace {
@@ -226,6 +228,21 @@ TEST_F(ChartLabelTextTest, GivenTitlesSurviveRegeneration) {
   EXPECT_EQ(utf8(ChartTestAccess::summary(engine).getText(language)), "Summary");
   EXPECT_EQ(utf8(ChartTestAccess::sampleSeries(engine)[0].getText(language)), "Sales")
       << "the mirrored sample record keeps the given title";
+}
+
+TEST_F(ChartLabelTextTest, RegenerationGivesTheQualityBandsTheChartsLanguageContextAgain) {
+  com::ComPtr<IChart> chart = createChart();
+  com::ComPtr<IGaugeQualityBandCollection> bands =
+      com::queryInterface<IGaugeQualityBandCollection>(chart->getGaugeChartQualityBands());
+  ASSERT_TRUE(bands);
+  com::ComPtr<xmob::IXmobFactory> own;
+  chart->getLanguageContext(own);
+  ASSERT_TRUE(own);
+  bands->setLanguageContext(nullptr);
+  ASSERT_NE(bands->languageContext().get(), own.get()) << "a context of the bands' own";
+
+  chart->regenerateDefaultTitles();
+  EXPECT_EQ(bands->languageContext().get(), own.get());
 }
 
 }  // namespace

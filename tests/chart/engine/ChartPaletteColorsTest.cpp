@@ -8,6 +8,7 @@
 #include "engine/ChartTypes.h"
 #include "platform/core/Exception.h"
 #include "annotations/IValueAppearance.h"
+#include "annotations/ReferenceInterfaces.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ObjectRoot.h"
 #include "script/IChartColorPaletteDescription.h"
@@ -87,6 +88,22 @@ class ChartPaletteColorsTest : public ChartEngineTest {
     return color.colorRef();
   }
 };
+
+TEST_F(ChartPaletteColorsTest, ReferenceBandPaletteCountsTheBandsOfBothAxes) {
+  com::ComPtr<IChart> chart = chartWithSeries(2);
+  IUnknown* bandPalette = chart->getReferenceBandsColorPaletteDescription();
+  ASSERT_NE(bandPalette, nullptr);
+  // A gradient palette materialises its colours from this count.
+  com::queryInterface<IChartColorPaletteDescription>(bandPalette)->setColorPalette(kPaletteGradient);
+  EXPECT_EQ(chart->getPaletteColorCount(bandPalette), 0);
+
+  auto bands = [](IUnknown* object) { return com::queryInterface<IReferenceItemCollection>(object); };
+  for (int32_t i = 0; i < 2; ++i) bands(chart->getPointsReferenceBands())->add();
+  for (int32_t i = 0; i < 3; ++i) bands(chart->getValuesReferenceBands())->add();
+  EXPECT_EQ(chart->getPaletteColorCount(bandPalette), 5);
+  EXPECT_EQ(chart->getPaletteColorCount(chart->getColorPaletteDescription()), 2);
+  EXPECT_EQ(chart->getPaletteColorCount(chart->getValuesReferenceBands()), -1);
+}
 
 TEST_F(ChartPaletteColorsTest, MaterializeGivesPaletteColoursByIndexAndKeepsExplicitOnes) {
   com::ComPtr<IChart> chart = chartWithSeries(4);

@@ -77,6 +77,8 @@ TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
     chart.calculator().recalculate(nullptr);
     const ScatterDataModel& model = *chart.scatterDataModel();
     EXPECT_EQ(model.isPointsAxisFromPoints(), c.fromPoints);
+    // Plain point titles are neither numbers nor dates; a series supplies numbers.
+    EXPECT_EQ(chart.getPointsAxisValueKind(), c.fromPoints ? 0 : 1);
     EXPECT_EQ(valueSeries(model), c.drawn);
     EXPECT_EQ(legendSeries(model), c.drawn);
     bool missing = true;
