@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "Chart.h"
-#include "paint/ChartCalculator.h"
 
 namespace chart {
 
@@ -19,10 +18,9 @@ void TypeRenderer::setParameters(Chart& chart) { m_parameter = chart.rendererPar
 
 void TypeRenderer::getParameters(Chart& chart) { chart.storeRendererParameter(m_parameter); }
 
-void TypeRenderer::afterRecalculate(ChartCalculator& state) {
-  if (!state.chart) return;
-  setParameters(*state.chart);
-  layout(state.chart->areasLayout().bounds());
+void TypeRenderer::afterRecalculate(Chart& chart) {
+  setParameters(chart);
+  layout(chart.areasLayout().bounds());
 }
 
 int32_t TypeRenderer::getSeriesCount(Chart* chart) const { return chart ? chart->getSeriesCount() : 0; }

@@ -15,7 +15,6 @@ struct IGraphics;
 namespace chart {
 
 class Chart;
-class ChartCalculator;
 class PointData;
 class SeriesData;
 
@@ -43,9 +42,9 @@ class TypeRenderer {
   virtual bool supportsFeature() const = 0;
   virtual bool isPieLike() const = 0;
   virtual bool drawsFilledShapes() const { return true; }
-  /// The end of a recalculation: the parameters from the state's chart, then the layout in its
+  /// The end of a recalculation of chart: the parameters from the chart, then the layout in its
   /// chart rectangle.
-  virtual void afterRecalculate(ChartCalculator& state);
+  virtual void afterRecalculate(Chart& chart);
   virtual void paint(Chart& chart, grphcs::IGraphics* target, bool monochrome) = 0;
   virtual void layout(const core::Rect& chartRect) = 0;
   /// Series and points of the data in use; 0 or null without a chart or out of range.
