@@ -1312,6 +1312,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void plotViewRect(core::Rect& out) const override;
   com::ComPtr<IUnknown> hostDrawingResource() const override;
   bool rendersClassically() const override;
+  /// Recalculates on target without placing the areas again (their rectangles stand); the
+  /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
+  void recalculateInPlacedAreas(grphcs::IGraphics* target);
 
  private:
   // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
@@ -1326,7 +1329,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void requestLayoutPass() override;
 
   friend struct ChartTestAccess;
-  friend class ChartAreaPlacementSource;
   friend class ChartStreamReader;
   friend class ChartStreamWriter;
 
