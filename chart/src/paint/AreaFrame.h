@@ -13,7 +13,7 @@ struct IGraphics;
 
 namespace chart {
 
-class Chart;
+class ChartSource;
 
 /// The settings of one area that its fill and frame read.
 struct AreaAppearance {
@@ -30,10 +30,16 @@ struct AreaAppearance {
 enum class MonochromeBorder { KeepAlpha, OpaqueBlack };
 
 /// Fills the area's outer rectangle with its background (unless transparent or fill is false)
-/// and frames it with its resolved border (when frame is true). Monochrome output fills white
-/// with the colour's alpha. Returns the background colour used.
-uint32_t fillAndFrameArea(Chart& chart, grphcs::IGraphics* target, const AreaAppearance& area, bool monochrome,
-                          MonochromeBorder monochromeBorder, bool fill, bool frame);
+/// and frames it with its border as the chart's style resolves it (when frame is true).
+/// Monochrome output fills white with the colour's alpha. Returns the background colour used.
+uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target, const AreaAppearance& area,
+                          bool monochrome, MonochromeBorder monochromeBorder, bool fill, bool frame);
+
+/// Frames rect (its last pixels inside) by the border's kind and width, turned by angle
+/// (radians) about its centre; unknown kinds draw nothing. Raised and sunken frames shade the
+/// background, the double kinds separate their lines with it.
+void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border, const core::Rect& rect,
+                    uint32_t background, uint32_t borderColor, double angle);
 
 /// Strokes the closed outline of rect turned by angle (radians) about its centre.
 void drawRotatedRectangle(grphcs::IGraphics* target, const grphcs::PenSpec& pen, const core::Rect& rect, double angle);
