@@ -44,7 +44,7 @@ Chart::Chart()
       m_activeSeriesInUse(&m_ActiveSeries) {
   m_props.Border = core::KyBorder(0, 0, core::kControlsBordersClass);
   m_props.BorderColor = styleColor(-22);
-  m_ScatterDataModel = com::ComPtr<ScatterDataModel>(new ScatterDataModel(this, -2, -2));
+  m_ScatterDataModel = com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
   m_ScatterAxisContext = com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
 }
 
@@ -251,7 +251,7 @@ HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {
   return E_NOINTERFACE;
 }
 
-com::ComPtr<host::ChartHostExtension> Chart::hostExtension() {
+com::ComPtr<host::ChartHostExtension> Chart::hostExtension() const {
   com::ComPtr<host::ChartHostExtension> extension;
   if (m_HostExtension) m_HostExtension->QueryInterface(host::ChartHostExtension::iid, extension.putVoid());
   return extension;
@@ -286,7 +286,7 @@ HRESULT Chart::deletingDestructor() {
   return E_NOTIMPL;
 }
 
-tql::WString Chart::currentLanguage() {
+tql::WString Chart::currentLanguage() const {
   if (m_LanguageContext) return m_LanguageContext->languageCode();
   core::MODX_Process* process = core::current_process();
   return process ? process->getUILanguage() : tql::WString();

@@ -25,6 +25,7 @@
 //   Chart_layoutpass.cpp  the layout pass, the custom model, refreshing and detaching data hosts
 //   Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
 //   Chart_calculation.cpp the operations of IChart that answer from the calculation
+//   Chart_source.cpp      what the calculation reads of the chart, and what it writes back
 //   Chart_pending.cpp     the operations of IChart that are not built yet
 //   Chart_paint.cpp       the layered paint: paint layers, their callbacks, single-pass paints,
 //                         and the painting entry points that forward to painters/
@@ -54,7 +55,9 @@
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartSource.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
 #include "paint/TypeRenderer.h"
@@ -102,7 +105,8 @@ class Chart : public com::ObjectRoot<Chart>,
               public BinarySerializable,
               public core::PersistentObject,
               public LanguageStrings,
-              public ChartSource {
+              public ChartSource,
+              private ChartCalculationSink {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
       com::entry<Chart, IChart>(),
@@ -871,7 +875,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void syncSampleSeriesData(int64_t seriesId);
   void syncSamplePointData(int64_t pointId);
   /// Whether series i of the data in use (-1: the summary) is drawn as a line.
-  bool isLineSeries(int32_t series);
+  bool isLineSeries(int32_t series) const override;
   void buildSampleData();
 
   // Series and point collections (Chart_series.cpp, Chart_series_points.cpp). Positions from
@@ -970,13 +974,14 @@ class Chart : public com::ObjectRoot<Chart>,
                                 const core::Numeric& percent, const core::LocalWString& percentFormat,
                                 const tql::WString& delimiter);
   /// The language code of the language context (the process's UI language without one).
-  tql::WString currentLanguage();
+  tql::WString currentLanguage() const override;
 
   // Fonts, colours and pens of chart items; fonts come from target in device pixels.
 
-  HRESULT createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font, core::KyLogFont& out);
+  HRESULT createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
+                     core::KyLogFont& out) const override;
   HRESULT createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, core::KyLogFont& out, const bool* vertical);
-  HRESULT createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out);
+  HRESULT createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
   HRESULT createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out);
   HRESULT createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out);
   uint32_t resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool black);
@@ -986,7 +991,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
   bool makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
   /// The host extension's DPI, 96 without one.
-  int32_t getHostDpi();
+  int32_t getHostDpi() const;
 
   // Change report and host signals.
 
@@ -1242,14 +1247,9 @@ class Chart : public com::ObjectRoot<Chart>,
   double rendererParameter() const { return m_props.FunnelNeckHeight; }
 
   // ChartSource: what painters read (Chart_paintsource.cpp; the one-line readers here).
-  int32_t compatibilityVersion() const override;
-  const ChartProperties& properties() const override { return m_props; }
-  IUnknown* styleObject() const override { return m_Style.get(); }
-  double scaleFactor() const override { return m_ScaleFactor; }
   HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
   HRESULT legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
   tql::WString titleText() const override;
-  tql::WString currentLanguageCode() const override;
   const AreaPlacementHolder& titleArea() const override;
   const AreaPlacementHolder& legendArea() const override;
   const AreaPlacementHolder& plotArea() const override;
@@ -1258,12 +1258,10 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t pointCountInUse() const override { return m_pointsInUse->size(); }
   int32_t activeSeriesInUse() const override { return *m_activeSeriesInUse; }
   int32_t activePointInUse() const override { return *m_activePointInUse; }
-  const SeriesData* renderSeries(int32_t series) const override;
   const SeriesData* summaryRenderSeries() const override { return m_summaryInUse; }
   const PointData* pointInUse(int32_t index) const override;
   int32_t displayedSeriesCount() const override;
   const SeriesData* displayedSeries(int32_t displayIndex) const override;
-  core::Numeric baseValue() const override;
   bool pointsConnected() const override;
   bool legendOrderReversed() const override;
   const TrendlineMap& trendlines() const override { return m_trendlines; }
@@ -1315,30 +1313,69 @@ class Chart : public com::ObjectRoot<Chart>,
   bool arePointValuesNumbers() const;
   core::Date getFirstPointDate() const;
 
+  // ChartSource: what the calculation reads (Chart_source.cpp; plotViewRect in Chart_zoom.cpp,
+  // paletteColor in Chart_accessors.cpp). currentLanguage, isLineSeries, createFont,
+  // createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and isRefreshSuspended,
+  // declared with their concerns, implement it as well.
+  const ChartProperties& properties() const override;
+  int32_t hostCompatibilityVersion() const override;
+  double scaleFactor() const override;
+  IUnknown* styleObject() const override;
+  const RecordList<SeriesData>& seriesInUse() const override;
+  const RecordList<PointData>& pointsInUse() const override;
+  const SeriesData& summaryInUse() const override;
+  int32_t dataSetPointCount() const override;
+  const SeriesData* renderSeries(int32_t series) const override;
+  /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
+  bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
+  tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
+                              const tql::WString& pointText, const core::Numeric& value,
+                              const core::Numeric& percent) const override;
+  IChartScale* scale(ChartScaleRole role) const override;
+  IChartAxis* valuesAxis() const override;
+  IChartAxis* pointsAxis() const override;
+  core::Numeric baseValue() const override;
+  core::Numeric pointsAxisBaseValue() const override;
+  const ChartAreasLayout& areasLayout() const override;
+  void plotViewRect(core::Rect& out) const override;
+  com::ComPtr<IUnknown> hostDrawingResource() const override;
+  bool rendersClassically() const override;
+  /// Recalculates on target without placing the areas again (their rectangles stand); the
+  /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
+  void recalculateInPlacedAreas(grphcs::IGraphics* target);
+
  private:
+  // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
+  // placeAreas below is its placement of the areas.
+  void setSeriesDrawColor(int32_t series, uint32_t color) override;
+  void setSummaryValue(std::size_t point, const core::Value& value) override;
+  void rebuildScatterRoles() override;
+  void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
+  void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
+  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
+  void finishTypeRenderer() override;
+  void requestLayoutPass() override;
+
   friend struct ChartTestAccess;
-  friend class ChartAreaPlacementSource;
   friend class ChartStreamReader;
   friend class ChartStreamWriter;
-  friend class ChartCalculator;
-  friend class ScatterDataModel;
 
   /// The host extension's interface, asked anew at each use; empty without an extension.
-  com::ComPtr<host::ChartHostExtension> hostExtension();
+  com::ComPtr<host::ChartHostExtension> hostExtension() const;
   /// The chart's own IUnknown, which an aggregating object controls.
   IUnknown* controllingUnknown() { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
   /// Places the title, legend and plot areas in the chart rectangle with target (the
   /// calculation's step; Chart_areas.cpp).
-  void placeAreas(grphcs::IGraphics* target);
+  void placeAreas(grphcs::IGraphics* target) override;
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
   uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic, bool black);
-  HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out);
-  const core::Font& replaceAutomaticFont(const core::Font& font);
+  HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const;
+  const core::Font& replaceAutomaticFont(const core::Font& font) const;
   void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
                           const core::Numeric& bottom, bool given);
   void applyAreaPlacement(int32_t area, int32_t mode, bool notify, core::Rect* outInvalid);
@@ -1347,8 +1384,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right, core::Numeric& top,
                                 core::Numeric& bottom);
   ChartValueData* ownValueCell(int32_t series, int32_t point);
-  /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
-  bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out);
 
   /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
   /// the rectangle that kInvalidRect copies to outInvalid.
@@ -1384,7 +1419,7 @@ class Chart : public com::ObjectRoot<Chart>,
   int64_t m_NextSeriesId = 0;
   int64_t m_NextPointId = 0;
   ChartAreasLayout m_AreasLayout;
-  ChartCalculator m_calculator{this};
+  ChartCalculator m_calculator{*this, *this};
   /// The calculator's flag that keeps recalculation idle.
   bool m_RefreshSuspended = false;
   ChartLinkPtr m_link;

@@ -138,7 +138,7 @@ core::Color Chart::getGaugeBushColor() { return m_props.GaugeBushColor; }
 
 // Bounds of the values axis; without an axis the values of a new one.
 
-core::Numeric Chart::getBaseValue() { return m_ValuesAxis ? m_ValuesAxis->getBaseValue() : core::Numeric(); }
+core::Numeric Chart::getBaseValue() { return baseValue(); }
 int32_t Chart::getMaxValueDetectionMethod() { return m_ValuesAxis ? m_ValuesAxis->getMaxValueDetectionMethod() : 0; }
 int32_t Chart::getMinValueDetectionMethod() { return m_ValuesAxis ? m_ValuesAxis->getMinValueDetectionMethod() : 0; }
 bool Chart::getAutoMaxValueFlag() { return getMaxValueDetectionMethod() == 0; }
@@ -277,7 +277,7 @@ IUnknown* Chart::getValuesScale() { return m_scales[1].get(); }
 IUnknown* Chart::getSeriesScale() { return m_scales[2].get(); }
 IUnknown* Chart::getAdditionalValuesScale() { return m_scales[3].get(); }
 
-core::Numeric Chart::getPointsAxisBaseValue() { return m_PointsAxis ? m_PointsAxis->getBaseValue() : core::Numeric(); }
+core::Numeric Chart::getPointsAxisBaseValue() { return pointsAxisBaseValue(); }
 int32_t Chart::getPointsAxisMaxValueDetectionMethod() {
   return m_PointsAxis ? m_PointsAxis->getMaxValueDetectionMethod() : 0;
 }
@@ -351,7 +351,7 @@ int32_t Chart::getPointsAxisValueKind() {
   return 0;
 }
 
-bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) {
+bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const {
   if (!m_ColorPaletteDescription || k < 0 || n < 0) return false;
   uint32_t word = m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(k), static_cast<uint32_t>(n), isLine);
   out = core::Color(word & 0x00FFFFFFu);

@@ -51,31 +51,19 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     return compatibilityVersion() >= 80314 && m_chart.getChartType() == 12 && m_chart.getLabelType() == 0;
   }
   void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind, int32_t& borderWidth) override {
-    const ChartProperties& props = m_chart.m_props;
+    const ChartProperties& props = m_chart.properties();
     const core::KyBorder& border = area == AreaPlacementHolder::Kind::Title    ? props.TitleAreaBorder
                                    : area == AreaPlacementHolder::Kind::Legend ? props.LegendAreaBorder
                                                                                : props.PlotAreaBorder;
     // Without an application environment the border's own description is the drawn one.
     core::KyBorderDescription resolved = border.description();
     if (host::AppEnvironment* environment = getAppEnvironment())
-      environment->styleBorder(border, m_chart.m_Style.get(), resolved);
+      environment->styleBorder(border, m_chart.styleObject(), resolved);
     borderKind = resolved.style;
     borderWidth = resolved.width;
   }
   com::ComPtr<grphcs::IGraphics> makeMeasuringTarget() override { return createGraphics(1, 1, 0); }
-  // The recalculation must not place the areas again; the flag is cleared however it ends.
-  void plotPlaced(grphcs::IGraphics* target) override {
-    ChartCalculator& calculator = m_chart.calculator();
-    const bool kept = calculator.keepAreaRects;
-    calculator.keepAreaRects = true;
-    try {
-      m_chart.recalculate(target);
-    } catch (...) {
-      calculator.keepAreaRects = kept;
-      throw;
-    }
-    calculator.keepAreaRects = kept;
-  }
+  void plotPlaced(grphcs::IGraphics* target) override { m_chart.recalculateInPlacedAreas(target); }
 
  private:
   Chart& m_chart;
@@ -90,6 +78,19 @@ void Chart::setBounds(const core::Rect& rect) {
 void Chart::placeAreas(grphcs::IGraphics* target) {
   ChartAreaPlacementSource source(*this);
   m_AreasLayout.setBounds(m_AreasLayout.bounds(), target, source);
+}
+
+void Chart::recalculateInPlacedAreas(grphcs::IGraphics* target) {
+  // The recalculation must not place the areas again; the flag comes back however it ends.
+  const bool kept = m_calculator.keepAreaRects;
+  m_calculator.keepAreaRects = true;
+  try {
+    recalculate(target);
+  } catch (...) {
+    m_calculator.keepAreaRects = kept;
+    throw;
+  }
+  m_calculator.keepAreaRects = kept;
 }
 
 int32_t Chart::hitTestArea(const core::Point& point) { return m_AreasLayout.hitTestArea(point); }

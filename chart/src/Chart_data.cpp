@@ -131,7 +131,7 @@ void Chart::syncSamplePointData(int64_t pointId) {
   markChanged();
 }
 
-bool Chart::isLineSeries(int32_t series) {
+bool Chart::isLineSeries(int32_t series) const {
   using namespace chart_type;
   switch (m_props.ChartType) {
     case Line:
@@ -152,7 +152,7 @@ bool Chart::isLineSeries(int32_t series) {
     case StackedBar:
     case Bar3D:
     case StackedBar3D: {
-      const SeriesData* record = getRenderSeries(series);
+      const SeriesData* record = renderSeries(series);
       return record && record->GraphicalRepresentationType == 1;
     }
     default:
@@ -164,11 +164,7 @@ bool Chart::isLineSeries(int32_t series) {
 
 const SeriesData* Chart::getSummaryRenderSeries() { return m_summaryInUse; }
 
-const SeriesData* Chart::getRenderSeries(int32_t series) {
-  if (series == kSummarySeries) return m_summaryInUse;
-  if (series < 0 || series >= *m_seriesCountInUse || !m_seriesInUse->contains(series)) return nullptr;
-  return &(*m_seriesInUse)[series];
-}
+const SeriesData* Chart::getRenderSeries(int32_t series) { return renderSeries(series); }
 
 const SeriesData* Chart::getRenderSeriesById(int64_t seriesId) {
   int32_t index = 0;

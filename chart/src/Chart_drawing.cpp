@@ -16,24 +16,25 @@ constexpr int32_t kDefaultDpi = 96;
 constexpr double kVerticalAngle = 90.0;
 }  // namespace
 
-int32_t Chart::getHostDpi() {
+int32_t Chart::getHostDpi() const {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   return extension ? extension->getDpi() : kDefaultDpi;
 }
 
-const core::Font& Chart::replaceAutomaticFont(const core::Font& font) {
+const core::Font& Chart::replaceAutomaticFont(const core::Font& font) const {
   if (!font.isAutomatic()) return font;
   if (ChartService* service = getRuntimeEnvironment()) return service->defaultFont();
   return defaultChartFont(compatibilityVersion());
 }
 
-HRESULT Chart::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) {
+HRESULT Chart::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const {
   if (!target) return E_POINTER;
   return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(), core::kInvalidKyStyleEntryId, m_Zoom, angle,
                                    1);
 }
 
-HRESULT Chart::createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font, core::KyLogFont& out) {
+HRESULT Chart::createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
+                          core::KyLogFont& out) const {
   const core::Font& given = font ? *font : m_props.PlotAreaFont;
   return makeFont(target, replaceAutomaticFont(given), vertical ? kVerticalAngle : 0.0, out);
 }
@@ -47,7 +48,7 @@ HRESULT Chart::createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, c
   return makeFont(target, chosen, (vertical && *vertical) ? kVerticalAngle : 0.0, out);
 }
 
-HRESULT Chart::createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) {
+HRESULT Chart::createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
   // The label font reaches the target as stored, automatic or not.
   return makeFont(target, m_props.LabelFont, 0.0, out);
 }

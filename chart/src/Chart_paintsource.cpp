@@ -29,8 +29,6 @@ PaintContext Chart::paintContext(grphcs::IGraphics* target, bool monochrome) {
   return context;
 }
 
-int32_t Chart::compatibilityVersion() const { return chart::compatibilityVersion(); }
-
 HRESULT Chart::titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
   return reading(*this).createTitleFont(target, out);
 }
@@ -41,13 +39,9 @@ HRESULT Chart::legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const
 
 tql::WString Chart::titleText() const { return reading(*this).getTitleText(); }
 
-tql::WString Chart::currentLanguageCode() const { return reading(*this).currentLanguage(); }
-
 const AreaPlacementHolder& Chart::titleArea() const { return reading(*this).m_AreasLayout.titleHolder(); }
 const AreaPlacementHolder& Chart::legendArea() const { return reading(*this).m_AreasLayout.legendHolder(); }
 const AreaPlacementHolder& Chart::plotArea() const { return reading(*this).m_AreasLayout.plotHolder(); }
-
-const SeriesData* Chart::renderSeries(int32_t series) const { return reading(*this).getRenderSeries(series); }
 
 const PointData* Chart::pointInUse(int32_t index) const {
   if (index < 0 || index >= m_pointsInUse->size()) return nullptr;
@@ -70,8 +64,6 @@ const SeriesData* Chart::displayedSeries(int32_t displayIndex) const {
   if (index >= seriesCountInUse()) return nullptr;
   return &(*m_seriesInUse)[index];
 }
-
-core::Numeric Chart::baseValue() const { return reading(*this).getBaseValue(); }
 
 bool Chart::pointsConnected() const { return reading(*this).isPointsConnectionOn(); }
 

@@ -6,11 +6,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
-#include "engine/PointTitleValues.h"
 #include "platform/core/Exception.h"
 
 namespace chart {
@@ -20,30 +18,10 @@ namespace {
 bool isStockType(int32_t type) { return type == chart_type::Stock || type == chart_type::OpenHighLowClose; }
 bool isScatterType(int32_t type) { return type == chart_type::Scatter || type == chart_type::Bubble; }
 
-constexpr int64_t kTicksPerDay = 864000000;
-
 }  // namespace
 
 bool Chart::getPointAxisNumeric(int32_t point, core::Numeric& out) {
-  const int64_t record = isStockType(m_props.ChartType) ? int64_t{point} * 4 : point;
-  const PointData* data = record >= 0 && record <= INT32_MAX ? pointInUse(static_cast<int32_t>(record)) : nullptr;
-  if (!data) {
-    out = core::Numeric();
-    return false;
-  }
-  const tql::WString language = currentLanguage();
-  if (std::optional<core::Date> date = pointAsDate(*data, language.view())) {
-    if (!m_calculator.hasEarliestPointDate) return false;
-    const int64_t ticks = (*date - m_calculator.earliestPointDate).ticks();
-    out = core::Numeric(ticks) / core::Numeric(kTicksPerDay) + core::Numeric(1);
-    return true;
-  }
-  if (std::optional<core::Numeric> number = pointAsNumber(*data, language.view())) {
-    out = *number;
-    return true;
-  }
-  out = core::Numeric();
-  return false;
+  return m_calculator.getPointAxisNumeric(point, out);
 }
 
 core::Numeric Chart::getPointValueAsNumber(int32_t point) {

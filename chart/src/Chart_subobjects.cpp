@@ -1,5 +1,4 @@
 #include "Chart.h"
-#include "ChartService.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
@@ -77,9 +76,6 @@ bool Chart::isConnectedPointsType() {
   }
 }
 
-bool Chart::isClassicRendering() {
-  ChartService* service = getRuntimeEnvironment();
-  return service && service->isClassicRendering(this);
-}
+bool Chart::isClassicRendering() { return rendersClassically(); }
 
 }  // namespace chart

@@ -94,7 +94,9 @@ void Chart::setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t ri
 void Chart::getCurrentPlotFrameRect(core::Rect& out) { out = m_AreasLayout.plotHolder().outerRect; }
 void Chart::getCurrentPlotContentRect(core::Rect& out) { out = m_AreasLayout.plotHolder().contentRect; }
 
-void Chart::getPlotViewRect(core::Rect& out) {
+void Chart::getPlotViewRect(core::Rect& out) { plotViewRect(out); }
+
+void Chart::plotViewRect(core::Rect& out) const {
   out = m_AreasLayout.plotHolder().contentRect;
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   const int32_t h = extension ? extension->getHorizontalScrollBarHeight() : kDefaultScrollBarSize;

@@ -117,6 +117,10 @@ class ChartAreasLayout {
   AreaPlacementHolder& titleHolder() { return m_title; }
   AreaPlacementHolder& legendHolder() { return m_legend; }
   AreaPlacementHolder& plotHolder() { return m_plot; }
+  const AreaPlacementHolder& chartRectHolder() const { return m_chartRect; }
+  const AreaPlacementHolder& titleHolder() const { return m_title; }
+  const AreaPlacementHolder& legendHolder() const { return m_legend; }
+  const AreaPlacementHolder& plotHolder() const { return m_plot; }
 
   /// The chart rectangle.
   const core::Rect& bounds() const { return m_chartRect.outerRect; }

@@ -3,22 +3,25 @@
 #include <cmath>
 #include <optional>
 
-#include "Chart.h"
-#include "ChartService.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/PointData.h"
 #include "engine/PointTitleValues.h"
+#include "engine/RecordList.h"
+#include "engine/SeriesData.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartAreasLayout.h"
+#include "paint/ChartCalculationSink.h"
+#include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
-#include "paint/TypeRenderer.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Font.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
-#include "platform/host/ChartHostExtension.h"
 #include "script/IChartScale.h"
 
 namespace chart {
@@ -30,11 +33,9 @@ namespace ct = chart_type;
 
 /// Gives a target made by the calculation the host's drawing resource, as the host's own
 /// targets carry it.
-void prepareGraphicsFromHost(grphcs::IGraphics* target, const com::ComPtr<host::ChartHostExtension>& extension) {
-  if (!target || !extension || target->attachedObject()) return;
-  com::ComPtr<IUnknown> resource;
-  extension->getDrawingResource(resource.put());
-  if (resource) target->attachObject(resource.get());
+void prepareGraphicsFromHost(grphcs::IGraphics* target, const ChartSource& source) {
+  if (!target || target->attachedObject()) return;
+  if (com::ComPtr<IUnknown> resource = source.hostDrawingResource()) target->attachObject(resource.get());
 }
 
 /// Clears a flag of the calculator when the scope ends, also when an exception passes.
@@ -63,66 +64,63 @@ class TargetScope {
 
 }  // namespace
 
-ChartCalculator::ChartCalculator(Chart* owner) : chart(owner), hostVersion(compatibilityVersion()) {}
+ChartCalculator::ChartCalculator(const ChartSource& source, ChartCalculationSink& sink)
+    : hostVersion(source.hostCompatibilityVersion()), m_source(source), m_sink(sink) {}
 
 ChartCalculator::~ChartCalculator() {
   // Series, values, then points scale element.
   for (std::size_t i = isometricElements.size(); i-- > 0;) isometricElements[i].reset();
 }
 
-bool ChartCalculator::isOwnCalculator() const { return chart && &chart->m_calculator == this; }
+const ChartProperties& ChartCalculator::props() const { return m_source.properties(); }
 
-IChartScale* ChartCalculator::pointsScale() const { return chart ? chart->m_scales[0].get() : nullptr; }
-IChartScale* ChartCalculator::valuesScale() const { return chart ? chart->m_scales[1].get() : nullptr; }
-IChartScale* ChartCalculator::seriesScale() const { return chart ? chart->m_scales[2].get() : nullptr; }
+IChartScale* ChartCalculator::pointsScale() const { return m_source.scale(ChartScaleRole::Points); }
+IChartScale* ChartCalculator::valuesScale() const { return m_source.scale(ChartScaleRole::Values); }
+IChartScale* ChartCalculator::seriesScale() const { return m_source.scale(ChartScaleRole::Series); }
 
-double ChartCalculator::scaleFactor() const { return chart ? chart->getScaleFactor() : 1.0; }
+double ChartCalculator::scaleFactor() const { return m_source.scaleFactor(); }
 
 int32_t ChartCalculator::tenPixelsScaledWhenEnabled() const {
   return columns3D ? roundPixel(10.0 * scaleFactor()) : 0;
 }
 
 void ChartCalculator::recalculate(grphcs::IGraphics* target) {
-  if (!chart) return;
-  if (!chart->isClassicRendering()) return;
-  if (updateSuspended || chart->m_RefreshSuspended) return;
-  if (isOwnCalculator()) {
-    const core::Rect& bounds = chart->m_AreasLayout.bounds();
-    if (bounds.right == bounds.left || bounds.bottom == bounds.top) return;
-  }
-  com::ComPtr<host::ChartHostExtension> extension = chart->hostExtension();
+  if (!m_source.rendersClassically()) return;
+  if (updateSuspended || m_source.isRefreshSuspended()) return;
+  const core::Rect& bounds = m_source.areasLayout().bounds();
+  if (bounds.right == bounds.left || bounds.bottom == bounds.top) return;
   // A recalculation measures text, so it never runs without a target; one made here lives for
   // this call only.
   com::ComPtr<grphcs::IGraphics> measuring;
   if (!target) {
     measuring = createGraphics(1, 1, 0);
     if (!measuring) return;
-    prepareGraphicsFromHost(measuring.get(), extension);
+    prepareGraphicsFromHost(measuring.get(), m_source);
     target = measuring.get();
   }
-  hostVersion = compatibilityVersion();
-  prepareGraphicsFromHost(target, extension);
+  hostVersion = m_source.hostCompatibilityVersion();
+  prepareGraphicsFromHost(target, m_source);
   TargetScope published(m_target, target);
 
   if (!keepAreaRects) {
     // Setters that the placement calls must not start a nested recalculation.
     ResumeUpdatesGuard suspended(updateSuspended);
-    chart->placeAreas(target);
+    m_sink.placeAreas(target);
   }
   // Hosts up to 80310 get the current pass as well: the older pass with its label reruns is not
   // built in this component.
   recalculateCurrent(target);
   finishScale();
   resolveSeriesColors();
-  chart->m_LayoutPassPending = true;
+  m_sink.requestLayoutPass();
 }
 
 void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
   baseValue = core::Numeric();
-  if (chart->isTypeOutsideStackedNormalizedPieRadarSet()) baseValue = chart->getBaseValue();
+  if (isTypeOutsideStackedNormalizedPieRadarSet(props().ChartType)) baseValue = m_source.baseValue();
   preparePointData();
 
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   categoryColumns = (type >= 4 && type <= 11) || type == 14 || type == 15 || type == 16 || type == 19 ||
                     (type >= 21 && type <= 25) || (type >= 28 && type <= 32);
   columns3D = type == 6 || type == 7 || type == 10 || type == 11 || type == 29 || type == 31;
@@ -140,12 +138,12 @@ void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
   layoutCurrent(target);
   computeAxisAnchors();
   publishScaleAxisLines();
-  if (TypeRendererRef renderer = chart->findTypeRenderer()) renderer->afterRecalculate(*chart);
+  m_sink.finishTypeRenderer();
 }
 
 void ChartCalculator::finishScale() {
   scaleDegenerate = std::fabs(scaleStep.toDouble()) < 2.220446049250313e-16;
-  const double base = chart->getBaseValue().toDouble();
+  const double base = m_source.baseValue().toDouble();
   double unclamped = 0.0;
   recordValueToCoordinate(1.0, &unclamped, base);
   baseCoordinate = scaleDegenerate ? 0.0 : unclamped;
@@ -162,20 +160,15 @@ void ChartCalculator::finishScale() {
   lowLimitCoordinate = recordValueToCoordinate(1.0, nullptr, (scaleMin - core::Numeric::fromString("0.1")).toDouble());
 }
 
-void ChartCalculator::takePlotRect() {
-  if (isOwnCalculator())
-    chart->getPlotViewRect(plotRect);
-  else
-    plotRect = chart->m_AreasLayout.plotHolder().contentRect;
-}
+void ChartCalculator::takePlotRect() { m_source.plotViewRect(plotRect); }
 
 int32_t ChartCalculator::scaleFontHeight(grphcs::IGraphics* target, IChartScale* scale) {
   if (!scale || !target) return 0;
   core::KyLogFont font;
   const core::Font& labelFont = scale->getLabelFont();
   // An automatic scale font follows the plot area's.
-  const HRESULT made = labelFont.isAutomatic() ? chart->createFont(target, false, nullptr, font)
-                                               : chart->createFont(target, false, &labelFont, font);
+  const HRESULT made = labelFont.isAutomatic() ? m_source.createFont(target, false, nullptr, font)
+                                               : m_source.createFont(target, false, &labelFont, font);
   if (FAILED(made)) return 0;
   int32_t height = 0;
   if (FAILED(target->getFontHeight(font, &height))) return 0;
@@ -185,21 +178,21 @@ int32_t ChartCalculator::scaleFontHeight(grphcs::IGraphics* target, IChartScale*
 void ChartCalculator::measureFontHeights(grphcs::IGraphics* target) {
   plotFontHeight = 0;
   core::KyLogFont plotFont;
-  if (SUCCEEDED(chart->createFont(target, false, nullptr, plotFont))) {
+  if (SUCCEEDED(m_source.createFont(target, false, nullptr, plotFont))) {
     int32_t height = 0;
     if (SUCCEEDED(target->getFontHeight(plotFont, &height))) plotFontHeight = height;
   }
   valuesScaleFontHeight = scaleFontHeight(target, valuesScale());
   pointsScaleFontHeight = scaleFontHeight(target, pointsScale());
   seriesScaleFontHeight = scaleFontHeight(target, seriesScale());
-  const core::Font& labelFont = chart->m_props.LabelFont;
+  const core::Font& labelFont = props().LabelFont;
   if (labelFont.isAutomatic()) {
     valueLabelFontHeight = plotFontHeight;
     return;
   }
   valueLabelFontHeight = 0;
   core::KyLogFont font;
-  if (SUCCEEDED(chart->createFont(target, false, &labelFont, font))) {
+  if (SUCCEEDED(m_source.createFont(target, false, &labelFont, font))) {
     int32_t height = 0;
     if (SUCCEEDED(target->getFontHeight(font, &height))) valueLabelFontHeight = height;
   }
@@ -209,15 +202,14 @@ void ChartCalculator::classifyPointValues() {
   hasEarliestPointDate = false;
   pointTitlesAreDates = false;
   pointTitlesAreNumbers = false;
-  if (!chart) return;
-  const RecordList<PointData>& points = *chart->m_pointsInUse;
+  const RecordList<PointData>& points = m_source.pointsInUse();
   const int32_t count = std::min(points.size(), 200);
   if (count <= 0) return;
   pointTitlesAreDates = true;
   pointTitlesAreNumbers = true;
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   const int32_t step = (type == ct::Stock || type == ct::OpenHighLowClose) ? 4 : 1;
-  const tql::WString language = chart->currentLanguage();
+  const tql::WString language = m_source.currentLanguage();
   for (int32_t j = 0; j < count && (pointTitlesAreDates || pointTitlesAreNumbers); j += step) {
     if (pointTitlesAreDates) {
       if (std::optional<core::Date> date = pointAsDate(points[j], language.view())) {
@@ -233,20 +225,20 @@ void ChartCalculator::classifyPointValues() {
 
 void ChartCalculator::computeRadarAngles() {
   radarAngles = false;
-  const int32_t points = *chart->m_pointCountInUse;
-  if (!isRadarType(chart->m_props.ChartType) || chart->m_seriesInUse->size() < 1 || points < 3) return;
+  const int32_t points = m_source.dataSetPointCount();
+  if (!isRadarType(props().ChartType) || m_source.seriesInUse().size() < 1 || points < 3) return;
   radarAngles = true;
   radarAngleStep = 6.283185307179586 / points;
 }
 
 void ChartCalculator::computeGaugeAngles() {
   gaugeAngles = false;
-  const ChartProperties& props = chart->m_props;
-  const int64_t points = *chart->m_pointCountInUse;
-  const uint32_t begin = static_cast<uint32_t>(props.BeginGaugeAngle);
-  const uint32_t end = static_cast<uint32_t>(props.EndGaugeAngle);
-  if (props.ChartType != ct::Gauge || chart->m_seriesInUse->size() < 1 ||
-      points < static_cast<int64_t>(*chart->m_activePointInUse) + 1 || !(begin < end))
+  const ChartProperties& settings = props();
+  const int64_t points = m_source.dataSetPointCount();
+  const uint32_t begin = static_cast<uint32_t>(settings.BeginGaugeAngle);
+  const uint32_t end = static_cast<uint32_t>(settings.EndGaugeAngle);
+  if (settings.ChartType != ct::Gauge || m_source.seriesInUse().size() < 1 ||
+      points < static_cast<int64_t>(m_source.activePointInUse()) + 1 || !(begin < end))
     return;
   gaugeAngles = true;
   gaugeBeginAngle = begin * M_PI * 2 / 360;
@@ -254,28 +246,30 @@ void ChartCalculator::computeGaugeAngles() {
 }
 
 void ChartCalculator::resolveSeriesColors() {
-  const int32_t type = chart->m_props.ChartType;
-  int32_t count = chart->m_seriesInUse->size();
+  const int32_t type = props().ChartType;
+  const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
+  IUnknown* style = m_source.styleObject();
+  int32_t count = seriesList.size();
   // A value series and its bubble-size series share one palette colour.
-  const bool halved = type == ct::Bubble && chart->m_props.BubbleSizeValueSource == 2;
+  const bool halved = type == ct::Bubble && props().BubbleSizeValueSource == 2;
   if (halved) count /= 2;
-  for (int32_t i = 0; i < chart->m_seriesInUse->size(); ++i) {
-    SeriesData& series = chart->m_seriesInUse->edit(i);
+  for (int32_t i = 0; i < seriesList.size(); ++i) {
+    const SeriesData& series = seriesList[i];
     uint32_t packed = 0;
     if (series.Color.isAutomatic()) {
       core::Color color;
-      if (!chart->paletteColor(halved ? i / 2 : i, count, chart->isLineSeries(i), color)) continue;
-      resolveStyleColor(packed, color, chart->getStyle(), core::kInvalidKyStyleEntryId);
+      if (!m_source.paletteColor(halved ? i / 2 : i, count, m_source.isLineSeries(i), color)) continue;
+      resolveStyleColor(packed, color, style, core::kInvalidKyStyleEntryId);
     } else {
-      resolveStyleColor(packed, series.Color, chart->getStyle(), core::kInvalidKyStyleEntryId);
+      resolveStyleColor(packed, series.Color, style, core::kInvalidKyStyleEntryId);
     }
-    series.DrawColor = packed | 0xFF000000u;
+    m_sink.setSeriesDrawColor(i, packed | 0xFF000000u);
   }
-  SeriesData& summary = *chart->m_summaryInUse;
+  const SeriesData& summary = m_source.summaryInUse();
   if (!summary.Color.isAutomatic()) {
     uint32_t packed = 0;
-    resolveStyleColor(packed, summary.Color, chart->getStyle(), core::kInvalidKyStyleEntryId);
-    summary.DrawColor = packed | 0xFF000000u;
+    resolveStyleColor(packed, summary.Color, style, core::kInvalidKyStyleEntryId);
+    m_sink.setSeriesDrawColor(-1, packed | 0xFF000000u);
   }
 }
 

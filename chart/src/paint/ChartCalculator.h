@@ -5,7 +5,7 @@
 //   ChartCalculator.cpp          construction, recalculate, the pass, finishScale, fonts, angles
 //   ChartSeriesPreparation.cpp   extremes, summary folding, display order, data range, pie slices
 //   ChartScaleRange.cpp          the automatic value scale
-//   ChartCoordinateMapping.cpp   point access and value-to-offset mapping
+//   ChartCoordinateMapping.cpp   point access, points-axis numbers, value-to-offset mapping
 //   ChartScaleAnchors.cpp        scale title areas, axis anchors and scale lines
 //   ChartLayoutPass.cpp          the layout of the plot by chart-type family
 //   ChartCategorySteps.cpp       category steps and the 3-D projection
@@ -25,9 +25,11 @@ struct IGraphics;
 
 namespace chart {
 
-class Chart;
+class ChartCalculationSink;
+class ChartSource;
 class ChartValueData;
 class IsometricElement;
+struct ChartProperties;
 struct IChartScale;
 
 /// Extremes of one series' counted values, written by the data preparation.
@@ -49,23 +51,24 @@ struct PieSlice {
   bool sliceSeparated = false;
 };
 
-/// Embedded in every chart, which owns it; the calculator never outlives nor owns its chart.
+/// Embedded in every chart, which owns it; the calculator never outlives nor owns its chart. It
+/// reads the chart through its source and changes it only through its sink (both borrowed).
 /// Fields keep the results of the last recalculation that got past its guards. No operation
 /// reports an error: degenerate input (empty rectangles, zero steps, zero totals) clears the
 /// validity flags or yields zero offsets.
 class ChartCalculator {
  public:
-  /// Stores the owner (borrowed) and reads the host's compatibility version.
-  explicit ChartCalculator(Chart* owner);
+  /// Stores source and sink and reads the host's compatibility version.
+  ChartCalculator(const ChartSource& source, ChartCalculationSink& sink);
   ~ChartCalculator();
   ChartCalculator(const ChartCalculator&) = delete;
   ChartCalculator& operator=(const ChartCalculator&) = delete;
 
   /// The update entry. Does nothing while the chart is presented through the render model, while
-  /// updates or the chart's refresh are suspended, or (for the chart's own calculator) while the
-  /// chart rectangle has no width or no height; every field then stays as it was. A null target
-  /// is replaced by a 1 x 1 measuring target; without a graphics factory nothing happens either.
-  /// Hosts up to 80310 get the current pass too: the older pass is not built.
+  /// updates or the chart's refresh are suspended, or while the chart rectangle has no width or
+  /// no height; every field then stays as it was. A null target is replaced by a 1 x 1 measuring
+  /// target; without a graphics factory nothing happens either. Hosts up to 80310 get the current
+  /// pass too: the older pass is not built.
   void recalculate(grphcs::IGraphics* target);
   /// The current pass (hosts above 80310).
   void recalculateCurrent(grphcs::IGraphics* target);
@@ -75,7 +78,7 @@ class ChartCalculator {
   /// looks at no more than the first 200 points.
   void classifyPointValues();
   void measureFontHeights(grphcs::IGraphics* target);
-  /// plotRect from the chart's plot area, less the scroll strips for the own calculator.
+  /// plotRect from the chart's plot area, less the scroll strips.
   void takePlotRect();
   void computeRadarAngles();
   void computeGaugeAngles();
@@ -132,6 +135,11 @@ class ChartCalculator {
   double getClampedBaseCoordinate() const { return clampedBaseCoordinate; }
   double getHighLimitCoordinate() const { return highLimitCoordinate; }
   double getLowLimitCoordinate() const { return lowLimitCoordinate; }
+  /// The points-axis number of drawn point (stock charts draw every fourth point record): its
+  /// title as a number, or as a date the days since the earliest point date plus 1. False (out
+  /// untouched) for a date without an earliest date; false and 0 for a title that is neither
+  /// (or a point outside the data in use).
+  bool getPointAxisNumeric(int32_t point, core::Numeric& out) const;
 
   // Scale titles, anchors and lines.
   void reserveScaleTitleAreas(grphcs::IGraphics* target);
@@ -147,7 +155,6 @@ class ChartCalculator {
   void layoutCurrent(grphcs::IGraphics* target);
   void computeCategorySteps(grphcs::IGraphics* target);
 
-  Chart* chart;
   bool updateSuspended = false;
   bool keepAreaRects = false;
   core::Rect plotRect;
@@ -255,7 +262,7 @@ class ChartCalculator {
   int32_t hostVersion = 0;
 
  private:
-  bool isOwnCalculator() const;
+  const ChartProperties& props() const;
   void resolveSeriesColors();
   /// The chart's three scales (points, values, series); null when the chart has none.
   IChartScale* pointsScale() const;
@@ -274,6 +281,8 @@ class ChartCalculator {
   void layoutGaugeFamily(grphcs::IGraphics* target);
   void finishLayout(grphcs::IGraphics* target);
 
+  const ChartSource& m_source;
+  ChartCalculationSink& m_sink;
   /// Index 0 is the summary series, index i + 1 model series i.
   std::vector<SeriesExtremes> m_extremes;
   std::vector<PieSlice> m_slices;

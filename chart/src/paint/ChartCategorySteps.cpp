@@ -3,7 +3,9 @@
 // Pixels per value step, the distance between categories with the gaps of the space mode, the
 // width of one column, and the projection of the isometric box.
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +44,7 @@ void spaceItems(int32_t spaceMode, double length, int32_t count, double& step, d
 
 void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
   categoryGroupGap = 0.0;
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   if (type == 12 || type == 13 || type > 32) return;
   const double W = plotRect.width();
   const double H = plotRect.height();
@@ -51,8 +53,8 @@ void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
   const double T = topMargin;
   const double B = bottomMargin;
   const double t = columns3D ? tenPixelsScaledWhenEnabled() : 0.0;
-  const int32_t n = *chart->m_pointCountInUse;
-  const int32_t spaceMode = chart->m_props.SpaceMode;
+  const int32_t n = m_source.dataSetPointCount();
+  const int32_t spaceMode = props().SpaceMode;
   auto perStep = [this](double length) { return scaleSpanSteps != 0.0 ? length / scaleSpanSteps : 0.0; };
 
   if ((type >= 0 && type <= 3) || type == 26 || type == 27) {
@@ -78,7 +80,7 @@ void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
     if (type == 4 || type == 6 || type == 8 || type == 10) {
       int32_t k = displaySeriesCount;
       for (int32_t i = 0; i < displaySeriesCount; ++i) {
-        const SeriesData* series = chart->getRenderSeries(toModelSeriesIndex(i));
+        const SeriesData* series = m_source.renderSeries(toModelSeriesIndex(i));
         if (series && series->GraphicalRepresentationType == 1) --k;
       }
       columnWidth = k > 0 ? categoryStep / k : 0.0;

@@ -1,32 +1,41 @@
 #include "paint/ChartCalculator.h"
 
-// Point access in display order and the mapping of values to offsets along the value scale.
+// Point access in display order, the points-axis number of a point and the mapping of values to
+// offsets along the value scale.
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "engine/PointData.h"
+#include "engine/PointTitleValues.h"
+#include "engine/RecordList.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartSource.h"
 #include "platform/core/Value.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
 
 namespace chart {
 
 namespace {
 
 constexpr double kDoubleEpsilon = 2.220446049250313e-16;
+constexpr int64_t kTicksPerDay = 864000000;
 
 bool treatsNonNumberAsZero(int32_t nonnumericValueUse) { return nonnumericValueUse == 0 || nonnumericValueUse == 1; }
 
 }  // namespace
 
 const ChartValueData* ChartCalculator::getPointRecord(int32_t series, int32_t point) const {
-  if (!chart) return nullptr;
   const int32_t model = (summarySeriesShown || seriesHidden) ? toModelSeriesIndex(series) : series;
+  const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
   const SeriesData* record = nullptr;
   if (model == -1)
-    record = chart->m_summaryInUse;
-  else if (chart->m_seriesInUse->contains(model))
-    record = &(*chart->m_seriesInUse)[model];
+    record = &m_source.summaryInUse();
+  else if (seriesList.contains(model))
+    record = &seriesList[model];
   // Painters keep their indexes in range; a stale one reads as no record rather than past the end.
   if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
   return &record->Values[static_cast<std::size_t>(point)];
@@ -46,7 +55,7 @@ bool ChartCalculator::getPointValue(int32_t series, int32_t point, double& out) 
     return true;
   }
   out = 0.0;
-  return treatsNonNumberAsZero(chart->m_props.NonnumericValueUse);
+  return treatsNonNumberAsZero(props().NonnumericValueUse);
 }
 
 bool ChartCalculator::isPointValueAtBase(int32_t series, int32_t point) const {
@@ -68,7 +77,7 @@ bool ChartCalculator::findDisplaySeriesIndex(int32_t modelIndex, int32_t& positi
     position = modelIndex;
     return true;
   }
-  if (chart && modelIndex == chart->m_seriesInUse->size()) {
+  if (modelIndex == m_source.seriesInUse().size()) {
     position = -1;
     return true;
   }
@@ -86,7 +95,7 @@ bool ChartCalculator::findDisplaySeriesIndex(int32_t modelIndex, int32_t& positi
 }
 
 bool ChartCalculator::typeClampsToScale() const {
-  const int32_t type = chart ? chart->m_props.ChartType : 0;
+  const int32_t type = props().ChartType;
   if (type >= 0 && type <= 3) return false;
   switch (type) {
     case 14:
@@ -131,13 +140,13 @@ double ChartCalculator::recordValueToCoordinate(double valueFactor, double* uncl
 double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double valueFactor, bool* present,
                                           double* unclamped) const {
   if (present) *present = true;
-  const bool hideBase = chart->m_props.HideBaseValue;
+  const bool hideBase = props().HideBaseValue;
   if ((scaleDegenerate || scaleStep.isZero()) && (!present || !hideBase)) return 0.0;
   const ChartValueData* cell = getPointRecord(series, point);
   double v = 0.0;
   if (cell && cell->HasNumber) {
     v = cell->NumberCache;
-  } else if (present && !treatsNonNumberAsZero(chart->m_props.NonnumericValueUse)) {
+  } else if (present && !treatsNonNumberAsZero(props().NonnumericValueUse)) {
     *present = false;
   }
   if (present && hideBase && v == baseValueNumber) *present = false;
@@ -163,10 +172,35 @@ double ChartCalculator::getSurfaceSlopeAngle(double value) const {
 }
 
 int32_t ChartCalculator::getCategorySlotCount() const {
-  const int32_t points = chart ? *chart->m_pointCountInUse : 0;
-  const int32_t type = chart ? chart->m_props.ChartType : 0;
+  const int32_t points = m_source.dataSetPointCount();
+  const int32_t type = props().ChartType;
   if (type == chart_type::Stock || type == chart_type::OpenHighLowClose) return points / 4;
   return categoryColumns ? points : points - 1;
+}
+
+bool ChartCalculator::getPointAxisNumeric(int32_t point, core::Numeric& out) const {
+  const int32_t type = props().ChartType;
+  const bool stock = type == chart_type::Stock || type == chart_type::OpenHighLowClose;
+  const int64_t record = stock ? int64_t{point} * 4 : point;
+  const PointData* data =
+      record >= 0 && record <= INT32_MAX ? m_source.pointInUse(static_cast<int32_t>(record)) : nullptr;
+  if (!data) {
+    out = core::Numeric();
+    return false;
+  }
+  const tql::WString language = m_source.currentLanguage();
+  if (std::optional<core::Date> date = pointAsDate(*data, language.view())) {
+    if (!hasEarliestPointDate) return false;
+    const int64_t ticks = (*date - earliestPointDate).ticks();
+    out = core::Numeric(ticks) / core::Numeric(kTicksPerDay) + core::Numeric(1);
+    return true;
+  }
+  if (std::optional<core::Numeric> number = pointAsNumber(*data, language.view())) {
+    out = *number;
+    return true;
+  }
+  out = core::Numeric();
+  return false;
 }
 
 }  // namespace chart

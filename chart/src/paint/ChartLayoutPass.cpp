@@ -3,8 +3,9 @@
 // The layout of the plot by chart-type family for hosts above 80310: the room of the scales and
 // the data table, the pie ellipse, the radar and the gauge.
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -68,11 +69,11 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
     radarAngles = gaugeAngles = pieSlicesValid = false;
     return;
   }
-  const int32_t type = chart->m_props.ChartType;
-  const ChartProperties& props = chart->m_props;
-  showDataTable = props.ShowDataTable && props.ShowScale &&
+  const ChartProperties& settings = props();
+  const int32_t type = settings.ChartType;
+  showDataTable = settings.ShowDataTable && settings.ShowScale &&
                   ((type >= 4 && type <= 11) || (type >= 16 && type <= 25) || (type >= 28 && type <= 32)) &&
-                  *chart->m_pointCountInUse > 0 && displaySeriesCount > 0;
+                  m_source.dataSetPointCount() > 0 && displaySeriesCount > 0;
   for (std::shared_ptr<IsometricElement>& element : isometricElements) element.reset();
   categoryColumns = (type >= 4 && type <= 11) || type == 14 || type == 15 || type == 16 || type == 19 ||
                     (type >= 21 && type <= 25) || (type >= 28 && type <= 32);
@@ -106,12 +107,12 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
 }
 
 void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   const bool bar = (type >= 8 && type <= 11) || type == 30 || type == 31;
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
-  const int32_t points = *chart->m_pointCountInUse;
-  const bool showScale = chart->m_props.ShowScale;
+  const int32_t points = m_source.dataSetPointCount();
+  const bool showScale = props().ShowScale;
   IChartScale* pointScale = pointsScale();
   IChartScale* valueScale = valuesScale();
   Margins m;
@@ -125,7 +126,7 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
   if (showDataTable) {
     pointElement = createScaleElement(ScaleElementKind::DataTable);
     if (pointElement) {
-      pointElement->bind(chart, pointScale, target);
+      pointElement->bind(m_source, pointScale, target);
       core::Rect e = pointElement->measure(plotRect, bar ? H : W, 0.0, target, 0.0);
       const int32_t remaining = bar ? H - e.bottom : W - e.left;
       bool keep = remaining > 0;
@@ -141,13 +142,13 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
   valueElement = createScaleElement(bar ? ScaleElementKind::Horizontal : ScaleElementKind::Vertical);
   if (!pointElement)
     pointElement = createScaleElement(bar ? ScaleElementKind::Vertical : ScaleElementKind::Horizontal);
-  if (pointElement) pointElement->bind(chart, pointScale, target);
-  if (valueElement) valueElement->bind(chart, valueScale, target);
+  if (pointElement) pointElement->bind(m_source, pointScale, target);
+  if (valueElement) valueElement->bind(m_source, valueScale, target);
 
   if (valueScale && valueScale->getScaleLocation() == kScaleAtBaseValue) {
     const int32_t highest = categoryColumns ? points : points - 1;
     valueAxisCategoryPosition =
-        std::clamp(roundPixel(chart->getPointsAxisBaseValue().toDouble()), 0, std::max(highest, 0));
+        std::clamp(roundPixel(m_source.pointsAxisBaseValue().toDouble()), 0, std::max(highest, 0));
   }
 
   core::Rect valueExtents;
@@ -195,7 +196,7 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
     const int32_t valueLengthNow = bar ? W - m.left - m.right : H - m.top - m.bottom;
     const double pps = scaleSpanSteps != 0.0 ? valueLengthNow / scaleSpanSteps : 0.0;
     if (showScale && labelsShown(pointScale) && points > 0 && pointElement) {
-      pointsAxisValue = (pointScale->getScaleLocation() == kScaleAtEdge) ? scaleMin : chart->getBaseValue();
+      pointsAxisValue = (pointScale->getScaleLocation() == kScaleAtEdge) ? scaleMin : m_source.baseValue();
       pointsAxisValue = limitTo(pointsAxisValue, scaleMin, scaleMax);
       const int32_t lengthNow = bar ? H - m.top - m.bottom : W - m.left - m.right;
       core::Rect e = pointElement->measure(plotRect, lengthNow, h, target, 0.0);
@@ -225,7 +226,7 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
 }
 
 void ChartCalculator::layoutPieFamily(grphcs::IGraphics* target) {
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   const bool pie3D = type == chart_type::Pie3D || type == 46;
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
@@ -233,9 +234,8 @@ void ChartCalculator::layoutPieFamily(grphcs::IGraphics* target) {
   const int32_t T = plotRect.top;
 
   core::KyLogFont font;
-  const bool fontMade = chart->m_props.LabelFont.isAutomatic()
-                            ? SUCCEEDED(chart->createFont(target, false, nullptr, font))
-                            : SUCCEEDED(chart->createLabelFont(target, font));
+  const bool fontMade = props().LabelFont.isAutomatic() ? SUCCEEDED(m_source.createFont(target, false, nullptr, font))
+                                                        : SUCCEEDED(m_source.createLabelFont(target, font));
   int32_t widest = 0;
   if (fontMade && target) {
     for (int32_t i = 0; i < displaySeriesCount; ++i) {
@@ -352,8 +352,8 @@ void ChartCalculator::layoutPieFamily(grphcs::IGraphics* target) {
 void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
-  const bool showScale = chart->m_props.ShowScale;
-  const int32_t points = *chart->m_pointCountInUse;
+  const bool showScale = props().ShowScale;
+  const int32_t points = m_source.dataSetPointCount();
   IChartScale* valueScale = valuesScale();
   IChartScale* pointScale = pointsScale();
   IChartScale* seriesScaleObject = seriesScale();
@@ -366,7 +366,7 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
   if (showDataTable) {
     seriesElement = createScaleElement(ScaleElementKind::DataTable);
     if (seriesElement) {
-      seriesElement->bind(chart, seriesScaleObject, target);
+      seriesElement->bind(m_source, seriesScaleObject, target);
       const core::Rect e = seriesElement->measure(plotRect, (4 * W) / 7, 0.0, target, 0.0);
       if (e.bottom > (2 * H) / 3) seriesElement.reset();
     }
@@ -377,18 +377,18 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
   valueElement = createScaleElement(ScaleElementKind::Vertical);
   pointElement = createScaleElement(ScaleElementKind::Depth);
   if (!seriesElement) seriesElement = createScaleElement(ScaleElementKind::Horizontal);
-  if (valueElement) valueElement->bind(chart, valueScale, target);
-  if (pointElement) pointElement->bind(chart, pointScale, target);
-  if (seriesElement) seriesElement->bind(chart, seriesScaleObject, target);
+  if (valueElement) valueElement->bind(m_source, valueScale, target);
+  if (pointElement) pointElement->bind(m_source, pointScale, target);
+  if (seriesElement) seriesElement->bind(m_source, seriesScaleObject, target);
 
   if (valueScale && valueScale->getScaleLocation() == kScaleAtBaseValue)
     valueAxisCategoryPosition =
-        std::clamp(roundPixel(chart->getPointsAxisBaseValue().toDouble()), 0, std::max(displaySeriesCount, 0));
+        std::clamp(roundPixel(m_source.pointsAxisBaseValue().toDouble()), 0, std::max(displaySeriesCount, 0));
 
   // Each scale's extents of the previous round; a smaller new extent gives way to the latest
   // extents of the scales that share that side.
   core::Rect previousValues, previousSeries, previousPoints;
-  const bool orientation1 = chart->m_props.Orientation == 1;
+  const bool orientation1 = props().Orientation == 1;
   auto bottomLimit = [&] { return showDataTable ? (2 * H) / 3 : H / 2; };
   for (int round = 0; round < 3; ++round) {
     const double F = (W - m.left - m.right) * 4.0 / 7.0;
@@ -421,7 +421,7 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
     const double pps = scaleSpanSteps != 0.0 ? V / scaleSpanSteps : 0.0;
     const core::Numeric perStep = scaleStep.isZero() ? core::Numeric() : core::Numeric(pps) / scaleStep;
     if (showScale && labelsShown(seriesScaleObject) && displaySeriesCount > 0 && seriesElement) {
-      seriesAxisValue = (seriesScaleObject->getScaleLocation() == kScaleAtBaseValue) ? chart->getBaseValue() : scaleMin;
+      seriesAxisValue = (seriesScaleObject->getScaleLocation() == kScaleAtBaseValue) ? m_source.baseValue() : scaleMin;
       seriesAxisValue = limitTo(seriesAxisValue, scaleMin, scaleMax);
       core::Rect e = seriesElement->measure(plotRect, roundPixel(F), 0.5 / displaySeriesCount, target, 0.0);
       if (!showDataTable) {
@@ -441,7 +441,7 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
       previousSeries = e;
     }
     if (showScale && labelsShown(pointScale) && points > 0 && pointElement) {
-      pointsAxisValue = (pointScale->getScaleLocation() == kScaleAtBaseValue) ? chart->getBaseValue() : scaleMin;
+      pointsAxisValue = (pointScale->getScaleLocation() == kScaleAtBaseValue) ? m_source.baseValue() : scaleMin;
       pointsAxisValue = limitTo(pointsAxisValue, scaleMin, scaleMax);
       isoHalfHeight = V;
       const int32_t depthLength = roundPixel(std::sqrt(static_cast<double>(V) * V + D * D));
@@ -481,11 +481,11 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
   IChartScale* valueScale = valuesScale();
   std::shared_ptr<IsometricElement>& pointElement = isometricElements[kPointsElement];
   pointElement = createScaleElement(ScaleElementKind::Radar);
-  if (pointElement) pointElement->bind(chart, pointScale, target);
+  if (pointElement) pointElement->bind(m_source, pointScale, target);
   radarRadius = std::min(W, H) / 2;
   originX = plotRect.left + W / 2;
   originY = plotRect.top + H / 2;
-  radarPointLabels = chart->m_props.ShowScale && labelsShown(pointScale);
+  radarPointLabels = props().ShowScale && labelsShown(pointScale);
   int32_t oL = 0, oR = 0, oT = 0, oB = 0;
   if (radarPointLabels && pointElement) {
     for (int round = 0; round < 2; ++round) {
@@ -523,7 +523,7 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
   }
   std::shared_ptr<IsometricElement>& valueElement = isometricElements[kValuesElement];
   valueElement = createScaleElement(ScaleElementKind::Vertical);
-  if (valueElement) valueElement->bind(chart, valueScale, target);
+  if (valueElement) valueElement->bind(m_source, valueScale, target);
   radarValueLabelRise = 0;
   if (labelsShown(valueScale) && valueElement) {
     const core::Rect e = valueElement->measure(plotRect, radarRadius, 0.0, target, 0.0);
@@ -560,7 +560,7 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
   double left = (b < M_PI && M_PI < e) ? 1.0 : std::max(0.0, -std::min(std::cos(b), std::cos(e)));
   double top = (b < M_PI / 2 && M_PI / 2 < e) ? 1.0 : std::max({0.0, std::sin(b), std::sin(e)});
   double bottom = (b < 3 * M_PI / 2 && 3 * M_PI / 2 < e) ? 1.0 : std::max(0.0, -std::min(std::sin(b), std::sin(e)));
-  const uint32_t bush = static_cast<uint32_t>(chart->m_props.GaugeBushThickness);
+  const uint32_t bush = static_cast<uint32_t>(props().GaugeBushThickness);
   if (bush != 0) {
     const double least = bush / 100.0;
     right = std::max(right, least);
@@ -587,18 +587,18 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
   radarRadius = R;
   originX = cx;
   originY = cy;
-  gaugeInnerRadius = roundPixel(R * (95.0 - 2.0 * chart->m_props.GaugeThickness) / 100.0);
+  gaugeInnerRadius = roundPixel(R * (95.0 - 2.0 * props().GaugeThickness) / 100.0);
   IChartScale* valueScale = valuesScale();
-  gaugeLabelsShown = chart->m_props.ShowScale && labelsShown(valueScale);
+  gaugeLabelsShown = props().ShowScale && labelsShown(valueScale);
   const double spanSteps = scaleStepCount == 0 ? 1.0 : scaleSpanSteps;
   if (gaugeLabelsShown) {
     int32_t widest = 0;
     core::KyLogFont font;
     const core::Font& labelFont = valueScale->getLabelFont();
-    const HRESULT made = labelFont.isAutomatic() ? chart->createFont(target, false, nullptr, font)
-                                                 : chart->createFont(target, false, &labelFont, font);
+    const HRESULT made = labelFont.isAutomatic() ? m_source.createFont(target, false, nullptr, font)
+                                                 : m_source.createFont(target, false, &labelFont, font);
     if (SUCCEEDED(made) && target) {
-      const tql::WString language = chart->currentLanguage();
+      const tql::WString language = m_source.currentLanguage();
       for (const core::Numeric* bound : {&scaleMin, &scaleMax}) {
         const tql::WString text = formatBound(*bound, valueScale, language);
         core::Rect box;
@@ -608,8 +608,8 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
     }
     gaugeTickLength = 4 * scaleFactor();
     const int32_t inner = gaugeInnerRadius;
-    const bool atScale = chart->m_props.GaugeChartValuesScaleLabelsLocation == 0;
-    if (!chart->m_props.GaugeChartValuesScaleLabelsArcDirection) {
+    const bool atScale = props().GaugeChartValuesScaleLabelsLocation == 0;
+    if (!props().GaugeChartValuesScaleLabelsArcDirection) {
       gaugeLabelsShown = atScale ? R - inner - 2 * gaugeTickLength > std::max(valuesScaleFontHeight, widest)
                                  : inner - 2 * gaugeTickLength > 2.0 * widest;
     } else {

@@ -3,9 +3,11 @@
 // What surrounds the plot of an axis chart: the own areas of the scale titles, the origin of the
 // axes, the axis line of each scale and the height of the data table.
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "paint/ChartCalculationSink.h"
+#include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "platform/core/Font.h"
@@ -54,7 +56,7 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartS
   core::Font font = area ? area->getFont() : core::Font();
   if (area && font.isAutomatic()) font = area->defaultFont();
   core::KyLogFont logFont;
-  if (FAILED(chart->createFont(target, false, &font, logFont))) return core::Size();
+  if (FAILED(m_source.createFont(target, false, &font, logFont))) return core::Size();
   tql::WString text;
   scale->getEffectiveTitleText(text);
   text = text.empty() ? tql::WString(u"X") : text + tql::WString(u" ");
@@ -83,15 +85,15 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartS
 }
 
 void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   const bool isometric = isIsometricType(type);
   const bool bar = isBarType(type);
-  const int32_t orientation = chart->m_props.Orientation;
+  const int32_t orientation = props().Orientation;
   core::Rect& r = plotRect;
   auto mid = [&] { return (r.top + r.bottom) / 2; };
 
   if (IChartScale* scale = pointsScale(); scale && isTypeWithoutRadarGaugeFunnelPieDonut(type)) {
-    scale->setLineDirection(isometric || bar ? 1 : 0);
+    m_sink.setScaleLineDirection(ChartScaleRole::Points, isometric || bar ? 1 : 0);
     if (isScaleTitleInOwnArea(scale)) {
       const core::Size size = measureScaleTitle(target, scale);
       core::Rect title;
@@ -113,11 +115,11 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
         title = core::Rect(r.left, r.bottom - size.height, r.right, r.bottom);
         r.bottom -= size.height;
       }
-      if (placed) scale->setTitleRect(title);
+      if (placed) m_sink.setScaleTitleRect(ChartScaleRole::Points, title);
     }
   }
   if (IChartScale* scale = valuesScale(); scale && isTypeWithoutGaugeFunnelPieDonut(type)) {
-    scale->setLineDirection(bar ? 0 : 1);
+    m_sink.setScaleLineDirection(ChartScaleRole::Values, bar ? 0 : 1);
     if (isScaleTitleInOwnArea(scale)) {
       const core::Size size = measureScaleTitle(target, scale);
       core::Rect title;
@@ -139,21 +141,21 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
         title = core::Rect(r.left, r.top, r.left + size.width, r.bottom);
         r.left += size.width;
       }
-      if (placed) scale->setTitleRect(title);
+      if (placed) m_sink.setScaleTitleRect(ChartScaleRole::Values, title);
     }
   }
   if (IChartScale* scale = seriesScale(); scale && isometric) {
-    scale->setLineDirection(0);
+    m_sink.setScaleLineDirection(ChartScaleRole::Series, 0);
     if (isScaleTitleInOwnArea(scale)) {
       const core::Size size = measureScaleTitle(target, scale);
-      scale->setTitleRect(core::Rect(r.left, r.bottom - size.height, r.right, r.bottom));
+      m_sink.setScaleTitleRect(ChartScaleRole::Series, core::Rect(r.left, r.bottom - size.height, r.right, r.bottom));
       r.bottom -= size.height;
     }
   }
 }
 
 void ChartCalculator::computeAxisAnchors() {
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   if (isLineColumnFamily(type)) {
     originY = plotRect.bottom - (pointLabelHeight > 0 ? pointLabelHeight : pointsScaleFontHeight / 2);
     originX = plotRect.left + valueLabelWidth;
@@ -166,44 +168,45 @@ void ChartCalculator::computeAxisAnchors() {
     categoryAxisCross = originY;
   } else if (isIsometricType(type)) {
     originY = roundPixel(stepLength * scaleSpanSteps) + topMargin + plotRect.top;
-    if (chart->m_props.Orientation == 1)
+    if (props().Orientation == 1)
       originX = roundPixel(isoFrontWidth) + lastLabelMargin + plotRect.left;
     else
       originX = plotRect.right - roundPixel(isoFrontWidth) - lastLabelMargin - 1;
     const double k = isoDepthCos * isoDepthLength;
-    categoryAxisCross = originX + (chart->m_props.Orientation == 0 ? roundPixel(isoFrontWidth - k)
-                                                                   : roundPixel(k - isoFrontWidth));
+    categoryAxisCross =
+        originX + (props().Orientation == 0 ? roundPixel(isoFrontWidth - k) : roundPixel(k - isoFrontWidth));
     valueAxisCross = originY + roundPixel(isoDepthSin * isoDepthLength);
   }
 }
 
 void ChartCalculator::publishScaleAxisLines() {
-  const int32_t type = chart->m_props.ChartType;
-  IChartScale* values = valuesScale();
-  IChartScale* points = pointsScale();
-  IChartScale* series = seriesScale();
-  if (!values || !points || !series) return;
+  const int32_t type = props().ChartType;
+  if (!valuesScale() || !pointsScale() || !seriesScale()) return;
+  using Role = ChartScaleRole;
   const double g = categoryStep + categoryGroupGap;
   const core::Point zero;
   if (isLineColumnFamily(type)) {
     const int32_t x = originX + roundPixel(g * valueAxisCategoryPosition);
-    values->setLinePoints(core::Point(x, originY), core::Point(x, roundPixel(originY - stepLength * scaleSpanSteps)));
+    m_sink.setScaleLine(Role::Values, core::Point(x, originY),
+                        core::Point(x, roundPixel(originY - stepLength * scaleSpanSteps)));
     const int32_t y = originY - roundPixel(valueToCoordinate(nullptr, pointsAxisValue.toDouble()));
-    points->setLinePoints(core::Point(originX, y), core::Point(originX + roundPixel(g * getCategorySlotCount()), y));
-    series->setLinePoints(zero, zero);
+    m_sink.setScaleLine(Role::Points, core::Point(originX, y),
+                        core::Point(originX + roundPixel(g * getCategorySlotCount()), y));
+    m_sink.setScaleLine(Role::Series, zero, zero);
   } else if (isBarFamily(type)) {
     const int32_t y = originY - roundPixel(g * valueAxisCategoryPosition);
-    values->setLinePoints(core::Point(originX, y), core::Point(roundPixel(stepLength * scaleSpanSteps + originX), y));
+    m_sink.setScaleLine(Role::Values, core::Point(originX, y),
+                        core::Point(roundPixel(stepLength * scaleSpanSteps + originX), y));
     const int32_t x = originX + roundPixel(valueToCoordinate(nullptr, pointsAxisValue.toDouble()));
-    points->setLinePoints(core::Point(x, originY),
-                          core::Point(x, originY - roundPixel(g * *chart->m_pointCountInUse)));
-    series->setLinePoints(zero, zero);
+    m_sink.setScaleLine(Role::Points, core::Point(x, originY),
+                        core::Point(x, originY - roundPixel(g * m_source.dataSetPointCount())));
+    m_sink.setScaleLine(Role::Series, zero, zero);
   } else if (type >= 33 && type <= 37) {
-    values->setLinePoints(core::Point(originX, originY), core::Point(originX, originY - radarRadius));
-    points->setLinePoints(zero, zero);
-    series->setLinePoints(zero, zero);
+    m_sink.setScaleLine(Role::Values, core::Point(originX, originY), core::Point(originX, originY - radarRadius));
+    m_sink.setScaleLine(Role::Points, zero, zero);
+    m_sink.setScaleLine(Role::Series, zero, zero);
   } else if (isIsometricType(type)) {
-    const bool southWest = chart->m_props.Orientation == 0;
+    const bool southWest = props().Orientation == 0;
     const float ox = static_cast<float>(originX);
     const float oy = static_cast<float>(originY);
     const float k = static_cast<float>(southWest ? -(isoDepthCos * isoDepthLength) : isoDepthCos * isoDepthLength);
@@ -214,18 +217,19 @@ void ChartCalculator::publishScaleAxisLines() {
     const float cx = ox + f, cy = oy;
     const float dx = ax, dy = ay - static_cast<float>(isoValueHeight);
     const int32_t rs = roundPixel(valueToCoordinate(nullptr, seriesAxisValue.toDouble()));
-    series->setLinePoints(roundPoint(ax, ay - rs), roundPoint(bx, by - rs));
+    m_sink.setScaleLine(Role::Series, roundPoint(ax, ay - rs), roundPoint(bx, by - rs));
     const int32_t rp = roundPixel(valueToCoordinate(nullptr, pointsAxisValue.toDouble()));
-    points->setLinePoints(roundPoint(bx, by - rp), roundPoint(cx, cy - rp));
+    m_sink.setScaleLine(Role::Points, roundPoint(bx, by - rp), roundPoint(cx, cy - rp));
     int32_t d = roundPixel((isoSeriesGroupGap + columnWidth) * valueAxisCategoryPosition);
     if (!southWest) d = -d;
-    values->setLinePoints(roundPoint(ax + d, ay), roundPoint(dx + d, dy));
+    m_sink.setScaleLine(Role::Values, roundPoint(ax + d, ay), roundPoint(dx + d, dy));
   }
 }
 
 double ChartCalculator::computeDataTableHeight() const {
-  const double rows = (dataTableLayout == 0 || dataTableLayout == 3) ? displaySeriesCount : *chart->m_pointCountInUse;
-  const double width = static_cast<uint32_t>(chart->m_props.ScaleLines.width());
+  const double rows =
+      (dataTableLayout == 0 || dataTableLayout == 3) ? displaySeriesCount : m_source.dataSetPointCount();
+  const double width = static_cast<uint32_t>(props().ScaleLines.width());
   const double s = scaleFactor();
   return width * s * (rows + 1) + (plotFontHeight + 4 * s) * rows;
 }

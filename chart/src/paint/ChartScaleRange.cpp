@@ -1,12 +1,12 @@
 #include "paint/ChartScaleRange.h"
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "module/ProcessServices.h"
+#include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
-#include "paint/ScatterAxisContext.h"
 #include "script/IChartScale.h"
 
 #include <cmath>
@@ -199,10 +199,10 @@ void advanceNiceStep(core::Numeric& step, int32_t n) {
 }
 
 void ChartCalculator::computeValueScale() {
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   if (type == chart_type::Scatter || type == chart_type::Bubble) {
     // The scatter axes keep their own scales; their computation belongs to the scatter plot.
-    if (chart->m_ScatterAxisContext) chart->m_ScatterAxisContext->refreshDataModel();
+    m_sink.rebuildScatterRoles();
     return;
   }
   IChartScale* points = pointsScale();
@@ -235,7 +235,7 @@ void ChartCalculator::computeValueScale() {
   scaleStepGiven = !scaleStep.isZero();
   dataScaleMin = scaleMin;
   dataScaleMax = scaleMax;
-  const bool legacyHeadroom = compatibilityVersion() <= 80310 && type != chart_type::Gauge;
+  const bool legacyHeadroom = m_source.hostCompatibilityVersion() <= 80310 && type != chart_type::Gauge;
   computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed, scaleStepGiven,
                     scaleMaxSteps, scaleMinSteps, scaleStepCount, scaleSpanSteps, &baseValue);
 }

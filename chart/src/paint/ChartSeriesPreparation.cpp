@@ -4,10 +4,14 @@
 // series, the display order, the value range of what is displayed, indicator series and pie
 // slices.
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "paint/ScatterDataModel.h"
+#include "engine/PointData.h"
+#include "engine/RecordList.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartCalculationSink.h"
+#include "paint/ChartSource.h"
 #include "platform/core/Value.h"
 #include "script/IChartAxis.h"
 
@@ -63,7 +67,7 @@ void widen(SeriesExtremes& range, double value, bool& first) {
 }  // namespace
 
 void ChartCalculator::preparePointData() {
-  const int32_t seriesCount = chart->m_seriesInUse->size();
+  const int32_t seriesCount = m_source.seriesInUse().size();
   m_extremes.resize(static_cast<std::size_t>(seriesCount) + 1);
   for (int32_t i = 0; i < seriesCount; ++i) {
     computeSeriesExtremes(i);
@@ -78,9 +82,9 @@ void ChartCalculator::preparePointData() {
   computeDataRange();
   for (int32_t i = 0; i < seriesCount; ++i) computeSmoothedSeriesExtremes(i);
   if (summarySeriesShown) computeSmoothedSeriesExtremes(-1);
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   // The scatter model folds series by their largest values, so it follows the extremes.
-  if ((type == ct::Scatter || type == ct::Bubble) && chart->m_ScatterDataModel) chart->m_ScatterDataModel->rebuild();
+  if (type == ct::Scatter || type == ct::Bubble) m_sink.rebuildScatterRoles();
 }
 
 const SeriesExtremes* ChartCalculator::seriesExtremes(int32_t modelIndex) const {
@@ -100,10 +104,10 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   const bool displayed = range.displayed;
   range = SeriesExtremes();
   range.displayed = displayed;
-  const SeriesData& series = modelIndex < 0 ? *chart->m_summaryInUse : (*chart->m_seriesInUse)[modelIndex];
-  const int32_t type = chart->m_props.ChartType;
+  const SeriesData& series = modelIndex < 0 ? m_source.summaryInUse() : m_source.seriesInUse()[modelIndex];
+  const int32_t type = props().ChartType;
   const bool activePointOnly = type == ct::Pie || type == ct::Pie3D || type == ct::Gauge;
-  const int32_t activePoint = *chart->m_activePointInUse;
+  const int32_t activePoint = m_source.activePointInUse();
   bool first = true;
   for (std::size_t p = 0; p < series.Values.size(); ++p) {
     if (activePointOnly && static_cast<int32_t>(p) != activePoint) continue;
@@ -114,26 +118,27 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
 }
 
 void ChartCalculator::foldSummarySeries() {
-  const int32_t type = chart->m_props.ChartType;
-  const int32_t seriesCount = chart->m_seriesInUse->size();
+  const int32_t type = props().ChartType;
+  const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
+  const int32_t seriesCount = seriesList.size();
   summarySeriesShown = false;
   seriesHidden = false;
   displaySeriesCount = seriesCount;
   if (type == ct::Stock || type == ct::OpenHighLowClose || type == ct::Scatter || type == ct::Bubble) return;
 
-  SeriesData& summary = *chart->m_summaryInUse;
-  for (ChartValueData& cell : summary.Values) cell.setValue(core::Value(0.0));
+  const SeriesData& summary = m_source.summaryInUse();
+  for (std::size_t p = 0; p < summary.Values.size(); ++p) m_sink.setSummaryValue(p, core::Value(0.0));
 
   int32_t hiddenCount = 0;
   for (int32_t i = 0; i < seriesCount; ++i) {
-    const bool hidden = (*chart->m_seriesInUse)[i].ShowGraphicalDataRepresentationInChart == 2;
+    const bool hidden = seriesList[i].ShowGraphicalDataRepresentationInChart == 2;
     m_extremes[static_cast<std::size_t>(i) + 1].displayed = !hidden;
     if (hidden) {
       seriesHidden = true;
       ++hiddenCount;
     }
   }
-  const int32_t mode = chart->m_props.MaxSeries;
+  const int32_t mode = props().MaxSeries;
   if (mode != 1 && mode != 2) return;
 
   const bool columnOrBar = isColumnOrBarOwnType(type);
@@ -141,7 +146,7 @@ void ChartCalculator::foldSummarySeries() {
   double largest = 0.0;
   int32_t alwaysShown = 0;
   for (int32_t i = 0; i < seriesCount; ++i) {
-    const SeriesData& series = (*chart->m_seriesInUse)[i];
+    const SeriesData& series = seriesList[i];
     if (skipsForColumns(series) || series.ShowGraphicalDataRepresentationInChart == 2) continue;
     largest = std::max(largest, m_extremes[static_cast<std::size_t>(i) + 1].maxAbsValue);
     if (series.ShowGraphicalDataRepresentationInChart == 1) ++alwaysShown;
@@ -151,23 +156,22 @@ void ChartCalculator::foldSummarySeries() {
   auto foldInto = [&](int32_t i) {
     summarySeriesShown = true;
     m_extremes[static_cast<std::size_t>(i) + 1].displayed = false;
-    const SeriesData& series = (*chart->m_seriesInUse)[i];
+    const SeriesData& series = seriesList[i];
     const std::size_t count = std::min(series.Values.size(), summary.Values.size());
     for (std::size_t p = 0; p < count; ++p) {
       const ChartValueData& cell = series.Values[p];
       if (!cell.HasNumber) continue;
-      ChartValueData& total = summary.Values[p];
-      total.setValue(core::Value(total.NumberCache + cell.NumberCache));
+      m_sink.setSummaryValue(p, core::Value(summary.Values[p].NumberCache + cell.NumberCache));
     }
   };
 
   const bool summaryIsIndicator = columnOrBar && isIndicator(summary);
   if (mode == 1) {
-    const int32_t maxCount = chart->m_props.MaxSeriesCount;
+    const int32_t maxCount = props().MaxSeriesCount;
     int32_t n = seriesCount;
     if (columnOrBar) {
       for (int32_t i = 0; i < seriesCount; ++i) {
-        const SeriesData& series = (*chart->m_seriesInUse)[i];
+        const SeriesData& series = seriesList[i];
         if (isIndicator(series) || series.ShowGraphicalDataRepresentationInChart == 2) --n;
       }
     } else {
@@ -181,7 +185,7 @@ void ChartCalculator::foldSummarySeries() {
     for (; folds > 0; --folds) {
       int32_t smallest = -1;
       for (int32_t i = 0; i < seriesCount; ++i) {
-        const SeriesData& series = (*chart->m_seriesInUse)[i];
+        const SeriesData& series = seriesList[i];
         const SeriesExtremes& range = m_extremes[static_cast<std::size_t>(i) + 1];
         if (!range.displayed || series.ShowGraphicalDataRepresentationInChart == 1 || skipsForColumns(series))
           continue;
@@ -195,9 +199,9 @@ void ChartCalculator::foldSummarySeries() {
     return;
   }
 
-  const double threshold = chart->m_props.MaxSeriesPercent * largest / 100.0;
+  const double threshold = props().MaxSeriesPercent * largest / 100.0;
   for (int32_t i = 0; i < seriesCount; ++i) {
-    const SeriesData& series = (*chart->m_seriesInUse)[i];
+    const SeriesData& series = seriesList[i];
     if (skipsForColumns(series)) continue;
     SeriesExtremes& range = m_extremes[static_cast<std::size_t>(i) + 1];
     const int32_t shown = series.ShowGraphicalDataRepresentationInChart;
@@ -219,7 +223,7 @@ void ChartCalculator::buildDisplayOrder() {
   }
   displayOrder.assign(static_cast<std::size_t>(std::max(displaySeriesCount, 0)), -1);
   std::size_t j = 0;
-  const int32_t seriesCount = chart->m_seriesInUse->size();
+  const int32_t seriesCount = m_source.seriesInUse().size();
   for (int32_t i = 0; i < seriesCount; ++i) {
     if (!m_extremes[static_cast<std::size_t>(i) + 1].displayed) continue;
     if (j < displayOrder.size())
@@ -239,13 +243,14 @@ void ChartCalculator::buildDisplayOrder() {
 
 void ChartCalculator::computeDataRange() {
   dataMin = dataMax = dataMinAbs = dataMaxAbs = 0.0;
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
+  const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
   SeriesExtremes range;
   bool first = true;
 
   if (type == ct::Stock || type == ct::OpenHighLowClose) {
-    const int32_t active = *chart->m_activeSeriesInUse;
-    if (active < 0 || active >= displaySeriesCount || active >= chart->m_seriesInUse->size()) return;
+    const int32_t active = m_source.activeSeriesInUse();
+    if (active < 0 || active >= displaySeriesCount || active >= seriesList.size()) return;
     range = m_extremes[static_cast<std::size_t>(active) + 1];
     first = false;
     if (hostVersion <= 80310) {
@@ -259,16 +264,16 @@ void ChartCalculator::computeDataRange() {
   } else if (isStackedRangeType(type)) {
     const bool relative = !isNormalizedOrDonutType(type) && hostVersion > 80311;
     const bool shifted = relative && isColumnOrBarType(type);
-    const double base = chart->getBaseValue().toDouble();
-    const int32_t points = *chart->m_pointCountInUse;
-    const int32_t nonnumeric = chart->m_props.NonnumericValueUse;
+    const double base = m_source.baseValue().toDouble();
+    const int32_t points = m_source.dataSetPointCount();
+    const int32_t nonnumeric = props().NonnumericValueUse;
     for (int32_t p = 0; p < points; ++p) {
       double up = shifted ? base : 0.0;
       double down = up;
       for (int32_t i = 0; i < displaySeriesCount; ++i) {
         const int32_t model = toModelSeriesIndex(i);
-        if (model >= chart->m_seriesInUse->size()) continue;
-        const SeriesData& series = model < 0 ? *chart->m_summaryInUse : (*chart->m_seriesInUse)[model];
+        if (model >= seriesList.size()) continue;
+        const SeriesData& series = model < 0 ? m_source.summaryInUse() : seriesList[model];
         const bool present = p < static_cast<int32_t>(series.Values.size()) &&
                              series.Values[static_cast<std::size_t>(p)].HasNumber;
         const double v = present ? series.Values[static_cast<std::size_t>(p)].NumberCache : 0.0;
@@ -316,8 +321,8 @@ void ChartCalculator::computeDataRange() {
 
 void ChartCalculator::applyAxisLimits() {
   scaleMaxFixed = scaleMinFixed = false;
-  if (!chart->typeRendererSupportsFeature()) return;
-  IChartAxis* axis = chart->m_ValuesAxis.get();
+  if (typeRendererSupportsFeature(props().ChartType) != TypeAnswer::Yes) return;
+  IChartAxis* axis = m_source.valuesAxis();
   if (!axis) return;
   core::Numeric bound;
   // Method 1 uses the bound as given; method 2 only when it widens the data range.
@@ -346,10 +351,10 @@ void ChartCalculator::computeSmoothedSeriesExtremes(int32_t) {
 
 void ChartCalculator::collectIndicatorSeries() {
   indicatorSeries.clear();
-  if (!isColumnOrBarOwnType(chart->m_props.ChartType)) return;
+  if (!isColumnOrBarOwnType(props().ChartType)) return;
   for (int32_t i = 0; i < displaySeriesCount; ++i) {
     const int32_t model = toModelSeriesIndex(i);
-    const SeriesData* series = chart->getRenderSeries(model);
+    const SeriesData* series = m_source.renderSeries(model);
     if (series && isIndicator(*series)) indicatorSeries.push_back(model);
   }
 }
@@ -357,12 +362,12 @@ void ChartCalculator::collectIndicatorSeries() {
 void ChartCalculator::computePieSlices() {
   pieSlicesValid = false;
   pieHasSeparatedSlice = false;
-  const int32_t type = chart->m_props.ChartType;
+  const int32_t type = props().ChartType;
   const bool donut = type == ct::Donut || type == ct::Donut3D;
   if (type != ct::Pie && type != ct::Pie3D && !donut) return;
-  const int32_t points = *chart->m_pointCountInUse;
-  const int32_t point = donut ? points - 1 : *chart->m_activePointInUse;
-  if (chart->m_seriesInUse->size() < 1 || points < 1 || point < 0 || points < point + 1) return;
+  const int32_t points = m_source.dataSetPointCount();
+  const int32_t point = donut ? points - 1 : m_source.activePointInUse();
+  if (m_source.seriesInUse().size() < 1 || points < 1 || point < 0 || points < point + 1) return;
   const bool skipZero = donut || hostVersion > 80314;
 
   auto valueOf = [&](int32_t display, bool& hasNumber) {
@@ -394,10 +399,10 @@ void ChartCalculator::computePieSlices() {
   // A donut whose values sum to 0 gets no slices either: its shares would divide by zero.
   if (total == 0.0 || displaySeriesCount < 1) return;
 
-  m_slices.assign(static_cast<std::size_t>(chart->m_seriesInUse->size()) + 1, PieSlice());
-  const int32_t separation = chart->m_props.AutoSeriesSeparation;
-  const tql::WString language = chart->currentLanguage();
-  const RecordList<PointData>& pointRecords = *chart->m_pointsInUse;
+  m_slices.assign(static_cast<std::size_t>(m_source.seriesInUse().size()) + 1, PieSlice());
+  const int32_t separation = props().AutoSeriesSeparation;
+  const tql::WString language = m_source.currentLanguage();
+  const RecordList<PointData>& pointRecords = m_source.pointsInUse();
   const tql::WString pointText =
       pointRecords.contains(point) ? pointRecords[point].getText(language.view()) : tql::WString();
   double start = 0.0;
@@ -407,15 +412,15 @@ void ChartCalculator::computePieSlices() {
     const double percent = a > 1.0 ? (a / total) * 100.0 : (a * 100.0) / total;
     const double end = start + percent * M_PI / 50.0;
     const int32_t model = toModelSeriesIndex(i);
-    const SeriesData* series = chart->getRenderSeries(model);
+    const SeriesData* series = m_source.renderSeries(model);
     const std::size_t slot = static_cast<std::size_t>(model + 1);
     if (series && slot < m_slices.size()) {
       PieSlice& slice = m_slices[slot];
       slice.sliceStart = start;
       slice.sliceEnd = end;
       slice.slicePercent = percent;
-      slice.sliceLabel = chart->getValueLabelText(model, chart->m_props.LabelType, series->getText(language.view()),
-                                                  pointText, core::Numeric(a), core::Numeric(percent));
+      slice.sliceLabel = m_source.valueLabelText(model, props().LabelType, series->getText(language.view()), pointText,
+                                                 core::Numeric(a), core::Numeric(percent));
       bool separated = false;
       switch (separation) {
         case 0:

@@ -7,48 +7,116 @@
 #include <optional>
 
 #include "platform/com/ComPtr.h"
+#include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
 
 namespace core {
+class Color;
+class Font;
 class KyLogFont;
-}
+}  // namespace core
 namespace grphcs {
 struct IGraphics;
 }
 
 namespace chart {
 
+class ChartAreasLayout;
 class PointData;
 class SeriesData;
 class TypeRendererRef;
 struct AreaPlacementHolder;
 struct ChartProperties;
+struct IChartAxis;
+struct IChartScale;
+template <class Record>
+class RecordList;
 
+/// The chart's scales by their role, in the order the chart keeps them.
+enum class ChartScaleRole : int32_t { Points = 0, Values = 1, Series = 2, AdditionalValues = 3 };
+
+/// Borrowed for as long as the chart lives. Series indexes are those of the data in use, -1 the
+/// summary series; an index outside the data reads as null or false, never past the end.
 class ChartSource {
  public:
   // --- What the calculation reads: attributes, data in use, sub-objects, version ---
 
+  /// The chart's attributes as stored.
+  virtual const ChartProperties& properties() const = 0;
+  /// The host's compatibility version, which keeps older hosts' behaviour where it differs.
+  virtual int32_t hostCompatibilityVersion() const = 0;
+  /// Device pixels per chart pixel: zoom and DPI, or the ratio of a foreign target while the
+  /// chart draws into one.
+  virtual double scaleFactor() const = 0;
+  /// The language code the multi-language texts are read in.
+  virtual tql::WString currentLanguage() const = 0;
+  /// The chart's style (borrowed, may be null) that style colours and borders resolve in.
+  virtual IUnknown* styleObject() const = 0;
+
+  /// The data set in use (the own data or the sample data the host shows without it).
+  virtual const RecordList<SeriesData>& seriesInUse() const = 0;
+  virtual const RecordList<PointData>& pointsInUse() const = 0;
+  /// The summary series of the data set in use: the series that stands for the chart as a whole
+  /// and that small series are folded into.
+  virtual const SeriesData& summaryInUse() const = 0;
+  /// The point count the data set in use keeps beside its list of point records.
+  virtual int32_t dataSetPointCount() const = 0;
+  virtual int32_t activeSeriesInUse() const = 0;
+  virtual int32_t activePointInUse() const = 0;
+  /// Point record index of the data in use; null outside.
+  virtual const PointData* pointInUse(int32_t index) const = 0;
+  /// Series record index of the data in use (-1: the summary series); null outside.
+  virtual const SeriesData* renderSeries(int32_t series) const = 0;
+  /// Whether series of the data in use is drawn as a line by the current chart type.
+  virtual bool isLineSeries(int32_t series) const = 0;
+  /// The palette colour of item k among n (line or fill colour); false without a palette or for
+  /// a negative k or n.
+  virtual bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const = 0;
+  /// The text of a value label of series (display of labelType, the series' formats, else the
+  /// chart's); empty for a series outside the data in use.
+  virtual tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
+                                      const tql::WString& pointText, const core::Numeric& value,
+                                      const core::Numeric& percent) const = 0;
+
+  /// The chart's scales and axes (sub-objects, borrowed); null when the chart has none. The
+  /// calculation publishes its results to the scales through its sink, not through these.
+  virtual IChartScale* scale(ChartScaleRole role) const = 0;
+  virtual IChartAxis* valuesAxis() const = 0;
+  virtual IChartAxis* pointsAxis() const = 0;
+  /// The base values of the values axis and of the points axis; 0 without the axis.
+  virtual core::Numeric baseValue() const = 0;
+  virtual core::Numeric pointsAxisBaseValue() const = 0;
+
+  /// The placement of the title, legend and plot areas as the chart keeps it.
+  virtual const ChartAreasLayout& areasLayout() const = 0;
+  /// The plot area's content rectangle less the strips of the visible scroll bars.
+  virtual void plotViewRect(core::Rect& out) const = 0;
+  /// A font of target in device pixels at the chart's zoom, DPI and style: font, or the plot
+  /// area's font when null; an automatic font becomes the runtime's default. E_POINTER without
+  /// a target.
+  virtual HRESULT createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
+                             core::KyLogFont& out) const = 0;
+  /// The value labels' font as stored, automatic or not.
+  virtual HRESULT createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const = 0;
+  /// The host's drawing resource that targets made for the chart carry; empty without a host
+  /// extension or when it has none.
+  virtual com::ComPtr<IUnknown> hostDrawingResource() const = 0;
+  /// Whether the chart paints itself rather than being presented through the render model.
+  virtual bool rendersClassically() const = 0;
+  /// Whether the chart's refresh is suspended, which keeps recalculation idle.
+  virtual bool isRefreshSuspended() const = 0;
+
   // --- What painters read: fonts, colours, pens, palettes, titles, legend items ---
 
-  /// The host's compatibility version that the chart paints for (80309 for 8.3.9).
-  virtual int32_t compatibilityVersion() const = 0;
-  /// The chart's attributes as stored (automatic colours and fonts unresolved).
-  virtual const ChartProperties& properties() const = 0;
-  /// The style object that colours, fonts and borders resolve against (borrowed; may be null).
-  virtual IUnknown* styleObject() const = 0;
-  /// Zoom percent x host DPI / 96 / 100, or the scale of the draw into a foreign target.
-  virtual double scaleFactor() const = 0;
   /// The fonts of the title and the legend, made by target in device pixels; an automatic font
   /// is the chart service's default. A null target gives E_POINTER.
   virtual HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const = 0;
   virtual HRESULT legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const = 0;
   /// The title text in the current language.
   virtual tql::WString titleText() const = 0;
-  /// The language code that texts of series and points are read in.
-  virtual tql::WString currentLanguageCode() const = 0;
 
   /// The area placement's rectangles of the title, legend and plot areas, and the chart's.
   virtual const AreaPlacementHolder& titleArea() const = 0;
@@ -59,19 +127,12 @@ class ChartSource {
   /// The data in use (own or sample data), by model index.
   virtual int32_t seriesCountInUse() const = 0;
   virtual int32_t pointCountInUse() const = 0;
-  virtual int32_t activeSeriesInUse() const = 0;
-  virtual int32_t activePointInUse() const = 0;
-  /// The series record (-1: the summary series); null outside the data in use.
-  virtual const SeriesData* renderSeries(int32_t series) const = 0;
+  /// The summary series' record of the data in use.
   virtual const SeriesData* summaryRenderSeries() const = 0;
-  /// The point record; null outside the data in use.
-  virtual const PointData* pointInUse(int32_t point) const = 0;
   /// The data in display order: the calculation's series count while a display order is in
   /// force, else the series in use; the series at a display index (negative: the summary).
   virtual int32_t displayedSeriesCount() const = 0;
   virtual const SeriesData* displayedSeries(int32_t displayIndex) const = 0;
-  /// The values axis' base value (0 without the axis).
-  virtual core::Numeric baseValue() const = 0;
 
   /// The series' points are joined by lines (the chart's setting, or its chart type's default).
   virtual bool pointsConnected() const = 0;

@@ -12,7 +12,7 @@ struct IGraphics;
 
 namespace chart {
 
-class Chart;
+class ChartSource;
 struct IChartScale;
 
 /// The element kinds the layout pass makes.
@@ -24,7 +24,7 @@ enum class ScaleElementKind : int32_t { Vertical, Horizontal, DataTable, Depth, 
 class IsometricElement {
  public:
   virtual ~IsometricElement() = default;
-  virtual void bind(Chart* chart, IChartScale* scale, grphcs::IGraphics* target) = 0;
+  virtual void bind(const ChartSource& chart, IChartScale* scale, grphcs::IGraphics* target) = 0;
   virtual core::Rect measure(const core::Rect& plot, int32_t axisLength, double offset, grphcs::IGraphics* target,
                              double angle) = 0;
 };

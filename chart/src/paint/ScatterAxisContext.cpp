@@ -4,7 +4,7 @@
 
 namespace chart {
 
-ScatterAxisContext::ScatterAxisContext(Chart* owner, com::ComPtr<ScatterDataModel> model)
+ScatterAxisContext::ScatterAxisContext(const ChartSource* owner, com::ComPtr<ScatterDataModel> model)
     : m_chart(owner), m_model(std::move(model)) {}
 
 ScatterAxisContext::~ScatterAxisContext() = default;

@@ -9,14 +9,14 @@
 
 namespace chart {
 
-class Chart;
+class ChartSource;
 class ScatterDataModel;
 
 /// Reference-counted; made by the chart with its model. The chart is borrowed (it outlives the
 /// context's use); the model is held by a reference.
 class ScatterAxisContext {
  public:
-  ScatterAxisContext(Chart* owner, com::ComPtr<ScatterDataModel> model);
+  ScatterAxisContext(const ChartSource* owner, com::ComPtr<ScatterDataModel> model);
   ScatterAxisContext(const ScatterAxisContext&) = delete;
   ScatterAxisContext& operator=(const ScatterAxisContext&) = delete;
 
@@ -37,7 +37,7 @@ class ScatterAxisContext {
   ~ScatterAxisContext();
 
   std::atomic<int32_t> m_count{0};
-  Chart* m_chart;
+  const ChartSource* m_chart;
   com::ComPtr<ScatterDataModel> m_model;
 };
 

@@ -1,7 +1,13 @@
 #include "paint/ScatterDataModel.h"
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "engine/PointData.h"
+#include "engine/RecordList.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartCalculationSink.h"
+#include "paint/ChartCalculator.h"
+#include "paint/ChartSource.h"
 #include "platform/core/Date.h"
 #include "platform/core/Exception.h"
 #include "script/IChartAxis.h"
@@ -41,8 +47,13 @@ core::Numeric dayNumber(const core::Date& date, const core::Date& origin) {
 
 }  // namespace
 
-ScatterDataModel::ScatterDataModel(Chart* owner, int32_t axisSeries, int32_t commonSizeSeries)
-    : m_chart(owner), m_axisSeries(axisSeries), m_commonSizeSeries(commonSizeSeries) {}
+ScatterDataModel::ScatterDataModel(const ChartSource& source, const ChartCalculator& calculation,
+                                   ChartCalculationSink& sink, int32_t axisSeries, int32_t commonSizeSeries)
+    : m_source(source),
+      m_calculation(calculation),
+      m_sink(sink),
+      m_axisSeries(axisSeries),
+      m_commonSizeSeries(commonSizeSeries) {}
 
 ScatterDataModel::~ScatterDataModel() = default;
 
@@ -54,12 +65,11 @@ uint32_t ScatterDataModel::Release() {
   return static_cast<uint32_t>(count);
 }
 
-int32_t ScatterDataModel::getPointCount() const { return m_chart ? m_chart->m_pointsInUse->size() : 0; }
+int32_t ScatterDataModel::getPointCount() const { return m_source.pointsInUse().size(); }
 
 void ScatterDataModel::rebuild() {
-  if (!m_chart) return;
-  const ChartProperties& props = m_chart->m_props;
-  const RecordList<SeriesData>& series = *m_chart->m_seriesInUse;
+  const ChartProperties& props = m_source.properties();
+  const RecordList<SeriesData>& series = m_source.seriesInUse();
   const int32_t n = series.size();
   m_valueSeries.clear();
   m_legendSeries.clear();
@@ -121,12 +131,12 @@ void ScatterDataModel::rebuild() {
 }
 
 double ScatterDataModel::largestValue(int32_t series) const {
-  const SeriesExtremes* extremes = m_chart->m_calculator.seriesExtremes(series);
+  const SeriesExtremes* extremes = m_calculation.seriesExtremes(series);
   return extremes ? extremes->maxValue : 0.0;
 }
 
 void ScatterDataModel::applyMaxSeries() {
-  const ChartProperties& props = m_chart->m_props;
+  const ChartProperties& props = m_source.properties();
   if (props.MaxSeries != 1 && props.MaxSeries != 2) return;
   resetSummarySeries();
   bool folded = false;
@@ -152,27 +162,26 @@ void ScatterDataModel::applyMaxSeries() {
 }
 
 void ScatterDataModel::resetSummarySeries() {
-  SeriesData& summary = *m_chart->m_summaryInUse;
-  for (ChartValueData& cell : summary.Values) cell.setValue(core::Value(0.0));
+  const SeriesData& summary = m_source.summaryInUse();
+  for (std::size_t j = 0; j < summary.Values.size(); ++j) m_sink.setSummaryValue(j, core::Value(0.0));
   m_summarySizes.assign(summary.Values.size(), core::Numeric());
 }
 
 bool ScatterDataModel::foldSeriesIntoSummary(int32_t series) {
   int32_t position = 0;
   if (!findValueSeries(series, position)) return false;
-  const SeriesData* record = m_chart->getRenderSeries(series);
+  const SeriesData* record = m_source.renderSeries(series);
   if (!record || record->ShowGraphicalDataRepresentationInChart == kShow) return false;
-  SeriesData& summary = *m_chart->m_summaryInUse;
-  const bool bubble = m_chart->m_props.ChartType == chart_type::Bubble;
+  const SeriesData& summary = m_source.summaryInUse();
+  const bool bubble = m_source.properties().ChartType == chart_type::Bubble;
   for (std::size_t j = 0; j < summary.Values.size(); ++j) {
     bool isBase = false;
     bool missing = false;
     const core::Numeric v = getValue(position, static_cast<int32_t>(j), isBase, missing, false);
     if (!missing) {
-      ChartValueData& cell = summary.Values[j];
       core::Numeric before;
-      numberOf(cell.Value, before);
-      cell.setValue(core::Value(before + v));
+      numberOf(summary.Values[j].Value, before);
+      m_sink.setSummaryValue(j, core::Value(before + v));
     }
     if (bubble && j < m_summarySizes.size()) {
       bool isDefault = false;
@@ -191,7 +200,7 @@ bool ScatterDataModel::foldSeriesIntoSummary(int32_t series) {
 void ScatterDataModel::appendSummarySeries() {
   m_valueSeries.push_back(kSummary);
   m_sizeSeries.push_back(kSummary);
-  if (m_chart->m_summaryInUse->ShowGraphicalDataRepresentationInChartLegend != kDontShow)
+  if (m_source.summaryInUse().ShowGraphicalDataRepresentationInChartLegend != kDontShow)
     m_legendSeries.push_back(kSummary);
 }
 
@@ -206,11 +215,11 @@ core::Numeric ScatterDataModel::getValue(int32_t positionOrSeries, int32_t point
     }
     series = m_valueSeries[static_cast<std::size_t>(positionOrSeries)];
   }
-  const SeriesData* record = m_chart->getRenderSeries(series);
+  const SeriesData* record = m_source.renderSeries(series);
   core::Numeric number;
   const bool inData = record && point >= 0 && static_cast<std::size_t>(point) < record->Values.size();
   if (!inData || !numberOf(record->Values[static_cast<std::size_t>(point)].Value, number)) {
-    if (m_chart->m_props.NonnumericValueUse == kSkipNonnumeric) {
+    if (m_source.properties().NonnumericValueUse == kSkipNonnumeric) {
       missing = true;
       isBase = true;
       return core::Numeric();
@@ -218,8 +227,8 @@ core::Numeric ScatterDataModel::getValue(int32_t positionOrSeries, int32_t point
     number = core::Numeric();
   }
   missing = false;
-  isBase = m_chart->m_props.HideBaseValue &&
-           (number - m_chart->getBaseValue()).abs() < core::Numeric(2.220446049250313e-16);
+  isBase = m_source.properties().HideBaseValue &&
+           (number - m_source.baseValue()).abs() < core::Numeric(2.220446049250313e-16);
   return number;
 }
 
@@ -227,12 +236,12 @@ core::Numeric ScatterDataModel::getBubbleSize(int32_t position, int32_t point, b
                                               int32_t* sizeSeries) const {
   missing = false;
   auto readCell = [&](int32_t series) {
-    const SeriesData* record = m_chart->getRenderSeries(series);
+    const SeriesData* record = m_source.renderSeries(series);
     core::Numeric number;
     if (record && point >= 0 && static_cast<std::size_t>(point) < record->Values.size() &&
         numberOf(record->Values[static_cast<std::size_t>(point)].Value, number))
       return number;
-    missing = m_chart->m_props.NonnumericValueUse == kSkipNonnumeric;
+    missing = m_source.properties().NonnumericValueUse == kSkipNonnumeric;
     return core::Numeric();
   };
   if (m_bubbleSizeSource == kSizeCommonSeries && m_commonSizeSeries != kNoSeries) {
@@ -256,17 +265,17 @@ core::Numeric ScatterDataModel::getBubbleSize(int32_t position, int32_t point, b
       m_bubbleSizeSource == kSizeNextSeries) {
     isDefault = true;
     if (sizeSeries) *sizeSeries = kNoSeries;
-    return core::Numeric(m_chart->m_props.DefaultBubbleSize);
+    return core::Numeric(m_source.properties().DefaultBubbleSize);
   }
   return core::Numeric();
 }
 
 core::Numeric ScatterDataModel::getPointsAxisValue(int32_t point, bool& missing, bool fresh) const {
   missing = false;
-  const bool skip = m_chart->m_props.NonnumericValueUse == kSkipNonnumeric;
+  const bool skip = m_source.properties().NonnumericValueUse == kSkipNonnumeric;
   if (!m_axisFromPoints) {
     if (m_axisSeries == kNoSeries) return core::Numeric();
-    const SeriesData* record = m_chart->getRenderSeries(m_axisSeries);
+    const SeriesData* record = m_source.renderSeries(m_axisSeries);
     core::Numeric number;
     if (record && point >= 0 && static_cast<std::size_t>(point) < record->Values.size() &&
         numberOf(record->Values[static_cast<std::size_t>(point)].Value, number))
@@ -282,10 +291,9 @@ core::Numeric ScatterDataModel::getPointsAxisValue(int32_t point, bool& missing,
     missing = m_pointAxisMissing[static_cast<std::size_t>(point)];
     return m_pointAxisValues[static_cast<std::size_t>(point)];
   }
-  const ChartCalculator& calculator = m_chart->m_calculator;
-  if (!calculator.pointTitlesAreDates && !calculator.pointTitlesAreNumbers) return core::Numeric(point) + 1;
+  if (!m_calculation.pointTitlesAreDates && !m_calculation.pointTitlesAreNumbers) return core::Numeric(point) + 1;
   core::Numeric number;
-  if (m_chart->getPointAxisNumeric(point, number)) return number;
+  if (m_calculation.getPointAxisNumeric(point, number)) return number;
   missing = skip;
   return core::Numeric();
 }
@@ -296,15 +304,14 @@ bool ScatterDataModel::getPointsAxisValueAsValue(int32_t point, core::GenericVal
     out = core::Value(getPointsAxisValue(point, missing, false));
     return true;
   }
-  const ChartCalculator& calculator = m_chart->m_calculator;
-  if (!calculator.pointTitlesAreDates && !calculator.pointTitlesAreNumbers) {
+  if (!m_calculation.pointTitlesAreDates && !m_calculation.pointTitlesAreNumbers) {
     out = core::Value(core::Numeric(point));
     return true;
   }
-  const RecordList<PointData>& points = *m_chart->m_pointsInUse;
+  const RecordList<PointData>& points = m_source.pointsInUse();
   if (!points.contains(point)) return false;
   const core::Value& value = points[point].Value;
-  if (calculator.pointTitlesAreDates) {
+  if (m_calculation.pointTitlesAreDates) {
     out = core::Value(value.isDate() ? value.getDate() : core::Date());
     return true;
   }
@@ -325,13 +332,9 @@ bool ScatterDataModel::isValueSeries(int32_t series) const {
   return std::find(m_valueSeries.begin(), m_valueSeries.end(), series) != m_valueSeries.end();
 }
 
-bool ScatterDataModel::pointsAxisIsDate() const {
-  return m_axisFromPoints && m_chart->m_calculator.pointTitlesAreDates;
-}
+bool ScatterDataModel::pointsAxisIsDate() const { return m_axisFromPoints && m_calculation.pointTitlesAreDates; }
 
-bool ScatterDataModel::pointsAxisIsNumber() const {
-  return !m_axisFromPoints || m_chart->m_calculator.pointTitlesAreNumbers;
-}
+bool ScatterDataModel::pointsAxisIsNumber() const { return !m_axisFromPoints || m_calculation.pointTitlesAreNumbers; }
 
 bool ScatterDataModel::getPointsAxisSeries(int32_t& series) const {
   if (m_axisFromPoints) return false;
@@ -350,9 +353,9 @@ void ScatterDataModel::getBubbleSizeSeries(std::vector<int32_t>& out) const {
 
 void ScatterDataModel::getSeriesText(tql::WString& out, int32_t series) const {
   out = tql::WString();
-  if (series < -1 || series >= m_chart->m_seriesInUse->size()) return;
-  if (const SeriesData* record = m_chart->getRenderSeries(series))
-    out = record->getText(m_chart->currentLanguage().view());
+  if (series < -1 || series >= m_source.seriesInUse().size()) return;
+  if (const SeriesData* record = m_source.renderSeries(series))
+    out = record->getText(m_source.currentLanguage().view());
 }
 
 void ScatterDataModel::getPointsAxisSeriesText(tql::WString& out) const {
@@ -362,11 +365,11 @@ void ScatterDataModel::getPointsAxisSeriesText(tql::WString& out) const {
 
 void ScatterDataModel::axisBound(bool maximum, core::Numeric& out) const {
   out = core::Numeric();
-  IChartAxis* axis = m_chart->m_PointsAxis.get();
+  IChartAxis* axis = m_source.pointsAxis();
   if (!axis) return;
   core::Date date;
   if (maximum ? axis->getMaxDate(date) : axis->getMinDate(date)) {
-    out = dayNumber(date, m_chart->m_calculator.earliestPointDate);
+    out = dayNumber(date, m_calculation.earliestPointDate);
     return;
   }
   core::Numeric number;

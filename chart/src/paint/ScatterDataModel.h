@@ -12,17 +12,21 @@
 
 namespace chart {
 
-class Chart;
+class ChartCalculationSink;
+class ChartCalculator;
+class ChartSource;
 
 /// Reference-counted; made by the chart, which holds one reference for its whole life and
-/// outlives the model's use (the chart pointer is borrowed). rebuild reads the chart's data in
-/// use and changes nothing in it except the values of the summary series, which it fills when
-/// series are folded. Positions passed to the list accessors must lie below the list's count;
-/// indexes outside the data give 0, missing or false results.
+/// outlives the model's use (source, calculation and sink are the chart's, borrowed). rebuild
+/// reads the chart's data in use and the results of its calculation, and changes nothing in the
+/// chart except the values of the summary series, which it fills through the sink when series
+/// are folded. Positions passed to the list accessors must lie below the list's count; indexes
+/// outside the data give 0, missing or false results.
 class ScatterDataModel {
  public:
   /// No series is the axis series or the common size series when they are -2.
-  ScatterDataModel(Chart* owner, int32_t axisSeries, int32_t commonSizeSeries);
+  ScatterDataModel(const ChartSource& source, const ChartCalculator& calculation, ChartCalculationSink& sink,
+                   int32_t axisSeries, int32_t commonSizeSeries);
   ScatterDataModel(const ScatterDataModel&) = delete;
   ScatterDataModel& operator=(const ScatterDataModel&) = delete;
 
@@ -73,7 +77,9 @@ class ScatterDataModel {
   double largestValue(int32_t series) const;
 
   std::atomic<int32_t> m_count{0};
-  Chart* m_chart;
+  const ChartSource& m_source;
+  const ChartCalculator& m_calculation;
+  ChartCalculationSink& m_sink;
   int32_t m_axisSeries;
   int32_t m_commonSizeSeries;
   int32_t m_bubbleSizeSource = 0;

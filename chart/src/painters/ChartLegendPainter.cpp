@@ -34,7 +34,7 @@ bool isLineChartType(int32_t type) {
 
 ChartLegendPainter::ChartLegendPainter(const PaintContext& context)
     : m_chart(*context.chart), m_calculation(*context.calculation) {
-  const int32_t version = m_chart.compatibilityVersion();
+  const int32_t version = m_chart.hostCompatibilityVersion();
   const int32_t type = m_chart.properties().ChartType;
   m_legacy = version <= kLegacyVersion;
   m_lineChart = !m_legacy && isLineChartType(type);
@@ -120,7 +120,7 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
   const int32_t type = m_chart.properties().ChartType;
   const int32_t seriesCount = m_chart.seriesCountInUse();
   const int32_t pointCount = m_chart.pointCountInUse();
-  const tql::WString language = m_chart.currentLanguageCode();
+  const tql::WString language = m_chart.currentLanguage();
   const bool grouped = m_calculation.summarySeriesShown;
 
   if (type == ct::Stock || type == ct::OpenHighLowClose) {

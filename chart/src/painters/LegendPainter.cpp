@@ -43,7 +43,7 @@ bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.to
 /// The series texts that the legend measuring walks, in model order.
 std::vector<tql::WString> legendMeasureTexts(const ChartSource& chart, const ChartCalculator& state) {
   std::vector<tql::WString> texts;
-  const tql::WString language = chart.currentLanguageCode();
+  const tql::WString language = chart.currentLanguage();
   const int32_t type = chart.properties().ChartType;
   const int32_t count = chart.seriesCountInUse();
   if (type == ct::Stock || type == ct::OpenHighLowClose) {
@@ -153,7 +153,7 @@ void LegendPainter::paint() const {
   }
   const grphcs::TextOptions options{0, wrapping ? 0 : 1, wrapping, true, true, 0, kTextTrimming};
   const grphcs::BrushSpec textBrush(textColor);
-  const int32_t version = chart.compatibilityVersion();
+  const int32_t version = chart.hostCompatibilityVersion();
   const int32_t type = props.ChartType;
   const bool blackSamples =
       monochrome && legendUsesMarkerSamples(version, type) && !chart.pointsConnected() && type != ct::Bubble;

@@ -1,17 +1,22 @@
 // The chart's calculation state after recalculation: value range, display order, angles,
-// point-title kinds and the drawn series colours, and the guards under which nothing changes.
+// point-title kinds and the drawn series colours, the guards under which nothing changes, and
+// the sink through which alone a calculation changes its chart.
 #include "paint/ChartCalculator.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "../engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "paint/ChartCalculationSink.h"
 #include "platform/core/Value.h"
 #include "script/IChartColorPaletteDescription.h"
+#include "script/IChartScale.h"
 
 namespace chart {
 namespace {
@@ -40,6 +45,31 @@ class ChartCalculatorTest : public ChartEngineTest {
   }
 
   com::ComPtr<IChart> m_chart;
+};
+
+/// Keeps what a calculation would have changed in its chart. The summary series the calculation
+/// reads back stays the chart's, so the values written for it are counted, not checked.
+class RecordingSink final : public ChartCalculationSink {
+ public:
+  void placeAreas(grphcs::IGraphics*) override { ++placements; }
+  void setSeriesDrawColor(int32_t series, uint32_t color) override { drawColors[series] = color; }
+  void setSummaryValue(std::size_t point, const core::Value& value) override { summaryValues[point] = value; }
+  void rebuildScatterRoles() override { ++scatterRebuilds; }
+  void setScaleLineDirection(ChartScaleRole, int32_t) override {}
+  void setScaleTitleRect(ChartScaleRole, const core::Rect&) override {}
+  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override {
+    scaleLines[role] = {start, end};
+  }
+  void finishTypeRenderer() override { ++rendererFinishes; }
+  void requestLayoutPass() override { ++layoutPassRequests; }
+
+  int placements = 0;
+  int scatterRebuilds = 0;
+  int rendererFinishes = 0;
+  int layoutPassRequests = 0;
+  std::map<int32_t, uint32_t> drawColors;
+  std::map<std::size_t, core::Value> summaryValues;
+  std::map<ChartScaleRole, std::pair<core::Point, core::Point>> scaleLines;
 };
 
 TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
@@ -107,6 +137,48 @@ TEST_F(ChartCalculatorTest, SmallestSeriesFoldIntoTheSummarySeries) {
     EXPECT_EQ(calc.toModelSeriesIndex(c.displayed - 1), -1) << "the summary series comes last";
     EXPECT_DOUBLE_EQ(ChartTestAccess::summary(chart).Values[0].NumberCache, c.summaryAtFirstPoint);
   }
+}
+
+TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
+  // Six series whose largest values are 1 to 6; the chart's own calculation folds three of them.
+  Chart& chart = makeChart(chart_type::RadarLine,
+                           {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
+  chart.setMaxSeriesNotify(1);
+  chart.setMaxSeriesCountNotify(4);
+  ASSERT_EQ(chart.calculator().displaySeriesCount, 4);
+  chart.setLayoutPassPending(false);
+  const double summaryBefore = ChartTestAccess::summary(chart).Values[0].NumberCache;
+  std::vector<uint32_t> drawColorsBefore;
+  for (int32_t i = 0; i < 6; ++i) drawColorsBefore.push_back(ChartTestAccess::ownSeries(chart)[i].DrawColor);
+  core::Point valuesLineStart, valuesLineEnd;
+  IChartScale* values = chart.scale(ChartScaleRole::Values);
+  ASSERT_NE(values, nullptr);
+  values->getLinePoints(valuesLineStart, valuesLineEnd);
+
+  // A second calculator over the same chart, with two series left: it folds five. The setting is
+  // stored directly, as a setter would recalculate the chart itself.
+  ChartTestAccess::properties(chart).MaxSeriesCount = 2;
+  RecordingSink sink;
+  ChartCalculator calc(chart, sink);
+  calc.recalculate(nullptr);
+
+  EXPECT_EQ(calc.displaySeriesCount, 2);
+  EXPECT_EQ(sink.placements, 1);
+  EXPECT_EQ(sink.layoutPassRequests, 1);
+  EXPECT_EQ(sink.rendererFinishes, 1);
+  EXPECT_EQ(sink.scatterRebuilds, 0);
+  ASSERT_EQ(sink.drawColors.size(), 6u);
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(sink.drawColors[i], drawColorsBefore[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(sink.summaryValues.size(), 2u) << "every cell of the summary series is written";
+  const auto line = sink.scaleLines.find(ChartScaleRole::Values);
+  ASSERT_NE(line, sink.scaleLines.end());
+  EXPECT_EQ(line->second.first, valuesLineStart) << "the same geometry gives the same axis line";
+  EXPECT_EQ(line->second.second, valuesLineEnd);
+
+  // The chart itself is as its own calculation left it.
+  EXPECT_DOUBLE_EQ(ChartTestAccess::summary(chart).Values[0].NumberCache, summaryBefore);
+  EXPECT_FALSE(chart.getLayoutPassPending());
+  EXPECT_EQ(chart.calculator().displaySeriesCount, 4);
 }
 
 TEST_F(ChartCalculatorTest, StackedTypesRangeOverTheStacks) {

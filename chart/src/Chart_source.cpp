@@ -1,0 +1,105 @@
+#include "Chart.h"
+
+// The chart as its calculation sees it: the reads of ChartSource, and the few writes of a
+// recalculation that the chart takes through its ChartCalculationSink.
+
+#include "ChartService.h"
+#include "module/ProcessServices.h"
+#include "paint/ScatterDataModel.h"
+#include "paint/TypeRenderer.h"
+#include "platform/host/ChartHostExtension.h"
+#include "script/IChartAxis.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+const ChartProperties& Chart::properties() const { return m_props; }
+
+int32_t Chart::hostCompatibilityVersion() const { return compatibilityVersion(); }
+
+double Chart::scaleFactor() const { return m_ScaleFactor; }
+
+IUnknown* Chart::styleObject() const { return m_Style.get(); }
+
+const RecordList<SeriesData>& Chart::seriesInUse() const { return *m_seriesInUse; }
+
+const RecordList<PointData>& Chart::pointsInUse() const { return *m_pointsInUse; }
+
+const SeriesData& Chart::summaryInUse() const { return *m_summaryInUse; }
+
+int32_t Chart::dataSetPointCount() const { return *m_pointCountInUse; }
+
+const SeriesData* Chart::renderSeries(int32_t series) const {
+  if (series == kSummarySeries) return m_summaryInUse;
+  if (series < 0 || series >= *m_seriesCountInUse || !m_seriesInUse->contains(series)) return nullptr;
+  return &(*m_seriesInUse)[series];
+}
+
+tql::WString Chart::valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
+                                   const tql::WString& pointText, const core::Numeric& value,
+                                   const core::Numeric& percent) const {
+  // The label formats go through the main interface's formatting operation, which reads only but,
+  // like every operation of that interface, is not const.
+  return const_cast<Chart*>(this)->getValueLabelText(series, labelType, seriesText, pointText, value, percent);
+}
+
+IChartScale* Chart::scale(ChartScaleRole role) const { return m_scales[static_cast<std::size_t>(role)].get(); }
+
+IChartAxis* Chart::valuesAxis() const { return m_ValuesAxis.get(); }
+
+IChartAxis* Chart::pointsAxis() const { return m_PointsAxis.get(); }
+
+core::Numeric Chart::baseValue() const { return m_ValuesAxis ? m_ValuesAxis->getBaseValue() : core::Numeric(); }
+
+core::Numeric Chart::pointsAxisBaseValue() const {
+  return m_PointsAxis ? m_PointsAxis->getBaseValue() : core::Numeric();
+}
+
+const ChartAreasLayout& Chart::areasLayout() const { return m_AreasLayout; }
+
+com::ComPtr<IUnknown> Chart::hostDrawingResource() const {
+  com::ComPtr<IUnknown> resource;
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->getDrawingResource(resource.put());
+  return resource;
+}
+
+bool Chart::rendersClassically() const {
+  // The service asks through the main interface, whose operations it calls only read.
+  ChartService* service = getRuntimeEnvironment();
+  return service && service->isClassicRendering(const_cast<Chart*>(this));
+}
+
+void Chart::setSeriesDrawColor(int32_t series, uint32_t color) {
+  if (series == kSummarySeries)
+    m_summaryInUse->DrawColor = color;
+  else if (m_seriesInUse->contains(series))
+    m_seriesInUse->edit(series).DrawColor = color;
+}
+
+void Chart::setSummaryValue(std::size_t point, const core::Value& value) {
+  if (point < m_summaryInUse->Values.size()) m_summaryInUse->Values[point].setValue(value);
+}
+
+void Chart::rebuildScatterRoles() {
+  if (m_ScatterDataModel) m_ScatterDataModel->rebuild();
+}
+
+void Chart::setScaleLineDirection(ChartScaleRole role, int32_t direction) {
+  if (IChartScale* found = scale(role)) found->setLineDirection(direction);
+}
+
+void Chart::setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) {
+  if (IChartScale* found = scale(role)) found->setTitleRect(rect);
+}
+
+void Chart::setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) {
+  if (IChartScale* found = scale(role)) found->setLinePoints(start, end);
+}
+
+void Chart::finishTypeRenderer() {
+  if (TypeRendererRef renderer = findTypeRenderer()) renderer->afterRecalculate(*this);
+}
+
+void Chart::requestLayoutPass() { m_LayoutPassPending = true; }
+
+}  // namespace chart

@@ -1,0 +1,44 @@
+#pragma once
+// The few things a recalculation changes in its chart, each an explicit operation: the chart
+// hands the sink to its calculator and its scatter data model beside the read-only ChartSource.
+#include <cstddef>
+#include <cstdint>
+
+#include "paint/ChartSource.h"
+
+namespace core {
+class Value;
+struct Point;
+}  // namespace core
+
+namespace chart {
+
+/// Implemented by the chart, which owns what the operations change; borrowed for the chart's
+/// life. What an operation writes, the chart's source reads from then on (a fold adds to the
+/// summary values it reads back). Indexes outside the data in use change nothing; a missing
+/// scale changes nothing.
+class ChartCalculationSink {
+ public:
+  /// Places the title, legend and plot areas in the chart rectangle, measuring with target.
+  virtual void placeAreas(grphcs::IGraphics* target) = 0;
+  /// The packed colour series of the data in use (-1: the summary series) is drawn with.
+  virtual void setSeriesDrawColor(int32_t series, uint32_t color) = 0;
+  /// Cell point of the summary series of the data in use, which folded series add up in.
+  virtual void setSummaryValue(std::size_t point, const core::Value& value) = 0;
+  /// The data roles of Scatter and Bubble charts are worked out again from the data in use.
+  virtual void rebuildScatterRoles() = 0;
+  /// What the layout found for a scale: the direction of its line, the rectangle of a title in
+  /// its own area, and its axis line.
+  virtual void setScaleLineDirection(ChartScaleRole role, int32_t direction) = 0;
+  virtual void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) = 0;
+  virtual void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) = 0;
+  /// The renderer of the current chart type, when one is registered, takes the finished pass.
+  virtual void finishTypeRenderer() = 0;
+  /// A recalculation has finished: the host's layout pass is due before the next paint.
+  virtual void requestLayoutPass() = 0;
+
+ protected:
+  ~ChartCalculationSink() = default;
+};
+
+}  // namespace chart
