@@ -1,5 +1,6 @@
 // The script properties of ChartScaleObject: the row table and its accessors.
 #include "script/ChartScaleObject.h"
+#include "engine/ChartNumberRange.h"
 #include "script/ValueTypeSupport.h"
 
 namespace chart {
@@ -266,6 +267,7 @@ bool ChartScaleObject::setNumberProperty(int32_t row, const core::GenericValue& 
       m_settings.labelAngle = number;
       break;
     case kScaleStepRow:
+      requireFitsInDouble(number);
       setScaleStep(number);
       break;
     default:
