@@ -36,8 +36,9 @@ bool legendUsesMarkerSamples(int32_t type) {
                                              type == ct::RadarStackedLine || type == ct::Scatter || type == ct::Bubble);
 }
 
-int32_t height(const core::Rect& r) { return r.bottom - r.top; }
-int32_t width(const core::Rect& r) { return r.right - r.left; }
+// Saturated: an area placed by huge coordinates spans the whole int range.
+int32_t height(const core::Rect& r) { return addPixels(r.bottom, -int64_t{r.top}); }
+int32_t width(const core::Rect& r) { return addPixels(r.right, -int64_t{r.left}); }
 bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 }  // namespace
