@@ -85,9 +85,10 @@ void Chart::insertPoint(int32_t index, bool notify, core::Rect* outInvalid, cons
   const std::size_t needed = static_cast<std::size_t>(m_StoredPointCount) + 1;
   for (int32_t i = 0; i < m_SeriesList.size(); ++i) reserveCells(m_SeriesList.edit(i).Values, needed);
   reserveCells(m_SummarySeries.Values, needed);
-  std::unique_ptr<PointData> record = makeNewPoint(index, id ? *id : m_NextPointId + 1);
+  int64_t counter = m_NextPointId;
+  std::unique_ptr<PointData> record = makeNewPoint(index, newEntryId(counter, false, id, 1, true));
   m_PointList.insert(index, std::move(record));
-  if (!id) ++m_NextPointId;
+  m_NextPointId = counter;
   ++m_StoredPointCount;
 
   SampleRandom& random = sampleRandom();

@@ -36,10 +36,11 @@ bool legendUsesMarkerSamples(int32_t type) {
                                              type == ct::RadarStackedLine || type == ct::Scatter || type == ct::Bubble);
 }
 
-// Saturated: an area placed by huge coordinates spans the whole int range.
+// Saturated: an area at huge coordinates, or inset by a huge border, reaches the edge of the int range.
 int32_t height(const core::Rect& r) { return addPixels(r.bottom, -int64_t{r.top}); }
 int32_t width(const core::Rect& r) { return addPixels(r.right, -int64_t{r.left}); }
 bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+int32_t midpoint(int32_t a, int32_t b) { return static_cast<int32_t>((int64_t{a} + b) / 2); }
 
 }  // namespace
 
@@ -200,8 +201,8 @@ void Chart::paintLegend(grphcs::IGraphics* target, bool monochrome) {
         } else {
           grphcs::PenSpec pen;
           pen.color = entry.selected ? kOpaqueBlack : borderColor;
-          draw_marker(entry.markerKind, brush.get(), *target, (box.left + box.right) / 2, (box.top + box.bottom) / 2,
-                      (box.bottom - box.top) * 0.25, &pen, 0.0);
+          draw_marker(entry.markerKind, brush.get(), *target, midpoint(box.left, box.right),
+                      midpoint(box.top, box.bottom), height(box) * 0.25, &pen, 0.0);
         }
       }
       core::Rect text(addPixels(box.right, s), y, addPixels(x, roundPixel(columnStep)),
