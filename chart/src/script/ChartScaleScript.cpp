@@ -261,7 +261,7 @@ bool ChartScaleObject::setNumberProperty(int32_t row, const core::GenericValue& 
   const core::Numeric number = numericOf(value);
   switch (row) {
     case kMaxLabelRowsRow:
-      m_settings.maxLabelRows = number.round(0).toInt32();
+      m_settings.maxLabelRows = integerOf(number.round(0));
       break;
     case kLabelAngleRow:
       m_settings.labelAngle = number;

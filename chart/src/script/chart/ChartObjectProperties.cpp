@@ -841,7 +841,7 @@ bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value)
       chart.markPropertiesChanged();
       return true;
     }
-    const int32_t integer = number.toInt32();
+    const int32_t integer = integerOf(number);
     if (const std::optional<IntegerRange> range = integerRange(id)) {
       if (integer < range->low || (range->high && integer > *range->high)) throw core::property_value_mismatch();
     }
