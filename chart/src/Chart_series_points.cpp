@@ -44,9 +44,10 @@ void Chart::setPointCount(int32_t count, bool notify, core::Rect* outInvalid, bo
     for (int32_t j = oldCount; j < count; ++j)
       added.push_back(makeNewPoint(j, newEntryId(counter, idsRestored, id, j - oldCount + 1, j == count - 1)));
     // Reserve every cell vector first: a failed allocation then happens before any series changed.
-    for (int32_t i = 0; i < m_SeriesList.size(); ++i)
-      m_SeriesList.edit(i).Values.reserve(static_cast<std::size_t>(count));
-    m_SummarySeries.Values.reserve(static_cast<std::size_t>(count));
+    // The growth is geometric, so that adding point after point moves each cell a bounded number
+    // of times.
+    for (int32_t i = 0; i < m_SeriesList.size(); ++i) reserveCells(m_SeriesList.edit(i).Values, static_cast<std::size_t>(count));
+    reserveCells(m_SummarySeries.Values, static_cast<std::size_t>(count));
 
     m_NextPointId = counter;
     if (count < oldCount) m_PointList.resize(count);
