@@ -6,19 +6,12 @@
 #include <limits>
 #include <string>
 
-#include "chart/paint/ChartPaintTestSupport.h"
-#include "chart/script/ChartObjectTestSupport.h"
+#include "chart/script/ScriptValueLimitsTestSupport.h"
 
 namespace chart::test {
 namespace {
 
-class ChartBorderLimitsTest : public ChartObjectFixture {
- protected:
-  void SetUp() override {
-    ChartObjectFixture::SetUp();
-    setCompatibilityVersion(kClassicVersion);
-  }
-};
+class ChartBorderLimitsTest : public ScriptValueLimitsTest {};
 
 TEST_F(ChartBorderLimitsTest, HugeBordersPaintRepeatedlyInEveryAreaAndChartFamily) {
   constexpr int32_t kWidest = std::numeric_limits<int32_t>::max();

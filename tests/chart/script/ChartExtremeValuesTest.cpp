@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartStreamTestSupport.h"
-#include "chart/paint/ChartPaintTestSupport.h"
-#include "chart/script/ChartObjectTestSupport.h"
+#include "chart/script/ScriptValueLimitsTestSupport.h"
 #include "platform/core/ScriptInterfaces.h"
 
 namespace chart::test {
 namespace {
 
-/// The objects whose numeric properties are written, as a path of property names from the chart
-/// (empty: the chart itself).
-const std::vector<std::vector<std::u16string_view>> kObjectPaths = {
+/// The objects whose numeric properties are written.
+const std::vector<ObjectPath> kObjectPaths = {
     {},
     {u"TitleArea"},
     {u"LegendArea"},
@@ -39,14 +36,8 @@ const char* const kExtremes[] = {
     "0",     "1e-400", "0.000000000000000000000000001",
 };
 
-class ChartExtremeValuesTest : public ChartObjectFixture {
+class ChartExtremeValuesTest : public ScriptValueLimitsTest {
  protected:
-  void SetUp() override {
-    ChartObjectFixture::SetUp();
-    // Pictures are painted by the classic painters.
-    setCompatibilityVersion(kClassicVersion);
-  }
-
   /// A line chart with three points and two series, every cell 0 (so that the base value and
   /// the bounds decide the values scale), whose title, legend and plot areas are placed by their
   /// coordinates.
@@ -62,12 +53,6 @@ class ChartExtremeValuesTest : public ChartObjectFixture {
       for (int32_t series = 0; series < 2; ++series)
         driver().call(chart, u"SetValue", {core::Value(point), core::Value(series), core::Value(0)});
     return chart;
-  }
-
-  core::Value objectAt(const core::Value& chart, const std::vector<std::u16string_view>& path) {
-    core::Value object = chart;
-    for (std::u16string_view name : path) object = driver().get(object, name);
-    return object;
   }
 
   /// The writable properties of object that take a number: those typed as numbers, and on the
@@ -96,7 +81,7 @@ class ChartExtremeValuesTest : public ChartObjectFixture {
   /// the chart paints the value and that reader, reading its stream, and copy, copying it, end
   /// with the same stream. A version-74 stream carries the whole chart, so the two targets serve
   /// every case.
-  Outcome writeAndCheck(const std::vector<std::u16string_view>& path, const tql::WString& property,
+  Outcome writeAndCheck(const ObjectPath& path, const tql::WString& property,
                         const core::Numeric& number, Chart& reader, Chart& copy) {
     const core::Value chart = chartWithData();
     Chart& body = chartOf(chart);
@@ -131,7 +116,7 @@ TEST_F(ChartExtremeValuesTest, EveryNumberIsRefusedOrSurvivesPictureCopyAndStrea
   int32_t refused = 0;
   const core::Value reader = newChart();
   const core::Value copy = newChart();
-  for (const std::vector<std::u16string_view>& path : kObjectPaths) {
+  for (const ObjectPath& path : kObjectPaths) {
     const std::vector<tql::WString> properties = numericProperties(objectAt(chartWithData(), path), path.empty());
     ASSERT_FALSE(properties.empty());
     for (const tql::WString& property : properties) {

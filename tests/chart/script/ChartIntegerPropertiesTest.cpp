@@ -9,29 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartStreamTestSupport.h"
-#include "chart/paint/ChartPaintTestSupport.h"
-#include "chart/script/ChartObjectTestSupport.h"
+#include "chart/script/ScriptValueLimitsTestSupport.h"
 
 namespace chart::test {
 namespace {
 
-class ChartIntegerPropertiesTest : public ChartObjectFixture {
- protected:
-  void SetUp() override {
-    ChartObjectFixture::SetUp();
-    setCompatibilityVersion(kClassicVersion);
-  }
-  core::Value objectAt(const core::Value& chart, std::initializer_list<std::u16string_view> path) {
-    core::Value object = chart;
-    for (std::u16string_view name : path) object = driver().get(object, name);
-    return object;
-  }
-};
+class ChartIntegerPropertiesTest : public ScriptValueLimitsTest {};
 
 struct IntegerWrite {
   const char* name;
-  std::initializer_list<std::u16string_view> object;
+  ObjectPath object;
   std::u16string_view property;
 };
 
@@ -52,13 +39,7 @@ TEST_F(ChartIntegerPropertiesTest, NumbersBeyondTheInt32RangeAreRefusedAndChange
     for (const char* text : {"1e400", "-1e400", "2147483648", "-2147483649", "9223372036854775808"}) {
       SCOPED_TRACE(std::string(w.name) + " = " + text);
       const core::Value chart = newChart();
-      const core::Value object = objectAt(chart, w.object);
-      const core::Value before = driver().get(object, w.property);
-      const std::vector<uint8_t> bytes = writeChartBytes(chartOf(chart));
-      EXPECT_THROW(driver().set(object, w.property, core::Value(core::Numeric::fromString(text))),
-                   core::property_value_mismatch);
-      EXPECT_TRUE(sameValue(driver().get(object, w.property), before));
-      EXPECT_EQ(writeChartBytes(chartOf(chart)), bytes);
+      expectValueRefused(chart, objectAt(chart, w.object), w.property, core::Value(core::Numeric::fromString(text)));
     }
   }
   const core::Value chart = newChart();
@@ -74,7 +55,7 @@ TEST_F(ChartIntegerPropertiesTest, NumbersBeyondTheInt32RangeAreRefusedAndChange
 TEST_F(ChartIntegerPropertiesTest, EachPropertyKeepsItsOwnRangeWithinInt32) {
   struct Case {
     const char* name;
-    std::initializer_list<std::u16string_view> object;
+    ObjectPath object;
     std::u16string_view property;
     const char* written;
     /// The value read back, or none when the write is refused.

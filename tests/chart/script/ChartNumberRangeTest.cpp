@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartStreamTestSupport.h"
-#include "chart/paint/ChartPaintTestSupport.h"
-#include "chart/script/ChartObjectTestSupport.h"
+#include "chart/script/ScriptValueLimitsTestSupport.h"
 #include "module/ProcessServices.h"
 #include "platform/core/PersistentObject.h"
 #include "script/ChartAxisObject.h"
@@ -30,22 +28,11 @@ HRESULT loadBytes(IUnknown* object, std::vector<uint8_t> bytes) {
   return persistent->load(core::MemoryInStorage::create(std::move(bytes)).get());
 }
 
-class ChartNumberRangeTest : public ChartObjectFixture {
- protected:
-  void SetUp() override {
-    ChartObjectFixture::SetUp();
-    setCompatibilityVersion(kClassicVersion);
-  }
-  core::Value objectAt(const core::Value& chart, std::initializer_list<std::u16string_view> path) {
-    core::Value object = chart;
-    for (std::u16string_view name : path) object = driver().get(object, name);
-    return object;
-  }
-};
+class ChartNumberRangeTest : public ScriptValueLimitsTest {};
 
 struct Write {
   const char* name;
-  std::initializer_list<std::u16string_view> object;
+  ObjectPath object;
   std::u16string_view property;
 };
 
@@ -73,13 +60,7 @@ TEST_F(ChartNumberRangeTest, NumbersBeyondTheDoubleRangeAreRefusedAndChangeNothi
     for (const char* text : {"1e400", "-1e400", "1.8e308"}) {
       SCOPED_TRACE(std::string(w.name) + " = " + text);
       const core::Value chart = newChart();
-      const core::Value object = objectAt(chart, w.object);
-      const core::Value before = driver().get(object, w.property);
-      const std::vector<uint8_t> bytes = writeChartBytes(chartOf(chart));
-      EXPECT_THROW(driver().set(object, w.property, core::Value(core::Numeric::fromString(text))),
-                   core::property_value_mismatch);
-      EXPECT_TRUE(sameValue(driver().get(object, w.property), before));
-      EXPECT_EQ(writeChartBytes(chartOf(chart)), bytes);
+      expectValueRefused(chart, objectAt(chart, w.object), w.property, core::Value(core::Numeric::fromString(text)));
     }
   }
 }
