@@ -1,6 +1,7 @@
 // Points added one at a time through the script collection ("Points.Add"), on a chart of 20
 // series: each add must cost the same whatever the point count, so n and 4n adds take about
-// one and four times as long (the goal: 4n under 6 times n). Figures: adds per second.
+// one and four times as long (the goal: 4n under 6 times n; n = 8,000, the count that took
+// minutes when every add moved every cell). Figures: adds per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -51,7 +52,7 @@ void BM_PointsAddOneAtATime(benchmark::State& state) {
   state.counters["adds_per_second"] =
       benchmark::Counter(static_cast<double>(adds) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PointsAddOneAtATime)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointsAddOneAtATime)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
