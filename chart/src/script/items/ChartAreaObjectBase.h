@@ -118,6 +118,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     const int32_t which = row - Derived::kFirstCoordinateRow;
     if (which < 0 || which > 3) return false;
     core::Numeric number = numericOf(value);
+    requireFitsInDouble(number);
     Coordinates stored = rawCoordinates(chart);
     switch (which) {
       case 0: stored.left = number; break;
@@ -125,8 +126,8 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
       case 2: stored.right = core::Numeric(1) - number; break;
       default: stored.bottom = core::Numeric(1) - number; break;
     }
-    requireFitsInDouble(number);
-    requireFitsInDouble(which == 2 ? stored.right : (which == 3 ? stored.bottom : number));
+    // The margin, 1 minus the number, is what the stream carries; at the very edge it may not fit.
+    if (which >= 2) requireFitsInDouble(which == 2 ? stored.right : stored.bottom);
     if (compatibilityVersion() <= kLastVersionWithDoubleCoordinates) stored.passThroughDouble();
     (chart.*Derived::kOperations.setCoordinates)(stored.left, stored.right, stored.top, stored.bottom, true);
     return finishWrite(chart);
