@@ -248,6 +248,9 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
       !pictureSizeIsSane(static_cast<int32_t>(pictureWidth), static_cast<int32_t>(pictureHeight)))
     throwChartError("IDS_CHART_BADPICTURESIZE");
   const core::Rect picture(0, 0, static_cast<int32_t>(pictureWidth), static_cast<int32_t>(pictureHeight));
+  // Told before anything is drawn, and as what it is: no target exports another format.
+  if (format != core::kPictureFormatPng && format != core::kPictureFormatMarkup)
+    throwChartError("IDS_CHART_ERR_PICTURE_FORMAT");
   if (!isClassicRendering())
     notImplemented("getPicture of a chart that the render model presents (model presenter)");
 

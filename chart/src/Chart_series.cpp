@@ -89,10 +89,10 @@ void Chart::insertSeries(int32_t index, bool notify, core::Rect* outInvalid, con
     setSeriesCount(index + 1, notify, outInvalid, false, false, false, false, id);
     return;
   }
-  int64_t newId = id ? *id : m_NextSeriesId + 1;
-  std::unique_ptr<SeriesData> record = makeNewSeries(index, newId);
+  int64_t counter = m_NextSeriesId;
+  std::unique_ptr<SeriesData> record = makeNewSeries(index, newEntryId(counter, false, id, 1, true));
   m_SeriesList.insert(index, std::move(record));
-  if (!id) ++m_NextSeriesId;
+  m_NextSeriesId = counter;
   ++m_StoredSeriesCount;
 
   refreshSampleData(true);

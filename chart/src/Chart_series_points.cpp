@@ -44,9 +44,10 @@ void Chart::setPointCount(int32_t count, bool notify, core::Rect* outInvalid, bo
     for (int32_t j = oldCount; j < count; ++j)
       added.push_back(makeNewPoint(j, newEntryId(counter, idsRestored, id, j - oldCount + 1, j == count - 1)));
     // Reserve every cell vector first: a failed allocation then happens before any series changed.
-    for (int32_t i = 0; i < m_SeriesList.size(); ++i)
-      m_SeriesList.edit(i).Values.reserve(static_cast<std::size_t>(count));
-    m_SummarySeries.Values.reserve(static_cast<std::size_t>(count));
+    // The growth is geometric, so that adding point after point moves each cell a bounded number
+    // of times.
+    for (int32_t i = 0; i < m_SeriesList.size(); ++i) reserveCells(m_SeriesList.edit(i).Values, static_cast<std::size_t>(count));
+    reserveCells(m_SummarySeries.Values, static_cast<std::size_t>(count));
 
     m_NextPointId = counter;
     if (count < oldCount) m_PointList.resize(count);
@@ -85,9 +86,10 @@ void Chart::insertPoint(int32_t index, bool notify, core::Rect* outInvalid, cons
   const std::size_t needed = static_cast<std::size_t>(m_StoredPointCount) + 1;
   for (int32_t i = 0; i < m_SeriesList.size(); ++i) reserveCells(m_SeriesList.edit(i).Values, needed);
   reserveCells(m_SummarySeries.Values, needed);
-  std::unique_ptr<PointData> record = makeNewPoint(index, id ? *id : m_NextPointId + 1);
+  int64_t counter = m_NextPointId;
+  std::unique_ptr<PointData> record = makeNewPoint(index, newEntryId(counter, false, id, 1, true));
   m_PointList.insert(index, std::move(record));
-  if (!id) ++m_NextPointId;
+  m_NextPointId = counter;
   ++m_StoredPointCount;
 
   SampleRandom& random = sampleRandom();

@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/SampleRandom.h"
 #include "interactive/ChartServiceTables.h"
 
@@ -62,13 +63,13 @@ void Chart::transpose() {
       *series = m_SeriesList[k];
     } else {
       makeDefaultSeriesRecord(k, *series, false, false);
-      series->Id = ++nextSeriesId;
+      series->Id = newEntryId(nextSeriesId, false, nullptr, 1, true);
     }
     if (k < pointCount) {
       *point = m_PointList[k];
     } else {
       makeDefaultPointRecord(k, *point, false);
-      point->Id = ++nextPointId;
+      point->Id = newEntryId(nextPointId, false, nullptr, 1, true);
     }
     exchangeAttributes(*series, *point);
     if (k < pointCount) newSeries.push_back(std::move(series));

@@ -435,7 +435,7 @@ bool ChartTrendlineObject::getDegreeProperty(int32_t, core::GenericValue& value)
 }
 
 bool ChartTrendlineObject::setDegreeProperty(int32_t, const core::GenericValue& value) {
-  const int32_t degree = numericOf(value).toInt32();
+  const int32_t degree = integerOf(numericOf(value));
   setApproximationDegree(degree < 0 ? 0u : static_cast<uint32_t>(degree));
   notifyOwner();
   return true;

@@ -10,6 +10,8 @@ void checkCollectionCount(int64_t count, int64_t otherCount) {
   if (otherCount > 0 && count * otherCount > kMaxValueCells) throwChartError("IDS_CHART_ERR_COLLECTION_SIZE");
 }
 
+void throwIdentifiersExhausted() { throwChartError("IDS_CHART_ERR_IDS_EXHAUSTED"); }
+
 void checkCollectionIndex(int64_t index, int32_t count, bool series) {
   if (index >= 0 && index < count) return;
   throwChartError(series ? "IDS_CHART_ERR_SERIES_INDEX" : "IDS_CHART_ERR_POINT_INDEX");

@@ -2,6 +2,7 @@
 // The bounds that the chart's series and point operations accept from scripts, streams and change
 // logs, and the checks that raise the component's error before anything changes.
 #include <cstdint>
+#include <limits>
 
 namespace chart {
 
@@ -16,13 +17,21 @@ void checkCollectionCount(int64_t count, int64_t otherCount);
 /// Raises the series or point index error unless 0 <= index < count.
 void checkCollectionIndex(int64_t index, int32_t count, bool series);
 
+/// Raises "no identifier is left": the counter has handed out the largest identifier.
+[[noreturn]] void throwIdentifiersExhausted();
+
 /// The identifier of the k-th new entry (k = 1 for the lowest new index): a given id goes to the
 /// last new entry only (identifiers stay unique when a recorded insertion lies beyond the end);
 /// otherwise with idsRestored a provisional one below the unchanged counter (the caller restores
-/// the real ones next), else the counter's next value.
+/// the real ones next), else the counter's next value. An identifier beyond the int64 range is
+/// refused with throwIdentifiersExhausted before the counter changes.
 inline int64_t newEntryId(int64_t& counter, bool idsRestored, const int64_t* id, int32_t k, bool last) {
   if (id && last) return *id;
-  if (idsRestored) return counter - k + 1;
+  if (idsRestored) {
+    if (counter < std::numeric_limits<int64_t>::min() + (k - 1)) throwIdentifiersExhausted();
+    return counter - (k - 1);
+  }
+  if (counter == std::numeric_limits<int64_t>::max()) throwIdentifiersExhausted();
   return ++counter;
 }
 

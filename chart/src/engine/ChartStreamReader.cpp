@@ -204,6 +204,9 @@ void ChartStreamReader::readRecords() {
   if (v >= 1) {
     m_nextSeriesId = m_stream.getInt64();
     m_nextPointId = m_stream.getInt64();
+    // The counters only grow from 0: a negative one is no chart's, and the provisional
+    // identifiers the count operations derive from it would leave the int64 range.
+    if (m_nextSeriesId < 0 || m_nextPointId < 0) throwDamagedChartStream();
   } else {
     m_nextSeriesId = 1;
     m_nextPointId = 0;

@@ -6,8 +6,10 @@
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/ChartNumberRange.h"
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamReader.h"
+#include "engine/ChartTypes.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
@@ -68,6 +70,13 @@ core::LocalWString readLocal(core::ListInStream& stream) {
   text.deserialize(stream);
   return text;
 }
+/// A Numeric item of a setting that the setters hold to the double range: beyond it the stream
+/// is damaged.
+core::Numeric readNumericInRange(core::ListInStream& stream) {
+  const core::Numeric value = stream.getNumeric();
+  if (!fitsInDouble(value)) throwDamagedChartStream();
+  return value;
+}
 
 }  // namespace
 
@@ -76,7 +85,10 @@ void ChartStreamReader::readSettings() {
   core::ListInStream& s = m_stream;
   later(viaSetter(&Chart::setCurrentSeries, s.getInt()));
   later(viaSetter(&Chart::setCurrentPoint, s.getInt()));
-  later(viaSetter(&Chart::setChartType, s.getInt()));
+  // The script setter takes the items of the ChartType enumeration only, and painters dispatch on them.
+  const int32_t chartType = s.getInt();
+  if (chartType < chart_type::Line || chartType > chart_type::Donut3D) throwDamagedChartStream();
+  later(viaSetter(&Chart::setChartType, chartType));
   later(viaSetter(&Chart::setLabelType, s.getInt()));
   if (v >= 27 && v <= 34) {
     s.getInt();
@@ -159,7 +171,7 @@ void ChartStreamReader::readSettings() {
   storeRecalcMark(&ChartProperties::MaxSeriesCount, s.getInt());
   storeRecalcMark(&ChartProperties::MaxSeriesPercent, s.getInt());
   storeRecalcMark(&ChartProperties::SpaceMode, s.getInt());
-  later(viaSetter(&Chart::setBaseValue, s.getNumeric()));
+  later(viaSetter(&Chart::setBaseValue, readNumericInRange(s)));
   storeMark(&ChartProperties::Outline, s.getBool());
   const int32_t activePoint = s.getInt();
   int32_t activeSeries = s.getInt();
@@ -238,7 +250,7 @@ void ChartStreamReader::readSettings() {
 void ChartStreamReader::readAreaCoordinates(bool asNumeric) {
   for (int32_t area : kStreamAreas) {
     std::array<core::Numeric, 4> c;  // left, top, right, bottom
-    for (core::Numeric& value : c) value = asNumeric ? m_stream.getNumeric() : readFiniteNumeric();
+    for (core::Numeric& value : c) value = asNumeric ? readNumericInRange(m_stream) : readFiniteNumeric();
     later([area, c](Chart& chart) {
       chart.setAreaCoordinates(area, c[0], c[2], c[1], c[3], chart.getAreaCoordinatesSet(area));
     });

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <limits>
 
 namespace chart {
 
@@ -25,6 +26,14 @@ constexpr double kDoubleEpsilon = 2.220446049250313e-16;
 constexpr int64_t kTicksPerDay = 864000000;
 
 bool treatsNonNumberAsZero(int32_t nonnumericValueUse) { return nonnumericValueUse == 0 || nonnumericValueUse == 1; }
+
+/// A double of the mapping as a decimal: a sum or product that overflowed stands for the largest
+/// double of its sign and NaN for 0, so that a huge value is drawn at the edge instead of failing
+/// the whole picture.
+core::Numeric saturatedNumeric(double value) {
+  if (std::isnan(value)) return core::Numeric();
+  return core::Numeric(std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()));
+}
 
 }  // namespace
 
@@ -120,7 +129,7 @@ bool ChartCalculator::typeClampsToScale() const {
 
 double ChartCalculator::clampToScale(double value) const {
   // A value outside the scale is drawn 2 % of the scale range beyond the nearer bound.
-  const core::Numeric v(value);
+  const core::Numeric v = saturatedNumeric(value);
   const core::Numeric range = (scaleMax - scaleMin).abs();
   const core::Numeric margin = core::Numeric::fromString("0.02") * range;
   core::Numeric w = v;
@@ -133,8 +142,8 @@ double ChartCalculator::recordValueToCoordinate(double valueFactor, double* uncl
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
   const double w = typeClampsToScale() ? clampToScale(value) : value;
   const core::Numeric factor = core::Numeric(valueFactor) * core::Numeric(stepLength);
-  if (unclamped) *unclamped = ((core::Numeric(value) - scaleMin) * factor / scaleStep).toDouble();
-  return ((core::Numeric(w) - scaleMin) * factor / scaleStep).toDouble();
+  if (unclamped) *unclamped = ((saturatedNumeric(value) - scaleMin) * factor / scaleStep).toDouble();
+  return ((saturatedNumeric(w) - scaleMin) * factor / scaleStep).toDouble();
 }
 
 double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double valueFactor, bool* present,
@@ -156,14 +165,14 @@ double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double 
 double ChartCalculator::valueToCoordinate(double* unclamped, double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
   const double scaleMinNumber = scaleMin.toDouble();
-  if (unclamped) *unclamped = (core::Numeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+  if (unclamped) *unclamped = (saturatedNumeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
   const double w = typeClampsToScale() ? clampToScale(value) : value;
-  return (core::Numeric((w - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+  return (saturatedNumeric((w - scaleMinNumber) * stepLength) / scaleStep).toDouble();
 }
 
 double ChartCalculator::valueToAxisCoordinate(double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
-  return gaugeEndAngle - (core::Numeric((value - scaleMin.toDouble()) * stepLength) / scaleStep).toDouble();
+  return gaugeEndAngle - (saturatedNumeric((value - scaleMin.toDouble()) * stepLength) / scaleStep).toDouble();
 }
 
 double ChartCalculator::getSurfaceSlopeAngle(double value) const {

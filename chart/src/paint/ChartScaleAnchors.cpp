@@ -155,27 +155,29 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
 }
 
 void ChartCalculator::computeAxisAnchors() {
+  // Saturated sums: a plot inset by a huge border, or placed at huge coordinates, lies at the
+  // edge of the int range.
   const int32_t type = props().ChartType;
   if (isLineColumnFamily(type)) {
-    originY = plotRect.bottom - (pointLabelHeight > 0 ? pointLabelHeight : pointsScaleFontHeight / 2);
-    originX = plotRect.left + valueLabelWidth;
+    originY = addPixels(plotRect.bottom, -int64_t{pointLabelHeight > 0 ? pointLabelHeight : pointsScaleFontHeight / 2});
+    originX = addPixels(plotRect.left, valueLabelWidth);
     categoryAxisCross = originX;
     valueAxisCross = originY;
   } else if (isBarFamily(type)) {
-    originX = plotRect.left + valueLabelWidth;
+    originX = addPixels(plotRect.left, valueLabelWidth);
     valueAxisCross = originX;
-    originY = plotRect.bottom - (pointLabelHeight > 0 ? pointLabelHeight : 2);
+    originY = addPixels(plotRect.bottom, -int64_t{pointLabelHeight > 0 ? pointLabelHeight : 2});
     categoryAxisCross = originY;
   } else if (isIsometricType(type)) {
-    originY = roundPixel(stepLength * scaleSpanSteps) + topMargin + plotRect.top;
+    originY = addPixels(plotRect.top, int64_t{roundPixel(stepLength * scaleSpanSteps)} + topMargin);
     if (props().Orientation == 1)
-      originX = roundPixel(isoFrontWidth) + lastLabelMargin + plotRect.left;
+      originX = addPixels(plotRect.left, int64_t{roundPixel(isoFrontWidth)} + lastLabelMargin);
     else
-      originX = plotRect.right - roundPixel(isoFrontWidth) - lastLabelMargin - 1;
+      originX = addPixels(plotRect.right, -(int64_t{roundPixel(isoFrontWidth)} + lastLabelMargin + 1));
     const double k = isoDepthCos * isoDepthLength;
-    categoryAxisCross =
-        originX + (props().Orientation == 0 ? roundPixel(isoFrontWidth - k) : roundPixel(k - isoFrontWidth));
-    valueAxisCross = originY + roundPixel(isoDepthSin * isoDepthLength);
+    categoryAxisCross = addPixels(originX, props().Orientation == 0 ? roundPixel(isoFrontWidth - k)
+                                                                          : roundPixel(k - isoFrontWidth));
+    valueAxisCross = addPixels(originY, roundPixel(isoDepthSin * isoDepthLength));
   }
 }
 

@@ -18,7 +18,11 @@ namespace {
 
 constexpr double kDoubleEpsilon = 2.220446049250313e-16;
 
-core::Numeric powerOfTen(int32_t exponent) { return core::Numeric(std::pow(10.0, exponent)); }
+/// 10^exponent as an exact decimal: a step of a tiny or huge range lies beyond the doubles.
+core::Numeric powerOfTen(int32_t exponent) {
+  const uint8_t one = 1;
+  return core::Numeric::fromParts(false, &one, 1, -exponent);
+}
 
 
 core::Numeric automaticStep(const core::Numeric& min, const core::Numeric& max) {
@@ -195,7 +199,7 @@ void advanceNiceStep(core::Numeric& step, int32_t n) {
       ++i;
     }
   }
-  step = core::Numeric(std::pow(10.0, e) * kSequence[i]);
+  step = powerOfTen(e) * core::Numeric(kSequence[i]);
 }
 
 void ChartCalculator::computeValueScale() {

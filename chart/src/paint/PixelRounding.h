@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/Geometry.h"
+
 namespace chart {
 
 /// Rounds half away from zero and saturates at the int32 range; NaN gives 0.
@@ -22,5 +24,11 @@ inline int32_t addPixels(int32_t a, int64_t b) {
   if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(sum);
 }
+
+// Saturated: an area at huge coordinates, or inset by a huge border, reaches the edge of the int
+// range, where a plain difference would overflow.
+inline int32_t rectWidth(const core::Rect& r) { return addPixels(r.right, -int64_t{r.left}); }
+inline int32_t rectHeight(const core::Rect& r) { return addPixels(r.bottom, -int64_t{r.top}); }
+inline int32_t midpoint(int32_t a, int32_t b) { return static_cast<int32_t>((int64_t{a} + b) / 2); }
 
 }  // namespace chart

@@ -147,7 +147,8 @@ void ScatterDataModel::applyMaxSeries() {
     std::stable_sort(order.begin(), order.end(),
                      [this](int32_t a, int32_t b) { return largestValue(a) < largestValue(b); });
     for (int32_t s : order) {
-      if (getValueSeriesCount() <= m - 1) break;
+      // Widened: any stored count is allowed, the lowest int included.
+      if (int64_t{getValueSeriesCount()} <= int64_t{m} - 1) break;
       if (foldSeriesIntoSummary(s)) folded = true;
     }
   } else {

@@ -37,7 +37,7 @@ bool legendUsesMarkerSamples(int32_t version, int32_t type) {
                               type == ct::RadarStackedLine || type == ct::Scatter || type == ct::Bubble);
 }
 
-int32_t height(const core::Rect& r) { return r.bottom - r.top; }
+int32_t height(const core::Rect& r) { return rectHeight(r); }
 bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 /// The series texts that the legend measuring walks, in model order.
@@ -197,8 +197,8 @@ void LegendPainter::paint() const {
         } else {
           grphcs::PenSpec pen;
           pen.color = entry.selected ? kOpaqueBlack : borderColor;
-          draw_marker(entry.markerKind, brush.get(), *target, (box.left + box.right) / 2, (box.top + box.bottom) / 2,
-                      (box.bottom - box.top) * 0.25, &pen, 0.0);
+          draw_marker(entry.markerKind, brush.get(), *target, midpoint(box.left, box.right),
+                      midpoint(box.top, box.bottom), height(box) * 0.25, &pen, 0.0);
         }
       }
       core::Rect text(addPixels(box.right, s), y, addPixels(x, roundPixel(columnStep)),

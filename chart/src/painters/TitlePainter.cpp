@@ -4,6 +4,7 @@
 #include "module/ColorShading.h"
 #include "paint/AreaFrame.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/PixelRounding.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kTextTrimming = 4;
 
-int32_t height(const core::Rect& r) { return r.bottom - r.top; }
-int32_t width(const core::Rect& r) { return r.right - r.left; }
+int32_t height(const core::Rect& r) { return rectHeight(r); }
+int32_t width(const core::Rect& r) { return rectWidth(r); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "script/ChartAxisObject.h"
 
+#include "engine/ChartNumberRange.h"
 #include "module/ChartStrings.h"
 #include "platform/com/Creator.h"
 #include "platform/core/DateFormat.h"
@@ -269,6 +270,10 @@ HRESULT ChartAxisObject::load(core::IInPersistenceStorage* storage) {
         stream.getEndOfList();
         stream.get(staged.maxDetection);
         stream.get(staged.minDetection);
+        // A number that no setter takes makes the stream damaged.
+        if (!fitsInDouble(staged.baseValue) || (staged.minIsNumber && !fitsInDouble(staged.minNumber)) ||
+            (staged.maxIsNumber && !fitsInDouble(staged.maxNumber)))
+          core::throwPlatformError(u"The axis' numbers lie beyond the range of a chart");
         return staged;
       },
       [&](ChartAxisSettings staged) { m_settings = std::move(staged); });
@@ -295,7 +300,9 @@ bool ChartAxisObject::getBaseValueProperty(int32_t, core::GenericValue& value) {
 }
 
 bool ChartAxisObject::setBaseValueProperty(int32_t, const core::GenericValue& value) {
-  m_settings.baseValue = numericOf(value);
+  const core::Numeric number = numericOf(value);
+  requireFitsInDouble(number);
+  m_settings.baseValue = number;
   markOwnerChanged();
   return true;
 }
@@ -306,6 +313,7 @@ bool ChartAxisObject::getBoundProperty(int32_t row, core::GenericValue& value) {
 }
 
 bool ChartAxisObject::setBoundProperty(int32_t row, const core::GenericValue& value) {
+  if (value.isNumeric()) requireFitsInDouble(value.getNumeric());
   const bool stored = row == kMaxValueRow ? setMaxValue(value) : setMinValue(value);
   if (!stored) throw core::property_type_mismatch();
   markOwnerChanged();

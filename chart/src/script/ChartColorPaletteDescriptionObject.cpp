@@ -268,7 +268,7 @@ bool ChartColorPaletteDescriptionObject::getMaxColorsProperty(int32_t, core::Gen
 }
 
 bool ChartColorPaletteDescriptionObject::setMaxColorsProperty(int32_t, const core::GenericValue& value) {
-  setGradientPaletteMaxColors(numericOf(value).toInt32());
+  setGradientPaletteMaxColors(integerOf(numericOf(value)));
   markChartPropertiesChanged();
   return true;
 }

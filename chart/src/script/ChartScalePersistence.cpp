@@ -1,5 +1,7 @@
 // The list form, equality and copy of ChartScaleObject.
+#include "engine/ChartNumberRange.h"
 #include "platform/com/HResultException.h"
+#include "platform/core/Exception.h"
 #include "script/ChartScaleObject.h"
 #include "script/ValueTypeSupport.h"
 
@@ -102,6 +104,8 @@ HRESULT ChartScaleObject::load(core::IInPersistenceStorage* storage) {
           stream.get(s.scaleMarkLocation);
         }
         if (version >= 2) stream.get(s.showInChart);
+        // The painters take the step as a double: a step beyond that range makes the stream damaged.
+        if (!fitsInDouble(s.scaleStep)) core::throwPlatformError(u"The scale step lies beyond the range of a chart");
         return staged;
       },
       [&](Staged staged) {

@@ -1,5 +1,6 @@
 // The script properties of ChartScaleObject: the row table and its accessors.
 #include "script/ChartScaleObject.h"
+#include "engine/ChartNumberRange.h"
 #include "script/ValueTypeSupport.h"
 
 namespace chart {
@@ -260,12 +261,13 @@ bool ChartScaleObject::setNumberProperty(int32_t row, const core::GenericValue& 
   const core::Numeric number = numericOf(value);
   switch (row) {
     case kMaxLabelRowsRow:
-      m_settings.maxLabelRows = number.round(0).toInt32();
+      m_settings.maxLabelRows = integerOf(number.round(0));
       break;
     case kLabelAngleRow:
       m_settings.labelAngle = number;
       break;
     case kScaleStepRow:
+      requireFitsInDouble(number);
       setScaleStep(number);
       break;
     default:

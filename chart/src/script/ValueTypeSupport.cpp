@@ -1,5 +1,6 @@
 #include "script/ValueTypeSupport.h"
 
+#include <limits>
 #include <vector>
 
 #include "module/ProcessServices.h"
@@ -68,6 +69,13 @@ int32_t enumItemOf(const core::GenericValue& value, const CLSID& enumerationType
 
 core::Numeric numericOf(const core::GenericValue& value) {
   return readOrMismatch([&] { return value.getNumeric(); });
+}
+
+int32_t integerOf(const core::Numeric& number) {
+  const core::Numeric whole = number.truncate(0);
+  if (whole < core::Numeric(std::numeric_limits<int32_t>::min()) || whole > core::Numeric(std::numeric_limits<int32_t>::max()))
+    throw core::property_value_mismatch();
+  return whole.toInt32();
 }
 
 bool booleanOf(const core::GenericValue& value) {

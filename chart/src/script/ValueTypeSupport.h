@@ -32,6 +32,10 @@ void putBorderValue(core::GenericValue& value, const core::KyBorder& border);
 int32_t enumItemOf(const core::GenericValue& value, const CLSID& enumerationType);
 /// The number of a value that converts to one.
 core::Numeric numericOf(const core::GenericValue& value);
+/// The whole part of number (toward zero) for an integer setting: a number whose whole part lies
+/// beyond the int32 range the setting is stored in raises core::property_value_mismatch rather
+/// than being held to the nearest end of it.
+int32_t integerOf(const core::Numeric& number);
 bool booleanOf(const core::GenericValue& value);
 tql::WString stringOf(const core::GenericValue& value);
 core::Color colorOf(const core::GenericValue& value);

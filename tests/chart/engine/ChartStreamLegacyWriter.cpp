@@ -1,6 +1,9 @@
 #include "ChartStreamLegacyWriter.h"
 
+#include "Chart.h"
 #include "engine/ChartStreamFormat.h"
+#include "module/StreamHelpers.h"
+#include "platform/core/FormattedString.h"
 #include "module/ProcessServices.h"
 #include "module/ValuePersistence.h"
 #include "script/IChartAxis.h"
@@ -13,7 +16,10 @@ namespace {
 class Writer {
  public:
   explicit Writer(const LegacyChart& chart)
-      : m_chart(chart), m_storage(core::MemoryOutStorage::create()), s(*m_storage->getListStream()) {}
+      : m_chart(chart),
+        m_storage(core::MemoryOutStorage::create()),
+        s(*m_storage->getListStream()),
+        m_subObjects(createProcessObject<IChart>(ids::kCLSID_Chart)) {}
 
   std::vector<uint8_t> write() {
     writeHeader();
@@ -36,6 +42,8 @@ class Writer {
       for (int32_t j = 0; j < m_chart.pointCount; ++j) pointRecord(j);
     }
     settings();
+    lateObjects();
+    if (v() > kChartStreamVersion) newerItems();
     s.putEndOfList();
     return m_storage->takeBytes();
   }
@@ -45,7 +53,7 @@ class Writer {
   void color(const core::Color& c) { core::to_stream(s, c); }
   void text(const char16_t* t) { core::LocalWString(u"en", tql::WString(t)).serialize(s); }
   void value(const core::Value& value) {
-    if (m_chart.componentValueForm)
+    if (m_chart.componentValueForm || v() == 41)
       writeValue(*m_storage, core::GenericValue(value));
     else
       core::GenericValue(value).serialize(*m_storage);
@@ -294,6 +302,16 @@ class Writer {
           s.putBeginOfList();
           color(core::Color());
           s.put(int32_t{5});
+          if (v() >= 72) {
+            s.put(int32_t{0});
+            s.put(int32_t{0});
+            s.put(int32_t{0});
+            s.put(tql::WString(u"group"));
+            text(u"ND=1");
+            text(u"ND=0");
+            text(u"");
+          }
+          if (v() >= 73) s.put(int32_t{1});
           s.putEndOfList();
         }
     }
@@ -307,6 +325,54 @@ class Writer {
     }
   }
 
+  /// The sub-objects and settings that versions 67 to 74 appended, saved from a new chart's own
+  /// sub-objects as a writer of that version saved its chart's.
+  void lateObjects() {
+    Chart& c = *static_cast<Chart*>(m_subObjects.get());
+    if (v() >= 67)
+      for (IUnknown* object : {c.getValuesReferenceLines(), c.getValuesReferenceBands(), c.getPointsReferenceLines(),
+                               c.getPointsReferenceBands(), c.getColorPaletteDescription(),
+                               c.getReferenceBandsColorPaletteDescription()})
+        saveStreamObject(*m_storage, object);
+    if (v() >= 68) {
+      s.put(int32_t{1});
+      s.put(int32_t{2});
+    }
+    if (v() >= 69) {
+      saveStreamObject(*m_storage, c.getCommonSettings());
+      saveStreamObject(*m_storage, c.getSelectedObjects());
+      s.put(int32_t{2});
+      if (!m_chart.valuesNotStored)
+        for (int32_t k = 0; k < m_chart.seriesCount * m_chart.pointCount; ++k) {
+          s.putBeginOfList();
+          core::FormattedString(core::LocalWString(u"#", tql::WString(u"late tip")), false).serialize(s);
+          if (v() >= 73) s.put(int32_t{2});
+          s.putEndOfList();
+        }
+    }
+    if (v() >= 70) s.put(tql::String("legacy-key"));
+    if (v() >= 71) s.put(int32_t{40});
+    if (v() >= 72) {
+      saveStreamObject(*m_storage, c.getAdditionalValuesScale());
+      saveStreamObject(*m_storage, c.getAdditionalValuesAxis());
+    }
+    if (v() >= 73) s.put(int32_t{1});
+    if (v() >= 74) {
+      writeOptionalInt(s, std::optional<int32_t>(30));
+      writeOptionalInt(s, std::optional<int32_t>());
+      writeOptionalInt(s, std::optional<int32_t>(120));
+    }
+  }
+
+  /// What a newer writer may append: items of every kind and a nested list.
+  void newerItems() {
+    s.put(int32_t{v()});
+    s.put(tql::WString(u"newer"));
+    s.putBeginOfList();
+    s.put(1.5);
+    s.putEndOfList();
+  }
+
   /// The list of the host extension's data as the test host reads it.
   void hostData() {
     s.putBeginOfList();
@@ -318,6 +384,7 @@ class Writer {
   const LegacyChart& m_chart;
   com::ComPtr<core::MemoryOutStorage> m_storage;
   core::ListOutStream& s;
+  com::ComPtr<IChart> m_subObjects;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A writer of older main-list versions for the stream tests: it puts exactly the items that a
-// writer of version v put, in their order, with the content of LegacyChart.
+// writer of version v put, in their order, with the content of LegacyChart. A version above the
+// current one stands for a newer writer: its main list carries items after the current ones.
 #include <cstdint>
 #include <vector>
 
@@ -32,7 +33,8 @@ struct LegacyChart {
   int32_t legendPlacement = 5;
   bool showLegend = true;
   bool valuesNotStored = false;
-  /// Values are written in the component's value form (streams of version 41).
+  /// Values are written in the component's value form, as for a reader's mode 1; streams of
+  /// version 41 carry that form whatever this says.
   bool componentValueForm = false;
   double cellBase = 1.0;
 };

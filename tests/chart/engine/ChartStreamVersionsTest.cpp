@@ -1,7 +1,12 @@
 // Streams of older main-list versions, written item by item as a writer of that version did, and
 // read with the conversions of their version.
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "ChartStreamLegacyWriter.h"
 #include "ChartStreamTestSupport.h"
+#include "engine/ChartStreamFormat.h"
 
 namespace chart::test {
 namespace {
@@ -15,17 +20,60 @@ class ChartStreamVersionsTest : public ChartEngineTest {
   }
 };
 
-TEST_F(ChartStreamVersionsTest, EveryOlderVersionReadsToTheEnd) {
-  for (int32_t version : {0, 1, 2, 5, 9, 10, 12, 18, 24, 26, 35, 39, 41, 45, 55, 57, 60, 61, 62, 63, 64, 65}) {
-    SCOPED_TRACE(version);
-    LegacyChart spec;
-    spec.version = version;
-    spec.componentValueForm = version == 41;
-    com::ComPtr<IChart> chart;
-    ASSERT_NO_THROW(chart = readLegacy(spec));
-    EXPECT_EQ(body(chart).getStoredSeriesCount(), 2);
-    EXPECT_EQ(body(chart).getStoredPointCount(), 3);
-    EXPECT_EQ(body(chart).getChartType(), 3);
+TEST_F(ChartStreamVersionsTest, EveryVersionReadsToTheEndInBothValueForms) {
+  // Every version the reader takes, and a few of newer writers, whose further items it skips.
+  for (int32_t version = 0; version <= kChartStreamVersion + 6; ++version) {
+    for (int32_t mode : {0, 1}) {
+      SCOPED_TRACE("version " + std::to_string(version) + ", mode " + std::to_string(mode));
+      LegacyChart spec;
+      spec.version = version;
+      spec.componentValueForm = mode != 0;
+      spec.cellBase = 5;
+      com::ComPtr<IChart> chart;
+      ASSERT_NO_THROW(chart = readLegacy(spec, mode));
+      EXPECT_EQ(body(chart).getStoredSeriesCount(), 2);
+      EXPECT_EQ(body(chart).getStoredPointCount(), 3);
+      EXPECT_EQ(body(chart).getChartType(), 3);
+      if (version >= 10) EXPECT_EQ(ChartTestAccess::ownSeries(body(chart))[1].Values[2].Value, core::Value(17));
+    }
+  }
+}
+
+TEST_F(ChartStreamVersionsTest, ItemsOfTheLatestVersionsReachTheChart) {
+  struct Case {
+    const char* name;
+    int32_t firstVersion;
+    std::function<bool(Chart&)> read;
+  };
+  const Case cases[] = {
+      {"value use and connection across skipped values", 68,
+       [](Chart& c) { return c.getNonnumericValueUse() == 1 && c.getPointsConnectionAcrossSkippedValues() == 2; }},
+      {"selection mode", 69, [](Chart& c) { return c.getSelectionMode() == 2; }},
+      {"value cell tool tips of the late lists", 69,
+       [](Chart& c) { return ChartTestAccess::ownSeries(c)[1].Values[2].getToolTipText() == tql::WString(u"late tip"); }},
+      {"source key", 70, [](Chart& c) { return c.getChartSourceKey() == tql::String("legacy-key"); }},
+      {"donut inner radius", 71, [](Chart& c) { return c.getDonutChartInnerRadius() == 40; }},
+      {"series stack group", 72,
+       [](Chart& c) { return ChartTestAccess::ownSeries(c)[0].StackGroup == tql::WString(u"group"); }},
+      {"values edit modes", 73,
+       [](Chart& c) {
+         return c.getValuesEditMode() == 1 && ChartTestAccess::ownSeries(c)[1].ValuesEditMode == 1 &&
+                ChartTestAccess::ownSeries(c)[1].Values[2].EditMode == 2;
+       }},
+      {"angles and depth", 74,
+       [](Chart& c) {
+         return *c.getBeginAngle() == std::optional<int32_t>(30) && !*c.getEndAngle() &&
+                *c.getChart3DDepth() == std::optional<int32_t>(120);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int32_t version : {c.firstVersion - 1, c.firstVersion, kChartStreamVersion, kChartStreamVersion + 3}) {
+      SCOPED_TRACE(std::string(c.name) + ", version " + std::to_string(version));
+      LegacyChart spec;
+      spec.version = version;
+      com::ComPtr<IChart> chart = readLegacy(spec);
+      EXPECT_EQ(c.read(body(chart)), version >= c.firstVersion);
+    }
   }
 }
 

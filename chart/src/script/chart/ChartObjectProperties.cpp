@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Chart.h"
+#include "engine/ChartNumberRange.h"
 #include "platform/core/Exception.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartToolTipSettings.h"
@@ -829,6 +830,7 @@ bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value)
     if (!isOptionalNumberRow(id)) throw core::property_type_mismatch();
   } else {
     const core::Numeric number = numericOf(value);
+    if (id == row::BaseValue || id == row::MaxValue || id == row::MinValue) requireFitsInDouble(number);
     switch (id) {
       case row::BaseValue: chart.setBaseValue(number, true, &invalid, false); break;
       case row::MaxValue: chart.setMaxValue(number, true, &invalid, true); break;
@@ -839,7 +841,7 @@ bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value)
       chart.markPropertiesChanged();
       return true;
     }
-    const int32_t integer = number.toInt32();
+    const int32_t integer = integerOf(number);
     if (const std::optional<IntegerRange> range = integerRange(id)) {
       if (integer < range->low || (range->high && integer > *range->high)) throw core::property_value_mismatch();
     }

@@ -141,7 +141,7 @@ void ChartObject::writeCount(const core::GenericValue& value, bool points) {
   if (number.sign() < 0) throw core::property_value_mismatch();
   if (chart.isValueEditLocked()) throwChartError("IDS_CHART_BADMODE");
   const int32_t oldCount = points ? chart.getStoredPointCount() : chart.getStoredSeriesCount();
-  const int32_t newCount = number.toInt32();
+  const int32_t newCount = integerOf(number);
   if (oldCount == newCount) return;
   // A count the chart refuses must not leave change records behind.
   const int32_t otherCount = points ? chart.getStoredSeriesCount() : chart.getStoredPointCount();

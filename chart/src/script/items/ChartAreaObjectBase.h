@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Chart.h"
+#include "engine/ChartNumberRange.h"
 #include "module/ChartException.h"
 #include "module/ChartScriptWrappers.h"
 #include "module/ProcessServices.h"
@@ -109,13 +110,15 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     }
     return true;
   }
-  /// No range test: any number is stored; the explicit-coordinates flag is set, the placement
-  /// stays as it is.
+  /// Any number that the binary stream's doubles hold is stored (another one raises
+  /// core::property_value_mismatch); the explicit-coordinates flag is set, the placement stays as
+  /// it is.
   bool setCoordinate(int32_t row, const core::GenericValue& value) {
     Chart& chart = boundChart();
     const int32_t which = row - Derived::kFirstCoordinateRow;
     if (which < 0 || which > 3) return false;
     core::Numeric number = numericOf(value);
+    requireFitsInDouble(number);
     Coordinates stored = rawCoordinates(chart);
     switch (which) {
       case 0: stored.left = number; break;
@@ -123,6 +126,8 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
       case 2: stored.right = core::Numeric(1) - number; break;
       default: stored.bottom = core::Numeric(1) - number; break;
     }
+    // The margin, 1 minus the number, is what the stream carries; at the very edge it may not fit.
+    if (which >= 2) requireFitsInDouble(which == 2 ? stored.right : stored.bottom);
     if (compatibilityVersion() <= kLastVersionWithDoubleCoordinates) stored.passThroughDouble();
     (chart.*Derived::kOperations.setCoordinates)(stored.left, stored.right, stored.top, stored.bottom, true);
     return finishWrite(chart);

@@ -1,0 +1,132 @@
+// The stream reader holds settings to what the setters take (the identifier counters, the chart
+// type, the numbers carried as doubles): a stream beyond that is damaged and changes nothing.
+// What it takes, areas placed at huge coordinates included, the painters draw without overflow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "ChartStreamTestSupport.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "module/ChartStrings.h"
+#include "platform/core/Picture.h"
+
+namespace chart::test {
+namespace {
+
+class ChartStreamValueChecksTest : public ChartEngineTest {
+ protected:
+  void SetUp() override {
+    ChartEngineTest::SetUp();
+    setCompatibilityVersion(kClassicVersion);
+  }
+
+  /// The stream of a chart with two series and three points, its legend and title placed by
+  /// coordinates, after change.
+  std::vector<uint8_t> streamOf(const std::function<void(Chart&)>& change) {
+    com::ComPtr<IChart> chart = createChart();
+    Chart& c = body(chart);
+    c.setSeriesCount(2, false, nullptr, false, false, false, false, nullptr);
+    c.setPointCount(3, false, nullptr, false, false, false, false, nullptr);
+    chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Title")));
+    c.areasLayout().setPlacementMode(kAreaLegend, 5);
+    c.areasLayout().setPlacementMode(kAreaTitle, 1);
+    change(c);
+    return writeChartBytes(c);
+  }
+};
+
+/// The bytes of one Numeric item.
+std::vector<uint8_t> numericItem(const core::Numeric& value) {
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  storage->getListStream()->put(value);
+  return storage->takeBytes();
+}
+
+/// bytes with every occurrence of the item from replaced by the item to (items are self-delimiting,
+/// so a longer one fits).
+std::vector<uint8_t> replaced(std::vector<uint8_t> bytes, const std::vector<uint8_t>& from, const std::vector<uint8_t>& to) {
+  int32_t count = 0;
+  for (auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end()); at != bytes.end();
+       at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end())) {
+    at = bytes.erase(at, at + static_cast<std::ptrdiff_t>(from.size()));
+    bytes.insert(at, to.begin(), to.end());
+    ++count;
+  }
+  EXPECT_GT(count, 0) << "the marker is not in the stream";
+  return bytes;
+}
+
+TEST_F(ChartStreamValueChecksTest, SettingsNoSetterTakesMakeTheStreamDamaged) {
+  const core::Numeric marker = core::Numeric::fromString("0.123456789");
+  const std::vector<uint8_t> huge = numericItem(core::Numeric::fromString("1e400"));
+  struct Case {
+    const char* name;
+    std::function<void(Chart&)> change;
+    /// The marker's Numeric items are replaced by 1e400; the doubles written beside them stay.
+    bool markerBecomesHuge;
+  };
+  const Case cases[] = {
+      {"chart type 1027", [](Chart& c) { ChartTestAccess::properties(c).ChartType = 1027; }, false},
+      {"chart type -1", [](Chart& c) { ChartTestAccess::properties(c).ChartType = -1; }, false},
+      {"chart type 47", [](Chart& c) { ChartTestAccess::properties(c).ChartType = 47; }, false},
+      {"next series identifier -2^63", [](Chart& c) { c.setNextSeriesId(std::numeric_limits<int64_t>::min()); }, false},
+      {"next point identifier -1", [](Chart& c) { c.setNextPointId(-1); }, false},
+      {"base value 1e400", [&](Chart& c) { c.setBaseValueNotify(marker); }, true},
+      {"stored area coordinate 1e400 behind finite insets",
+       [&](Chart& c) { c.setLegendAreaCoordinates(marker, core::Numeric(0), core::Numeric(0), core::Numeric(0), true); },
+       true},
+  };
+  com::ComPtr<IChart> target = createChart();
+  Chart& chart = body(target);
+  chart.setSeriesCount(1, false, nullptr, false, false, false, false, nullptr);
+  const std::vector<uint8_t> before = writeChartBytes(chart);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes = streamOf(c.change);
+    if (c.markerBecomesHuge) bytes = replaced(bytes, numericItem(marker), huge);
+    try {
+      readChartBytes(chart, bytes);
+      ADD_FAILURE() << "the stream was read";
+    } catch (const core::Exception& error) {
+      EXPECT_EQ(utf8(error.message()), utf8(loadChartString("IDS_CHART_ERR_STREAM_DAMAGED")));
+    }
+    EXPECT_EQ(writeChartBytes(chart), before);
+  }
+}
+
+TEST_F(ChartStreamValueChecksTest, AreasAtHugeCoordinatesLoadAndPaintInEveryChartType) {
+  const core::Numeric huge = core::Numeric::fromString("1.1e224");
+  const core::Numeric zero;
+  struct Case {
+    const char* name;
+    std::function<void(Chart&)> place;
+  };
+  const Case cases[] = {
+      {"legend left", [&](Chart& c) { c.setLegendAreaCoordinates(huge, zero, zero, zero, true); }},
+      {"legend right margin", [&](Chart& c) { c.setLegendAreaCoordinates(-huge, huge, -huge, huge, true); }},
+      {"title", [&](Chart& c) { c.setTitleAreaCoordinates(-huge, -huge, -huge, -huge, true); }},
+      {"plot", [&](Chart& c) {
+         c.setPlotAreaCoordinates(huge, -huge, huge, -huge, true);
+         c.areasLayout().setPlacementMode(kAreaPlot, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int32_t type = chart_type::Line; type <= chart_type::Donut3D; ++type) {
+      SCOPED_TRACE(std::string(c.name) + ", chart type " + std::to_string(type));
+      const std::vector<uint8_t> bytes = streamOf([&](Chart& chart) {
+        ChartTestAccess::properties(chart).ChartType = type;
+        c.place(chart);
+      });
+      com::ComPtr<IChart> chart = createChart();
+      ASSERT_NO_THROW(readChartBytes(body(chart), bytes));
+      core::KyPicture picture;
+      EXPECT_NO_THROW(body(chart).getPicture(picture, 120, 80, core::kPictureFormatPng, false, nullptr, nullptr, nullptr));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace chart::test
