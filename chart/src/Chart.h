@@ -1269,6 +1269,7 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t legendFirstVisibleItem() const override;
   std::optional<int32_t> hostScrollBarWidth() const override;
   std::optional<int32_t> customLegendHeadingHeight() const override;
+  const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
   bool isInteractive() const override { return m_interactive; }

@@ -26,6 +26,7 @@ namespace chart {
 
 class ChartAreasLayout;
 class PointData;
+class ScatterDataModel;
 class SeriesData;
 class TypeRendererRef;
 struct AreaPlacementHolder;
@@ -148,6 +149,9 @@ class ChartSource {
   virtual std::optional<int32_t> hostScrollBarWidth() const = 0;
   /// The height that a custom model keeps above the legend items; nothing without a model.
   virtual std::optional<int32_t> customLegendHeadingHeight() const = 0;
+  /// The data roles of Scatter and Bubble charts as the last calculation left them; null when the
+  /// chart has none.
+  virtual const ScatterDataModel* scatterData() const = 0;
   /// The renderer object registered for the current chart type when it still accepts the type.
   virtual TypeRendererRef findTypeRenderer() const = 0;
 

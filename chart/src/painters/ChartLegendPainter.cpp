@@ -10,6 +10,7 @@
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ScatterDataModel.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -23,6 +24,8 @@ constexpr int32_t kLegacyVersion = 80309;
 constexpr int32_t kShowAuto = 0;
 constexpr int32_t kShow = 1;
 constexpr int32_t kMarkerSquare = 1;
+constexpr int32_t kMarkerCircle = 2;
+constexpr int32_t kMarkerShadedBall = 6;
 constexpr int32_t kMarkerAlternation = 5;
 
 bool isLineChartType(int32_t type) {
@@ -70,6 +73,11 @@ bool ChartLegendPainter::isSeriesInLegend(const SeriesData& series, int32_t inde
       break;
     default:
       return false;
+  }
+  const int32_t type = m_chart.properties().ChartType;
+  if (type == ct::Scatter || type == ct::Bubble) {
+    const ScatterDataModel* model = m_chart.scatterData();
+    return model && model->isValueSeries(index);
   }
   switch (series.ShowGraphicalDataRepresentationInChart) {
     case kShow:
@@ -137,9 +145,10 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
     addEntry(std::move(entry), target, font);
     return;
   }
-  // Scatter and bubble legends list the series of the scatter data model, which this build does
-  // not have yet: such a legend shows no entries.
-  if (type == ct::Scatter || type == ct::Bubble) return;
+  if (type == ct::Scatter || type == ct::Bubble) {
+    addScatterEntries(target, font);
+    return;
+  }
 
   for (int32_t i = 0; i < seriesCount; ++i) {
     const SeriesData* record = m_chart.renderSeries(i);
@@ -166,6 +175,35 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
   entry.text = summary->getText(language.view());
   entry.index = -1;
   addEntry(std::move(entry), target, font);
+}
+
+void ChartLegendPainter::addScatterEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
+  const ScatterDataModel* model = m_chart.scatterData();
+  if (!model || m_chart.seriesCountInUse() <= 0 || m_chart.pointCountInUse() <= 0) return;
+  const ChartProperties& props = m_chart.properties();
+  const int32_t count = model->getLegendSeriesCount();
+  for (int32_t j = 0; j < count; ++j) {
+    const int32_t s = model->getLegendSeriesIndex(j);
+    const SeriesData* record = m_chart.renderSeries(s);
+    if (!record) continue;
+    LegendEntry entry;
+    entry.line = record->Line;
+    entry.lineSample = !record->Line.isNone() && m_pointsConnected;
+    if (props.ChartType == ct::Bubble) {
+      entry.markerKind = props.Gradient ? kMarkerShadedBall : kMarkerCircle;
+    } else {
+      entry.markerKind = record->Marker;
+      if (entry.markerKind == kMarkerAuto || entry.markerKind == kMarkerAlternation)
+        entry.markerKind = ChartServiceTables::cycleCode(s);
+    }
+    // The colour of the series at that display position; without a selection the highlight is
+    // the colour itself.
+    const SeriesData* displayed = m_chart.displayedSeries(s);
+    entry.color = displayed ? displayed->DrawColor : 0;
+    model->getSeriesText(entry.text, s);
+    entry.index = s;
+    addEntry(std::move(entry), target, font);
+  }
 }
 
 void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {

@@ -62,6 +62,8 @@ class ChartLegendPainter {
 
  private:
   void addSeriesEntries(grphcs::IGraphics* target, const core::KyLogFont& font);
+  /// The legend series of the scatter data model (Scatter and Bubble charts).
+  void addScatterEntries(grphcs::IGraphics* target, const core::KyLogFont& font);
   void addTrendlineEntries(grphcs::IGraphics* target, const core::KyLogFont& font);
   void addEntry(LegendEntry entry, grphcs::IGraphics* target, const core::KyLogFont& font);
   bool isSeriesInLegend(const SeriesData& series, int32_t index) const;

@@ -7,6 +7,8 @@
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/ChartTrendlinesObject.h"
 #include "paint/PaintLayers.h"
+#include "interactive/ChartServiceTables.h"
+#include "paint/ScatterDataModel.h"
 #include "painters/ChartLegendPainter.h"
 #include "painters/LegendPainter.h"
 #include "platform/core/Font.h"
@@ -158,6 +160,51 @@ TEST_F(TitleLegendPainterTest, LegendEntriesFollowTheLegendOrderAndTheSampleRule
     EXPECT_EQ(painter.hasLineSample(), c.lineSample);
     EXPECT_GT(painter.lineHeight(), 0);
     EXPECT_GT(painter.widestText(), 0);
+  }
+}
+
+TEST_F(TitleLegendPainterTest, ScatterAndBubbleLegendsListTheLegendSeriesOfTheDataModel) {
+  struct Case {
+    const char* name;
+    int32_t chartType;
+    bool gradient;
+    /// The marker of a bubble legend; -1: the scatter's automatic markers, cycled by series.
+    int32_t bubbleMarker;
+  };
+  const Case cases[] = {
+      {"scatter: automatic markers cycle by series", 43, false, -1},
+      {"bubble: circles", 44, false, 2},
+      {"bubble with gradient: shaded balls", 44, true, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 600, 400));
+    Chart& engine = body(chart);
+    ChartTestAccess::properties(engine).Gradient = c.gradient;
+    chart->setChartTypeNotify(c.chartType);
+    const ScatterDataModel* model = engine.scatterDataModel();
+    ASSERT_NE(model, nullptr);
+    std::vector<int32_t> expected;
+    for (int32_t j = 0; j < model->getLegendSeriesCount(); ++j) expected.push_back(model->getLegendSeriesIndex(j));
+    ASSERT_FALSE(expected.empty());
+    // Three series: the first one supplies the points axis and is not listed.
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), 0), 0);
+
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
+    core::KyLogFont font;
+    ASSERT_EQ(engine.createLegendFont(target.get(), font), S_OK);
+    ChartLegendPainter painter(engine.paintContext(target.get(), false));
+    painter.layout(target.get(), font);
+    std::vector<int32_t> indexes;
+    for (const LegendEntry& entry : painter.entries()) {
+      indexes.push_back(entry.index);
+      EXPECT_EQ(entry.markerKind, c.bubbleMarker >= 0 ? c.bubbleMarker : ChartServiceTables::cycleCode(entry.index));
+      tql::WString text;
+      model->getSeriesText(text, entry.index);
+      EXPECT_EQ(test::utf8(entry.text), test::utf8(text));
+      EXPECT_EQ(entry.color, engine.displayedSeries(entry.index)->DrawColor);
+    }
+    EXPECT_EQ(indexes, expected);
   }
 }
 
