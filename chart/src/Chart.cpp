@@ -175,7 +175,8 @@ void Chart::bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind) {
 
 void Chart::applyConstructionDefaults(int32_t version) {
   // The chart type goes in as its setter with notification does it, without undo.
-  m_props.ChartType = version <= 80315 ? chart_type::Column3D : chart_type::Column;
+  m_props.ChartType = chartTypeNumber(version <= 80315 ? ChartType::Column3D : ChartType::Column);
+
   recalculate();
   markChanged();
   notifyChanged(nullptr, true);

@@ -851,7 +851,7 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> languageContext() override;
   com::ComPtr<IUnknown> style() override;
   int32_t paletteColorDemand(IChartColorPaletteDescription* description) override;
-  int32_t chartType() override;
+  ChartType chartType() override;
   bool isConnectedPointsType() override;
   bool isClassicRendering() override;
 

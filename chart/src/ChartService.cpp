@@ -1,5 +1,7 @@
 #include "ChartService.h"
 
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "interactive/ChartServiceTables.h"
 #include "interactive/ChartsAnimationSetting.h"
@@ -208,9 +210,9 @@ bool ChartServiceObject::isClassicRendering(IChart* chart) {
   if (!chart || chart->getCustomModel()) return true;
   const int32_t version = compatibilityVersion();
   if (version <= 80315) return true;
-  const int32_t type = chart->getChartType();
-  if ((type >= 0 && type <= 11) || (type >= 26 && type <= 31)) return false;
-  if (type == 12 || type == 13 || type == 45 || type == 46) return version <= 80323;
+  const ChartType type = chartTypeOf(chart->getChartType());
+  if (isAxisFamilyType(type) && !isStockType(type)) return false;
+  if (isPieOrDonutType(type)) return version <= 80323;
   return true;
 }
 

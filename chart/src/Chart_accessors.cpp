@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "Chart.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
@@ -309,7 +310,7 @@ void Chart::setScatterOption(bool value) { m_scatterOption = value; }
 tql::WString& Chart::getPointsScaleAutoTitle(tql::WString& out) {
   out = tql::WString();
   // Scatter and bubble charts title their points axis after the series that supplies it.
-  if ((m_props.ChartType == chart_type::Scatter || m_props.ChartType == chart_type::Bubble) && m_ScatterDataModel)
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)) && m_ScatterDataModel)
     m_ScatterDataModel->getPointsAxisSeriesText(out);
   return out;
 }
@@ -325,7 +326,7 @@ tql::WString& Chart::getSeriesScaleAutoTitle(tql::WString& out) {
 int32_t Chart::getPaletteColorCount(IUnknown* description) {
   if (sameObject(description, m_ColorPaletteDescription.get())) {
     int32_t count = *m_seriesCountInUse;
-    if (m_props.ChartType == chart_type::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+    if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
     return count;
   }
   if (sameObject(description, m_ReferenceBandsColorPaletteDescription.get())) {
@@ -336,7 +337,7 @@ int32_t Chart::getPaletteColorCount(IUnknown* description) {
 }
 
 int32_t Chart::getPointsAxisValueKind() {
-  if (m_props.ChartType == chart_type::Scatter || m_props.ChartType == chart_type::Bubble)
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
     notImplemented("getPointsAxisValueKind of scatter and bubble charts");
   return 0;
 }
@@ -350,7 +351,7 @@ bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) {
 
 void Chart::applyPaletteColorsToSeries() {
   int32_t count = *m_seriesCountInUse;
-  if (m_props.ChartType == chart_type::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
   for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
     core::Color color;
     if (paletteColor(i, count, isLineSeries(i), color)) m_SeriesList.edit(i).Color = color;
@@ -367,19 +368,8 @@ void Chart::applyPaletteColorsToPoints() {
 // Order and connection rules of the current type.
 
 bool Chart::typeOffersPointsConnection() {
-  using namespace chart_type;
   if (compatibilityVersion() < 80310) return false;
-  switch (m_props.ChartType) {
-    case Line:
-    case StackedLine:
-    case RadarLine:
-    case RadarStackedLine:
-    case Scatter:
-    case Bubble:
-      return true;
-    default:
-      return false;
-  }
+  return chart::typeOffersPointsConnection(chartTypeOf(m_props.ChartType));
 }
 
 bool Chart::isBarPointsTopToBottom() {
@@ -394,10 +384,11 @@ bool Chart::isBarPointsTopToBottom() {
 }
 
 bool Chart::isLegendOrderReversed() {
-  using namespace chart_type;
+  using enum ChartType;
   if (m_props.SeriesOrderInLegend == 2) return true;
   if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < 80310) return false;
-  switch (m_props.ChartType) {
+  switch (chartTypeOf(m_props.ChartType)) {
+
     case StackedArea:
     case StackedColumn:
     case StackedColumn3D:
@@ -417,7 +408,7 @@ bool Chart::isLegendOrderReversed() {
 bool Chart::isPointsConnectionOn() {
   if (m_props.PointsConnection == 1) return true;
   if (m_props.PointsConnection != 0) return false;
-  return m_props.ChartType != chart_type::Scatter && m_props.ChartType != chart_type::Bubble;
+  return !isScatterOrBubbleType(chartTypeOf(m_props.ChartType));
 }
 
 // Slots that accept their arguments and do nothing.

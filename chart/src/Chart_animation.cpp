@@ -18,16 +18,6 @@ namespace {
 // Hosts up to this version animate no chart.
 constexpr int32_t kLastVersionWithoutAnimation = 80304;
 
-// The graph and surface types, which the shared type list names by number only.
-constexpr int32_t kCeilGraph = 17;
-constexpr int32_t kTapeGraph = 18;
-constexpr int32_t kPyramidGraph = 19;
-constexpr int32_t kWaterfall = 20;
-constexpr int32_t kWireframeSurface = 21;
-constexpr int32_t kSurface = 22;
-constexpr int32_t kConvexSurface = 23;
-constexpr int32_t kConcaveSurface = 24;
-
 }  // namespace
 
 bool Chart::isAnimationAllowed() {
@@ -48,8 +38,8 @@ bool Chart::isAnimationAllowed() {
 }
 
 uint32_t Chart::allowedAnimationEffects() {
-  using namespace chart_type;
-  switch (m_props.ChartType) {
+  using enum ChartType;
+  switch (chartTypeOf(m_props.ChartType)) {
     case Line:
     case Step:
     case StackedLine:
@@ -78,19 +68,19 @@ uint32_t Chart::allowedAnimationEffects() {
     case NormalizedBar:
     case NormalizedBar3D:
       return 0x15;
-    case kCeilGraph:
-    case kTapeGraph:
-    case kWaterfall:
+    case CeilGraph:
+    case TapeGraph:
+    case Waterfall:
       return 0x16;
     case BarGraph:
-    case kPyramidGraph:
-    case kSurface:
-    case kConvexSurface:
-    case kConcaveSurface:
+    case PyramidGraph:
+    case Surface:
+    case ConvexSurface:
+    case ConcaveSurface:
     case ShadedSurface:
     case Honeycomb:
       return 0x04;
-    case kWireframeSurface:
+    case WireframeSurface:
       return 0x17;
     case Stock:
     case OpenHighLowClose:

@@ -132,8 +132,8 @@ void Chart::syncSamplePointData(int64_t pointId) {
 }
 
 bool Chart::isLineSeries(int32_t series) {
-  using namespace chart_type;
-  switch (m_props.ChartType) {
+  using enum ChartType;
+  switch (chartTypeOf(m_props.ChartType)) {
     case Line:
     case Step:
     case Stock:

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/ChartCustomModel.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "paint/PaintLayers.h"
@@ -15,8 +16,6 @@
 namespace chart {
 
 namespace {
-
-namespace ct = chart_type;
 
 /// Offscreen surfaces draw with the best anti-aliasing and the text rendering of layers.
 constexpr int32_t kSurfaceTextRenderingMode = 4;
@@ -34,8 +33,6 @@ com::ComPtr<grphcs::IGraphics> createLayerSurface(const core::Rect& rect, IUnkno
                                                     static_cast<float>(-static_cast<double>(rect.top))));
   return surface;
 }
-
-bool isScatterType(int32_t type) { return type == ct::Scatter || type == ct::Bubble; }
 
 }  // namespace
 
@@ -79,7 +76,8 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
         // Scatter and bubble charts are drawn by the scatter plot, which this build does not
         // have yet; the reference lines over the series belong to the annotations, not built
         // either.
-        if (!isScatterType(m_props.ChartType)) drawByChartType(surface.get(), monochrome);
+        if (!isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) drawByChartType(surface.get(), monochrome);
+
       }
       m_paintLayers[kLayerBody] = std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }

@@ -17,7 +17,7 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
 constexpr int32_t kBorderSingle = 1;
 constexpr int32_t kBorderRaised = 2;
@@ -139,7 +139,7 @@ void Chart::drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescri
 
 void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
   if (!target) return;
-  const int32_t type = m_props.ChartType;
+  const ChartType type = chartTypeOf(m_props.ChartType);
   const int32_t points = pointCountInUse();
   if (seriesCountInUse() <= 0 || points <= 0) return;
   if ((type == ct::Stock || type == ct::OpenHighLowClose) && points / 4 == 0) return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "engine/PointTitleValues.h"
@@ -17,15 +18,12 @@ namespace chart {
 
 namespace {
 
-bool isStockType(int32_t type) { return type == chart_type::Stock || type == chart_type::OpenHighLowClose; }
-bool isScatterType(int32_t type) { return type == chart_type::Scatter || type == chart_type::Bubble; }
-
 constexpr int64_t kTicksPerDay = 864000000;
 
 }  // namespace
 
 bool Chart::getPointAxisNumeric(int32_t point, core::Numeric& out) {
-  const int64_t record = isStockType(m_props.ChartType) ? int64_t{point} * 4 : point;
+  const int64_t record = isStockType(chartTypeOf(m_props.ChartType)) ? int64_t{point} * 4 : point;
   const PointData* data = record >= 0 && record <= INT32_MAX ? pointInUse(static_cast<int32_t>(record)) : nullptr;
   if (!data) {
     out = core::Numeric();
@@ -56,7 +54,7 @@ bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
                                       double& y) {
   if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON) return false;
   y = value.toDouble();
-  if (isScatterType(m_props.ChartType))
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
     notImplemented("getPlotCoordinatesOfValue of scatter and bubble charts (the scatter plot's axis values)");
   if (!useAxisValues) {
     x = static_cast<double>(point) + 1.0;
@@ -70,11 +68,11 @@ bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
 }
 
 double Chart::pointsAxisValueAt(bool useAxisValues, double position) {
-  if (isScatterType(m_props.ChartType))
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
     notImplemented("pointsAxisValueAt of scatter and bubble charts (the scatter plot's X-scale origin)");
   if (!useAxisValues) return position + 1.0;
   int32_t count = pointCountInUse();
-  if (isStockType(m_props.ChartType)) count /= 4;
+  if (isStockType(chartTypeOf(m_props.ChartType))) count /= 4;
   if (count < 2) return 0.0;
   int32_t index = 0;
   if (!(position > 0.0))

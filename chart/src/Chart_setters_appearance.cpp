@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartTypePredicates.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -12,9 +13,6 @@ namespace {
 
 using namespace change_step;
 
-// Orientation matters for drawing only to the types drawn in depth: BarGraph to ShadedSurface and
-// Honeycomb.
-bool isOrientationDrawn(int32_t chartType) { return (chartType >= 16 && chartType <= 25) || chartType == 32; }
 
 // Percent of transparency as the alpha of the drawing target; negative above 100 percent.
 int64_t alphaOfPercent(uint32_t percent) {
@@ -73,7 +71,8 @@ void Chart::setLabelTextColor(const core::Color& value, bool notify, core::Rect*
 void Chart::setOrientation(int32_t value, bool notify, core::Rect* outInvalid, bool) {
   if (!storeIfChanged(m_props.Orientation, value)) return;
   finishChange(kRecalculate | kInvalidRect, false, false, outInvalid, m_AreasLayout.bounds());
-  if (notify && isOrientationDrawn(m_props.ChartType)) notifyChanged(nullptr, true);
+  // Orientation matters for drawing only to the types drawn in depth.
+  if (notify && isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
 }
 
 void Chart::setTitleText(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/ScatterAxisContext.h"
 #include "platform/host/ChartHostExtension.h"
@@ -150,8 +151,8 @@ bool Chart::setPointsAxisMinValue(const core::Value& value) {
 }
 
 bool Chart::isPointsAxisCategorical() {
-  using namespace chart_type;
-  int32_t type = getChartType();
+  using enum ChartType;
+  ChartType type = chartTypeOf(getChartType());
   switch (type) {
     case Line:
     case Step:
@@ -171,7 +172,8 @@ bool Chart::isPointsAxisCategorical() {
       // Categorical while the points-axis values are neither dates nor numbers.
       return !m_ScatterAxisContext || m_ScatterAxisContext->isPointsAxisCategorical();
     default:
-      return type >= Column && type <= StackedBar3D;
+      return isColumnOrBarNonNormalizedType(type);
+
   }
 }
 

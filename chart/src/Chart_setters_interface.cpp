@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartTypePredicates.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -19,8 +20,6 @@ using namespace change_step;
 constexpr uint32_t kFull = kRecalculate | kMarkChanged | kRedraw;
 // The same without recalculation.
 constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
-
-bool isOrientationDrawn(int32_t chartType) { return (chartType >= 16 && chartType <= 25) || chartType == 32; }
 
 }  // namespace
 
@@ -203,7 +202,8 @@ void Chart::setTransparentNotify(bool value) {
 void Chart::setOrientationNotify(int32_t value) {
   if (!storeIfChanged(m_props.Orientation, value)) return;
   recalculate();
-  if (isOrientationDrawn(m_props.ChartType)) notifyChanged(nullptr, true);
+  // Orientation matters for drawing only to the types drawn in depth.
+  if (isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
 }
 void Chart::setRadarChartScaleTypeNotify(int32_t value) { setNotified(m_props.RadarChartScaleType, value, kRedraw); }
 

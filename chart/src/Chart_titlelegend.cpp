@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/ChartCustomModel.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
@@ -24,16 +25,15 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kDefaultLegendScrollBarWidth = 16;
 constexpr int32_t kSquareSamplesUpTo = 80309;
 constexpr int32_t kTextTrimming = 4;
 
-bool legendUsesMarkerSamples(int32_t type) {
-  return compatibilityVersion() >= 80310 && (type == ct::Line || type == ct::StackedLine || type == ct::RadarLine ||
-                                             type == ct::RadarStackedLine || type == ct::Scatter || type == ct::Bubble);
+bool legendUsesMarkerSamples(ChartType type) {
+  return compatibilityVersion() >= 80310 && typeOffersPointsConnection(type);
 }
 
 int32_t height(const core::Rect& r) { return r.bottom - r.top; }
@@ -159,7 +159,7 @@ void Chart::paintLegend(grphcs::IGraphics* target, bool monochrome) {
   const grphcs::TextOptions options{0, wrapping ? 0 : 1, wrapping, true, true, 0, kTextTrimming};
   const grphcs::BrushSpec textBrush(textColor);
   const int32_t version = compatibilityVersion();
-  const int32_t type = m_props.ChartType;
+  const ChartType type = chartTypeOf(m_props.ChartType);
   const bool blackSamples = monochrome && legendUsesMarkerSamples(type) && !isPointsConnectionOn() &&
                             type != ct::Bubble;
   const int32_t skipped = scrolling ? std::max(0, m_scrollBars[2].first) : 0;
@@ -233,7 +233,7 @@ namespace {
 std::vector<tql::WString> legendMeasureTexts(Chart& chart) {
   std::vector<tql::WString> texts;
   const tql::WString language = chart.currentLanguage();
-  const int32_t type = chart.getChartType();
+  const ChartType type = chartTypeOf(chart.getChartType());
   const int32_t count = chart.seriesCountInUse();
   if (type == ct::Stock || type == ct::OpenHighLowClose) {
     const int32_t active = chart.activeSeriesInUse();

@@ -13,7 +13,7 @@ void Chart::drawByChartType(grphcs::IGraphics* target, bool monochrome) {
   if (!target) return;
   // The markup groups around the chart come from the markup tagger, which this build does not
   // have yet; without a tagger there are none.
-  const BodyPainter painter = bodyPainterFor(m_props.ChartType);
+  const BodyPainter painter = bodyPainterFor(chartTypeOf(m_props.ChartType));
   if (painter == BodyPainter::Renderer) {
     if (TypeRendererRef renderer = findTypeRenderer()) renderer->paint(*this, target, monochrome);
     return;

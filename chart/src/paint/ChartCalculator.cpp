@@ -25,7 +25,7 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
 
 /// Gives a target made by the calculation the host's drawing resource, as the host's own
@@ -122,10 +122,9 @@ void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
   if (chart->isTypeOutsideStackedNormalizedPieRadarSet()) baseValue = chart->getBaseValue();
   preparePointData();
 
-  const int32_t type = chart->m_props.ChartType;
-  categoryColumns = (type >= 4 && type <= 11) || type == 14 || type == 15 || type == 16 || type == 19 ||
-                    (type >= 21 && type <= 25) || (type >= 28 && type <= 32);
-  columns3D = type == 6 || type == 7 || type == 10 || type == 11 || type == 29 || type == 31;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
+  categoryColumns = typeHasCategoryColumns(type);
+  columns3D = isColumnOrBar3DType(type);
 
   measureFontHeights(target);
   takePlotRect();
@@ -215,7 +214,7 @@ void ChartCalculator::classifyPointValues() {
   if (count <= 0) return;
   pointTitlesAreDates = true;
   pointTitlesAreNumbers = true;
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   const int32_t step = (type == ct::Stock || type == ct::OpenHighLowClose) ? 4 : 1;
   const tql::WString language = chart->currentLanguage();
   for (int32_t j = 0; j < count && (pointTitlesAreDates || pointTitlesAreNumbers); j += step) {
@@ -234,7 +233,7 @@ void ChartCalculator::classifyPointValues() {
 void ChartCalculator::computeRadarAngles() {
   radarAngles = false;
   const int32_t points = *chart->m_pointCountInUse;
-  if (!isRadarType(chart->m_props.ChartType) || chart->m_seriesInUse->size() < 1 || points < 3) return;
+  if (!isRadarType(chartTypeOf(chart->m_props.ChartType)) || chart->m_seriesInUse->size() < 1 || points < 3) return;
   radarAngles = true;
   radarAngleStep = 6.283185307179586 / points;
 }
@@ -245,7 +244,7 @@ void ChartCalculator::computeGaugeAngles() {
   const int64_t points = *chart->m_pointCountInUse;
   const uint32_t begin = static_cast<uint32_t>(props.BeginGaugeAngle);
   const uint32_t end = static_cast<uint32_t>(props.EndGaugeAngle);
-  if (props.ChartType != ct::Gauge || chart->m_seriesInUse->size() < 1 ||
+  if (chartTypeOf(props.ChartType) != ct::Gauge || chart->m_seriesInUse->size() < 1 ||
       points < static_cast<int64_t>(*chart->m_activePointInUse) + 1 || !(begin < end))
     return;
   gaugeAngles = true;
@@ -254,7 +253,7 @@ void ChartCalculator::computeGaugeAngles() {
 }
 
 void ChartCalculator::resolveSeriesColors() {
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   int32_t count = chart->m_seriesInUse->size();
   // A value series and its bubble-size series share one palette colour.
   const bool halved = type == ct::Bubble && chart->m_props.BubbleSizeValueSource == 2;

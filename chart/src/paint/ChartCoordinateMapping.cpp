@@ -3,6 +3,7 @@
 // Point access in display order and the mapping of values to offsets along the value scale.
 
 #include "Chart.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "platform/core/Value.h"
 
@@ -86,23 +87,23 @@ bool ChartCalculator::findDisplaySeriesIndex(int32_t modelIndex, int32_t& positi
 }
 
 bool ChartCalculator::typeClampsToScale() const {
-  const int32_t type = chart ? chart->m_props.ChartType : 0;
-  if (type >= 0 && type <= 3) return false;
+  const ChartType type = chart ? chartTypeOf(chart->m_props.ChartType) : ChartType::Line;
+  if (type >= ChartType::Line && type <= ChartType::StackedArea) return false;
   switch (type) {
-    case 14:
-    case 15:
-    case 16:
-    case 19:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 43:
-    case 44:
+    case ChartType::Stock:
+    case ChartType::OpenHighLowClose:
+    case ChartType::BarGraph:
+    case ChartType::PyramidGraph:
+    case ChartType::StackedLine:
+    case ChartType::NormalizedArea:
+    case ChartType::NormalizedColumn:
+    case ChartType::NormalizedColumn3D:
+    case ChartType::RadarLine:
+    case ChartType::RadarArea:
+    case ChartType::RadarStackedLine:
+    case ChartType::RadarStackedArea:
+    case ChartType::Scatter:
+    case ChartType::Bubble:
       return false;
     default:
       return true;
@@ -164,8 +165,8 @@ double ChartCalculator::getSurfaceSlopeAngle(double value) const {
 
 int32_t ChartCalculator::getCategorySlotCount() const {
   const int32_t points = chart ? *chart->m_pointCountInUse : 0;
-  const int32_t type = chart ? chart->m_props.ChartType : 0;
-  if (type == chart_type::Stock || type == chart_type::OpenHighLowClose) return points / 4;
+  const ChartType type = chart ? chartTypeOf(chart->m_props.ChartType) : ChartType::Line;
+  if (isStockType(type)) return points / 4;
   return categoryColumns ? points : points - 1;
 }
 

@@ -4,6 +4,7 @@
 // the data table, the pie ellipse, the radar and the gauge.
 
 #include "Chart.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
@@ -68,35 +69,34 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
     radarAngles = gaugeAngles = pieSlicesValid = false;
     return;
   }
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   const ChartProperties& props = chart->m_props;
   showDataTable = props.ShowDataTable && props.ShowScale &&
-                  ((type >= 4 && type <= 11) || (type >= 16 && type <= 25) || (type >= 28 && type <= 32)) &&
+                  isTypeInColumnBarGraphSurfaceSet(type) &&
                   *chart->m_pointCountInUse > 0 && displaySeriesCount > 0;
   for (std::shared_ptr<IsometricElement>& element : isometricElements) element.reset();
-  categoryColumns = (type >= 4 && type <= 11) || type == 14 || type == 15 || type == 16 || type == 19 ||
-                    (type >= 21 && type <= 25) || (type >= 28 && type <= 32);
+  categoryColumns = typeHasCategoryColumns(type);
   customLayoutGiven = false;
   pointLabelArrangement = 0;
   pointLabelsClipped = false;
   reserveScaleTitleAreas(target);
   if (plotRect.width() <= 0 || plotRect.height() <= 0) return;
 
-  if ((type >= 0 && type <= 11) || type == 14 || type == 15 || (type >= 26 && type <= 31)) {
+  if (isAxisFamilyType(type)) {
     layoutAxisFamily(target);
-  } else if (type == chart_type::Pie || type == chart_type::Pie3D || type == 45 || type == 46) {
+  } else if (isPieOrDonutType(type)) {
     if (!pieSlicesValid) return;
     layoutPieFamily(target);
     if (!pieSlicesValid) return;
-  } else if ((type >= 16 && type <= 25) || type == 32) {
+  } else if (isIsometricType(type)) {
     layoutIsometricFamily(target);
-  } else if (type >= 33 && type <= 37) {
+  } else if (isRadarType(type)) {
     layoutRadarFamily(target);
     if (!radarAngles) return;
-  } else if (type == chart_type::Gauge) {
+  } else if (type == ChartType::Gauge) {
     layoutGaugeFamily(target);
     if (!gaugeAngles) return;
-  } else if (type == chart_type::Scatter || type == chart_type::Bubble) {
+  } else if (isScatterOrBubbleType(type)) {
     // The scatter plot lays itself out; it belongs to the scatter painters.
     return;
   } else {
@@ -106,8 +106,7 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
 }
 
 void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
-  const int32_t type = chart->m_props.ChartType;
-  const bool bar = (type >= 8 && type <= 11) || type == 30 || type == 31;
+  const bool bar = isBarType(chartTypeOf(chart->m_props.ChartType));
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
   const int32_t points = *chart->m_pointCountInUse;
@@ -225,8 +224,8 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
 }
 
 void ChartCalculator::layoutPieFamily(grphcs::IGraphics* target) {
-  const int32_t type = chart->m_props.ChartType;
-  const bool pie3D = type == chart_type::Pie3D || type == 46;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
+  const bool pie3D = type == ChartType::Pie3D || type == ChartType::Donut3D;
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
   const int32_t L = plotRect.left;

@@ -25,11 +25,7 @@ constexpr int32_t kShowTitleNo = 1;
 constexpr int32_t kShowTitleAuto = 0;
 constexpr int32_t kTitleInOwnArea = 2;
 
-bool isIsometricType(int32_t type) { return (type >= 16 && type <= 25) || type == 32; }
-bool isLineColumnFamily(int32_t type) {
-  return (type >= 0 && type <= 7) || type == 14 || type == 15 || (type >= 26 && type <= 29);
-}
-bool isBarFamily(int32_t type) { return (type >= 8 && type <= 11) || type == 30 || type == 31; }
+bool isLineColumnFamily(ChartType type) { return isAxisFamilyType(type) && !isBarType(type); }
 
 /// A point rounded as single-precision coordinates are rounded for drawing.
 core::Point roundPoint(float x, float y) { return core::Point(roundPixel(x), roundPixel(y)); }
@@ -83,7 +79,7 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartS
 }
 
 void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   const bool isometric = isIsometricType(type);
   const bool bar = isBarType(type);
   const int32_t orientation = chart->m_props.Orientation;
@@ -153,13 +149,13 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
 }
 
 void ChartCalculator::computeAxisAnchors() {
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   if (isLineColumnFamily(type)) {
     originY = plotRect.bottom - (pointLabelHeight > 0 ? pointLabelHeight : pointsScaleFontHeight / 2);
     originX = plotRect.left + valueLabelWidth;
     categoryAxisCross = originX;
     valueAxisCross = originY;
-  } else if (isBarFamily(type)) {
+  } else if (isBarType(type)) {
     originX = plotRect.left + valueLabelWidth;
     valueAxisCross = originX;
     originY = plotRect.bottom - (pointLabelHeight > 0 ? pointLabelHeight : 2);
@@ -178,7 +174,7 @@ void ChartCalculator::computeAxisAnchors() {
 }
 
 void ChartCalculator::publishScaleAxisLines() {
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   IChartScale* values = valuesScale();
   IChartScale* points = pointsScale();
   IChartScale* series = seriesScale();
@@ -191,14 +187,14 @@ void ChartCalculator::publishScaleAxisLines() {
     const int32_t y = originY - roundPixel(valueToCoordinate(nullptr, pointsAxisValue.toDouble()));
     points->setLinePoints(core::Point(originX, y), core::Point(originX + roundPixel(g * getCategorySlotCount()), y));
     series->setLinePoints(zero, zero);
-  } else if (isBarFamily(type)) {
+  } else if (isBarType(type)) {
     const int32_t y = originY - roundPixel(g * valueAxisCategoryPosition);
     values->setLinePoints(core::Point(originX, y), core::Point(roundPixel(stepLength * scaleSpanSteps + originX), y));
     const int32_t x = originX + roundPixel(valueToCoordinate(nullptr, pointsAxisValue.toDouble()));
     points->setLinePoints(core::Point(x, originY),
                           core::Point(x, originY - roundPixel(g * *chart->m_pointCountInUse)));
     series->setLinePoints(zero, zero);
-  } else if (type >= 33 && type <= 37) {
+  } else if (isRadarType(type)) {
     values->setLinePoints(core::Point(originX, originY), core::Point(originX, originY - radarRadius));
     points->setLinePoints(zero, zero);
     series->setLinePoints(zero, zero);

@@ -199,8 +199,8 @@ void advanceNiceStep(core::Numeric& step, int32_t n) {
 }
 
 void ChartCalculator::computeValueScale() {
-  const int32_t type = chart->m_props.ChartType;
-  if (type == chart_type::Scatter || type == chart_type::Bubble) {
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
+  if (isScatterOrBubbleType(type)) {
     // The scatter axes keep their own scales; their computation belongs to the scatter plot.
     if (chart->m_ScatterAxisContext) chart->m_ScatterAxisContext->refreshDataModel();
     return;
@@ -217,7 +217,7 @@ void ChartCalculator::computeValueScale() {
     scaleMax = core::Numeric(100);
     scaleMin = core::Numeric();
     scaleMaxFixed = scaleMinFixed = true;
-  } else if (type == chart_type::Pie || type == chart_type::Pie3D) {
+  } else if (isPieType(type)) {
     const double base = baseValue.toDouble();
     scaleMax = base > dataMaxAbs ? baseValue : core::Numeric(dataMaxAbs);
     scaleMin = base < dataMinAbs ? baseValue : core::Numeric(dataMinAbs);
@@ -235,7 +235,7 @@ void ChartCalculator::computeValueScale() {
   scaleStepGiven = !scaleStep.isZero();
   dataScaleMin = scaleMin;
   dataScaleMax = scaleMax;
-  const bool legacyHeadroom = compatibilityVersion() <= 80310 && type != chart_type::Gauge;
+  const bool legacyHeadroom = compatibilityVersion() <= 80310 && type != ChartType::Gauge;
   computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed, scaleStepGiven,
                     scaleMaxSteps, scaleMinSteps, scaleStepCount, scaleSpanSteps, &baseValue);
 }

@@ -18,11 +18,9 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
-bool isColumnOrBarOwnType(int32_t type) { return type >= ct::Column && type <= ct::StackedBar3D; }
-
-bool isStackedRangeType(int32_t type) {
+bool isStackedRangeType(ChartType type) {
   switch (type) {
     case ct::StackedArea:
     case ct::StackedColumn:
@@ -78,7 +76,7 @@ void ChartCalculator::preparePointData() {
   computeDataRange();
   for (int32_t i = 0; i < seriesCount; ++i) computeSmoothedSeriesExtremes(i);
   if (summarySeriesShown) computeSmoothedSeriesExtremes(-1);
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   // The scatter model folds series by their largest values, so it follows the extremes.
   if ((type == ct::Scatter || type == ct::Bubble) && chart->m_ScatterDataModel) chart->m_ScatterDataModel->rebuild();
 }
@@ -101,7 +99,7 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   range = SeriesExtremes();
   range.displayed = displayed;
   const SeriesData& series = modelIndex < 0 ? *chart->m_summaryInUse : (*chart->m_seriesInUse)[modelIndex];
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   const bool activePointOnly = type == ct::Pie || type == ct::Pie3D || type == ct::Gauge;
   const int32_t activePoint = *chart->m_activePointInUse;
   bool first = true;
@@ -114,7 +112,7 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
 }
 
 void ChartCalculator::foldSummarySeries() {
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   const int32_t seriesCount = chart->m_seriesInUse->size();
   summarySeriesShown = false;
   seriesHidden = false;
@@ -136,7 +134,7 @@ void ChartCalculator::foldSummarySeries() {
   const int32_t mode = chart->m_props.MaxSeries;
   if (mode != 1 && mode != 2) return;
 
-  const bool columnOrBar = isColumnOrBarOwnType(type);
+  const bool columnOrBar = isColumnOrBarNonNormalizedType(type);
   auto skipsForColumns = [&](const SeriesData& series) { return columnOrBar && isIndicator(series); };
   double largest = 0.0;
   int32_t alwaysShown = 0;
@@ -239,7 +237,7 @@ void ChartCalculator::buildDisplayOrder() {
 
 void ChartCalculator::computeDataRange() {
   dataMin = dataMax = dataMinAbs = dataMaxAbs = 0.0;
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   SeriesExtremes range;
   bool first = true;
 
@@ -273,7 +271,8 @@ void ChartCalculator::computeDataRange() {
                              series.Values[static_cast<std::size_t>(p)].HasNumber;
         const double v = present ? series.Values[static_cast<std::size_t>(p)].NumberCache : 0.0;
         double s;
-        if (isIndicator(series) && (isColumnOrBarOwnType(type) || (!present && nonnumeric != 0 && nonnumeric != 1))) {
+        if (isIndicator(series) &&
+            (isColumnOrBarNonNormalizedType(type) || (!present && nonnumeric != 0 && nonnumeric != 1))) {
           s = v;
         } else if (!relative) {
           up += v;
@@ -346,7 +345,7 @@ void ChartCalculator::computeSmoothedSeriesExtremes(int32_t) {
 
 void ChartCalculator::collectIndicatorSeries() {
   indicatorSeries.clear();
-  if (!isColumnOrBarOwnType(chart->m_props.ChartType)) return;
+  if (!isColumnOrBarNonNormalizedType(chartTypeOf(chart->m_props.ChartType))) return;
   for (int32_t i = 0; i < displaySeriesCount; ++i) {
     const int32_t model = toModelSeriesIndex(i);
     const SeriesData* series = chart->getRenderSeries(model);
@@ -357,7 +356,7 @@ void ChartCalculator::collectIndicatorSeries() {
 void ChartCalculator::computePieSlices() {
   pieSlicesValid = false;
   pieHasSeparatedSlice = false;
-  const int32_t type = chart->m_props.ChartType;
+  const ChartType type = chartTypeOf(chart->m_props.ChartType);
   const bool donut = type == ct::Donut || type == ct::Donut3D;
   if (type != ct::Pie && type != ct::Pie3D && !donut) return;
   const int32_t points = *chart->m_pointCountInUse;

@@ -5,6 +5,7 @@
 
 #include "Chart.h"
 #include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
@@ -16,7 +17,7 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
 constexpr int32_t kLegacyVersion = 80309;
 constexpr int32_t kShowAuto = 0;
@@ -24,18 +25,13 @@ constexpr int32_t kShow = 1;
 constexpr int32_t kMarkerSquare = 1;
 constexpr int32_t kMarkerAlternation = 5;
 
-bool isLineChartType(int32_t type) {
-  return type == ct::Line || type == ct::StackedLine || type == ct::RadarLine || type == ct::RadarStackedLine ||
-         type == ct::Scatter || type == ct::Bubble;
-}
-
 }  // namespace
 
 ChartLegendPainter::ChartLegendPainter(Chart& chart) : m_chart(chart) {
   const int32_t version = compatibilityVersion();
-  const int32_t type = chart.getChartType();
+  const ChartType type = chartTypeOf(chart.getChartType());
   m_legacy = version <= kLegacyVersion;
-  m_lineChart = !m_legacy && isLineChartType(type);
+  m_lineChart = !m_legacy && typeOffersPointsConnection(type);
   m_pointsConnected = chart.isPointsConnectionOn();
 }
 
@@ -95,9 +91,9 @@ int32_t ChartLegendPainter::displayPosition(int32_t series) const {
 }
 
 void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry) const {
-  const int32_t type = m_chart.getChartType();
-  const bool sample = m_lineChart || (!m_legacy && series.GraphicalRepresentationType == 1 && type >= ct::Column &&
-                                      type <= ct::StackedBar3D);
+  const ChartType type = chartTypeOf(m_chart.getChartType());
+  const bool sample = m_lineChart || (!m_legacy && series.GraphicalRepresentationType == 1 &&
+                                      isColumnOrBarNonNormalizedType(type));
   if (!sample) {
     entry.line = core::KyLine();
     entry.markerKind = kMarkerSquare;
@@ -115,7 +111,7 @@ void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, b
 }
 
 void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
-  const int32_t type = m_chart.getChartType();
+  const ChartType type = chartTypeOf(m_chart.getChartType());
   const int32_t seriesCount = m_chart.seriesCountInUse();
   const int32_t pointCount = m_chart.pointCountInUse();
   const tql::WString language = m_chart.currentLanguage();

@@ -274,18 +274,18 @@ TEST_F(ChartChangeProtocolTest, ResetStampIsRenewedOnlyByUndoableTypeChanges) {
   engine().setResetStamp(123456789u);
   EXPECT_EQ(chart().getResetStamp(), 3456789u);
 
-  engine().setChartType(chart_type::Pie, false, &invalid, false);
+  engine().setChartType(chartTypeNumber(ChartType::Pie), false, &invalid, false);
   EXPECT_EQ(chart().getResetStamp(), 3456789u) << "loading never renews the stamp";
-  engine().setChartType(chart_type::Pie, true, &invalid, true);
+  engine().setChartType(chartTypeNumber(ChartType::Pie), true, &invalid, true);
   EXPECT_EQ(chart().getResetStamp(), 3456789u) << "the same type keeps a stamp that is set";
 
   engine().setResetStamp(0);
-  engine().setChartType(chart_type::Pie, true, &invalid, true);
+  engine().setChartType(chartTypeNumber(ChartType::Pie), true, &invalid, true);
   EXPECT_NE(chart().getResetStamp(), 0u) << "a zero stamp is renewed even for the same type";
   EXPECT_LT(chart().getResetStamp(), 10000000u);
 
   uint32_t expected = static_cast<uint32_t>(core::get_microseconds() / 1000u) % 10000000u;
-  engine().setChartType(chart_type::Line, true, &invalid, true);
+  engine().setChartType(chartTypeNumber(ChartType::Line), true, &invalid, true);
   uint32_t renewed = chart().getResetStamp();
   EXPECT_LE(renewed - expected, 1000u) << "the millisecond clock, modulo 10,000,000";
 }

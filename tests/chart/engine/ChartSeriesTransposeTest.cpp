@@ -99,35 +99,35 @@ TEST_F(ChartSeriesTransposeTest, AutomaticTranspositionFollowsTheChartTypeFamily
   };
   struct Case {
     const char* name;
-    int32_t chartType;
+    ChartType chartType;
     int32_t series;
     int32_t points;
     std::vector<Step> steps;
   };
   const Case cases[] = {
       {"a line chart of 5 series and 1 point turns, stays turned, and turns back for columns",
-       chart_type::Line,
+       ChartType::Line,
        4,
        1,
        {{[](Chart& c, core::Rect& r) { c.setSeriesCount(5, true, &r, true, false, false, false, nullptr); }, 1, 5,
          true},
         {[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 1, 6,
          true},
-        {[](Chart& c, core::Rect& r) { c.setChartType(chart_type::Column, true, &r, true); }, 6, 1, false}}},
+        {[](Chart& c, core::Rect& r) { c.setChartType(chartTypeNumber(ChartType::Column), true, &r, true); }, 6, 1, false}}},
       {"a pie of 1 series and 6 points becomes 6 series of 1 point",
-       chart_type::Pie,
+       ChartType::Pie,
        1,
        5,
        {{[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 6, 1,
          true}}},
       {"restored identifiers never transpose",
-       chart_type::Pie,
+       ChartType::Pie,
        1,
        5,
        {{[](Chart& c, core::Rect& r) { c.setPointCount(6, false, &r, false, false, false, true, nullptr); }, 1, 6,
          false}}},
       {"switching the property off turns back",
-       chart_type::Pie,
+       ChartType::Pie,
        1,
        5,
        {{[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 6, 1,
@@ -137,7 +137,7 @@ TEST_F(ChartSeriesTransposeTest, AutomaticTranspositionFollowsTheChartTypeFamily
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(c.series, c.points);
-    ChartTestAccess::properties(chart).ChartType = c.chartType;
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(c.chartType);
     ChartTestAccess::properties(chart).AutoTransposition = true;
     int32_t number = 0;
     for (const Step& step : c.steps) {
