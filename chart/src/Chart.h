@@ -895,7 +895,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
   void clear();
   /// Whether the chart holds and saves its own series (points). Switching it off gives every own
-  /// series (point) its default record, identifiers kept; hosts of version 80309 or lower only
+  /// series (point) its default record, identifiers kept; hosts before 8.3.10 only
   /// store the flag and record undo (Chart_series_design.cpp).
   void setSeriesDesign(bool value);
   void setPointsDesign(bool value);

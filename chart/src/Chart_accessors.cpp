@@ -4,6 +4,7 @@
 #include "Chart.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
@@ -368,7 +369,7 @@ void Chart::applyPaletteColorsToPoints() {
 // Order and connection rules of the current type.
 
 bool Chart::typeOffersPointsConnection() {
-  if (compatibilityVersion() < 80310) return false;
+  if (compatibilityVersion() < kVersion8_3_10) return false;
   return chart::typeOffersPointsConnection(chartTypeOf(m_props.ChartType));
 }
 
@@ -377,7 +378,7 @@ bool Chart::isBarPointsTopToBottom() {
     case 1:
       return true;
     case 0:
-      return compatibilityVersion() > 80309;
+      return compatibilityVersion() >= kVersion8_3_10;
     default:
       return false;
   }
@@ -386,7 +387,7 @@ bool Chart::isBarPointsTopToBottom() {
 bool Chart::isLegendOrderReversed() {
   using enum ChartType;
   if (m_props.SeriesOrderInLegend == 2) return true;
-  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < 80310) return false;
+  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < kVersion8_3_10) return false;
   switch (chartTypeOf(m_props.ChartType)) {
 
     case StackedArea:

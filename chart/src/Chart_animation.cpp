@@ -7,21 +7,15 @@
 
 #include "ChartService.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "script/IChartsViewSettings.h"
 
 namespace chart {
 
-namespace {
-
-// Hosts up to this version animate no chart.
-constexpr int32_t kLastVersionWithoutAnimation = 80304;
-
-}  // namespace
-
 bool Chart::isAnimationAllowed() {
-  if (compatibilityVersion() <= kLastVersionWithoutAnimation) return false;
+  if (compatibilityVersion() < kVersion8_3_5) return false;
   switch (static_cast<ChartAnimationMode>(m_props.Animation)) {
     case ChartAnimationMode::Use:
       return true;

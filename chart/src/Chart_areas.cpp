@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
@@ -49,7 +50,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     return true;
   }
   bool insetsPiePlot() override {
-    return compatibilityVersion() >= 80314 && chartTypeOf(m_chart.getChartType()) == ChartType::Pie &&
+    return compatibilityVersion() >= kVersion8_3_14 && chartTypeOf(m_chart.getChartType()) == ChartType::Pie &&
            m_chart.getLabelType() == 0;
   }
   void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind, int32_t& borderWidth) override {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
@@ -11,8 +12,6 @@ namespace chart {
 
 namespace {
 
-// Hosts up to this version place the title and the legend by coordinates when they are shown.
-constexpr int32_t kLastCoordinatePlacementVersion = 80311;
 constexpr int32_t kTitlePlacementByCoordinates = 1;
 constexpr int32_t kLegendPlacementByCoordinates = 5;
 constexpr int32_t kPlacementAutomatic = 0;
@@ -138,8 +137,7 @@ void Chart::setChartType(int32_t value, bool notify, core::Rect* outInvalid, boo
 void Chart::setShowTitle(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
   int32_t placement = kTitlePlacementNone;
   if (value)
-    placement = compatibilityVersion() <= kLastCoordinatePlacementVersion ? kTitlePlacementByCoordinates
-                                                                          : kPlacementAutomatic;
+    placement = compatibilityVersion() < kVersion8_3_12 ? kTitlePlacementByCoordinates : kPlacementAutomatic;
   m_AreasLayout.setPlacementMode(kAreaTitle, placement);
   finishChange(change_step::kNoRecalculate, recordUndo, notify, outInvalid, areaRect(kAreaTitle));
 }
@@ -147,8 +145,7 @@ void Chart::setShowTitle(bool value, bool notify, core::Rect* outInvalid, bool r
 void Chart::setShowLegend(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
   int32_t placement = kLegendPlacementNone;
   if (value)
-    placement = compatibilityVersion() <= kLastCoordinatePlacementVersion ? kLegendPlacementByCoordinates
-                                                                          : kPlacementAutomatic;
+    placement = compatibilityVersion() < kVersion8_3_12 ? kLegendPlacementByCoordinates : kPlacementAutomatic;
   m_AreasLayout.setPlacementMode(kAreaLegend, placement);
   finishChange(change_step::kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
 }

@@ -9,6 +9,7 @@
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "paint/AreaFrame.h"
@@ -29,11 +30,10 @@ using ct = ChartType;
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kDefaultLegendScrollBarWidth = 16;
-constexpr int32_t kSquareSamplesUpTo = 80309;
 constexpr int32_t kTextTrimming = 4;
 
 bool legendUsesMarkerSamples(ChartType type) {
-  return compatibilityVersion() >= 80310 && typeOffersPointsConnection(type);
+  return compatibilityVersion() >= kVersion8_3_10 && typeOffersPointsConnection(type);
 }
 
 int32_t height(const core::Rect& r) { return r.bottom - r.top; }
@@ -188,7 +188,7 @@ void Chart::paintLegend(grphcs::IGraphics* target, bool monochrome) {
           brush = std::make_unique<grphcs::BrushSpec>(kOpaqueBlack);
         else
           monochromeBrushFor(entry.color, brush);
-        if (version <= kSquareSamplesUpTo) {
+        if (version < kVersion8_3_10) {
           const grphcs::PenSpec frame(borderColor, 1);
           target->fillRectangle(brush.get(), box, &frame);
         } else if (entry.lineSample) {

@@ -8,6 +8,7 @@
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamReader.h"
+#include "engine/CompatibilityVersions.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
@@ -134,7 +135,7 @@ void ChartStreamReader::readSettings() {
   later(viaSetter(&Chart::setScaleLines, readLine(s)));
   core::Color scaleColor = readColor(s);
   // Older streams stored the automatic scale colour as its explicit value.
-  if (v < 61 && compatibilityVersion() > 80310 && scaleColor.kind() == core::ColorKind::Absolute &&
+  if (v < 61 && compatibilityVersion() >= kVersion8_3_11 && scaleColor.kind() == core::ColorKind::Absolute &&
       scaleColor == core::Color(kScaleColorOfOldStreams))
     scaleColor = core::Color();
   later(viaSetter(&Chart::setScaleColor, scaleColor));
@@ -582,12 +583,12 @@ void ChartStreamReader::readFinalItems() {
 
 void ChartStreamReader::addFixUps() {
   const int32_t compatibility = compatibilityVersion();
-  if (m_version < 58 && compatibility > 80309) {
+  if (m_version < 58 && compatibility >= kVersion8_3_10) {
     IChartColorPaletteDescription* palette = scratchPalette(false);
     if (palette && palette->getColorPalette() == 1) palette->setColorPalette(kPaletteAuto);
   }
   m_fixUps.push_back([compatibility](Chart& chart) {
-    if (compatibility > 80309) {
+    if (compatibility >= kVersion8_3_10) {
       if (!chart.m_SeriesDesign) chart.applyPaletteColorsToSeries();
       if (!chart.m_PointsDesign) chart.applyPaletteColorsToPoints();
     }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 
 namespace chart {
 
@@ -125,19 +126,19 @@ TypeAnswer answer(bool value) { return value ? TypeAnswer::Yes : TypeAnswer::No;
 
 bool isTypeInLineColumnPieScatterSet(ChartType chartType, int32_t version) {
   return kLineColumnPieScatter.contains(chartType) ||
-         (version > kVersionExtendedTypeSets && kLineColumnPieScatterExtended.contains(chartType));
+         (version >= kVersion8_3_16 && kLineColumnPieScatterExtended.contains(chartType));
 }
 
 bool isTypeInColumnBarScatterPieSetByVersion(ChartType chartType, int32_t version) {
   if (kColumnBarScatter.contains(chartType)) return true;
-  if (version > kVersionExtendedTypeSets &&
+  if (version >= kVersion8_3_16 &&
       (kStackedColumnBar.contains(chartType) || kNormalizedColumnBarTypes.contains(chartType)))
     return true;
-  return version > kVersionPieInColumnSet && kPieDonut.contains(chartType);
+  return version >= kVersion8_3_23 && kPieDonut.contains(chartType);
 }
 
 bool isFlatAxisType(ChartType chartType, int32_t version) {
-  return version > kVersionExtendedTypeSets && kFlatAxis.contains(chartType);
+  return version >= kVersion8_3_16 && kFlatAxis.contains(chartType);
 }
 
 TypeAnswer typeSupportsSplines(ChartType chartType, bool hasSeriesDrawnAsLine) {
@@ -148,7 +149,7 @@ TypeAnswer typeSupportsSplines(ChartType chartType, bool hasSeriesDrawnAsLine) {
 
 TypeAnswer typeSupportsSemitransparency(ChartType chartType, int32_t version) {
   if (kSemitransparency.contains(chartType)) return TypeAnswer::Yes;
-  if (version > kVersionExtendedTypeSets && kSemitransparencyExtended.contains(chartType)) return TypeAnswer::Yes;
+  if (version >= kVersion8_3_16 && kSemitransparencyExtended.contains(chartType)) return TypeAnswer::Yes;
   return TypeAnswer::AskRenderer;
 }
 

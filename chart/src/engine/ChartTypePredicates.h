@@ -13,15 +13,11 @@ namespace chart {
 /// AskRenderer means the caller asks that renderer, and answers false when there is none.
 enum class TypeAnswer : uint8_t { No, Yes, AskRenderer };
 
-/// Compatibility versions above this one know the extended line, column and axis sets.
-inline constexpr int32_t kVersionExtendedTypeSets = 80315;
-/// Compatibility versions above this one count pies and donuts among the column-like types.
-inline constexpr int32_t kVersionPieInColumnSet = 80322;
-
-// Version-gated sets; version is the compatibility version of the application, read on every call.
+// Version-gated sets (engine/CompatibilityVersions.h); version is the compatibility version of the
+// application, read on every call.
 bool isTypeInLineColumnPieScatterSet(ChartType chartType, int32_t version);
 bool isTypeInColumnBarScatterPieSetByVersion(ChartType chartType, int32_t version);
-/// Line-like axes drawn flat; empty on hosts of version 80315 or lower.
+/// Line-like axes drawn flat; empty on hosts before 8.3.16.
 bool isFlatAxisType(ChartType chartType, int32_t version);
 
 /// hasSeriesDrawnAsLine (a series of the current calculation drawn as a line) decides for the

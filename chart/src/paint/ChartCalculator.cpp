@@ -109,7 +109,7 @@ void ChartCalculator::recalculate(grphcs::IGraphics* target) {
     ResumeUpdatesGuard suspended(updateSuspended);
     chart->placeAreas(target);
   }
-  // Hosts up to 80310 get the current pass as well: the older pass with its label reruns is not
+  // Hosts before 8.3.11 get the current pass as well: the older pass with its label reruns is not
   // built in this component.
   recalculateCurrent(target);
   finishScale();

@@ -1,6 +1,6 @@
 #include "paint/ChartCalculator.h"
 
-// The layout of the plot by chart-type family for hosts above 80310: the room of the scales and
+// The layout of the plot by chart-type family for hosts from 8.3.11 on: the room of the scales and
 // the data table, the pie ellipse, the radar and the gauge.
 
 #include "Chart.h"

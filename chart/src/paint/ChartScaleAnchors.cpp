@@ -6,6 +6,7 @@
 #include "Chart.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "platform/core/Font.h"
@@ -39,7 +40,7 @@ bool ChartCalculator::isScaleTitleInOwnArea(IChartScale* scale) const {
   if (show == kShowTitleAuto) {
     tql::WString text;
     scale->getEffectiveTitleText(text);
-    if (text.empty() || hostVersion < 80310) return false;
+    if (text.empty() || hostVersion < kVersion8_3_10) return false;
   }
   return scale->getTitlePlacement() == kTitleInOwnArea;
 }

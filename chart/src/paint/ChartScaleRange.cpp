@@ -3,6 +3,7 @@
 #include "Chart.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PixelRounding.h"
@@ -235,7 +236,7 @@ void ChartCalculator::computeValueScale() {
   scaleStepGiven = !scaleStep.isZero();
   dataScaleMin = scaleMin;
   dataScaleMax = scaleMax;
-  const bool legacyHeadroom = compatibilityVersion() <= 80310 && type != ChartType::Gauge;
+  const bool legacyHeadroom = compatibilityVersion() < kVersion8_3_11 && type != ChartType::Gauge;
   computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed, scaleStepGiven,
                     scaleMaxSteps, scaleMinSteps, scaleStepCount, scaleSpanSteps, &baseValue);
 }

@@ -7,6 +7,7 @@
 #include "Chart.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/core/Value.h"
 #include "script/IChartAxis.h"
@@ -246,7 +247,7 @@ void ChartCalculator::computeDataRange() {
     if (active < 0 || active >= displaySeriesCount || active >= chart->m_seriesInUse->size()) return;
     range = m_extremes[static_cast<std::size_t>(active) + 1];
     first = false;
-    if (hostVersion <= 80310) {
+    if (hostVersion < kVersion8_3_11) {
       // Older hosts applied no axis limits to these types.
       dataMin = range.minValue;
       dataMax = range.maxValue;
@@ -255,7 +256,7 @@ void ChartCalculator::computeDataRange() {
       return;
     }
   } else if (isStackedRangeType(type)) {
-    const bool relative = !isNormalizedOrDonutType(type) && hostVersion > 80311;
+    const bool relative = !isNormalizedOrDonutType(type) && hostVersion >= kVersion8_3_12;
     const bool shifted = relative && isColumnOrBarType(type);
     const double base = chart->getBaseValue().toDouble();
     const int32_t points = *chart->m_pointCountInUse;
@@ -362,7 +363,7 @@ void ChartCalculator::computePieSlices() {
   const int32_t points = *chart->m_pointCountInUse;
   const int32_t point = donut ? points - 1 : *chart->m_activePointInUse;
   if (chart->m_seriesInUse->size() < 1 || points < 1 || point < 0 || points < point + 1) return;
-  const bool skipZero = donut || hostVersion > 80314;
+  const bool skipZero = donut || hostVersion >= kVersion8_3_15;
 
   auto valueOf = [&](int32_t display, bool& hasNumber) {
     const ChartValueData* cell = getPointRecord(display, point);

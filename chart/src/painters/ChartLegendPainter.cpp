@@ -7,6 +7,7 @@
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
@@ -19,7 +20,6 @@ namespace {
 
 using ct = ChartType;
 
-constexpr int32_t kLegacyVersion = 80309;
 constexpr int32_t kShowAuto = 0;
 constexpr int32_t kShow = 1;
 constexpr int32_t kMarkerSquare = 1;
@@ -30,7 +30,7 @@ constexpr int32_t kMarkerAlternation = 5;
 ChartLegendPainter::ChartLegendPainter(Chart& chart) : m_chart(chart) {
   const int32_t version = compatibilityVersion();
   const ChartType type = chartTypeOf(chart.getChartType());
-  m_legacy = version <= kLegacyVersion;
+  m_legacy = version < kVersion8_3_10;
   m_lineChart = !m_legacy && typeOffersPointsConnection(type);
   m_pointsConnected = chart.isPointsConnectionOn();
 }

@@ -6,6 +6,7 @@
 #include "Chart.h"
 #include "ChartService.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartBindings.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
@@ -28,8 +29,6 @@ constexpr int32_t kSeriesPart = 4;
 
 /// The BubbleSizeCommonSeries index that names no series.
 constexpr int32_t kNoSeries = -2;
-/// Above this version a client process cannot bind a data source.
-constexpr int32_t kDataSourceOnClientVersion = 80317;
 
 /// A script object as the value of a property; Undefined for none.
 template <class I>
@@ -250,7 +249,7 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
 // DataSource.
 
 bool ChartObject::setDataSource(int32_t, const core::GenericValue& value) {
-  if (compatibilityVersion() > kDataSourceOnClientVersion) {
+  if (compatibilityVersion() >= kVersion8_3_18) {
     ChartService* service = getRuntimeEnvironment();
     if (service && service->getFlag()) throwChartError("IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
   }

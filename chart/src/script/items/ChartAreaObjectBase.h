@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Chart.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartException.h"
 #include "module/ChartScriptWrappers.h"
 #include "module/ProcessServices.h"
@@ -123,7 +124,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
       case 2: stored.right = core::Numeric(1) - number; break;
       default: stored.bottom = core::Numeric(1) - number; break;
     }
-    if (compatibilityVersion() <= kLastVersionWithDoubleCoordinates) stored.passThroughDouble();
+    if (compatibilityVersion() < kVersion8_3_11) stored.passThroughDouble();
     (chart.*Derived::kOperations.setCoordinates)(stored.left, stored.right, stored.top, stored.bottom, true);
     return finishWrite(chart);
   }
@@ -181,7 +182,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   /// As scripts read them: older versions see each value through a double.
   Coordinates readCoordinates(Chart& chart) {
     Coordinates stored = rawCoordinates(chart);
-    if (compatibilityVersion() <= kLastVersionWithDoubleCoordinates) stored.passThroughDouble();
+    if (compatibilityVersion() < kVersion8_3_11) stored.passThroughDouble();
     return stored;
   }
 };

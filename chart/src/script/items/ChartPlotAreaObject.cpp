@@ -1,5 +1,6 @@
 #include "script/items/ChartPlotAreaObject.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "platform/com/Creator.h"
 #include "platform/com/Identifiers.h"
 #include "script/IChartScale.h"
@@ -106,7 +107,7 @@ const ChartFlagRow* chartFlagRow(int32_t row) {
 
 /// What older versions answer where the scale leaves it open: true; newer ones Undefined.
 void putOpenAnswer(core::GenericValue& value) {
-  if (compatibilityVersion() <= kLastVersionWithDoubleCoordinates)
+  if (compatibilityVersion() < kVersion8_3_11)
     value.assign(true);
   else
     value.setUndefined();
