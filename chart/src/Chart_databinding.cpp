@@ -150,9 +150,9 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
     auto sideCount = [&](bool series) { return series ? m_StoredSeriesCount : m_StoredPointCount; };
     auto setSideCount = [&](bool series, int32_t count) {
       if (series)
-        setSeriesCount(count, false, nullptr, false, true, true, false, nullptr);
+        setSeriesCount(count, CountOptions().deferring());
       else
-        setPointCount(count, false, nullptr, false, true, true, false, nullptr);
+        setPointCount(count, CountOptions().deferring());
     };
     auto setItemText = [&](bool series, int32_t index, const tql::WString& text) {
       if (series) {

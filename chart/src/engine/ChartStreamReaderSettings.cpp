@@ -33,10 +33,10 @@ constexpr int32_t kPaletteAuto = 14;
 /// A step that calls a setter of the change protocol: no report, no undo, invalid rectangle
 /// ignored.
 template <class Arg>
-std::function<void(Chart&)> viaSetter(void (Chart::*setter)(Arg, bool, core::Rect*, bool), std::decay_t<Arg> value) {
+std::function<void(Chart&)> viaSetter(void (Chart::*setter)(Arg, SetOptions), std::decay_t<Arg> value) {
   return [setter, value = std::move(value)](Chart& chart) {
     core::Rect ignored;
-    (chart.*setter)(value, false, &ignored, false);
+    (chart.*setter)(value, SetOptions::silent().reportingInto(&ignored));
   };
 }
 

@@ -109,30 +109,35 @@ TEST_F(ChartSeriesTransposeTest, AutomaticTranspositionFollowsTheChartTypeFamily
        ChartType::Line,
        4,
        1,
-       {{[](Chart& c, core::Rect& r) { c.setSeriesCount(5, true, &r, true, false, false, false, nullptr); }, 1, 5,
+       {{[](Chart& c, core::Rect& r) { c.setSeriesCount(5, SetOptions::undoable(&r)); }, 1, 5,
          true},
-        {[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 1, 6,
+        {[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 1, 6,
          true},
-        {[](Chart& c, core::Rect& r) { c.setChartType(chartTypeNumber(ChartType::Column), true, &r, true); }, 6, 1, false}}},
+        {[](Chart& c, core::Rect& r) {
+           c.setChartType(chartTypeNumber(ChartType::Column), SetOptions::undoable(&r));
+         },
+         6, 1, false}}},
       {"a pie of 1 series and 6 points becomes 6 series of 1 point",
        ChartType::Pie,
        1,
        5,
-       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 6, 1,
+       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 6, 1,
          true}}},
       {"restored identifiers never transpose",
        ChartType::Pie,
        1,
        5,
-       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, false, &r, false, false, false, true, nullptr); }, 1, 6,
-         false}}},
+       {{[](Chart& c, core::Rect& r) {
+           c.setPointCount(6, CountOptions(SetOptions::silent().reportingInto(&r)).restoringIds());
+         },
+         1, 6, false}}},
       {"switching the property off turns back",
        ChartType::Pie,
        1,
        5,
-       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 6, 1,
+       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 6, 1,
          true},
-        {[](Chart& c, core::Rect& r) { c.setAutoTransposition(false, true, &r, true); }, 1, 6, false}}},
+        {[](Chart& c, core::Rect& r) { c.setAutoTransposition(false, SetOptions::undoable(&r)); }, 1, 6, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,7 +175,7 @@ TEST_F(ChartSeriesTransposeTest, OneSeriesOfAHundredThousandPointsTurnsInBounded
   constexpr int32_t kPoints = 100000;
   Chart& chart = makeChart(1, 1);
   core::Rect invalid;
-  chart.setPointCount(kPoints, false, &invalid, false, true, false, false, nullptr);
+  chart.setPointCount(kPoints, CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
   for (int32_t j = 0; j < kPoints; j += 997) chart.storeValue(0, j, core::Value(core::Numeric(j)));
   const long before = peakResidentKilobytes();
 
@@ -204,7 +209,8 @@ TEST_F(ChartSeriesTransposeTest, TheSampleDataFollowsTheOwnCounts) {
     Chart& chart = makeChart(1, 3);
     ChartTestAccess::ownSeries(chart).edit(0).Text = core::LocalWString(u"#", u"own");
     core::Rect invalid;
-    chart.setSeriesCount(c.ownSeries, false, &invalid, false, true, false, false, nullptr);
+    chart.setSeriesCount(c.ownSeries,
+                         CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
     const RecordList<SeriesData>& sample = ChartTestAccess::sampleSeries(chart);
     ASSERT_EQ(sample.size(), c.sampleSeries);
     for (int32_t k = 0; k < sample.size(); ++k) {

@@ -153,7 +153,7 @@ TEST_F(ChartCoordinateMappingTest, CategorySlotsByType) {
 TEST_F(ChartCoordinateMappingTest, FinishScaleKeepsTheBaseAndLimitOffsets) {
   Chart& chart = makeChart(ChartType::Column);
   ChartCalculator& calc = chart.calculator();
-  chart.setBaseValue(core::Numeric(150), false, nullptr, false);
+  chart.setBaseValue(core::Numeric(150), SetOptions::silent());
   calc.finishScale();
   EXPECT_FALSE(calc.scaleDegenerate);
   EXPECT_DOUBLE_EQ(calc.getBaseCoordinate(), 450.0) << "unclamped, beyond the scale";

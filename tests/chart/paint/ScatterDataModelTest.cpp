@@ -187,7 +187,7 @@ TEST_F(ScatterDataModelTest, NonNumbersAndTheBaseValue) {
   ChartProperties& props = ChartTestAccess::properties(chart);
   props.PointsAxisValuesSource = 2;
   props.HideBaseValue = true;
-  chart.setBaseValue(core::Numeric(5), false, nullptr, false);
+  chart.setBaseValue(core::Numeric(5), SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   bool isBase = false, missing = true;

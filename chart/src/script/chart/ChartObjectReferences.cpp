@@ -165,9 +165,9 @@ void ChartObject::writeCount(const core::GenericValue& value, bool points) {
 
   core::Rect invalid;
   if (points)
-    chart.setPointCount(newCount, true, &invalid, true, false, false, false, nullptr);
+    chart.setPointCount(newCount, SetOptions::undoable(&invalid));
   else
-    chart.setSeriesCount(newCount, true, &invalid, true, false, false, false, nullptr);
+    chart.setSeriesCount(newCount, SetOptions::undoable(&invalid));
 
   if (oldCount == 0 || newCount <= oldCount) return;
   for (int32_t index = oldCount; index < newCount; ++index) {
@@ -217,7 +217,7 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   core::Rect invalid;
   if (value.isUndefined() && id == row::BubbleSizeCommonSeries) {
-    chart.setBubbleSizeCommonSeries(kNoSeries, true, &invalid, true);
+    chart.setBubbleSizeCommonSeries(kNoSeries, SetOptions::undoable(&invalid));
     chart.markPropertiesChanged();
     return true;
   }
@@ -229,16 +229,16 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
                                             : chart.findSeriesIndexById(handle->getId(), index);
   if (!found) throw core::property_value_mismatch();
   switch (id) {
-    case row::ActivePoint: chart.setActivePoint(index, true, &invalid, false); break;
-    case row::ActiveSeries: chart.setActiveSeries(index, true, &invalid, false); break;
+    case row::ActivePoint: chart.setActivePoint(index, SetOptions::notifying(&invalid)); break;
+    case row::ActiveSeries: chart.setActiveSeries(index, SetOptions::notifying(&invalid)); break;
     case row::PointsAxisSeries:
     case row::BubbleSizeCommonSeries:
       // The summary series cannot take either role.
       if (index < 0) throw core::property_value_mismatch();
       if (id == row::PointsAxisSeries)
-        chart.setPointsAxisSeries(index, true, &invalid, true);
+        chart.setPointsAxisSeries(index, SetOptions::undoable(&invalid));
       else
-        chart.setBubbleSizeCommonSeries(index, true, &invalid, true);
+        chart.setBubbleSizeCommonSeries(index, SetOptions::undoable(&invalid));
       break;
     default: break;
   }
