@@ -45,7 +45,7 @@ void BM_RecalculateColumnChart(benchmark::State& state) {
   com::ComPtr<chart::IChart> chart = process.createChart();
   chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
   chart->suspendUpdates(true);
-  chart->setChartTypeNotify(chart::chart_type::Column);
+  chart->setChartTypeNotify(chart::chartTypeNumber(chart::ChartType::Column));
   chart->setSeriesCountNotify(series);
   chart->setPointCountNotify(points);
   for (int32_t i = 0; i < series; ++i)

@@ -25,8 +25,8 @@ struct ChartStreamFixture {
     source = process->create<chart::IChart>(ids::kCLSID_Chart);
     chart::Chart& c = body(source);
     core::Rect invalid;
-    c.setSeriesCount(kSeries, false, &invalid, false, true, true, false, nullptr);
-    c.setPointCount(kPoints, false, &invalid, false, true, true, false, nullptr);
+    c.setSeriesCount(kSeries, chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
+    c.setPointCount(kPoints, chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
     for (int32_t s = 0; s < kSeries; ++s)
       for (int32_t p = 0; p < kPoints; ++p) c.storeValue(s, p, core::Value(core::Numeric((s * kPoints + p) % 977) / 8));
     bytes = write(c);

@@ -45,7 +45,8 @@ void BM_InsertPointsWithLookups(benchmark::State& state) {
     state.ResumeTiming();
     core::Rect invalid;
     for (int32_t k = 0; k < inserts; ++k) {
-      engine.insertPoint(engine.getStoredPointCount() / 2, false, &invalid, nullptr);
+      engine.insertPoint(engine.getStoredPointCount() / 2, chart::SetOptions::silent().reportingInto(&invalid),
+                         nullptr);
       int32_t index = 0;
       benchmark::DoNotOptimize(engine.findPointIndexById(engine.getNextPointId(), index));
     }

@@ -6,6 +6,7 @@
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/GaugeQualityBandsListener.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
@@ -84,7 +85,7 @@ HRESULT Chart::finalConstruct() {
   m_props.PlotAreaBorder = core::KyBorder(0, 0, core::kControlsBordersClass);
   m_props.LabelBorder = core::KyBorder(1, 1, core::kControlsBordersClass);
 
-  core::Font areaFont = version <= 80309 ? core::Font(core::FontKind::Style, -20) : core::Font();
+  core::Font areaFont = version < kVersion8_3_10 ? core::Font(core::FontKind::Style, -20) : core::Font();
   m_props.TitleAreaFont = areaFont;
   m_props.LegendAreaFont = areaFont;
   m_props.PlotAreaFont = areaFont;
@@ -100,7 +101,7 @@ HRESULT Chart::finalConstruct() {
   m_props.TitleAreaTextColor = styleColor(-3);
   m_props.LegendAreaTextColor = styleColor(-3);
   m_props.PlotAreaTextColor = styleColor(-3);
-  m_props.ScaleColor = version <= 80310 ? core::Color(0xA9A9A9u) : core::Color();
+  m_props.ScaleColor = version < kVersion8_3_11 ? core::Color(0xA9A9A9u) : core::Color();
   m_props.LabelTextColor = styleColor(-3);
   m_props.SurfaceColor = core::Color(0x0000A9u);
   m_props.GaugeBushColor = core::Color(0xA9A9A9u);
@@ -134,7 +135,7 @@ HRESULT Chart::finalConstruct() {
 
   selectActiveDataSet();
   refreshScaleFactor();
-  if (version >= 80311) {
+  if (version >= kVersion8_3_11) {
     m_AreasLayout.plotHolder().resetDefaults();
     m_AreasLayout.legendHolder().resetDefaults();
     m_AreasLayout.titleHolder().resetDefaults();
@@ -176,17 +177,18 @@ void Chart::bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind) {
 
 void Chart::applyConstructionDefaults(int32_t version) {
   // The chart type goes in as its setter with notification does it, without undo.
-  m_props.ChartType = version <= 80315 ? chart_type::Column3D : chart_type::Column;
+  m_props.ChartType = chartTypeNumber(version < kVersion8_3_16 ? ChartType::Column3D : ChartType::Column);
+
   recalculate();
   markChanged();
   notifyChanged(nullptr, true);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
-  if (version >= 80316 && m_props.Outline) {
+  if (version >= kVersion8_3_16 && m_props.Outline) {
     m_props.Outline = false;
     markChanged();
   }
 
-  int32_t labelLocation = version <= 80323 ? 0 : 4;
+  int32_t labelLocation = version < kVersion8_3_24 ? 0 : 4;
   if (m_props.LabelLocation != labelLocation) {
     m_props.LabelLocation = labelLocation;
     recalculate();

@@ -54,6 +54,7 @@
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
+#include "engine/SetOptions.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
@@ -857,7 +858,7 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> languageContext() override;
   com::ComPtr<IUnknown> style() override;
   int32_t paletteColorDemand(IChartColorPaletteDescription* description) override;
-  int32_t chartType() override;
+  ChartType chartType() override;
   bool isConnectedPointsType() override;
   bool isClassicRendering() override;
 
@@ -881,27 +882,26 @@ class Chart : public com::ObjectRoot<Chart>,
   // Series and point collections (Chart_series.cpp, Chart_series_points.cpp). Positions from
   // outside are checked before anything changes: a count or an index beyond the limits of
   // engine/ChartCollectionLimits.h, a delete or move position outside 0..count-1 and a negative
-  // insert position raise the component's error and leave the chart as it was. outInvalid gets
-  // the chart's bounds (may be null). id, when given, becomes the identifier of the last new
-  // entry (the others draw on the counter) and is refused when a series or point has it already;
-  // idsRestored hands out provisional identifiers below the counter, which stays unchanged.
+  // insert position raise the component's error and leave the chart as it was. The invalid
+  // rectangle of the options gets the chart's bounds; inserts record no undo step. id, when given,
+  // becomes the identifier of the last new entry (the others draw on the counter) and is refused
+  // when a series or point has it already; the count options' idsRestored hands out provisional
+  // identifiers below the counter, which stays unchanged (engine/SetOptions.h).
 
-  void setSeriesCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo, bool noAutoTransposition,
-                      bool silent, bool idsRestored, const int64_t* id);
-  void setPointCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo, bool noAutoTransposition,
-                     bool silent, bool idsRestored, const int64_t* id);
+  void setSeriesCount(int32_t count, CountOptions options);
+  void setPointCount(int32_t count, CountOptions options);
   /// Inserts before index; an index at or beyond the end grows the count to index + 1.
-  void insertSeries(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id);
-  void insertPoint(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id);
-  void deleteSeries(int32_t index, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void deletePoint(int32_t index, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void insertSeries(int32_t index, SetOptions options, const int64_t* id);
+  void insertPoint(int32_t index, SetOptions options, const int64_t* id);
+  void deleteSeries(int32_t index, SetOptions options);
+  void deletePoint(int32_t index, SetOptions options);
   /// to is the position in the final order; the stored indices are not adjusted.
-  void moveSeries(int32_t from, int32_t to, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void movePoint(int32_t from, int32_t to, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void moveSeries(int32_t from, int32_t to, SetOptions options);
+  void movePoint(int32_t from, int32_t to, SetOptions options);
   /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
   void clear();
   /// Whether the chart holds and saves its own series (points). Switching it off gives every own
-  /// series (point) its default record, identifiers kept; hosts of version 80309 or lower only
+  /// series (point) its default record, identifiers kept; hosts before 8.3.10 only
   /// store the flag and record undo (Chart_series_design.cpp).
   void setSeriesDesign(bool value);
   void setPointsDesign(bool value);
@@ -914,7 +914,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Transposes when the chart-type family wants the other orientation, or back when neither
   /// orientation is wanted any more while automatically transposed.
   void applyAutoTransposition();
-  void setAutoTransposition(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setAutoTransposition(bool value, SetOptions options);
   void setValuesNotStored(bool value);
   /// Bring the sample series or points in line with the own data (1..4 entries, else 4).
   void rebuildSampleSeries();
@@ -924,11 +924,11 @@ class Chart : public com::ObjectRoot<Chart>,
   PointData* findPointData(int64_t pointId);
   ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId);
   /// SetValue of scripts: the first call on pristine values clears every other cell to 0.
-  /// Indexes outside the own data change nothing.
+  /// Indexes outside the own data change nothing; no undo step is recorded.
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                const tql::WString& toolTip, bool toolTipFormatted, bool notify, core::Rect* outInvalid,
-                bool skipRecalculation);
-  void clearAllValues(bool notify, core::Rect* outInvalid, bool recordUndo);
+                const tql::WString& toolTip, bool toolTipFormatted, SetOptions options, bool skipRecalculation);
+  /// Every own cell to 0; of the options only the invalid rectangle is read.
+  void clearAllValues(SetOptions options);
   /// Whether the cells still hold the generated demo values (the first script write clears them).
   void setValuesPristine(bool value) { m_ValuesPristine = value; }
   /// The ChartValue script object of a cell, made once per cell and kept in the cache.
@@ -1005,143 +1005,140 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isChangeLogSaturated();
 
   // Attribute setters of the change protocol (Chart_protocol.cpp, Chart_setters_*.cpp). Each takes
-  // the value, notify (drop the paint layers and ask the host to repaint), outInvalid (gets the
-  // invalid rectangle when the value changed; may be null) and recordUndo (let the host record an
-  // undo step). A value equal to the stored one changes nothing unless the setter says otherwise.
+  // the value and its SetOptions (engine/SetOptions.h): notify (drop the paint layers and ask the
+  // host to repaint), invalid (gets the invalid rectangle when the value changed; may be null) and
+  // recordUndo (let the host record an undo step). A value equal to the stored one changes nothing
+  // unless the setter says otherwise.
 
-  /// Recalculate, undo record on request, change report, chart rectangle into outInvalid, redraw
+  /// Recalculate, undo record on request, change report, chart rectangle into options.invalid, redraw
   /// on request: the tail of a setter that has compared and stored its value.
-  void applyPropertyChange(bool recordUndo, bool notify, core::Rect* outInvalid);
+  void applyPropertyChange(SetOptions options);
   /// No comparison: renews the reset stamp (recordUndo, and a new type or a zero stamp), runs the
   /// whole tail and tells the host extension that the type changed.
-  void setChartType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setTransparentLabel(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelDelimiter(const tql::WString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelLocation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setChartType(int32_t value, SetOptions options);
+  void setLabelType(int32_t value, SetOptions options);
+  void setLabelFont(const core::Font& value, SetOptions options);
+  void setTransparentLabel(bool value, SetOptions options);
+  void setLabelBackColor(const core::Color& value, SetOptions options);
+  void setLabelBorder(const core::KyBorder& value, SetOptions options);
+  void setLabelBorderColor(const core::Color& value, SetOptions options);
+  void setLabelDelimiter(const tql::WString& value, SetOptions options);
+  void setLabelLocation(int32_t value, SetOptions options);
   /// Multi-language texts are never compared: every write is a change.
-  void setLabelValueFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelPercentFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLabelTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setLabelValueFormat(const core::LocalWString& value, SetOptions options);
+  void setLabelPercentFormat(const core::LocalWString& value, SetOptions options);
+  void setLabelTextColor(const core::Color& value, SetOptions options);
   /// Recalculates but reports nothing; redraws only for the types drawn in three dimensions.
-  void setOrientation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setOrientation(int32_t value, SetOptions options);
   /// No comparison: writes the title placement of the compatibility version (8 hides).
-  void setShowTitle(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setTitleText(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setShowTitle(bool value, SetOptions options);
+  void setTitleText(const core::LocalWString& value, SetOptions options);
   /// No comparison: writes the legend placement of the compatibility version (6 hides).
-  void setShowLegend(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setShowLegend(bool value, SetOptions options);
   /// The host extension hears of the new value first, changed or not.
-  void setTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setTitleAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setTitleAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setTitleAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setTitleAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setTitleAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setTitleAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLegendAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLegendAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLegendAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLegendAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLegendAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLegendAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPlotAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPlotAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPlotAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPlotAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setShowScale(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setSplineMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setSplineStrain(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setSemitransparencyMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setTransparent(bool value, SetOptions options);
+  void setBackColor(const core::Color& value, SetOptions options);
+  void setBorder(const core::KyBorder& value, SetOptions options);
+  void setBorderColor(const core::Color& value, SetOptions options);
+  void setTitleAreaTransparent(bool value, SetOptions options);
+  void setTitleAreaBackColor(const core::Color& value, SetOptions options);
+  void setTitleAreaBorder(const core::KyBorder& value, SetOptions options);
+  void setTitleAreaBorderColor(const core::Color& value, SetOptions options);
+  void setTitleAreaTextColor(const core::Color& value, SetOptions options);
+  void setTitleAreaFont(const core::Font& value, SetOptions options);
+  void setLegendAreaTransparent(bool value, SetOptions options);
+  void setLegendAreaBackColor(const core::Color& value, SetOptions options);
+  void setLegendAreaBorder(const core::KyBorder& value, SetOptions options);
+  void setLegendAreaBorderColor(const core::Color& value, SetOptions options);
+  void setLegendAreaTextColor(const core::Color& value, SetOptions options);
+  void setLegendAreaFont(const core::Font& value, SetOptions options);
+  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options);
+  void setPlotAreaBorderColor(const core::Color& value, SetOptions options);
+  void setPlotAreaTextColor(const core::Color& value, SetOptions options);
+  void setPlotAreaFont(const core::Font& value, SetOptions options);
+  void setShowScale(bool value, SetOptions options);
+  void setSplineMode(int32_t value, SetOptions options);
+  void setSplineStrain(int32_t value, SetOptions options);
+  void setSemitransparencyMode(int32_t value, SetOptions options);
   /// Percent 0..100 becomes the alpha 255..0; a percent above 100 is ignored.
-  void setSemitransparencyPercent(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setSemitransparencyPercent(uint32_t percent, SetOptions options);
   /// SeriesInRowsRaw; no recalculation of its own.
-  void setSeriesInRows(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setSeriesInRows(bool value, SetOptions options);
   /// An index at or beyond the stored series count becomes the last series (-1 without series);
   /// records undo whatever recordUndo says and reports no change.
-  void setCurrentSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setCurrentPoint(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setCurrentSeries(int32_t value, SetOptions options);
+  void setCurrentPoint(int32_t value, SetOptions options);
   /// The text of own series i (-1: the summary), marked as given; no comparison. quiet skips the
   /// recalculation, the undo record and the redraw. An index outside the own data changes no record.
-  void setSeriesText(int32_t series, const core::LocalWString& text, bool notify, core::Rect* outInvalid,
-                     bool recordUndo, bool quiet);
-  void setPointText(int32_t point, const core::LocalWString& text, bool notify, core::Rect* outInvalid,
-                    bool recordUndo, bool quiet);
+  void setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options, bool quiet);
+  void setPointText(int32_t point, const core::LocalWString& text, SetOptions options, bool quiet);
   /// An empty name detaches the data host; otherwise the data host or the host's binder must
   /// accept the name. True when the name was stored.
   bool setDataSourceName(const tql::WString& name, bool detachFlag);
-  void setAutoSeriesSeparation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setHideBaseValue(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setAutoSeriesSeparation(int32_t value, SetOptions options);
+  void setHideBaseValue(bool value, SetOptions options);
 
   // Chart-type settings of the change protocol (Chart_setters_types.cpp).
 
   /// Funnel proportions take a whole percent and store the fraction.
-  void setFunnelNeckHeight(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setFunnelNeckWidth(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setFunnelSpace(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setValuesBySeriesConnection(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setValuesBySeriesConnectionLines(const core::KyLine& value, bool notify, core::Rect* outInvalid,
-                                        bool recordUndo);
-  void setValuesBySeriesConnectionColor(const core::Color& value, bool notify, core::Rect* outInvalid,
-                                        bool recordUndo);
-  void setSurfaceColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setRadarChartScaleType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setGaugeChartValueRepresentation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBeginGaugeAngle(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setEndGaugeAngle(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setGaugeThickness(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setGaugeChartValuesScaleLabelsLocation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setGaugeChartValuesScaleLabelsArcDirection(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setGaugeBushThickness(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setGaugeBushColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setScaleLines(const core::KyLine& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setScaleColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setShowDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setVerticalLinesDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setHorizontalLinesInDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setAlignDataTable(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setDataTableFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setKeysInDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPlotAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPlotAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setSeriesOrderInLegend(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBarChartPointsOrder(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setNonnumericValueUse(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPointsConnectionAcrossSkippedValues(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setMaxSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setMaxSeriesCount(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setMaxSeriesPercent(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setSpaceMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setOutline(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setLight(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setGradient(bool value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setFunnelNeckHeight(uint32_t percent, SetOptions options);
+  void setFunnelNeckWidth(uint32_t percent, SetOptions options);
+  void setFunnelSpace(uint32_t percent, SetOptions options);
+  void setValuesBySeriesConnection(int32_t value, SetOptions options);
+  void setValuesBySeriesConnectionLines(const core::KyLine& value, SetOptions options);
+  void setValuesBySeriesConnectionColor(const core::Color& value, SetOptions options);
+  void setSurfaceColor(const core::Color& value, SetOptions options);
+  void setRadarChartScaleType(int32_t value, SetOptions options);
+  void setGaugeChartValueRepresentation(int32_t value, SetOptions options);
+  void setBeginGaugeAngle(int32_t value, SetOptions options);
+  void setEndGaugeAngle(int32_t value, SetOptions options);
+  void setGaugeThickness(int32_t value, SetOptions options);
+  void setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options);
+  void setGaugeChartValuesScaleLabelsArcDirection(bool value, SetOptions options);
+  void setGaugeBushThickness(int32_t value, SetOptions options);
+  void setGaugeBushColor(const core::Color& value, SetOptions options);
+  void setScaleLines(const core::KyLine& value, SetOptions options);
+  void setScaleColor(const core::Color& value, SetOptions options);
+  void setShowDataTable(bool value, SetOptions options);
+  void setVerticalLinesDataTable(bool value, SetOptions options);
+  void setHorizontalLinesInDataTable(bool value, SetOptions options);
+  void setAlignDataTable(int32_t value, SetOptions options);
+  void setDataTableFormat(const core::LocalWString& value, SetOptions options);
+  void setKeysInDataTable(bool value, SetOptions options);
+  void setPlotAreaTransparent(bool value, SetOptions options);
+  void setPlotAreaBackColor(const core::Color& value, SetOptions options);
+  void setSeriesOrderInLegend(int32_t value, SetOptions options);
+  void setBarChartPointsOrder(int32_t value, SetOptions options);
+  void setNonnumericValueUse(int32_t value, SetOptions options);
+  void setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options);
+  void setMaxSeries(int32_t value, SetOptions options);
+  void setMaxSeriesCount(int32_t value, SetOptions options);
+  void setMaxSeriesPercent(int32_t value, SetOptions options);
+  void setSpaceMode(int32_t value, SetOptions options);
+  void setOutline(bool value, SetOptions options);
+  void setLight(bool value, SetOptions options);
+  void setGradient(bool value, SetOptions options);
   /// ActivePoint and ActiveSeries of the own data; the sample data keeps its own.
-  void setActivePoint(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setActiveSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  /// Stores and reports only; notify, outInvalid and recordUndo are ignored.
-  void setAnimation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPointsAxisValuesSource(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPointsAxisSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBubbleSizeValueSource(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBubbleSizeCommonSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBubbleSizing(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setBubbleChartNegativeValuesShowMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setDefaultBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setMinBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setMaxBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setPointsConnection(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setActivePoint(int32_t value, SetOptions options);
+  void setActiveSeries(int32_t value, SetOptions options);
+  /// Stores and reports only; the options are ignored.
+  void setAnimation(int32_t value, SetOptions options);
+  void setPointsAxisValuesSource(int32_t value, SetOptions options);
+  void setPointsAxisSeries(int32_t value, SetOptions options);
+  void setBubbleSizeValueSource(int32_t value, SetOptions options);
+  void setBubbleSizeCommonSeries(int32_t value, SetOptions options);
+  void setBubbleSizing(int32_t value, SetOptions options);
+  void setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options);
+  void setDefaultBubbleSize(int32_t value, SetOptions options);
+  void setMinBubbleSize(int32_t value, SetOptions options);
+  void setMaxBubbleSize(int32_t value, SetOptions options);
+  void setPointsConnection(int32_t value, SetOptions options);
   /// Compared unclamped, stored limited to 0..100.
-  void setDonutChartInnerRadius(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setDonutChartInnerRadius(int32_t value, SetOptions options);
   /// Optionals compared unclamped, stored limited to -360..360, -360..360 and 0..200.
-  void setBeginAngle(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setEndAngle(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setChart3DDepth(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBeginAngle(const std::optional<int32_t>& value, SetOptions options);
+  void setEndAngle(const std::optional<int32_t>& value, SetOptions options);
+  void setChart3DDepth(const std::optional<int32_t>& value, SetOptions options);
   /// Store-only operations of the XML reader.
   void setTransposedFlag(bool value);
   void setAutoTranspositionFlag(bool value);
@@ -1151,10 +1148,10 @@ class Chart : public com::ObjectRoot<Chart>,
   // Values-axis bounds (Chart_setters_axes.cpp).
 
   /// No comparison: a bound written again still recalculates and reports.
-  void setMaxValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo);
-  void setMinValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setMaxValue(const core::Numeric& value, SetOptions options);
+  void setMinValue(const core::Numeric& value, SetOptions options);
   /// Compared by value; recordUndo is ignored.
-  void setBaseValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo);
+  void setBaseValue(const core::Numeric& value, SetOptions options);
   /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
   /// UseValue and unknown methods answer false (UseValue also sets *out false).
   bool getAutoMaxValue(bool* out);
@@ -1170,11 +1167,11 @@ class Chart : public com::ObjectRoot<Chart>,
   /// settings by new objects, restores the constructor's settings and places the areas
   /// automatically.
   void recreateSubObjects();
-  /// The area placements in the protocol form (no comparison, no undo; the last argument is
-  /// ignored): store, recalculate, report; outInvalid gets the chart rectangle.
-  void setTitleAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool unused);
-  void setLegendAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool unused);
-  void setPlotAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool unused);
+  /// The area placements in the protocol form (no comparison, no undo whatever the options say):
+  /// store, recalculate, report; the options' invalid rectangle gets the chart rectangle.
+  void setTitleAreaPlacement(int32_t value, SetOptions options);
+  void setLegendAreaPlacement(int32_t value, SetOptions options);
+  void setPlotAreaPlacement(int32_t value, SetOptions options);
   bool isFullXmlRequested() const { return m_fullXmlRequested; }
   bool isXmlFormOnly() const { return m_xmlFormOnly; }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
@@ -1379,7 +1376,7 @@ class Chart : public com::ObjectRoot<Chart>,
   const core::Font& replaceAutomaticFont(const core::Font& font) const;
   void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
                           const core::Numeric& bottom, bool given);
-  void applyAreaPlacement(int32_t area, int32_t mode, bool notify, core::Rect* outInvalid);
+  void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
   bool getAreaCoordinatesSet(int32_t area);
   void setAreaCoordinatesSet(int32_t area, bool given);
   void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right, core::Numeric& top,
@@ -1387,8 +1384,8 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartValueData* ownValueCell(int32_t series, int32_t point);
 
   /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
-  /// the rectangle that kInvalidRect copies to outInvalid.
-  void finishChange(uint32_t steps, bool recordUndo, bool notify, core::Rect* outInvalid, const core::Rect& invalid);
+  /// the rectangle that kInvalidRect copies to options.invalid.
+  void finishChange(uint32_t steps, SetOptions options, const core::Rect& invalid);
   /// The rectangle of the title, legend or plot area (kAreaTitle, kAreaLegend, kAreaPlot).
   const core::Rect& areaRect(int32_t area);
   /// The border of an area taken up by its placement; the plot area also recalculates.

@@ -1,5 +1,8 @@
 #include "ChartService.h"
 
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "interactive/ChartServiceTables.h"
 #include "interactive/ChartsAnimationSetting.h"
@@ -204,13 +207,13 @@ com::ComPtr<ChartSelectedObjects> ChartServiceObject::selectedObjectsFromXml(xmo
 
 bool ChartServiceObject::isClassicRendering(IChart* chart) {
   // The render model presents the line, area, column and bar families, and pies and donuts from
-  // 80324 on; a custom model always paints through the chart itself.
+  // 8.3.24 on; a custom model always paints through the chart itself.
   if (!chart || chart->getCustomModel()) return true;
   const int32_t version = compatibilityVersion();
-  if (version <= 80315) return true;
-  const int32_t type = chart->getChartType();
-  if ((type >= 0 && type <= 11) || (type >= 26 && type <= 31)) return false;
-  if (type == 12 || type == 13 || type == 45 || type == 46) return version <= 80323;
+  if (version < kVersion8_3_16) return true;
+  const ChartType type = chartTypeOf(chart->getChartType());
+  if (isAxisFamilyType(type) && !isStockType(type)) return false;
+  if (isPieOrDonutType(type)) return version < kVersion8_3_24;
   return true;
 }
 

@@ -4,7 +4,9 @@
 
 #include "Chart.h"
 #include "annotations/ReferenceInterfaces.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
@@ -311,7 +313,7 @@ void Chart::setScatterOption(bool value) { m_scatterOption = value; }
 tql::WString& Chart::getPointsScaleAutoTitle(tql::WString& out) {
   out = tql::WString();
   // Scatter and bubble charts title their points axis after the series that supplies it.
-  if ((m_props.ChartType == chart_type::Scatter || m_props.ChartType == chart_type::Bubble) && m_ScatterDataModel)
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)) && m_ScatterDataModel)
     m_ScatterDataModel->getPointsAxisSeriesText(out);
   return out;
 }
@@ -327,7 +329,7 @@ tql::WString& Chart::getSeriesScaleAutoTitle(tql::WString& out) {
 int32_t Chart::getPaletteColorCount(IUnknown* description) {
   if (sameObject(description, m_ColorPaletteDescription.get())) {
     int32_t count = *m_seriesCountInUse;
-    if (m_props.ChartType == chart_type::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+    if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
     return count;
   }
   if (sameObject(description, m_ReferenceBandsColorPaletteDescription.get())) {
@@ -341,7 +343,7 @@ int32_t Chart::getPaletteColorCount(IUnknown* description) {
 }
 
 int32_t Chart::getPointsAxisValueKind() {
-  if (m_props.ChartType != chart_type::Scatter && m_props.ChartType != chart_type::Bubble) return 0;
+  if (!isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) return 0;
   // The model as it stands: asking does not rebuild it.
   const ScatterDataModel* model = m_ScatterDataModel.get();
   if (!model) return 0;
@@ -360,7 +362,7 @@ bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) co
 
 void Chart::applyPaletteColorsToSeries() {
   int32_t count = *m_seriesCountInUse;
-  if (m_props.ChartType == chart_type::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
   for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
     core::Color color;
     if (paletteColor(i, count, isLineSeries(i), color)) m_SeriesList.edit(i).Color = color;
@@ -377,19 +379,8 @@ void Chart::applyPaletteColorsToPoints() {
 // Order and connection rules of the current type.
 
 bool Chart::typeOffersPointsConnection() {
-  using namespace chart_type;
-  if (compatibilityVersion() < 80310) return false;
-  switch (m_props.ChartType) {
-    case Line:
-    case StackedLine:
-    case RadarLine:
-    case RadarStackedLine:
-    case Scatter:
-    case Bubble:
-      return true;
-    default:
-      return false;
-  }
+  if (compatibilityVersion() < kVersion8_3_10) return false;
+  return chart::typeOffersPointsConnection(chartTypeOf(m_props.ChartType));
 }
 
 bool Chart::isBarPointsTopToBottom() {
@@ -397,17 +388,18 @@ bool Chart::isBarPointsTopToBottom() {
     case 1:
       return true;
     case 0:
-      return compatibilityVersion() > 80309;
+      return compatibilityVersion() >= kVersion8_3_10;
     default:
       return false;
   }
 }
 
 bool Chart::isLegendOrderReversed() {
-  using namespace chart_type;
+  using enum ChartType;
   if (m_props.SeriesOrderInLegend == 2) return true;
-  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < 80310) return false;
-  switch (m_props.ChartType) {
+  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < kVersion8_3_10) return false;
+  switch (chartTypeOf(m_props.ChartType)) {
+
     case StackedArea:
     case StackedColumn:
     case StackedColumn3D:
@@ -427,7 +419,7 @@ bool Chart::isLegendOrderReversed() {
 bool Chart::isPointsConnectionOn() {
   if (m_props.PointsConnection == 1) return true;
   if (m_props.PointsConnection != 0) return false;
-  return m_props.ChartType != chart_type::Scatter && m_props.ChartType != chart_type::Bubble;
+  return !isScatterOrBubbleType(chartTypeOf(m_props.ChartType));
 }
 
 // Slots that accept their arguments and do nothing.

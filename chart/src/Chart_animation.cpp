@@ -7,31 +7,15 @@
 
 #include "ChartService.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "script/IChartsViewSettings.h"
 
 namespace chart {
 
-namespace {
-
-// Hosts up to this version animate no chart.
-constexpr int32_t kLastVersionWithoutAnimation = 80304;
-
-// The graph and surface types, which the shared type list names by number only.
-constexpr int32_t kCeilGraph = 17;
-constexpr int32_t kTapeGraph = 18;
-constexpr int32_t kPyramidGraph = 19;
-constexpr int32_t kWaterfall = 20;
-constexpr int32_t kWireframeSurface = 21;
-constexpr int32_t kSurface = 22;
-constexpr int32_t kConvexSurface = 23;
-constexpr int32_t kConcaveSurface = 24;
-
-}  // namespace
-
 bool Chart::isAnimationAllowed() {
-  if (compatibilityVersion() <= kLastVersionWithoutAnimation) return false;
+  if (compatibilityVersion() < kVersion8_3_5) return false;
   switch (static_cast<ChartAnimationMode>(m_props.Animation)) {
     case ChartAnimationMode::Use:
       return true;
@@ -48,8 +32,8 @@ bool Chart::isAnimationAllowed() {
 }
 
 uint32_t Chart::allowedAnimationEffects() {
-  using namespace chart_type;
-  switch (m_props.ChartType) {
+  using enum ChartType;
+  switch (chartTypeOf(m_props.ChartType)) {
     case Line:
     case Step:
     case StackedLine:
@@ -78,19 +62,19 @@ uint32_t Chart::allowedAnimationEffects() {
     case NormalizedBar:
     case NormalizedBar3D:
       return 0x15;
-    case kCeilGraph:
-    case kTapeGraph:
-    case kWaterfall:
+    case CeilGraph:
+    case TapeGraph:
+    case Waterfall:
       return 0x16;
     case BarGraph:
-    case kPyramidGraph:
-    case kSurface:
-    case kConvexSurface:
-    case kConcaveSurface:
+    case PyramidGraph:
+    case Surface:
+    case ConvexSurface:
+    case ConcaveSurface:
     case ShadedSurface:
     case Honeycomb:
       return 0x04;
-    case kWireframeSurface:
+    case WireframeSurface:
       return 0x17;
     case Stock:
     case OpenHighLowClose:

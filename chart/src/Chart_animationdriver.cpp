@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
 #include "platform/host/ChartHostExtension.h"
@@ -13,8 +14,6 @@
 namespace chart {
 
 namespace {
-// Hosts up to this version animate no chart.
-constexpr int32_t kLastVersionWithoutAnimation = 80304;
 // The layer whose surface shows the plot background, repainted when an animation ends.
 constexpr int32_t kBackgroundLayer = 0;
 }  // namespace
@@ -26,7 +25,7 @@ com::ComPtr<host::ElementFactory> Chart::getHostElementFactory() {
 
 void Chart::startAnimation() {
   if (m_animation) return;
-  if (compatibilityVersion() <= kLastVersionWithoutAnimation) return;
+  if (compatibilityVersion() < kVersion8_3_5) return;
   com::ComPtr<host::ElementFactory> factory = getHostElementFactory();
   if (!factory) return;
   // The driver is set up completely before the chart keeps it, so a failure leaves none.
@@ -50,7 +49,7 @@ void Chart::animationTick(int32_t word, const core::Rect* plotRect) {
 
 bool Chart::getAnimationRunningState() {
   if (m_animation) return m_animation->isRunning();
-  return compatibilityVersion() > kLastVersionWithoutAnimation;
+  return compatibilityVersion() >= kVersion8_3_5;
 }
 
 bool Chart::refreshAnimationState() {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
@@ -48,7 +50,8 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     return true;
   }
   bool insetsPiePlot() override {
-    return compatibilityVersion() >= 80314 && m_chart.getChartType() == 12 && m_chart.getLabelType() == 0;
+    return compatibilityVersion() >= kVersion8_3_14 && chartTypeOf(m_chart.getChartType()) == ChartType::Pie &&
+           m_chart.getLabelType() == 0;
   }
   void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind, int32_t& borderWidth) override {
     const ChartProperties& props = m_chart.properties();

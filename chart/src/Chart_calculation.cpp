@@ -25,7 +25,7 @@ bool Chart::isScatterValueSeries(int32_t series) {
 }
 
 bool Chart::getPieEllipse(double& left, double& top, double& right, double& bottom) {
-  if (!isPieOrDonutType(getChartType())) return false;
+  if (!isPieOrDonutType(chartTypeOf(getChartType()))) return false;
   left = m_calculator.pieBoxLeft;
   top = m_calculator.pieBoxTop;
   right = m_calculator.pieBoxRight;
@@ -35,7 +35,7 @@ bool Chart::getPieEllipse(double& left, double& top, double& right, double& bott
 
 void Chart::getPresenterPlotRect(core::Rect& out) {
   out = core::Rect();
-  const int32_t type = m_props.ChartType;
+  const ChartType type = chartTypeOf(m_props.ChartType);
   if (isRadarType(type)) {
     const int32_t cx = m_calculator.originX;
     const int32_t cy = m_calculator.originY;
@@ -43,7 +43,7 @@ void Chart::getPresenterPlotRect(core::Rect& out) {
     out = core::Rect(cx - r, cy - r, cx + r, cy + r);
     return;
   }
-  if (type == chart_type::Scatter || type == chart_type::Bubble)
+  if (isScatterOrBubbleType(type))
     notImplemented("getPresenterPlotRect of scatter and bubble charts (the scatter plot's rectangle)");
   IChartScale* values = m_scales[1].get();
   IChartScale* points = m_scales[0].get();
@@ -60,12 +60,12 @@ void Chart::getPresenterPlotRect(core::Rect& out) {
 
 bool Chart::getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                             std::vector<core::GenericValue>& pointsAxisValues) {
-  const int32_t type = getChartType();
-  if (type != chart_type::Scatter && type != chart_type::Bubble) return false;
+  const ChartType type = chartTypeOf(getChartType());
+  if (!isScatterOrBubbleType(type)) return false;
   if (!m_ScatterDataModel) return false;
   const ScatterDataModel& model = *m_ScatterDataModel;
   if (!model.getPointsAxisSeries(axisSeries)) axisSeries = -2;
-  if (type == chart_type::Bubble) model.getBubbleSizeSeries(bubbleSizeSeries);
+  if (type == ChartType::Bubble) model.getBubbleSizeSeries(bubbleSizeSeries);
   if (model.pointsAxisIsDate() || model.pointsAxisIsNumber()) {
     const int32_t count = model.getPointCount();
     pointsAxisValues.assign(static_cast<std::size_t>(count), core::GenericValue());

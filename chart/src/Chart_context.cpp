@@ -181,29 +181,29 @@ void Chart::recreateSubObjects() {
   m_props.Chart3DDepth.reset();
 
   core::Rect invalid;
-  setPlotAreaPlacement(0, true, &invalid, false);
-  setLegendAreaPlacement(0, true, &invalid, false);
-  setTitleAreaPlacement(0, true, &invalid, false);
+  setPlotAreaPlacement(0, SetOptions::notifying(&invalid));
+  setLegendAreaPlacement(0, SetOptions::notifying(&invalid));
+  setTitleAreaPlacement(0, SetOptions::notifying(&invalid));
 }
 
 // Area placements in the protocol form: no comparison and no undo.
 
-void Chart::applyAreaPlacement(int32_t area, int32_t mode, bool notify, core::Rect* outInvalid) {
+void Chart::applyAreaPlacement(int32_t area, int32_t mode, SetOptions options) {
   m_AreasLayout.setPlacementMode(area, mode);
   recalculate();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify) notifyChanged(outInvalid, true);
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify) notifyChanged(options.invalid, true);
 }
 
-void Chart::setTitleAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool) {
-  applyAreaPlacement(kAreaTitle, value, notify, outInvalid);
+void Chart::setTitleAreaPlacement(int32_t value, SetOptions options) {
+  applyAreaPlacement(kAreaTitle, value, options);
 }
-void Chart::setLegendAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool) {
-  applyAreaPlacement(kAreaLegend, value, notify, outInvalid);
+void Chart::setLegendAreaPlacement(int32_t value, SetOptions options) {
+  applyAreaPlacement(kAreaLegend, value, options);
 }
-void Chart::setPlotAreaPlacement(int32_t value, bool notify, core::Rect* outInvalid, bool) {
-  applyAreaPlacement(kAreaPlot, value, notify, outInvalid);
+void Chart::setPlotAreaPlacement(int32_t value, SetOptions options) {
+  applyAreaPlacement(kAreaPlot, value, options);
 }
 
 }  // namespace chart

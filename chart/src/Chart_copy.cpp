@@ -75,8 +75,8 @@ void Chart::copyFrom(IUnknown* source) {
   // The source's own counts fit the cell limit, but the new series count against this chart's
   // old point count may not: the old points go first then (their records are replaced anyway).
   if (int64_t{seriesCount} * m_StoredPointCount > kMaxValueCells)
-    setPointCount(0, false, &scratch, false, true, true, true, nullptr);
-  setSeriesCount(seriesCount, false, &scratch, false, true, true, true, nullptr);
+    setPointCount(0, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
+  setSeriesCount(seriesCount, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
   {
     SeriesData record;
     for (int32_t i = kSummarySeries; i < seriesCount; ++i) {
@@ -86,7 +86,7 @@ void Chart::copyFrom(IUnknown* source) {
   }
   setPointsDesign(src.getPointsDesign());
   const int32_t pointCount = src.getStoredPointCount();
-  setPointCount(pointCount, false, &scratch, false, true, true, true, nullptr);
+  setPointCount(pointCount, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
   for (int32_t j = 0; j < pointCount; ++j) {
     PointData record;
     src.getPointDataAt(j, record);
@@ -103,7 +103,7 @@ void Chart::copyFrom(IUnknown* source) {
   assigned(m_props.ChartType, src.getChartType(), true, true);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
   compared(m_props.LabelType, src.getLabelType(), true, true);
-  setLabelDelimiter(src.getLabelDelimiter(), false, &scratch, false);
+  setLabelDelimiter(src.getLabelDelimiter(), SetOptions::silent().reportingInto(&scratch));
   compared(m_props.LabelLocation, src.getLabelLocation(), true, true);
   assigned(m_props.LabelValueFormat, src.getLabelValueFormat(), true, true);
   assigned(m_props.LabelPercentFormat, src.getLabelPercentFormat(), true, true);
@@ -221,7 +221,7 @@ void Chart::copyFrom(IUnknown* source) {
     if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setBorderColor(borderColor);
     compared(m_props.BorderColor, borderColor, false, true);
   }
-  setBorder(src.getBorder(), false, &scratch, false);
+  setBorder(src.getBorder(), SetOptions::silent().reportingInto(&scratch));
   m_DataSourceName = src.getDataSourceName();
   m_ValuesNotStored = src.getValuesNotStored();
   m_ValuesPristine = src.getValuesPristine();
@@ -265,7 +265,7 @@ void Chart::copyFrom(IUnknown* source) {
     if (target) target->assignFrom(origin);
 
   auto copyScatterSetting = [&](int32_t& stored, int32_t value) {
-    if (storeIfChanged(stored, value)) applyPropertyChange(false, false, &scratch);
+    if (storeIfChanged(stored, value)) applyPropertyChange(SetOptions::silent().reportingInto(&scratch));
   };
   copyScatterSetting(m_props.PointsAxisValuesSource, src.getPointsAxisValuesSource());
   copyScatterSetting(m_props.PointsAxisSeries, src.getPointsAxisSeries());
@@ -282,12 +282,12 @@ void Chart::copyFrom(IUnknown* source) {
     const int32_t radius = src.getDonutChartInnerRadius();
     if (radius != m_props.DonutChartInnerRadius) {
       m_props.DonutChartInnerRadius = std::clamp(radius, kDonutRadiusMin, kDonutRadiusMax);
-      applyPropertyChange(false, false, &scratch);
+      applyPropertyChange(SetOptions::silent().reportingInto(&scratch));
     }
   }
-  setBeginAngle(optionalOf(src.getBeginAngle()), false, &scratch, false);
-  setEndAngle(optionalOf(src.getEndAngle()), false, &scratch, false);
-  setChart3DDepth(optionalOf(src.getChart3DDepth()), false, &scratch, false);
+  setBeginAngle(optionalOf(src.getBeginAngle()), SetOptions::silent().reportingInto(&scratch));
+  setEndAngle(optionalOf(src.getEndAngle()), SetOptions::silent().reportingInto(&scratch));
+  setChart3DDepth(optionalOf(src.getChart3DDepth()), SetOptions::silent().reportingInto(&scratch));
   copyTrendlineMap(src.getTrendlineMap());
 
   {

@@ -132,8 +132,8 @@ void Chart::syncSamplePointData(int64_t pointId) {
 }
 
 bool Chart::isLineSeries(int32_t series) const {
-  using namespace chart_type;
-  switch (m_props.ChartType) {
+  using enum ChartType;
+  switch (chartTypeOf(m_props.ChartType)) {
     case Line:
     case Step:
     case Stock:
@@ -254,13 +254,12 @@ ChartValueData* Chart::findValueCellByIds(int64_t seriesId, int64_t pointId) {
 }
 
 void Chart::setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                     const tql::WString& toolTip, bool toolTipFormatted, bool notify, core::Rect* outInvalid,
-                     bool skipRecalculation) {
+                     const tql::WString& toolTip, bool toolTipFormatted, SetOptions options, bool skipRecalculation) {
   if (series < 0 || series >= m_StoredSeriesCount || point < 0 || point >= m_StoredPointCount) return;
   ChartValueData* cell = ownValueCell(series, point);
   if (!cell) return;
   if (m_ValuesPristine) {
-    clearAllValues(notify, outInvalid, false);
+    clearAllValues(options);
     m_ValuesPristine = false;
   }
   cell->setValue(value);
@@ -270,12 +269,12 @@ void Chart::setValue(int32_t point, int32_t series, const core::Value& value, co
   else
     cell->setToolTipText(toolTip);
   if (!skipRecalculation) recalculate();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify && !skipRecalculation) notifyChanged(outInvalid, true);
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify && !skipRecalculation) notifyChanged(options.invalid, true);
   markChanged();
 }
 
-void Chart::clearAllValues(bool, core::Rect* outInvalid, bool) {
+void Chart::clearAllValues(SetOptions options) {
   for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
     for (ChartValueData& cell : m_SeriesList.edit(i).Values) {
       cell.Value = core::Value(core::Numeric(0));
@@ -283,7 +282,7 @@ void Chart::clearAllValues(bool, core::Rect* outInvalid, bool) {
       cell.HasNumber = true;
     }
   }
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
 }
 
 // Records and identifiers.

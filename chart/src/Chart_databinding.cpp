@@ -4,6 +4,7 @@
 // SeriesInRows), its cells the values and details, its title column and column titles the texts.
 
 #include "engine/ChartCollectionLimits.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/core/Format.h"
@@ -33,9 +34,6 @@ uint32_t advise(IUnknown* object, IUnknown* sink) {
   if (FAILED(point->Advise(sink, &cookie))) cookie = 0;
   return cookie;
 }
-
-/// Compatibility versions above this one give every loaded series and point a new identifier.
-constexpr int32_t kLastVersionKeepingLoadedIds = 80314;
 
 /// Refresh and updates stay suspended for the load and resume on every way out.
 class LoadSuspension {
@@ -105,7 +103,7 @@ void Chart::setHost(IUnknown* host) {
     // A failed advise is not reported: the binding stands, only the events are missing.
     m_sinkAdvised = true;
     m_hostBound = true;
-    reloadFromHost(true, true, compatibilityVersion() > kLastVersionKeepingLoadedIds);
+    reloadFromHost(true, true, compatibilityVersion() >= kVersion8_3_15);
   } else {
     m_hostBound = false;
     m_hostDataTitle = tql::WString();
@@ -152,9 +150,9 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
     auto sideCount = [&](bool series) { return series ? m_StoredSeriesCount : m_StoredPointCount; };
     auto setSideCount = [&](bool series, int32_t count) {
       if (series)
-        setSeriesCount(count, false, nullptr, false, true, true, false, nullptr);
+        setSeriesCount(count, CountOptions().deferring());
       else
-        setPointCount(count, false, nullptr, false, true, true, false, nullptr);
+        setPointCount(count, CountOptions().deferring());
     };
     auto setItemText = [&](bool series, int32_t index, const tql::WString& text) {
       if (series) {

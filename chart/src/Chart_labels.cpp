@@ -2,6 +2,7 @@
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Format.h"
@@ -36,7 +37,7 @@ void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sam
   record.Text = core::LocalWString(currentLanguage(), title);
 
   int32_t version = compatibilityVersion();
-  if (version <= 80309) {
+  if (version < kVersion8_3_10) {
     int32_t count = byPoint ? (sample ? m_SamplePointCount : *m_pointCountInUse)
                             : (sample ? m_SampleSeriesCount : *m_seriesCountInUse);
     core::Color color;
@@ -160,7 +161,7 @@ tql::WString Chart::formatValueLabel(int32_t labelType, const tql::WString& seri
   using namespace label_type;
   tql::WString language = currentLanguage();
   core::Numeric v = value;
-  if (compatibilityVersion() <= 80315 && valueFormat.getString(language).empty()) v = v.round(2);
+  if (compatibilityVersion() < kVersion8_3_16 && valueFormat.getString(language).empty()) v = v.round(2);
   core::Numeric p = percent;
   if (percentFormat.getString(language).empty()) p = p.round(2);
   bool hasPercent = !p.isZero();
@@ -260,7 +261,7 @@ tql::WString Chart::formatValueLabel(int32_t labelType, const tql::WString& seri
 
 namespace {
 
-// From 80315 on an empty format shows a zero as "0" rather than the platform's empty-format text.
+// From 8.3.15 on an empty format shows a zero as "0" rather than the platform's empty-format text.
 tql::WString formatNumericValue(const tql::WString& formatText, const core::Numeric& value) {
   if (formatText.empty() && value.isZero()) return tql::WString(u"0");
   return core::format(core::Value(value), formatText);
@@ -270,7 +271,7 @@ tql::WString formatNumericValue(const tql::WString& formatText, const core::Nume
 
 void Chart::formatLabelValue(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) {
   tql::WString text = format.selectString(currentLanguage());
-  if (compatibilityVersion() < 80315) {
+  if (compatibilityVersion() < kVersion8_3_15) {
     out = text.empty() ? value.toString() : core::format(core::Value(value), text);
     return;
   }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/ChartCustomModel.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "paint/PaintLayers.h"
@@ -23,8 +24,6 @@
 namespace chart {
 
 namespace {
-
-namespace ct = chart_type;
 
 constexpr std::size_t kLegendScrollBar = static_cast<std::size_t>(host::kScrollBarLegend);
 
@@ -44,8 +43,6 @@ com::ComPtr<grphcs::IGraphics> createLayerSurface(const core::Rect& rect, IUnkno
                                                     static_cast<float>(-static_cast<double>(rect.top))));
   return surface;
 }
-
-bool isScatterType(int32_t type) { return type == ct::Scatter || type == ct::Bubble; }
 
 }  // namespace
 
@@ -89,7 +86,8 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
         // Scatter and bubble charts are drawn by the scatter plot, which this build does not
         // have yet; the reference lines over the series belong to the annotations, not built
         // either.
-        if (!isScatterType(m_props.ChartType)) drawByChartType(surface.get(), monochrome);
+        if (!isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) drawByChartType(surface.get(), monochrome);
+
       }
       m_paintLayers[kLayerBody] = std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }

@@ -90,7 +90,7 @@ void Chart::getSeriesPaletteColorById(core::Color& out, int64_t seriesId) {
 void Chart::getSeriesPaletteColor(core::Color& out, int32_t series) {
   int32_t count = *m_seriesCountInUse;
   // With sizes from the next series only every second series is drawn.
-  if (m_props.ChartType == chart_type::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
   if (!paletteColor(series, count, isLineSeries(series), out)) out = emptyColor();
 }
 

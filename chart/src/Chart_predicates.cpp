@@ -17,15 +17,15 @@ bool resolveAnswer(TypeAnswer answer) { return answer == TypeAnswer::Yes; }
 }  // namespace
 
 bool Chart::isTypeInLineColumnPieScatterSet() {
-  return chart::isTypeInLineColumnPieScatterSet(getChartType(), compatibilityVersion());
+  return chart::isTypeInLineColumnPieScatterSet(chartTypeOf(getChartType()), compatibilityVersion());
 }
 
 bool Chart::isTypeInColumnBarScatterPieSetByVersion() {
-  return chart::isTypeInColumnBarScatterPieSetByVersion(getChartType(), compatibilityVersion());
+  return chart::isTypeInColumnBarScatterPieSetByVersion(chartTypeOf(getChartType()), compatibilityVersion());
 }
 
 bool Chart::typeSupportsSplines() {
-  const int32_t type = getChartType();
+  const ChartType type = chartTypeOf(getChartType());
   bool hasSeriesDrawnAsLine = false;
   if (chart::isColumnOrBarNonNormalizedType(type)) {
     // Without a calculation the stored series count bounds the walk; an index the data set in use
@@ -41,59 +41,62 @@ bool Chart::typeSupportsSplines() {
 bool Chart::isSplineUsed() { return typeSupportsSplines() && getSplineMode() != 0; }
 
 bool Chart::typeSupportsSemitransparency() {
-  return resolveAnswer(chart::typeSupportsSemitransparency(getChartType(), compatibilityVersion()));
+  return resolveAnswer(chart::typeSupportsSemitransparency(chartTypeOf(getChartType()), compatibilityVersion()));
 }
 
 bool Chart::isSemitransparencyUsed() { return typeSupportsSemitransparency() && getSemitransparencyMode() != 0; }
 
 bool Chart::isTypeCompatibleWith(int32_t chartType) {
-  return resolveAnswer(chart::isTypeCompatibleWith(getChartType(), chartType));
+  return resolveAnswer(chart::isTypeCompatibleWith(chartTypeOf(getChartType()), chartTypeOf(chartType)));
 }
 
-bool Chart::isStackedOrNormalizedColumnBarType() { return chart::isStackedOrNormalizedColumnBarType(getChartType()); }
+bool Chart::isStackedOrNormalizedColumnBarType() {
+  return chart::isStackedOrNormalizedColumnBarType(chartTypeOf(getChartType()));
+}
 
 bool Chart::isPieOrGaugeLikeType() {
   // Pie and Pie3D come from the answered type, Gauge from isGaugeType, which reads the stored one.
-  const int32_t type = getChartType();
-  if (type == chart_type::Pie || type == chart_type::Pie3D) return true;
+  if (chart::isPieType(chartTypeOf(getChartType()))) return true;
   if (isGaugeType()) return true;
   return resolveAnswer(TypeAnswer::AskRenderer);
 }
 
 bool Chart::rendererHasFilledShapes() { return resolveAnswer(TypeAnswer::AskRenderer); }
 
-bool Chart::isGaugeType() { return chart::isGaugeType(m_props.ChartType); }
+bool Chart::isGaugeType() { return chart::isGaugeType(chartTypeOf(m_props.ChartType)); }
 
-bool Chart::isRadarType2() { return chart::isRadarType(m_props.ChartType); }
+bool Chart::isRadarType2() { return chart::isRadarType(chartTypeOf(m_props.ChartType)); }
 
-bool Chart::isTypeInColumnBarGraphSurfaceSet() { return chart::isTypeInColumnBarGraphSurfaceSet(getChartType()); }
+bool Chart::isTypeInColumnBarGraphSurfaceSet() {
+  return chart::isTypeInColumnBarGraphSurfaceSet(chartTypeOf(getChartType()));
+}
 
-bool Chart::isAnyColumnOrBarType() { return chart::isColumnOrBarType(getChartType()); }
+bool Chart::isAnyColumnOrBarType() { return chart::isColumnOrBarType(chartTypeOf(getChartType())); }
 
 bool Chart::isTypeOutsideStackedNormalizedPieRadarSet() {
-  return chart::isTypeOutsideStackedNormalizedPieRadarSet(m_props.ChartType);
+  return chart::isTypeOutsideStackedNormalizedPieRadarSet(chartTypeOf(m_props.ChartType));
 }
 
 bool Chart::typeRendererSupportsFeature() {
-  return resolveAnswer(chart::typeRendererSupportsFeature(m_props.ChartType));
+  return resolveAnswer(chart::typeRendererSupportsFeature(chartTypeOf(m_props.ChartType)));
 }
 
-bool Chart::isSurfaceType() { return chart::isSurfaceType(m_props.ChartType); }
+bool Chart::isSurfaceType() { return chart::isSurfaceType(chartTypeOf(m_props.ChartType)); }
 
-bool Chart::isLineType() { return chart::isLineType(m_props.ChartType); }
+bool Chart::isLineType() { return chart::isLineType(chartTypeOf(m_props.ChartType)); }
 
-bool Chart::typeHasPointsScale() { return chart::typeHasPointsScale(getChartType()); }
+bool Chart::typeHasPointsScale() { return chart::typeHasPointsScale(chartTypeOf(getChartType())); }
 
-bool Chart::typeHasValuesScale() { return chart::typeHasValuesScale(getChartType()); }
+bool Chart::typeHasValuesScale() { return chart::typeHasValuesScale(chartTypeOf(getChartType())); }
 
 bool Chart::typeHasFilledShapes() {
-  TypeAnswer answer = chart::typeHasFilledShapes(getChartType());
+  TypeAnswer answer = chart::typeHasFilledShapes(chartTypeOf(getChartType()));
   // Through the interface, so that an aggregating object's answer counts.
   if (answer == TypeAnswer::AskRenderer) return rendererHasFilledShapes();
   return answer == TypeAnswer::Yes;
 }
 
-bool Chart::isFlatAxisType() { return chart::isFlatAxisType(getChartType(), compatibilityVersion()); }
+bool Chart::isFlatAxisType() { return chart::isFlatAxisType(chartTypeOf(getChartType()), compatibilityVersion()); }
 
 bool Chart::isFlatAxisType2() { return isFlatAxisType(); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
@@ -11,8 +12,6 @@ namespace chart {
 
 namespace {
 
-// Hosts up to this version place the title and the legend by coordinates when they are shown.
-constexpr int32_t kLastCoordinatePlacementVersion = 80311;
 constexpr int32_t kTitlePlacementByCoordinates = 1;
 constexpr int32_t kLegendPlacementByCoordinates = 5;
 constexpr int32_t kPlacementAutomatic = 0;
@@ -76,20 +75,19 @@ BorderInset insetOf(const core::KyBorderDescription& border) {
 
 }  // namespace
 
-void Chart::finishChange(uint32_t steps, bool recordUndo, bool notify, core::Rect* outInvalid,
-                         const core::Rect& invalid) {
+void Chart::finishChange(uint32_t steps, SetOptions options, const core::Rect& invalid) {
   using namespace change_step;
   if (steps & kRecalculate) recalculate();
-  if ((steps & kUndoAlways) || ((steps & kUndoOnRequest) && recordUndo)) {
+  if ((steps & kUndoAlways) || ((steps & kUndoOnRequest) && options.recordUndo)) {
     if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
   }
   if (steps & kMarkChanged) markChanged();
-  if ((steps & kInvalidRect) && outInvalid) *outInvalid = invalid;
-  if ((steps & kRedraw) && notify) notifyChanged(nullptr, true);
+  if ((steps & kInvalidRect) && options.invalid) *options.invalid = invalid;
+  if ((steps & kRedraw) && options.notify) notifyChanged(nullptr, true);
 }
 
-void Chart::applyPropertyChange(bool recordUndo, bool notify, core::Rect* outInvalid) {
-  finishChange(change_step::kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::applyPropertyChange(SetOptions options) {
+  finishChange(change_step::kAll, options, m_AreasLayout.bounds());
 }
 
 const core::Rect& Chart::areaRect(int32_t area) {
@@ -125,32 +123,30 @@ void Chart::applyAreaBorder(int32_t area) {
   if (area == kAreaPlot) recalculate();
 }
 
-void Chart::setChartType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setChartType(int32_t value, SetOptions options) {
   // Loading never renews the stamp: only a real, undoable change of type (or a chart that never
   // had a stamp) starts the animations and cached renderings afresh.
-  if (recordUndo && (m_props.ChartType != value || m_ResetStamp == 0)) renewResetStamp();
+  if (options.recordUndo && (m_props.ChartType != value || m_ResetStamp == 0)) renewResetStamp();
   m_props.ChartType = value;
-  if (notify && recordUndo) applyAutoTransposition();
-  applyPropertyChange(recordUndo, notify, outInvalid);
+  if (options.notify && options.recordUndo) applyAutoTransposition();
+  applyPropertyChange(options);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
 }
 
-void Chart::setShowTitle(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setShowTitle(bool value, SetOptions options) {
   int32_t placement = kTitlePlacementNone;
   if (value)
-    placement = compatibilityVersion() <= kLastCoordinatePlacementVersion ? kTitlePlacementByCoordinates
-                                                                          : kPlacementAutomatic;
+    placement = compatibilityVersion() < kVersion8_3_12 ? kTitlePlacementByCoordinates : kPlacementAutomatic;
   m_AreasLayout.setPlacementMode(kAreaTitle, placement);
-  finishChange(change_step::kNoRecalculate, recordUndo, notify, outInvalid, areaRect(kAreaTitle));
+  finishChange(change_step::kNoRecalculate, options, areaRect(kAreaTitle));
 }
 
-void Chart::setShowLegend(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setShowLegend(bool value, SetOptions options) {
   int32_t placement = kLegendPlacementNone;
   if (value)
-    placement = compatibilityVersion() <= kLastCoordinatePlacementVersion ? kLegendPlacementByCoordinates
-                                                                          : kPlacementAutomatic;
+    placement = compatibilityVersion() < kVersion8_3_12 ? kLegendPlacementByCoordinates : kPlacementAutomatic;
   m_AreasLayout.setPlacementMode(kAreaLegend, placement);
-  finishChange(change_step::kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(change_step::kNoRecalculate, options, m_AreasLayout.bounds());
 }
 
 // Operations of the main interface on the change machinery.

@@ -115,8 +115,9 @@ void Chart::markPointReferenceLine(uint32_t point, IUnknown* line) {
 }
 
 void Chart::applyPointReferenceMarks() {
-  const int32_t type = getChartType();
-  if (type == chart_type::Scatter || type == chart_type::Bubble) {
+  const ChartType type = chartTypeOf(getChartType());
+  if (isScatterOrBubbleType(type)) {
+
     calculator().classifyPointValues();
     if (ScatterDataModel* model = scatterDataModel()) {
       model->rebuild();

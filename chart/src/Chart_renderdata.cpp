@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "platform/core/Exception.h"
@@ -15,8 +16,6 @@ namespace chart {
 
 namespace {
 
-bool isStockType(int32_t type) { return type == chart_type::Stock || type == chart_type::OpenHighLowClose; }
-bool isScatterType(int32_t type) { return type == chart_type::Scatter || type == chart_type::Bubble; }
 
 }  // namespace
 
@@ -34,7 +33,7 @@ bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
                                       double& y) {
   if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON) return false;
   y = value.toDouble();
-  if (isScatterType(m_props.ChartType))
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
     notImplemented("getPlotCoordinatesOfValue of scatter and bubble charts (the scatter plot's axis values)");
   if (!useAxisValues) {
     x = static_cast<double>(point) + 1.0;
@@ -48,11 +47,11 @@ bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
 }
 
 double Chart::pointsAxisValueAt(bool useAxisValues, double position) {
-  if (isScatterType(m_props.ChartType))
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
     notImplemented("pointsAxisValueAt of scatter and bubble charts (the scatter plot's X-scale origin)");
   if (!useAxisValues) return position + 1.0;
   int32_t count = pointCountInUse();
-  if (isStockType(m_props.ChartType)) count /= 4;
+  if (isStockType(chartTypeOf(m_props.ChartType))) count /= 4;
   if (count < 2) return 0.0;
   int32_t index = 0;
   if (!(position > 0.0))

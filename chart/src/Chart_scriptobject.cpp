@@ -82,7 +82,7 @@ com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
   }
   const int32_t index = m_StoredPointCount;
   core::Rect invalid;
-  setPointCount(index + 1, true, &invalid, true, false, false, false, nullptr);
+  setPointCount(index + 1, SetOptions::undoable(&invalid));
   if (index >= m_StoredPointCount || !m_PointList.contains(index)) return nullptr;
 
   PointData record;
@@ -105,7 +105,7 @@ com::ComPtr<core::IContext> Chart::setSeries(const core::GenericValue& value) {
   }
   const int32_t index = m_StoredSeriesCount;
   core::Rect invalid;
-  setSeriesCount(index + 1, true, &invalid, true, false, false, false, nullptr);
+  setSeriesCount(index + 1, SetOptions::undoable(&invalid));
   if (index >= m_StoredSeriesCount || !m_SeriesList.contains(index)) return nullptr;
 
   SeriesData record;

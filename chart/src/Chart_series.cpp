@@ -53,17 +53,17 @@ std::unique_ptr<SeriesData> Chart::makeNewSeries(int32_t index, int64_t id) {
   return record;
 }
 
-void Chart::setSeriesCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo,
-                           bool noAutoTransposition, bool silent, bool idsRestored, const int64_t* id) {
+void Chart::setSeriesCount(int32_t count, CountOptions options) {
   checkCollectionCount(count, m_StoredPointCount);
-  if (id && count > m_StoredSeriesCount) checkIdUnused(*id, true);
+  if (options.id && count > m_StoredSeriesCount) checkIdUnused(*options.id, true);
   if (count != m_StoredSeriesCount) {
     const int32_t oldCount = m_StoredSeriesCount;
     // New records are complete before the list changes, so a failed allocation leaves it as it was.
     std::vector<std::unique_ptr<SeriesData>> added;
     int64_t counter = m_NextSeriesId;
     for (int32_t i = oldCount; i < count; ++i)
-      added.push_back(makeNewSeries(i, newEntryId(counter, idsRestored, id, i - oldCount + 1, i == count - 1)));
+      added.push_back(
+          makeNewSeries(i, newEntryId(counter, options.idsRestored, options.id, i - oldCount + 1, i == count - 1)));
     m_NextSeriesId = counter;
     if (count < oldCount) m_SeriesList.resize(count);
     for (std::unique_ptr<SeriesData>& record : added) m_SeriesList.append(std::move(record));
@@ -72,21 +72,21 @@ void Chart::setSeriesCount(int32_t count, bool notify, core::Rect* outInvalid, b
     m_props.CurrentSeries = count - 1;
     if (m_ActiveSeries >= count) m_ActiveSeries = count > 0 ? count - 1 : 0;
 
-    if (!noAutoTransposition && !silent && !idsRestored) applyAutoTransposition();
+    if (options.autoTransposition && !options.deferred && !options.idsRestored) applyAutoTransposition();
     refreshSampleData(true);
-    if (!silent) recalculate();
+    if (!options.deferred) recalculate();
   }
-  if (recordUndo && !silent) recordHostUndo();
+  if (options.report.recordUndo && !options.deferred) recordHostUndo();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify && !silent) repaintAfterChange();
+  if (options.report.invalid) *options.report.invalid = m_AreasLayout.bounds();
+  if (options.report.notify && !options.deferred) repaintAfterChange();
 }
 
-void Chart::insertSeries(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id) {
+void Chart::insertSeries(int32_t index, SetOptions options, const int64_t* id) {
   checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_StoredPointCount);
   if (id) checkIdUnused(*id, true);
   if (index >= m_StoredSeriesCount) {
-    setSeriesCount(index + 1, notify, outInvalid, false, false, false, false, id);
+    setSeriesCount(index + 1, CountOptions(options).withId(id));
     return;
   }
   int64_t counter = m_NextSeriesId;
@@ -98,11 +98,11 @@ void Chart::insertSeries(int32_t index, bool notify, core::Rect* outInvalid, con
   refreshSampleData(true);
   recalculate();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify) repaintAfterChange();
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify) repaintAfterChange();
 }
 
-void Chart::deleteSeries(int32_t index, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::deleteSeries(int32_t index, SetOptions options) {
   checkCollectionIndex(index, m_StoredSeriesCount, true);
   m_SeriesList.erase(index);
   const int32_t count = --m_StoredSeriesCount;
@@ -110,46 +110,46 @@ void Chart::deleteSeries(int32_t index, bool notify, core::Rect* outInvalid, boo
   if (m_props.CurrentSeries >= count) m_props.CurrentSeries = count > 0 ? 0 : -1;
   if (m_ActiveSeries >= count) m_ActiveSeries = 0;
 
-  if (notify && recordUndo) applyAutoTransposition();
+  if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(true);
   recalculate();
-  if (recordUndo) recordHostUndo();
+  if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify) repaintAfterChange();
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify) repaintAfterChange();
 }
 
-void Chart::moveSeries(int32_t from, int32_t to, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::moveSeries(int32_t from, int32_t to, SetOptions options) {
   checkCollectionIndex(from, m_StoredSeriesCount, true);
   checkCollectionIndex(to, m_StoredSeriesCount, true);
   // The record travels whole: attributes, identifier, value cells and resolved colour.
   m_SeriesList.insert(to, m_SeriesList.take(from));
 
-  if (notify && recordUndo) applyAutoTransposition();
+  if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(true);
   recalculate();
-  if (recordUndo) recordHostUndo();
+  if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify) repaintAfterChange();
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify) repaintAfterChange();
 }
 
 void Chart::clear() {
   renewResetStamp();
   m_trendlines.clear();
   core::Rect invalid;
-  setSeriesCount(0, false, &invalid, true, false, false, false, nullptr);
-  setPointCount(0, true, &invalid, true, false, false, false, nullptr);
+  setSeriesCount(0, SetOptions::silent().reportingInto(&invalid).recordingUndo());
+  setPointCount(0, SetOptions::undoable(&invalid));
 }
 
 void Chart::setSeriesCountNotify(int32_t count) {
   core::Rect invalid;
-  setSeriesCount(count, true, &invalid, false, false, false, false, nullptr);
+  setSeriesCount(count, SetOptions::notifying(&invalid));
 }
 
 void Chart::setSeriesCountQuiet(int32_t count) {
   core::Rect invalid;
-  setSeriesCount(count, false, &invalid, false, true, true, false, nullptr);
+  setSeriesCount(count, CountOptions(SetOptions::silent().reportingInto(&invalid)).deferring());
 }
 
 }  // namespace chart

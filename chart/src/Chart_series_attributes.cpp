@@ -180,7 +180,8 @@ void Chart::setSeriesColorQuiet(int32_t series, const core::Color& color) {
 void Chart::setValueQuiet(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                           const tql::WString& toolTip, bool toolTipFormatted) {
   core::Rect invalid;
-  setValue(point, series, value, details, toolTip, toolTipFormatted, false, &invalid, true);
+  setValue(point, series, value, details, toolTip, toolTipFormatted, SetOptions::silent().reportingInto(&invalid),
+           true);
 }
 
 void Chart::getSeriesInfo(int32_t series, SeriesInfo& out) {

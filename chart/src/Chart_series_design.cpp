@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 
 // The design switches of series and points: whether the chart keeps its own records or takes
@@ -6,15 +7,10 @@
 
 namespace chart {
 
-namespace {
-/// Hosts up to this version only store the switch.
-constexpr int32_t kLastPlainDesignSwitchVersion = 80309;
-}  // namespace
-
 void Chart::setSeriesDesign(bool value) {
   if (value == m_SeriesDesign) return;
   m_SeriesDesign = value;
-  const bool old = compatibilityVersion() <= kLastPlainDesignSwitchVersion;
+  const bool old = compatibilityVersion() < kVersion8_3_10;
   if (!getSeriesDesign() && !old) {
     for (int32_t i = kSummarySeries; i < m_StoredSeriesCount; ++i) {
       SeriesData fresh;
@@ -45,7 +41,7 @@ void Chart::setSeriesDesign(bool value) {
 void Chart::setPointsDesign(bool value) {
   if (value == m_PointsDesign) return;
   m_PointsDesign = value;
-  const bool old = compatibilityVersion() <= kLastPlainDesignSwitchVersion;
+  const bool old = compatibilityVersion() < kVersion8_3_10;
   if (!getPointsDesign() && !old) {
     for (int32_t j = 0; j < m_StoredPointCount && m_PointList.contains(j); ++j) {
       // The identifier stays: every point at 0 would make lookups, the change log and the

@@ -33,16 +33,16 @@ std::unique_ptr<PointData> Chart::makeNewPoint(int32_t index, int64_t id) {
   return record;
 }
 
-void Chart::setPointCount(int32_t count, bool notify, core::Rect* outInvalid, bool recordUndo,
-                          bool noAutoTransposition, bool silent, bool idsRestored, const int64_t* id) {
+void Chart::setPointCount(int32_t count, CountOptions options) {
   checkCollectionCount(count, m_StoredSeriesCount);
-  if (id && count > m_StoredPointCount) checkIdUnused(*id, false);
+  if (options.id && count > m_StoredPointCount) checkIdUnused(*options.id, false);
   if (count != m_StoredPointCount) {
     const int32_t oldCount = m_StoredPointCount;
     std::vector<std::unique_ptr<PointData>> added;
     int64_t counter = m_NextPointId;
     for (int32_t j = oldCount; j < count; ++j)
-      added.push_back(makeNewPoint(j, newEntryId(counter, idsRestored, id, j - oldCount + 1, j == count - 1)));
+      added.push_back(
+          makeNewPoint(j, newEntryId(counter, options.idsRestored, options.id, j - oldCount + 1, j == count - 1)));
     // Reserve every cell vector first: a failed allocation then happens before any series changed.
     // The growth is geometric, so that adding point after point moves each cell a bounded number
     // of times.
@@ -66,21 +66,21 @@ void Chart::setPointCount(int32_t count, bool notify, core::Rect* outInvalid, bo
     m_props.CurrentPoint = count > 0 ? count - 1 : 0;
     if (m_ActivePoint >= count) m_ActivePoint = count > 0 ? count - 1 : 0;
 
-    if (!noAutoTransposition && !silent && !idsRestored) applyAutoTransposition();
+    if (options.autoTransposition && !options.deferred && !options.idsRestored) applyAutoTransposition();
     refreshSampleData(false);
-    if (!silent) recalculate();
+    if (!options.deferred) recalculate();
   }
-  if (recordUndo && !silent) recordHostUndo();
+  if (options.report.recordUndo && !options.deferred) recordHostUndo();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify && !silent) repaintAfterChange();
+  if (options.report.invalid) *options.report.invalid = m_AreasLayout.bounds();
+  if (options.report.notify && !options.deferred) repaintAfterChange();
 }
 
-void Chart::insertPoint(int32_t index, bool notify, core::Rect* outInvalid, const int64_t* id) {
+void Chart::insertPoint(int32_t index, SetOptions options, const int64_t* id) {
   checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_StoredSeriesCount);
   if (id) checkIdUnused(*id, false);
   if (index >= m_StoredPointCount) {
-    setPointCount(index + 1, notify, outInvalid, false, false, false, false, id);
+    setPointCount(index + 1, CountOptions(options).withId(id));
     return;
   }
   const std::size_t needed = static_cast<std::size_t>(m_StoredPointCount) + 1;
@@ -108,11 +108,11 @@ void Chart::insertPoint(int32_t index, bool notify, core::Rect* outInvalid, cons
   refreshSampleData(false);
   recalculate();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify) repaintAfterChange();
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify) repaintAfterChange();
 }
 
-void Chart::deletePoint(int32_t index, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::deletePoint(int32_t index, SetOptions options) {
   checkCollectionIndex(index, m_StoredPointCount, false);
   m_PointList.erase(index);
   const int32_t count = --m_StoredPointCount;
@@ -127,16 +127,16 @@ void Chart::deletePoint(int32_t index, bool notify, core::Rect* outInvalid, bool
   if (m_props.CurrentPoint >= count) m_props.CurrentPoint = 0;
   if (m_ActivePoint >= count) m_ActivePoint = 0;
 
-  if (notify && recordUndo) applyAutoTransposition();
+  if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(false);
   recalculate();
-  if (recordUndo) recordHostUndo();
+  if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify) repaintAfterChange();
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify) repaintAfterChange();
 }
 
-void Chart::movePoint(int32_t from, int32_t to, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::movePoint(int32_t from, int32_t to, SetOptions options) {
   checkCollectionIndex(from, m_StoredPointCount, false);
   checkCollectionIndex(to, m_StoredPointCount, false);
   m_PointList.insert(to, m_PointList.take(from));
@@ -157,23 +157,23 @@ void Chart::movePoint(int32_t from, int32_t to, bool notify, core::Rect* outInva
       std::rotate(cells.begin() + target, cells.begin() + source, cells.begin() + source + 1);
   }
 
-  if (notify && recordUndo) applyAutoTransposition();
+  if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(false);
   recalculate();
-  if (recordUndo) recordHostUndo();
+  if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify) repaintAfterChange();
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify) repaintAfterChange();
 }
 
 void Chart::setPointCountNotify(int32_t count) {
   core::Rect invalid;
-  setPointCount(count, true, &invalid, false, false, false, false, nullptr);
+  setPointCount(count, SetOptions::notifying(&invalid));
 }
 
 void Chart::setPointCountQuiet(int32_t count) {
   core::Rect invalid;
-  setPointCount(count, false, &invalid, false, true, true, false, nullptr);
+  setPointCount(count, CountOptions(SetOptions::silent().reportingInto(&invalid)).deferring());
 }
 
 }  // namespace chart

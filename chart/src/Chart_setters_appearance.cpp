@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartTypePredicates.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -11,10 +12,6 @@ namespace chart {
 namespace {
 
 using namespace change_step;
-
-// Orientation matters for drawing only to the types drawn in depth: BarGraph to ShadedSurface and
-// Honeycomb.
-bool isOrientationDrawn(int32_t chartType) { return (chartType >= 16 && chartType <= 25) || chartType == 32; }
 
 // Percent of transparency as the alpha of the drawing target; negative above 100 percent.
 int64_t alphaOfPercent(uint32_t percent) {
@@ -26,209 +23,207 @@ int64_t alphaOfPercent(uint32_t percent) {
 
 // Value labels: the whole sequence on the chart rectangle.
 
-void Chart::setLabelType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.LabelType, value)) finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::setLabelType(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.LabelType, value)) finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.LabelFont, value)) finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::setLabelFont(const core::Font& value, SetOptions options) {
+  if (storeIfChanged(m_props.LabelFont, value)) finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setTransparentLabel(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setTransparentLabel(bool value, SetOptions options) {
   if (storeIfChanged(m_props.TransparentLabel, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setLabelBackColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.LabelBackColor, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setLabelBorder(const core::KyBorder& value, SetOptions options) {
   if (storeIfChanged(m_props.LabelBorder, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setLabelBorderColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.LabelBorderColor, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelDelimiter(const tql::WString& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setLabelDelimiter(const tql::WString& value, SetOptions options) {
   if (storeIfChanged(m_props.LabelDelimiter, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelLocation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setLabelLocation(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.LabelLocation, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelValueFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setLabelValueFormat(const core::LocalWString& value, SetOptions options) {
   m_props.LabelValueFormat = value;
-  finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelPercentFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid,
-                                  bool recordUndo) {
+void Chart::setLabelPercentFormat(const core::LocalWString& value, SetOptions options) {
   m_props.LabelPercentFormat = value;
-  finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setLabelTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setLabelTextColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.LabelTextColor, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
 
-void Chart::setOrientation(int32_t value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setOrientation(int32_t value, SetOptions options) {
   if (!storeIfChanged(m_props.Orientation, value)) return;
-  finishChange(kRecalculate | kInvalidRect, false, false, outInvalid, m_AreasLayout.bounds());
-  if (notify && isOrientationDrawn(m_props.ChartType)) notifyChanged(nullptr, true);
+  finishChange(kRecalculate | kInvalidRect, SetOptions::silent().reportingInto(options.invalid),
+               m_AreasLayout.bounds());
+  // Orientation matters for drawing only to the types drawn in depth.
+  if (options.notify && isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
 }
 
-void Chart::setTitleText(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setTitleText(const core::LocalWString& value, SetOptions options) {
   m_props.TitleText = value;
-  finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
 
 // The chart's own frame: the host extension hears of it first, since it may draw the frame itself.
 
-void Chart::setTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setTransparent(bool value, SetOptions options) {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setTransparent(value);
   if (storeIfChanged(m_props.Transparent, value))
-    finishChange(kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
-void Chart::setBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.BackColor, value)) return;
   // A transparent chart shows no background of its own: nothing to repaint.
-  finishChange(kNoRecalculateNoUndo, false, notify && !m_props.Transparent, outInvalid, m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.Transparent), m_AreasLayout.bounds());
 }
-void Chart::setBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setBorder(const core::KyBorder& value, SetOptions options) {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setBorder(value);
   if (!storeIfChanged(m_props.Border, value)) return;
-  finishChange(kNoRecalculateNoUndo, false, notify && !m_props.Transparent, outInvalid, m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.Transparent), m_AreasLayout.bounds());
 }
-void Chart::setBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setBorderColor(const core::Color& value, SetOptions options) {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setBorderColor(value);
   if (storeIfChanged(m_props.BorderColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoRecalculateNoUndo, options, m_AreasLayout.bounds());
 }
 
 // Title area.
 
-void Chart::setTitleAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setTitleAreaTransparent(bool value, SetOptions options) {
   if (storeIfChanged(m_props.TitleAreaTransparent, value))
-    finishChange(kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
-void Chart::setTitleAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setTitleAreaBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
-  finishChange(kNoRecalculateNoUndo, false, notify && !m_props.TitleAreaTransparent, outInvalid,
-               m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.TitleAreaTransparent), m_AreasLayout.bounds());
 }
-void Chart::setTitleAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setTitleAreaBorder(const core::KyBorder& value, SetOptions options) {
   if (!storeIfChanged(m_props.TitleAreaBorder, value)) return;
   applyAreaBorder(kAreaTitle);
-  finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setTitleAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setTitleAreaBorderColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.TitleAreaBorderColor, value)) return;
-  finishChange(kNoRecalculateNoUndo, false, notify && getShowTitle(), outInvalid, areaRect(kAreaTitle));
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(getShowTitle()), areaRect(kAreaTitle));
 }
-void Chart::setTitleAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setTitleAreaTextColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.TitleAreaTextColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaTitle));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaTitle));
 }
-void Chart::setTitleAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setTitleAreaFont(const core::Font& value, SetOptions options) {
   if (storeIfChanged(m_props.TitleAreaFont, value))
-    finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
 
 // Legend area.
 
-void Chart::setLegendAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setLegendAreaTransparent(bool value, SetOptions options) {
   if (storeIfChanged(m_props.LegendAreaTransparent, value))
-    finishChange(kNoRecalculate, recordUndo, notify, outInvalid, areaRect(kAreaLegend));
+    finishChange(kNoRecalculate, options, areaRect(kAreaLegend));
 }
-void Chart::setLegendAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setLegendAreaBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
-  finishChange(kNoRecalculateNoUndo, false, notify && !m_props.LegendAreaTransparent, outInvalid,
-               areaRect(kAreaLegend));
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.LegendAreaTransparent), areaRect(kAreaLegend));
 }
-void Chart::setLegendAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setLegendAreaBorder(const core::KyBorder& value, SetOptions options) {
   if (!storeIfChanged(m_props.LegendAreaBorder, value)) return;
   applyAreaBorder(kAreaLegend);
-  finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setLegendAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setLegendAreaBorderColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.LegendAreaBorderColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaLegend));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaLegend));
 }
-void Chart::setLegendAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setLegendAreaTextColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.LegendAreaTextColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaLegend));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaLegend));
 }
-void Chart::setLegendAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setLegendAreaFont(const core::Font& value, SetOptions options) {
   if (storeIfChanged(m_props.LegendAreaFont, value))
-    finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
 
 // Plot area.
 
-void Chart::setPlotAreaBorder(const core::KyBorder& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setPlotAreaBorder(const core::KyBorder& value, SetOptions options) {
   if (!storeIfChanged(m_props.PlotAreaBorder, value)) return;
   applyAreaBorder(kAreaPlot);
-  finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setPlotAreaBorderColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setPlotAreaBorderColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.PlotAreaBorderColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setPlotAreaTextColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setPlotAreaTextColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.PlotAreaTextColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setPlotAreaFont(const core::Font& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setPlotAreaFont(const core::Font& value, SetOptions options) {
   if (storeIfChanged(m_props.PlotAreaFont, value))
-    finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
 
 // Scale, smoothing and semitransparency.
 
-void Chart::setShowScale(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.ShowScale, value)) finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::setShowScale(bool value, SetOptions options) {
+  if (storeIfChanged(m_props.ShowScale, value)) finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setSplineMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setSplineMode(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.SplineMode, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setSplineStrain(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setSplineStrain(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.SplineStrain, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setSemitransparencyMode(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setSemitransparencyMode(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.SemitransparencyMode, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setSemitransparencyPercent(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setSemitransparencyPercent(uint32_t percent, SetOptions options) {
   int64_t alpha = alphaOfPercent(percent);
   if (alpha < 0) return;
   if (storeIfChanged(m_props.SemitransparencyAlpha, static_cast<int32_t>(alpha)))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
 
 // Design-time state.
 
-void Chart::setSeriesInRows(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setSeriesInRows(bool value, SetOptions options) {
   if (!storeIfChanged(m_SeriesInRowsRaw, value)) return;
   // Rows and columns swap roles: a bound chart refills its series and points.
   if (m_hostBound) reloadFromHost(true, true, false);
-  finishChange(kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
 
-void Chart::setCurrentSeries(int32_t value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setCurrentSeries(int32_t value, SetOptions options) {
   if (!storeIfChanged(m_props.CurrentSeries, value)) return;
   if (m_props.CurrentSeries >= m_StoredSeriesCount)
     m_props.CurrentSeries = m_StoredSeriesCount > 0 ? m_StoredSeriesCount - 1 : -1;
-  finishChange(kUndoAlways | kInvalidRect | kRedraw, false, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kUndoAlways | kInvalidRect | kRedraw, options, m_AreasLayout.bounds());
 }
 
-void Chart::setCurrentPoint(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setCurrentPoint(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.CurrentPoint, value))
-    finishChange(kUndoOnRequest | kInvalidRect | kRedraw, recordUndo, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kUndoOnRequest | kInvalidRect | kRedraw, options, areaRect(kAreaPlot));
 }
 
-void Chart::setSeriesText(int32_t series, const core::LocalWString& text, bool notify, core::Rect* outInvalid,
-                          bool recordUndo, bool quiet) {
+void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options, bool quiet) {
   // The own data is written whatever data set is shown: the sample data follows through
   // setSeriesData. An index that names no own series leaves the chart as it was.
   if (series != kSummarySeries && (series < 0 || series >= m_StoredSeriesCount || !m_SeriesList.contains(series)))
@@ -240,11 +235,10 @@ void Chart::setSeriesText(int32_t series, const core::LocalWString& text, bool n
   setSeriesData(series, record, !quiet);
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;
-  finishChange(steps, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(steps, options, m_AreasLayout.bounds());
 }
 
-void Chart::setPointText(int32_t point, const core::LocalWString& text, bool notify, core::Rect* outInvalid,
-                         bool recordUndo, bool quiet) {
+void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptions options, bool quiet) {
   if (point < 0 || point >= m_StoredPointCount || !m_PointList.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);
@@ -253,7 +247,7 @@ void Chart::setPointText(int32_t point, const core::LocalWString& text, bool not
   setPointData(point, record, !quiet);
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;
-  finishChange(steps, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(steps, options, m_AreasLayout.bounds());
 }
 
 bool Chart::setDataSourceName(const tql::WString& name, bool detachFlag) {
@@ -285,13 +279,13 @@ bool Chart::setDataSourceName(const tql::WString& name, bool detachFlag) {
   return true;
 }
 
-void Chart::setAutoSeriesSeparation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setAutoSeriesSeparation(int32_t value, SetOptions options) {
   m_props.AutoSeriesSeparation = value;
-  finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setHideBaseValue(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setHideBaseValue(bool value, SetOptions options) {
   m_props.HideBaseValue = value;
-  finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kAll, options, m_AreasLayout.bounds());
 }
 
 }  // namespace chart

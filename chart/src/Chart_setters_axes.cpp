@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/ScatterAxisContext.h"
 #include "platform/host/ChartHostExtension.h"
@@ -46,21 +47,21 @@ bool copyAxis(IChartAxis* target, IUnknown* source) {
 
 // Bounds of the values axis in the protocol form.
 
-void Chart::setMaxValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setMaxValue(const core::Numeric& value, SetOptions options) {
   if (m_ValuesAxis) m_ValuesAxis->setMaxValue(core::GenericValue(core::Value(value)));
   // A bound is never compared: the axis may keep it in another representation than it was given.
-  finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kAll, options, m_AreasLayout.bounds());
 }
 
-void Chart::setMinValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setMinValue(const core::Numeric& value, SetOptions options) {
   if (m_ValuesAxis) m_ValuesAxis->setMinValue(core::GenericValue(core::Value(value)));
-  finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kAll, options, m_AreasLayout.bounds());
 }
 
-void Chart::setBaseValue(const core::Numeric& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setBaseValue(const core::Numeric& value, SetOptions options) {
   if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
   m_ValuesAxis->setBaseValue(value);
-  finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+  finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
 
 bool Chart::getAutoMaxValue(bool* out) {
@@ -75,19 +76,21 @@ bool Chart::getAutoMinValue(bool* out) {
 void Chart::setBaseValueNotify(const core::Numeric& value) {
   if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
   m_ValuesAxis->setBaseValue(value);
-  finishChange(kRecalculate | kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 
 void Chart::setMaxValueDetectionMethod(int32_t method) {
   if (!m_ValuesAxis || m_ValuesAxis->getMaxValueDetectionMethod() == method) return;
   m_ValuesAxis->setMaxValueDetectionMethod(method);
-  finishChange(kRecalculate | kUndoAlways | kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kRecalculate | kUndoAlways | kMarkChanged | kRedraw, SetOptions::notifying(nullptr),
+               m_AreasLayout.bounds());
 }
 
 void Chart::setMinValueDetectionMethod(int32_t method) {
   if (!m_ValuesAxis || m_ValuesAxis->getMinValueDetectionMethod() == method) return;
   m_ValuesAxis->setMinValueDetectionMethod(method);
-  finishChange(kRecalculate | kUndoAlways | kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kRecalculate | kUndoAlways | kMarkChanged | kRedraw, SetOptions::notifying(nullptr),
+               m_AreasLayout.bounds());
 }
 
 void Chart::setAutoMaxValue(bool value) {
@@ -99,11 +102,11 @@ void Chart::setAutoMinValue(bool value) {
 
 void Chart::setMaxValueNotify(const core::Numeric& value) {
   core::Rect scratch;
-  setMaxValue(value, true, &scratch, false);
+  setMaxValue(value, SetOptions::notifying(&scratch));
 }
 void Chart::setMinValueNotify(const core::Numeric& value) {
   core::Rect scratch;
-  setMinValue(value, true, &scratch, false);
+  setMinValue(value, SetOptions::notifying(&scratch));
 }
 
 // The chart's three axes take over the settings of another axis.
@@ -118,40 +121,40 @@ void Chart::setPointsAxisMaxValueDetectionMethod(int32_t method) {
   if (!m_PointsAxis || m_PointsAxis->getMaxValueDetectionMethod() == method) return;
   m_PointsAxis->setMaxValueDetectionMethod(method);
   core::Rect scratch;
-  applyPropertyChange(true, true, &scratch);
+  applyPropertyChange(SetOptions::undoable(&scratch));
 }
 
 void Chart::setPointsAxisMinValueDetectionMethod(int32_t method) {
   if (!m_PointsAxis || m_PointsAxis->getMinValueDetectionMethod() == method) return;
   m_PointsAxis->setMinValueDetectionMethod(method);
   core::Rect scratch;
-  applyPropertyChange(true, true, &scratch);
+  applyPropertyChange(SetOptions::undoable(&scratch));
 }
 
 void Chart::setPointsAxisBaseValue(const core::Numeric& value) {
   if (!m_PointsAxis || sameSetting(m_PointsAxis->getBaseValue(), value)) return;
   m_PointsAxis->setBaseValue(value);
   core::Rect scratch;
-  applyPropertyChange(true, true, &scratch);
+  applyPropertyChange(SetOptions::undoable(&scratch));
 }
 
 bool Chart::setPointsAxisMaxValue(const core::Value& value) {
   if (!m_PointsAxis || !m_PointsAxis->setMaxValue(core::GenericValue(value))) return false;
   core::Rect scratch;
-  applyPropertyChange(false, true, &scratch);
+  applyPropertyChange(SetOptions::notifying(&scratch));
   return true;
 }
 
 bool Chart::setPointsAxisMinValue(const core::Value& value) {
   if (!m_PointsAxis || !m_PointsAxis->setMinValue(core::GenericValue(value))) return false;
   core::Rect scratch;
-  applyPropertyChange(false, true, &scratch);
+  applyPropertyChange(SetOptions::notifying(&scratch));
   return true;
 }
 
 bool Chart::isPointsAxisCategorical() {
-  using namespace chart_type;
-  int32_t type = getChartType();
+  using enum ChartType;
+  ChartType type = chartTypeOf(getChartType());
   switch (type) {
     case Line:
     case Step:
@@ -171,7 +174,8 @@ bool Chart::isPointsAxisCategorical() {
       // Categorical while the points-axis values are neither dates nor numbers.
       return !m_ScatterAxisContext || m_ScatterAxisContext->isPointsAxisCategorical();
     default:
-      return type >= Column && type <= StackedBar3D;
+      return isColumnOrBarNonNormalizedType(type);
+
   }
 }
 
@@ -179,59 +183,59 @@ bool Chart::isPointsAxisCategorical() {
 
 void Chart::setPointsAxisValuesSource(int32_t value) {
   core::Rect scratch;
-  setPointsAxisValuesSource(value, true, &scratch, true);
+  setPointsAxisValuesSource(value, SetOptions::undoable(&scratch));
 }
 void Chart::setPointsAxisSeries(int32_t value) {
   core::Rect scratch;
-  setPointsAxisSeries(value, true, &scratch, false);
+  setPointsAxisSeries(value, SetOptions::notifying(&scratch));
 }
 void Chart::setBubbleSizeValueSource(int32_t value) {
   core::Rect scratch;
-  setBubbleSizeValueSource(value, true, &scratch, true);
+  setBubbleSizeValueSource(value, SetOptions::undoable(&scratch));
 }
 void Chart::setBubbleSizeCommonSeries(int32_t value) {
   core::Rect scratch;
-  setBubbleSizeCommonSeries(value, true, &scratch, false);
+  setBubbleSizeCommonSeries(value, SetOptions::notifying(&scratch));
 }
 void Chart::setBubbleSizing(int32_t value) {
   core::Rect scratch;
-  setBubbleSizing(value, true, &scratch, false);
+  setBubbleSizing(value, SetOptions::notifying(&scratch));
 }
 void Chart::setBubbleChartNegativeValuesShowMode(int32_t value) {
   core::Rect scratch;
-  setBubbleChartNegativeValuesShowMode(value, true, &scratch, false);
+  setBubbleChartNegativeValuesShowMode(value, SetOptions::notifying(&scratch));
 }
 void Chart::setDefaultBubbleSize(int32_t value) {
   core::Rect scratch;
-  setDefaultBubbleSize(value, true, &scratch, false);
+  setDefaultBubbleSize(value, SetOptions::notifying(&scratch));
 }
 void Chart::setMinBubbleSize(int32_t value) {
   core::Rect scratch;
-  setMinBubbleSize(value, true, &scratch, false);
+  setMinBubbleSize(value, SetOptions::notifying(&scratch));
 }
 void Chart::setMaxBubbleSize(int32_t value) {
   core::Rect scratch;
-  setMaxBubbleSize(value, true, &scratch, false);
+  setMaxBubbleSize(value, SetOptions::notifying(&scratch));
 }
 void Chart::setDonutChartInnerRadius(int32_t value) {
   core::Rect scratch;
-  setDonutChartInnerRadius(value, true, &scratch, false);
+  setDonutChartInnerRadius(value, SetOptions::notifying(&scratch));
 }
 void Chart::setPointsConnection(int32_t value) {
   core::Rect scratch;
-  setPointsConnection(value, true, &scratch, false);
+  setPointsConnection(value, SetOptions::notifying(&scratch));
 }
 void Chart::setBeginAngleOp(const std::optional<int32_t>& value) {
   core::Rect scratch;
-  setBeginAngle(value, true, &scratch, false);
+  setBeginAngle(value, SetOptions::notifying(&scratch));
 }
 void Chart::setEndAngleOp(const std::optional<int32_t>& value) {
   core::Rect scratch;
-  setEndAngle(value, true, &scratch, false);
+  setEndAngle(value, SetOptions::notifying(&scratch));
 }
 void Chart::setChart3DDepthOp(const std::optional<int32_t>& value) {
   core::Rect scratch;
-  setChart3DDepth(value, true, &scratch, false);
+  setChart3DDepth(value, SetOptions::notifying(&scratch));
 }
 
 }  // namespace chart

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartTypePredicates.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -20,19 +21,17 @@ constexpr uint32_t kFull = kRecalculate | kMarkChanged | kRedraw;
 // The same without recalculation.
 constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
 
-bool isOrientationDrawn(int32_t chartType) { return (chartType >= 16 && chartType <= 25) || chartType == 32; }
-
 }  // namespace
 
 template <class T>
 void Chart::setNotified(T& stored, const T& value, uint32_t steps) {
-  if (storeIfChanged(stored, value)) finishChange(steps, false, true, nullptr, m_AreasLayout.bounds());
+  if (storeIfChanged(stored, value)) finishChange(steps, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 
 void Chart::setChartTypeNotify(int32_t value) {
   if (m_props.ChartType != value || m_ResetStamp == 0) renewResetStamp();
   m_props.ChartType = value;
-  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
 }
 
@@ -142,19 +141,21 @@ void Chart::setGaugeBushColorNotify(const core::Color& value) { setNotified(m_pr
 
 void Chart::setBackColorNotify(const core::Color& value) {
   if (!storeIfChanged(m_props.BackColor, value)) return;
-  finishChange(kNoRecalc, false, !m_props.Transparent, nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.Transparent), m_AreasLayout.bounds());
 }
 void Chart::setTitleAreaBackColorNotify(const core::Color& value) {
   if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
-  finishChange(kNoRecalc, false, !m_props.TitleAreaTransparent, nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.TitleAreaTransparent),
+               m_AreasLayout.bounds());
 }
 void Chart::setLegendAreaBackColorNotify(const core::Color& value) {
   if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
-  finishChange(kNoRecalc, false, !m_props.LegendAreaTransparent, nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.LegendAreaTransparent),
+               m_AreasLayout.bounds());
 }
 void Chart::setTitleAreaBorderColorNotify(const core::Color& value) {
   if (!storeIfChanged(m_props.TitleAreaBorderColor, value)) return;
-  finishChange(kNoRecalc, false, getShowTitle(), nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(getShowTitle()), m_AreasLayout.bounds());
 }
 
 // Area borders: the area takes up the new border before the change is reported.
@@ -162,36 +163,36 @@ void Chart::setTitleAreaBorderColorNotify(const core::Color& value) {
 void Chart::setTitleAreaBorderNotify(const core::KyBorder& value) {
   if (!storeIfChanged(m_props.TitleAreaBorder, value)) return;
   applyAreaBorder(kAreaTitle);
-  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setLegendAreaBorderNotify(const core::KyBorder& value) {
   if (!storeIfChanged(m_props.LegendAreaBorder, value)) return;
   applyAreaBorder(kAreaLegend);
-  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setPlotAreaBorderNotify(const core::KyBorder& value) {
   if (!storeIfChanged(m_props.PlotAreaBorder, value)) return;
   applyAreaBorder(kAreaPlot);
-  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 
 // No comparison: texts in several languages, and the series separation.
 
 void Chart::setLabelValueFormatNotify(const core::LocalWString& value) {
   m_props.LabelValueFormat = value;
-  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setLabelPercentFormatNotify(const core::LocalWString& value) {
   m_props.LabelPercentFormat = value;
-  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setAutoSeriesSeparationNotify(int32_t value) {
   m_props.AutoSeriesSeparation = value;
-  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setHideBaseValueNotify(bool value) {
   m_props.HideBaseValue = value;
-  finishChange(kFull, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 
 // Their own sequences.
@@ -203,7 +204,8 @@ void Chart::setTransparentNotify(bool value) {
 void Chart::setOrientationNotify(int32_t value) {
   if (!storeIfChanged(m_props.Orientation, value)) return;
   recalculate();
-  if (isOrientationDrawn(m_props.ChartType)) notifyChanged(nullptr, true);
+  // Orientation matters for drawing only to the types drawn in depth.
+  if (isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
 }
 void Chart::setRadarChartScaleTypeNotify(int32_t value) { setNotified(m_props.RadarChartScaleType, value, kRedraw); }
 
@@ -211,48 +213,48 @@ void Chart::setRadarChartScaleTypeNotify(int32_t value) { setNotified(m_props.Ra
 
 void Chart::setLabelDelimiterNotify(const tql::WString& value) {
   core::Rect scratch;
-  setLabelDelimiter(value, true, &scratch, false);
+  setLabelDelimiter(value, SetOptions::notifying(&scratch));
 }
 void Chart::setShowTitleNotify(bool value) {
   core::Rect scratch;
-  setShowTitle(value, true, &scratch, false);
+  setShowTitle(value, SetOptions::notifying(&scratch));
 }
 void Chart::setShowLegendNotify(bool value) {
   core::Rect scratch;
-  setShowLegend(value, true, &scratch, false);
+  setShowLegend(value, SetOptions::notifying(&scratch));
 }
 void Chart::setTitleTextNotify(const core::LocalWString& value) {
   core::Rect scratch;
-  setTitleText(value, true, &scratch, false);
+  setTitleText(value, SetOptions::notifying(&scratch));
 }
 void Chart::setTitleAreaPlacementNotify(int32_t value) {
   core::Rect scratch;
-  setTitleAreaPlacement(value, true, &scratch, false);
+  setTitleAreaPlacement(value, SetOptions::notifying(&scratch));
 }
 void Chart::setLegendAreaPlacementNotify(int32_t value) {
   core::Rect scratch;
-  setLegendAreaPlacement(value, true, &scratch, false);
+  setLegendAreaPlacement(value, SetOptions::notifying(&scratch));
 }
 void Chart::setPlotAreaPlacementNotify(int32_t value) {
   core::Rect scratch;
-  setPlotAreaPlacement(value, true, &scratch, false);
+  setPlotAreaPlacement(value, SetOptions::notifying(&scratch));
 }
 void Chart::setBorderNotify(const core::KyBorder& value) {
   core::Rect scratch;
-  setBorder(value, true, &scratch, false);
+  setBorder(value, SetOptions::notifying(&scratch));
 }
 void Chart::setBorderColorNotify(const core::Color& value) {
   core::Rect scratch;
-  setBorderColor(value, true, &scratch, false);
+  setBorderColor(value, SetOptions::notifying(&scratch));
 }
 void Chart::setDataTableFormatNotify(const core::LocalWString& value) {
   core::Rect scratch;
-  setDataTableFormat(value, true, &scratch, false);
+  setDataTableFormat(value, SetOptions::notifying(&scratch));
 }
 void Chart::setValueNotify(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                            const tql::WString& toolTip, bool toolTipFormatted) {
   core::Rect scratch;
-  setValue(point, series, value, details, toolTip, toolTipFormatted, true, &scratch, false);
+  setValue(point, series, value, details, toolTip, toolTipFormatted, SetOptions::notifying(&scratch), false);
 }
 
 // Texts and values of series and points; the own data is written, the sample data follows.
@@ -265,7 +267,7 @@ void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
   record.Text = text;
   record.TextGiven = true;
   setSeriesData(series, record, true);
-  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 
 void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
@@ -275,7 +277,7 @@ void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
   record.Text = text;
   record.TextGiven = true;
   setPointData(point, record, true);
-  finishChange(kNoRecalc, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 
 void Chart::setSeriesValue(int32_t series, const core::GenericValue& value) {
@@ -299,23 +301,23 @@ void Chart::setPointValue(int32_t point, const core::GenericValue& value) {
 
 void Chart::setCurrentSeriesNotify(int32_t series) {
   core::Rect scratch;
-  setCurrentSeries(series, true, &scratch, false);
+  setCurrentSeries(series, SetOptions::notifying(&scratch));
 }
 void Chart::setCurrentPointWithUndo(int32_t point) {
   if (!storeIfChanged(m_props.CurrentPoint, point)) return;
-  finishChange(kUndoAlways | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+  finishChange(kUndoAlways | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) {
   core::Rect scratch;
-  setSeriesText(series, text, true, &scratch, true, false);
+  setSeriesText(series, text, SetOptions::undoable(&scratch), false);
 }
 void Chart::setPointTextWithUndo(int32_t point, const core::LocalWString& text) {
   core::Rect scratch;
-  setPointText(point, text, true, &scratch, true, false);
+  setPointText(point, text, SetOptions::undoable(&scratch), false);
 }
 void Chart::setSeriesInRowsWithUndo(bool value) {
   core::Rect scratch;
-  setSeriesInRows(value, true, &scratch, true);
+  setSeriesInRows(value, SetOptions::undoable(&scratch));
 }
 void Chart::setDataSourceNameDetaching(const tql::WString& name) { setDataSourceName(name, true); }
 void Chart::rebindDataSource() { setDataSourceName(m_DataSourceName, false); }

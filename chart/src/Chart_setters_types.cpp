@@ -27,240 +27,235 @@ void clampOptional(std::optional<int32_t>& value, int32_t low, int32_t high) {
 // Funnels: the whole percent is kept as a fraction; a stored fraction that is not a number never
 // equals a new one.
 
-void Chart::setFunnelNeckHeight(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setFunnelNeckHeight(uint32_t percent, SetOptions options) {
   if (storeIfChanged(m_props.FunnelNeckHeight, fractionOfPercent(percent)))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setFunnelNeckWidth(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setFunnelNeckWidth(uint32_t percent, SetOptions options) {
   if (storeIfChanged(m_props.FunnelNeckWidth, fractionOfPercent(percent)))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setFunnelSpace(uint32_t percent, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setFunnelSpace(uint32_t percent, SetOptions options) {
   if (storeIfChanged(m_props.FunnelSpace, fractionOfPercent(percent)))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
 
 // Connection of values across series, surfaces and radars.
 
-void Chart::setValuesBySeriesConnection(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setValuesBySeriesConnection(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.ValuesBySeriesConnection, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setValuesBySeriesConnectionLines(const core::KyLine& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setValuesBySeriesConnectionLines(const core::KyLine& value, SetOptions options) {
   if (storeIfChanged(m_props.ValuesBySeriesConnectionLines, value))
-    finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setValuesBySeriesConnectionColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setValuesBySeriesConnectionColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.ValuesBySeriesConnectionColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setSurfaceColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setSurfaceColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.SurfaceColor, value))
-    finishChange(kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
-void Chart::setRadarChartScaleType(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setRadarChartScaleType(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.RadarChartScaleType, value))
-    finishChange(kUndoOnRequest | kInvalidRect | kRedraw, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kUndoOnRequest | kInvalidRect | kRedraw, options, m_AreasLayout.bounds());
 }
 
 // Gauges.
 
-void Chart::setGaugeChartValueRepresentation(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setGaugeChartValueRepresentation(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.GaugeChartValueRepresentation, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setBeginGaugeAngle(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setBeginGaugeAngle(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.BeginGaugeAngle, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setEndGaugeAngle(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setEndGaugeAngle(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.EndGaugeAngle, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setGaugeThickness(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setGaugeThickness(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.GaugeThickness, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setGaugeChartValuesScaleLabelsLocation(int32_t value, bool notify, core::Rect* outInvalid,
-                                                   bool recordUndo) {
+void Chart::setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.GaugeChartValuesScaleLabelsLocation, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setGaugeChartValuesScaleLabelsArcDirection(bool value, bool notify, core::Rect* outInvalid,
-                                                       bool recordUndo) {
+void Chart::setGaugeChartValuesScaleLabelsArcDirection(bool value, SetOptions options) {
   if (storeIfChanged(m_props.GaugeChartValuesScaleLabelsArcDirection, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setGaugeBushThickness(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setGaugeBushThickness(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.GaugeBushThickness, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setGaugeBushColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setGaugeBushColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.GaugeBushColor, value))
-    finishChange(kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
 
 // Scales and the data table.
 
-void Chart::setScaleLines(const core::KyLine& value, bool notify, core::Rect* outInvalid, bool) {
-  if (storeIfChanged(m_props.ScaleLines, value)) finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::setScaleLines(const core::KyLine& value, SetOptions options) {
+  if (storeIfChanged(m_props.ScaleLines, value)) finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setScaleColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setScaleColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.ScaleColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setShowDataTable(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setShowDataTable(bool value, SetOptions options) {
   if (storeIfChanged(m_props.ShowDataTable, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setVerticalLinesDataTable(bool value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setVerticalLinesDataTable(bool value, SetOptions options) {
   if (storeIfChanged(m_props.VerticalLinesDataTable, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setHorizontalLinesInDataTable(bool value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setHorizontalLinesInDataTable(bool value, SetOptions options) {
   if (storeIfChanged(m_props.HorizontalLinesInDataTable, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setAlignDataTable(int32_t value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setAlignDataTable(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.AlignDataTable, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setDataTableFormat(const core::LocalWString& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setDataTableFormat(const core::LocalWString& value, SetOptions options) {
   m_props.DataTableFormat = value;
-  finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+  finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setKeysInDataTable(bool value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setKeysInDataTable(bool value, SetOptions options) {
   if (storeIfChanged(m_props.KeysInDataTable, value))
-    finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setPlotAreaTransparent(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setPlotAreaTransparent(bool value, SetOptions options) {
   if (storeIfChanged(m_props.PlotAreaTransparent, value))
-    finishChange(kNoRecalculate, recordUndo, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculate, options, areaRect(kAreaPlot));
 }
-void Chart::setPlotAreaBackColor(const core::Color& value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setPlotAreaBackColor(const core::Color& value, SetOptions options) {
   if (storeIfChanged(m_props.PlotAreaBackColor, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
 
 // Order, skipped values and the series limit.
 
-void Chart::setSeriesOrderInLegend(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setSeriesOrderInLegend(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.SeriesOrderInLegend, value))
-    finishChange(kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
-void Chart::setBarChartPointsOrder(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setBarChartPointsOrder(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.BarChartPointsOrder, value))
-    finishChange(kNoRecalculate, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
-void Chart::setNonnumericValueUse(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setNonnumericValueUse(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.NonnumericValueUse, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setPointsConnectionAcrossSkippedValues(int32_t value, bool notify, core::Rect* outInvalid,
-                                                   bool recordUndo) {
+void Chart::setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.PointsConnectionAcrossSkippedValues, value))
-    finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setMaxSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.MaxSeries, value)) finishChange(kAll, recordUndo, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::setMaxSeries(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.MaxSeries, value)) finishChange(kAll, options, m_AreasLayout.bounds());
 }
-void Chart::setMaxSeriesCount(int32_t value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setMaxSeriesCount(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.MaxSeriesCount, value))
-    finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setMaxSeriesPercent(int32_t value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setMaxSeriesPercent(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.MaxSeriesPercent, value))
-    finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+    finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setSpaceMode(int32_t value, bool notify, core::Rect* outInvalid, bool) {
-  if (storeIfChanged(m_props.SpaceMode, value)) finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::setSpaceMode(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.SpaceMode, value)) finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
 
 // Look of the plot.
 
-void Chart::setOutline(bool value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setOutline(bool value, SetOptions options) {
   if (storeIfChanged(m_props.Outline, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setLight(bool value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setLight(bool value, SetOptions options) {
   if (storeIfChanged(m_props.Light, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
-void Chart::setGradient(bool value, bool notify, core::Rect* outInvalid, bool) {
+void Chart::setGradient(bool value, SetOptions options) {
   if (storeIfChanged(m_props.Gradient, value))
-    finishChange(kNoRecalculateNoUndo, false, notify, outInvalid, areaRect(kAreaPlot));
+    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
 
 // The active point and series belong to the own data; the sample data keeps its own pair.
 
-void Chart::setActivePoint(int32_t value, bool notify, core::Rect* outInvalid, bool) {
-  if (storeIfChanged(m_ActivePoint, value)) finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::setActivePoint(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_ActivePoint, value)) finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
-void Chart::setActiveSeries(int32_t value, bool notify, core::Rect* outInvalid, bool) {
-  if (storeIfChanged(m_ActiveSeries, value)) finishChange(kNoUndo, false, notify, outInvalid, m_AreasLayout.bounds());
+void Chart::setActiveSeries(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_ActiveSeries, value)) finishChange(kNoUndo, options, m_AreasLayout.bounds());
 }
 
-void Chart::setAnimation(int32_t value, bool, core::Rect*, bool) {
+void Chart::setAnimation(int32_t value, SetOptions) {
   if (storeIfChanged(m_props.Animation, value)) markChanged();
 }
 
 // Scatter and bubble roles, donut hole, angles and depth: compare, store, the common tail.
 
-void Chart::setPointsAxisValuesSource(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.PointsAxisValuesSource, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setPointsAxisValuesSource(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.PointsAxisValuesSource, value)) applyPropertyChange(options);
 }
-void Chart::setPointsAxisSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.PointsAxisSeries, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setPointsAxisSeries(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.PointsAxisSeries, value)) applyPropertyChange(options);
 }
-void Chart::setBubbleSizeValueSource(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.BubbleSizeValueSource, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setBubbleSizeValueSource(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.BubbleSizeValueSource, value)) applyPropertyChange(options);
 }
-void Chart::setBubbleSizeCommonSeries(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.BubbleSizeCommonSeries, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setBubbleSizeCommonSeries(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.BubbleSizeCommonSeries, value)) applyPropertyChange(options);
 }
-void Chart::setBubbleSizing(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.BubbleSizing, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setBubbleSizing(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.BubbleSizing, value)) applyPropertyChange(options);
 }
-void Chart::setBubbleChartNegativeValuesShowMode(int32_t value, bool notify, core::Rect* outInvalid,
-                                                 bool recordUndo) {
+void Chart::setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.BubbleChartNegativeValuesShowMode, value))
-    applyPropertyChange(recordUndo, notify, outInvalid);
+    applyPropertyChange(options);
 }
-void Chart::setDefaultBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.DefaultBubbleSize, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setDefaultBubbleSize(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.DefaultBubbleSize, value)) applyPropertyChange(options);
 }
-void Chart::setMinBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.MinBubbleSize, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setMinBubbleSize(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.MinBubbleSize, value)) applyPropertyChange(options);
 }
-void Chart::setMaxBubbleSize(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.MaxBubbleSize, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setMaxBubbleSize(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.MaxBubbleSize, value)) applyPropertyChange(options);
 }
-void Chart::setPointsConnection(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
-  if (storeIfChanged(m_props.PointsConnection, value)) applyPropertyChange(recordUndo, notify, outInvalid);
+void Chart::setPointsConnection(int32_t value, SetOptions options) {
+  if (storeIfChanged(m_props.PointsConnection, value)) applyPropertyChange(options);
 }
 
-void Chart::setDonutChartInnerRadius(int32_t value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setDonutChartInnerRadius(int32_t value, SetOptions options) {
   // Compared before clamping: writing 150 over a stored 100 is a change that stores 100 again.
   if (value == m_props.DonutChartInnerRadius) return;
   m_props.DonutChartInnerRadius = std::clamp(value, kMinDonutInnerRadius, kMaxDonutInnerRadius);
-  applyPropertyChange(recordUndo, notify, outInvalid);
+  applyPropertyChange(options);
 }
 
-void Chart::setBeginAngle(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setBeginAngle(const std::optional<int32_t>& value, SetOptions options) {
   if (!storeIfChanged(m_props.BeginAngle, value)) return;
   clampOptional(m_props.BeginAngle, -kMaxAngle, kMaxAngle);
-  applyPropertyChange(recordUndo, notify, outInvalid);
+  applyPropertyChange(options);
 }
-void Chart::setEndAngle(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setEndAngle(const std::optional<int32_t>& value, SetOptions options) {
   if (!storeIfChanged(m_props.EndAngle, value)) return;
   clampOptional(m_props.EndAngle, -kMaxAngle, kMaxAngle);
-  applyPropertyChange(recordUndo, notify, outInvalid);
+  applyPropertyChange(options);
 }
-void Chart::setChart3DDepth(const std::optional<int32_t>& value, bool notify, core::Rect* outInvalid,
-                            bool recordUndo) {
+void Chart::setChart3DDepth(const std::optional<int32_t>& value, SetOptions options) {
   if (!storeIfChanged(m_props.Chart3DDepth, value)) return;
   clampOptional(m_props.Chart3DDepth, 0, kMaxChart3DDepth);
-  applyPropertyChange(recordUndo, notify, outInvalid);
+  applyPropertyChange(options);
 }
 
 // Store-only operations of the XML reader.
@@ -283,19 +278,19 @@ void Chart::setValuesEditMode(int32_t value) {
 }
 void Chart::setSeriesOrderInLegend(int32_t value) {
   if (storeIfChanged(m_props.SeriesOrderInLegend, value))
-    finishChange(kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+    finishChange(kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setBarChartPointsOrder(int32_t value) {
   if (storeIfChanged(m_props.BarChartPointsOrder, value))
-    finishChange(kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+    finishChange(kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setNonnumericValueUse(int32_t value) {
   if (storeIfChanged(m_props.NonnumericValueUse, value))
-    finishChange(kRecalculate | kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+    finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setPointsConnectionAcrossSkippedValues(int32_t value) {
   if (storeIfChanged(m_props.PointsConnectionAcrossSkippedValues, value))
-    finishChange(kRecalculate | kMarkChanged | kRedraw, false, true, nullptr, m_AreasLayout.bounds());
+    finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 
 }  // namespace chart

@@ -1,4 +1,6 @@
 #include "Chart.h"
+#include "ChartService.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
@@ -52,29 +54,10 @@ int32_t Chart::paletteColorDemand(IChartColorPaletteDescription* description) {
   return getPaletteColorCount(description);
 }
 
-int32_t Chart::chartType() { return m_props.ChartType; }
+ChartType Chart::chartType() { return chartTypeOf(m_props.ChartType); }
 
-bool Chart::isConnectedPointsType() {
-  using namespace chart_type;
-  switch (m_props.ChartType) {
-    case Line:
-    case Step:
-    case Area:
-    case StackedArea:
-    case StackedLine:
-    case NormalizedArea:
-    case RadarLine:
-    case RadarArea:
-    case RadarStackedLine:
-    case RadarStackedArea:
-    case RadarNormalizedArea:
-    case Scatter:
-    case Bubble:
-      return true;
-    default:
-      return false;
-  }
-}
+bool Chart::isConnectedPointsType() { return chart::isConnectedPointsType(chartTypeOf(m_props.ChartType)); }
+
 
 bool Chart::isClassicRendering() { return rendersClassically(); }
 

@@ -145,20 +145,20 @@ void Chart::applyAutoTransposition() {
   }
 }
 
-void Chart::setAutoTransposition(bool value, bool notify, core::Rect* outInvalid, bool recordUndo) {
+void Chart::setAutoTransposition(bool value, SetOptions options) {
   if (value == m_props.AutoTransposition) return;
   m_props.AutoTransposition = value;
   if (!value && m_props.AutoTransposed) {
     m_props.AutoTransposed = false;
     transpose();
-  } else if (value && recordUndo) {
+  } else if (value && options.recordUndo) {
     applyAutoTransposition();
   }
   recalculate();
-  if (recordUndo) recordHostUndo();
+  if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (outInvalid) *outInvalid = m_AreasLayout.bounds();
-  if (notify) notifyChanged(outInvalid, true);
+  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.notify) notifyChanged(options.invalid, true);
 }
 
 void Chart::setAutoTranspositionNotify(bool value) {

@@ -3,6 +3,7 @@
 
 #include "Chart.h"
 #include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
@@ -12,8 +13,6 @@
 // collections ask of the chart when they gather a series' points.
 
 namespace chart {
-
-namespace ct = chart_type;
 
 namespace {
 
@@ -34,8 +33,8 @@ bool Chart::pointValuesAreNumbers() { return m_calculator.pointTitlesAreNumbers;
 bool Chart::trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) {
   if (getHideBaseValue() && std::fabs(value - getBaseValue().toDouble()) < DBL_EPSILON) return false;
   y = value;
-  const int32_t type = m_props.ChartType;
-  if (type == ct::Scatter || type == ct::Bubble) {
+  const ChartType type = chartTypeOf(m_props.ChartType);
+  if (isScatterOrBubbleType(type)) {
     bool missing = false;
     const int32_t point = saturatedIndex(std::floor(index + 0.5));
     x = m_ScatterDataModel ? m_ScatterDataModel->getPointsAxisValue(point, missing, false).toDouble() : 0.0;
@@ -46,7 +45,7 @@ bool Chart::trendPoint(double index, double value, bool xIsPointValue, double& x
     return true;
   }
   if (pointCountInUse() < 2) return false;
-  const bool stock = type == ct::Stock || type == ct::OpenHighLowClose;
+  const bool stock = isStockType(type);
   x = getPointValueAsNumber(saturatedIndex(stock ? 4.0 * index : index)).toDouble();
   return true;
 }

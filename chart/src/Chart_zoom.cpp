@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/ChartCustomModel.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -14,8 +15,6 @@ namespace chart {
 
 namespace {
 
-// Hosts up to this version kept area coordinates as doubles.
-constexpr int32_t kLastDoubleCoordinatesVersion = 80310;
 // The size the view rectangles reserve for a scroll bar when no host tells its own.
 constexpr int32_t kDefaultScrollBarSize = 16;
 
@@ -49,7 +48,7 @@ void Chart::getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b,
                                core::Numeric& d) {
   const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
   if (!holder) return;
-  const bool old = compatibilityVersion() <= kLastDoubleCoordinatesVersion;
+  const bool old = compatibilityVersion() < kVersion8_3_11;
   a = old ? throughDouble(holder->Left) : holder->Left;
   b = old ? throughDouble(holder->Top) : holder->Top;
   c = old ? throughDouble(holder->Right) : holder->Right;
@@ -59,7 +58,7 @@ void Chart::getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b,
 void Chart::setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b, const core::Numeric& c,
                                const core::Numeric& d) {
   if (!m_AreasLayout.holder(area)) return;
-  if (compatibilityVersion() <= kLastDoubleCoordinatesVersion)
+  if (compatibilityVersion() < kVersion8_3_11)
     setAreaCoordinates(area, throughDouble(a), throughDouble(c), throughDouble(b), throughDouble(d), true);
   else
     setAreaCoordinates(area, a, c, b, d, true);

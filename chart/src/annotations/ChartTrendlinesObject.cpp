@@ -3,6 +3,8 @@
 #include "Chart.h"
 #include "ChartService.h"
 #include "annotations/ChartTrendlineObject.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
 #include "interactive/ChartServiceTables.h"
 #include "interactive/TextUtilities.h"
 #include "module/ChartStrings.h"
@@ -30,10 +32,6 @@ enum Method : int32_t {
   kDeleteMethod = 5,
 };
 
-constexpr int32_t kStockChart = 14;
-constexpr int32_t kOpenHighLowCloseChart = 15;
-constexpr int32_t kScatterChart = 43;
-constexpr int32_t kBubbleChart = 44;
 constexpr int32_t kNotStockValue = 5;
 constexpr int32_t kScatterFactor = 3;
 constexpr uint32_t kPresentedLines = 3;
@@ -43,9 +41,6 @@ MethodRow methodRow(const core::TermPair& name, int32_t parameters, int32_t id, 
   return MethodRow{nullptr, &name, parameters, true, std::vector<DefaultValueEntry>(static_cast<std::size_t>(parameters)),
                    id, core::TypeDomainPattern(result)};
 }
-
-bool isStockType(int32_t type) { return type == kStockChart || type == kOpenHighLowCloseChart; }
-bool isScatterType(int32_t type) { return type == kScatterChart || type == kBubbleChart; }
 
 }  // namespace
 
@@ -156,8 +151,8 @@ bool ChartTrendlinesObject::trendlineSequenceNumber(ITrendline* line, int32_t& n
 }
 
 const TrendPointSet& ChartTrendlinesObject::pointSetFor(int32_t factor, int32_t stockValue) {
-  const int32_t type = m_chart ? m_chart->getChartType() : 0;
-  const bool scatter = isScatterType(type);
+  const ChartType type = m_chart ? chartTypeOf(m_chart->getChartType()) : ChartType::Line;
+  const bool scatter = isScatterOrBubbleType(type);
   const PointSetKey key{scatter ? kScatterFactor : factor, isStockType(type) ? stockValue : kNotStockValue, scatter};
   TrendPointSet& set = m_pointSets[key];
   if (set.points.empty()) collectTrendPoints(set, key.factor, key.stockValue);
@@ -167,8 +162,7 @@ const TrendPointSet& ChartTrendlinesObject::pointSetFor(int32_t factor, int32_t 
 void ChartTrendlinesObject::collectTrendPoints(TrendPointSet& set, int32_t factor, int32_t stockValue) {
   int32_t index = 0;
   if (!m_chart || !m_chart->findSeriesIndexById(m_seriesId, index)) return;
-  const int32_t type = m_chart->getChartType();
-  if (isScatterType(type) && !m_chart->isScatterValueSeries(index)) return;
+  if (isScatterOrBubbleType(chartTypeOf(m_chart->getChartType())) && !m_chart->isScatterValueSeries(index)) return;
   const SeriesData* series = m_chart->getRenderSeries(index);
   // The rules for x that depend on the chart's own data are the engine's.
   Chart* engine = dynamic_cast<Chart*>(m_chart);

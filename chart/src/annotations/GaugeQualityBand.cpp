@@ -1,5 +1,6 @@
 #include "annotations/GaugeQualityBand.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -14,7 +15,6 @@ namespace chart {
 namespace {
 
 constexpr int32_t kFormatVersion = 3;
-constexpr int32_t kLastIntegerBoundsVersion = 80309;
 
 constexpr int32_t kBeginRow = 0;
 constexpr int32_t kTextRow = 3;
@@ -229,7 +229,7 @@ IGaugeQualityBand* bandOfHandle(IUnknown* handle) {
 }
 
 core::Numeric gaugeBandBound(const core::Numeric& value, int32_t compatibility) {
-  if (compatibility > kLastIntegerBoundsVersion) return value;
+  if (compatibility >= kVersion8_3_10) return value;
   return core::Numeric(value.toInt32());
 }
 

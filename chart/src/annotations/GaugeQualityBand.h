@@ -15,8 +15,8 @@ namespace chart {
 /// Scripts may read and write a band only while a collection owns it; otherwise every property
 /// access raises the component's error "IDS_DELETEDITEMEXC". A script write of a value of the
 /// wrong type raises core::property_type_mismatch and changes nothing; a successful one tells the
-/// owner (itemChanged). Begin and End are stored as integers under compatibility 80309 and
-/// earlier. Its list form: version 3, begin and end as ints, backColor, text, toolTip,
+/// owner (itemChanged). Begin and End are stored as integers under compatibility versions
+/// before 8.3.10. Its list form: version 3, begin and end as ints, backColor, text, toolTip,
 /// plainText, textIsPlain, plainToolTip, toolTipIsPlain, begin and end as numbers; older
 /// versions carry a prefix of these, newer items are skipped, and a damaged list leaves the band
 /// as it was.
@@ -139,7 +139,7 @@ class GaugeQualityBandHandle : public com::ObjectRoot<GaugeQualityBandHandle>,
 /// The band a row handle names, or null (no handle, not a band's handle, band gone).
 IGaugeQualityBand* bandOfHandle(IUnknown* handle);
 
-/// The integer conversion that compatibility 80309 and earlier apply to Begin and End.
+/// The integer conversion that compatibility versions before 8.3.10 apply to Begin and End.
 core::Numeric gaugeBandBound(const core::Numeric& value, int32_t compatibility);
 
 /// The creator of the band class (plain or aggregated).

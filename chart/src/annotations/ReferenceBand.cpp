@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
@@ -32,7 +33,7 @@ constexpr int32_t kLabelTextRow = 2;
 constexpr int32_t kColorRow = 5;
 constexpr int32_t kSemitransparencyRow = 6;
 constexpr int32_t kDisplayAreaBeginRow = 11;
-constexpr int32_t kGaugeChartType = 38;
+
 
 core::Numeric clampedFraction(const core::Numeric& value) {
   if (core::Numeric::compare(value, core::Numeric(1)) > 0) return core::Numeric(1);
@@ -126,7 +127,7 @@ bool ReferenceBand::isDefault() {
 
 int32_t ReferenceBand::dragCode(int32_t code) {
   IChart* chart = owner() ? owner()->chart() : nullptr;
-  if (code == 4 && chart && chart->getChartType() == kGaugeChartType) return 3;
+  if (code == 4 && chart && chartTypeOf(chart->getChartType()) == ChartType::Gauge) return 3;
   if (code == 0 || code == 2 || code == 3 || code == 4) return 5;
   return code;
 }

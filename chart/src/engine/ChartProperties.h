@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/ChartTypes.h"
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"
@@ -17,7 +18,7 @@ namespace chart {
 struct ChartProperties {
   int32_t CurrentSeries = -1;
   int32_t CurrentPoint = 0;
-  int32_t ChartType = 0;
+  int32_t ChartType = chartTypeNumber(chart::ChartType::Line);
   int32_t LabelType = 0;
   core::Font LabelFont;
   bool TransparentLabel = true;

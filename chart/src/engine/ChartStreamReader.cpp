@@ -221,7 +221,7 @@ void ChartStreamReader::readRecords() {
   auto applySeriesCount = [this] {
     // The point count is not known yet: the value-cell bound is checked again with it.
     m_seriesCount = readCollectionCount(0, m_seriesDesign || m_version < 5 ? kSeriesRecordBytes : 0);
-    later([n = m_seriesCount](Chart& chart) { chart.setSeriesCount(n, false, nullptr, false, true, true, true, nullptr); });
+    later([n = m_seriesCount](Chart& chart) { chart.setSeriesCount(n, CountOptions().deferring().restoringIds()); });
   };
   const bool seriesRecords = m_seriesDesign || v < 5;
   if (v >= 18) applySeriesCount();
@@ -235,7 +235,7 @@ void ChartStreamReader::readRecords() {
   later([design = m_pointsDesign](Chart& chart) { chart.m_PointsDesign = design; });
   auto applyPointCount = [this] {
     m_pointCount = readCollectionCount(m_seriesCount, m_pointsDesign || m_version < 5 ? kPointRecordBytes : 0);
-    later([m = m_pointCount](Chart& chart) { chart.setPointCount(m, false, nullptr, false, true, true, true, nullptr); });
+    later([m = m_pointCount](Chart& chart) { chart.setPointCount(m, CountOptions().deferring().restoringIds()); });
   };
   if (v >= 18) applyPointCount();
   if (m_pointsDesign || v < 5) {

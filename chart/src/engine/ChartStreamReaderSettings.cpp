@@ -10,6 +10,7 @@
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamReader.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
@@ -34,10 +35,10 @@ constexpr int32_t kPaletteAuto = 14;
 /// A step that calls a setter of the change protocol: no report, no undo, invalid rectangle
 /// ignored.
 template <class Arg>
-std::function<void(Chart&)> viaSetter(void (Chart::*setter)(Arg, bool, core::Rect*, bool), std::decay_t<Arg> value) {
+std::function<void(Chart&)> viaSetter(void (Chart::*setter)(Arg, SetOptions), std::decay_t<Arg> value) {
   return [setter, value = std::move(value)](Chart& chart) {
     core::Rect ignored;
-    (chart.*setter)(value, false, &ignored, false);
+    (chart.*setter)(value, SetOptions::silent().reportingInto(&ignored));
   };
 }
 
@@ -87,7 +88,7 @@ void ChartStreamReader::readSettings() {
   later(viaSetter(&Chart::setCurrentPoint, s.getInt()));
   // The script setter takes the items of the ChartType enumeration only, and painters dispatch on them.
   const int32_t chartType = s.getInt();
-  if (chartType < chart_type::Line || chartType > chart_type::Donut3D) throwDamagedChartStream();
+  if (!isNamedChartType(chartType)) throwDamagedChartStream();
   later(viaSetter(&Chart::setChartType, chartType));
   later(viaSetter(&Chart::setLabelType, s.getInt()));
   if (v >= 27 && v <= 34) {
@@ -146,7 +147,7 @@ void ChartStreamReader::readSettings() {
   later(viaSetter(&Chart::setScaleLines, readLine(s)));
   core::Color scaleColor = readColor(s);
   // Older streams stored the automatic scale colour as its explicit value.
-  if (v < 61 && compatibilityVersion() > 80310 && scaleColor.kind() == core::ColorKind::Absolute &&
+  if (v < 61 && compatibilityVersion() >= kVersion8_3_11 && scaleColor.kind() == core::ColorKind::Absolute &&
       scaleColor == core::Color(kScaleColorOfOldStreams))
     scaleColor = core::Color();
   later(viaSetter(&Chart::setScaleColor, scaleColor));
@@ -594,12 +595,12 @@ void ChartStreamReader::readFinalItems() {
 
 void ChartStreamReader::addFixUps() {
   const int32_t compatibility = compatibilityVersion();
-  if (m_version < 58 && compatibility > 80309) {
+  if (m_version < 58 && compatibility >= kVersion8_3_10) {
     IChartColorPaletteDescription* palette = scratchPalette(false);
     if (palette && palette->getColorPalette() == 1) palette->setColorPalette(kPaletteAuto);
   }
   m_fixUps.push_back([compatibility](Chart& chart) {
-    if (compatibility > 80309) {
+    if (compatibility >= kVersion8_3_10) {
       if (!chart.m_SeriesDesign) chart.applyPaletteColorsToSeries();
       if (!chart.m_PointsDesign) chart.applyPaletteColorsToPoints();
     }

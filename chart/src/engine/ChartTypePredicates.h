@@ -1,8 +1,11 @@
 #pragma once
-// Which family a chart type belongs to. The chart type is a ChartType number (0..46); any other
-// number belongs to no family. The chart decides whether it passes its stored type or the one its
-// getChartType operation answers (an aggregating chart object may override that operation).
+// Which family a chart type belongs to: the one home of the sets of chart types. A value without a
+// name (a stored number outside 0..46) belongs to no family. The chart decides whether it passes its
+// stored type or the one its getChartType operation answers (an aggregating chart object may
+// override that operation).
 #include <cstdint>
+
+#include "engine/ChartTypes.h"
 
 namespace chart {
 
@@ -10,58 +13,77 @@ namespace chart {
 /// AskRenderer means the caller asks that renderer, and answers false when there is none.
 enum class TypeAnswer : uint8_t { No, Yes, AskRenderer };
 
-/// Compatibility versions above this one know the extended line, column and axis sets.
-inline constexpr int32_t kVersionExtendedTypeSets = 80315;
-/// Compatibility versions above this one count pies and donuts among the column-like types.
-inline constexpr int32_t kVersionPieInColumnSet = 80322;
-
-// Version-gated sets; version is the compatibility version of the application, read on every call.
-bool isTypeInLineColumnPieScatterSet(int32_t chartType, int32_t version);
-bool isTypeInColumnBarScatterPieSetByVersion(int32_t chartType, int32_t version);
-/// Line-like axes drawn flat; empty on hosts of version 80315 or lower.
-bool isFlatAxisType(int32_t chartType, int32_t version);
+// Version-gated sets (engine/CompatibilityVersions.h); version is the compatibility version of the
+// application, read on every call.
+bool isTypeInLineColumnPieScatterSet(ChartType chartType, int32_t version);
+bool isTypeInColumnBarScatterPieSetByVersion(ChartType chartType, int32_t version);
+/// Line-like axes drawn flat; empty on hosts before 8.3.16.
+bool isFlatAxisType(ChartType chartType, int32_t version);
 
 /// hasSeriesDrawnAsLine (a series of the current calculation drawn as a line) decides for the
 /// non-normalized column and bar types and is read only for them, so the caller may compute it
 /// only when isColumnOrBarNonNormalizedType holds.
-TypeAnswer typeSupportsSplines(int32_t chartType, bool hasSeriesDrawnAsLine);
-TypeAnswer typeSupportsSemitransparency(int32_t chartType, int32_t version);
+TypeAnswer typeSupportsSplines(ChartType chartType, bool hasSeriesDrawnAsLine);
+TypeAnswer typeSupportsSemitransparency(ChartType chartType, int32_t version);
 /// Yes when both types are equal; otherwise the renderer of currentType decides whether it
 /// accepts otherType.
-TypeAnswer isTypeCompatibleWith(int32_t currentType, int32_t otherType);
+TypeAnswer isTypeCompatibleWith(ChartType currentType, ChartType otherType);
 /// Pie, Pie3D and Gauge; every other type asks the renderer whether it is pie-like.
-TypeAnswer isPieOrGaugeLikeType(int32_t chartType);
-TypeAnswer typeRendererSupportsFeature(int32_t chartType);
-TypeAnswer typeHasFilledShapes(int32_t chartType);
+TypeAnswer isPieOrGaugeLikeType(ChartType chartType);
+TypeAnswer typeRendererSupportsFeature(ChartType chartType);
+TypeAnswer typeHasFilledShapes(ChartType chartType);
 
-bool isStackedOrNormalizedColumnBarType(int32_t chartType);
-bool isGaugeType(int32_t chartType);
+bool isStackedOrNormalizedColumnBarType(ChartType chartType);
+bool isGaugeType(ChartType chartType);
 /// The five radar types; the chart's isRadarType2 answers the same.
-bool isRadarType(int32_t chartType);
-/// Types 4..11 and 28..31; the chart's isAnyColumnOrBarType answers the same.
-bool isColumnOrBarType(int32_t chartType);
-/// Types 4..11.
-bool isColumnOrBarNonNormalizedType(int32_t chartType);
-bool isTypeInColumnBarGraphSurfaceSet(int32_t chartType);
-/// True also for numbers outside 0..46.
-bool isTypeOutsideStackedNormalizedPieRadarSet(int32_t chartType);
-/// Surface (22) is not among them.
-bool isSurfaceType(int32_t chartType);
-bool isLineType(int32_t chartType);
-bool typeHasPointsScale(int32_t chartType);
+bool isRadarType(ChartType chartType);
+/// The column and bar types, normalized ones included; the chart's isAnyColumnOrBarType answers the same.
+bool isColumnOrBarType(ChartType chartType);
+/// Column to StackedBar3D: the column and bar types without the normalized ones.
+bool isColumnOrBarNonNormalizedType(ChartType chartType);
+bool isTypeInColumnBarGraphSurfaceSet(ChartType chartType);
+/// True also for values without a name.
+bool isTypeOutsideStackedNormalizedPieRadarSet(ChartType chartType);
+/// Surface itself is not among them.
+bool isSurfaceType(ChartType chartType);
+bool isLineType(ChartType chartType);
+bool typeHasPointsScale(ChartType chartType);
 /// The types with a points scale, and Gauge.
-bool typeHasValuesScale(int32_t chartType);
-bool isNormalizedOrDonutType(int32_t chartType);
-bool isTypeWithoutRadarGaugeFunnelPieDonut(int32_t chartType);
-bool isTypeWithoutGaugeFunnelPieDonut(int32_t chartType);
-bool isBarType(int32_t chartType);
-bool isStackedType(int32_t chartType);
-bool isTypeInColumnBarGraphScatterSet(int32_t chartType);
-bool isConnectedPointsType(int32_t chartType);
-bool isAreaType(int32_t chartType);
-bool isPieOrDonutType(int32_t chartType);
+bool typeHasValuesScale(ChartType chartType);
+bool isNormalizedOrDonutType(ChartType chartType);
+bool isTypeWithoutRadarGaugeFunnelPieDonut(ChartType chartType);
+bool isTypeWithoutGaugeFunnelPieDonut(ChartType chartType);
+bool isBarType(ChartType chartType);
+bool isStackedType(ChartType chartType);
+bool isTypeInColumnBarGraphScatterSet(ChartType chartType);
+bool isConnectedPointsType(ChartType chartType);
+bool isAreaType(ChartType chartType);
+bool isPieOrDonutType(ChartType chartType);
 /// Surface types and CeilGraph, TapeGraph, Waterfall; not BarGraph nor PyramidGraph.
-bool isTypeInCeilTapeWaterfallSurfaceSet(int32_t chartType);
+bool isTypeInCeilTapeWaterfallSurfaceSet(ChartType chartType);
+/// Line, StackedLine, RadarLine, RadarStackedLine, Scatter and Bubble: the types whose points may be
+/// joined by lines (and whose legend shows line samples).
+bool typeOffersPointsConnection(ChartType chartType);
+/// Scatter and Bubble: the types plotted over the scatter data model.
+bool isScatterOrBubbleType(ChartType chartType);
+/// Stock and OpenHighLowClose, whose points come in records of four.
+bool isStockType(ChartType chartType);
+/// Pie and Pie3D.
+bool isPieType(ChartType chartType);
+/// Donut and Donut3D.
+bool isDonutType(ChartType chartType);
+/// BarGraph to ShadedSurface and Honeycomb: the types drawn in the isometric projection.
+bool isIsometricType(ChartType chartType);
+/// The column types, normalized ones included; the bars are isBarType.
+bool isColumnType(ChartType chartType);
+/// Line to StackedBar3D, Stock, OpenHighLowClose and StackedLine to NormalizedBar3D: the types
+/// drawn on a flat points axis and values axis.
+bool isAxisFamilyType(ChartType chartType);
+/// The 3-D column and bar types, normalized ones included.
+bool isColumnOrBar3DType(ChartType chartType);
+/// The types that give each category a column of its own: columns and bars, the stock types, and
+/// of the isometric types all but CeilGraph, TapeGraph and Waterfall.
+bool typeHasCategoryColumns(ChartType chartType);
 
 /// Over a ChartLabelType number: the label types whose text carries a percentage.
 bool labelTypeShowsPercent(int32_t labelType);

@@ -1,51 +1,71 @@
 #pragma once
-// Numbers of the chart types (enumeration ChartType) and of the value label types
+// The chart types (enumeration ChartType) by name, and the numbers of the value label types
 // (ChartLabelType) as the engine stores them.
 #include <cstdint>
 
 namespace chart {
 
-namespace chart_type {
-inline constexpr int32_t Line = 0;
-inline constexpr int32_t Step = 1;
-inline constexpr int32_t Area = 2;
-inline constexpr int32_t StackedArea = 3;
-inline constexpr int32_t Column = 4;
-inline constexpr int32_t StackedColumn = 5;
-inline constexpr int32_t Column3D = 6;
-inline constexpr int32_t StackedColumn3D = 7;
-inline constexpr int32_t Bar = 8;
-inline constexpr int32_t StackedBar = 9;
-inline constexpr int32_t Bar3D = 10;
-inline constexpr int32_t StackedBar3D = 11;
-inline constexpr int32_t Pie = 12;
-inline constexpr int32_t Pie3D = 13;
-inline constexpr int32_t Stock = 14;
-inline constexpr int32_t OpenHighLowClose = 15;
-inline constexpr int32_t BarGraph = 16;
-inline constexpr int32_t ShadedSurface = 25;
-inline constexpr int32_t StackedLine = 26;
-inline constexpr int32_t NormalizedArea = 27;
-inline constexpr int32_t NormalizedColumn = 28;
-inline constexpr int32_t NormalizedColumn3D = 29;
-inline constexpr int32_t NormalizedBar = 30;
-inline constexpr int32_t NormalizedBar3D = 31;
-inline constexpr int32_t Honeycomb = 32;
-inline constexpr int32_t RadarLine = 33;
-inline constexpr int32_t RadarArea = 34;
-inline constexpr int32_t RadarStackedLine = 35;
-inline constexpr int32_t RadarStackedArea = 36;
-inline constexpr int32_t RadarNormalizedArea = 37;
-inline constexpr int32_t Gauge = 38;
-inline constexpr int32_t Funnel = 39;
-inline constexpr int32_t Funnel3D = 40;
-inline constexpr int32_t NormalizedFunnel = 41;
-inline constexpr int32_t NormalizedFunnel3D = 42;
-inline constexpr int32_t Scatter = 43;
-inline constexpr int32_t Bubble = 44;
-inline constexpr int32_t Donut = 45;
-inline constexpr int32_t Donut3D = 46;
-}  // namespace chart_type
+/// The chart types (enumeration ChartType); each value is the number that the ChartType attribute
+/// and the streams store. A stored number outside 0..46 converts to a value with no name, which
+/// belongs to no family.
+enum class ChartType : int32_t {
+  Line = 0,
+  Step = 1,
+  Area = 2,
+  StackedArea = 3,
+  Column = 4,
+  StackedColumn = 5,
+  Column3D = 6,
+  StackedColumn3D = 7,
+  Bar = 8,
+  StackedBar = 9,
+  Bar3D = 10,
+  StackedBar3D = 11,
+  Pie = 12,
+  Pie3D = 13,
+  Stock = 14,
+  OpenHighLowClose = 15,
+  BarGraph = 16,
+  CeilGraph = 17,
+  TapeGraph = 18,
+  PyramidGraph = 19,
+  Waterfall = 20,
+  WireframeSurface = 21,
+  Surface = 22,
+  ConvexSurface = 23,
+  ConcaveSurface = 24,
+  ShadedSurface = 25,
+  StackedLine = 26,
+  NormalizedArea = 27,
+  NormalizedColumn = 28,
+  NormalizedColumn3D = 29,
+  NormalizedBar = 30,
+  NormalizedBar3D = 31,
+  Honeycomb = 32,
+  RadarLine = 33,
+  RadarArea = 34,
+  RadarStackedLine = 35,
+  RadarStackedArea = 36,
+  RadarNormalizedArea = 37,
+  Gauge = 38,
+  Funnel = 39,
+  Funnel3D = 40,
+  NormalizedFunnel = 41,
+  NormalizedFunnel3D = 42,
+  Scatter = 43,
+  Bubble = 44,
+  Donut = 45,
+  Donut3D = 46,
+};
+
+inline constexpr int32_t kChartTypeCount = 47;
+
+/// The stored number as a chart type (the one conversion from the attribute and the streams).
+constexpr ChartType chartTypeOf(int32_t number) { return static_cast<ChartType>(number); }
+/// The number that the attribute and the streams store for a chart type.
+constexpr int32_t chartTypeNumber(ChartType type) { return static_cast<int32_t>(type); }
+/// Whether a stored number is one of the named chart types.
+constexpr bool isNamedChartType(int32_t number) { return number >= 0 && number < kChartTypeCount; }
 
 namespace label_type {
 inline constexpr int32_t None = 0;

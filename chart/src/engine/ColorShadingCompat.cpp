@@ -1,15 +1,14 @@
 #include "engine/ColorShadingCompat.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 
 namespace chart {
 
 namespace {
-// Up to this version shades apply to black-and-white output as well.
-constexpr int32_t kLastVersionShadingMonochrome = 80311;
-
-bool keepsColor(bool monochrome) { return monochrome && compatibilityVersion() > kLastVersionShadingMonochrome; }
+// Before 8.3.12 shades apply to black-and-white output as well.
+bool keepsColor(bool monochrome) { return monochrome && compatibilityVersion() >= kVersion8_3_12; }
 }  // namespace
 
 void lightenColorCompat(uint32_t& argb, int32_t percent, bool monochrome) {

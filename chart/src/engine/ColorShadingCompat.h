@@ -6,7 +6,7 @@
 namespace chart {
 
 /// Lightens the packed 0xAARRGGBB colour by percent (each channel plus percent * 255 / 100,
-/// clamped), except on black-and-white output (monochrome true) from compatibility version 80312
+/// clamped), except on black-and-white output (monochrome true) from compatibility version 8.3.12
 /// on, where the colour stays as it is.
 void lightenColorCompat(uint32_t& argb, int32_t percent, bool monochrome);
 /// The darkening counterpart.

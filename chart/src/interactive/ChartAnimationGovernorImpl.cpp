@@ -63,7 +63,7 @@ bool ChartAnimationGovernorImpl::tryTimedRender(IChart* chart, int32_t width, in
   out = RenderCheckResult();
   int64_t budget = int64_t{kFrameBudgetMs} - m_load;
   if (budget < 1) return false;
-  if (chart && chart->getChartType() == chart_type::Bubble && chart->getGradient()) budget *= 2;
+  if (chart && chartTypeOf(chart->getChartType()) == ChartType::Bubble && chart->getGradient()) budget *= 2;
   return timedRender(chart, width, height, saturated(budget), monochrome, out);
 }
 

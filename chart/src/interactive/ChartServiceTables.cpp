@@ -1,5 +1,6 @@
 #include "interactive/ChartServiceTables.h"
 
+#include "engine/ChartTypes.h"
 #include "module/ModuleStatics.h"
 #include "platform/core/Url.h"
 
@@ -22,7 +23,6 @@ constexpr ColorPair kColorPairs[ChartServiceTables::kColorPairCount] = {
 // Rhomb, Rect, Circle, repeated: neighbouring series get different markers.
 constexpr int32_t kCycleCodes[8] = {3, 1, 2, 3, 1, 2, 3, 1};
 
-constexpr int32_t kChartTypeCount = 47;
 constexpr uint32_t kChartTypePictureOptions = 257;
 
 const ColorPair& colorPair(int32_t index) {
@@ -41,31 +41,31 @@ core::Color ChartServiceTables::paletteColor(int32_t index) { return core::Color
 core::Color ChartServiceTables::paletteColor2(int32_t index) { return core::Color(paletteColorWord2(index)); }
 
 int32_t ChartServiceTables::chartTypeGroup(int32_t chartType) {
-  switch (chartType) {
-    case 0:   // Line
-    case 1:   // Step
-    case 2:   // Area
-    case 3:   // StackedArea
-    case 17:  // CeilGraph
-    case 18:  // TapeGraph
-    case 20:  // Waterfall
-    case 26:  // StackedLine
-    case 27:  // NormalizedArea
-    case 33:  // RadarLine
-    case 34:  // RadarArea
-    case 35:  // RadarStackedLine
-    case 36:  // RadarStackedArea
-    case 37:  // RadarNormalizedArea
+  switch (chartTypeOf(chartType)) {
+    case ChartType::Line:
+    case ChartType::Step:
+    case ChartType::Area:
+    case ChartType::StackedArea:
+    case ChartType::CeilGraph:
+    case ChartType::TapeGraph:
+    case ChartType::Waterfall:
+    case ChartType::StackedLine:
+    case ChartType::NormalizedArea:
+    case ChartType::RadarLine:
+    case ChartType::RadarArea:
+    case ChartType::RadarStackedLine:
+    case ChartType::RadarStackedArea:
+    case ChartType::RadarNormalizedArea:
       return 0;
-    case 12:  // Pie
-    case 13:  // Pie3D
-    case 38:  // Gauge
-    case 39:  // Funnel
-    case 40:  // Funnel3D
-    case 41:  // NormalizedFunnel
-    case 42:  // NormalizedFunnel3D
-    case 45:  // Donut
-    case 46:  // Donut3D
+    case ChartType::Pie:
+    case ChartType::Pie3D:
+    case ChartType::Gauge:
+    case ChartType::Funnel:
+    case ChartType::Funnel3D:
+    case ChartType::NormalizedFunnel:
+    case ChartType::NormalizedFunnel3D:
+    case ChartType::Donut:
+    case ChartType::Donut3D:
       return 1;
     default:
       return 2;
@@ -80,7 +80,7 @@ void ChartServiceTables::chartTypePicture(int32_t chartType, core::KyPicture& pi
   path.append(u"/charttypes.png");
   const core::URL location(core::URL::kResourceScheme, path.view(), false);
   picture.setResource(location, core::kLastPixel, kChartTypePictureOptions);
-  if (chartType >= 0 && chartType < kChartTypeCount) picture.setFrame(chartType, 0);
+  if (isNamedChartType(chartType)) picture.setFrame(chartType, 0);
 }
 
 }  // namespace chart

@@ -1,5 +1,6 @@
 #include "module/ModuleStatics.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "platform/core/CompositeID.h"
 
 namespace chart {
@@ -11,7 +12,6 @@ constinit core::MODX_ResourceBundle g_bundle(kModuleName);
 
 constexpr int32_t kDefaultTextFontEntry = -31;
 constexpr int32_t kGanttStyleColorEntry = -44;
-constexpr int32_t kFontSwitchVersion = 80310;
 }  // namespace
 
 core::MODX_ResourceBundle& chartResourceBundle() { return g_bundle; }
@@ -40,7 +40,7 @@ const core::Font& chartAutomaticFont() {
 }
 
 const core::Font& defaultChartFont(int32_t compatibilityVersion) {
-  return compatibilityVersion < kFontSwitchVersion ? chartAutomaticFont() : chartStyleFont();
+  return compatibilityVersion < kVersion8_3_10 ? chartAutomaticFont() : chartStyleFont();
 }
 
 const core::Color& emptyColor() {

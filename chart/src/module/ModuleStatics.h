@@ -40,7 +40,7 @@ const core::Date& latestChartDate();
 const core::Font& chartStyleFont();
 const core::Font& chartAutomaticFont();
 /// The font that replaces an automatic font: the automatic one for hosts configured below
-/// compatibility version 80310, the style font from 80310 on.
+/// compatibility version 8.3.10, the style font from 8.3.10 on.
 const core::Font& defaultChartFont(int32_t compatibilityVersion);
 
 /// The automatic colour, for "no colour set".

@@ -3,6 +3,7 @@
 // The component never constructs objects of other classes directly.
 #include <cstdint>
 
+#include "engine/CompatibilityVersions.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Identifiers.h"
 #include "platform/core/Collections.h"
@@ -28,7 +29,7 @@ class ChartService;
 
 /// The compatibility version assumed when the process has no application environment: the
 /// version this module was built for.
-inline constexpr int32_t kModuleCompatibilityVersion = 80324;
+inline constexpr int32_t kModuleCompatibilityVersion = kVersion8_3_24;
 
 /// The application environment of the current process (borrowed, not counted); null without a
 /// process or without the service.
@@ -36,7 +37,7 @@ host::AppEnvironment* getAppEnvironment();
 /// The component's own process service (borrowed, not counted); null without a process or while
 /// the service is not registered.
 ChartService* getRuntimeEnvironment();
-/// The environment's compatibility version (80309 for 8.3.9); kModuleCompatibilityVersion
+/// The environment's compatibility version (engine/CompatibilityVersions.h); kModuleCompatibilityVersion
 /// without an environment.
 int32_t compatibilityVersion();
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ChartService.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "engine/SampleRandom.h"
@@ -38,21 +39,6 @@ constexpr double kStartedProgress = static_cast<double>(1e-6f);
 constexpr int32_t kBodyLayer = 2;
 
 bool drawFlag() { return static_cast<double>(sampleRandom().next()) <= kFlagChance; }
-
-bool isBarType(int32_t type) {
-  using namespace chart_type;
-  switch (type) {
-    case Bar:
-    case StackedBar:
-    case Bar3D:
-    case StackedBar3D:
-    case NormalizedBar:
-    case NormalizedBar3D:
-      return true;
-    default:
-      return false;
-  }
-}
 
 /// Half away from zero, saturated to int32 (NaN gives 0).
 int32_t roundToInt(double value) {
@@ -193,7 +179,7 @@ void ChartAnimationState::computeTransform(int32_t series, int32_t point, Animat
     case kSlide:
       if (out.visible && progress < kFinishedProgress) {
         const double rest = 1.0 - progress;
-        if (m_chart && isBarType(m_chart->getChartType())) {
+        if (m_chart && isBarType(chartTypeOf(m_chart->getChartType()))) {
           out.offsetX = roundToInt((static_cast<double>(m_plotRect.right) - m_plotRect.left) * rest);
           out.offsetY = 0;
         } else {
@@ -247,9 +233,8 @@ double ChartAnimationState::itemProgress(int32_t series, int32_t point, double l
     }
   }
 
-  const int32_t type = m_chart ? m_chart->getChartType() : -1;
-  const bool bounces = type != chart_type::Donut && type != chart_type::Donut3D && m_parameters.bounce &&
-                       m_parameters.effect == kSlide;
+  const bool donut = m_chart && isDonutType(chartTypeOf(m_chart->getChartType()));
+  const bool bounces = !donut && m_parameters.bounce && m_parameters.effect == kSlide;
   auto ease = [bounces](double q) { return bounces ? bounceOut(q) : q * q * q; };
 
   if (count == 1.0) {

@@ -1,5 +1,6 @@
 #include "paint/ChartAreasLayout.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -148,7 +149,7 @@ void AreaPlacementHolder::assign(const AreaPlacementHolder& other) {
 }
 
 ChartAreasLayout::ChartAreasLayout(IChart* owner, int32_t compatibilityVersion) : m_owner(owner) {
-  bool byCoordinates = compatibilityVersion < 80312;
+  bool byCoordinates = compatibilityVersion < kVersion8_3_12;
   m_title.placementMode = byCoordinates ? 1 : 0;
   m_legend.placementMode = byCoordinates ? 5 : 0;
   m_plot.placementMode = byCoordinates ? 1 : 0;
@@ -223,7 +224,7 @@ void ChartAreasLayout::rectToCoordinates(AreaPlacementHolder& area, AreaPlacemen
   const core::Rect& outer = area.outerRect;
   const int64_t w = base.width();
   const int64_t h = base.height();
-  const bool exact = source.compatibilityVersion() > 80310;
+  const bool exact = source.compatibilityVersion() >= kVersion8_3_11;
   auto quotient = [exact](int64_t difference, int64_t length) {
     if (exact) return core::Numeric(difference) / core::Numeric(length);
     return core::Numeric(static_cast<double>(difference) / static_cast<double>(length));
@@ -248,7 +249,7 @@ void ChartAreasLayout::rectToCoordinates(AreaPlacementHolder& area, AreaPlacemen
 void ChartAreasLayout::setBounds(const core::Rect& rect, grphcs::IGraphics* target, AreaPlacementSource& source) {
   ChartAreasLayout saved(*this);
   try {
-    if (source.compatibilityVersion() > 80310 || m_areasPlaced) {
+    if (source.compatibilityVersion() >= kVersion8_3_11 || m_areasPlaced) {
       m_chartRect.outerRect = rect;
       m_chartRect.contentRect = rect;
       arrangeAreas(target, source);

@@ -103,8 +103,8 @@ class AreaPlacementSource {
 
 class ChartAreasLayout {
  public:
-  /// Placement modes by version: below 80312 the areas are placed by coordinates (title 1,
-  /// legend 5, plot 1), from 80312 on automatically (0).
+  /// Placement modes by version: before 8.3.12 the areas are placed by coordinates (title 1,
+  /// legend 5, plot 1), from 8.3.12 on automatically (0).
   ChartAreasLayout(IChart* owner, int32_t compatibilityVersion);
 
   /// areasPlaced and the four holders of other.
@@ -125,7 +125,7 @@ class ChartAreasLayout {
   /// The chart rectangle.
   const core::Rect& bounds() const { return m_chartRect.outerRect; }
 
-  /// Stores the chart rectangle and places the areas (hosts up to 80310 make the old default
+  /// Stores the chart rectangle and places the areas (hosts before 8.3.11 make the old default
   /// placement once, and wait while the rectangle is below 5 x 5 pixels). An exception leaves the
   /// layout as it was.
   void setBounds(const core::Rect& rect, grphcs::IGraphics* target, AreaPlacementSource& source);
@@ -135,7 +135,7 @@ class ChartAreasLayout {
   void arrangeAreas(grphcs::IGraphics* target, AreaPlacementSource& source);
   /// outerRect from the holder's fractions of the chart rectangle, then its commit.
   void coordinatesToRect(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source);
-  /// The holder's fractions from its outerRect (exact decimals above 80310); a zero chart width
+  /// The holder's fractions from its outerRect (exact decimals from 8.3.11 on); a zero chart width
   /// or height keeps those fractions.
   void rectToCoordinates(AreaPlacementHolder& area, AreaPlacementSource& source);
 

@@ -28,7 +28,7 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
 
 /// Gives a target made by the calculation the host's drawing resource, as the host's own
@@ -107,7 +107,7 @@ void ChartCalculator::recalculate(grphcs::IGraphics* target) {
     ResumeUpdatesGuard suspended(updateSuspended);
     m_sink.placeAreas(target);
   }
-  // Hosts up to 80310 get the current pass as well: the older pass with its label reruns is not
+  // Hosts before 8.3.11 get the current pass as well: the older pass with its label reruns is not
   // built in this component.
   recalculateCurrent(target);
   finishScale();
@@ -117,13 +117,12 @@ void ChartCalculator::recalculate(grphcs::IGraphics* target) {
 
 void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
   baseValue = core::Numeric();
-  if (isTypeOutsideStackedNormalizedPieRadarSet(props().ChartType)) baseValue = m_source.baseValue();
+  if (isTypeOutsideStackedNormalizedPieRadarSet(chartTypeOf(props().ChartType))) baseValue = m_source.baseValue();
   preparePointData();
 
-  const int32_t type = props().ChartType;
-  categoryColumns = (type >= 4 && type <= 11) || type == 14 || type == 15 || type == 16 || type == 19 ||
-                    (type >= 21 && type <= 25) || (type >= 28 && type <= 32);
-  columns3D = type == 6 || type == 7 || type == 10 || type == 11 || type == 29 || type == 31;
+  const ChartType type = chartTypeOf(props().ChartType);
+  categoryColumns = typeHasCategoryColumns(type);
+  columns3D = isColumnOrBar3DType(type);
 
   measureFontHeights(target);
   takePlotRect();
@@ -207,7 +206,7 @@ void ChartCalculator::classifyPointValues() {
   if (count <= 0) return;
   pointTitlesAreDates = true;
   pointTitlesAreNumbers = true;
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   const int32_t step = (type == ct::Stock || type == ct::OpenHighLowClose) ? 4 : 1;
   const tql::WString language = m_source.currentLanguage();
   for (int32_t j = 0; j < count && (pointTitlesAreDates || pointTitlesAreNumbers); j += step) {
@@ -226,7 +225,7 @@ void ChartCalculator::classifyPointValues() {
 void ChartCalculator::computeRadarAngles() {
   radarAngles = false;
   const int32_t points = m_source.dataSetPointCount();
-  if (!isRadarType(props().ChartType) || m_source.seriesInUse().size() < 1 || points < 3) return;
+  if (!isRadarType(chartTypeOf(props().ChartType)) || m_source.seriesInUse().size() < 1 || points < 3) return;
   radarAngles = true;
   radarAngleStep = 6.283185307179586 / points;
 }
@@ -237,7 +236,7 @@ void ChartCalculator::computeGaugeAngles() {
   const int64_t points = m_source.dataSetPointCount();
   const uint32_t begin = static_cast<uint32_t>(settings.BeginGaugeAngle);
   const uint32_t end = static_cast<uint32_t>(settings.EndGaugeAngle);
-  if (settings.ChartType != ct::Gauge || m_source.seriesInUse().size() < 1 ||
+  if (chartTypeOf(settings.ChartType) != ct::Gauge || m_source.seriesInUse().size() < 1 ||
       points < static_cast<int64_t>(m_source.activePointInUse()) + 1 || !(begin < end))
     return;
   gaugeAngles = true;
@@ -246,7 +245,7 @@ void ChartCalculator::computeGaugeAngles() {
 }
 
 void ChartCalculator::resolveSeriesColors() {
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
   IUnknown* style = m_source.styleObject();
   int32_t count = seriesList.size();

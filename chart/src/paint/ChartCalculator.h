@@ -67,10 +67,10 @@ class ChartCalculator {
   /// The update entry. Does nothing while the chart is presented through the render model, while
   /// updates or the chart's refresh are suspended, or while the chart rectangle has no width or
   /// no height; every field then stays as it was. A null target is replaced by a 1 x 1 measuring
-  /// target; without a graphics factory nothing happens either. Hosts up to 80310 get the current
-  /// pass too: the older pass is not built.
+  /// target; without a graphics factory nothing happens either. Hosts before 8.3.11 get the
+  /// current pass too: the older pass is not built.
   void recalculate(grphcs::IGraphics* target);
-  /// The current pass (hosts above 80310).
+  /// The current pass (hosts from 8.3.11 on).
   void recalculateCurrent(grphcs::IGraphics* target);
   /// The post-pass: degenerate flag and the four offsets of the base value and the limits.
   void finishScale();

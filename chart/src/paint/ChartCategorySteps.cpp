@@ -4,6 +4,8 @@
 // width of one column, and the projection of the isometric box.
 
 #include "engine/ChartProperties.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
 
@@ -44,8 +46,8 @@ void spaceItems(int32_t spaceMode, double length, int32_t count, double& step, d
 
 void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
   categoryGroupGap = 0.0;
-  const int32_t type = props().ChartType;
-  if (type == 12 || type == 13 || type > 32) return;
+  const ChartType type = chartTypeOf(props().ChartType);
+  if (isPieType(type) || type > ChartType::Honeycomb) return;
   const double W = plotRect.width();
   const double H = plotRect.height();
   const double L = valueLabelWidth;
@@ -57,16 +59,17 @@ void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
   const int32_t spaceMode = props().SpaceMode;
   auto perStep = [this](double length) { return scaleSpanSteps != 0.0 ? length / scaleSpanSteps : 0.0; };
 
-  if ((type >= 0 && type <= 3) || type == 26 || type == 27) {
+  if ((type >= ChartType::Line && type <= ChartType::StackedArea) || type == ChartType::StackedLine ||
+      type == ChartType::NormalizedArea) {
     stepLength = std::max(0.0, perStep(H - T - B - t));
     const int32_t c = n - 1;
     categoryStep = c > 0 ? std::max(0.0, (W - R - L - 1) / c) : 0.0;
     categoryGap = 0.0;
     return;
   }
-  const bool columns = (type >= 4 && type <= 7) || type == 28 || type == 29;
-  const bool bars = (type >= 8 && type <= 11) || type == 30 || type == 31;
-  const bool stock = type == 14 || type == 15;
+  const bool columns = isColumnType(type);
+  const bool bars = isBarType(type);
+  const bool stock = isStockType(type);
   if (columns || bars || stock) {
     const int32_t c = stock ? n / 4 : (categoryColumns ? n : n - 1);
     stepLength = perStep(bars ? W - R - L - t : H - T - B - t);
@@ -77,7 +80,8 @@ void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
       return;
     }
     if (stock) return;
-    if (type == 4 || type == 6 || type == 8 || type == 10) {
+    if (type == ChartType::Column || type == ChartType::Column3D || type == ChartType::Bar ||
+        type == ChartType::Bar3D) {
       int32_t k = displaySeriesCount;
       for (int32_t i = 0; i < displaySeriesCount; ++i) {
         const SeriesData* series = m_source.renderSeries(toModelSeriesIndex(i));
@@ -89,7 +93,7 @@ void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
     }
     return;
   }
-  if ((type >= 16 && type <= 25) || type == 32) {
+  if (isIsometricType(type)) {
     const double V = isoHalfHeight;
     stepLength = std::max(0.0, perStep(V));
     isoValueHeight = V;
@@ -103,14 +107,15 @@ void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
     const int32_t S = displaySeriesCount;
     // Space mode 0 puts no gaps between the series.
     isoSeriesGroupGap = 0.0;
-    if (type == 16 || type == 19 || (type >= 21 && type <= 25) || type == 32) {
-      const int32_t mode = (type >= 21) ? 0 : spaceMode;
+    if (typeHasCategoryColumns(type)) {
+      const int32_t mode = (type >= ChartType::WireframeSurface) ? 0 : spaceMode;
       spaceItems(mode, isoDepthLength, n, categoryStep, categoryGroupGap, categoryGap);
       spaceItems(mode, isoFrontWidth, S, columnWidth, isoSeriesGroupGap, isoSeriesGap);
     } else {
       categoryStep = n - 1 > 0 ? std::max(0.0, isoDepthLength / (n - 1)) : 0.0;
       categoryGap = 0.0;
-      spaceItems(type == 20 ? 0 : spaceMode, isoFrontWidth, S, columnWidth, isoSeriesGroupGap, isoSeriesGap);
+      spaceItems(type == ChartType::Waterfall ? 0 : spaceMode, isoFrontWidth, S, columnWidth, isoSeriesGroupGap,
+                 isoSeriesGap);
     }
   }
 }

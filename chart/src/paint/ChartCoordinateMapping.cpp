@@ -4,6 +4,7 @@
 // offsets along the value scale.
 
 #include "engine/ChartProperties.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/PointData.h"
 #include "engine/PointTitleValues.h"
@@ -104,23 +105,23 @@ bool ChartCalculator::findDisplaySeriesIndex(int32_t modelIndex, int32_t& positi
 }
 
 bool ChartCalculator::typeClampsToScale() const {
-  const int32_t type = props().ChartType;
-  if (type >= 0 && type <= 3) return false;
+  const ChartType type = chartTypeOf(props().ChartType);
+  if (type >= ChartType::Line && type <= ChartType::StackedArea) return false;
   switch (type) {
-    case 14:
-    case 15:
-    case 16:
-    case 19:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 43:
-    case 44:
+    case ChartType::Stock:
+    case ChartType::OpenHighLowClose:
+    case ChartType::BarGraph:
+    case ChartType::PyramidGraph:
+    case ChartType::StackedLine:
+    case ChartType::NormalizedArea:
+    case ChartType::NormalizedColumn:
+    case ChartType::NormalizedColumn3D:
+    case ChartType::RadarLine:
+    case ChartType::RadarArea:
+    case ChartType::RadarStackedLine:
+    case ChartType::RadarStackedArea:
+    case ChartType::Scatter:
+    case ChartType::Bubble:
       return false;
     default:
       return true;
@@ -182,14 +183,13 @@ double ChartCalculator::getSurfaceSlopeAngle(double value) const {
 
 int32_t ChartCalculator::getCategorySlotCount() const {
   const int32_t points = m_source.dataSetPointCount();
-  const int32_t type = props().ChartType;
-  if (type == chart_type::Stock || type == chart_type::OpenHighLowClose) return points / 4;
+  const ChartType type = chartTypeOf(props().ChartType);
+  if (isStockType(type)) return points / 4;
   return categoryColumns ? points : points - 1;
 }
 
 bool ChartCalculator::getPointAxisNumeric(int32_t point, core::Numeric& out) const {
-  const int32_t type = props().ChartType;
-  const bool stock = type == chart_type::Stock || type == chart_type::OpenHighLowClose;
+  const bool stock = isStockType(chartTypeOf(props().ChartType));
   const int64_t record = stock ? int64_t{point} * 4 : point;
   const PointData* data =
       record >= 0 && record <= INT32_MAX ? m_source.pointInUse(static_cast<int32_t>(record)) : nullptr;

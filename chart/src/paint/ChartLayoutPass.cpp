@@ -1,9 +1,10 @@
 #include "paint/ChartCalculator.h"
 
-// The layout of the plot by chart-type family for hosts above 80310: the room of the scales and
+// The layout of the plot by chart-type family for hosts from 8.3.11 on: the room of the scales and
 // the data table, the pie ellipse, the radar and the gauge.
 
 #include "engine/ChartProperties.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
@@ -70,34 +71,32 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
     return;
   }
   const ChartProperties& settings = props();
-  const int32_t type = settings.ChartType;
-  showDataTable = settings.ShowDataTable && settings.ShowScale &&
-                  ((type >= 4 && type <= 11) || (type >= 16 && type <= 25) || (type >= 28 && type <= 32)) &&
+  const ChartType type = chartTypeOf(settings.ChartType);
+  showDataTable = settings.ShowDataTable && settings.ShowScale && isTypeInColumnBarGraphSurfaceSet(type) &&
                   m_source.dataSetPointCount() > 0 && displaySeriesCount > 0;
   for (std::shared_ptr<IsometricElement>& element : isometricElements) element.reset();
-  categoryColumns = (type >= 4 && type <= 11) || type == 14 || type == 15 || type == 16 || type == 19 ||
-                    (type >= 21 && type <= 25) || (type >= 28 && type <= 32);
+  categoryColumns = typeHasCategoryColumns(type);
   customLayoutGiven = false;
   pointLabelArrangement = 0;
   pointLabelsClipped = false;
   reserveScaleTitleAreas(target);
   if (plotRect.width() <= 0 || plotRect.height() <= 0) return;
 
-  if ((type >= 0 && type <= 11) || type == 14 || type == 15 || (type >= 26 && type <= 31)) {
+  if (isAxisFamilyType(type)) {
     layoutAxisFamily(target);
-  } else if (type == chart_type::Pie || type == chart_type::Pie3D || type == 45 || type == 46) {
+  } else if (isPieOrDonutType(type)) {
     if (!pieSlicesValid) return;
     layoutPieFamily(target);
     if (!pieSlicesValid) return;
-  } else if ((type >= 16 && type <= 25) || type == 32) {
+  } else if (isIsometricType(type)) {
     layoutIsometricFamily(target);
-  } else if (type >= 33 && type <= 37) {
+  } else if (isRadarType(type)) {
     layoutRadarFamily(target);
     if (!radarAngles) return;
-  } else if (type == chart_type::Gauge) {
+  } else if (type == ChartType::Gauge) {
     layoutGaugeFamily(target);
     if (!gaugeAngles) return;
-  } else if (type == chart_type::Scatter || type == chart_type::Bubble) {
+  } else if (isScatterOrBubbleType(type)) {
     // The scatter plot lays itself out; it belongs to the scatter painters.
     return;
   } else {
@@ -107,8 +106,7 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
 }
 
 void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
-  const int32_t type = props().ChartType;
-  const bool bar = (type >= 8 && type <= 11) || type == 30 || type == 31;
+  const bool bar = isBarType(chartTypeOf(props().ChartType));
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
   const int32_t points = m_source.dataSetPointCount();
@@ -226,8 +224,8 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
 }
 
 void ChartCalculator::layoutPieFamily(grphcs::IGraphics* target) {
-  const int32_t type = props().ChartType;
-  const bool pie3D = type == chart_type::Pie3D || type == 46;
+  const ChartType type = chartTypeOf(props().ChartType);
+  const bool pie3D = type == ChartType::Pie3D || type == ChartType::Donut3D;
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
   const int32_t L = plotRect.left;

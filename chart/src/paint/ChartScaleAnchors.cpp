@@ -6,6 +6,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
@@ -27,11 +28,7 @@ constexpr int32_t kShowTitleNo = 1;
 constexpr int32_t kShowTitleAuto = 0;
 constexpr int32_t kTitleInOwnArea = 2;
 
-bool isIsometricType(int32_t type) { return (type >= 16 && type <= 25) || type == 32; }
-bool isLineColumnFamily(int32_t type) {
-  return (type >= 0 && type <= 7) || type == 14 || type == 15 || (type >= 26 && type <= 29);
-}
-bool isBarFamily(int32_t type) { return (type >= 8 && type <= 11) || type == 30 || type == 31; }
+bool isLineColumnFamily(ChartType type) { return isAxisFamilyType(type) && !isBarType(type); }
 
 /// A point rounded as single-precision coordinates are rounded for drawing.
 core::Point roundPoint(float x, float y) { return core::Point(roundPixel(x), roundPixel(y)); }
@@ -45,7 +42,7 @@ bool ChartCalculator::isScaleTitleInOwnArea(IChartScale* scale) const {
   if (show == kShowTitleAuto) {
     tql::WString text;
     scale->getEffectiveTitleText(text);
-    if (text.empty() || hostVersion < 80310) return false;
+    if (text.empty() || hostVersion < kVersion8_3_10) return false;
   }
   return scale->getTitlePlacement() == kTitleInOwnArea;
 }
@@ -85,7 +82,7 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartS
 }
 
 void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   const bool isometric = isIsometricType(type);
   const bool bar = isBarType(type);
   const int32_t orientation = props().Orientation;
@@ -157,13 +154,13 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
 void ChartCalculator::computeAxisAnchors() {
   // Saturated sums: a plot inset by a huge border, or placed at huge coordinates, lies at the
   // edge of the int range.
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   if (isLineColumnFamily(type)) {
     originY = addPixels(plotRect.bottom, -int64_t{pointLabelHeight > 0 ? pointLabelHeight : pointsScaleFontHeight / 2});
     originX = addPixels(plotRect.left, valueLabelWidth);
     categoryAxisCross = originX;
     valueAxisCross = originY;
-  } else if (isBarFamily(type)) {
+  } else if (isBarType(type)) {
     originX = addPixels(plotRect.left, valueLabelWidth);
     valueAxisCross = originX;
     originY = addPixels(plotRect.bottom, -int64_t{pointLabelHeight > 0 ? pointLabelHeight : 2});
@@ -182,7 +179,7 @@ void ChartCalculator::computeAxisAnchors() {
 }
 
 void ChartCalculator::publishScaleAxisLines() {
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   if (!valuesScale() || !pointsScale() || !seriesScale()) return;
   using Role = ChartScaleRole;
   const double g = categoryStep + categoryGroupGap;
@@ -195,7 +192,7 @@ void ChartCalculator::publishScaleAxisLines() {
     m_sink.setScaleLine(Role::Points, core::Point(originX, y),
                         core::Point(originX + roundPixel(g * getCategorySlotCount()), y));
     m_sink.setScaleLine(Role::Series, zero, zero);
-  } else if (isBarFamily(type)) {
+  } else if (isBarType(type)) {
     const int32_t y = originY - roundPixel(g * valueAxisCategoryPosition);
     m_sink.setScaleLine(Role::Values, core::Point(originX, y),
                         core::Point(roundPixel(stepLength * scaleSpanSteps + originX), y));
@@ -203,7 +200,7 @@ void ChartCalculator::publishScaleAxisLines() {
     m_sink.setScaleLine(Role::Points, core::Point(x, originY),
                         core::Point(x, originY - roundPixel(g * m_source.dataSetPointCount())));
     m_sink.setScaleLine(Role::Series, zero, zero);
-  } else if (type >= 33 && type <= 37) {
+  } else if (isRadarType(type)) {
     m_sink.setScaleLine(Role::Values, core::Point(originX, originY), core::Point(originX, originY - radarRadius));
     m_sink.setScaleLine(Role::Points, zero, zero);
     m_sink.setScaleLine(Role::Series, zero, zero);

@@ -3,6 +3,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
@@ -203,8 +204,8 @@ void advanceNiceStep(core::Numeric& step, int32_t n) {
 }
 
 void ChartCalculator::computeValueScale() {
-  const int32_t type = props().ChartType;
-  if (type == chart_type::Scatter || type == chart_type::Bubble) {
+  const ChartType type = chartTypeOf(props().ChartType);
+  if (isScatterOrBubbleType(type)) {
     // The scatter axes keep their own scales; their computation belongs to the scatter plot.
     m_sink.rebuildScatterRoles();
     return;
@@ -221,7 +222,7 @@ void ChartCalculator::computeValueScale() {
     scaleMax = core::Numeric(100);
     scaleMin = core::Numeric();
     scaleMaxFixed = scaleMinFixed = true;
-  } else if (type == chart_type::Pie || type == chart_type::Pie3D) {
+  } else if (isPieType(type)) {
     const double base = baseValue.toDouble();
     scaleMax = base > dataMaxAbs ? baseValue : core::Numeric(dataMaxAbs);
     scaleMin = base < dataMinAbs ? baseValue : core::Numeric(dataMinAbs);
@@ -239,7 +240,7 @@ void ChartCalculator::computeValueScale() {
   scaleStepGiven = !scaleStep.isZero();
   dataScaleMin = scaleMin;
   dataScaleMax = scaleMax;
-  const bool legacyHeadroom = m_source.hostCompatibilityVersion() <= 80310 && type != chart_type::Gauge;
+  const bool legacyHeadroom = m_source.hostCompatibilityVersion() < kVersion8_3_11 && type != ChartType::Gauge;
   computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed, scaleStepGiven,
                     scaleMaxSteps, scaleMinSteps, scaleStepCount, scaleSpanSteps, &baseValue);
 }

@@ -7,11 +7,13 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartSource.h"
+#include "paint/ScatterDataModel.h"
 #include "platform/core/Value.h"
 #include "script/IChartAxis.h"
 
@@ -22,11 +24,9 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
-bool isColumnOrBarOwnType(int32_t type) { return type >= ct::Column && type <= ct::StackedBar3D; }
-
-bool isStackedRangeType(int32_t type) {
+bool isStackedRangeType(ChartType type) {
   switch (type) {
     case ct::StackedArea:
     case ct::StackedColumn:
@@ -82,7 +82,7 @@ void ChartCalculator::preparePointData() {
   computeDataRange();
   for (int32_t i = 0; i < seriesCount; ++i) computeSmoothedSeriesExtremes(i);
   if (summarySeriesShown) computeSmoothedSeriesExtremes(-1);
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   // The scatter model folds series by their largest values, so it follows the extremes.
   if (type == ct::Scatter || type == ct::Bubble) m_sink.rebuildScatterRoles();
 }
@@ -105,7 +105,7 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   range = SeriesExtremes();
   range.displayed = displayed;
   const SeriesData& series = modelIndex < 0 ? m_source.summaryInUse() : m_source.seriesInUse()[modelIndex];
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   const bool activePointOnly = type == ct::Pie || type == ct::Pie3D || type == ct::Gauge;
   const int32_t activePoint = m_source.activePointInUse();
   bool first = true;
@@ -118,7 +118,7 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
 }
 
 void ChartCalculator::foldSummarySeries() {
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
   const int32_t seriesCount = seriesList.size();
   summarySeriesShown = false;
@@ -141,7 +141,7 @@ void ChartCalculator::foldSummarySeries() {
   const int32_t mode = props().MaxSeries;
   if (mode != 1 && mode != 2) return;
 
-  const bool columnOrBar = isColumnOrBarOwnType(type);
+  const bool columnOrBar = isColumnOrBarNonNormalizedType(type);
   auto skipsForColumns = [&](const SeriesData& series) { return columnOrBar && isIndicator(series); };
   double largest = 0.0;
   int32_t alwaysShown = 0;
@@ -243,7 +243,7 @@ void ChartCalculator::buildDisplayOrder() {
 
 void ChartCalculator::computeDataRange() {
   dataMin = dataMax = dataMinAbs = dataMaxAbs = 0.0;
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
   SeriesExtremes range;
   bool first = true;
@@ -253,7 +253,7 @@ void ChartCalculator::computeDataRange() {
     if (active < 0 || active >= displaySeriesCount || active >= seriesList.size()) return;
     range = m_extremes[static_cast<std::size_t>(active) + 1];
     first = false;
-    if (hostVersion <= 80310) {
+    if (hostVersion < kVersion8_3_11) {
       // Older hosts applied no axis limits to these types.
       dataMin = range.minValue;
       dataMax = range.maxValue;
@@ -262,7 +262,7 @@ void ChartCalculator::computeDataRange() {
       return;
     }
   } else if (isStackedRangeType(type)) {
-    const bool relative = !isNormalizedOrDonutType(type) && hostVersion > 80311;
+    const bool relative = !isNormalizedOrDonutType(type) && hostVersion >= kVersion8_3_12;
     const bool shifted = relative && isColumnOrBarType(type);
     const double base = m_source.baseValue().toDouble();
     const int32_t points = m_source.dataSetPointCount();
@@ -278,7 +278,8 @@ void ChartCalculator::computeDataRange() {
                              series.Values[static_cast<std::size_t>(p)].HasNumber;
         const double v = present ? series.Values[static_cast<std::size_t>(p)].NumberCache : 0.0;
         double s;
-        if (isIndicator(series) && (isColumnOrBarOwnType(type) || (!present && nonnumeric != 0 && nonnumeric != 1))) {
+        if (isIndicator(series) &&
+            (isColumnOrBarNonNormalizedType(type) || (!present && nonnumeric != 0 && nonnumeric != 1))) {
           s = v;
         } else if (!relative) {
           up += v;
@@ -321,7 +322,7 @@ void ChartCalculator::computeDataRange() {
 
 void ChartCalculator::applyAxisLimits() {
   scaleMaxFixed = scaleMinFixed = false;
-  if (typeRendererSupportsFeature(props().ChartType) != TypeAnswer::Yes) return;
+  if (typeRendererSupportsFeature(chartTypeOf(props().ChartType)) != TypeAnswer::Yes) return;
   IChartAxis* axis = m_source.valuesAxis();
   if (!axis) return;
   core::Numeric bound;
@@ -351,7 +352,7 @@ void ChartCalculator::computeSmoothedSeriesExtremes(int32_t) {
 
 void ChartCalculator::collectIndicatorSeries() {
   indicatorSeries.clear();
-  if (!isColumnOrBarOwnType(props().ChartType)) return;
+  if (!isColumnOrBarNonNormalizedType(chartTypeOf(props().ChartType))) return;
   for (int32_t i = 0; i < displaySeriesCount; ++i) {
     const int32_t model = toModelSeriesIndex(i);
     const SeriesData* series = m_source.renderSeries(model);
@@ -362,13 +363,13 @@ void ChartCalculator::collectIndicatorSeries() {
 void ChartCalculator::computePieSlices() {
   pieSlicesValid = false;
   pieHasSeparatedSlice = false;
-  const int32_t type = props().ChartType;
+  const ChartType type = chartTypeOf(props().ChartType);
   const bool donut = type == ct::Donut || type == ct::Donut3D;
   if (type != ct::Pie && type != ct::Pie3D && !donut) return;
   const int32_t points = m_source.dataSetPointCount();
   const int32_t point = donut ? points - 1 : m_source.activePointInUse();
   if (m_source.seriesInUse().size() < 1 || points < 1 || point < 0 || points < point + 1) return;
-  const bool skipZero = donut || hostVersion > 80314;
+  const bool skipZero = donut || hostVersion >= kVersion8_3_15;
 
   auto valueOf = [&](int32_t display, bool& hasNumber) {
     const ChartValueData* cell = getPointRecord(display, point);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/grphcs/Brush.h"
 
@@ -32,8 +33,6 @@ constexpr std::array<Threshold, 13> kThresholds = {{{85.0f, 14},
                                                     {0.0f, 3}}};
 
 constexpr std::array<int32_t, 15> kPatternCycle = {15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-constexpr int32_t kDistinctPatternsVersion = 80312;
 
 /// The first row whose threshold is at most the darkness, by halving the sorted table.
 int32_t patternForDarkness(float darkness) {
@@ -69,7 +68,7 @@ void MonochromeBrushCache::brushFor(uint32_t argb, std::unique_ptr<grphcs::Brush
   } else {
     const float darkness = 100.0f - static_cast<float>(sum) / 765.0f * 100.0f;
     pattern = patternForDarkness(darkness);
-    if (compatibilityVersion() >= kDistinctPatternsVersion) {
+    if (compatibilityVersion() >= kVersion8_3_12) {
       if (!m_usedPatterns.insert(pattern).second) {
         if (static_cast<std::size_t>(m_cycleCursor) >= kPatternCycle.size()) {
           pattern = kPatternCycle[0];

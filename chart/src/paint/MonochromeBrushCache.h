@@ -17,7 +17,7 @@ namespace chart {
 class MonochromeBrushCache {
  public:
   /// Stores the brush for argb into brush, destroying the one it held. From compatibility
-  /// version 80312 on, colours that fall on a pattern already handed out take the next pattern
+  /// version 8.3.12 on, colours that fall on a pattern already handed out take the next pattern
   /// of a fixed cycle instead.
   void brushFor(uint32_t argb, std::unique_ptr<grphcs::BrushBase>& brush);
   /// Back to the state of a new pass.

@@ -81,9 +81,9 @@ void ScatterDataModel::rebuild() {
   m_commonSizeSeries = kNoSeries;
   m_axisFromPoints = false;
   int32_t step = 1;
-  const int32_t type = props.ChartType;
+  const ChartType type = chartTypeOf(props.ChartType);
   auto inRange = [n](int32_t s) { return s >= 0 && s < n; };
-  if (type == chart_type::Bubble) {
+  if (type == ChartType::Bubble) {
     m_bubbleSizeSource = props.BubbleSizeValueSource;
     if (m_bubbleSizeSource == kSizeCommonSeries)
       m_commonSizeSeries = inRange(props.BubbleSizeCommonSeries) ? props.BubbleSizeCommonSeries : kNoSeries;
@@ -92,7 +92,7 @@ void ScatterDataModel::rebuild() {
   }
   switch (props.PointsAxisValuesSource) {
     case 0:
-      if ((type == chart_type::Bubble && n > 2) || (type == chart_type::Scatter && n > 1))
+      if ((type == ChartType::Bubble && n > 2) || (type == ChartType::Scatter && n > 1))
         m_axisSeries = inRange(props.PointsAxisSeries) ? props.PointsAxisSeries : 0;
       else
         m_axisFromPoints = true;
@@ -174,7 +174,7 @@ bool ScatterDataModel::foldSeriesIntoSummary(int32_t series) {
   const SeriesData* record = m_source.renderSeries(series);
   if (!record || record->ShowGraphicalDataRepresentationInChart == kShow) return false;
   const SeriesData& summary = m_source.summaryInUse();
-  const bool bubble = m_source.properties().ChartType == chart_type::Bubble;
+  const bool bubble = chartTypeOf(m_source.properties().ChartType) == ChartType::Bubble;
   for (std::size_t j = 0; j < summary.Values.size(); ++j) {
     bool isBase = false;
     bool missing = false;

@@ -6,18 +6,63 @@
 
 namespace chart {
 
-BodyPainter bodyPainterFor(int32_t type) {
-  if ((type >= 0 && type <= 7) || (type >= 26 && type <= 29)) return BodyPainter::LineAreaColumn;
-  if ((type >= 8 && type <= 11) || type == 30 || type == 31) return BodyPainter::Bars;
-  if (type == 12 || type == 13) return BodyPainter::Pie;
-  if (type == 14 || type == 15) return BodyPainter::Stock;
-  if (type >= 16 && type <= 20) return BodyPainter::Isometric;
-  if (type == 21 || type == 32) return BodyPainter::WireframeSurface;
-  if (type >= 22 && type <= 25) return BodyPainter::Surface;
-  if (type >= 33 && type <= 37) return BodyPainter::Radar;
-  if (type == 38) return BodyPainter::Gauge;
-  if (type == 45 || type == 46) return BodyPainter::Donut;
-  return BodyPainter::Renderer;
+BodyPainter bodyPainterFor(ChartType type) {
+  using enum ChartType;
+  switch (type) {
+    case Line:
+    case Step:
+    case Area:
+    case StackedArea:
+    case Column:
+    case StackedColumn:
+    case Column3D:
+    case StackedColumn3D:
+    case StackedLine:
+    case NormalizedArea:
+    case NormalizedColumn:
+    case NormalizedColumn3D:
+      return BodyPainter::LineAreaColumn;
+    case Bar:
+    case StackedBar:
+    case Bar3D:
+    case StackedBar3D:
+    case NormalizedBar:
+    case NormalizedBar3D:
+      return BodyPainter::Bars;
+    case Pie:
+    case Pie3D:
+      return BodyPainter::Pie;
+    case Stock:
+    case OpenHighLowClose:
+      return BodyPainter::Stock;
+    case BarGraph:
+    case CeilGraph:
+    case TapeGraph:
+    case PyramidGraph:
+    case Waterfall:
+      return BodyPainter::Isometric;
+    case WireframeSurface:
+    case Honeycomb:
+      return BodyPainter::WireframeSurface;
+    case Surface:
+    case ConvexSurface:
+    case ConcaveSurface:
+    case ShadedSurface:
+      return BodyPainter::Surface;
+    case RadarLine:
+    case RadarArea:
+    case RadarStackedLine:
+    case RadarStackedArea:
+    case RadarNormalizedArea:
+      return BodyPainter::Radar;
+    case Gauge:
+      return BodyPainter::Gauge;
+    case Donut:
+    case Donut3D:
+      return BodyPainter::Donut;
+    default:
+      return BodyPainter::Renderer;
+  }
 }
 
 bool isSurfacePainter(BodyPainter painter) {
@@ -28,7 +73,7 @@ void drawByChartType(const PaintContext& context) {
   if (!context.target) return;
   // The markup groups around the chart come from the markup tagger, which this build does not
   // have yet; without a tagger there are none.
-  const BodyPainter painter = bodyPainterFor(context.chart->properties().ChartType);
+  const BodyPainter painter = bodyPainterFor(chartTypeOf(context.chart->properties().ChartType));
   if (painter == BodyPainter::Renderer) {
     if (TypeRendererRef renderer = context.chart->findTypeRenderer()) renderer->paint(context);
     return;

@@ -2,6 +2,8 @@
 // Which painter draws the series of a chart type.
 #include <cstdint>
 
+#include "engine/ChartTypes.h"
+
 namespace chart {
 
 struct PaintContext;
@@ -22,8 +24,8 @@ enum class BodyPainter : int32_t {
   Renderer,
 };
 
-/// The family that draws chartType (negative values included, which go to the registry).
-BodyPainter bodyPainterFor(int32_t chartType);
+/// The family that draws chartType (a value without a name goes to the registry).
+BodyPainter bodyPainterFor(ChartType chartType);
 
 /// The surface families draw only with at least one series and one point.
 bool isSurfacePainter(BodyPainter painter);

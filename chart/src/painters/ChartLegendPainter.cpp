@@ -5,7 +5,9 @@
 
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
@@ -18,9 +20,8 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
-constexpr int32_t kLegacyVersion = 80309;
 constexpr int32_t kShowAuto = 0;
 constexpr int32_t kShow = 1;
 constexpr int32_t kMarkerSquare = 1;
@@ -28,19 +29,14 @@ constexpr int32_t kMarkerCircle = 2;
 constexpr int32_t kMarkerShadedBall = 6;
 constexpr int32_t kMarkerAlternation = 5;
 
-bool isLineChartType(int32_t type) {
-  return type == ct::Line || type == ct::StackedLine || type == ct::RadarLine || type == ct::RadarStackedLine ||
-         type == ct::Scatter || type == ct::Bubble;
-}
-
 }  // namespace
 
 ChartLegendPainter::ChartLegendPainter(const PaintContext& context)
     : m_chart(*context.chart), m_calculation(*context.calculation) {
   const int32_t version = m_chart.hostCompatibilityVersion();
-  const int32_t type = m_chart.properties().ChartType;
-  m_legacy = version <= kLegacyVersion;
-  m_lineChart = !m_legacy && isLineChartType(type);
+  const ChartType type = chartTypeOf(m_chart.properties().ChartType);
+  m_legacy = version < kVersion8_3_10;
+  m_lineChart = !m_legacy && typeOffersPointsConnection(type);
   m_pointsConnected = m_chart.pointsConnected();
 }
 
@@ -74,8 +70,7 @@ bool ChartLegendPainter::isSeriesInLegend(const SeriesData& series, int32_t inde
     default:
       return false;
   }
-  const int32_t type = m_chart.properties().ChartType;
-  if (type == ct::Scatter || type == ct::Bubble) {
+  if (isScatterOrBubbleType(chartTypeOf(m_chart.properties().ChartType))) {
     const ScatterDataModel* model = m_chart.scatterData();
     return model && model->isValueSeries(index);
   }
@@ -105,9 +100,9 @@ int32_t ChartLegendPainter::displayPosition(int32_t series) const {
 }
 
 void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry) const {
-  const int32_t type = m_chart.properties().ChartType;
-  const bool sample = m_lineChart || (!m_legacy && series.GraphicalRepresentationType == 1 && type >= ct::Column &&
-                                      type <= ct::StackedBar3D);
+  const ChartType type = chartTypeOf(m_chart.properties().ChartType);
+  const bool sample = m_lineChart || (!m_legacy && series.GraphicalRepresentationType == 1 &&
+                                      isColumnOrBarNonNormalizedType(type));
   if (!sample) {
     entry.line = core::KyLine();
     entry.markerKind = kMarkerSquare;
@@ -125,7 +120,7 @@ void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, b
 }
 
 void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
-  const int32_t type = m_chart.properties().ChartType;
+  const ChartType type = chartTypeOf(m_chart.properties().ChartType);
   const int32_t seriesCount = m_chart.seriesCountInUse();
   const int32_t pointCount = m_chart.pointCountInUse();
   const tql::WString language = m_chart.currentLanguage();
@@ -189,7 +184,7 @@ void ChartLegendPainter::addScatterEntries(grphcs::IGraphics* target, const core
     LegendEntry entry;
     entry.line = record->Line;
     entry.lineSample = !record->Line.isNone() && m_pointsConnected;
-    if (props.ChartType == ct::Bubble) {
+    if (chartTypeOf(props.ChartType) == ct::Bubble) {
       entry.markerKind = props.Gradient ? kMarkerShadedBall : kMarkerCircle;
     } else {
       entry.markerKind = record->Marker;

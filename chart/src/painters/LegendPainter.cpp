@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/ChartProperties.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
@@ -25,16 +27,14 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kDefaultLegendScrollBarWidth = 16;
-constexpr int32_t kSquareSamplesUpTo = 80309;
 constexpr int32_t kTextTrimming = 4;
 
-bool legendUsesMarkerSamples(int32_t version, int32_t type) {
-  return version >= 80310 && (type == ct::Line || type == ct::StackedLine || type == ct::RadarLine ||
-                              type == ct::RadarStackedLine || type == ct::Scatter || type == ct::Bubble);
+bool legendUsesMarkerSamples(int32_t version, ChartType type) {
+  return version >= kVersion8_3_10 && typeOffersPointsConnection(type);
 }
 
 int32_t height(const core::Rect& r) { return rectHeight(r); }
@@ -44,9 +44,8 @@ bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.to
 std::vector<tql::WString> legendMeasureTexts(const ChartSource& chart, const ChartCalculator& state) {
   std::vector<tql::WString> texts;
   const tql::WString language = chart.currentLanguage();
-  const int32_t type = chart.properties().ChartType;
   const int32_t count = chart.seriesCountInUse();
-  if (type == ct::Stock || type == ct::OpenHighLowClose) {
+  if (isStockType(chartTypeOf(chart.properties().ChartType))) {
     const int32_t active = chart.activeSeriesInUse();
     if (active >= 0 && active < count)
       if (const SeriesData* series = chart.renderSeries(active)) texts.push_back(series->getText(language.view()));
@@ -154,7 +153,7 @@ void LegendPainter::paint() const {
   const grphcs::TextOptions options{0, wrapping ? 0 : 1, wrapping, true, true, 0, kTextTrimming};
   const grphcs::BrushSpec textBrush(textColor);
   const int32_t version = chart.hostCompatibilityVersion();
-  const int32_t type = props.ChartType;
+  const ChartType type = chartTypeOf(props.ChartType);
   const bool blackSamples =
       monochrome && legendUsesMarkerSamples(version, type) && !chart.pointsConnected() && type != ct::Bubble;
   const int32_t skipped = scrolling ? std::max(0, chart.legendFirstVisibleItem()) : 0;
@@ -186,7 +185,7 @@ void LegendPainter::paint() const {
           brush = std::make_unique<grphcs::BrushSpec>(kOpaqueBlack);
         else
           hatches.brushFor(entry.color, brush);
-        if (version <= kSquareSamplesUpTo) {
+        if (version < kVersion8_3_10) {
           const grphcs::PenSpec frame(borderColor, 1);
           target->fillRectangle(brush.get(), box, &frame);
         } else if (entry.lineSample) {

@@ -11,7 +11,7 @@ namespace chart {
 
 namespace {
 
-namespace ct = chart_type;
+using ct = ChartType;
 
 constexpr int32_t kInPlaceMode = 2;
 
@@ -27,7 +27,7 @@ bool PlotAreaPainter::paint() const {
   grphcs::IGraphics* target = m_context.target;
   if (!target) return false;
   const ChartSource& chart = *m_context.chart;
-  const int32_t type = chart.properties().ChartType;
+  const ChartType type = chartTypeOf(chart.properties().ChartType);
   const int32_t points = chart.pointCountInUse();
   if (chart.seriesCountInUse() <= 0 || points <= 0) return false;
   if ((type == ct::Stock || type == ct::OpenHighLowClose) && points / 4 == 0) return false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -16,8 +17,6 @@ namespace chart {
 namespace {
 
 constexpr int32_t kFormatVersion = 0;
-/// Up to this compatibility version a new description uses Palette32 instead of Auto.
-constexpr int32_t kLastPalette32DefaultVersion = 80309;
 
 const core::TermPair kColorPaletteName{u"ColorPalette", u"ПалитраЦветов"};
 const core::TermPair kStartColorName{u"GradientPaletteStartColor", u"ЦветНачалаГрадиентнойПалитры"};
@@ -70,8 +69,8 @@ static_assert(std::size(ChartColorPaletteDescriptionObject::kMethods) ==
 ScriptTables ChartColorPaletteDescriptionObject::typeTables() { return ScriptTables{kProperties, kMethods}; }
 
 ChartColorPaletteDescriptionObject::ChartColorPaletteDescriptionObject() : ScriptObjectBase(typeTables()) {
-  m_settings.kind = static_cast<int32_t>(compatibilityVersion() <= kLastPalette32DefaultVersion ? PaletteKind::Palette32
-                                                                                                : PaletteKind::Auto);
+  m_settings.kind =
+      static_cast<int32_t>(compatibilityVersion() < kVersion8_3_10 ? PaletteKind::Palette32 : PaletteKind::Auto);
 }
 
 ChartColorPaletteDescriptionObject::~ChartColorPaletteDescriptionObject() = default;

@@ -44,8 +44,8 @@ class ChartColorPaletteDescriptionObject : public com::ObjectRoot<ChartColorPale
   static constexpr int32_t kMethodCount = 2;
   static ScriptTables typeTables();
 
-  /// The kind starts as Palette32 for hosts configured up to compatibility version 80309, as
-  /// Auto after that.
+  /// The kind starts as Palette32 for hosts configured before compatibility version 8.3.10, as
+  /// Auto from it on.
   ChartColorPaletteDescriptionObject();
   ~ChartColorPaletteDescriptionObject();
 

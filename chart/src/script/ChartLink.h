@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/ChartTypes.h"
 #include "platform/com/ComPtr.h"
+
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"
 #include "platform/core/Line.h"
@@ -63,8 +65,8 @@ class ChartSubObjectSite {
   /// that is not the chart's.
   virtual int32_t paletteColorDemand(IChartColorPaletteDescription* description) = 0;
 
-  /// The chart type number (0 to 46).
-  virtual int32_t chartType() = 0;
+  /// The chart's stored type.
+  virtual ChartType chartType() = 0;
   /// True for the types drawn from connected points (lines, areas, radars, scatter, bubble).
   virtual bool isConnectedPointsType() = 0;
   /// Whether the chart is shown by the classic presenter rather than through the render model.

@@ -1,5 +1,6 @@
 #include "script/ChartToolTipSettings.h"
 
+#include "engine/ChartTypes.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ListStream.h"
 #include "script/ValueTypeSupport.h"
@@ -8,7 +9,6 @@ namespace chart {
 
 namespace {
 constexpr int32_t kFormatVersion = 0;
-constexpr int32_t kBubbleChartType = 44;
 
 // Items of ChartValuesToolTipShowMode.
 constexpr int32_t kShowModeAuto = 0;
@@ -27,7 +27,8 @@ bool ChartToolTipSettings::isNearestValueTrackingOff() {
     case kShowModeAuto: {
       ChartSubObjectSite* chart = getChart();
       if (!chart) return true;
-      if (chart->isConnectedPointsType() && chart->chartType() != kBubbleChartType) return false;
+      if (chart->isConnectedPointsType() && chart->chartType() != ChartType::Bubble) return false;
+
       return chart->isClassicRendering();
     }
     default:

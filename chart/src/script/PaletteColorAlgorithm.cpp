@@ -1,5 +1,6 @@
 #include "script/PaletteColorAlgorithm.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Identifiers.h"
 #include "platform/core/CompositeID.h"
@@ -56,9 +57,6 @@ constexpr uint32_t kAutoGradientStart = 0x00FFFF;
 constexpr uint32_t kAutoGradientEnd = 0x0C0CCB;
 constexpr uint32_t kShadeSpread = 204;
 
-// Up to this version the Auto palette is Palette32 (32 colours); above it SoftAdaptive (30).
-constexpr int32_t kLastPalette32AutoVersion = kSoftAdaptiveAutoPaletteVersion - 1;
-
 uint32_t red(uint32_t word) { return word & 0xFFu; }
 uint32_t green(uint32_t word) { return (word >> 8) & 0xFFu; }
 uint32_t blue(uint32_t word) { return (word >> 16) & 0xFFu; }
@@ -107,7 +105,7 @@ uint32_t PaletteColorAlgorithm::paletteColorAt(uint32_t index, int32_t kind, uin
       return paletteGradient(index, count);
     case PaletteKind::Auto: {
       const PaletteKind chosen =
-          compatibilityVersion() > kLastPalette32AutoVersion ? PaletteKind::SoftAdaptive : PaletteKind::Palette32;
+          compatibilityVersion() >= kVersion8_3_11 ? PaletteKind::SoftAdaptive : PaletteKind::Palette32;
       return paletteColorAt(index, static_cast<int32_t>(chosen), count, forLine);
     }
   }
@@ -140,7 +138,7 @@ int32_t PaletteColorAlgorithm::paletteColorCount(int32_t kind) const {
     case PaletteKind::Custom:
       return static_cast<int32_t>(m_settings.colors.size());
     case PaletteKind::Auto:
-      return compatibilityVersion() <= kLastPalette32AutoVersion ? 32 : 30;
+      return compatibilityVersion() < kVersion8_3_11 ? 32 : 30;
   }
   return 0;
 }

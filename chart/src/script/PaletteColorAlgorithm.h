@@ -34,9 +34,6 @@ enum class PaletteKind : int32_t {
   SoftAdaptive = 15,
 };
 
-/// From this compatibility version on, the Auto palette is SoftAdaptive instead of Palette32.
-constexpr int32_t kSoftAdaptiveAutoPaletteVersion = 80311;
-
 /// The settings of a palette description that the rules read.
 struct PaletteSettings {
   /// A PaletteKind number; any other number gives no colours.

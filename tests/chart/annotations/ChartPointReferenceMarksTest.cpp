@@ -28,25 +28,25 @@ std::string bandsOf(IReferenceItemCollection& collection) {
 TEST_F(ChartPointReferenceMarksTest, RunsOfMarkedPointsBecomeBands) {
   struct Case {
     const char* name;
-    int32_t chartType;
+    ChartType chartType;
     std::vector<std::pair<uint32_t, const char16_t*>> marks;
     const char* bands;
   };
   const Case cases[] = {
-      {"a gap closes a run", chart_type::Line, {{2, u"A"}, {3, u"A"}, {4, u"A"}, {7, u"A"}}, "A:2-4 A:7-7"},
-      {"another name between", chart_type::Line, {{2, u"A"}, {4, u"A"}, {3, u"B"}}, "A:2-2 A:4-4 B:3-3"},
-      {"a second band at one point is not used", chart_type::Line, {{2, u"A"}, {3, u"A"}, {3, u"A"}}, "A:2-3"},
-      {"a radar joins across the end", chart_type::RadarLine, {{0, u"A"}, {1, u"A"}, {8, u"A"}, {9, u"A"}},
+      {"a gap closes a run", ChartType::Line, {{2, u"A"}, {3, u"A"}, {4, u"A"}, {7, u"A"}}, "A:2-4 A:7-7"},
+      {"another name between", ChartType::Line, {{2, u"A"}, {4, u"A"}, {3, u"B"}}, "A:2-2 A:4-4 B:3-3"},
+      {"a second band at one point is not used", ChartType::Line, {{2, u"A"}, {3, u"A"}, {3, u"A"}}, "A:2-3"},
+      {"a radar joins across the end", ChartType::RadarLine, {{0, u"A"}, {1, u"A"}, {8, u"A"}, {9, u"A"}},
        "A:8-1"},
-      {"a line chart does not", chart_type::Line, {{0, u"A"}, {1, u"A"}, {8, u"A"}, {9, u"A"}}, "A:0-1 A:8-9"},
-      {"two single points of a radar", chart_type::RadarArea, {{0, u"A"}, {9, u"A"}}, "A:9-0"},
-      {"no marks", chart_type::Line, {}, ""},
+      {"a line chart does not", ChartType::Line, {{0, u"A"}, {1, u"A"}, {8, u"A"}, {9, u"A"}}, "A:0-1 A:8-9"},
+      {"two single points of a radar", ChartType::RadarArea, {{0, u"A"}, {9, u"A"}}, "A:9-0"},
+      {"no marks", ChartType::Line, {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     ChartTestAccess::fillOwnData(body(chart), 1, 10);
-    ChartTestAccess::properties(body(chart)).ChartType = c.chartType;
+    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.chartType);
     for (const auto& [point, name] : c.marks) {
       com::ComPtr<IReferenceBand> band = makeBand();
       band->setMarkText(tql::WString(name));

@@ -57,9 +57,9 @@ class ChartAnimationDriverTest : public ChartEngineTest {
   }
 
   /// A chart of the type that animates (Animation Use) with its driver bound to the governor.
-  com::ComPtr<IChart> animatedChart(int32_t type = chart_type::Column) {
+  com::ComPtr<IChart> animatedChart(ChartType type = ChartType::Column) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::properties(body(chart)).ChartType = type;
+    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(type);
     ChartTestAccess::properties(body(chart)).Animation = 1;
     chart->startAnimation();
     if (ChartAnimationState* driver = chart->getAnimationDriver()) driver->setGovernor(&m_governor);
@@ -120,15 +120,15 @@ TEST_F(ChartAnimationDriverTest, BounceOutAndWhereItApplies) {
 
   struct Case {
     const char* name;
-    int32_t type;
+    ChartType type;
     int32_t effect;
     bool bounces;
   };
   const Case cases[] = {
-      {"slide on a column chart", chart_type::Column, 2, true},
-      {"fade", chart_type::Column, 0, false},
-      {"slide on a donut", chart_type::Donut, 2, false},
-      {"slide on a 3-D donut", chart_type::Donut3D, 2, false},
+      {"slide on a column chart", ChartType::Column, 2, true},
+      {"fade", ChartType::Column, 0, false},
+      {"slide on a donut", ChartType::Donut, 2, false},
+      {"slide on a 3-D donut", ChartType::Donut3D, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,7 +148,7 @@ TEST_F(ChartAnimationDriverTest, BounceOutAndWhereItApplies) {
 TEST_F(ChartAnimationDriverTest, TransformsFollowTheTimelineAndTheEffect) {
   struct Case {
     const char* name;
-    int32_t type;
+    ChartType type;
     int32_t effect;
     double opacity;
     double factor1;
@@ -159,12 +159,12 @@ TEST_F(ChartAnimationDriverTest, TransformsFollowTheTimelineAndTheEffect) {
   };
   // Half way through a one-item animation without bounce the item progress is 0.125.
   const Case cases[] = {
-      {"fade", chart_type::Column, 0, 0.125, 1.0, 1.0, 1.0, 0, 0},
-      {"factor 1", chart_type::Column, 1, 1.0, 0.125, 1.0, 1.0, 0, 0},
-      {"factor 3", chart_type::Line, 3, 1.0, 1.0, 0.125, 1.0, 0, 0},
-      {"factor 4", chart_type::Line, 4, 1.0, 1.0, 1.0, 0.125, 0, 0},
-      {"slide on a bar chart", chart_type::Bar, 2, 1.0, 1.0, 1.0, 1.0, 350, 0},
-      {"slide on a column chart", chart_type::Column, 2, 1.0, 1.0, 1.0, 1.0, 0, -263},
+      {"fade", ChartType::Column, 0, 0.125, 1.0, 1.0, 1.0, 0, 0},
+      {"factor 1", ChartType::Column, 1, 1.0, 0.125, 1.0, 1.0, 0, 0},
+      {"factor 3", ChartType::Line, 3, 1.0, 1.0, 0.125, 1.0, 0, 0},
+      {"factor 4", ChartType::Line, 4, 1.0, 1.0, 1.0, 0.125, 0, 0},
+      {"slide on a bar chart", ChartType::Bar, 2, 1.0, 1.0, 1.0, 1.0, 350, 0},
+      {"slide on a column chart", ChartType::Column, 2, 1.0, 1.0, 1.0, 1.0, 0, -263},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -243,18 +243,18 @@ TEST_F(ChartAnimationDriverTest, SecondPhaseAndSuspension) {
 TEST_F(ChartAnimationDriverTest, MasksDecideEffectsAndFlags) {
   struct Case {
     const char* name;
-    int32_t type;
+    ChartType type;
     int32_t mode;
     std::vector<int32_t> allowedEffects;
     bool mayStagger;
   };
   const Case cases[] = {
       // Donut3D forbids stagger by series and points and the effects 0, 3, 4 and 2: only 1.
-      {"Donut3D", chart_type::Donut3D, 0, {1}, false},
+      {"Donut3D", ChartType::Donut3D, 0, {1}, false},
       // Stock forbids the stagger by series and effect 1.
-      {"Stock", chart_type::Stock, 0, {0, 2, 3, 4}, true},
-      {"Stock in the reduced mode has no fade", chart_type::Stock, 1, {2, 3, 4}, true},
-      {"Column", chart_type::Column, 0, {0, 2, 3}, true},
+      {"Stock", ChartType::Stock, 0, {0, 2, 3, 4}, true},
+      {"Stock in the reduced mode has no fade", ChartType::Stock, 1, {2, 3, 4}, true},
+      {"Column", ChartType::Column, 0, {0, 2, 3}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,7 +282,7 @@ TEST_F(ChartAnimationDriverTest, MasksDecideEffectsAndFlags) {
 }
 
 TEST_F(ChartAnimationDriverTest, NextEffectKeepsTheFadeThatTheReducedModeLeavesOutOfTheDraw) {
-  com::ComPtr<IChart> chart = animatedChart(chart_type::Stock);
+  com::ComPtr<IChart> chart = animatedChart(ChartType::Stock);
   ChartAnimationState* driver = chart->getAnimationDriver();
   ASSERT_NE(driver, nullptr);
   driver->setMode(1);
@@ -385,7 +385,7 @@ TEST_F(ChartAnimationDriverTest, AChartWhoseStampIsCurrentDoesNotRestartAndARefu
 }
 
 TEST_F(ChartAnimationDriverTest, TheReducedModeForbidsTheFade) {
-  com::ComPtr<IChart> chart = animatedChart(chart_type::Column);
+  com::ComPtr<IChart> chart = animatedChart(ChartType::Column);
   ChartAnimationState* driver = chart->getAnimationDriver();
   ASSERT_NE(driver, nullptr);
   ChartAnimationParameters parameters;

@@ -38,42 +38,42 @@ TEST_F(ChartAnimationTest, AnimationIsAllowedByTheChartsSettingAndTheHostVersion
 TEST_F(ChartAnimationTest, EffectMasksFollowTheChartType) {
   struct Case {
     const char* name;
-    int32_t type;
+    ChartType type;
     uint32_t mask;
   };
   const Case cases[] = {
-      {"Line", chart_type::Line, 0x72},
-      {"Area", chart_type::Area, 0x32},
-      {"RadarNormalizedArea", chart_type::RadarNormalizedArea, 0x12},
-      {"Bar3D", chart_type::Bar3D, 0x14},
-      {"NormalizedBar3D", chart_type::NormalizedBar3D, 0x15},
-      {"Waterfall", 20, 0x16},
-      {"Surface", 22, 0x04},
-      {"WireframeSurface", 21, 0x17},
-      {"OpenHighLowClose", chart_type::OpenHighLowClose, 0x05},
-      {"Pie", chart_type::Pie, 0x142},
-      {"Pie3D", chart_type::Pie3D, 0x15B},
-      {"Donut", chart_type::Donut, 0x140},
-      {"Donut3D", chart_type::Donut3D, 0x17B},
-      {"Gauge", chart_type::Gauge, 0x26},
-      {"NormalizedFunnel", chart_type::NormalizedFunnel, 0x73},
-      {"Funnel3D", chart_type::Funnel3D, 0x7B},
-      {"a type beyond the list", 47, 0},
-      {"a negative type", -1, 0},
+      {"Line", ChartType::Line, 0x72},
+      {"Area", ChartType::Area, 0x32},
+      {"RadarNormalizedArea", ChartType::RadarNormalizedArea, 0x12},
+      {"Bar3D", ChartType::Bar3D, 0x14},
+      {"NormalizedBar3D", ChartType::NormalizedBar3D, 0x15},
+      {"Waterfall", ChartType::Waterfall, 0x16},
+      {"Surface", ChartType::Surface, 0x04},
+      {"WireframeSurface", ChartType::WireframeSurface, 0x17},
+      {"OpenHighLowClose", ChartType::OpenHighLowClose, 0x05},
+      {"Pie", ChartType::Pie, 0x142},
+      {"Pie3D", ChartType::Pie3D, 0x15B},
+      {"Donut", ChartType::Donut, 0x140},
+      {"Donut3D", ChartType::Donut3D, 0x17B},
+      {"Gauge", ChartType::Gauge, 0x26},
+      {"NormalizedFunnel", ChartType::NormalizedFunnel, 0x73},
+      {"Funnel3D", ChartType::Funnel3D, 0x7B},
+      {"a type beyond the list", chartTypeOf(47), 0},
+      {"a negative type", chartTypeOf(-1), 0},
   };
   com::ComPtr<IChart> chart = createChart();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ChartTestAccess::properties(body(chart)).ChartType = c.type;
+    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.type);
     EXPECT_EQ(chart->allowedAnimationEffects(), c.mask);
   }
 }
 
 TEST_F(ChartAnimationTest, ScatterMasksSayTheyNeedTheScatterPlot) {
   com::ComPtr<IChart> chart = createChart();
-  for (int32_t type : {chart_type::Scatter, chart_type::Bubble}) {
-    SCOPED_TRACE(type);
-    ChartTestAccess::properties(body(chart)).ChartType = type;
+  for (ChartType type : {ChartType::Scatter, ChartType::Bubble}) {
+    SCOPED_TRACE(chartTypeNumber(type));
+    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(type);
     EXPECT_THROW(chart->allowedAnimationEffects(), core::Exception);
   }
 }

@@ -310,7 +310,7 @@ TEST_F(ChartBindingTest, BindingLoadsSeriesAndPointsFromTheDataObject) {
     Chart& chartBody = body(chart);
     ChartTestAccess::fillOwnData(chartBody, 4, 3);
     core::Rect scratch;
-    chartBody.setSeriesInRows(c.seriesInRowsRaw, false, &scratch, false);
+    chartBody.setSeriesInRows(c.seriesInRowsRaw, SetOptions::silent().reportingInto(&scratch));
     std::vector<Row> rows = {{{10, core::Value(text("North"))}, {20, core::Value(1)}, {30, core::Value(2)}},
                              {{10, core::Value(text("South"))}, {20, core::Value(3)}, {30, core::Value(4)}}};
     rows.resize(static_cast<std::size_t>(c.rows));
@@ -405,7 +405,7 @@ TEST_F(ChartBindingTest, ABoundChartFollowsSeriesInRowsAndRefreshesThroughItsDat
   ASSERT_EQ(chart->getStoredSeriesCount(), 1);
   ASSERT_EQ(chart->getStoredPointCount(), 3);
   core::Rect scratch;
-  chartBody.setSeriesInRows(true, false, &scratch, false);
+  chartBody.setSeriesInRows(true, SetOptions::silent().reportingInto(&scratch));
   EXPECT_EQ(chart->getStoredSeriesCount(), 3);
   EXPECT_EQ(chart->getStoredPointCount(), 1);
   EXPECT_EQ(pointTitle(chartBody, 0), "North");

@@ -24,20 +24,24 @@ TEST_F(ChartChangeProtocolTest, WritingTheStoredValueAgainDoesNothing) {
     Write write;
   };
   const Case cases[] = {
-      {"LabelType", [](Chart& c, core::Rect* r) { c.setLabelType(c.getLabelType(), true, r, true); }},
-      {"LabelFont", [](Chart& c, core::Rect* r) { c.setLabelFont(c.getLabelFont(), true, r, true); }},
-      {"LabelBorder", [](Chart& c, core::Rect* r) { c.setLabelBorder(c.getLabelBorder(), true, r, true); }},
-      {"LabelDelimiter", [](Chart& c, core::Rect* r) { c.setLabelDelimiter(u", ", true, r, true); }},
-      {"ScaleLines", [](Chart& c, core::Rect* r) { c.setScaleLines(c.getScaleLines(), true, r, true); }},
-      {"SurfaceColor", [](Chart& c, core::Rect* r) { c.setSurfaceColor(c.getSurfaceColor(), true, r, true); }},
-      {"FunnelNeckHeight", [](Chart& c, core::Rect* r) { c.setFunnelNeckHeight(10, true, r, true); }},
-      {"SemitransparencyPercent 0", [](Chart& c, core::Rect* r) { c.setSemitransparencyPercent(0, true, r, true); }},
-      {"DonutChartInnerRadius", [](Chart& c, core::Rect* r) { c.setDonutChartInnerRadius(60, true, r, true); }},
-      {"BeginAngle unset", [](Chart& c, core::Rect* r) { c.setBeginAngle(std::nullopt, true, r, true); }},
-      {"BaseValue 0.0 over 0", [](Chart& c, core::Rect* r) { c.setBaseValue(core::Numeric::fromString(u"0.0"), true, r, true); }},
-      {"Transparent", [](Chart& c, core::Rect* r) { c.setTransparent(false, true, r, true); }},
-      {"CurrentSeries", [](Chart& c, core::Rect* r) { c.setCurrentSeries(-1, true, r, true); }},
-      {"Animation", [](Chart& c, core::Rect* r) { c.setAnimation(0, true, r, true); }},
+      {"LabelType", [](Chart& c, core::Rect* r) { c.setLabelType(c.getLabelType(), SetOptions::undoable(r)); }},
+      {"LabelFont", [](Chart& c, core::Rect* r) { c.setLabelFont(c.getLabelFont(), SetOptions::undoable(r)); }},
+      {"LabelBorder", [](Chart& c, core::Rect* r) { c.setLabelBorder(c.getLabelBorder(), SetOptions::undoable(r)); }},
+      {"LabelDelimiter", [](Chart& c, core::Rect* r) { c.setLabelDelimiter(u", ", SetOptions::undoable(r)); }},
+      {"ScaleLines", [](Chart& c, core::Rect* r) { c.setScaleLines(c.getScaleLines(), SetOptions::undoable(r)); }},
+      {"SurfaceColor",
+       [](Chart& c, core::Rect* r) { c.setSurfaceColor(c.getSurfaceColor(), SetOptions::undoable(r)); }},
+      {"FunnelNeckHeight", [](Chart& c, core::Rect* r) { c.setFunnelNeckHeight(10, SetOptions::undoable(r)); }},
+      {"SemitransparencyPercent 0",
+       [](Chart& c, core::Rect* r) { c.setSemitransparencyPercent(0, SetOptions::undoable(r)); }},
+      {"DonutChartInnerRadius",
+       [](Chart& c, core::Rect* r) { c.setDonutChartInnerRadius(60, SetOptions::undoable(r)); }},
+      {"BeginAngle unset", [](Chart& c, core::Rect* r) { c.setBeginAngle(std::nullopt, SetOptions::undoable(r)); }},
+      {"BaseValue 0.0 over 0",
+       [](Chart& c, core::Rect* r) { c.setBaseValue(core::Numeric::fromString(u"0.0"), SetOptions::undoable(r)); }},
+      {"Transparent", [](Chart& c, core::Rect* r) { c.setTransparent(false, SetOptions::undoable(r)); }},
+      {"CurrentSeries", [](Chart& c, core::Rect* r) { c.setCurrentSeries(-1, SetOptions::undoable(r)); }},
+      {"Animation", [](Chart& c, core::Rect* r) { c.setAnimation(0, SetOptions::undoable(r)); }},
       {"main interface LabelType", [](Chart& c, core::Rect*) { c.setLabelTypeNotify(c.getLabelType()); }},
       {"main interface BackColor", [](Chart& c, core::Rect*) { c.setBackColorNotify(c.getBackColor()); }},
       {"main interface SemitransparencyPercent", [](Chart& c, core::Rect*) { c.setSemitransparencyPercentNotify(0); }},
@@ -60,62 +64,71 @@ TEST_F(ChartChangeProtocolTest, ARealChangeRunsTheStepsOfItsSetter) {
     core::Rect invalid;
   };
   const Case cases[] = {
-      {"LabelType: the whole sequence", [](Chart& c, core::Rect* r) { c.setLabelType(5, true, r, true); },
+      {"LabelType: the whole sequence", [](Chart& c, core::Rect* r) { c.setLabelType(5, SetOptions::undoable(r)); },
        {1, 1, 1, 0, 1}, kChartRect},
-      {"LabelType without notify: no repaint", [](Chart& c, core::Rect* r) { c.setLabelType(7, false, r, true); },
+      {"LabelType without notify: no repaint",
+       [](Chart& c, core::Rect* r) { c.setLabelType(7, SetOptions::silent().reportingInto(r).recordingUndo()); },
        {1, 1, 0, 0, 1}, kChartRect},
-      {"LabelType without undo", [](Chart& c, core::Rect* r) { c.setLabelType(3, true, r, false); },
+      {"LabelType without undo", [](Chart& c, core::Rect* r) { c.setLabelType(3, SetOptions::notifying(r)); },
        {0, 1, 1, 0, 1}, kChartRect},
       {"LabelValueFormat, same text: always a change",
-       [](Chart& c, core::Rect* r) { c.setLabelValueFormat(c.getLabelValueFormat(), true, r, true); }, {1, 1, 1, 0, 1},
-       kChartRect},
-      {"FunnelNeckHeight", [](Chart& c, core::Rect* r) { c.setFunnelNeckHeight(25, true, r, true); }, {1, 1, 1, 0, 1},
-       kChartRect},
+       [](Chart& c, core::Rect* r) { c.setLabelValueFormat(c.getLabelValueFormat(), SetOptions::undoable(r)); },
+       {1, 1, 1, 0, 1}, kChartRect},
+      {"FunnelNeckHeight", [](Chart& c, core::Rect* r) { c.setFunnelNeckHeight(25, SetOptions::undoable(r)); },
+       {1, 1, 1, 0, 1}, kChartRect},
       {"ScaleColor: no recalculation, no undo, plot rectangle",
-       [](Chart& c, core::Rect* r) { c.setScaleColor(core::Color(0xFF0000u), true, r, true); }, {0, 1, 1, 0, 0},
-       kPlotRect},
+       [](Chart& c, core::Rect* r) { c.setScaleColor(core::Color(0xFF0000u), SetOptions::undoable(r)); },
+       {0, 1, 1, 0, 0}, kPlotRect},
       {"SurfaceColor: undo, no recalculation",
-       [](Chart& c, core::Rect* r) { c.setSurfaceColor(core::Color(0x00FF00u), true, r, true); }, {1, 1, 1, 0, 0},
-       kChartRect},
+       [](Chart& c, core::Rect* r) { c.setSurfaceColor(core::Color(0x00FF00u), SetOptions::undoable(r)); },
+       {1, 1, 1, 0, 0}, kChartRect},
       {"TitleAreaTextColor: title rectangle",
-       [](Chart& c, core::Rect* r) { c.setTitleAreaTextColor(core::Color(0x123456u), true, r, true); },
+       [](Chart& c, core::Rect* r) { c.setTitleAreaTextColor(core::Color(0x123456u), SetOptions::undoable(r)); },
        {0, 1, 1, 0, 0}, kTitleRect},
       {"LegendAreaTransparent: legend rectangle",
-       [](Chart& c, core::Rect* r) { c.setLegendAreaTransparent(false, true, r, true); }, {1, 1, 1, 0, 0},
+       [](Chart& c, core::Rect* r) { c.setLegendAreaTransparent(false, SetOptions::undoable(r)); }, {1, 1, 1, 0, 0},
        kLegendRect},
       {"TitleAreaFont: recalculates, no undo",
-       [](Chart& c, core::Rect* r) { c.setTitleAreaFont(core::Font(core::FontKind::Style, -12), true, r, true); },
+       [](Chart& c, core::Rect* r) {
+         c.setTitleAreaFont(core::Font(core::FontKind::Style, -12), SetOptions::undoable(r));
+       },
        {0, 1, 1, 0, 1}, kChartRect},
-      {"RadarChartScaleType: no report", [](Chart& c, core::Rect* r) { c.setRadarChartScaleType(1, true, r, true); },
-       {1, 0, 1, 0, 0}, kChartRect},
+      {"RadarChartScaleType: no report",
+       [](Chart& c, core::Rect* r) { c.setRadarChartScaleType(1, SetOptions::undoable(r)); }, {1, 0, 1, 0, 0},
+       kChartRect},
       {"Orientation of a column chart: recalculation only",
-       [](Chart& c, core::Rect* r) { c.setOrientation(1, true, r, true); }, {0, 0, 0, 0, 1}, kChartRect},
-      {"Animation: report only, rectangle untouched", [](Chart& c, core::Rect* r) { c.setAnimation(1, true, r, true); },
-       {0, 1, 0, 0, 0}, kSentinel},
+       [](Chart& c, core::Rect* r) { c.setOrientation(1, SetOptions::undoable(r)); }, {0, 0, 0, 0, 1}, kChartRect},
+      {"Animation: report only, rectangle untouched",
+       [](Chart& c, core::Rect* r) { c.setAnimation(1, SetOptions::undoable(r)); }, {0, 1, 0, 0, 0}, kSentinel},
       {"CurrentSeries: undo whatever asked, no report",
-       [](Chart& c, core::Rect* r) { c.setCurrentSeries(5, true, r, false); }, {1, 0, 1, 0, 0}, kChartRect},
-      {"CurrentPoint: plot rectangle", [](Chart& c, core::Rect* r) { c.setCurrentPoint(3, true, r, true); },
+       [](Chart& c, core::Rect* r) { c.setCurrentSeries(5, SetOptions::notifying(r)); }, {1, 0, 1, 0, 0}, kChartRect},
+      {"CurrentPoint: plot rectangle", [](Chart& c, core::Rect* r) { c.setCurrentPoint(3, SetOptions::undoable(r)); },
        {1, 0, 1, 0, 0}, kPlotRect},
       {"DataTableFormat, same text: plot rectangle",
-       [](Chart& c, core::Rect* r) { c.setDataTableFormat(c.getDataTableFormat(), true, r, true); }, {0, 1, 1, 0, 0},
-       kPlotRect},
-      {"MaxValue: never compared", [](Chart& c, core::Rect* r) { c.setMaxValue(core::Numeric(0), true, r, true); },
-       {1, 1, 1, 0, 1}, kChartRect},
-      {"BaseValue: no undo", [](Chart& c, core::Rect* r) { c.setBaseValue(core::Numeric(5), true, r, true); },
+       [](Chart& c, core::Rect* r) { c.setDataTableFormat(c.getDataTableFormat(), SetOptions::undoable(r)); },
+       {0, 1, 1, 0, 0}, kPlotRect},
+      {"MaxValue: never compared",
+       [](Chart& c, core::Rect* r) { c.setMaxValue(core::Numeric(0), SetOptions::undoable(r)); }, {1, 1, 1, 0, 1},
+       kChartRect},
+      {"BaseValue: no undo", [](Chart& c, core::Rect* r) { c.setBaseValue(core::Numeric(5), SetOptions::undoable(r)); },
        {0, 1, 1, 0, 1}, kChartRect},
-      {"SeriesInRows: no recalculation", [](Chart& c, core::Rect* r) { c.setSeriesInRows(true, true, r, true); },
-       {1, 1, 1, 0, 0}, kChartRect},
+      {"SeriesInRows: no recalculation",
+       [](Chart& c, core::Rect* r) { c.setSeriesInRows(true, SetOptions::undoable(r)); }, {1, 1, 1, 0, 0}, kChartRect},
       {"ChartType, same type: still runs and tells the host",
-       [](Chart& c, core::Rect* r) { c.setChartType(c.getChartType(), true, r, true); }, {1, 1, 1, 1, 1}, kChartRect},
-      {"ShowTitle false: title rectangle", [](Chart& c, core::Rect* r) { c.setShowTitle(false, true, r, true); },
-       {1, 1, 1, 0, 0}, kTitleRect},
-      {"ShowLegend false: chart rectangle", [](Chart& c, core::Rect* r) { c.setShowLegend(false, true, r, false); },
-       {0, 1, 1, 0, 0}, kChartRect},
+       [](Chart& c, core::Rect* r) { c.setChartType(c.getChartType(), SetOptions::undoable(r)); }, {1, 1, 1, 1, 1},
+       kChartRect},
+      {"ShowTitle false: title rectangle",
+       [](Chart& c, core::Rect* r) { c.setShowTitle(false, SetOptions::undoable(r)); }, {1, 1, 1, 0, 0}, kTitleRect},
+      {"ShowLegend false: chart rectangle",
+       [](Chart& c, core::Rect* r) { c.setShowLegend(false, SetOptions::notifying(r)); }, {0, 1, 1, 0, 0}, kChartRect},
       {"PlotAreaBorder: the plot takes it up and recalculates",
-       [](Chart& c, core::Rect* r) { c.setPlotAreaBorder(core::KyBorder(1, 2, core::kControlsBordersClass), true, r, true); },
+       [](Chart& c, core::Rect* r) {
+         c.setPlotAreaBorder(core::KyBorder(1, 2, core::kControlsBordersClass), SetOptions::undoable(r));
+       },
        {0, 1, 1, 0, 1}, kChartRect},
       {"PointsAxisValuesSource: the common tail",
-       [](Chart& c, core::Rect* r) { c.setPointsAxisValuesSource(1, true, r, true); }, {1, 1, 1, 0, 1}, kChartRect},
+       [](Chart& c, core::Rect* r) { c.setPointsAxisValuesSource(1, SetOptions::undoable(r)); }, {1, 1, 1, 0, 1},
+       kChartRect},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,17 +183,17 @@ TEST_F(ChartChangeProtocolTest, RepaintOnlyWhileTheChangeCanBeSeen) {
   };
   const Case cases[] = {
       {"BackColor of an opaque chart", [](Chart&) {},
-       [](Chart& c, core::Rect* r) { c.setBackColor(core::Color(0x010203u), true, r, true); }, 1},
+       [](Chart& c, core::Rect* r) { c.setBackColor(core::Color(0x010203u), SetOptions::undoable(r)); }, 1},
       {"BackColor of a transparent chart", [](Chart& c) { c.setTransparentNotify(true); },
-       [](Chart& c, core::Rect* r) { c.setBackColor(core::Color(0x010203u), true, r, true); }, 0},
+       [](Chart& c, core::Rect* r) { c.setBackColor(core::Color(0x010203u), SetOptions::undoable(r)); }, 0},
       {"title BackColor while the title area is transparent", [](Chart&) {},
-       [](Chart& c, core::Rect* r) { c.setTitleAreaBackColor(core::Color(0x010203u), true, r, true); }, 0},
+       [](Chart& c, core::Rect* r) { c.setTitleAreaBackColor(core::Color(0x010203u), SetOptions::undoable(r)); }, 0},
       {"legend BackColor of an opaque legend", [](Chart& c) { c.setLegendAreaTransparentNotify(false); },
-       [](Chart& c, core::Rect* r) { c.setLegendAreaBackColor(core::Color(0x010203u), true, r, true); }, 1},
+       [](Chart& c, core::Rect* r) { c.setLegendAreaBackColor(core::Color(0x010203u), SetOptions::undoable(r)); }, 1},
       {"title BorderColor while the title is hidden", [](Chart& c) { c.setShowTitleNotify(false); },
-       [](Chart& c, core::Rect* r) { c.setTitleAreaBorderColor(core::Color(0x010203u), true, r, true); }, 0},
+       [](Chart& c, core::Rect* r) { c.setTitleAreaBorderColor(core::Color(0x010203u), SetOptions::undoable(r)); }, 0},
       {"Orientation of a surface chart", [](Chart& c) { c.setChartTypeNotify(22); },
-       [](Chart& c, core::Rect* r) { c.setOrientation(1, true, r, true); }, 1},
+       [](Chart& c, core::Rect* r) { c.setOrientation(1, SetOptions::undoable(r)); }, 1},
       {"main interface BackColor of a transparent chart", [](Chart& c) { c.setTransparentNotify(true); },
        [](Chart& c, core::Rect*) { c.setBackColorNotify(core::Color(0x0A0B0Cu)); }, 0},
   };
@@ -196,9 +209,9 @@ TEST_F(ChartChangeProtocolTest, RepaintOnlyWhileTheChangeCanBeSeen) {
 
 TEST_F(ChartChangeProtocolTest, HostHearsOfTheFrameFirstChangedOrNot) {
   core::Rect invalid;
-  engine().setBorder(engine().getBorder(), true, &invalid, true);
-  engine().setTransparent(false, true, &invalid, true);
-  engine().setBorderColor(engine().getBorderColor(), true, &invalid, true);
+  engine().setBorder(engine().getBorder(), SetOptions::undoable(&invalid));
+  engine().setTransparent(false, SetOptions::undoable(&invalid));
+  engine().setBorderColor(engine().getBorderColor(), SetOptions::undoable(&invalid));
   EXPECT_EQ(extension().count("setBorder"), 1);
   EXPECT_EQ(extension().count("setTransparent"), 1);
   EXPECT_EQ(extension().count("setBorderColor"), 1);
@@ -223,9 +236,9 @@ TEST_F(ChartChangeProtocolTest, ShowTitleAndLegendFollowTheVersionAndAreNeverCom
     setCompatibilityVersion(c.version);
     core::Rect invalid;
     Tally before = tally();
-    engine().setShowTitle(c.show, true, &invalid, false);
-    engine().setShowTitle(c.show, true, &invalid, false);
-    engine().setShowLegend(c.show, true, &invalid, false);
+    engine().setShowTitle(c.show, SetOptions::notifying(&invalid));
+    engine().setShowTitle(c.show, SetOptions::notifying(&invalid));
+    engine().setShowLegend(c.show, SetOptions::notifying(&invalid));
     EXPECT_EQ(chart().getTitleAreaPlacement(), c.title);
     EXPECT_EQ(chart().getLegendAreaPlacement(), c.legend);
     EXPECT_EQ(chart().getShowTitle(), c.show);
@@ -244,8 +257,9 @@ TEST_F(ChartChangeProtocolTest, UnderAGuardManyChangesGiveOneRecalculation) {
       EXPECT_FALSE(inner.isSuspending()) << "the outer guard owns the suspension";
     }
     core::Rect invalid;
-    for (int32_t i = 1; i <= 20; ++i) engine().setSplineStrain(i, false, &invalid, true);
-    engine().setLabelType(4, false, &invalid, true);
+    for (int32_t i = 1; i <= 20; ++i)
+      engine().setSplineStrain(i, SetOptions::silent().reportingInto(&invalid).recordingUndo());
+    engine().setLabelType(4, SetOptions::silent().reportingInto(&invalid).recordingUndo());
     chart().setShowScaleNotify(false);
     EXPECT_EQ((tally() - before).recalculations, 0u);
     EXPECT_EQ((tally() - before).chartChanged, 0);
@@ -263,7 +277,7 @@ TEST_F(ChartChangeProtocolTest, RefreshOffSkipsRecalculationButStillReports) {
   EXPECT_TRUE(chart().areUpdatesSuspended());
   Tally before = tally();
   core::Rect invalid;
-  engine().setLabelType(9, true, &invalid, true);
+  engine().setLabelType(9, SetOptions::undoable(&invalid));
   EXPECT_EQ(tally() - before, (Tally{1, 1, 1, 0, 0}));
   chart().setRefreshEnabled(true);
   EXPECT_EQ((tally() - before).recalculations, 1u);
@@ -274,18 +288,18 @@ TEST_F(ChartChangeProtocolTest, ResetStampIsRenewedOnlyByUndoableTypeChanges) {
   engine().setResetStamp(123456789u);
   EXPECT_EQ(chart().getResetStamp(), 3456789u);
 
-  engine().setChartType(chart_type::Pie, false, &invalid, false);
+  engine().setChartType(chartTypeNumber(ChartType::Pie), SetOptions::silent().reportingInto(&invalid));
   EXPECT_EQ(chart().getResetStamp(), 3456789u) << "loading never renews the stamp";
-  engine().setChartType(chart_type::Pie, true, &invalid, true);
+  engine().setChartType(chartTypeNumber(ChartType::Pie), SetOptions::undoable(&invalid));
   EXPECT_EQ(chart().getResetStamp(), 3456789u) << "the same type keeps a stamp that is set";
 
   engine().setResetStamp(0);
-  engine().setChartType(chart_type::Pie, true, &invalid, true);
+  engine().setChartType(chartTypeNumber(ChartType::Pie), SetOptions::undoable(&invalid));
   EXPECT_NE(chart().getResetStamp(), 0u) << "a zero stamp is renewed even for the same type";
   EXPECT_LT(chart().getResetStamp(), 10000000u);
 
   uint32_t expected = static_cast<uint32_t>(core::get_microseconds() / 1000u) % 10000000u;
-  engine().setChartType(chart_type::Line, true, &invalid, true);
+  engine().setChartType(chartTypeNumber(ChartType::Line), SetOptions::undoable(&invalid));
   uint32_t renewed = chart().getResetStamp();
   EXPECT_LE(renewed - expected, 1000u) << "the millisecond clock, modulo 10,000,000";
 }
@@ -334,17 +348,17 @@ TEST_F(ChartWithoutHostTest, ChangesGoToTheChartsOwnListeners) {
   ASSERT_EQ(point->Advise(&listener, &cookie), S_OK);
 
   core::Rect invalid;
-  engine.setLabelType(3, true, &invalid, true);
+  engine.setLabelType(3, SetOptions::undoable(&invalid));
   EXPECT_EQ(listener.notifications, 1) << "recordUndo and the repaint need no host";
-  engine.setLabelType(3, true, &invalid, true);
+  engine.setLabelType(3, SetOptions::undoable(&invalid));
   EXPECT_EQ(listener.notifications, 1);
-  engine.setLabelValueFormat(engine.getLabelValueFormat(), true, &invalid, true);
+  engine.setLabelValueFormat(engine.getLabelValueFormat(), SetOptions::undoable(&invalid));
   EXPECT_EQ(listener.notifications, 2) << "the same multi-language text is a change";
 
   uint64_t recalculations = engine.recalculationRequests();
   {
     ChartUpdateGuard<IChart> guard(chart.get());
-    for (int32_t i = 0; i < 10; ++i) engine.setGaugeThickness(i + 10, true, &invalid, true);
+    for (int32_t i = 0; i < 10; ++i) engine.setGaugeThickness(i + 10, SetOptions::undoable(&invalid));
     EXPECT_EQ(listener.notifications, 2);
   }
   EXPECT_EQ(listener.notifications, 3) << "one report after the guard";

@@ -17,7 +17,7 @@ struct VersionDefaults {
   const char* name;
   int32_t version;
   bool aggregated;
-  int32_t chartType;
+  ChartType chartType;
   core::Color scaleColor;
   bool outline;
   int32_t labelLocation;
@@ -27,19 +27,19 @@ struct VersionDefaults {
 TEST_F(ChartConstructionTest, DefaultsFollowTheCompatibilityVersion) {
   const core::Color automatic;
   const VersionDefaults cases[] = {
-      {"80309 plain", 80309, false, chart_type::Column3D, core::Color(0xA9A9A9u), true, 0, core::FontKind::Style},
-      {"80309 aggregated", 80309, true, chart_type::Column3D, core::Color(0xA9A9A9u), true, 0, core::FontKind::Style},
-      {"80316 plain", 80316, false, chart_type::Column, automatic, false, 0, core::FontKind::Automatic},
-      {"80316 aggregated", 80316, true, chart_type::Column, automatic, false, 0, core::FontKind::Automatic},
-      {"80324 plain", 80324, false, chart_type::Column, automatic, false, 4, core::FontKind::Automatic},
-      {"80324 aggregated", 80324, true, chart_type::Column, automatic, false, 4, core::FontKind::Automatic},
+      {"80309 plain", 80309, false, ChartType::Column3D, core::Color(0xA9A9A9u), true, 0, core::FontKind::Style},
+      {"80309 aggregated", 80309, true, ChartType::Column3D, core::Color(0xA9A9A9u), true, 0, core::FontKind::Style},
+      {"80316 plain", 80316, false, ChartType::Column, automatic, false, 0, core::FontKind::Automatic},
+      {"80316 aggregated", 80316, true, ChartType::Column, automatic, false, 0, core::FontKind::Automatic},
+      {"80324 plain", 80324, false, ChartType::Column, automatic, false, 4, core::FontKind::Automatic},
+      {"80324 aggregated", 80324, true, ChartType::Column, automatic, false, 4, core::FontKind::Automatic},
   };
   for (const VersionDefaults& c : cases) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = createChart(c.aggregated);
     ASSERT_TRUE(chart);
-    EXPECT_EQ(chart->getChartType(), c.chartType);
+    EXPECT_EQ(chart->getChartType(), chartTypeNumber(c.chartType));
     EXPECT_EQ(chart->getScaleColor(), c.scaleColor);
     EXPECT_EQ(chart->getOutline(), c.outline);
     EXPECT_EQ(chart->getLabelLocation(), c.labelLocation);

@@ -196,12 +196,13 @@ TEST_F(ChartDataSetTest, TheFirstValueSetClearsPristineValues) {
     for (int32_t j = 0; j < 2; ++j) chart->storeValue(i, j, core::Value(core::Numeric(7)));
   core::Rect invalid(1, 2, 3, 4);
 
-  engine.setValue(1, 2, core::Value(core::Numeric(9)), core::Value(), tql::WString(), false, true, &invalid, false);
+  engine.setValue(1, 2, core::Value(core::Numeric(9)), core::Value(), tql::WString(), false,
+                  SetOptions::notifying(&invalid), false);
   EXPECT_EQ(invalid, core::Rect(1, 2, 3, 4)) << "a series outside the own data changes nothing";
   EXPECT_TRUE(chart->getValuesPristine());
 
-  engine.setValue(1, 0, core::Value(core::Numeric(9)), core::Value(u"note"), tql::WString(u"tip"), false, true,
-                  &invalid, false);
+  engine.setValue(1, 0, core::Value(core::Numeric(9)), core::Value(u"note"), tql::WString(u"tip"), false,
+                  SetOptions::notifying(&invalid), false);
   EXPECT_FALSE(chart->getValuesPristine());
   struct Cell {
     int32_t series;
@@ -220,7 +221,8 @@ TEST_F(ChartDataSetTest, TheFirstValueSetClearsPristineValues) {
   EXPECT_EQ(utf8(tip), "tip");
 
   chart->storeValue(1, 1, core::Value(core::Numeric(5)));
-  engine.setValue(0, 1, core::Value(core::Numeric(3)), core::Value(), tql::WString(), false, true, &invalid, false);
+  engine.setValue(0, 1, core::Value(core::Numeric(3)), core::Value(), tql::WString(), false,
+                  SetOptions::notifying(&invalid), false);
   core::GenericValue kept;
   ASSERT_TRUE(chart->getValueAt(1, 1, kept));
   EXPECT_EQ(kept.getNumeric(), core::Numeric(5)) << "the second value leaves the others";

@@ -92,9 +92,9 @@ TEST_F(ChartGoldenTest, PicturesOfPlainChartsAreUnchanged) {
     const char* file;
     int32_t type;
   };
-  const Case cases[] = {{"column_picture.txt", chart_type::Column},
-                        {"pie_picture.txt", chart_type::Pie},
-                        {"line_picture.txt", chart_type::Line}};
+  const Case cases[] = {{"column_picture.txt", chartTypeNumber(ChartType::Column)},
+                        {"pie_picture.txt", chartTypeNumber(ChartType::Pie)},
+                        {"line_picture.txt", chartTypeNumber(ChartType::Line)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     com::ComPtr<IChart> chart = makePlainChart(c.type);

@@ -136,7 +136,7 @@ TEST_F(ChartPaletteColorsTest, PainterColoursByIndexAndIdentity) {
   EXPECT_EQ(wordOf(color), colors->colorAt(2, 3, false) & 0xFFFFFFu);
 
   // Bubble sizes from the next series: every second series is drawn, so half as many colours.
-  ChartTestAccess::properties(body(chart)).ChartType = chart_type::Bubble;
+  ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(ChartType::Bubble);
   ChartTestAccess::properties(body(chart)).BubbleSizeValueSource = 2;
   chart->getSeriesPaletteColor(color, 1);
   EXPECT_EQ(wordOf(color), colors->colorAt(1, 2, true) & 0xFFFFFFu);

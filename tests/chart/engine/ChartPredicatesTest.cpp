@@ -10,14 +10,10 @@ namespace {
 
 using ChartPredicatesTest = ChartEngineTest;
 
-// The graph and surface numbers have no named constant of their own.
-constexpr int32_t kWireframeSurface = 21;
-constexpr int32_t kSurface = 22;
-
 struct PredicateCase {
   const char* name;
   int32_t version;
-  int32_t chartType;
+  ChartType chartType;
   bool lineColumnPieScatter;
   bool flatAxis;
   bool supportsSplines;
@@ -29,7 +25,7 @@ struct PredicateCase {
 };
 
 TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
-  using namespace chart_type;
+  using enum ChartType;
   const PredicateCase cases[] = {
       {"area on 80315", 80315, Area, false, false, true, true, true, false, false, true},
       {"area on 80316", 80316, Area, true, true, true, true, true, false, false, true},
@@ -37,8 +33,8 @@ TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
       {"stacked area on 80316", 80316, StackedArea, true, true, true, true, true, false, false, false},
       // Step answers splines only through a renderer, and none is registered.
       {"step", 80324, Step, true, true, false, false, false, true, false, true},
-      {"surface 22", 80324, kSurface, false, false, false, false, true, false, false, true},
-      {"wireframe surface", 80324, kWireframeSurface, false, false, false, false, false, false, true, true},
+      {"surface 22", 80324, Surface, false, false, false, false, true, false, false, true},
+      {"wireframe surface", 80324, WireframeSurface, false, false, false, false, false, false, true, true},
       {"pie", 80324, Pie, true, false, false, false, true, false, false, false},
       {"scatter", 80324, Scatter, true, false, true, false, false, true, false, true},
   };
@@ -47,7 +43,7 @@ TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = createChart();
     ASSERT_TRUE(chart);
-    ChartTestAccess::properties(body(chart)).ChartType = c.chartType;
+    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.chartType);
     EXPECT_EQ(chart->isTypeInLineColumnPieScatterSet(), c.lineColumnPieScatter);
     EXPECT_EQ(chart->isFlatAxisType(), c.flatAxis);
     EXPECT_EQ(chart->isFlatAxisType2(), c.flatAxis);
@@ -57,8 +53,8 @@ TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
     EXPECT_EQ(chart->isLineType(), c.isLine);
     EXPECT_EQ(chart->isSurfaceType(), c.isSurface);
     EXPECT_EQ(chart->isTypeOutsideStackedNormalizedPieRadarSet(), c.outsideStackedNormalizedPieRadar);
-    EXPECT_TRUE(chart->isTypeCompatibleWith(c.chartType));
-    EXPECT_FALSE(chart->isTypeCompatibleWith(c.chartType + 1));
+    EXPECT_TRUE(chart->isTypeCompatibleWith(chartTypeNumber(c.chartType)));
+    EXPECT_FALSE(chart->isTypeCompatibleWith(chartTypeNumber(c.chartType) + 1));
     EXPECT_FALSE(chart->rendererHasFilledShapes());
   }
 }
@@ -90,7 +86,7 @@ TEST_F(ChartPredicatesTest, ColumnChartSupportsSplinesOnceASeriesIsALine) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     Chart& chartBody = body(chart);
-    ChartTestAccess::properties(chartBody).ChartType = chart_type::Column;
+    ChartTestAccess::properties(chartBody).ChartType = chartTypeNumber(ChartType::Column);
     ChartTestAccess::fillOwnData(chartBody, 3, 2);
     if (c.lineSeries >= 0) ChartTestAccess::ownSeries(chartBody).edit(c.lineSeries).GraphicalRepresentationType = 1;
     EXPECT_EQ(chart->typeSupportsSplines(), c.supportsSplines);
@@ -103,10 +99,10 @@ TEST_F(ChartPredicatesTest, ColumnChartSupportsSplinesOnceASeriesIsALine) {
 }
 
 TEST_F(ChartPredicatesTest, GaugeAndRadarReadTheStoredType) {
-  using namespace chart_type;
+  using enum ChartType;
   struct Case {
     const char* name;
-    int32_t chartType;
+    ChartType chartType;
     bool pieOrGauge;
     bool gauge;
     bool radar;
@@ -122,7 +118,7 @@ TEST_F(ChartPredicatesTest, GaugeAndRadarReadTheStoredType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::properties(body(chart)).ChartType = c.chartType;
+    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.chartType);
     EXPECT_EQ(chart->isPieOrGaugeLikeType(), c.pieOrGauge);
     EXPECT_EQ(chart->isGaugeType(), c.gauge);
     EXPECT_EQ(chart->isRadarType2(), c.radar);

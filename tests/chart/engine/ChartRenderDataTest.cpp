@@ -14,9 +14,9 @@ namespace {
 class ChartRenderDataTest : public ChartEngineTest {
  protected:
   /// A chart whose own points carry the given titles.
-  com::ComPtr<IChart> chartWithTitles(const std::vector<const char16_t*>& titles, int32_t type = chart_type::Line) {
+  com::ComPtr<IChart> chartWithTitles(const std::vector<const char16_t*>& titles, ChartType type = ChartType::Line) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::properties(body(chart)).ChartType = type;
+    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(type);
     ChartTestAccess::fillOwnData(body(chart), 1, static_cast<int32_t>(titles.size()));
     for (std::size_t j = 0; j < titles.size(); ++j)
       ChartTestAccess::ownPoints(body(chart)).edit(static_cast<int32_t>(j)).Text =
@@ -59,7 +59,7 @@ TEST_F(ChartRenderDataTest, PointTitlesAsAxisNumbers) {
 
 TEST_F(ChartRenderDataTest, StockChartsReadEveryFourthPoint) {
   com::ComPtr<IChart> chart = chartWithTitles(
-      {u"1", u"x", u"x", u"x", u"2", u"x", u"x", u"x", u"30", u"x", u"x", u"x"}, chart_type::Stock);
+      {u"1", u"x", u"x", u"x", u"2", u"x", u"x", u"x", u"30", u"x", u"x", u"x"}, ChartType::Stock);
   EXPECT_DOUBLE_EQ(chart->getPointValueAsNumber(2).toDouble(), 30.0);
   EXPECT_DOUBLE_EQ(chart->getPointValueAsNumber(3).toDouble(), 0.0) << "past the points in use";
   EXPECT_DOUBLE_EQ(chart->getPointValueAsNumber(-1).toDouble(), 0.0);
@@ -87,7 +87,7 @@ TEST_F(ChartRenderDataTest, PlotCoordinatesOfAValue) {
   com::ComPtr<IChart> single = chartWithTitles({u"10"});
   EXPECT_FALSE(single->getPlotCoordinatesOfValue(0, core::Numeric(1), true, x, y)) << "one point has no axis";
 
-  com::ComPtr<IChart> scatter = chartWithTitles({u"1", u"2"}, chart_type::Scatter);
+  com::ComPtr<IChart> scatter = chartWithTitles({u"1", u"2"}, ChartType::Scatter);
   EXPECT_THROW(scatter->getPlotCoordinatesOfValue(0, core::Numeric(1), true, x, y), core::Exception);
 }
 

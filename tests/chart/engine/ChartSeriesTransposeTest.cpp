@@ -99,45 +99,50 @@ TEST_F(ChartSeriesTransposeTest, AutomaticTranspositionFollowsTheChartTypeFamily
   };
   struct Case {
     const char* name;
-    int32_t chartType;
+    ChartType chartType;
     int32_t series;
     int32_t points;
     std::vector<Step> steps;
   };
   const Case cases[] = {
       {"a line chart of 5 series and 1 point turns, stays turned, and turns back for columns",
-       chart_type::Line,
+       ChartType::Line,
        4,
        1,
-       {{[](Chart& c, core::Rect& r) { c.setSeriesCount(5, true, &r, true, false, false, false, nullptr); }, 1, 5,
+       {{[](Chart& c, core::Rect& r) { c.setSeriesCount(5, SetOptions::undoable(&r)); }, 1, 5,
          true},
-        {[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 1, 6,
+        {[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 1, 6,
          true},
-        {[](Chart& c, core::Rect& r) { c.setChartType(chart_type::Column, true, &r, true); }, 6, 1, false}}},
+        {[](Chart& c, core::Rect& r) {
+           c.setChartType(chartTypeNumber(ChartType::Column), SetOptions::undoable(&r));
+         },
+         6, 1, false}}},
       {"a pie of 1 series and 6 points becomes 6 series of 1 point",
-       chart_type::Pie,
+       ChartType::Pie,
        1,
        5,
-       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 6, 1,
+       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 6, 1,
          true}}},
       {"restored identifiers never transpose",
-       chart_type::Pie,
+       ChartType::Pie,
        1,
        5,
-       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, false, &r, false, false, false, true, nullptr); }, 1, 6,
-         false}}},
+       {{[](Chart& c, core::Rect& r) {
+           c.setPointCount(6, CountOptions(SetOptions::silent().reportingInto(&r)).restoringIds());
+         },
+         1, 6, false}}},
       {"switching the property off turns back",
-       chart_type::Pie,
+       ChartType::Pie,
        1,
        5,
-       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, true, &r, true, false, false, false, nullptr); }, 6, 1,
+       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 6, 1,
          true},
-        {[](Chart& c, core::Rect& r) { c.setAutoTransposition(false, true, &r, true); }, 1, 6, false}}},
+        {[](Chart& c, core::Rect& r) { c.setAutoTransposition(false, SetOptions::undoable(&r)); }, 1, 6, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(c.series, c.points);
-    ChartTestAccess::properties(chart).ChartType = c.chartType;
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(c.chartType);
     ChartTestAccess::properties(chart).AutoTransposition = true;
     int32_t number = 0;
     for (const Step& step : c.steps) {
@@ -170,7 +175,7 @@ TEST_F(ChartSeriesTransposeTest, OneSeriesOfAHundredThousandPointsTurnsInBounded
   constexpr int32_t kPoints = 100000;
   Chart& chart = makeChart(1, 1);
   core::Rect invalid;
-  chart.setPointCount(kPoints, false, &invalid, false, true, false, false, nullptr);
+  chart.setPointCount(kPoints, CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
   for (int32_t j = 0; j < kPoints; j += 997) chart.storeValue(0, j, core::Value(core::Numeric(j)));
   const long before = peakResidentKilobytes();
 
@@ -204,7 +209,8 @@ TEST_F(ChartSeriesTransposeTest, TheSampleDataFollowsTheOwnCounts) {
     Chart& chart = makeChart(1, 3);
     ChartTestAccess::ownSeries(chart).edit(0).Text = core::LocalWString(u"#", u"own");
     core::Rect invalid;
-    chart.setSeriesCount(c.ownSeries, false, &invalid, false, true, false, false, nullptr);
+    chart.setSeriesCount(c.ownSeries,
+                         CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
     const RecordList<SeriesData>& sample = ChartTestAccess::sampleSeries(chart);
     ASSERT_EQ(sample.size(), c.sampleSeries);
     for (int32_t k = 0; k < sample.size(); ++k) {

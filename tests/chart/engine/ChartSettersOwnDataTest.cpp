@@ -76,7 +76,7 @@ TEST_F(ChartSettersOwnDataTest, SeriesTextIsNeverCompared) {
   EXPECT_EQ(tally() - before, (Tally{2, 2, 2, 0, 2}));
   core::Rect invalid = kSentinel;
   before = tally();
-  engine().setSeriesText(0, text(u"Quiet"), true, &invalid, true, true);
+  engine().setSeriesText(0, text(u"Quiet"), SetOptions::undoable(&invalid), true);
   EXPECT_EQ(tally() - before, (Tally{0, 1, 0, 0, 0})) << "quiet: reported, nothing else";
   EXPECT_EQ(invalid, kChartRect);
 }

@@ -28,8 +28,8 @@ class ChartStreamValueChecksTest : public ChartEngineTest {
   std::vector<uint8_t> streamOf(const std::function<void(Chart&)>& change) {
     com::ComPtr<IChart> chart = createChart();
     Chart& c = body(chart);
-    c.setSeriesCount(2, false, nullptr, false, false, false, false, nullptr);
-    c.setPointCount(3, false, nullptr, false, false, false, false, nullptr);
+    c.setSeriesCount(2, CountOptions());
+    c.setPointCount(3, CountOptions());
     chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Title")));
     c.areasLayout().setPlacementMode(kAreaLegend, 5);
     c.areasLayout().setPlacementMode(kAreaTitle, 1);
@@ -81,7 +81,7 @@ TEST_F(ChartStreamValueChecksTest, SettingsNoSetterTakesMakeTheStreamDamaged) {
   };
   com::ComPtr<IChart> target = createChart();
   Chart& chart = body(target);
-  chart.setSeriesCount(1, false, nullptr, false, false, false, false, nullptr);
+  chart.setSeriesCount(1, CountOptions());
   const std::vector<uint8_t> before = writeChartBytes(chart);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,7 +114,7 @@ TEST_F(ChartStreamValueChecksTest, AreasAtHugeCoordinatesLoadAndPaintInEveryChar
        }},
   };
   for (const Case& c : cases) {
-    for (int32_t type = chart_type::Line; type <= chart_type::Donut3D; ++type) {
+    for (int32_t type = 0; isNamedChartType(type); ++type) {
       SCOPED_TRACE(std::string(c.name) + ", chart type " + std::to_string(type));
       const std::vector<uint8_t> bytes = streamOf([&](Chart& chart) {
         ChartTestAccess::properties(chart).ChartType = type;

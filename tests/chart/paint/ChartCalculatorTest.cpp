@@ -27,13 +27,13 @@ class ChartCalculatorTest : public ChartEngineTest {
  protected:
   /// A chart of type with series x points own records, values[i][p] in the cells (NaN: none)
   /// and a 200 x 100 chart rectangle.
-  Chart& makeChart(int32_t type, const std::vector<std::vector<double>>& values) {
+  Chart& makeChart(ChartType type, const std::vector<std::vector<double>>& values) {
     m_chart = createChart();
     Chart& chart = body(m_chart);
     const int32_t series = static_cast<int32_t>(values.size());
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
     ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = type;
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p) {
         const double v = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
@@ -73,7 +73,7 @@ class RecordingSink final : public ChartCalculationSink {
 };
 
 TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
-  Chart& chart = makeChart(chart_type::RadarLine, {{1.5, -2.0, 4.0}, {3.0, NAN, 0.5}});
+  Chart& chart = makeChart(ChartType::RadarLine, {{1.5, -2.0, 4.0}, {3.0, NAN, 0.5}});
   ChartTestAccess::ownSeries(chart).edit(0).Color = core::Color(0x00332211u);
   chart.setLayoutPassPending(false);
   chart.recalculateAndRefresh(false, nullptr);
@@ -98,7 +98,7 @@ TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
 }
 
 TEST_F(ChartCalculatorTest, HiddenSeriesLeaveTheDisplayOrderAndTheRange) {
-  Chart& chart = makeChart(chart_type::RadarLine, {{10.0, 20.0, 30.0}, {1.0, 2.0, 3.0}});
+  Chart& chart = makeChart(ChartType::RadarLine, {{10.0, 20.0, 30.0}, {1.0, 2.0, 3.0}});
   ChartTestAccess::ownSeries(chart).edit(0).ShowGraphicalDataRepresentationInChart = 2;
   chart.calculator().recalculate(nullptr);
 
@@ -126,7 +126,7 @@ TEST_F(ChartCalculatorTest, SmallestSeriesFoldIntoTheSummarySeries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeChart(chart_type::RadarLine,
+    Chart& chart = makeChart(ChartType::RadarLine,
                              {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
     ChartTestAccess::properties(chart).MaxSeries = 1;
     ChartTestAccess::properties(chart).MaxSeriesCount = c.maxSeriesCount;
@@ -141,7 +141,7 @@ TEST_F(ChartCalculatorTest, SmallestSeriesFoldIntoTheSummarySeries) {
 
 TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   // Six series whose largest values are 1 to 6; the chart's own calculation folds three of them.
-  Chart& chart = makeChart(chart_type::RadarLine,
+  Chart& chart = makeChart(ChartType::RadarLine,
                            {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
   chart.setMaxSeriesNotify(1);
   chart.setMaxSeriesCountNotify(4);
@@ -183,7 +183,7 @@ TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
 
 TEST_F(ChartCalculatorTest, StackedTypesRangeOverTheStacks) {
   // Relative stacking: positive values pile up, negative ones pile down.
-  Chart& chart = makeChart(chart_type::StackedLine, {{1.0, -1.0}, {2.0, -3.0}});
+  Chart& chart = makeChart(ChartType::StackedLine, {{1.0, -1.0}, {2.0, -3.0}});
   setCompatibilityVersion(80315);
   chart.calculator().recalculate(nullptr);
   EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 3.0);
@@ -207,7 +207,7 @@ TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeChart(chart_type::RadarLine, {std::vector<double>(c.titles.size(), 1.0)});
+    Chart& chart = makeChart(ChartType::RadarLine, {std::vector<double>(c.titles.size(), 1.0)});
     for (std::size_t j = 0; j < c.titles.size(); ++j) {
       PointData& point = ChartTestAccess::ownPoints(chart).edit(static_cast<int32_t>(j));
       point.Text = core::LocalWString();
@@ -226,27 +226,27 @@ TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
 TEST_F(ChartCalculatorTest, GuardsLeaveEveryResultInPlace) {
   struct Case {
     const char* name;
-    int32_t type;
+    ChartType type;
     int32_t version;
     std::function<void(Chart&)> prepare;
     bool recalculated;
   };
   const Case cases[] = {
-      {"classic type is recalculated", chart_type::Gauge, 80324, [](Chart&) {}, true},
-      {"render model presents Column", chart_type::Column, 80324, [](Chart&) {}, false},
-      {"Column before the render model", chart_type::Column, 80315, [](Chart&) {}, true},
-      {"Pie through the render model", chart_type::Pie, 80324, [](Chart&) {}, false},
-      {"Pie before 80324", chart_type::Pie, 80323, [](Chart&) {}, true},
-      {"refresh suspended", chart_type::Gauge, 80324, [](Chart& c) { c.setRefreshSuspended(true); }, false},
-      {"updates suspended", chart_type::Gauge, 80324, [](Chart& c) { c.calculator().updateSuspended = true; }, false},
-      {"older hosts are recalculated as well", chart_type::Gauge, 80310, [](Chart&) {}, true},
+      {"classic type is recalculated", ChartType::Gauge, 80324, [](Chart&) {}, true},
+      {"render model presents Column", ChartType::Column, 80324, [](Chart&) {}, false},
+      {"Column before the render model", ChartType::Column, 80315, [](Chart&) {}, true},
+      {"Pie through the render model", ChartType::Pie, 80324, [](Chart&) {}, false},
+      {"Pie before 80324", ChartType::Pie, 80323, [](Chart&) {}, true},
+      {"refresh suspended", ChartType::Gauge, 80324, [](Chart& c) { c.setRefreshSuspended(true); }, false},
+      {"updates suspended", ChartType::Gauge, 80324, [](Chart& c) { c.calculator().updateSuspended = true; }, false},
+      {"older hosts are recalculated as well", ChartType::Gauge, 80310, [](Chart&) {}, true},
       {"chart rectangle without width",
-       chart_type::Gauge,
+       ChartType::Gauge,
        80324,
        [](Chart& c) { c.areasLayout().chartRectHolder().outerRect = core::Rect(5, 0, 5, 100); },
        false},
       {"chart rectangle without height",
-       chart_type::Gauge,
+       ChartType::Gauge,
        80324,
        [](Chart& c) { c.areasLayout().chartRectHolder().outerRect = core::Rect(0, 7, 200, 7); },
        false},
@@ -266,7 +266,7 @@ TEST_F(ChartCalculatorTest, GuardsLeaveEveryResultInPlace) {
 }
 
 TEST_F(ChartCalculatorTest, ResumingRefreshRecalculates) {
-  Chart& chart = makeChart(chart_type::RadarLine, {{2.0, 5.0, 9.0}});
+  Chart& chart = makeChart(ChartType::RadarLine, {{2.0, 5.0, 9.0}});
   chart.setRefreshSuspended(true);
   chart.calculator().recalculate(nullptr);
   EXPECT_FALSE(chart.calculator().radarAngles);
@@ -276,7 +276,7 @@ TEST_F(ChartCalculatorTest, ResumingRefreshRecalculates) {
 }
 
 TEST_F(ChartCalculatorTest, GaugeAnglesNeedABeginBelowTheEnd) {
-  Chart& chart = makeChart(chart_type::Gauge, {{2.0}});
+  Chart& chart = makeChart(ChartType::Gauge, {{2.0}});
   chart.calculator().recalculate(nullptr);
   EXPECT_TRUE(chart.calculator().gaugeAngles);
   EXPECT_DOUBLE_EQ(chart.calculator().gaugeEndAngle, M_PI);

@@ -20,7 +20,7 @@ class ChartCoordinateMappingTest : public ChartEngineTest {
  protected:
   /// A chart of type with the scale 0 .. 100 in steps of 10 at 30 pixels per step (no
   /// recalculation: the scale is set as a recalculation would leave it).
-  Chart& makeChart(int32_t type, const std::vector<std::vector<double>>& values = {}) {
+  Chart& makeChart(ChartType type, const std::vector<std::vector<double>>& values = {}) {
     // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
     // which the chart's own calculation leaves alone.
     setCompatibilityVersion(80315);
@@ -29,7 +29,7 @@ class ChartCoordinateMappingTest : public ChartEngineTest {
     const int32_t series = static_cast<int32_t>(values.size());
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
     ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = type;
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p) {
         const double v = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
@@ -52,17 +52,17 @@ class ChartCoordinateMappingTest : public ChartEngineTest {
 TEST_F(ChartCoordinateMappingTest, ValuesMapWithTheClampingOfTheType) {
   const struct {
     const char* name;
-    int32_t type;
+    ChartType type;
     double value;
     double expected;
     double expectedUnclamped;
   } cases[] = {
-      {"inside the scale", chart_type::Column, 50.0, 150.0, 150.0},
-      {"above the scale on a column chart", chart_type::Column, 120.0, 306.0, 360.0},
-      {"above the scale on a line chart", chart_type::Line, 120.0, 360.0, 360.0},
-      {"below the scale on a bar chart", chart_type::Bar, -10.0, -6.0, -30.0},
-      {"normalized columns do not clamp", chart_type::NormalizedColumn, 120.0, 360.0, 360.0},
-      {"normalized bars clamp", chart_type::NormalizedBar, 120.0, 306.0, 360.0},
+      {"inside the scale", ChartType::Column, 50.0, 150.0, 150.0},
+      {"above the scale on a column chart", ChartType::Column, 120.0, 306.0, 360.0},
+      {"above the scale on a line chart", ChartType::Line, 120.0, 360.0, 360.0},
+      {"below the scale on a bar chart", ChartType::Bar, -10.0, -6.0, -30.0},
+      {"normalized columns do not clamp", ChartType::NormalizedColumn, 120.0, 360.0, 360.0},
+      {"normalized bars clamp", ChartType::NormalizedBar, 120.0, 306.0, 360.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +78,7 @@ TEST_F(ChartCoordinateMappingTest, ValuesMapWithTheClampingOfTheType) {
 }
 
 TEST_F(ChartCoordinateMappingTest, PointsMapThroughTheirCells) {
-  Chart& chart = makeChart(chart_type::Column, {{50.0, NAN, 20.0}});
+  Chart& chart = makeChart(ChartType::Column, {{50.0, NAN, 20.0}});
   ChartCalculator& calc = chart.calculator();
   bool present = false;
   double unclamped = 0.0;
@@ -110,7 +110,7 @@ TEST_F(ChartCoordinateMappingTest, PointsMapThroughTheirCells) {
 }
 
 TEST_F(ChartCoordinateMappingTest, DisplayIndexesReadThroughTheDisplayOrder) {
-  Chart& chart = makeChart(chart_type::Column, {{1.0}, {2.0}, {3.0}});
+  Chart& chart = makeChart(ChartType::Column, {{1.0}, {2.0}, {3.0}});
   ChartCalculator& calc = chart.calculator();
   double v = 0.0;
   ASSERT_TRUE(calc.getPointValue(1, 0, v));
@@ -136,12 +136,12 @@ TEST_F(ChartCoordinateMappingTest, DisplayIndexesReadThroughTheDisplayOrder) {
 TEST_F(ChartCoordinateMappingTest, CategorySlotsByType) {
   const struct {
     const char* name;
-    int32_t type;
+    ChartType type;
     bool categoryColumns;
     int32_t expected;
-  } cases[] = {{"stock groups of four", chart_type::Stock, true, 2},
-               {"line points on ticks", chart_type::Line, false, 9},
-               {"columns in slots", chart_type::Column, true, 10}};
+  } cases[] = {{"stock groups of four", ChartType::Stock, true, 2},
+               {"line points on ticks", ChartType::Line, false, 9},
+               {"columns in slots", ChartType::Column, true, 10}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(c.type, {std::vector<double>(10, 1.0)});
@@ -151,9 +151,9 @@ TEST_F(ChartCoordinateMappingTest, CategorySlotsByType) {
 }
 
 TEST_F(ChartCoordinateMappingTest, FinishScaleKeepsTheBaseAndLimitOffsets) {
-  Chart& chart = makeChart(chart_type::Column);
+  Chart& chart = makeChart(ChartType::Column);
   ChartCalculator& calc = chart.calculator();
-  chart.setBaseValue(core::Numeric(150), false, nullptr, false);
+  chart.setBaseValue(core::Numeric(150), SetOptions::silent());
   calc.finishScale();
   EXPECT_FALSE(calc.scaleDegenerate);
   EXPECT_DOUBLE_EQ(calc.getBaseCoordinate(), 450.0) << "unclamped, beyond the scale";

@@ -22,14 +22,14 @@ using test::ChartEngineTest;
 
 class ChartCurrentLayoutTest : public ChartEngineTest {
  protected:
-  Chart& makeChart(int32_t type, int32_t series, int32_t points, const core::Rect& rect = core::Rect(0, 0, 400, 300)) {
+  Chart& makeChart(ChartType type, int32_t series, int32_t points, const core::Rect& rect = core::Rect(0, 0, 400, 300)) {
     // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
     // which the chart's own calculation leaves alone.
     setCompatibilityVersion(80315);
     m_charts.push_back(createChart());
     Chart& chart = body(m_charts.back());
     ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = type;
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
         ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
@@ -53,7 +53,7 @@ class ChartCurrentLayoutTest : public ChartEngineTest {
 };
 
 TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTitle) {
-  Chart& bare = makeChart(chart_type::Column, 3, 4);
+  Chart& bare = makeChart(ChartType::Column, 3, 4);
   hideLegendAndTitle(bare);
   bare.calculator().recalculate(nullptr);
   const core::Rect alone = bare.calculator().plotRect;
@@ -67,7 +67,7 @@ TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTi
   EXPECT_EQ(bare.calculator().originX, alone.left + 3);
   EXPECT_EQ(bare.calculator().originY, alone.bottom - 3);
 
-  Chart& legend = makeChart(chart_type::Column, 3, 4);
+  Chart& legend = makeChart(ChartType::Column, 3, 4);
   hideLegendAndTitle(legend);
   legend.areasLayout().setPlacementMode(kAreaLegend, 0);
   legend.calculator().recalculate(nullptr);
@@ -77,7 +77,7 @@ TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTi
   EXPECT_EQ(withLegend.top, alone.top);
   EXPECT_LT(legend.calculator().categoryStep, bare.calculator().categoryStep);
 
-  Chart& titled = makeChart(chart_type::Column, 3, 4);
+  Chart& titled = makeChart(ChartType::Column, 3, 4);
   hideLegendAndTitle(titled);
   ChartTestAccess::properties(titled).TitleText = core::LocalWString(titled.currentLanguage().view(), u"Sales");
   titled.areasLayout().setPlacementMode(kAreaTitle, 0);
@@ -94,8 +94,8 @@ TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTi
 TEST_F(ChartCurrentLayoutTest, ScaleLinesAndThePresenterPlotRectangle) {
   const struct {
     const char* name;
-    int32_t type;
-  } cases[] = {{"column", chart_type::Column}, {"bar", chart_type::Bar}};
+    ChartType type;
+  } cases[] = {{"column", ChartType::Column}, {"bar", ChartType::Bar}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(c.type, 2, 5);
@@ -106,7 +106,7 @@ TEST_F(ChartCurrentLayoutTest, ScaleLinesAndThePresenterPlotRectangle) {
     const int32_t valueEnd = static_cast<int32_t>(calc.stepLength * calc.scaleSpanSteps + 0.5);
     core::Rect presenter;
     chart.getPresenterPlotRect(presenter);
-    if (c.type == chart_type::Bar) {
+    if (c.type == ChartType::Bar) {
       EXPECT_EQ(calc.originY, calc.plotRect.bottom - 3);
       EXPECT_EQ(presenter, core::Rect(calc.originX, calc.originY - static_cast<int32_t>(g * 5 + 0.5),
                                       calc.originX + valueEnd, calc.originY));
@@ -124,16 +124,16 @@ TEST_F(ChartCurrentLayoutTest, ScaleLinesAndThePresenterPlotRectangle) {
 TEST_F(ChartCurrentLayoutTest, AValuesScaleTitleInItsOwnAreaTakesAStrip) {
   const struct {
     const char* name;
-    int32_t type;
+    ChartType type;
     int32_t showTitle;
     const char16_t* text;
     bool reserved;
   } cases[] = {
-      {"column: left strip", chart_type::Column, 2, u"Sales", true},
-      {"bar: bottom strip", chart_type::Bar, 2, u"Sales", true},
-      {"automatic with a text", chart_type::Column, 0, u"Sales", true},
-      {"automatic without a text", chart_type::Column, 0, u"", false},
-      {"not shown", chart_type::Column, 1, u"Sales", false},
+      {"column: left strip", ChartType::Column, 2, u"Sales", true},
+      {"bar: bottom strip", ChartType::Bar, 2, u"Sales", true},
+      {"automatic with a text", ChartType::Column, 0, u"Sales", true},
+      {"automatic without a text", ChartType::Column, 0, u"", false},
+      {"not shown", ChartType::Column, 1, u"Sales", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,7 +151,7 @@ TEST_F(ChartCurrentLayoutTest, AValuesScaleTitleInItsOwnAreaTakesAStrip) {
     const core::Rect title = values->getTitleRect();
     if (!c.reserved) {
       EXPECT_EQ(plot, content);
-    } else if (c.type == chart_type::Bar) {
+    } else if (c.type == ChartType::Bar) {
       EXPECT_EQ(plot.bottom, content.bottom - title.height());
       EXPECT_EQ(title, core::Rect(content.left, plot.bottom, content.right, content.bottom));
       EXPECT_GT(title.height(), 0);
@@ -164,7 +164,7 @@ TEST_F(ChartCurrentLayoutTest, AValuesScaleTitleInItsOwnAreaTakesAStrip) {
 }
 
 TEST_F(ChartCurrentLayoutTest, ColumnCategoryStepsBySpaceMode) {
-  Chart& chart = makeChart(chart_type::Column, 3, 4);
+  Chart& chart = makeChart(ChartType::Column, 3, 4);
   ChartTestAccess::ownSeries(chart).edit(1).GraphicalRepresentationType = 1;
   hideLegendAndTitle(chart);
   ChartTestAccess::properties(chart).ShowScale = false;
@@ -181,7 +181,7 @@ TEST_F(ChartCurrentLayoutTest, ColumnCategoryStepsBySpaceMode) {
 }
 
 TEST_F(ChartCurrentLayoutTest, LineStepsNeverGoNegative) {
-  Chart& chart = makeChart(chart_type::Line, 1, 1);
+  Chart& chart = makeChart(ChartType::Line, 1, 1);
   hideLegendAndTitle(chart);
   chart.calculator().recalculate(nullptr);
   layoutOn(chart, core::Rect(0, 0, 4, 4));
@@ -190,7 +190,7 @@ TEST_F(ChartCurrentLayoutTest, LineStepsNeverGoNegative) {
 }
 
 TEST_F(ChartCurrentLayoutTest, PieEllipse) {
-  Chart& chart = makeChart(chart_type::Pie, 3, 1);
+  Chart& chart = makeChart(ChartType::Pie, 3, 1);
   hideLegendAndTitle(chart);
   chart.calculator().recalculate(nullptr);
   ASSERT_TRUE(chart.calculator().pieSlicesValid);
@@ -215,12 +215,12 @@ TEST_F(ChartCurrentLayoutTest, PieEllipse) {
   EXPECT_EQ(calc.pieSeparationY, 25);
   EXPECT_EQ(calc.pieRadiusX, 124);
 
-  Chart& column = makeChart(chart_type::Column, 1, 1);
+  Chart& column = makeChart(ChartType::Column, 1, 1);
   EXPECT_FALSE(column.getPieEllipse(left, top, right, bottom));
 }
 
 TEST_F(ChartCurrentLayoutTest, PieSlicesFollowTheDisplayOrder) {
-  Chart& chart = makeChart(chart_type::Pie, 3, 1);
+  Chart& chart = makeChart(ChartType::Pie, 3, 1);
   const double values[] = {3.0, 1.0, 0.0};
   for (int32_t i = 0; i < 3; ++i) ChartTestAccess::ownSeries(chart).edit(i).Values[0].setValue(core::Value(values[i]));
   ChartTestAccess::properties(chart).AutoSeriesSeparation = 3;
@@ -237,7 +237,7 @@ TEST_F(ChartCurrentLayoutTest, PieSlicesFollowTheDisplayOrder) {
 }
 
 TEST_F(ChartCurrentLayoutTest, IsometricProjection) {
-  Chart& chart = makeChart(chart_type::BarGraph, 2, 3);
+  Chart& chart = makeChart(ChartType::BarGraph, 2, 3);
   hideLegendAndTitle(chart);
   ChartTestAccess::properties(chart).ShowScale = false;
   chart.calculator().recalculate(nullptr);
@@ -251,7 +251,7 @@ TEST_F(ChartCurrentLayoutTest, IsometricProjection) {
 }
 
 TEST_F(ChartCurrentLayoutTest, RadarAndGaugeNeedRoom) {
-  Chart& radar = makeChart(chart_type::RadarLine, 1, 4);
+  Chart& radar = makeChart(ChartType::RadarLine, 1, 4);
   hideLegendAndTitle(radar);
   radar.calculator().recalculate(nullptr);
   ASSERT_TRUE(radar.calculator().radarAngles);
@@ -268,7 +268,7 @@ TEST_F(ChartCurrentLayoutTest, RadarAndGaugeNeedRoom) {
   radar.getPresenterPlotRect(presenter);
   EXPECT_EQ(presenter, core::Rect(50, 0, 250, 200));
 
-  Chart& gauge = makeChart(chart_type::Gauge, 1, 1);
+  Chart& gauge = makeChart(ChartType::Gauge, 1, 1);
   hideLegendAndTitle(gauge);
   ChartTestAccess::properties(gauge).BeginGaugeAngle = 0;
   ChartTestAccess::properties(gauge).EndGaugeAngle = 180;

@@ -110,7 +110,7 @@ using test::ChartEngineTest;
 
 class ChartValueScaleTest : public ChartEngineTest {
  protected:
-  Chart& makeChart(int32_t type, const std::vector<std::vector<double>>& values) {
+  Chart& makeChart(ChartType type, const std::vector<std::vector<double>>& values) {
     // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
     // which the chart's own calculation leaves alone.
     setCompatibilityVersion(80315);
@@ -119,7 +119,7 @@ class ChartValueScaleTest : public ChartEngineTest {
     const int32_t series = static_cast<int32_t>(values.size());
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
     ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = type;
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
         ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
@@ -150,7 +150,7 @@ TEST_F(ChartValueScaleTest, AutomaticRangesOfValueSets) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeChart(chart_type::Column, {c.values});
+    Chart& chart = makeChart(ChartType::Column, {c.values});
     chart.calculator().recalculate(nullptr);
     const ChartCalculator& calc = chart.calculator();
     EXPECT_EQ(calc.scaleMin, num(c.min)) << calc.scaleMin.toStdString();
@@ -164,7 +164,7 @@ TEST_F(ChartValueScaleTest, AutomaticRangesOfValueSets) {
 TEST_F(ChartValueScaleTest, StackedAndNormalizedScales) {
   {
     SCOPED_TRACE("stacked columns sum the positive values");
-    Chart& chart = makeChart(chart_type::StackedColumn, {{10, 20}, {15, 25}});
+    Chart& chart = makeChart(ChartType::StackedColumn, {{10, 20}, {15, 25}});
     chart.calculator().recalculate(nullptr);
     const ChartCalculator& calc = chart.calculator();
     EXPECT_DOUBLE_EQ(calc.dataMax, 45.0);
@@ -173,7 +173,7 @@ TEST_F(ChartValueScaleTest, StackedAndNormalizedScales) {
   }
   {
     SCOPED_TRACE("normalized columns fix the scale at 0 to 100");
-    Chart& chart = makeChart(chart_type::NormalizedColumn, {{10, 20}, {15, 25}});
+    Chart& chart = makeChart(ChartType::NormalizedColumn, {{10, 20}, {15, 25}});
     chart.calculator().recalculate(nullptr);
     const ChartCalculator& calc = chart.calculator();
     EXPECT_TRUE(calc.scaleMaxFixed);
@@ -186,7 +186,7 @@ TEST_F(ChartValueScaleTest, StackedAndNormalizedScales) {
 }
 
 TEST_F(ChartValueScaleTest, AGivenValuesScaleStepIsKept) {
-  Chart& chart = makeChart(chart_type::Line, {{1, 9}});
+  Chart& chart = makeChart(ChartType::Line, {{1, 9}});
   com::ComPtr<IChartScale> values = com::queryInterface<IChartScale>(chart.getValuesScale());
   ASSERT_TRUE(values);
   values->setScaleStep(num("4"));

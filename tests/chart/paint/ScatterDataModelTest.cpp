@@ -20,7 +20,7 @@ using test::ChartEngineTest;
 class ScatterDataModelTest : public ChartEngineTest {
  protected:
   /// values[i][p] in the cells; a recalculation rebuilds the model.
-  Chart& makeChart(int32_t type, const std::vector<std::vector<double>>& values) {
+  Chart& makeChart(ChartType type, const std::vector<std::vector<double>>& values) {
     // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
     // which the chart's own calculation leaves alone.
     setCompatibilityVersion(80315);
@@ -29,7 +29,7 @@ class ScatterDataModelTest : public ChartEngineTest {
     const int32_t series = static_cast<int32_t>(values.size());
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
     ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = type;
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
         ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
@@ -54,18 +54,18 @@ class ScatterDataModelTest : public ChartEngineTest {
 TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
   const struct {
     const char* name;
-    int32_t type;
+    ChartType type;
     int32_t series;
     int32_t source;
     bool fromPoints;
     std::vector<int32_t> drawn;
   } cases[] = {
-      {"scatter with one series, auto", chart_type::Scatter, 1, 0, true, {0}},
-      {"scatter with three series, auto", chart_type::Scatter, 3, 0, false, {1, 2}},
-      {"bubble with two series, auto", chart_type::Bubble, 2, 0, true, {0, 1}},
-      {"bubble with three series, auto", chart_type::Bubble, 3, 0, false, {1, 2}},
-      {"scatter, axis from the points", chart_type::Scatter, 3, 2, true, {0, 1, 2}},
-      {"scatter, axis from a series", chart_type::Scatter, 2, 1, false, {1}},
+      {"scatter with one series, auto", ChartType::Scatter, 1, 0, true, {0}},
+      {"scatter with three series, auto", ChartType::Scatter, 3, 0, false, {1, 2}},
+      {"bubble with two series, auto", ChartType::Bubble, 2, 0, true, {0, 1}},
+      {"bubble with three series, auto", ChartType::Bubble, 3, 0, false, {1, 2}},
+      {"scatter, axis from the points", ChartType::Scatter, 3, 2, true, {0, 1, 2}},
+      {"scatter, axis from a series", ChartType::Scatter, 2, 1, false, {1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,7 +96,7 @@ TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
 }
 
 TEST_F(ScatterDataModelTest, BubbleSizesFromTheNextSeries) {
-  Chart& chart = makeChart(chart_type::Bubble, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+  Chart& chart = makeChart(ChartType::Bubble, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
   ChartProperties& props = ChartTestAccess::properties(chart);
   props.BubbleSizeValueSource = 2;
   props.PointsAxisValuesSource = 1;
@@ -129,12 +129,12 @@ TEST_F(ScatterDataModelTest, BubbleSizesFromTheNextSeries) {
   EXPECT_TRUE(isDefault);
   EXPECT_EQ(sizeSeries, -2);
 
-  Chart& column = makeChart(chart_type::Column, {{1}});
+  Chart& column = makeChart(ChartType::Column, {{1}});
   EXPECT_FALSE(column.getScatterRoles(axis, roles, axisValues));
 }
 
 TEST_F(ScatterDataModelTest, HiddenSeriesAndTheLegend) {
-  Chart& chart = makeChart(chart_type::Scatter, {{1}, {2}, {3}});
+  Chart& chart = makeChart(ChartType::Scatter, {{1}, {2}, {3}});
   ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
   SeriesData& hidden = ChartTestAccess::ownSeries(chart).edit(1);
   hidden.ShowGraphicalDataRepresentationInChart = 2;
@@ -149,7 +149,7 @@ TEST_F(ScatterDataModelTest, HiddenSeriesAndTheLegend) {
 TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
   {
     SCOPED_TRACE("limited to four");
-    Chart& chart = makeChart(chart_type::Scatter, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+    Chart& chart = makeChart(ChartType::Scatter, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
     ChartProperties& props = ChartTestAccess::properties(chart);
     props.PointsAxisValuesSource = 2;
     props.MaxSeries = 1;
@@ -162,7 +162,7 @@ TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
   }
   {
     SCOPED_TRACE("percent 30 with maxima 10, 2 and 5");
-    Chart& chart = makeChart(chart_type::Scatter, {{10}, {2}, {5}});
+    Chart& chart = makeChart(ChartType::Scatter, {{10}, {2}, {5}});
     ChartProperties& props = ChartTestAccess::properties(chart);
     props.PointsAxisValuesSource = 2;
     props.MaxSeries = 2;
@@ -172,7 +172,7 @@ TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
   }
   {
     SCOPED_TRACE("a series shown explicitly is never folded");
-    Chart& chart = makeChart(chart_type::Scatter, {{1}, {2}, {3}});
+    Chart& chart = makeChart(ChartType::Scatter, {{1}, {2}, {3}});
     ChartProperties& props = ChartTestAccess::properties(chart);
     props.PointsAxisValuesSource = 2;
     props.MaxSeries = 1;
@@ -184,12 +184,12 @@ TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
 }
 
 TEST_F(ScatterDataModelTest, NonNumbersAndTheBaseValue) {
-  Chart& chart = makeChart(chart_type::Scatter, {{5, 0}});
+  Chart& chart = makeChart(ChartType::Scatter, {{5, 0}});
   ChartTestAccess::ownSeries(chart).edit(0).Values[1].setValue(core::Value(u"text"));
   ChartProperties& props = ChartTestAccess::properties(chart);
   props.PointsAxisValuesSource = 2;
   props.HideBaseValue = true;
-  chart.setBaseValue(core::Numeric(5), false, nullptr, false);
+  chart.setBaseValue(core::Numeric(5), SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   bool isBase = false, missing = true;

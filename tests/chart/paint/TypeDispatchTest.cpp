@@ -31,7 +31,7 @@ TEST(TypeDispatchTest, EveryChartTypeReachesItsPainterFamily) {
   for (const Case& c : cases)
     for (int32_t type : c.types) {
       SCOPED_TRACE(type);
-      EXPECT_EQ(bodyPainterFor(type), c.painter);
+      EXPECT_EQ(bodyPainterFor(chartTypeOf(type)), c.painter);
     }
   EXPECT_TRUE(isSurfacePainter(BodyPainter::Surface));
   EXPECT_TRUE(isSurfacePainter(BodyPainter::WireframeSurface));

@@ -59,7 +59,7 @@ TEST_F(ChartAreaObjectsTest, TitleAreaPropertiesReachTheChartByEitherName) {
 TEST_F(ChartAreaObjectsTest, TitleTextKeepsOnlyTheCurrentLanguage) {
   core::LocalWString title(u"en", tql::WString(u"Sales"));
   title.setString(u"ru", tql::WString(u"Продажи"));
-  chartBody().setTitleText(title, false, nullptr, false);
+  chartBody().setTitleText(title, SetOptions::silent());
   core::Value area = titleArea();
   setLanguage(u"ru");
   EXPECT_EQ(utf8(driver().get(area, u"Текст").getString()), "Продажи");

@@ -33,7 +33,7 @@ TEST_F(ChartIdentifierLimitsTest, NoOperationHandsOutAnIdentifierBeyondTheLarges
       {"Series.Insert", false,
        [](ChartIdentifierLimitsTest& t) { t.driver().call(t.seriesCollection(), u"Insert", {core::Value(1)}); }},
       {"a larger point count", true,
-       [](ChartIdentifierLimitsTest& t) { t.chartBody().setPointCount(5, true, nullptr, false, false, false, false, nullptr); }},
+       [](ChartIdentifierLimitsTest& t) { t.chartBody().setPointCount(5, CountOptions(SetOptions::notifying(nullptr))); }},
       // Two series and three points: the transposed chart needs one series more.
       {"transposing for a new series", false, [](ChartIdentifierLimitsTest& t) { t.chartBody().transpose(); }},
   };
@@ -45,8 +45,8 @@ TEST_F(ChartIdentifierLimitsTest, NoOperationHandsOutAnIdentifierBeyondTheLarges
     {
       com::ComPtr<IChart> source = createChart();
       Chart& stored = body(source);
-      stored.setSeriesCount(2, false, nullptr, false, false, false, false, nullptr);
-      stored.setPointCount(3, false, nullptr, false, false, false, false, nullptr);
+      stored.setSeriesCount(2, CountOptions());
+      stored.setPointCount(3, CountOptions());
       (c.pointCounter ? stored.getNextPointId() : stored.getNextSeriesId()) = kLargest;
       bytes = test::writeChartBytes(stored);
     }

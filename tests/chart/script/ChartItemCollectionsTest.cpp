@@ -52,7 +52,7 @@ TEST_F(ChartItemCollectionsTest, AddAppendsAndRecordsTheNewEntryAfterTheOperatio
     SCOPED_TRACE(c.name);
     // Transposing a chart that has only points (or only series) would ask for all data, and a chart
     // without any data keeps no details in its log: the other collection has two entries.
-    chartBody().setAutoTransposition(false, false, nullptr, false);
+    chartBody().setAutoTransposition(false, SetOptions::silent());
     makeData(c.points ? 2 : 0, c.points ? 0 : 2);
     core::Value collection = (this->*c.collection)();
     core::Value first = driver().call(collection, u"Добавить", {core::Value(u"First")});
@@ -162,8 +162,8 @@ TEST_F(ChartItemCollectionsTest, ElementsThatAreNotThisChartsOwnCannotBeMoved) {
     // An element of another chart: IndexOf answers its index there, Move refuses it.
     com::ComPtr<IChart> other = createChart();
     Chart& otherBody = body(other);
-    otherBody.setSeriesCount(2, false, nullptr, false, false, false, false, nullptr);
-    otherBody.setPointCount(2, false, nullptr, false, false, false, false, nullptr);
+    otherBody.setSeriesCount(2, SetOptions::silent());
+    otherBody.setPointCount(2, SetOptions::silent());
     core::Value foreign = asValue(c.points ? otherBody.makePointObject(1) : otherBody.makeSeriesObject(1));
     EXPECT_EQ(driver().call(collection, u"Индекс", {foreign}).getNumeric().toInt32(), 1);
     const std::vector<int64_t> before = ids(c.points);

@@ -182,7 +182,7 @@ TEST_F(ChartObjectPropertiesTest, FormatTextsKeepOnlyTheCurrentLanguage) {
   both.setString(u"en", tql::WString(u"N"));
   both.setString(u"ru", tql::WString(u"Ч"));
   core::Rect invalid;
-  body.setLabelValueFormat(both, false, &invalid, false);
+  body.setLabelValueFormat(both, SetOptions::silent().reportingInto(&invalid));
 
   driver().set(chart, u"ValueLabelFormat", core::Value(u"ЧДЦ=1"));
   EXPECT_TRUE(driver().get(chart, u"LabelValueFormat").equals(core::Value(u"ЧДЦ=1")));

@@ -73,7 +73,7 @@ TEST_F(ChartPointObjectTest, WrongKindIsRefused) {
 TEST_F(ChartPointObjectTest, DeletedPointReportsThePoint) {
   core::Value point = pointObject(1);
   EXPECT_EQ(point.getIValue(), pointObject(1).getIValue());
-  chartBody().deletePoint(1, false, nullptr, false);
+  chartBody().deletePoint(1, SetOptions::silent());
   expectChartError([&] { driver().get(point, u"Text"); }, "IDS_CHART_BADPOINT");
   expectChartError([&] { driver().set(point, u"Value", core::Value(1)); }, "IDS_CHART_BADPOINT");
   EXPECT_TRUE(driver().call(pointObject(0), u"Pure").isUndefined());

@@ -31,7 +31,7 @@ TEST_F(ChartSeriesObjectTest, ChartHandsOutOneObjectPerSeries) {
   ASSERT_TRUE(first.isObject());
   EXPECT_EQ(first.getIValue(), seriesObject(1).getIValue());
   const int64_t id = own(1).Id;
-  chartBody().insertSeries(0, false, nullptr, nullptr);
+  chartBody().insertSeries(0, SetOptions::silent(), nullptr);
   EXPECT_EQ(first.getIValue(), seriesObject(2).getIValue());
   com::ComPtr<ChartSeriesBinding> binding = first.queryObject<ChartSeriesBinding>();
   ASSERT_TRUE(binding);
@@ -139,7 +139,7 @@ TEST_F(ChartSeriesObjectTest, SummarySeriesObjectReadsAndWritesTheSummary) {
 
 TEST_F(ChartSeriesObjectTest, DeletedSeriesAndGoneChartReportTheSeries) {
   core::Value series = seriesObject(1);
-  chartBody().deleteSeries(1, false, nullptr, false);
+  chartBody().deleteSeries(1, SetOptions::silent());
   expectChartError([&] { driver().get(series, u"Color"); }, "IDS_CHART_BADSERIES");
   expectChartError([&] { driver().get(series, u"SummarySeries"); }, "IDS_CHART_BADSERIES");
   core::Value kept = seriesObject(0);
@@ -154,7 +154,7 @@ TEST_F(ChartSeriesObjectTest, TrendlinesAreOneCollectionPerSeriesEvenOnceTheSeri
   ASSERT_TRUE(first.isObject());
   EXPECT_EQ(first.getIValue(), driver().get(series, u"ЛинииТренда").getIValue());
   EXPECT_EQ(ChartTestAccess::trendlines(chartBody()).count(own(1).Id), 1u);
-  chartBody().deleteSeries(1, false, nullptr, false);
+  chartBody().deleteSeries(1, SetOptions::silent());
   EXPECT_TRUE(driver().get(series, u"Trendlines").isObject());
 }
 

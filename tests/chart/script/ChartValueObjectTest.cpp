@@ -123,7 +123,7 @@ TEST_F(ChartValueObjectTest, EditModeTakesOnlyItsEnumeration) {
 TEST_F(ChartValueObjectTest, ValueReportsAGoneCellOrChartWithoutTouchingIt) {
   core::Value value = valueObject(1, 1);
   core::Value again = valueObject(1, 1);
-  chartBody().deletePoint(1, false, nullptr, false);
+  chartBody().deletePoint(1, SetOptions::silent());
   expectChartError([&] { driver().get(value, u"Value"); }, "IDS_CHART_BADVALUE");
   expectChartError([&] { driver().get(again, u"Series"); }, "IDS_CHART_BADVALUE");
   core::Value held = valueObject(0, 0);

@@ -63,8 +63,8 @@ class ItemScriptTest : public ChartEngineTest {
 
   /// Own data of series x points made by the chart's own count operations.
   void makeData(int32_t series, int32_t points) {
-    chartBody().setSeriesCount(series, false, nullptr, false, false, false, false, nullptr);
-    chartBody().setPointCount(points, false, nullptr, false, false, false, false, nullptr);
+    chartBody().setSeriesCount(series, SetOptions::silent());
+    chartBody().setPointCount(points, SetOptions::silent());
     changeLog().resetChanges();
   }
 

@@ -146,7 +146,7 @@ class FakeChartSite : public ChartSubObjectSite {
   com::ComPtr<IUnknown> languageContext() override { return nullptr; }
   com::ComPtr<IUnknown> style() override { return nullptr; }
   int32_t paletteColorDemand(IChartColorPaletteDescription*) override { return demand; }
-  int32_t chartType() override { return type; }
+  ChartType chartType() override { return chartTypeOf(type); }
   bool isConnectedPointsType() override { return connectedPoints; }
   bool isClassicRendering() override { return classic; }
 

@@ -139,7 +139,7 @@ bool ChartObject::setValue(int32_t, core::GenericValue*, const std::vector<core:
 
   if (chart.isValueEditLocked()) throwChartError("IDS_CHART_BADMODE");
   core::Rect invalid;
-  chart.setValue(point, series, value, details, toolTipText, toolTipFormatted, true, &invalid, false);
+  chart.setValue(point, series, value, details, toolTipText, toolTipFormatted, SetOptions::notifying(&invalid), false);
   chart.changeLog().recordValueChanged(chart.ownItemId(point, true), chart.ownItemId(series, false),
                                        chart.getStoredSeriesCount(), chart.getStoredPointCount());
   return true;

@@ -493,18 +493,20 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
   const bool flag = booleanOf(value);
   Chart& chart = ensureChartModel();
   core::Rect invalid;
+  const SetOptions withUndo = SetOptions::undoable(&invalid);
+  const SetOptions withoutUndo = SetOptions::notifying(&invalid);
   switch (id) {
-    case row::Transparent: chart.setTransparent(flag, true, &invalid, true); break;
-    case row::Outline: chart.setOutline(flag, true, &invalid, false); break;
-    case row::Light: chart.setLight(flag, true, &invalid, false); break;
-    case row::Gradient: chart.setGradient(flag, true, &invalid, false); break;
-    case row::ShowTitle: chart.setShowTitle(flag, true, &invalid, true); break;
-    case row::ShowLegend: chart.setShowLegend(flag, true, &invalid, true); break;
-    case row::TransparentLabel: chart.setTransparentLabel(flag, true, &invalid, true); break;
-    case row::HideBaseValue: chart.setHideBaseValue(flag, true, &invalid, true); break;
+    case row::Transparent: chart.setTransparent(flag, withUndo); break;
+    case row::Outline: chart.setOutline(flag, withoutUndo); break;
+    case row::Light: chart.setLight(flag, withoutUndo); break;
+    case row::Gradient: chart.setGradient(flag, withoutUndo); break;
+    case row::ShowTitle: chart.setShowTitle(flag, withUndo); break;
+    case row::ShowLegend: chart.setShowLegend(flag, withUndo); break;
+    case row::TransparentLabel: chart.setTransparentLabel(flag, withUndo); break;
+    case row::HideBaseValue: chart.setHideBaseValue(flag, withUndo); break;
     case row::AutoMaxValue: chart.setAutoMaxValue(flag); break;
     case row::AutoMinValue: chart.setAutoMinValue(flag); break;
-    case row::SeriesInRows: chart.setSeriesInRows(!flag, true, &invalid, true); break;
+    case row::SeriesInRows: chart.setSeriesInRows(!flag, withUndo); break;
     case row::AutoSeriesLabels:
     case row::AutoSeriesText: chart.setAutoSeriesText(flag); break;
     case row::AutoPointLabels:
@@ -516,9 +518,9 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
         chart.invalidateLayersAndNotifyOp();
       }
       break;
-    case row::AutoTransposition: chart.setAutoTransposition(flag, true, &invalid, true); break;
+    case row::AutoTransposition: chart.setAutoTransposition(flag, withUndo); break;
     case row::GaugeChartValuesScaleLabelsArcDirection:
-      chart.setGaugeChartValuesScaleLabelsArcDirection(flag, true, &invalid, true);
+      chart.setGaugeChartValuesScaleLabelsArcDirection(flag, withUndo);
       break;
     default: return false;
   }
@@ -551,14 +553,16 @@ bool ChartObject::setColorProperty(int32_t id, const core::GenericValue& value) 
   const core::Color color = colorOf(value);
   Chart& chart = ensureChartModel();
   core::Rect invalid;
+  const SetOptions withUndo = SetOptions::undoable(&invalid);
+  const SetOptions withoutUndo = SetOptions::notifying(&invalid);
   switch (id) {
-    case row::BackColor: chart.setBackColor(color, true, &invalid, false); break;
-    case row::BorderColor: chart.setBorderColor(color, true, &invalid, false); break;
-    case row::LabelTextColor: chart.setLabelTextColor(color, true, &invalid, true); break;
-    case row::LabelBackColor: chart.setLabelBackColor(color, true, &invalid, true); break;
-    case row::LabelBorderColor: chart.setLabelBorderColor(color, true, &invalid, true); break;
-    case row::GaugeBushColor: chart.setGaugeBushColor(color, true, &invalid, true); break;
-    case row::ValuesBySeriesConnectionColor: chart.setValuesBySeriesConnectionColor(color, true, &invalid, false); break;
+    case row::BackColor: chart.setBackColor(color, withoutUndo); break;
+    case row::BorderColor: chart.setBorderColor(color, withoutUndo); break;
+    case row::LabelTextColor: chart.setLabelTextColor(color, withUndo); break;
+    case row::LabelBackColor: chart.setLabelBackColor(color, withUndo); break;
+    case row::LabelBorderColor: chart.setLabelBorderColor(color, withUndo); break;
+    case row::GaugeBushColor: chart.setGaugeBushColor(color, withUndo); break;
+    case row::ValuesBySeriesConnectionColor: chart.setValuesBySeriesConnectionColor(color, withoutUndo); break;
     case row::GradientPaletteStartColor: paletteOf(chart)->setGradientPaletteStartColor(color); break;
     case row::GradientPaletteEndColor: paletteOf(chart)->setGradientPaletteEndColor(color); break;
     default: return false;
@@ -583,9 +587,9 @@ bool ChartObject::setBorderProperty(int32_t id, const core::GenericValue& value)
   Chart& chart = ensureChartModel();
   core::Rect invalid;
   if (id == row::Border)
-    chart.setBorder(border, true, &invalid, false);
+    chart.setBorder(border, SetOptions::notifying(&invalid));
   else if (id == row::LabelBorder)
-    chart.setLabelBorder(border, true, &invalid, true);
+    chart.setLabelBorder(border, SetOptions::undoable(&invalid));
   else
     return false;
   chart.markPropertiesChanged();
@@ -603,7 +607,7 @@ bool ChartObject::setFontProperty(int32_t id, const core::GenericValue& value) {
   const core::Font font = fontOf(value);
   Chart& chart = ensureChartModel();
   core::Rect invalid;
-  chart.setLabelFont(font, true, &invalid, true);
+  chart.setLabelFont(font, SetOptions::undoable(&invalid));
   chart.markPropertiesChanged();
   return true;
 }
@@ -620,7 +624,7 @@ bool ChartObject::setLineProperty(int32_t id, const core::GenericValue& value) {
   if (!lineOf(value, line)) throw core::property_type_mismatch();
   Chart& chart = ensureChartModel();
   core::Rect invalid;
-  chart.setValuesBySeriesConnectionLines(line, true, &invalid, false);
+  chart.setValuesBySeriesConnectionLines(line, SetOptions::notifying(&invalid));
   chart.markPropertiesChanged();
   return true;
 }
@@ -638,7 +642,7 @@ bool ChartObject::setLabelDelimiter(int32_t id, const core::GenericValue& value)
   const tql::WString text = stringOf(value);
   Chart& chart = ensureChartModel();
   core::Rect invalid;
-  chart.setLabelDelimiter(text, true, &invalid, true);
+  chart.setLabelDelimiter(text, SetOptions::undoable(&invalid));
   chart.markPropertiesChanged();
   return true;
 }
@@ -664,9 +668,9 @@ bool ChartObject::setFormatProperty(int32_t id, const core::GenericValue& value)
   format.setString(chart.currentLanguage().view(), text);
   core::Rect invalid;
   if (id == row::LabelValueFormat)
-    chart.setLabelValueFormat(format, true, &invalid, true);
+    chart.setLabelValueFormat(format, SetOptions::undoable(&invalid));
   else
-    chart.setLabelPercentFormat(format, true, &invalid, true);
+    chart.setLabelPercentFormat(format, SetOptions::undoable(&invalid));
   chart.markPropertiesChanged();
   return true;
 }
@@ -720,36 +724,38 @@ bool ChartObject::setEnumProperty(int32_t id, const core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   const int32_t item = enumItemOf(value, *enumeration.type);
   core::Rect invalid;
+  const SetOptions withUndo = SetOptions::undoable(&invalid);
+  const SetOptions withoutUndo = SetOptions::notifying(&invalid);
   bool notifySubscribers = false;
   switch (id) {
-    case row::ChartType: chart.setChartType(item, true, &invalid, true); break;
-    case row::LabelType: chart.setLabelType(item, true, &invalid, true); break;
-    case row::LabelLocation: chart.setLabelLocation(item, true, &invalid, true); break;
-    case row::Orientation: chart.setOrientation(item, true, &invalid, false); break;
-    case row::MaxSeries: chart.setMaxSeries(item, true, &invalid, true); break;
-    case row::SpaceMode: chart.setSpaceMode(item, true, &invalid, false); break;
-    case row::AutoSeriesSeparation: chart.setAutoSeriesSeparation(item, true, &invalid, true); break;
-    case row::GaugeChartValueRepresentation: chart.setGaugeChartValueRepresentation(item, true, &invalid, true); break;
+    case row::ChartType: chart.setChartType(item, withUndo); break;
+    case row::LabelType: chart.setLabelType(item, withUndo); break;
+    case row::LabelLocation: chart.setLabelLocation(item, withUndo); break;
+    case row::Orientation: chart.setOrientation(item, withoutUndo); break;
+    case row::MaxSeries: chart.setMaxSeries(item, withUndo); break;
+    case row::SpaceMode: chart.setSpaceMode(item, withoutUndo); break;
+    case row::AutoSeriesSeparation: chart.setAutoSeriesSeparation(item, withUndo); break;
+    case row::GaugeChartValueRepresentation: chart.setGaugeChartValueRepresentation(item, withUndo); break;
     case row::GaugeChartValuesScaleLabelsLocation:
-      chart.setGaugeChartValuesScaleLabelsLocation(item, true, &invalid, true);
+      chart.setGaugeChartValuesScaleLabelsLocation(item, withUndo);
       break;
     case row::ColorPalette: paletteOf(chart)->setColorPalette(item); break;
-    case row::SplineMode: chart.setSplineMode(item, true, &invalid, true); break;
-    case row::SemitransparencyMode: chart.setSemitransparencyMode(item, true, &invalid, true); break;
-    case row::ValuesBySeriesConnection: chart.setValuesBySeriesConnection(item, true, &invalid, true); break;
-    case row::Animation: chart.setAnimation(item, false, nullptr, false); break;
-    case row::SeriesOrderInLegend: chart.setSeriesOrderInLegend(item, true, &invalid, true); break;
-    case row::PointsAxisValuesSource: chart.setPointsAxisValuesSource(item, true, &invalid, true); break;
-    case row::BubbleSizeValueSource: chart.setBubbleSizeValueSource(item, true, &invalid, true); break;
-    case row::BubbleSizing: chart.setBubbleSizing(item, true, &invalid, true); break;
+    case row::SplineMode: chart.setSplineMode(item, withUndo); break;
+    case row::SemitransparencyMode: chart.setSemitransparencyMode(item, withUndo); break;
+    case row::ValuesBySeriesConnection: chart.setValuesBySeriesConnection(item, withUndo); break;
+    case row::Animation: chart.setAnimation(item, SetOptions::silent()); break;
+    case row::SeriesOrderInLegend: chart.setSeriesOrderInLegend(item, withUndo); break;
+    case row::PointsAxisValuesSource: chart.setPointsAxisValuesSource(item, withUndo); break;
+    case row::BubbleSizeValueSource: chart.setBubbleSizeValueSource(item, withUndo); break;
+    case row::BubbleSizing: chart.setBubbleSizing(item, withUndo); break;
     case row::BubbleChartNegativeValuesShowMode:
-      chart.setBubbleChartNegativeValuesShowMode(item, true, &invalid, true);
+      chart.setBubbleChartNegativeValuesShowMode(item, withUndo);
       break;
-    case row::PointsConnection: chart.setPointsConnection(item, true, &invalid, true); break;
-    case row::BarChartPointsOrder: chart.setBarChartPointsOrder(item, true, &invalid, true); break;
-    case row::NonnumericValueUse: chart.setNonnumericValueUse(item, true, &invalid, true); break;
+    case row::PointsConnection: chart.setPointsConnection(item, withUndo); break;
+    case row::BarChartPointsOrder: chart.setBarChartPointsOrder(item, withUndo); break;
+    case row::NonnumericValueUse: chart.setNonnumericValueUse(item, withUndo); break;
     case row::PointsConnectionAcrossSkippedValues:
-      chart.setPointsConnectionAcrossSkippedValues(item, true, &invalid, true);
+      chart.setPointsConnectionAcrossSkippedValues(item, withUndo);
       break;
     case row::ValuesToolTipShowMode:
       commonSettingsOf(chart)->setValuesToolTipShowMode(item);
@@ -824,6 +830,8 @@ bool ChartObject::getNumberProperty(int32_t id, core::GenericValue& value) {
 bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   core::Rect invalid;
+  const SetOptions withUndo = SetOptions::undoable(&invalid);
+  const SetOptions withoutUndo = SetOptions::notifying(&invalid);
   std::optional<int32_t> optional;
   if (value.isUndefined()) {
     // Only the optional rows can be cleared.
@@ -832,9 +840,9 @@ bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value)
     const core::Numeric number = numericOf(value);
     if (id == row::BaseValue || id == row::MaxValue || id == row::MinValue) requireFitsInDouble(number);
     switch (id) {
-      case row::BaseValue: chart.setBaseValue(number, true, &invalid, false); break;
-      case row::MaxValue: chart.setMaxValue(number, true, &invalid, true); break;
-      case row::MinValue: chart.setMinValue(number, true, &invalid, true); break;
+      case row::BaseValue: chart.setBaseValue(number, withoutUndo); break;
+      case row::MaxValue: chart.setMaxValue(number, withUndo); break;
+      case row::MinValue: chart.setMinValue(number, withUndo); break;
       default: break;
     }
     if (id == row::BaseValue || id == row::MaxValue || id == row::MinValue) {
@@ -850,25 +858,25 @@ bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value)
   const int32_t integer = optional.value_or(0);
   const uint32_t percent = static_cast<uint32_t>(integer < 0 ? 0 : integer);
   switch (id) {
-    case row::MaxSeriesCount: chart.setMaxSeriesCount(integer, true, &invalid, false); break;
-    case row::MaxSeriesPercent: chart.setMaxSeriesPercent(integer, true, &invalid, false); break;
-    case row::BeginGaugeAngle: chart.setBeginGaugeAngle(integer, true, &invalid, true); break;
-    case row::EndGaugeAngle: chart.setEndGaugeAngle(integer, true, &invalid, true); break;
-    case row::GaugeThickness: chart.setGaugeThickness(integer, true, &invalid, true); break;
-    case row::GaugeBushThickness: chart.setGaugeBushThickness(integer, true, &invalid, true); break;
-    case row::SplineStrain: chart.setSplineStrain(integer, true, &invalid, true); break;
-    case row::SemitransparencyPercent: chart.setSemitransparencyPercent(percent, true, &invalid, true); break;
-    case row::FunnelNeckHeight: chart.setFunnelNeckHeight(percent, true, &invalid, true); break;
-    case row::FunnelNeckWidth: chart.setFunnelNeckWidth(percent, true, &invalid, true); break;
-    case row::FunnelSpace: chart.setFunnelSpace(percent, true, &invalid, true); break;
-    case row::DefaultBubbleSize: chart.setDefaultBubbleSize(integer, true, &invalid, true); break;
-    case row::MinBubbleSize: chart.setMinBubbleSize(integer, true, &invalid, true); break;
-    case row::MaxBubbleSize: chart.setMaxBubbleSize(integer, true, &invalid, true); break;
+    case row::MaxSeriesCount: chart.setMaxSeriesCount(integer, withoutUndo); break;
+    case row::MaxSeriesPercent: chart.setMaxSeriesPercent(integer, withoutUndo); break;
+    case row::BeginGaugeAngle: chart.setBeginGaugeAngle(integer, withUndo); break;
+    case row::EndGaugeAngle: chart.setEndGaugeAngle(integer, withUndo); break;
+    case row::GaugeThickness: chart.setGaugeThickness(integer, withUndo); break;
+    case row::GaugeBushThickness: chart.setGaugeBushThickness(integer, withUndo); break;
+    case row::SplineStrain: chart.setSplineStrain(integer, withUndo); break;
+    case row::SemitransparencyPercent: chart.setSemitransparencyPercent(percent, withUndo); break;
+    case row::FunnelNeckHeight: chart.setFunnelNeckHeight(percent, withUndo); break;
+    case row::FunnelNeckWidth: chart.setFunnelNeckWidth(percent, withUndo); break;
+    case row::FunnelSpace: chart.setFunnelSpace(percent, withUndo); break;
+    case row::DefaultBubbleSize: chart.setDefaultBubbleSize(integer, withUndo); break;
+    case row::MinBubbleSize: chart.setMinBubbleSize(integer, withUndo); break;
+    case row::MaxBubbleSize: chart.setMaxBubbleSize(integer, withUndo); break;
     case row::GradientPaletteMaxColors: paletteOf(chart)->setGradientPaletteMaxColors(integer); break;
-    case row::DonutChartInnerRadius: chart.setDonutChartInnerRadius(integer, true, &invalid, true); break;
-    case row::BeginAngle: chart.setBeginAngle(optional, true, &invalid, true); break;
-    case row::EndAngle: chart.setEndAngle(optional, true, &invalid, true); break;
-    case row::Chart3DDepth: chart.setChart3DDepth(optional, true, &invalid, true); break;
+    case row::DonutChartInnerRadius: chart.setDonutChartInnerRadius(integer, withUndo); break;
+    case row::BeginAngle: chart.setBeginAngle(optional, withUndo); break;
+    case row::EndAngle: chart.setEndAngle(optional, withUndo); break;
+    case row::Chart3DDepth: chart.setChart3DDepth(optional, withUndo); break;
     default: return false;
   }
   chart.markPropertiesChanged();

@@ -6,6 +6,7 @@
 #include "Chart.h"
 #include "ChartService.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartBindings.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
@@ -28,8 +29,6 @@ constexpr int32_t kSeriesPart = 4;
 
 /// The BubbleSizeCommonSeries index that names no series.
 constexpr int32_t kNoSeries = -2;
-/// Above this version a client process cannot bind a data source.
-constexpr int32_t kDataSourceOnClientVersion = 80317;
 
 /// A script object as the value of a property; Undefined for none.
 template <class I>
@@ -166,9 +165,9 @@ void ChartObject::writeCount(const core::GenericValue& value, bool points) {
 
   core::Rect invalid;
   if (points)
-    chart.setPointCount(newCount, true, &invalid, true, false, false, false, nullptr);
+    chart.setPointCount(newCount, SetOptions::undoable(&invalid));
   else
-    chart.setSeriesCount(newCount, true, &invalid, true, false, false, false, nullptr);
+    chart.setSeriesCount(newCount, SetOptions::undoable(&invalid));
 
   if (oldCount == 0 || newCount <= oldCount) return;
   for (int32_t index = oldCount; index < newCount; ++index) {
@@ -218,7 +217,7 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   core::Rect invalid;
   if (value.isUndefined() && id == row::BubbleSizeCommonSeries) {
-    chart.setBubbleSizeCommonSeries(kNoSeries, true, &invalid, true);
+    chart.setBubbleSizeCommonSeries(kNoSeries, SetOptions::undoable(&invalid));
     chart.markPropertiesChanged();
     return true;
   }
@@ -230,16 +229,16 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
                                             : chart.findSeriesIndexById(handle->getId(), index);
   if (!found) throw core::property_value_mismatch();
   switch (id) {
-    case row::ActivePoint: chart.setActivePoint(index, true, &invalid, false); break;
-    case row::ActiveSeries: chart.setActiveSeries(index, true, &invalid, false); break;
+    case row::ActivePoint: chart.setActivePoint(index, SetOptions::notifying(&invalid)); break;
+    case row::ActiveSeries: chart.setActiveSeries(index, SetOptions::notifying(&invalid)); break;
     case row::PointsAxisSeries:
     case row::BubbleSizeCommonSeries:
       // The summary series cannot take either role.
       if (index < 0) throw core::property_value_mismatch();
       if (id == row::PointsAxisSeries)
-        chart.setPointsAxisSeries(index, true, &invalid, true);
+        chart.setPointsAxisSeries(index, SetOptions::undoable(&invalid));
       else
-        chart.setBubbleSizeCommonSeries(index, true, &invalid, true);
+        chart.setBubbleSizeCommonSeries(index, SetOptions::undoable(&invalid));
       break;
     default: break;
   }
@@ -250,7 +249,7 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
 // DataSource.
 
 bool ChartObject::setDataSource(int32_t, const core::GenericValue& value) {
-  if (compatibilityVersion() > kDataSourceOnClientVersion) {
+  if (compatibilityVersion() >= kVersion8_3_18) {
     ChartService* service = getRuntimeEnvironment();
     if (service && service->getFlag()) throwChartError("IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
   }

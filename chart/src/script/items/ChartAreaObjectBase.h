@@ -7,6 +7,7 @@
 
 #include "Chart.h"
 #include "engine/ChartNumberRange.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartException.h"
 #include "module/ChartScriptWrappers.h"
 #include "module/ProcessServices.h"
@@ -19,23 +20,23 @@ namespace chart {
 /// The chart operations behind one colour row, and whether its write asks for an undo record.
 struct ChartAreaColorRow {
   core::Color (Chart::*get)();
-  void (Chart::*set)(const core::Color&, bool, core::Rect*, bool);
+  void (Chart::*set)(const core::Color&, SetOptions);
   bool recordUndo;
 };
 
 /// The chart operations behind one area's shared rows.
 struct ChartAreaOperations {
   bool (Chart::*getTransparent)();
-  void (Chart::*setTransparent)(bool, bool, core::Rect*, bool);
+  void (Chart::*setTransparent)(bool, SetOptions);
   core::Font (Chart::*getFont)();
-  void (Chart::*setFont)(const core::Font&, bool, core::Rect*, bool);
+  void (Chart::*setFont)(const core::Font&, SetOptions);
   core::KyBorder (Chart::*getBorder)();
-  void (Chart::*setBorder)(const core::KyBorder&, bool, core::Rect*, bool);
+  void (Chart::*setBorder)(const core::KyBorder&, SetOptions);
   void (Chart::*getCoordinates)(core::Numeric&, core::Numeric&, core::Numeric&, core::Numeric&);
   void (Chart::*setCoordinates)(const core::Numeric&, const core::Numeric&, const core::Numeric&,
                                 const core::Numeric&, bool);
   int32_t (Chart::*getPlacement)();
-  void (Chart::*setPlacement)(int32_t, bool, core::Rect*, bool);
+  void (Chart::*setPlacement)(int32_t, SetOptions);
   const CLSID* placementType;
   const CLSID* placementManager;
   /// The back, text and border colours, in the order of their rows.
@@ -57,7 +58,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   }
   bool setTransparent(int32_t, const core::GenericValue& value) {
     Chart& chart = boundChart();
-    (chart.*Derived::kOperations.setTransparent)(booleanOf(value), true, nullptr, true);
+    (chart.*Derived::kOperations.setTransparent)(booleanOf(value), SetOptions::undoable(nullptr));
     return finishWrite(chart);
   }
 
@@ -72,7 +73,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     Chart& chart = boundChart();
     const ChartAreaColorRow* color = colorRow(row);
     if (!color) return false;
-    (chart.*color->set)(colorOf(value), true, nullptr, color->recordUndo);
+    (chart.*color->set)(colorOf(value), SetOptions{.notify = true, .recordUndo = color->recordUndo});
     return finishWrite(chart);
   }
 
@@ -82,7 +83,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   }
   bool setFont(int32_t, const core::GenericValue& value) {
     Chart& chart = boundChart();
-    (chart.*Derived::kOperations.setFont)(fontOf(value), true, nullptr, false);
+    (chart.*Derived::kOperations.setFont)(fontOf(value), SetOptions::notifying(nullptr));
     return finishWrite(chart);
   }
 
@@ -92,7 +93,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   }
   bool setBorder(int32_t, const core::GenericValue& value) {
     Chart& chart = boundChart();
-    (chart.*Derived::kOperations.setBorder)(borderOf(value), true, nullptr, false);
+    (chart.*Derived::kOperations.setBorder)(borderOf(value), SetOptions::notifying(nullptr));
     return finishWrite(chart);
   }
 
@@ -128,7 +129,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     }
     // The margin, 1 minus the number, is what the stream carries; at the very edge it may not fit.
     if (which >= 2) requireFitsInDouble(which == 2 ? stored.right : stored.bottom);
-    if (compatibilityVersion() <= kLastVersionWithDoubleCoordinates) stored.passThroughDouble();
+    if (compatibilityVersion() < kVersion8_3_11) stored.passThroughDouble();
     (chart.*Derived::kOperations.setCoordinates)(stored.left, stored.right, stored.top, stored.bottom, true);
     return finishWrite(chart);
   }
@@ -141,8 +142,8 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   /// value is refused even when its item number would fit.
   bool setPlacement(int32_t, const core::GenericValue& value) {
     Chart& chart = boundChart();
-    (chart.*Derived::kOperations.setPlacement)(enumItemOf(value, *Derived::kOperations.placementType), true, nullptr,
-                                               false);
+    (chart.*Derived::kOperations.setPlacement)(enumItemOf(value, *Derived::kOperations.placementType),
+                                               SetOptions::notifying(nullptr));
     return finishWrite(chart);
   }
 
@@ -186,7 +187,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   /// As scripts read them: older versions see each value through a double.
   Coordinates readCoordinates(Chart& chart) {
     Coordinates stored = rawCoordinates(chart);
-    if (compatibilityVersion() <= kLastVersionWithDoubleCoordinates) stored.passThroughDouble();
+    if (compatibilityVersion() < kVersion8_3_11) stored.passThroughDouble();
     return stored;
   }
 };

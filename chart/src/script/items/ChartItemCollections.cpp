@@ -44,23 +44,23 @@ struct PointsKind {
   static com::ComPtr<core::IContext> element(Chart& chart, int32_t index) { return chart.makePointObject(index); }
   static void setCount(Chart& chart, int32_t count) {
     core::Rect scratch;
-    chart.setPointCount(count, true, &scratch, true, false, false, false, nullptr);
+    chart.setPointCount(count, SetOptions::undoable(&scratch));
   }
   static void insert(Chart& chart, int32_t index) {
     core::Rect scratch;
-    chart.insertPoint(index, true, &scratch, nullptr);
+    chart.insertPoint(index, SetOptions::notifying(&scratch), nullptr);
   }
   static void remove(Chart& chart, int32_t index) {
     core::Rect scratch;
-    chart.deletePoint(index, true, &scratch, true);
+    chart.deletePoint(index, SetOptions::undoable(&scratch));
   }
   static void move(Chart& chart, int32_t from, int32_t to) {
     core::Rect scratch;
-    chart.movePoint(from, to, true, &scratch, true);
+    chart.movePoint(from, to, SetOptions::undoable(&scratch));
   }
   static void setText(Chart& chart, int32_t index, const core::LocalWString& text) {
     core::Rect scratch;
-    chart.setPointText(index, text, true, &scratch, true, false);
+    chart.setPointText(index, text, SetOptions::undoable(&scratch), false);
   }
   static void recordAdded(Chart& chart, int64_t id, int64_t previous) {
     chart.changeLog().recordPointAdded(id, previous, chart.getStoredSeriesCount(), chart.getStoredPointCount());
@@ -92,23 +92,23 @@ struct SeriesKind {
   static com::ComPtr<core::IContext> element(Chart& chart, int32_t index) { return chart.makeSeriesObject(index); }
   static void setCount(Chart& chart, int32_t count) {
     core::Rect scratch;
-    chart.setSeriesCount(count, true, &scratch, true, false, false, false, nullptr);
+    chart.setSeriesCount(count, SetOptions::undoable(&scratch));
   }
   static void insert(Chart& chart, int32_t index) {
     core::Rect scratch;
-    chart.insertSeries(index, true, &scratch, nullptr);
+    chart.insertSeries(index, SetOptions::notifying(&scratch), nullptr);
   }
   static void remove(Chart& chart, int32_t index) {
     core::Rect scratch;
-    chart.deleteSeries(index, true, &scratch, true);
+    chart.deleteSeries(index, SetOptions::undoable(&scratch));
   }
   static void move(Chart& chart, int32_t from, int32_t to) {
     core::Rect scratch;
-    chart.moveSeries(from, to, true, &scratch, true);
+    chart.moveSeries(from, to, SetOptions::undoable(&scratch));
   }
   static void setText(Chart& chart, int32_t index, const core::LocalWString& text) {
     core::Rect scratch;
-    chart.setSeriesText(index, text, true, &scratch, true, false);
+    chart.setSeriesText(index, text, SetOptions::undoable(&scratch), false);
   }
   static void recordAdded(Chart& chart, int64_t id, int64_t previous) {
     chart.changeLog().recordSeriesAdded(id, previous, chart.getStoredSeriesCount(), chart.getStoredPointCount());

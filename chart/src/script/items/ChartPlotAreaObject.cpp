@@ -1,5 +1,6 @@
 #include "script/items/ChartPlotAreaObject.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "platform/com/Creator.h"
 #include "platform/com/Identifiers.h"
 #include "script/IChartScale.h"
@@ -82,7 +83,7 @@ using ChartPlotAreaTypeObject = ItemScriptTypeObject<ChartPlotAreaObject, PlotAr
 /// an undo record.
 struct ChartFlagRow {
   bool (Chart::*get)();
-  void (Chart::*set)(bool, bool, core::Rect*, bool);
+  void (Chart::*set)(bool, SetOptions);
   bool recordUndo;
 };
 
@@ -106,7 +107,7 @@ const ChartFlagRow* chartFlagRow(int32_t row) {
 
 /// What older versions answer where the scale leaves it open: true; newer ones Undefined.
 void putOpenAnswer(core::GenericValue& value) {
-  if (compatibilityVersion() <= kLastVersionWithDoubleCoordinates)
+  if (compatibilityVersion() < kVersion8_3_11)
     value.assign(true);
   else
     value.setUndefined();
@@ -247,7 +248,7 @@ bool ChartPlotAreaObject::setFlag(int32_t row, const core::GenericValue& value) 
   Chart& chart = boundChart();
   const bool flag = booleanOf(value);
   if (const ChartFlagRow* chartFlag = chartFlagRow(row)) {
-    (chart.*chartFlag->set)(flag, true, nullptr, chartFlag->recordUndo);
+    (chart.*chartFlag->set)(flag, SetOptions{.notify = true, .recordUndo = chartFlag->recordUndo});
     return finishWrite(chart);
   }
   switch (row) {
@@ -285,7 +286,7 @@ bool ChartPlotAreaObject::setFormat(int32_t row, const core::GenericValue& value
   if (row == kValueScaleFormatRow)
     valuesScale(chart).setLabelFormat(format);
   else
-    chart.setDataTableFormat(format, true, nullptr, false);
+    chart.setDataTableFormat(format, SetOptions::notifying(nullptr));
   return finishWrite(chart);
 }
 
@@ -311,7 +312,7 @@ bool ChartPlotAreaObject::setScaleLines(int32_t, const core::GenericValue& value
   Chart& chart = boundChart();
   core::KyLine line;
   if (!lineOf(value, line)) throw core::property_type_mismatch();
-  chart.setScaleLines(line, true, nullptr, false);
+  chart.setScaleLines(line, SetOptions::notifying(nullptr));
   return finishWrite(chart);
 }
 
@@ -324,7 +325,7 @@ bool ChartPlotAreaObject::setAlignDataTable(int32_t, const core::GenericValue& v
   Chart& chart = boundChart();
   int32_t item = enumItemOf(value, ids::kTYPE_Alignment);
   if (item == 3 || item == 4) throw core::property_value_mismatch();
-  chart.setAlignDataTable(item, true, nullptr, false);
+  chart.setAlignDataTable(item, SetOptions::notifying(nullptr));
   return finishWrite(chart);
 }
 
@@ -335,7 +336,8 @@ bool ChartPlotAreaObject::getRadarChartScaleType(int32_t, core::GenericValue& va
 
 bool ChartPlotAreaObject::setRadarChartScaleType(int32_t, const core::GenericValue& value) {
   Chart& chart = boundChart();
-  chart.setRadarChartScaleType(enumItemOf(value, ids::kTYPE_RadarChartScaleType), true, nullptr, true);
+  chart.setRadarChartScaleType(enumItemOf(value, ids::kTYPE_RadarChartScaleType),
+                               SetOptions::undoable(nullptr));
   return finishWrite(chart);
 }
 

@@ -13,8 +13,8 @@ struct PointData;
 
 /// Holds no point data: an uncounted chart pointer and the point identifier, bound by the chart
 /// that makes it. An unbound object, or one whose point is gone, raises "IDS_CHART_BADPOINT";
-/// writes raise "IDS_CHART_POINTSDESIGNOFF" while the chart's points design is off (above
-/// version 80309). Checks run before anything is written.
+/// writes raise "IDS_CHART_POINTSDESIGNOFF" while the chart's points design is off (from
+/// version 8.3.10 on). Checks run before anything is written.
 class ChartPointObject : public ChartPointScriptObject<ChartPointObject> {
  public:
   static const PropertyRow kProperties[];

@@ -14,8 +14,8 @@ struct SeriesData;
 /// Holds no series data: an uncounted chart pointer and the series identifier, bound by the
 /// chart that makes it. An unbound object, or one whose series is gone, raises
 /// "IDS_CHART_BADSERIES" on every property except Trendlines; writes other than the enumeration
-/// rows raise "IDS_CHART_SERIESDESIGNOFF" while the chart's series design is off (above version
-/// 80309). Checks run before anything is written.
+/// rows raise "IDS_CHART_SERIESDESIGNOFF" while the chart's series design is off (from version
+/// 8.3.10 on). Checks run before anything is written.
 class ChartSeriesObject : public ChartSeriesScriptObject<ChartSeriesObject> {
  public:
   static const PropertyRow kProperties[];

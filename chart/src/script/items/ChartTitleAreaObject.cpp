@@ -69,7 +69,7 @@ bool ChartTitleAreaObject::setText(int32_t, const core::GenericValue& value) {
   Chart& chart = boundChart();
   tql::WString text = stringOf(value);
   // The title keeps only the current language's text afterwards.
-  chart.setTitleText(core::LocalWString(chart.currentLanguage().view(), text), true, nullptr, false);
+  chart.setTitleText(core::LocalWString(chart.currentLanguage().view(), text), SetOptions::notifying(nullptr));
   return finishWrite(chart);
 }
 

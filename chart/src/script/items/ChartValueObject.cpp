@@ -124,7 +124,7 @@ bool ChartValueObject::setData(int32_t row, const core::GenericValue& value) {
   if (cell.seriesIndex == Chart::kSummarySeries) throw core::property_type_mismatch();
   if (cell.chart.getValuesPristine()) {
     // The first value a script gives replaces the demo values: every other cell becomes 0.
-    cell.chart.clearAllValues(false, nullptr, false);
+    cell.chart.clearAllValues(SetOptions::silent());
     cell.chart.setValuesPristine(false);
   }
   cell.data.setValue(value);

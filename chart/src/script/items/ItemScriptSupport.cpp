@@ -1,6 +1,7 @@
 #include "script/items/ItemScriptSupport.h"
 
 #include "Chart.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
@@ -18,7 +19,7 @@ void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase&
 }
 
 void checkDesignFlag(bool designOn, std::string_view key) {
-  if (!designOn && compatibilityVersion() > kLastVersionWithoutDesignChecks) throwChartError(key);
+  if (!designOn && compatibilityVersion() >= kVersion8_3_10) throwChartError(key);
 }
 
 core::Numeric throughDouble(const core::Numeric& value) { return core::Numeric(value.toDouble()); }

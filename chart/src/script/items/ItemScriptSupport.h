@@ -24,11 +24,6 @@ Chart* chartBody(IChart* chart);
 /// like a value the type made. Nothing when the process has no such type.
 void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase& context, const CLSID& typeClsid);
 
-/// The design flags guard writes only above this compatibility version.
-inline constexpr int32_t kLastVersionWithoutDesignChecks = 80309;
-/// Up to this version coordinates pass through double and some flags read true for "Auto".
-inline constexpr int32_t kLastVersionWithDoubleCoordinates = 80310;
-
 /// Raises the component's error key when the design flag is off and the compatibility version
 /// asks for the check.
 void checkDesignFlag(bool designOn, std::string_view key);
