@@ -1205,6 +1205,11 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t getSeriesCount();
   /// The series at a display index (negative: the summary series); null outside.
   const SeriesData* getSeries(int32_t displayIndex);
+  // Render-model foundation: forwards to paint/SeriesConnectionPen (Chart_seriesconnection.cpp).
+  /// The pen of the line from the previous series' value to this series' value at a point (display
+  /// indexes; the point is not used); false, pen untouched, when none is drawn.
+  bool getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t point, bool black,
+                                      grphcs::PenSpec& pen);
   /// The plot area in one pass (Chart_plotarea.cpp); nothing for a chart without data.
   void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
   /// The background layer: fill, frame and what lies under the data.
