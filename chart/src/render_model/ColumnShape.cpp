@@ -1,7 +1,5 @@
 #include "render_model/ColumnShape.h"
 
-#include <cmath>
-
 namespace chart {
 
 namespace {
