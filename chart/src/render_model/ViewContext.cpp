@@ -12,12 +12,6 @@ namespace chart {
 
 namespace {
 
-void resetTiming(AnimationTiming& timing) {
-  const bool headStart = timing.headStart;
-  timing = kDefaultViewTiming;
-  timing.headStart = headStart;
-}
-
 /// The binding of one animator: drop it without a factory; retime it when it exists; else make it
 /// with the timing and a timeline that steps it.
 template <class Current, class Make, class Drop>
@@ -39,8 +33,8 @@ void bindAnimator(host::ElementFactory* factory, const AnimationTiming& timing, 
 
 void ViewContext::setHost(com::ComPtr<host::ChartHostExtension> host) {
   m_host = std::move(host);
-  resetTiming(m_geometryTiming);
-  resetTiming(m_styleTiming);
+  m_geometryTiming = kDefaultViewTiming;
+  m_styleTiming = kDefaultViewTiming;
 }
 
 com::ComPtr<host::ElementFactory> ViewContext::animationFactory() const {

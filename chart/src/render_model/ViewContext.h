@@ -22,9 +22,8 @@ class ViewContext {
   ViewContext(const ViewContext&) = delete;
   ViewContext& operator=(const ViewContext&) = delete;
 
-  /// The host's extension, whose element factory makes the timelines (null: no host). Resets the
-  /// delay, duration, curve and mode of both default timings to kDefaultViewTiming; their head
-  /// start stays.
+  /// The host's extension, whose element factory makes the timelines (null: no host). Both default
+  /// timings become kDefaultViewTiming.
   void setHost(com::ComPtr<host::ChartHostExtension> host);
   /// With animations off, binding drops the elements' animators.
   void setAnimationsOff(bool off) { m_animationsOff = off; }

@@ -238,13 +238,5 @@ TEST_F(AnimatorTest, BindingKeepsTheAnimatorAndItsTimelineOrDropsItWithoutAnimat
   EXPECT_EQ(rect.drawStyle().brush().color, 0xFF123456u) << "without an animator styles apply at once";
 }
 
-TEST_F(AnimatorTest, GivingAHostResetsTheDefaultTimingsButNotTheirHeadStart) {
-  ViewContext context;
-  EXPECT_EQ(context.geometryTiming(), kDefaultViewTiming);
-  EXPECT_EQ(context.styleTiming(), kDefaultViewTiming);
-  context.setHost(m_host);
-  EXPECT_EQ(context.geometryTiming(), kDefaultViewTiming);
-}
-
 }  // namespace
 }  // namespace chart

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,27 @@ TEST_F(ShapePathsTest, MarkersFillTheirHaloFirstAndSmallOnesPaintNothing) {
   EXPECT_EQ(marker.bounds(), (grphcs::RectF{44.0f, 44.0f, 12.0f, 12.0f}));
   EXPECT_TRUE(marker.hitTest(PointF(45.0f, 45.0f)));
   EXPECT_TRUE(marker.geometryIntersects(marker.geometry(), grphcs::RectF{56.0f, 56.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(ShapePathsTest, GeometriesThatAreNotNumbersPaintNoFigureAndHitNothing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  RectShape rect;
+  rect.setGeometry(ParamGeometry{nan, 0.0f, 10.0f, nan, 0.0f});
+  rect.setDrawStyle(outlined(0xFF000000u, 0xFFFF0000u));
+  rect.setVisible(true);
+  rect.setHitTestable(true);
+  rect.paint(m_context);
+  PolylineShape line;
+  line.setGeometry(PathGeometry{0.0, 0.0, static_cast<double>(nan), 5.0});
+  line.setDrawStyle(outlined(0xFF000000u, 0x00FFFFFFu));
+  line.setVisible(true);
+  line.paint(m_context);
+  for (const std::string& call : takeLog()) EXPECT_EQ(call.find("add"), std::string::npos) << call;
+  for (const PointF& p : {PointF(0.0f, 0.0f), PointF(5.0f, 5.0f), PointF(nan, nan)}) {
+    EXPECT_FALSE(rect.hitTest(p));
+    EXPECT_FALSE(line.hitTest(p));
+  }
+  EXPECT_FALSE(rect.targetIntersects(grphcs::RectF{0.0f, 0.0f, 100.0f, 100.0f}));
 }
 
 }  // namespace
