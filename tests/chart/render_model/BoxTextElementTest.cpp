@@ -112,7 +112,9 @@ TEST_F(BoxTextElementTest, DegenerateArcsEndTheirLayout) {
     label.setText(tql::WString(u"Text"));
     label.setGeometry(c.geometry);
     label.paint(m_paint.context);
-    if (c.drawsNothing) EXPECT_EQ(drawnText(), "");
+    if (c.drawsNothing) {
+      EXPECT_EQ(drawnText(), "");
+    }
     EXPECT_LE(label.glyphs().size(), 4u);
   }
 }

@@ -57,7 +57,9 @@ TEST_F(TextElementTest, ABoxIsOverflowedByMoreThanAQuarterOfItsHeight) {
     const PointF onText(30.0f, 20.0f);
     ASSERT_TRUE(m_text.hitTest(onText));
     EXPECT_EQ(m_text.toolTipAt(onText).has_value(), c.elided);
-    if (c.elided) EXPECT_EQ(*m_text.toolTipAt(onText), lines(c.lines));
+    if (c.elided) {
+      EXPECT_EQ(*m_text.toolTipAt(onText), lines(c.lines));
+    }
     EXPECT_FALSE(m_text.toolTipAt(PointF(130.0f, 20.0f)).has_value()) << "off the text";
   }
 }
