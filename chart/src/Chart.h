@@ -1212,6 +1212,11 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t getSeriesCount();
   /// The series at a display index (negative: the summary series); null outside.
   const SeriesData* getSeries(int32_t displayIndex);
+  // Render-model foundation: forwards to paint/SeriesConnectionPen (Chart_seriesconnection.cpp).
+  /// The pen of the line from the previous series' value to this series' value at a point (display
+  /// indexes; the point is not used); false, pen untouched, when none is drawn.
+  bool getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t point, bool black,
+                                      grphcs::PenSpec& pen);
   /// The plot area in one pass (painters/PlotAreaPainter.h); nothing for a chart without data.
   /// An interactive paint that got through ends the pending layout pass.
   void paintPlotArea(grphcs::IGraphics* target, bool monochrome);

@@ -2,6 +2,7 @@
 
 #include "engine/CompatibilityVersions.h"
 #include "platform/core/CompositeID.h"
+#include "render_model/DrawStyle.h"
 
 namespace chart {
 
@@ -61,6 +62,11 @@ const std::array<core::Color, kGanttColorRoleCount>& ganttColorSetDefaults() {
 const core::KyLine& defaultLineStyle() {
   static const core::KyLine line;
   return line;
+}
+
+const DrawStyle& defaultDrawStyle() {
+  static const DrawStyle style;
+  return style;
 }
 
 }  // namespace chart

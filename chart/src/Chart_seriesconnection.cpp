@@ -1,0 +1,16 @@
+#include "Chart.h"
+
+// The pen of the lines joining the values of neighbouring series, from the chart's settings.
+
+#include "paint/SeriesConnectionPen.h"
+
+namespace chart {
+
+bool Chart::getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t, bool black,
+                                           grphcs::PenSpec& pen) {
+  const SeriesConnectionSettings settings{getValuesBySeriesConnection(), getValuesBySeriesConnectionLines(),
+                                          getValuesBySeriesConnectionColor(), getStyle(), getScaleFactor()};
+  return makeSeriesConnectionPen(settings, getSeries(series), previousSeries, black, pen);
+}
+
+}  // namespace chart

@@ -1,0 +1,33 @@
+#pragma once
+// The render context that the presenter hands to views and shape elements at each repaint.
+#include <cstdint>
+
+#include "platform/core/Geometry.h"
+
+namespace grphcs {
+struct IGraphics;
+}
+
+namespace chart {
+
+/// Borrowed for the repaint. A null target means collect only: views prepare nothing and
+/// elements draw nothing.
+struct RenderTransform {
+  grphcs::IGraphics* target = nullptr;
+  /// Black-and-white output (picture export copies the chart's setting into it).
+  bool monochrome = false;
+  /// Factor of the pen widths and gaps that elements draw with.
+  double lineWidthScale = 1.0;
+  /// Font scale: fonts are resolved at fontScale x 100 percent.
+  double fontScale = 1.0;
+  /// Set by picture export; only carried along.
+  bool renderFlag = false;
+  /// The rectangle the chart is drawn in.
+  core::Rect area;
+  /// Set equal to area by picture export; only carried along.
+  core::Rect secondArea;
+  /// Only carried along.
+  int32_t extra = 0;
+};
+
+}  // namespace chart

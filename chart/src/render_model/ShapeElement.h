@@ -1,0 +1,101 @@
+#pragma once
+// The leaves of the render model: one drawn line, bar, frame or text each.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/grphcs/GraphicsTypes.h"
+#include "platform/tql/BasicString.h"
+#include "render_model/ChartItemRef.h"
+#include "render_model/DrawStyle.h"
+#include "render_model/HitShape.h"
+#include "render_model/PointF.h"
+#include "render_model/RenderTransform.h"
+
+namespace chart {
+
+class ElementAnimator;
+class StyleAnimator;
+
+/// What every shape family shares: bounds, z value, style and its animator, the item it stands
+/// for, and the hit tests. A new element has zero bounds, z 0, the empty style, no animators, the
+/// item None, and is neither visible (for point hits) nor hit-testable (for rectangle tests); the
+/// owning view turns them on. Painting ignores both flags. A copy takes every value but no
+/// animator: animators belong to the element they were made for.
+class ShapeElement {
+ public:
+  virtual ~ShapeElement();
+  ShapeElement& operator=(const ShapeElement&) = delete;
+
+  /// Draws the element with the context's target; a null target draws nothing.
+  virtual void paint(const RenderTransform& context) = 0;
+
+  const grphcs::RectF& bounds() const { return m_bounds; }
+  float zValue() const { return m_zValue; }
+  void setZValue(int32_t z) { m_zValue = static_cast<float>(z); }
+
+  /// The geometry animator of the element's family, made on first call.
+  virtual ElementAnimator& geometryAnimator() = 0;
+  virtual void dropGeometryAnimator() = 0;
+  /// The geometry animator, or null; never makes one.
+  virtual ElementAnimator* currentGeometryAnimator() const = 0;
+  StyleAnimator& styleAnimator();
+  void dropStyleAnimator();
+  StyleAnimator* currentStyleAnimator() const { return m_styleAnimator.get(); }
+
+  /// Sets pen and brush at once; what was built from the geometry stays.
+  void setDrawStyle(const DrawStyle& style) { m_style = style; }
+  DrawStyle& drawStyle() { return m_style; }
+  const DrawStyle& drawStyle() const { return m_style; }
+  /// Through the style animator when there is one, else at once.
+  void animateDrawStyleTo(const DrawStyle& style);
+
+  void setItemRef(const ChartItemRef& item) { m_itemRef = item; }
+  const ChartItemRef& itemRef() const { return m_itemRef; }
+
+  /// A text to show for the element at the point; none but text elements have one.
+  virtual std::optional<tql::WString> toolTipAt(const PointF& point) const;
+
+  void setVisible(bool visible) { m_visible = visible; }
+  bool isVisible() const { return m_visible; }
+  void setHitTestable(bool hitTestable) { m_hitTestable = hitTestable; }
+  bool isHitTestable() const { return m_hitTestable; }
+
+  /// Visible, strictly inside the bounds (a point on their edge is no hit) and on the shape.
+  bool hitTest(const PointF& point) const;
+  /// Hit-testable, overlapping the closed bounds (touching counts) and the shape.
+  bool intersects(const grphcs::RectF& rect) const;
+  /// Hit-testable and the rectangle meets the geometry where its animation will end.
+  virtual bool targetIntersects(const grphcs::RectF& rect) const = 0;
+  /// The hit shape for the chart's hit regions; false when the element publishes none.
+  virtual bool hitShape(HitShape& out) const;
+
+  /// Called after every change of the geometry: drops what was built from it.
+  virtual void geometryChanged() = 0;
+  /// The shape's own point test (hitTest has checked the flag and the bounds).
+  virtual bool hitTestShape(const PointF& point) const = 0;
+  /// The shape's own rectangle test (intersects has checked the flag and the bounds).
+  virtual bool shapeIntersects(const grphcs::RectF& rect) const = 0;
+
+ protected:
+  ShapeElement();
+  ShapeElement(const ShapeElement& other);
+
+  void setBounds(const grphcs::RectF& bounds) { m_bounds = bounds; }
+  /// x and y strictly between the bounds' edges.
+  bool isStrictlyInsideBounds(const PointF& point) const;
+
+ private:
+  grphcs::RectF m_bounds;
+  float m_zValue = 0.0f;
+  DrawStyle m_style;
+  std::unique_ptr<StyleAnimator> m_styleAnimator;
+  ChartItemRef m_itemRef;
+  bool m_visible = false;
+  bool m_hitTestable = false;
+};
+
+/// Whether the two rectangles overlap, touching edges included.
+bool closedRectsOverlap(const grphcs::RectF& a, const grphcs::RectF& b);
+
+}  // namespace chart
