@@ -6,6 +6,7 @@
 
 #include "XmobTestSupport.h"
 #include "platform/core/RecordValues.h"
+#include "platform/tql/Utf.h"
 
 namespace xmob::test {
 namespace {
@@ -131,6 +132,37 @@ TEST_F(ValueCodecTest, PlatformValuesRoundTripInReadableForms) {
        "<chm:Anything xsi:type=\"core:Color\">#FF0000</chm:Anything>"},
   };
   runCases(cases);
+}
+
+TEST_F(ValueCodecTest, ALocalStringOfManyLanguagesKeepsItsOrder) {
+  std::vector<core::LocalWStringItem> items;
+  for (int32_t i = 4000; i > 0; --i)
+    items.push_back({tql::fromUtf8("l" + std::to_string(i)), tql::fromUtf8("text " + std::to_string(i))});
+  const core::LocalWString written(items);
+  std::vector<SampleEntry> read = roundTrip({{kCaption, value(core::makeLocalStringValue(written))}});
+  ASSERT_EQ(read.size(), 1u);
+  core::LocalWString text;
+  read[0].value.queryObject<core::ILocalString>()->get(text);
+  ASSERT_EQ(text.content().size(), items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(text.content()[i].code, items[i].code);
+    EXPECT_EQ(text.content()[i].text, items[i].text);
+  }
+}
+
+TEST_F(ValueCodecTest, ALanguageGivenTwiceIsReportedAtItsSecondItem) {
+  std::string xml =
+      "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\">\n<chm:Caption>\n"
+      "  <core:Item lang=\"en\">a</core:Item>\n  <core:Item lang=\"ru\">b</core:Item>\n"
+      "  <core:Item lang=\"en\">c</core:Item>\n</chm:Caption>\n</chm:Sample>";
+  core::Value read;
+  try {
+    readDocument(m_registry.get(), xml, read);
+    FAIL() << "no exception";
+  } catch (const XMOBException& e) {
+    EXPECT_EQ(e.code(), 6) << e.what();
+    EXPECT_EQ(e.position(), (xml2::Position{5, 3})) << e.what();
+  }
 }
 
 TEST_F(ValueCodecTest, DamagedPlatformValuesAreTypeErrors) {
