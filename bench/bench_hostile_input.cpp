@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/com/Creator.h"
+#include "platform/core/ContextBases.h"
 #include "platform/core/ListStream.h"
+#include "platform/core/RecordValues.h"
+#include "platform/xmob/XMOBException.h"
+#include "platform/xmob/XmobServices.h"
 
 namespace {
 
@@ -25,6 +30,99 @@ void BM_ReadLongWString(benchmark::State& state) {
 }
 // 32 MB (n), 64 MB and 128 MB (4n) of text: sizes that glibc allocates alike, by mapping pages.
 BENCHMARK(BM_ReadLongWString)->Arg(16 << 20)->Arg(32 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+constexpr const char16_t* kNamespace = u"urn:bench:hostile";
+constexpr CLSID kCaptionType = com::guid("{2D0B6F5A-8C1E-4B7D-9A3F-51E6C2D48B90}");
+
+constexpr const char* kPackage =
+    "xmob-package 1\n"
+    "namespace b urn:bench:hostile\n"
+    "type b:Caption\n"
+    "  0 Text core:LocalString\n"
+    "end\n";
+
+/// Reads the one property of a Caption and answers the number of languages of its text.
+class CaptionBinding : public com::ObjectRoot<CaptionBinding>, public xmob::IXmobTypeBinding {
+ public:
+  static constexpr com::InterfaceEntry<CaptionBinding> kInterfaceMap[] = {
+      com::entry<CaptionBinding, xmob::IXmobTypeBinding>()};
+  CLSID getTypeClsid() override { return kCaptionType; }
+  const tql::WString& getTypeName() override { return m_name; }
+  const tql::WString& getNamespaceUri() override { return m_namespace; }
+  void* getReserved() override { return nullptr; }
+  IXmobTypeBinding* getThis() override { return this; }
+  void write(xmob::IXmobSerializer*, xmob::IXmobWriter*, xmob::IXmobWriteContext*, const core::Value&) override {}
+  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+            core::GenericValue& result) override {
+    core::Value text;
+    serializer->readValue(reader, context, text);
+    core::LocalWString languages;
+    text.queryObject<core::ILocalString>()->get(languages);
+    result.assign(core::Value(static_cast<int64_t>(languages.content().size())));
+  }
+
+ private:
+  tql::WString m_name{u"Caption"};
+  tql::WString m_namespace{kNamespace};
+};
+
+struct Services {
+  Services() {
+    registry = xmob::createXmobTypeRegistry(nullptr);
+    registry->loadPackageText(kPackage, u"bench");
+    registry->registerBinding(com::makeObject<CaptionBinding, xmob::IXmobTypeBinding>().get());
+    serializer = xmob::createXmobSerializer(registry.get());
+    context = xmob::createXmobContext(core::Version(8, 3, 24, 1)).as<xmob::IXmobReadContext>();
+  }
+  com::ComPtr<xmob::IXmobTypeRegistry> registry;
+  com::ComPtr<xmob::IXmobSerializer> serializer;
+  com::ComPtr<xmob::IXmobReadContext> context;
+};
+
+const Services& services() {
+  static const Services s;
+  return s;
+}
+
+const char* kCaptionStart =
+    "<b:Caption xmlns:b=\"urn:bench:hostile\" xmlns:core=\"urn:platform:xmob:core\"";
+
+// One multi-language text of state.range(0) languages (about 40 bytes each).
+void BM_XmlLocalStringLanguages(benchmark::State& state) {
+  const int64_t count = state.range(0);
+  std::string document = std::string(kCaptionStart) + "><b:Text>";
+  for (int64_t i = 0; i < count; ++i)
+    document += "<core:Item lang=\"l" + std::to_string(i) + "\">text " + std::to_string(i) + "</core:Item>";
+  document += "</b:Text></b:Caption>";
+  for (auto _ : state) {
+    com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(services().registry.get(), document);
+    core::Value read;
+    services().serializer->readObject(reader.get(), services().context.get(), read);
+    if (read.getNumeric().toInt64() != count) state.SkipWithError("wrong language count");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+}
+// 50,000 and 200,000 languages (2 MB and 8 MB).
+BENCHMARK(BM_XmlLocalStringLanguages)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// One element of state.range(0) attributes, which the reader refuses as beyond its limits.
+void BM_XmlManyAttributesRefused(benchmark::State& state) {
+  const int64_t count = state.range(0);
+  std::string document = kCaptionStart;
+  for (int64_t i = 0; i < count; ++i) document += " a" + std::to_string(i) + "=\"1\"";
+  document += "/>";
+  for (auto _ : state) {
+    try {
+      com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(services().registry.get(), document);
+      state.SkipWithError("not refused");
+    } catch (const xmob::XMOBException& e) {
+      if (e.code() != xmob::toInt(xmob::ErrorCode::LimitExceeded)) state.SkipWithError("refused as something else");
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+}
+// 50,000 and 200,000 attributes (0.5 MB and 2.3 MB).
+BENCHMARK(BM_XmlManyAttributesRefused)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
