@@ -9,6 +9,8 @@
 #include "platform/core/ContextBases.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/RecordValues.h"
+#include "platform/grphcs/CairoGraphics.h"
+#include "platform/grphcs/RecordingGraphics.h"
 #include "platform/xmob/XMOBException.h"
 #include "platform/xmob/XmobServices.h"
 
@@ -123,6 +125,43 @@ void BM_XmlManyAttributesRefused(benchmark::State& state) {
 }
 // 50,000 and 200,000 attributes (0.5 MB and 2.3 MB).
 BENCHMARK(BM_XmlManyAttributesRefused)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A title of state.range(0) characters wrapped into a box: by the recording target's fixed metrics
+// (range(1) == 0) or by the Cairo target's DejaVu Sans; without a space into 200 pixels
+// (range(2) == 0), or of one-letter words into 4000 pixels, hundreds of words a line.
+void BM_WrapTitle(benchmark::State& state) {
+  const std::size_t length = static_cast<std::size_t>(state.range(0));
+  const bool isWords = state.range(2) != 0;
+  const int32_t width = isWords ? 4000 : 200;
+  core::KyLogFont font;
+  font.lfHeight = -13;
+  font.lfWeight = core::KyLogFont::kNormalWeight;
+  font.setFaceName(tql::WString(u"DejaVu Sans"));
+  tql::WString title;
+  for (std::size_t i = 0; i < length; ++i)
+    title.push_back(isWords && i % 2 == 1 ? u' ' : static_cast<char16_t>(u'a' + i % 26));
+  for (auto _ : state) {
+    // A fresh target each time: the recording target keeps a log of every call.
+    com::ComPtr<grphcs::IGraphics> target =
+        state.range(1) == 0 ? grphcs::RecordingGraphics::create() : grphcs::CairoGraphics::create(core::Size(200, 200));
+    core::Rect box;
+    if (target->measureTextBlock(title.data(), static_cast<int32_t>(title.size()), core::Rect(0, 0, width, 0), font,
+                                 grphcs::TextOptions{}, &box) != S_OK)
+      state.SkipWithError("not measured");
+    benchmark::DoNotOptimize(box);
+  }
+}
+// 250,000 and 1,000,000 characters.
+BENCHMARK(BM_WrapTitle)
+    ->Args({250000, 0, 0})
+    ->Args({1000000, 0, 0})
+    ->Args({250000, 1, 0})
+    ->Args({1000000, 1, 0})
+    ->Args({250000, 0, 1})
+    ->Args({1000000, 0, 1})
+    ->Args({250000, 1, 1})
+    ->Args({1000000, 1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
