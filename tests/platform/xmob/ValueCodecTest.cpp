@@ -75,6 +75,10 @@ TEST_F(ValueCodecTest, EveryKindRoundTripsInItsWrittenForm) {
       {"smallest int64", {kWide, core::Value(std::numeric_limits<int64_t>::min())}, "<chm:Wide>-9223372036854775808</chm:Wide>"},
       {"exact decimal", {kAmount, core::Value(core::Numeric(0.1) + core::Numeric(0.2))}, "<chm:Amount>0.3</chm:Amount>"},
       {"double", {kRatio, core::Value(1e-7)}, "<chm:Ratio>0.0000001</chm:Ratio>"},
+      {"largest double", {kRatio, core::Value(core::Numeric(1.7976931348623157e308))}, "<chm:Ratio>17976931348623157"},
+      {"number beyond a double in a double property is tagged",
+       {kRatio, core::Value(core::Numeric::fromString(std::string_view("1e400")))},
+       "<chm:Ratio xsi:type=\"xs:decimal\">1000"},
       {"fraction in an int property is tagged",
        {kSmall, core::Value(core::Numeric::fromString(std::string_view("2.5")))},
        "<chm:Small xsi:type=\"xs:decimal\">2.5</chm:Small>"},
@@ -240,6 +244,8 @@ TEST_F(ValueCodecTest, TextThatIsNotOfTheDeclaredKindIsATypeError) {
       {"uint64 overflow", "<chm:Big>18446744073709551616</chm:Big>"},
       {"number with spaces", "<chm:Amount> 1</chm:Amount>"},
       {"infinite double", "<chm:Ratio>INF</chm:Ratio>"},
+      {"double beyond the largest", "<chm:Ratio>1e400</chm:Ratio>"},
+      {"negative double beyond the largest", "<chm:Ratio>-1.8e308</chm:Ratio>"},
       {"february 30", "<chm:When>2023-02-30T00:00:00</chm:When>"},
       {"five fraction digits", "<chm:When>2023-01-01T00:00:00.12345</chm:When>"},
       {"bad base64", "<chm:Text core:encoding=\"base64\">@@@@</chm:Text>"},
@@ -256,6 +262,39 @@ TEST_F(ValueCodecTest, TextThatIsNotOfTheDeclaredKindIsATypeError) {
     } catch (const XMOBException& e) {
       EXPECT_EQ(e.code(), 6) << e.what();
       EXPECT_EQ(e.position(), (xml2::Position{2, 1})) << e.what();
+    }
+  }
+}
+
+TEST_F(ValueCodecTest, NilElementsHaveNoContent) {
+  struct Case {
+    const char* name;
+    const char* element;
+    int32_t code;  // 0: reads as null
+  };
+  const Case cases[] = {
+      {"empty", "<chm:Text xsi:nil=\"true\"/>", 0},
+      {"white space", "<chm:Text xsi:nil=\"1\">\n  </chm:Text>", 0},
+      {"text", "<chm:Text xsi:nil=\"true\">lost</chm:Text>", toInt(ErrorCode::InvalidValue)},
+      {"a number", "<chm:Small xsi:nil=\"true\">7</chm:Small>", toInt(ErrorCode::InvalidValue)},
+      {"an element", "<chm:Child xsi:nil=\"true\"><chm:Count>1</chm:Count></chm:Child>",
+       toInt(ErrorCode::TypeMismatch)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string xml = std::string("<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" "
+                                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n") +
+                      c.element + "\n</chm:Sample>";
+    core::Value read;
+    try {
+      readDocument(m_registry.get(), xml, read);
+      ASSERT_EQ(c.code, 0) << "no exception";
+      std::vector<SampleEntry> entries = sampleOf(read);
+      ASSERT_EQ(entries.size(), 1u);
+      EXPECT_TRUE(entries[0].value.isNull());
+    } catch (const XMOBException& e) {
+      EXPECT_EQ(e.code(), c.code) << e.what();
+      EXPECT_EQ(e.position().line, 2) << e.what();
     }
   }
 }
