@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "XmobTestSupport.h"
@@ -60,6 +61,24 @@ class ValueCodecTest : public ::testing::Test {
 
   template <std::size_t N>
   void runCases(const CodecCase (&cases)[N]);
+
+  /// A Sample document holding element on its line 2.
+  static std::string sampleDocument(const std::string& element) {
+    return "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n" +
+           element + "\n</chm:Sample>";
+  }
+  /// The error that reading xml raises; none when it reads (into read, when given).
+  std::optional<XMOBException> readError(const std::string& xml, core::Value* read = nullptr) {
+    core::Value value;
+    try {
+      readDocument(m_registry.get(), xml, value);
+    } catch (const XMOBException& e) {
+      return e;
+    }
+    if (read) *read = value;
+    return std::nullopt;
+  }
 
   com::ComPtr<IXmobTypeRegistry> m_registry = makeTestRegistry();
 };
@@ -159,14 +178,10 @@ TEST_F(ValueCodecTest, ALanguageGivenTwiceIsReportedAtItsSecondItem) {
       "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\">\n<chm:Caption>\n"
       "  <core:Item lang=\"en\">a</core:Item>\n  <core:Item lang=\"ru\">b</core:Item>\n"
       "  <core:Item lang=\"en\">c</core:Item>\n</chm:Caption>\n</chm:Sample>";
-  core::Value read;
-  try {
-    readDocument(m_registry.get(), xml, read);
-    FAIL() << "no exception";
-  } catch (const XMOBException& e) {
-    EXPECT_EQ(e.code(), 6) << e.what();
-    EXPECT_EQ(e.position(), (xml2::Position{5, 3})) << e.what();
-  }
+  std::optional<XMOBException> e = readError(xml);
+  ASSERT_TRUE(e) << "no exception";
+  EXPECT_EQ(e->code(), 6) << e->what();
+  EXPECT_EQ(e->position(), (xml2::Position{5, 3})) << e->what();
 }
 
 TEST_F(ValueCodecTest, DamagedPlatformValuesAreTypeErrors) {
@@ -183,16 +198,10 @@ TEST_F(ValueCodecTest, DamagedPlatformValuesAreTypeErrors) {
   };
   for (const BadTextCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string xml = std::string("<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\">\n") +
-                      c.element + "\n</chm:Sample>";
-    core::Value read;
-    try {
-      readDocument(m_registry.get(), xml, read);
-      ADD_FAILURE() << "no exception";
-    } catch (const XMOBException& e) {
-      EXPECT_EQ(e.code(), 6) << e.what();
-      EXPECT_EQ(e.position().line, 2) << e.what();
-    }
+    std::optional<XMOBException> e = readError(sampleDocument(c.element));
+    ASSERT_TRUE(e) << "no exception";
+    EXPECT_EQ(e->code(), 6) << e->what();
+    EXPECT_EQ(e->position().line, 2) << e->what();
   }
 }
 
@@ -253,16 +262,10 @@ TEST_F(ValueCodecTest, TextThatIsNotOfTheDeclaredKindIsATypeError) {
   };
   for (const BadTextCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string xml = std::string("<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\">\n") +
-                      c.element + "\n</chm:Sample>";
-    core::Value read;
-    try {
-      readDocument(m_registry.get(), xml, read);
-      ADD_FAILURE() << "no exception";
-    } catch (const XMOBException& e) {
-      EXPECT_EQ(e.code(), 6) << e.what();
-      EXPECT_EQ(e.position(), (xml2::Position{2, 1})) << e.what();
-    }
+    std::optional<XMOBException> e = readError(sampleDocument(c.element));
+    ASSERT_TRUE(e) << "no exception";
+    EXPECT_EQ(e->code(), 6) << e->what();
+    EXPECT_EQ(e->position(), (xml2::Position{2, 1})) << e->what();
   }
 }
 
@@ -282,20 +285,18 @@ TEST_F(ValueCodecTest, NilElementsHaveNoContent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string xml = std::string("<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" "
-                                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n") +
-                      c.element + "\n</chm:Sample>";
     core::Value read;
-    try {
-      readDocument(m_registry.get(), xml, read);
-      ASSERT_EQ(c.code, 0) << "no exception";
-      std::vector<SampleEntry> entries = sampleOf(read);
-      ASSERT_EQ(entries.size(), 1u);
-      EXPECT_TRUE(entries[0].value.isNull());
-    } catch (const XMOBException& e) {
-      EXPECT_EQ(e.code(), c.code) << e.what();
-      EXPECT_EQ(e.position().line, 2) << e.what();
+    std::optional<XMOBException> e = readError(sampleDocument(c.element), &read);
+    if (c.code != 0) {
+      ASSERT_TRUE(e) << "no exception";
+      EXPECT_EQ(e->code(), c.code) << e->what();
+      EXPECT_EQ(e->position().line, 2) << e->what();
+      continue;
     }
+    ASSERT_FALSE(e) << e->what();
+    std::vector<SampleEntry> entries = sampleOf(read);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].value.isNull());
   }
 }
 
