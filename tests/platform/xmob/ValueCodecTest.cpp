@@ -336,11 +336,13 @@ TEST_F(ValueCodecTest, ReaderEntersLeavesAndSkipsElements) {
 }
 
 TEST_F(ValueCodecTest, UnknownElementsAreNotProperties) {
-  std::string xml = "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:o=\"urn:other\">"
-                    "<chm:Nope>1</chm:Nope><o:Flag>1</o:Flag></chm:Sample>";
+  // A type tag gives an unknown element a value type, but does not make it a property.
+  std::string xml = "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:o=\"urn:other\" "
+                    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                    "<chm:Nope>1</chm:Nope><o:Flag>1</o:Flag><chm:Nope xsi:type=\"xs:decimal\">2</chm:Nope></chm:Sample>";
   com::ComPtr<IXmobReader> reader = createXmobReader(m_registry.get(), xml);
   reader->moveNext(kMoveEnter, 0);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(reader->nodeKind(), kNodeElement);
     EXPECT_FALSE(reader->isProperty());
@@ -349,6 +351,7 @@ TEST_F(ValueCodecTest, UnknownElementsAreNotProperties) {
     reader->moveNext(kMoveSkip, 0);
   }
   EXPECT_EQ(reader->nodeKind(), kNodeEnd);
+  EXPECT_TRUE(readError(xml)) << "a Sample has no place for an element that is no property";
 }
 
 }  // namespace
