@@ -104,8 +104,8 @@ void BM_XmlLocalStringLanguages(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
 }
-// 50,000 and 200,000 languages (2 MB and 8 MB).
-BENCHMARK(BM_XmlLocalStringLanguages)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
+// 200,000 and 800,000 languages (8 MB and 33 MB).
+BENCHMARK(BM_XmlLocalStringLanguages)->Arg(200000)->Arg(800000)->Unit(benchmark::kMillisecond);
 
 // One element of state.range(0) attributes, which the reader refuses as beyond its limits.
 void BM_XmlManyAttributesRefused(benchmark::State& state) {
@@ -123,8 +123,8 @@ void BM_XmlManyAttributesRefused(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
 }
-// 50,000 and 200,000 attributes (0.5 MB and 2.3 MB).
-BENCHMARK(BM_XmlManyAttributesRefused)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
+// 200,000 and 800,000 attributes (2.3 MB and 10 MB).
+BENCHMARK(BM_XmlManyAttributesRefused)->Arg(200000)->Arg(800000)->Unit(benchmark::kMillisecond);
 
 // A title of state.range(0) characters wrapped into a box: by the recording target's fixed metrics
 // (range(1) == 0) or by the Cairo target's DejaVu Sans; without a space into 200 pixels
