@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: test demo bench deps clean
+.PHONY: test demo bench fuzz deps clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,6 +24,18 @@ bench: deps
 	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DCHART_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Coverage-guided fuzzing with clang's libFuzzer, in a build tree of its own (not part of make test).
+# Installs clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) when they are missing,
+# builds the fuzz targets with AddressSanitizer and UndefinedBehaviorSanitizer, writes the seed
+# corpora with the writers and runs each target for FUZZ_SECONDS seconds (fuzz/run.sh).
+fuzz: deps
+	@./scripts/install-deps.sh fuzz
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" -DCHART_SANITIZE=ON -DCHART_BUILD_FUZZ=ON \
+	  -DCHART_BUILD_TESTS=OFF -DCHART_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_chart_stream fuzz_xml_reader fuzz_seeds
+	@./fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build out

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Quiet and quick when everything is already there.
+# With the argument "fuzz": clang and its runtimes (libFuzzer, the sanitizers) for make fuzz.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,9 @@ packages=(
   libboost-dev libcairo2-dev libpango1.0-dev libxml2-dev
   fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev ccache
 )
+if [ "${1:-}" = "fuzz" ]; then
+  packages=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -22,11 +22,33 @@ std::vector<const LocalWStringItem*> sortedByCode(const std::vector<LocalWString
   return sorted;
 }
 
+/// Whether two entries share a code. Entries are ordered by the hash of their code first, so that
+/// the sort touches the texts only where hashes are equal: a long list stays cheap to check.
+bool hasRepeatedCode(const std::vector<LocalWStringItem>& items) {
+  struct Key {
+    std::size_t hash;
+    const LocalWStringItem* item;
+  };
+  std::vector<Key> keys;
+  keys.reserve(items.size());
+  for (const LocalWStringItem& item : items) keys.push_back({std::hash<std::u16string_view>()(item.code.view()), &item});
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return a.hash != b.hash ? a.hash < b.hash : a.item->code.view() < b.item->code.view();
+  });
+  for (std::size_t i = 1; i < keys.size(); ++i)
+    if (keys[i - 1].hash == keys[i].hash && keys[i - 1].item->code == keys[i].item->code) return true;
+  return false;
+}
+
 }  // namespace
 
 LocalWString::LocalWString() = default;
 LocalWString::LocalWString(std::u16string_view code, tql::WString text) {
   m_items.push_back({tql::WString(code), std::move(text)});
+}
+LocalWString::LocalWString(std::vector<LocalWStringItem> items) {
+  if (hasRepeatedCode(items)) throwPlatformError(u"Multi-language text: a language appears twice");
+  m_items = std::move(items);
 }
 LocalWString::~LocalWString() = default;
 LocalWString::LocalWString(const LocalWString&) = default;
@@ -127,13 +149,10 @@ void LocalWString::deserialize(ListInStream& in) {
     tql::WString text = in.getWString();
     items.push_back({std::move(code), std::move(text)});
   }
-  std::vector<const LocalWStringItem*> sorted = sortedByCode(items);
-  for (std::size_t i = 1; i < sorted.size(); ++i) {
-    if (sorted[i - 1]->code == sorted[i]->code) throwPlatformError(u"Multi-language text: a language appears twice");
-  }
+  LocalWString text(std::move(items));
   in.skipListContent();
   in.getEndOfList();
-  m_items.swap(items);
+  m_items.swap(text.m_items);
 }
 
 }  // namespace core

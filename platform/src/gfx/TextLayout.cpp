@@ -51,6 +51,50 @@ std::vector<std::u16string_view> splitParagraphs(std::u16string_view text) {
   return paragraphs;
 }
 
+/// The ends of a paragraph's words after a position, found as they are asked for: each character
+/// is looked at once, and ends that lines have passed are forgotten.
+class WordEnds {
+ public:
+  explicit WordEnds(std::u16string_view text) : m_text(text) {}
+
+  /// Forgets the ends up to pos; the first end after it is then number 0.
+  void startAt(std::size_t pos) {
+    while (m_first < m_ends.size() && m_ends[m_first] <= pos) ++m_first;
+    if (m_first > 1024 && m_first * 2 > m_ends.size()) {
+      m_ends.erase(m_ends.begin(), m_ends.begin() + static_cast<std::ptrdiff_t>(m_first));
+      m_first = 0;
+    }
+  }
+  /// Whether the paragraph has a word end number k.
+  bool has(std::size_t k) {
+    while (count() <= k && findNext()) {
+    }
+    return count() > k;
+  }
+  std::size_t at(std::size_t k) const { return m_ends[m_first + k]; }
+  /// The ends found so far; all that are left once has has answered false.
+  std::size_t count() const { return m_ends.size() - m_first; }
+
+ private:
+  bool findNext() {
+    std::size_t i = m_scan;
+    while (i < m_text.size() && isSpace(m_text[i])) ++i;
+    if (i == m_text.size()) {
+      m_scan = i;
+      return false;
+    }
+    while (i < m_text.size() && !isSpace(m_text[i])) ++i;
+    m_ends.push_back(i);
+    m_scan = i;
+    return true;
+  }
+
+  std::u16string_view m_text;
+  std::vector<std::size_t> m_ends;
+  std::size_t m_first = 0;
+  std::size_t m_scan = 0;
+};
+
 class Layouter {
  public:
   Layouter(const TextMeasurer& measurer, const core::KyLogFont& font) : m_measurer(measurer), m_font(font) {}
@@ -95,40 +139,45 @@ class Layouter {
     return largestFitting(word, first, [&](std::size_t n) { return width(word.substr(0, n)) <= limit; });
   }
 
+  // A line takes the most words from its start that fit, or, when even the first does not, the
+  // part of it that fits. Widths grow with the words taken, so the most that fit are found by
+  // probing 1, 2, 4, ... words and bisecting, and each word end is found once however many lines
+  // a word spreads over: the work is about linear in the paragraph, not in its square.
   void wrap(std::u16string_view paragraph, double limit, std::vector<tql::WString>& lines) const {
+    WordEnds ends(paragraph);
     std::size_t pos = 0;
     const std::size_t n = paragraph.size();
     bool isFirst = true;
     while (pos < n || isFirst) {
       isFirst = false;
-      std::size_t lineEnd = 0;
-      bool hasEnd = false;
-      std::size_t i = pos;
-      while (i < n) {
-        std::size_t wordStart = i;
-        while (wordStart < n && isSpace(paragraph[wordStart])) ++wordStart;
-        if (wordStart == n) break;
-        std::size_t wordEnd = wordStart;
-        while (wordEnd < n && !isSpace(paragraph[wordEnd])) ++wordEnd;
-        if (fitsWithin(paragraph.substr(pos, wordEnd - pos), limit)) {
-          lineEnd = wordEnd;
-          hasEnd = true;
-          i = wordEnd;
-          continue;
-        }
-        if (!hasEnd) {
-          // The first word alone is too wide: it breaks where it stops fitting.
-          std::u16string_view head = paragraph.substr(pos, wordEnd - pos);
-          lineEnd = pos + breakInsideWord(head, limit);
-          hasEnd = true;
-        }
-        break;
-      }
-      if (!hasEnd) {
+      ends.startAt(pos);
+      if (!ends.has(0)) {
         // Only spaces are left: a paragraph of nothing else is one empty line, trailing spaces
         // after a break are dropped.
         if (pos == 0) lines.emplace_back(std::u16string_view());
         return;
+      }
+      auto fits = [&](std::size_t words) { return fitsWithin(paragraph.substr(pos, ends.at(words) - pos), limit); };
+      std::size_t lineEnd = 0;
+      if (!fits(0)) {
+        // The first word alone is too wide: it breaks where it stops fitting.
+        lineEnd = pos + breakInsideWord(paragraph.substr(pos, ends.at(0) - pos), limit);
+      } else {
+        constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
+        std::size_t good = 0, bad = kUnknown;
+        for (std::size_t step = 1; bad == kUnknown; step *= 2) {
+          std::size_t probe = good + step;
+          if (!ends.has(probe)) {
+            probe = ends.count() - 1;
+            if (probe == good) break;
+          }
+          (fits(probe) ? good : bad) = probe;
+        }
+        while (bad != kUnknown && bad - good > 1) {
+          std::size_t mid = good + (bad - good) / 2;
+          (fits(mid) ? good : bad) = mid;
+        }
+        lineEnd = ends.at(good);
       }
       lines.emplace_back(paragraph.substr(pos, lineEnd - pos));
       pos = lineEnd;

@@ -51,11 +51,11 @@ void DocumentReader::fail(ErrorCode code, const tql::WString& argument) {
   throwXmob(code, text, m_pull->position());
 }
 
-void DocumentReader::failAtValue(ErrorCode code, const tql::WString& argument) {
+void DocumentReader::failAt(const ValueMark& mark, ErrorCode code, const tql::WString& argument) {
   tql::WString text = argument;
   text += u" (<";
   std::string name;
-  xml2::Position where = m_pull->startPosition(m_valueLine, m_valueName, &name);
+  xml2::Position where = m_pull->startPosition(mark.line, mark.localName, &name);
   text += tql::fromUtf8(name);
   text += u">)";
   throwXmob(code, text, where);

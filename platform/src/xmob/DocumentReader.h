@@ -71,8 +71,16 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
 
   /// Raises XMOBException of code at the current position; argument names what was wrong.
   [[noreturn]] void fail(ErrorCode code, const tql::WString& argument);
+  /// The element whose text readText read last, for a message about it after more was read.
+  struct ValueMark {
+    int32_t line = 0;
+    std::string_view localName;
+  };
+  ValueMark lastValue() const { return ValueMark{m_valueLine, m_valueName}; }
+  /// As fail, at the element of mark.
+  [[noreturn]] void failAt(const ValueMark& mark, ErrorCode code, const tql::WString& argument);
   /// As fail, at the element whose text readText read last.
-  [[noreturn]] void failAtValue(ErrorCode code, const tql::WString& argument);
+  [[noreturn]] void failAtValue(ErrorCode code, const tql::WString& argument) { failAt(lastValue(), code, argument); }
 
  private:
   struct Frame {

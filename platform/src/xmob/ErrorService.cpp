@@ -152,8 +152,10 @@ XMOBException makeXmobException(int32_t code, const tql::WString& argument, com:
 }
 
 XMOBException wrapParserError(const xml2::XMLException& error) {
-  return XMOBException(toInt(ErrorCode::ReadError), composeErrorText(toInt(ErrorCode::ReadError), error.message()),
-                       com::ComPtr<IUnknown>(error.object()), error.position());
+  // A document beyond the reader's limits is not a broken one: it gets a code of its own.
+  int32_t code = toInt(error.failure() == xml2::ParseFailure::TooLarge ? ErrorCode::LimitExceeded : ErrorCode::ReadError);
+  return XMOBException(code, composeErrorText(code, error.message()), com::ComPtr<IUnknown>(error.object()),
+                       error.position());
 }
 
 com::ComPtr<IXmobErrorService> createXmobErrorService() {

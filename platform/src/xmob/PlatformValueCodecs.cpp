@@ -13,6 +13,7 @@
 // constructed flag, texts with characters XML cannot hold), and reads back through the record's own
 // checked reader.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "ValueCodecs.h"
@@ -237,7 +238,8 @@ void writeLocalString(DocumentWriter& writer, const core::LocalWString& text) {
 
 core::LocalWString readLocalString(DocumentReader& reader) {
   static const std::string kCore = tql::toUtf8(std::u16string_view(kCoreNamespace));
-  core::LocalWString text;
+  std::vector<core::LocalWStringItem> items;
+  std::vector<DocumentReader::ValueMark> marks;
   reader.moveNext(kMoveEnter, 0);
   while (reader.nodeKind() == kNodeElement) {
     std::optional<std::string> code = reader.attribute("lang");
@@ -245,12 +247,22 @@ core::LocalWString readLocalString(DocumentReader& reader) {
       reader.fail(ErrorCode::TypeMismatch, u"not an item of a multi-language text");
     tql::WString language = tql::fromUtf8(*code);
     tql::WString content = tql::fromUtf8(reader.readText());
-    for (const core::LocalWStringItem& item : text.content())
-      if (item.code == language) reader.failAtValue(ErrorCode::TypeMismatch, u"a language given twice");
-    text.setString(language, content);
+    items.push_back({std::move(language), std::move(content)});
+    marks.push_back(reader.lastValue());
   }
-  reader.moveNext(kMoveEnter, 0);
-  return text;
+  // A document may carry any number of languages: the text checks them all at once, in n log n,
+  // and only a refused one is looked for again, to name its element.
+  try {
+    core::LocalWString text(items);
+    reader.moveNext(kMoveEnter, 0);
+    return text;
+  } catch (const core::Exception&) {
+    std::unordered_set<std::u16string_view> seen;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (!seen.insert(items[i].code.view()).second)
+        reader.failAt(marks[i], ErrorCode::TypeMismatch, u"a language given twice");
+    throw;
+  }
 }
 
 }  // namespace

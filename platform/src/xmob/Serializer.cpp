@@ -72,7 +72,10 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
     DocumentReader* in = readerOf(reader);
     if (in->nodeKind() != kNodeElement) in->fail(ErrorCode::ReadError, u"a value where no element starts");
     if (in->isNil()) {
-      in->moveNext(kMoveSkip, 0);
+      // A nil element has no content: text beside xsi:nil="true" would be lost without a word.
+      const std::string& text = in->readText();
+      if (text.find_first_not_of(" \t\r\n") != std::string::npos)
+        in->failAtValue(ErrorCode::InvalidValue, u"xsi:nil=\"true\" on an element with a value");
       value = core::Value::null();
       return;
     }

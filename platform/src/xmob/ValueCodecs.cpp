@@ -1,5 +1,6 @@
 #include "ValueCodecs.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <span>
@@ -152,6 +153,14 @@ bool fitsInteger(BuiltinKind kind, const core::Numeric& n) {
   return n.truncate() == n && !(n < range->low) && !(range->high < n);
 }
 
+/// Whether n is a value of the numeric kind: in range for the integers, a finite double for
+/// xs:double (a Numeric reaches far beyond what a double holds), anything for xs:decimal.
+bool fitsNumber(BuiltinKind kind, const core::Numeric& n) {
+  if (kind == BuiltinKind::Decimal) return true;
+  if (kind == BuiltinKind::Double) return std::isfinite(n.toDouble());
+  return fitsInteger(kind, n);
+}
+
 std::string numberText(const core::Numeric& n) {
   int64_t v = 0;
   if (exactInt64(n, v)) return std::to_string(v);
@@ -165,8 +174,8 @@ const char16_t* kindText(BuiltinKind kind) {
     case BuiltinKind::UnsignedInt: return u"an unsigned 32-bit integer";
     case BuiltinKind::Long: return u"a 64-bit integer";
     case BuiltinKind::UnsignedLong: return u"an unsigned 64-bit integer";
-    case BuiltinKind::Decimal:
-    case BuiltinKind::Double: return u"a number";
+    case BuiltinKind::Decimal: return u"a number";
+    case BuiltinKind::Double: return u"a number that a double holds";
     case BuiltinKind::String: return u"a string";
     case BuiltinKind::DateTime: return u"a date";
     case BuiltinKind::Undefined: return u"empty";
@@ -207,7 +216,7 @@ core::Value readNumber(DocumentReader& reader, BuiltinKind kind) {
   } catch (const core::Exception&) {
     badText(reader, kindText(kind), text);
   }
-  if (rangeOf(kind) && !fitsInteger(kind, n)) badText(reader, kindText(kind), text);
+  if (!fitsNumber(kind, n)) badText(reader, kindText(kind), text);
   return core::Value(n);
 }
 
@@ -252,8 +261,7 @@ bool fitsDeclared(XmobTypeObject* declared, XmobTypeObject* natural, const core:
   if (declared->namespaceUtf8() == natural->namespaceUtf8() && declared->nameUtf8() == natural->nameUtf8())
     return true;
   if (natural->builtin() != BuiltinKind::Decimal) return false;
-  if (declared->builtin() == BuiltinKind::Double) return true;
-  return fitsInteger(declared->builtin(), value.getNumeric());
+  return fitsNumber(declared->builtin(), value.getNumeric());
 }
 
 void writeBuiltin(DocumentWriter& writer, BuiltinKind kind, const core::Value& value) {
@@ -270,7 +278,7 @@ void writeBuiltin(DocumentWriter& writer, BuiltinKind kind, const core::Value& v
     case BuiltinKind::Double: {
       if (!value.isNumeric()) wrongWriteKind(kindText(kind));
       core::Numeric n = value.getNumeric();
-      if (rangeOf(kind) && !fitsInteger(kind, n)) wrongWriteKind(kindText(kind));
+      if (!fitsNumber(kind, n)) wrongWriteKind(kindText(kind));
       writer.writeText(numberText(n));
       return;
     }

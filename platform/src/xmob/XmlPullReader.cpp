@@ -1,13 +1,16 @@
 #include "platform/xmob/XmlPullReader.h"
 
+#include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "LibXml.h"
 #include "XmlErrorInfo.h"
+#include "XmobErrors.h"
 #include "platform/tql/Utf.h"
 
 namespace xmob {
@@ -49,6 +52,69 @@ void captureError(void* context, xmlErrorPtr error) {
   while (!captured->message.empty() && isSpace(captured->message.back())) captured->message.pop_back();
 }
 
+tql::WString number(int64_t n) { return tql::fromUtf8(std::to_string(n)); }
+
+/// An element beyond the limits: where its start tag begins, and which limit it breaks.
+struct LimitBreach {
+  std::size_t offset = std::string_view::npos;
+  bool isTooDeep = false;
+};
+
+/// The first element deeper than maxDepth or with more than maxAttributes attributes, found from
+/// the markup alone in one pass. The scan only counts: what it does not understand (an unfinished
+/// tag, an unbalanced end tag) is left to the parser, which reports it.
+LimitBreach findLimitBreach(std::string_view doc, int32_t maxDepth, int32_t maxAttributes) {
+  constexpr std::size_t npos = std::string_view::npos;
+  int64_t open = 0;
+  std::size_t pos = 0;
+  for (;;) {
+    std::size_t lt = doc.find('<', pos);
+    if (lt == npos) return {};
+    std::string_view tag = doc.substr(lt);
+    std::string_view close = ">";
+    std::size_t from = lt + 1;
+    if (tag.starts_with("<!--")) {
+      close = "-->", from = lt + 4;
+    } else if (tag.starts_with("<![CDATA[")) {
+      close = "]]>", from = lt + 9;
+    } else if (tag.starts_with("<?")) {
+      close = "?>", from = lt + 2;
+    } else if (tag.starts_with("</")) {
+      --open;
+    } else if (!tag.starts_with("<!")) {
+      // A start tag: every '=' outside a quoted value begins an attribute.
+      int64_t attributes = 0;
+      std::size_t i = lt + 1;
+      for (; i < doc.size(); ++i) {
+        char c = doc[i];
+        if (c == '"' || c == '\'') {
+          i = doc.find(c, i + 1);
+          if (i == npos) return {};
+        } else if (c == '=') {
+          ++attributes;
+        } else if (c == '>' || c == '<') {
+          break;
+        }
+      }
+      if (attributes > maxAttributes) return {lt, false};
+      if (open > maxDepth) return {lt, true};
+      if (i >= doc.size() || doc[i] == '<') return {};
+      if (doc[i - 1] != '/') ++open;
+      pos = i + 1;
+      continue;
+    }
+    std::size_t end = doc.find(close, from);
+    if (end == npos) return {};
+    pos = end + close.size();
+  }
+}
+
+[[noreturn]] void throwRefusal(xml2::ParseFailure failure, std::u16string_view what, xml2::Position where) {
+  tql::WString text(u"XML refused: ");
+  text += what;
+  throw xml2::XMLException(text, failure, where, makeXmlErrorInfo(failure, where, 0, text));
+}
+
 xml2::ParseFailure classify(int32_t code) {
   switch (code) {
     case XML_ERR_UNDECLARED_ENTITY:
@@ -76,12 +142,20 @@ struct XmlPullReader::Impl {
 
 XmlPullReader::XmlPullReader(std::string document, Limits limits)
     : m_impl(std::make_unique<Impl>()), m_document(std::move(document)), m_limits(limits) {
+  if (m_limits.maxDepth < 0 || m_limits.maxDepth > kMaxDepthLimit)
+    throwXmob(ErrorCode::InvalidArgument, u"a depth limit outside 0.." + number(kMaxDepthLimit));
+  if (m_limits.maxAttributes < 0) throwXmob(ErrorCode::InvalidArgument, u"a negative attribute limit");
   ensureLibXmlInitialized();
   if (m_document.size() > m_limits.maxBytes || m_document.size() > static_cast<std::size_t>(INT_MAX))
     refuse(xml2::ParseFailure::TooLarge, u"the document is larger than the reader accepts");
   checkProlog();
-  m_impl->reader = xmlReaderForMemory(m_document.data(), static_cast<int>(m_document.size()), nullptr, "UTF-8",
-                                      kParserOptions);
+  checkLimits();
+  // libxml2 stops at its own depth, which it lifts only together with its other limits; the
+  // reader's limits have been checked, and the document's size bounds every text and name.
+  int options = kParserOptions;
+  if (m_limits.maxDepth > static_cast<int64_t>(xmlParserMaxDepth)) options |= XML_PARSE_HUGE;
+  m_impl->reader =
+      xmlReaderForMemory(m_document.data(), static_cast<int>(m_document.size()), nullptr, "UTF-8", options);
   if (!m_impl->reader) throw std::bad_alloc();
   xmlTextReaderSetStructuredErrorHandler(m_impl->reader, &captureError, &m_impl->error);
 }
@@ -93,13 +167,7 @@ void XmlPullReader::checkProlog() {
   // could refuse the node; so the prolog is checked here, before libxml2 sees any of it.
   std::string_view doc = m_document;
   std::size_t pos = 0;
-  auto fail = [&](xml2::ParseFailure failure, std::u16string_view text) {
-    m_line = 1;
-    for (std::size_t i = 0; i < pos; ++i)
-      if (doc[i] == '\n') ++m_line;
-    m_nodeType = NodeType::None;
-    refuse(failure, text);
-  };
+  auto fail = [&](xml2::ParseFailure failure, std::u16string_view text) { refuseAt(pos, failure, text); };
   if (doc.size() >= 2 && ((doc[0] == '\xFE' && doc[1] == '\xFF') || (doc[0] == '\xFF' && doc[1] == '\xFE')))
     fail(xml2::ParseFailure::Encoding, u"the document is not UTF-8");
   if (doc.starts_with("\xEF\xBB\xBF")) pos = 3;
@@ -135,6 +203,29 @@ void XmlPullReader::checkProlog() {
   }
 }
 
+void XmlPullReader::checkLimits() {
+  LimitBreach breach = findLimitBreach(m_document, m_limits.maxDepth, m_limits.maxAttributes);
+  if (breach.offset == std::string_view::npos) return;
+  if (breach.isTooDeep)
+    refuseAt(breach.offset, xml2::ParseFailure::TooLarge,
+             u"elements nested deeper than " + number(m_limits.maxDepth) + u" levels");
+  refuseAt(breach.offset, xml2::ParseFailure::TooLarge,
+           u"an element with more than " + number(m_limits.maxAttributes) + u" attributes");
+}
+
+void XmlPullReader::refuseAt(std::size_t offset, xml2::ParseFailure failure, std::u16string_view what) const {
+  xml2::Position where{1, 1};
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (m_document[i] == '\n') {
+      ++where.line;
+      where.column = 1;
+    } else if ((static_cast<unsigned char>(m_document[i]) & 0xC0) != 0x80) {
+      ++where.column;
+    }
+  }
+  throwRefusal(failure, what, where);
+}
+
 void XmlPullReader::raiseParserError() {
   const CapturedError& e = m_impl->error;
   tql::WString text(u"XML parser error: ");
@@ -151,10 +242,7 @@ void XmlPullReader::raiseParserError() {
 }
 
 void XmlPullReader::refuse(xml2::ParseFailure failure, std::u16string_view what) const {
-  tql::WString text(u"XML refused: ");
-  text += what;
-  xml2::Position where = position();
-  throw xml2::XMLException(text, failure, where, makeXmlErrorInfo(failure, where, 0, text));
+  throwRefusal(failure, what, position());
 }
 
 XmlPullReader::NodeType XmlPullReader::read() {
@@ -184,9 +272,7 @@ XmlPullReader::NodeType XmlPullReader::read() {
         m_pendingEnd = m_isEmpty;
         xmlNodePtr node = xmlTextReaderCurrentNode(r);
         m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
-        m_nodeType = NodeType::StartElement;
-        if (m_depth > m_limits.maxDepth) refuse(xml2::ParseFailure::TooLarge, u"elements nested too deep");
-        return m_nodeType;
+        return m_nodeType = NodeType::StartElement;
       }
       case XML_READER_TYPE_END_ELEMENT:
         m_depth = xmlTextReaderDepth(r);

@@ -285,3 +285,13 @@ TEST(FormattedString, StreamRoundTripAndDamage) {
     EXPECT_EQ(text, before);
   }
 }
+
+TEST(LocalWString, TakesAListOfEntriesInItsOrderAndRefusesACodeTwice) {
+  LocalWString text({{WString(u"ru"), WString(u"Продажи")}, {WString(u"en"), WString(u"Sales")}, {WString(u"#"), WString()}});
+  ASSERT_EQ(text.content().size(), 3u);
+  EXPECT_EQ(text.content()[0].code, u"ru");
+  EXPECT_EQ(text.content()[2].code, u"#");
+  EXPECT_EQ(text.getString(u"en"), u"Sales");
+  EXPECT_THROW(LocalWString({{WString(u"en"), WString(u"a")}, {WString(u"ru"), WString()}, {WString(u"en"), WString()}}),
+               core::Exception);
+}

@@ -13,6 +13,12 @@ constexpr const char* kHeader =
     "<chm:Toy xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
 
+std::string repeated(std::string_view text, int32_t count) {
+  std::string result;
+  for (int32_t i = 0; i < count; ++i) result += text;
+  return result;
+}
+
 class SerializerTest : public ::testing::Test {
  protected:
   com::ComPtr<IXmobTypeRegistry> m_registry = makeTestRegistry();
@@ -58,6 +64,9 @@ TEST_F(SerializerTest, BadDocumentsRaiseCodeAndPositionAndLeaveTheValue) {
       {"text in content", "  stray\n  <chm:Count>1</chm:Count>\n</chm:Toy>", 11, 3},
       {"element inside a value", "  <chm:Count><chm:Count>1</chm:Count></chm:Count>\n</chm:Toy>", 6, 3},
       {"truncated", "  <chm:Count>1</chm:Count>\n  <chm:Title>abc", 11, 4},
+      {"nested deeper than the reader's limit", "  " + repeated("<chm:Title>", 300) + "\n</chm:Toy>", 8, 3},
+      {"more attributes than the reader's limit", "  <chm:Count" + repeated(" a=\"1\"", 1100) + ">1</chm:Count>\n</chm:Toy>",
+       8, 3},
   };
   for (const BadDocument& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "XmobTestSupport.h"
 #include "platform/core/RecordValues.h"
+#include "platform/tql/Utf.h"
 
 namespace xmob::test {
 namespace {
@@ -60,6 +62,24 @@ class ValueCodecTest : public ::testing::Test {
   template <std::size_t N>
   void runCases(const CodecCase (&cases)[N]);
 
+  /// A Sample document holding element on its line 2.
+  static std::string sampleDocument(const std::string& element) {
+    return "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n" +
+           element + "\n</chm:Sample>";
+  }
+  /// The error that reading xml raises; none when it reads (into read, when given).
+  std::optional<XMOBException> readError(const std::string& xml, core::Value* read = nullptr) {
+    core::Value value;
+    try {
+      readDocument(m_registry.get(), xml, value);
+    } catch (const XMOBException& e) {
+      return e;
+    }
+    if (read) *read = value;
+    return std::nullopt;
+  }
+
   com::ComPtr<IXmobTypeRegistry> m_registry = makeTestRegistry();
 };
 
@@ -74,6 +94,10 @@ TEST_F(ValueCodecTest, EveryKindRoundTripsInItsWrittenForm) {
       {"smallest int64", {kWide, core::Value(std::numeric_limits<int64_t>::min())}, "<chm:Wide>-9223372036854775808</chm:Wide>"},
       {"exact decimal", {kAmount, core::Value(core::Numeric(0.1) + core::Numeric(0.2))}, "<chm:Amount>0.3</chm:Amount>"},
       {"double", {kRatio, core::Value(1e-7)}, "<chm:Ratio>0.0000001</chm:Ratio>"},
+      {"largest double", {kRatio, core::Value(core::Numeric(1.7976931348623157e308))}, "<chm:Ratio>17976931348623157"},
+      {"number beyond a double in a double property is tagged",
+       {kRatio, core::Value(core::Numeric::fromString(std::string_view("1e400")))},
+       "<chm:Ratio xsi:type=\"xs:decimal\">1000"},
       {"fraction in an int property is tagged",
        {kSmall, core::Value(core::Numeric::fromString(std::string_view("2.5")))},
        "<chm:Small xsi:type=\"xs:decimal\">2.5</chm:Small>"},
@@ -133,6 +157,33 @@ TEST_F(ValueCodecTest, PlatformValuesRoundTripInReadableForms) {
   runCases(cases);
 }
 
+TEST_F(ValueCodecTest, ALocalStringOfManyLanguagesKeepsItsOrder) {
+  std::vector<core::LocalWStringItem> items;
+  for (int32_t i = 4000; i > 0; --i)
+    items.push_back({tql::fromUtf8("l" + std::to_string(i)), tql::fromUtf8("text " + std::to_string(i))});
+  const core::LocalWString written(items);
+  std::vector<SampleEntry> read = roundTrip({{kCaption, value(core::makeLocalStringValue(written))}});
+  ASSERT_EQ(read.size(), 1u);
+  core::LocalWString text;
+  read[0].value.queryObject<core::ILocalString>()->get(text);
+  ASSERT_EQ(text.content().size(), items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(text.content()[i].code, items[i].code);
+    EXPECT_EQ(text.content()[i].text, items[i].text);
+  }
+}
+
+TEST_F(ValueCodecTest, ALanguageGivenTwiceIsReportedAtItsSecondItem) {
+  std::string xml =
+      "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\">\n<chm:Caption>\n"
+      "  <core:Item lang=\"en\">a</core:Item>\n  <core:Item lang=\"ru\">b</core:Item>\n"
+      "  <core:Item lang=\"en\">c</core:Item>\n</chm:Caption>\n</chm:Sample>";
+  std::optional<XMOBException> e = readError(xml);
+  ASSERT_TRUE(e) << "no exception";
+  EXPECT_EQ(e->code(), 6) << e->what();
+  EXPECT_EQ(e->position(), (xml2::Position{5, 3})) << e->what();
+}
+
 TEST_F(ValueCodecTest, DamagedPlatformValuesAreTypeErrors) {
   const BadTextCase cases[] = {
       {"colour", "<chm:Back>#12345G</chm:Back>"},
@@ -147,16 +198,10 @@ TEST_F(ValueCodecTest, DamagedPlatformValuesAreTypeErrors) {
   };
   for (const BadTextCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string xml = std::string("<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\">\n") +
-                      c.element + "\n</chm:Sample>";
-    core::Value read;
-    try {
-      readDocument(m_registry.get(), xml, read);
-      ADD_FAILURE() << "no exception";
-    } catch (const XMOBException& e) {
-      EXPECT_EQ(e.code(), 6) << e.what();
-      EXPECT_EQ(e.position().line, 2) << e.what();
-    }
+    std::optional<XMOBException> e = readError(sampleDocument(c.element));
+    ASSERT_TRUE(e) << "no exception";
+    EXPECT_EQ(e->code(), 6) << e->what();
+    EXPECT_EQ(e->position().line, 2) << e->what();
   }
 }
 
@@ -208,6 +253,8 @@ TEST_F(ValueCodecTest, TextThatIsNotOfTheDeclaredKindIsATypeError) {
       {"uint64 overflow", "<chm:Big>18446744073709551616</chm:Big>"},
       {"number with spaces", "<chm:Amount> 1</chm:Amount>"},
       {"infinite double", "<chm:Ratio>INF</chm:Ratio>"},
+      {"double beyond the largest", "<chm:Ratio>1e400</chm:Ratio>"},
+      {"negative double beyond the largest", "<chm:Ratio>-1.8e308</chm:Ratio>"},
       {"february 30", "<chm:When>2023-02-30T00:00:00</chm:When>"},
       {"five fraction digits", "<chm:When>2023-01-01T00:00:00.12345</chm:When>"},
       {"bad base64", "<chm:Text core:encoding=\"base64\">@@@@</chm:Text>"},
@@ -215,16 +262,41 @@ TEST_F(ValueCodecTest, TextThatIsNotOfTheDeclaredKindIsATypeError) {
   };
   for (const BadTextCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string xml = std::string("<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\">\n") +
-                      c.element + "\n</chm:Sample>";
+    std::optional<XMOBException> e = readError(sampleDocument(c.element));
+    ASSERT_TRUE(e) << "no exception";
+    EXPECT_EQ(e->code(), 6) << e->what();
+    EXPECT_EQ(e->position(), (xml2::Position{2, 1})) << e->what();
+  }
+}
+
+TEST_F(ValueCodecTest, NilElementsHaveNoContent) {
+  struct Case {
+    const char* name;
+    const char* element;
+    int32_t code;  // 0: reads as null
+  };
+  const Case cases[] = {
+      {"empty", "<chm:Text xsi:nil=\"true\"/>", 0},
+      {"white space", "<chm:Text xsi:nil=\"1\">\n  </chm:Text>", 0},
+      {"text", "<chm:Text xsi:nil=\"true\">lost</chm:Text>", toInt(ErrorCode::InvalidValue)},
+      {"a number", "<chm:Small xsi:nil=\"true\">7</chm:Small>", toInt(ErrorCode::InvalidValue)},
+      {"an element", "<chm:Child xsi:nil=\"true\"><chm:Count>1</chm:Count></chm:Child>",
+       toInt(ErrorCode::TypeMismatch)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     core::Value read;
-    try {
-      readDocument(m_registry.get(), xml, read);
-      ADD_FAILURE() << "no exception";
-    } catch (const XMOBException& e) {
-      EXPECT_EQ(e.code(), 6) << e.what();
-      EXPECT_EQ(e.position(), (xml2::Position{2, 1})) << e.what();
+    std::optional<XMOBException> e = readError(sampleDocument(c.element), &read);
+    if (c.code != 0) {
+      ASSERT_TRUE(e) << "no exception";
+      EXPECT_EQ(e->code(), c.code) << e->what();
+      EXPECT_EQ(e->position().line, 2) << e->what();
+      continue;
     }
+    ASSERT_FALSE(e) << e->what();
+    std::vector<SampleEntry> entries = sampleOf(read);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].value.isNull());
   }
 }
 
@@ -264,11 +336,13 @@ TEST_F(ValueCodecTest, ReaderEntersLeavesAndSkipsElements) {
 }
 
 TEST_F(ValueCodecTest, UnknownElementsAreNotProperties) {
-  std::string xml = "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:o=\"urn:other\">"
-                    "<chm:Nope>1</chm:Nope><o:Flag>1</o:Flag></chm:Sample>";
+  // A type tag gives an unknown element a value type, but does not make it a property.
+  std::string xml = "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:o=\"urn:other\" "
+                    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                    "<chm:Nope>1</chm:Nope><o:Flag>1</o:Flag><chm:Nope xsi:type=\"xs:decimal\">2</chm:Nope></chm:Sample>";
   com::ComPtr<IXmobReader> reader = createXmobReader(m_registry.get(), xml);
   reader->moveNext(kMoveEnter, 0);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(reader->nodeKind(), kNodeElement);
     EXPECT_FALSE(reader->isProperty());
@@ -277,6 +351,7 @@ TEST_F(ValueCodecTest, UnknownElementsAreNotProperties) {
     reader->moveNext(kMoveSkip, 0);
   }
   EXPECT_EQ(reader->nodeKind(), kNodeEnd);
+  EXPECT_TRUE(readError(xml)) << "a Sample has no place for an element that is no property";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/xmob/XMOBException.h"
 #include "platform/xmob/XmlTextWriter.h"
 
 namespace xmob {
@@ -106,19 +107,84 @@ TEST(XmlPullReaderTest, StartElementPositionHasLineAndColumn) {
   EXPECT_EQ(reader.position(), (xml2::Position{2, 3}));
 }
 
-TEST(XmlPullReaderTest, DepthLimitIsEnforced) {
+std::string nested(int32_t levels) {
   std::string doc;
-  for (int i = 0; i < 40; ++i) doc += "<a>";
-  for (int i = 0; i < 40; ++i) doc += "</a>";
+  for (int32_t i = 0; i < levels; ++i) doc += "<a>";
+  for (int32_t i = 0; i < levels; ++i) doc += "</a>";
+  return doc;
+}
+
+std::string withAttributes(int32_t count) {
+  std::string doc = "<r";
+  for (int32_t i = 0; i < count; ++i) doc += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  return doc + "/>";
+}
+
+XmlPullReader::Limits limits(int32_t maxDepth, int32_t maxAttributes) {
+  XmlPullReader::Limits l;
+  l.maxDepth = maxDepth;
+  l.maxAttributes = maxAttributes;
+  return l;
+}
+
+struct LimitCase {
+  const char* name;
+  std::string document;
   XmlPullReader::Limits limits;
-  limits.maxDepth = 16;
-  XmlPullReader reader(doc, limits);
-  try {
-    while (reader.read() != NodeType::EndOfDocument) {
+  bool isRefused;
+  xml2::Position where;  // of the refused element
+  const char* message;
+};
+
+TEST(XmlPullReaderTest, DocumentsBeyondTheLimitsAreRefusedAsTooLargeBeforeParsing) {
+  const XmlPullReader::Limits defaults;
+  const LimitCase cases[] = {
+      {"deeper than a small limit", nested(40), limits(16, 1024), true, {1, 52}, "nested deeper than 16 levels"},
+      {"as deep as the default limit", nested(257), defaults, false, {}, ""},
+      {"one deeper than the default limit, which libxml2 itself calls malformed", nested(258), defaults, true,
+       {1, 3 * 257 + 1}, "nested deeper than 256 levels"},
+      {"as deep as a raised limit", nested(1001), limits(1000, 1024), false, {}, ""},
+      {"deeper than a raised limit", nested(1002), limits(1000, 1024), true, {1, 3 * 1001 + 1}, "than 1000 levels"},
+      {"the hard cap may be set", nested(XmlPullReader::kMaxDepthLimit + 1), limits(XmlPullReader::kMaxDepthLimit, 1024),
+       false, {}, ""},
+      {"empty elements, comments, sections and instructions do not nest",
+       "<r><a/><!-- <b><b> --><![CDATA[<c><c>]]><?p <d><d>?><a>x > y</a><a\n/></r>", limits(1, 1024), false, {}, ""},
+      {"as many attributes as the limit; quoted '=' and '>' are values",
+       "<r a=\"1\" b='2=>' c = \"x=y>z\"/>", limits(4, 3), false, {}, ""},
+      {"one attribute more than the limit, on its line", "<r>\n  <e a=\"1\" b=\"2\"/>\n</r>", limits(4, 1), true,
+       {2, 3}, "more than 1 attributes"},
+      {"namespace declarations are attributes", "<r xmlns=\"urn:a\" xmlns:p=\"urn:b\"/>", limits(4, 1), true,
+       {1, 1}, "more than 1 attributes"},
+      {"as many attributes as the default limit", withAttributes(1024), defaults, false, {}, ""},
+      {"one more than the default limit", withAttributes(1025), defaults, true, {1, 1}, "more than 1024 attributes"},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      XmlPullReader reader(c.document, c.limits);
+      while (reader.read() != NodeType::EndOfDocument) {
+      }
+      EXPECT_FALSE(c.isRefused) << "no exception";
+    } catch (const xml2::XMLException& e) {
+      ASSERT_TRUE(c.isRefused) << e.what();
+      EXPECT_EQ(e.failure(), xml2::ParseFailure::TooLarge) << e.what();
+      EXPECT_EQ(e.position(), c.where) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
-    ADD_FAILURE() << "no exception";
-  } catch (const xml2::XMLException& e) {
-    EXPECT_EQ(e.failure(), xml2::ParseFailure::TooLarge);
+  }
+}
+
+TEST(XmlPullReaderTest, LimitsOutOfTheirRangesAreInvalidArguments) {
+  const XmlPullReader::Limits cases[] = {limits(XmlPullReader::kMaxDepthLimit + 1, 1024), limits(-1, 1024),
+                                         limits(256, -1)};
+  for (const XmlPullReader::Limits& l : cases) {
+    SCOPED_TRACE(l.maxDepth);
+    try {
+      XmlPullReader reader("<a/>", l);
+      ADD_FAILURE() << "no exception";
+    } catch (const XMOBException& e) {
+      EXPECT_EQ(e.code(), toInt(ErrorCode::InvalidArgument)) << e.what();
+    }
   }
 }
 

@@ -127,6 +127,9 @@ class SampleBinding : public com::ObjectRoot<SampleBinding>, public IXmobTypeBin
             core::GenericValue& result) override {
     std::vector<SampleEntry> entries;
     while (reader->nodeKind() == kNodeElement) {
+      // An element that is no property of the type (one with a type tag reads as a value all the
+      // same) has no place in a Sample.
+      if (!reader->isProperty()) throwReadError(reader);
       SampleEntry e;
       e.number = reader->propertyIndex();
       serializer->readValue(reader, context, e.value);

@@ -99,7 +99,8 @@ struct SampleEntry {
 };
 
 /// A value that writes any list of properties of the "Sample" type, in list order, and reads back
-/// every element it meets in document order: a probe of the serializer's codecs.
+/// every property element it meets in document order (another element is a read error): a probe of
+/// the serializer's codecs.
 struct ISample : IUnknown {
   static constexpr IID iid = com::guid("{7B337681-A746-4804-80BB-47E3313B8824}");
   virtual std::vector<SampleEntry>& entries() = 0;

@@ -27,6 +27,9 @@ class PLATFORM_API LocalWString {
  public:
   LocalWString();
   LocalWString(std::u16string_view code, tql::WString text);
+  /// Takes the entries in their order; a code given twice raises core::Exception. Costs n log n,
+  /// where adding the entries one by one through setString would cost n squared.
+  explicit LocalWString(std::vector<LocalWStringItem> items);
   ~LocalWString();
   LocalWString(const LocalWString&);
   LocalWString(LocalWString&&) noexcept;

@@ -109,24 +109,12 @@ class BasicString {
   }
 
   BasicString& append(view_type text) {
-    if (text.empty()) return *this;
-    // text may point into our own buffer: copy through a holder that keeps it alive.
-    BasicString keep(*this);
-    size_type old = size();
-    makeUnique(old + text.size());
-    std::memmove(m_rep->data + old, text.data(), text.size() * sizeof(Ch));
-    setLength(old + text.size());
-    return *this;
+    return appendWith(text.size(), [&](Ch* at) { std::memcpy(at, text.data(), text.size() * sizeof(Ch)); });
   }
   BasicString& append(const Ch* text) { return append(view_type(text)); }
   BasicString& append(const Ch* text, size_type n) { return append(view_type(text, n)); }
   BasicString& append(size_type count, Ch ch) {
-    if (!count) return *this;
-    size_type old = size();
-    makeUnique(old + count);
-    for (size_type i = 0; i < count; ++i) m_rep->data[old + i] = ch;
-    setLength(old + count);
-    return *this;
+    return appendWith(count, [&](Ch* at) { std::fill(at, at + count, ch); });
   }
   BasicString& push_back(Ch ch) { return append(1, ch); }
   BasicString& operator+=(view_type text) { return append(text); }
@@ -215,6 +203,28 @@ class BasicString {
       r->~Rep();
       memx_free(r);
     }
+  }
+  /// Adds extra characters that fill writes at the given place. A private buffer with room is
+  /// filled in place; otherwise a new one grows by half the text again, so that a string built
+  /// piece by piece (shared or not) costs amortised constant time per character. The old buffer
+  /// lives until fill has run, so the added text may come from this string itself.
+  template <class Fill>
+  BasicString& appendWith(size_type extra, Fill fill) {
+    if (extra == 0) return *this;
+    size_type old = size();
+    if (extra > kMaxLength - old) throw std::length_error("tql::BasicString: string too long");
+    size_type length = old + extra;
+    if (m_rep && m_rep->refs.load(std::memory_order_acquire) == 1 && m_rep->capacity >= length) {
+      fill(m_rep->data + old);
+    } else {
+      BasicString fresh;
+      fresh.allocate(std::max(length, std::min(kMaxLength, old + old / 2)));
+      if (old) std::memcpy(fresh.m_rep->data, m_rep->data, old * sizeof(Ch));
+      fill(fresh.m_rep->data + old);
+      swap(fresh);
+    }
+    setLength(length);
+    return *this;
   }
   /// Ensures a private buffer of at least minCapacity, keeping the text; grows by half again.
   void makeUnique(size_type minCapacity) {

@@ -1,6 +1,7 @@
 #pragma once
 // The XML layer's parser error. The pull reader throws it for malformed, truncated or refused input;
-// XML readers catch it and rethrow it wrapped in an xmob::XMOBException of code 11.
+// XML readers catch it and rethrow it wrapped in an xmob::XMOBException of code 11 (code 8 for a
+// document beyond the reader's limits).
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
@@ -26,7 +27,7 @@ enum class ParseFailure : int32_t {
   Malformed = 1,  ///< not well-formed XML
   Truncated = 2,  ///< the document ends before its root element is closed
   Refused = 3,    ///< a DOCTYPE, an entity declaration or another construct the reader never accepts
-  TooLarge = 4,   ///< beyond the reader's limits (size, depth)
+  TooLarge = 4,   ///< beyond the reader's limits (size, depth, attributes of one element)
   Encoding = 5,   ///< not UTF-8
 };
 

@@ -26,13 +26,24 @@ class PLATFORM_API XmlPullReader {
     EndOfDocument = 4,
   };
 
+  /// The deepest maxDepth that may be set: bindings read nested objects recursively.
+  static constexpr int32_t kMaxDepthLimit = 1024;
+
+  /// What the reader accepts; the defaults are far beyond what a real document needs. Documents
+  /// beyond them are refused before the parser reads them (ParseFailure::TooLarge), since
+  /// libxml2's own depth limit reports a deep document as malformed, and libxml2 compares every
+  /// attribute of an element with every other, which costs the square of their number.
   struct Limits {
     std::size_t maxBytes = std::size_t{1} << 30;
+    /// The deepest element accepted; the root is at depth 0. From 0 to kMaxDepthLimit.
     int32_t maxDepth = 256;
+    /// The most attributes of one element, namespace declarations included. At least 0.
+    int32_t maxAttributes = 1024;
   };
 
-  /// Takes the document (UTF-8). A refused prolog (DOCTYPE, an encoding other than UTF-8) raises
-  /// xml2::XMLException here.
+  /// Takes the document (UTF-8). A refused prolog (DOCTYPE, an encoding other than UTF-8) or a
+  /// document beyond the limits raises xml2::XMLException here; limits out of their ranges raise
+  /// XMOBException (InvalidArgument).
   explicit XmlPullReader(std::string document, Limits limits);
   explicit XmlPullReader(std::string document) : XmlPullReader(std::move(document), Limits{}) {}
   ~XmlPullReader();
@@ -79,6 +90,9 @@ class PLATFORM_API XmlPullReader {
  private:
   struct Impl;
   void checkProlog();
+  void checkLimits();
+  /// Raises xml2::XMLException of the failure at the byte offset of the document.
+  [[noreturn]] void refuseAt(std::size_t offset, xml2::ParseFailure failure, std::u16string_view text) const;
   void raiseParserError();
   bool isAtEnd(xml2::Position where) const;
   int32_t columnOf(int32_t line, std::string_view needle) const;

@@ -69,8 +69,9 @@ struct IDirectoryResolverSetup : IUnknown {
 /// An XMOBException with the error service's text for code and argument.
 PLATFORM_API XMOBException makeXmobException(int32_t code, const tql::WString& argument,
                                              com::ComPtr<IUnknown> inner = nullptr, xml2::Position position = {});
-/// The code-11 exception that carries a parser error (its details stay reachable through the
-/// inner object's xml2::IXmlErrorInfo), with the parser's position.
+/// The exception that carries a parser error (its details stay reachable through the inner
+/// object's xml2::IXmlErrorInfo), with the parser's position: code 8 (LimitExceeded) for a
+/// document beyond the reader's limits, code 11 (ReadError) for every other.
 PLATFORM_API XMOBException wrapParserError(const xml2::XMLException& error);
 
 }  // namespace xmob

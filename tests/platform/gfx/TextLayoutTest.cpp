@@ -1,0 +1,73 @@
+#include "TextLayout.h"
+
+#include "GraphicsTestSupport.h"
+#include "PangoText.h"
+#include "platform/tql/Utf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using namespace grphcs;
+
+/// The lines of text wrapped into a box width wide, unbounded downwards, one per line between
+/// bars so that spaces at either end show.
+std::string wrappedLines(const TextMeasurer& measurer, std::u16string_view text, int32_t width) {
+  TextBlock block = layoutInBox(measurer, text, gfxtest::font(10), core::Rect(0, 0, width, 0), TextOptions{});
+  std::string out;
+  for (const LaidLine& line : block.lines) out += "  |" + tql::toUtf8(line.text.view()) + "|\n";
+  return out;
+}
+
+/// Texts of a fixed pseudo-random mix of short and long words, spaces and tabs.
+std::u16string mixedText(uint32_t seed, std::size_t length) {
+  std::u16string text;
+  uint32_t state = seed;
+  auto next = [&] { return (state = state * 1103515245u + 12345u) >> 16; };
+  while (text.size() < length) {
+    uint32_t word = next() % 100 < 90 ? 1 + next() % 9 : 10 + next() % 40;
+    for (uint32_t i = 0; i < word; ++i) text += static_cast<char16_t>(u'a' + next() % 26);
+    uint32_t gap = next() % 10;
+    text += gap == 0 ? u"\t" : gap == 1 ? u"  " : u" ";
+  }
+  return text;
+}
+
+TEST(TextLayoutTest, WrappedLinesOfATableOfTextsStayAsTheyWere) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    bool isNarrowToo;  // also in a box narrower than most characters
+  };
+  const Case cases[] = {
+      {"words", u"The quick brown fox jumps over the lazy dog", false},
+      {"runs of spaces and tabs", u"one  two\t\tthree   four \t five", false},
+      {"leading and trailing spaces", u"   lead and trail   ", true},
+      {"only spaces", u"     ", true},
+      {"one long word", u"Incomprehensibilities", true},
+      {"a long word between short ones", u"a b Pneumonoultramicroscopicsilicovolcanoconiosis c d", false},
+      {"a long word after a short one", u"to Antidisestablishmentarianism", false},
+      {"paragraphs", u"first line\nsecond line\r\nthird\rfourth\n\nsixth after an empty one", false},
+      {"surrogate pairs", u"\U0001F600\U0001F601\U0001F602\U0001F603 \U0001F604\U0001F605\U0001F606\U0001F607", true},
+      {"cyrillic", u"Продажи по регионам за первое полугодие", false},
+      {"punctuation without spaces", u"alpha,beta;gamma.delta-epsilon/zeta", false},
+      {"mixed text", mixedText(7, 300), false},
+      {"another mixed text", mixedText(1234, 300), false},
+  };
+  std::string log;
+  for (const Case& c : cases) {
+    for (int32_t width : {4, 45, 120, 300}) {
+      if (width == 4 && !c.isNarrowToo) continue;
+      log += std::string(c.name) + ", width " + std::to_string(width) + ", fixed metrics\n";
+      log += wrappedLines(FixedTextMeasurer(), c.text, width);
+      log += std::string(c.name) + ", width " + std::to_string(width) + ", DejaVu Sans\n";
+      log += wrappedLines(PangoTextMeasurer::instance(), c.text, width);
+    }
+  }
+  EXPECT_TRUE(gfxtest::matchesGolden("text_layout_wrapped_lines.txt", log));
+}
+
+}  // namespace
