@@ -68,7 +68,7 @@ void writeChartCorpus(const fs::path& directory) {
     writeChartSeeds(directory, entry.name, *chart);
   }
   const chartrender::GalleryChart& column = gallery.front();
-  for (int32_t type = chart::chart_type::Line; type <= chart::chart_type::Donut3D; ++type) {
+  for (int32_t type = 0; chart::isNamedChartType(type); ++type) {
     com::ComPtr<chart::IChart> chart = chartfuzz::createChart();
     column.build(*chart);
     try {
