@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "XmlTestSupport.h"
-#include "platform/core/PersistenceStorage.h"
-#include "platform/core/PersistentObject.h"
 #include "script/IChartAxis.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartLabelArea.h"
@@ -17,37 +15,8 @@
 namespace chart::test {
 namespace {
 
-/// The bytes object's binary form holds: two objects with equal bytes hold equal settings.
-std::vector<uint8_t> savedBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
-  EXPECT_TRUE(persistent);
-  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  if (persistent) {
-    EXPECT_EQ(persistent->save(storage.get()), S_OK);
-  }
-  return storage->takeBytes();
-}
-
-core::Value colorValue(const core::Color& color) {
-  return core::Value(core::makeColorValue(color).as<core::IValue>());
-}
-
-core::Value lineValue(const core::KyLine& line) { return core::Value(core::makeLineValue(line).as<core::IValue>()); }
-
 class ChartValueTypeXmlTest : public XmlFormTest {
  protected:
-  /// object written and read back: the same binary form, and a second write gives the same text.
-  void expectRoundTrip(IUnknown* object) {
-    core::Value value = valueOf(object);
-    std::string first = write(value);
-    core::Value back = read(first);
-    ASSERT_TRUE(back.isObject()) << first;
-    EXPECT_NE(back.getIValue(), value.getIValue());
-    EXPECT_EQ(savedBytes(back.getIValue()), savedBytes(object)) << first;
-    EXPECT_EQ(write(back), first);
-    EXPECT_EQ(write(value), first);
-  }
-
   void fillLabelArea(IChartLabelArea* area) {
     area->setLocation(9);
     area->setLeft(core::Numeric::fromString(std::string_view("0.25")));

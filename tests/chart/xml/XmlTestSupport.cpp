@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "platform/com/Creator.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/core/PersistentObject.h"
 #include "platform/core/ContextBases.h"
 
 namespace chart::test {
@@ -131,9 +133,11 @@ int32_t XmlFormTest::writeErrorCode(const core::Value& value) {
 
 std::string XmlFormTest::document(const std::string& typeName, const std::string& content, const char* prefix,
                                   const char16_t* ns) {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + prefix + ":" + typeName + " xmlns:" + prefix +
-         "=\"" + tql::toUtf8(std::u16string_view(ns)) +
-         "\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+  // The chart namespace is declared as "chm" in any case, so that type tags can name its types.
+  std::string declarations = std::string(" xmlns:") + prefix + "=\"" + tql::toUtf8(std::u16string_view(ns)) + "\"";
+  if (std::string_view(prefix) != "chm") declarations += " xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"";
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + prefix + ":" + typeName + declarations +
+         " xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
          " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:core=\"urn:platform:xmob:core\">" +
          content + "</" + prefix + ":" + typeName + ">\n";
 }
@@ -143,6 +147,29 @@ std::string XmlFormTest::writeHolder(const core::Version& version) {
 }
 
 void XmlFormTest::readHolder(const std::string& document, const core::Version& version) { read(document, version); }
+
+std::string XmlFormTest::expectRoundTrip(IUnknown* object, const core::Version& version) {
+  core::Value value = valueOf(object);
+  std::string first = write(value, version);
+  core::Value back = read(first, version);
+  EXPECT_TRUE(back.isObject()) << first;
+  if (!back.isObject()) return first;
+  EXPECT_NE(back.getIValue(), value.getIValue());
+  EXPECT_EQ(savedBytes(back.getIValue()), savedBytes(object)) << first;
+  EXPECT_EQ(write(back, version), first);
+  EXPECT_EQ(write(value, version), first);
+  return first;
+}
+
+std::vector<uint8_t> savedBytes(IUnknown* object) {
+  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  EXPECT_TRUE(persistent);
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  if (persistent) {
+    EXPECT_EQ(persistent->save(storage.get()), S_OK);
+  }
+  return storage->takeBytes();
+}
 
 std::string topLevelElements(const std::string& document) {
   // Written documents put one element per line, indented two spaces per level.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
@@ -70,6 +71,10 @@ class XmlFormTest : public ::testing::Test {
   /// The code of the XMOBException that writing value raises; -1 when it raises none.
   int32_t writeErrorCode(const core::Value& value);
 
+  /// object written and read back gives an object of the same binary form, and writing either
+  /// again gives the same text; answers the text.
+  std::string expectRoundTrip(IUnknown* object, const core::Version& version = kCurrentVersion);
+
   /// A document of a bound type of the chart namespace: the root element and the given content.
   static std::string document(const std::string& typeName, const std::string& content,
                               const char* prefix = "chm", const char16_t* ns = kChartNamespace);
@@ -98,6 +103,16 @@ inline int occurrences(const std::string& text, const std::string& needle) {
   for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
     ++count;
   return count;
+}
+
+/// The bytes object's binary form holds: two objects with equal bytes hold equal settings.
+std::vector<uint8_t> savedBytes(IUnknown* object);
+
+inline core::Value colorValue(const core::Color& color) {
+  return core::Value(core::makeColorValue(color).as<core::IValue>());
+}
+inline core::Value lineValue(const core::KyLine& line) {
+  return core::Value(core::makeLineValue(line).as<core::IValue>());
 }
 
 /// The local names of the property elements directly inside the root element, in order
