@@ -39,11 +39,12 @@ XmlObjectWriter::XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSer
 XmlObjectWriter::XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
                                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                                  std::u16string_view namespaceUri, std::u16string_view typeName)
-    : m_binding(binding),
-      m_serializer(serializer),
-      m_writer(writer),
-      m_context(context),
-      m_type(lookupXmlObjectType(serializer, namespaceUri, typeName)) {}
+    : XmlObjectWriter(binding, serializer, writer, context, lookupXmlObjectType(serializer, namespaceUri, typeName)) {}
+
+XmlObjectWriter::XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                                 xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                                 xmob::IXmobObjectType* type)
+    : m_binding(binding), m_serializer(serializer), m_writer(writer), m_context(context), m_type(type) {}
 
 const core::Version& XmlObjectWriter::targetVersion() {
   if (!m_hasVersion) {

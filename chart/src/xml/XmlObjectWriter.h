@@ -41,9 +41,16 @@ class XmlObjectWriter {
   /// The writer of the type namespaceUri:typeName (a record inside a bound object).
   XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                   xmob::IXmobWriteContext* context, std::u16string_view namespaceUri, std::u16string_view typeName);
+  /// The writer of an object type looked up already (records written many times over).
+  XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                  xmob::IXmobWriteContext* context, xmob::IXmobObjectType* type);
 
-  /// The target version of the context (asked once).
+  /// The target version of the context (asked once; a record's writer takes its parent's).
   const core::Version& targetVersion();
+  void setTargetVersion(const core::Version& version) {
+    m_version = version;
+    m_hasVersion = true;
+  }
   /// The property of that number; raises xmob::XMOBException when the type has none.
   xmob::IXmobProperty* property(int32_t number);
 
@@ -72,7 +79,13 @@ class XmlObjectWriter {
   template <class Body>
   void writeRecord(int32_t number, std::u16string_view recordNamespace, std::u16string_view recordTypeName,
                    Body&& body) {
-    XmlObjectWriter record(m_binding, m_serializer, m_writer, m_context, recordNamespace, recordTypeName);
+    writeRecord(number, lookupXmlObjectType(m_serializer, recordNamespace, recordTypeName), body);
+  }
+  /// The same for a record type looked up already.
+  template <class Body>
+  void writeRecord(int32_t number, xmob::IXmobObjectType* recordType, Body&& body) {
+    XmlObjectWriter record(m_binding, m_serializer, m_writer, m_context, recordType);
+    if (m_hasVersion) record.setTargetVersion(m_version);
     m_writer->startProperty(property(number), nullptr, 0);
     body(record);
     m_writer->endProperty();
