@@ -120,16 +120,18 @@ void writeGanttSelectionXml(xmob::IXmobSerializer* serializer, xmob::IXmobWriter
 void readGanttSelectionXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                            xmob::IXmobReadContext* context, GanttSelectionParams& params) {
   XmlObjectReader in(nullptr, serializer, reader, context);
+  GanttSelectionParams staged = params;
   in.readRecord([&](int32_t number) {
     if (number != kId && number != kAnchor) return false;
     std::optional<uint64_t> id = unsignedIdOf(in.readDeclaredValue());
     if (!id) return true;
     if (number == kId)
-      params.ids.insert(*id);
+      staged.ids.insert(*id);
     else
-      params.anchor = *id;
+      staged.anchor = *id;
     return true;
   });
+  params = std::move(staged);
 }
 
 }  // namespace chart

@@ -36,8 +36,9 @@ void writeGanttSelectionXml(xmob::IXmobSerializer* serializer, xmob::IXmobWriter
                             xmob::IXmobWriteContext* context, xmob::IXmobProperty* property, GanttSelectionKind kind,
                             const GanttSelectionParams& params);
 /// Adds the ids of the element the reader stands on to params (which is not cleared first) and
-/// takes its anchor; a value that is no whole number from 0 to 2^64 - 1 is dropped. An element of
-/// another number raises the read error (code 11); the ids read until then stay.
+/// takes its anchor (which is not added to the ids); a value that is no whole number from 0 to
+/// 2^64 - 1 is dropped. An element of another number raises the read error (code 11) and leaves
+/// params as it was.
 void readGanttSelectionXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                            xmob::IXmobReadContext* context, GanttSelectionParams& params);
 

@@ -6,12 +6,45 @@
 
 namespace chart {
 
+namespace {
+
+/// Stands for the reader on an element it has read already: the error service describes the
+/// element that held the bad value instead of the node that follows it.
+class ReadElement final : public xmob::IXmobReader {
+ public:
+  ReadElement(xmob::IXmobProperty* property, xml2::Position where) : m_property(property), m_where(where) {}
+
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = iid == IUnknown::iid || iid == xmob::IXmobReader::iid ? static_cast<xmob::IXmobReader*>(this) : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  // Lives on the stack for one error report.
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  void moveNext(int32_t, int32_t) override {}
+  int32_t nodeKind() override { return xmob::kNodeElement; }
+  bool isProperty() override { return true; }
+  int32_t propertyIndex() override { return m_property->number(); }
+  xmob::IXmobProperty* currentProperty() override { return m_property; }
+  xmob::IXmobType* currentPropertyDescriptor() override { return m_property->valueType(); }
+  xml2::Position position() override { return m_where; }
+  tql::WString nodeName() override { return m_property->elementName(); }
+
+ private:
+  xmob::IXmobProperty* m_property;
+  xml2::Position m_where;
+};
+
+}  // namespace
+
 XmlObjectReader::XmlObjectReader(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
                                  xmob::IXmobReader* reader, xmob::IXmobReadContext* context)
     : m_binding(binding), m_serializer(serializer), m_reader(reader), m_context(context) {}
 
 void XmlObjectReader::startElement() {
   m_elementStart = m_reader->position();
+  m_elementProperty = m_reader->currentProperty();
   if (m_reader->nodeKind() != xmob::kNodeElement) throw makeXmobReadError(m_reader, m_elementStart);
 }
 
@@ -25,8 +58,13 @@ com::ComPtr<IUnknown> XmlObjectReader::newUnknown(const CLSID& clsid) {
 }
 
 void XmlObjectReader::fail(XmlFault fault) {
-  if (fault == XmlFault::TypeError) throw makeXmobReadTypeError(m_binding, m_reader, m_elementStart);
-  throw makeXmobReadError(m_reader, m_elementStart);
+  // Still on the element (an element of no property, a number the type does not take): the
+  // reader describes it itself.
+  const bool hasMoved = m_elementProperty && !(m_reader->position() == m_elementStart);
+  ReadElement element(m_elementProperty, m_elementStart);
+  xmob::IXmobReader* where = hasMoved ? static_cast<xmob::IXmobReader*>(&element) : m_reader;
+  if (fault == XmlFault::TypeError) throw makeXmobReadTypeError(m_binding, where, m_elementStart);
+  throw makeXmobReadError(where, m_elementStart);
 }
 
 void XmlObjectReader::failRead() { fail(XmlFault::ReadError); }

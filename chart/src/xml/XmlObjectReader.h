@@ -112,7 +112,9 @@ class XmlObjectReader {
   xmob::IXmobReader* m_reader;
   xmob::IXmobReadContext* m_context;
   com::ComPtr<xmob::IXmobValueReader> m_valueReader;
+  // The element read last, for error reports once the reader has moved past it.
   xml2::Position m_elementStart;
+  xmob::IXmobProperty* m_elementProperty = nullptr;
 };
 
 }  // namespace chart

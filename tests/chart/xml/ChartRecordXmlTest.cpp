@@ -351,7 +351,9 @@ TEST_F(SelectionXmlTest, GanttSelectionsWriteTheirIdsAscendingAndAddToWhatIsRead
   readHolder(xml);
   EXPECT_EQ(read.ids, (std::set<uint64_t>{10, 30, 99, UINT64_MAX}));
   EXPECT_EQ(read.anchor, 5u);
-  EXPECT_EQ(holderReadErrorCode("<t:ValuesSelection><chm:Point>1</chm:Point></t:ValuesSelection>"), 11);
+  EXPECT_EQ(holderReadErrorCode("<t:ValuesSelection><chm:Id>7</chm:Id><chm:Point>1</chm:Point></t:ValuesSelection>"),
+            11);
+  EXPECT_EQ(read.ids, (std::set<uint64_t>{10, 30, 99, UINT64_MAX})) << "a failed read adds nothing";
 }
 
 }  // namespace

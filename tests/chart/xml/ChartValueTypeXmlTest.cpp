@@ -208,6 +208,9 @@ TEST_F(ChartValueTypeXmlTest, ReaderErrorsCarryTheirCodes) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(readErrorCode(document(c.type, c.content)), c.code);
   }
+  std::string hostile = document("ChartAxis", "<chm:BaseValue>&e;</chm:BaseValue>");
+  hostile.insert(hostile.find('\n') + 1, "<!DOCTYPE chm:ChartAxis [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n");
+  EXPECT_EQ(readErrorCode(hostile), 11) << "a DOCTYPE with an external entity is refused";
 }
 
 TEST_F(ChartValueTypeXmlTest, AWriterGivenAnotherTypeRaisesCode6BeforeWritingAnything) {
