@@ -15,6 +15,7 @@
 #include "module/ProcessServices.h"
 #include "painters/PointMarker.h"
 #include "platform/grphcs/IGraphics.h"
+#include "xml/SelectionXml.h"
 
 namespace chart {
 
@@ -193,16 +194,16 @@ void ChartServiceObject::chartTypePicture(int32_t chartType, core::KyPicture& pi
   ChartServiceTables::chartTypePicture(chartType, picture);
 }
 
-void ChartServiceObject::selectedObjectsToXml(const tql::WString& /*elementName*/, ChartSelectedObjects* /*selection*/,
-                                              xmob::IXmobFactory* /*factory*/, xmob::IXmobWriter* /*writer*/,
-                                              xmob::IXmobWriteContext* /*context*/) {
-  throwUnsupported(u"selectedObjectsToXml");
+void ChartServiceObject::selectedObjectsToXml(ChartSelectedObjects* selection, xmob::IXmobProperty* property,
+                                              xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                              xmob::IXmobWriteContext* context) {
+  writeChartSelectedObjectsXml(serializer, writer, context, property, selection);
 }
 
-com::ComPtr<ChartSelectedObjects> ChartServiceObject::selectedObjectsFromXml(xmob::IXmobFactory* /*factory*/,
-                                                                             xmob::IXmobReader* /*reader*/,
-                                                                             xmob::IXmobReadContext* /*context*/) {
-  throwUnsupported(u"selectedObjectsFromXml");
+com::ComPtr<ChartSelectedObjects> ChartServiceObject::selectedObjectsFromXml(xmob::IXmobSerializer* serializer,
+                                                                             xmob::IXmobReader* reader,
+                                                                             xmob::IXmobReadContext* context) {
+  return readChartSelectedObjectsXml(serializer, reader, context);
 }
 
 bool ChartServiceObject::isClassicRendering(IChart* chart) {
@@ -219,31 +220,29 @@ bool ChartServiceObject::isClassicRendering(IChart* chart) {
 
 void ChartServiceObject::coerceToColumnType(IChart* /*chart*/) { throwUnsupported(u"coerceToColumnType"); }
 
-void ChartServiceObject::ganttValuesSelectionToXml(const tql::WString& /*elementName*/,
-                                                   xmob::IXmobFactory* /*factory*/, xmob::IXmobWriter* /*writer*/,
-                                                   xmob::IXmobWriteContext* /*context*/,
-                                                   const GanttSelectionParams& /*params*/) {
-  throwUnsupported(u"ganttValuesSelectionToXml");
+void ChartServiceObject::ganttValuesSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
+                                                   xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                                   xmob::IXmobWriteContext* context) {
+  writeGanttSelectionXml(serializer, writer, context, property, GanttSelectionKind::Values, params);
 }
 
-void ChartServiceObject::ganttValuesSelectionFromXml(xmob::IXmobFactory* /*factory*/, xmob::IXmobReader* /*reader*/,
-                                                     xmob::IXmobReadContext* /*context*/,
-                                                     GanttSelectionParams& /*params*/) {
-  throwUnsupported(u"ganttValuesSelectionFromXml");
+void ChartServiceObject::ganttValuesSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+                                                     xmob::IXmobReadContext* context, GanttSelectionParams& params) {
+  readGanttSelectionXml(serializer, reader, context, params);
 }
 
-void ChartServiceObject::ganttIntervalsSelectionToXml(const tql::WString& /*elementName*/,
-                                                      xmob::IXmobFactory* /*factory*/, xmob::IXmobWriter* /*writer*/,
-                                                      xmob::IXmobWriteContext* /*context*/,
-                                                      const GanttSelectionParams& /*params*/) {
-  throwUnsupported(u"ganttIntervalsSelectionToXml");
+void ChartServiceObject::ganttIntervalsSelectionToXml(const GanttSelectionParams& params,
+                                                      xmob::IXmobProperty* property,
+                                                      xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                                      xmob::IXmobWriteContext* context) {
+  writeGanttSelectionXml(serializer, writer, context, property, GanttSelectionKind::Intervals, params);
 }
 
-void ChartServiceObject::ganttIntervalsSelectionFromXml(xmob::IXmobFactory* /*factory*/,
-                                                        xmob::IXmobReader* /*reader*/,
-                                                        xmob::IXmobReadContext* /*context*/,
-                                                        GanttSelectionParams& /*params*/) {
-  throwUnsupported(u"ganttIntervalsSelectionFromXml");
+void ChartServiceObject::ganttIntervalsSelectionFromXml(xmob::IXmobSerializer* serializer,
+                                                        xmob::IXmobReader* reader,
+                                                        xmob::IXmobReadContext* context,
+                                                        GanttSelectionParams& params) {
+  readGanttSelectionXml(serializer, reader, context, params);
 }
 
 }  // namespace chart

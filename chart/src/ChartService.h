@@ -33,7 +33,9 @@ struct IGraphics;
 }
 namespace xmob {
 struct IXmobFactory;
+struct IXmobProperty;
 struct IXmobReadContext;
+struct IXmobSerializer;
 struct IXmobReader;
 struct IXmobWriteContext;
 struct IXmobWriter;
@@ -143,10 +145,13 @@ class ChartService : public IUnknown {
   /// Points picture at the frame of chartType (0..46) in the module's strip of chart-type icons.
   virtual void chartTypePicture(int32_t chartType, core::KyPicture& picture) = 0;
 
-  virtual void selectedObjectsToXml(const tql::WString& elementName, ChartSelectedObjects* selection,
-                                    xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
+  /// Writes selection as the element of property (of the caller's type) through the caller's
+  /// serializer, writer and context; nothing for a null or empty set. Raises XMOBException.
+  virtual void selectedObjectsToXml(ChartSelectedObjects* selection, xmob::IXmobProperty* property,
+                                    xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                                     xmob::IXmobWriteContext* context) = 0;
-  virtual com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(xmob::IXmobFactory* factory,
+  /// A new set read from the element the reader stands on; raises XMOBException.
+  virtual com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(xmob::IXmobSerializer* serializer,
                                                                    xmob::IXmobReader* reader,
                                                                    xmob::IXmobReadContext* context) = 0;
   virtual bool isClassicRendering(IChart* chart) = 0;
@@ -156,15 +161,17 @@ class ChartService : public IUnknown {
   virtual void setFlag(bool isClient) = 0;
   virtual bool getFlag() = 0;
 
-  virtual void ganttValuesSelectionToXml(const tql::WString& elementName, xmob::IXmobFactory* factory,
-                                         xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                                         const GanttSelectionParams& params) = 0;
-  virtual void ganttValuesSelectionFromXml(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+  /// The Gantt selections in the same way: params as the element of property, nothing without
+  /// ids; reading adds to params' ids. Raise XMOBException.
+  virtual void ganttValuesSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
+                                         xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                         xmob::IXmobWriteContext* context) = 0;
+  virtual void ganttValuesSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                                            xmob::IXmobReadContext* context, GanttSelectionParams& params) = 0;
-  virtual void ganttIntervalsSelectionToXml(const tql::WString& elementName, xmob::IXmobFactory* factory,
-                                            xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                                            const GanttSelectionParams& params) = 0;
-  virtual void ganttIntervalsSelectionFromXml(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+  virtual void ganttIntervalsSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
+                                            xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                            xmob::IXmobWriteContext* context) = 0;
+  virtual void ganttIntervalsSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                                               xmob::IXmobReadContext* context, GanttSelectionParams& params) = 0;
 
  protected:
@@ -235,24 +242,25 @@ class ChartServiceObject : public com::ObjectRoot<ChartServiceObject>, public Ch
   int32_t cycleCode(int32_t index) override;
   const core::Font& defaultFont() override;
   void chartTypePicture(int32_t chartType, core::KyPicture& picture) override;
-  void selectedObjectsToXml(const tql::WString& elementName, ChartSelectedObjects* selection,
-                            xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
+  void selectedObjectsToXml(ChartSelectedObjects* selection, xmob::IXmobProperty* property,
+                            xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                             xmob::IXmobWriteContext* context) override;
-  com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+  com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(xmob::IXmobSerializer* serializer,
+                                                           xmob::IXmobReader* reader,
                                                            xmob::IXmobReadContext* context) override;
   bool isClassicRendering(IChart* chart) override;
   void coerceToColumnType(IChart* chart) override;
   void setFlag(bool isClient) override { m_isClient = isClient; }
   bool getFlag() override { return m_isClient; }
-  void ganttValuesSelectionToXml(const tql::WString& elementName, xmob::IXmobFactory* factory,
-                                 xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                                 const GanttSelectionParams& params) override;
-  void ganttValuesSelectionFromXml(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+  void ganttValuesSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
+                                 xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                 xmob::IXmobWriteContext* context) override;
+  void ganttValuesSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                                    xmob::IXmobReadContext* context, GanttSelectionParams& params) override;
-  void ganttIntervalsSelectionToXml(const tql::WString& elementName, xmob::IXmobFactory* factory,
-                                    xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                                    const GanttSelectionParams& params) override;
-  void ganttIntervalsSelectionFromXml(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+  void ganttIntervalsSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
+                                    xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                    xmob::IXmobWriteContext* context) override;
+  void ganttIntervalsSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                                       xmob::IXmobReadContext* context, GanttSelectionParams& params) override;
 
  private:

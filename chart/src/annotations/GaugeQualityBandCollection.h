@@ -102,6 +102,7 @@ class GaugeQualityBandCollection
   void setTextsArePlain(bool plain) override;
   bool toolTipsArePlain() override { return m_toolTipsArePlain; }
   void setToolTipsArePlain(bool plain) override;
+  void append(IGaugeQualityBand* band) override { appendItem(band); }
 
   // ListEditSource: the designer's table, one row per band (its item handle), cells Begin, End,
   // BackColor, Text, ToolTip. A row that names no band of this collection gives null, false or

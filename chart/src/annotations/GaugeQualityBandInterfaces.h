@@ -128,6 +128,9 @@ struct IGaugeQualityBandCollection : IUnknown {
   virtual void setTextsArePlain(bool plain) = 0;
   virtual bool toolTipsArePlain() = 0;
   virtual void setToolTipsArePlain(bool plain) = 0;
+  /// Makes itself the owner of band (built elsewhere, by the XML reader) and appends it with a
+  /// reference of its own; the band keeps its text flags. Null: nothing. No event.
+  virtual void append(IGaugeQualityBand* band) = 0;
 
  protected:
   ~IGaugeQualityBandCollection() = default;

@@ -17,6 +17,7 @@
 #include "script/ValueTypeClassRecords.h"
 #include "script/chart/ChartTypeObject.h"
 #include "script/items/ItemScriptClassRecords.h"
+#include "xml/XmlBindingClassRecords.h"
 
 namespace chart {
 
@@ -59,6 +60,7 @@ const ClassFamily kFamilies[] = {
     {"gauge quality bands", gaugeQualityBandClassRecords()},
     {"trend lines", trendlineClassRecords()},
     {"reference lines and bands", referenceClassRecords()},
+    {"XML bindings", xmlBindingClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

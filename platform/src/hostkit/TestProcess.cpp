@@ -139,6 +139,10 @@ HRESULT TestProcess::createObjectResult(const CLSID& clsid, const IID& iid, void
     com::ComPtr<IClassFactory> factory;
     hr = factoryOf(*entry, factory);
     if (SUCCEEDED(hr)) hr = factory->CreateInstance(nullptr, iid, out);
+    // A binding ends when the registry that takes it ends, which may be after the module's
+    // revocation: its code must stay mapped as long as such a binding may live.
+    if (SUCCEEDED(hr) && *out && isXmlTypeBinding(static_cast<IUnknown*>(*out)))
+      m_modules[entry->info.module].keepMapped = true;
   }
   if (FAILED(hr)) *out = nullptr;
   return hr;

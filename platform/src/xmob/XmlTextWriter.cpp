@@ -42,7 +42,11 @@ XmlTextWriter::XmlTextWriter(bool indent) : m_impl(std::make_unique<Impl>()) {
   }
 }
 
-XmlTextWriter::~XmlTextWriter() = default;
+XmlTextWriter::~XmlTextWriter() {
+  // Freeing libxml2's writer flushes what it still buffers into m_output, which the members'
+  // own destruction would already have ended.
+  m_impl.reset();
+}
 
 void XmlTextWriter::fail(const char* operation) {
   tql::WString text(u"The XML writer failed to ");

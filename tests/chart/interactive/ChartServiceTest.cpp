@@ -234,8 +234,6 @@ TEST_F(ChartServiceProcess, OperationsOfMissingSubsystemsSaySo) {
   ASSERT_NE(service, nullptr);
   EXPECT_THROW(service->coerceToColumnType(nullptr), core::Exception);
   EXPECT_TRUE(service->isClassicRendering(nullptr)) << "without a chart the classic presenter answers";
-  EXPECT_THROW(service->selectedObjectsToXml(tql::WString(u"Selection"), nullptr, nullptr, nullptr, nullptr),
-               core::Exception);
 }
 
 }  // namespace

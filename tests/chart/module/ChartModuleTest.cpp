@@ -138,8 +138,10 @@ TEST_F(LoadedModuleTest, RegistersItsXmlFormsWithTheHostsRegistries) {
   ASSERT_TRUE(schemas);
   EXPECT_EQ(types->lastError(), tql::WString()) << "the module's type package loads through the resource scheme";
 
-  // Enumerations of both namespaces are bound; a type the module does not own is not.
-  for (const GUID* type : {&ids::kTYPE_ChartLineType, &ids::kTYPE_ChartType, &ids::kTYPE_GanttChartLinkType}) {
+  // Enumerations and serializer classes of both namespaces are bound; a type the module does not
+  // own is not.
+  for (const GUID* type : {&ids::kTYPE_ChartLineType, &ids::kTYPE_ChartType, &ids::kTYPE_GanttChartLinkType,
+                           &ids::kTYPE_ChartScale, &ids::kTYPE_GaugeChartQualityBands, &ids::kTYPE_ChartsViewSettings}) {
     xmob::IXmobTypeBinding* binding = types->findBinding(*type);
     ASSERT_TRUE(binding) << com::toString(*type);
   }

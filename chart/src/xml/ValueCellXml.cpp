@@ -1,0 +1,112 @@
+#include "xml/ValueCellXml.h"
+
+#include <vector>
+
+#include "engine/ChartValueData.h"
+#include "engine/IChart.h"
+#include "module/XmlNamespaces.h"
+#include "xml/XmlErrors.h"
+#include "xml/XmlTypeNames.h"
+#include "xml/XmlVersions.h"
+
+namespace chart {
+
+namespace {
+
+enum ItemProperty : int32_t {
+  kValue = 0,
+  kDetails = 1,
+  kToolTip = 2,
+  kToolTipFormatted = 3,
+  kEditMode = 4,
+};
+
+constexpr int32_t kItem = 0;
+
+/// The language key under which a cell keeps its tool tip.
+constexpr std::u16string_view kToolTipKey = u"#";
+
+}  // namespace
+
+void writeRealDataItemXml(XmlObjectWriter& parent, int32_t number, const ChartValueData& cell,
+                          xmob::IXmobObjectType* itemType) {
+  if (!itemType) itemType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kRealDataItemType);
+  parent.writeRecord(number, itemType, [&](XmlObjectWriter& out) {
+    const core::Version& version = out.targetVersion();
+    const bool withMarkup = version >= kXmlFormattedToolTipVersion;
+    out.writeValue(kValue, cell.Value, xmob::kWriteAnyType);
+    out.writeValue(kDetails, cell.Details, xmob::kWriteAnyType);
+    out.writeString(kToolTip, withMarkup ? cell.ToolTip.getData().getString(kToolTipKey) : cell.getToolTipText());
+    if (withMarkup && cell.ToolTip.getFormatted()) out.writeBoolean(kToolTipFormatted, true);
+    if (version >= kXmlValueEditModeVersion && cell.EditMode != 0)
+      out.writeEnum(kEditMode, xmlenum::kChartValuesEditMode, cell.EditMode);
+  });
+}
+
+void writeRealDataItemsXml(XmlObjectWriter& parent, int32_t number, IChart& chart, const core::Value& value) {
+  const int32_t seriesCount = chart.getStoredSeriesCount();
+  const int32_t pointCount = chart.getStoredPointCount();
+  if (seriesCount <= 0 || pointCount <= 0) return;
+  xmob::IXmobObjectType* itemType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kRealDataItemType);
+  parent.writeRecord(number, kChartNamespace, kRealDataItemsType, [&](XmlObjectWriter& list) {
+    for (int32_t s = 0; s < seriesCount; ++s) {
+      for (int32_t p = 0; p < pointCount; ++p) {
+        const ChartValueData* cell = chart.getValueData(s, p);
+        if (!cell) throw makeXmobWriteTypeError(parent.binding(), value);
+        writeRealDataItemXml(list, kItem, *cell, itemType);
+      }
+    }
+  });
+}
+
+void readRealDataItemXml(XmlObjectReader& in, ChartValueData& cell) {
+  in.readRecord([&](int32_t number) {
+    switch (number) {
+      case kValue:
+        cell.setValue(in.readDeclaredValue());
+        return true;
+      case kDetails:
+        cell.Details = in.readValue();
+        return true;
+      case kToolTip:
+        cell.setToolTipText(in.readString(XmlFault::TypeError));
+        return true;
+      case kToolTipFormatted:
+        cell.ToolTip.setFormatted(in.readBoolean(XmlFault::TypeError));
+        return true;
+      case kEditMode:
+        cell.EditMode = in.readEnum(xmlenum::kChartValuesEditMode);
+        return true;
+    }
+    return false;
+  });
+}
+
+void readRealDataItemsXml(XmlObjectReader& in, IChart& chart) {
+  const int32_t seriesCount = chart.getStoredSeriesCount();
+  const int32_t pointCount = chart.getStoredPointCount();
+  const std::size_t cellCount =
+      seriesCount > 0 && pointCount > 0 ? static_cast<std::size_t>(seriesCount) * static_cast<std::size_t>(pointCount)
+                                        : 0;
+  // Read into copies of the cells, so that a list that fails half-way changes none of them.
+  std::vector<ChartValueData> staged;
+  staged.reserve(cellCount);
+  in.readRecord([&](int32_t number) {
+    if (number != kItem || staged.size() >= cellCount) return false;
+    const int32_t s = static_cast<int32_t>(staged.size() / static_cast<std::size_t>(pointCount));
+    const int32_t p = static_cast<int32_t>(staged.size() % static_cast<std::size_t>(pointCount));
+    const ChartValueData* cell = chart.getValueData(s, p);
+    if (!cell) in.failRead();
+    staged.push_back(*cell);
+    readRealDataItemXml(in, staged.back());
+    return true;
+  });
+  if (staged.size() != cellCount) in.failRead();
+  for (std::size_t i = 0; i < cellCount; ++i) {
+    const int32_t s = static_cast<int32_t>(i / static_cast<std::size_t>(pointCount));
+    const int32_t p = static_cast<int32_t>(i % static_cast<std::size_t>(pointCount));
+    *chart.getValueData(s, p) = std::move(staged[i]);
+  }
+}
+
+}  // namespace chart

@@ -1,0 +1,44 @@
+#pragma once
+// The enumerations that the XML forms write and read: each by its value type (under which the
+// host reads an XML value of it) and its manager (which makes the value of an item).
+#include "platform/com/Guid.h"
+#include "platform/com/Identifiers.h"
+
+namespace chart {
+
+struct XmlEnumeration {
+  const CLSID* valueType;
+  const CLSID* manager;
+};
+
+namespace xmlenum {
+
+// Every enumeration's value type and manager follow one naming pattern in the identifiers.
+#define CHART_XML_ENUMERATION(Name) \
+  inline constexpr XmlEnumeration k##Name{&ids::kTYPE_##Name, &ids::kCLSID_##Name##Manager}
+
+CHART_XML_ENUMERATION(ChartAnimation);
+CHART_XML_ENUMERATION(ChartBoundaryDetectionMethod);
+CHART_XML_ENUMERATION(ChartColorPalette);
+CHART_XML_ENUMERATION(ChartGridLinesShowMode);
+CHART_XML_ENUMERATION(ChartLabelLocation);
+CHART_XML_ENUMERATION(ChartLabelsOrientation);
+CHART_XML_ENUMERATION(ChartMarkerType);
+CHART_XML_ENUMERATION(ChartReferenceBandBorderPosition);
+CHART_XML_ENUMERATION(ChartReferenceLinePosition);
+CHART_XML_ENUMERATION(ChartScaleLabelLocation);
+CHART_XML_ENUMERATION(ChartScaleLocation);
+CHART_XML_ENUMERATION(ChartScaleMarkLocation);
+CHART_XML_ENUMERATION(ChartScaleTitlePlacement);
+CHART_XML_ENUMERATION(ChartScaleTitleTextSource);
+CHART_XML_ENUMERATION(ChartTrendlineApproximationType);
+CHART_XML_ENUMERATION(ChartTrendlineFactor);
+CHART_XML_ENUMERATION(ChartValuesEditMode);
+CHART_XML_ENUMERATION(ShowChartScaleTitle);
+CHART_XML_ENUMERATION(ShowInChart);
+CHART_XML_ENUMERATION(StockChartUsedPointValue);
+
+#undef CHART_XML_ENUMERATION
+
+}  // namespace xmlenum
+}  // namespace chart

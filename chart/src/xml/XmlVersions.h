@@ -1,0 +1,16 @@
+#pragma once
+// The platform versions at which the XML forms change. A writer compares them with the target
+// version of its write context (targetVersionOf); each gate names the first version that gets
+// the newer form.
+#include "platform/core/Version.h"
+
+namespace chart {
+
+/// A value cell's tool tip is written with its markup and a formatted flag.
+inline constexpr core::Version kXmlFormattedToolTipVersion{8, 3, 14, 378};
+/// A scale writes its ShowInChart setting.
+inline constexpr core::Version kXmlScaleShowInChartVersion{8, 3, 16, 204};
+/// A value cell writes its edit mode (for targets later than 8.3.16.385).
+inline constexpr core::Version kXmlValueEditModeVersion{8, 3, 16, 386};
+
+}  // namespace chart

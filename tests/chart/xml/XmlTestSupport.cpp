@@ -1,0 +1,185 @@
+#include "XmlTestSupport.h"
+
+#include <regex>
+
+#include "platform/com/Creator.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/core/PersistentObject.h"
+#include "platform/core/ContextBases.h"
+
+namespace chart::test {
+
+namespace {
+
+constexpr const char* kHolderPackage =
+    "xmob-package 1\n"
+    "namespace t urn:test:chart-xml\n"
+    "namespace chm http://corvant.invalid/8.2/data/chart\n"
+    "type t:Holder\n"
+    "  0 Any any\n"
+    "  1 Cells chm:RealDataItems\n"
+    "  2 Cell chm:RealDataItem\n"
+    "  3 Rect chm:DoubleRect\n"
+    "  4 Selection chm:ChartSelectedObjects\n"
+    "  5 ValuesSelection chm:GanttChartValuesSelectionParams\n"
+    "  6 IntervalsSelection chm:GanttChartIntervalsSelectionParams\n"
+    "end\n";
+
+class HolderValue : public com::ObjectRoot<HolderValue>, public core::ValueImplBase {
+ public:
+  static constexpr com::InterfaceEntry<HolderValue> kInterfaceMap[] = {com::entry<HolderValue, core::IValue>()};
+  CLSID getTypeCLSID() override { return kHolderType; }
+};
+
+class HolderBinding final : public xmob::IXmobTypeBinding, public xmob::IXmobDisposable {
+ public:
+  explicit HolderBinding(std::shared_ptr<HolderHooks> hooks) : m_hooks(std::move(hooks)) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    if (iid == IUnknown::iid || iid == xmob::IXmobTypeBinding::iid) {
+      *out = static_cast<xmob::IXmobTypeBinding*>(this);
+      return S_OK;
+    }
+    if (iid == xmob::IXmobDisposable::iid) {
+      *out = static_cast<xmob::IXmobDisposable*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  CLSID getTypeClsid() override { return kHolderType; }
+  const tql::WString& getTypeName() override { return m_name; }
+  const tql::WString& getNamespaceUri() override { return m_namespace; }
+  void* getReserved() override { return nullptr; }
+  xmob::IXmobTypeBinding* getThis() override { return this; }
+  void write(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+             const core::Value&) override {
+    if (m_hooks->write) m_hooks->write(this, serializer, writer, context);
+  }
+  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+            core::GenericValue& result) override {
+    if (m_hooks->read) m_hooks->read(this, serializer, reader, context);
+    result.assign(com::makeObject<HolderValue, core::IValue>());
+  }
+  void destroy() override { delete this; }
+
+ private:
+  std::shared_ptr<HolderHooks> m_hooks;
+  tql::WString m_name{u"Holder"};
+  tql::WString m_namespace{kHolderNamespace};
+};
+
+com::ComPtr<xmob::IXmobReadContext> readContext(const core::Version& version) {
+  return xmob::createXmobContext(version).as<xmob::IXmobReadContext>();
+}
+
+template <class Action>
+int32_t errorCodeOf(Action&& action) {
+  try {
+    action();
+  } catch (const xmob::XMOBException& e) {
+    return e.code();
+  } catch (...) {
+    return -2;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void XmlFormTest::SetUp() {
+  m_process = std::make_unique<host::TestProcess>();
+  for (core::ModuleClassRecord* record : moduleClassRecords())
+    ASSERT_EQ(m_process->registerClass(*record, chartModule()), S_OK);
+  registerXmlBindings(m_process.get());
+  m_registry = m_process->getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  ASSERT_TRUE(m_registry);
+  ASSERT_EQ(m_registry->lastError(), tql::WString()) << tql::toUtf8(m_registry->lastError().view());
+  ASSERT_EQ(m_registry->loadPackageText(kHolderPackage, u"holder"), S_OK)
+      << tql::toUtf8(m_registry->lastError().view());
+  m_registry->registerBinding(new HolderBinding(m_hooks));
+}
+
+void XmlFormTest::TearDown() {
+  for (core::ModuleClassRecord* record : moduleClassRecords()) m_process->revokeClass(*record, chartModule());
+  m_process.reset();
+}
+
+std::string XmlFormTest::write(const core::Value& value, const core::Version& version) {
+  com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(m_registry);
+  com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(m_registry);
+  com::ComPtr<xmob::IXmobWriteContext> context = xmob::createXmobContext(version);
+  serializer->writeObject(writer.get(), context.get(), value);
+  return writer->takeDocument();
+}
+
+core::Value XmlFormTest::read(const std::string& document, const core::Version& version) {
+  com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(m_registry);
+  com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(m_registry, document);
+  core::Value value;
+  serializer->readObject(reader.get(), readContext(version).get(), value);
+  return value;
+}
+
+int32_t XmlFormTest::readErrorCode(const std::string& document) {
+  return errorCodeOf([&] { read(document); });
+}
+
+int32_t XmlFormTest::writeErrorCode(const core::Value& value) {
+  return errorCodeOf([&] { write(value); });
+}
+
+std::string XmlFormTest::document(const std::string& typeName, const std::string& content, const char* prefix,
+                                  const char16_t* ns) {
+  // The chart namespace is declared as "chm" in any case, so that type tags can name its types.
+  std::string declarations = std::string(" xmlns:") + prefix + "=\"" + tql::toUtf8(std::u16string_view(ns)) + "\"";
+  if (std::string_view(prefix) != "chm") declarations += " xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"";
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + prefix + ":" + typeName + declarations +
+         " xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+         " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:core=\"urn:platform:xmob:core\">" +
+         content + "</" + prefix + ":" + typeName + ">\n";
+}
+
+std::string XmlFormTest::writeHolder(const core::Version& version) {
+  return write(core::Value(com::makeObject<HolderValue, core::IValue>()), version);
+}
+
+void XmlFormTest::readHolder(const std::string& document, const core::Version& version) { read(document, version); }
+
+std::string XmlFormTest::expectRoundTrip(IUnknown* object, const core::Version& version) {
+  core::Value value = valueOf(object);
+  std::string first = write(value, version);
+  core::Value back = read(first, version);
+  EXPECT_TRUE(back.isObject()) << first;
+  if (!back.isObject()) return first;
+  EXPECT_NE(back.getIValue(), value.getIValue());
+  EXPECT_EQ(savedBytes(back.getIValue()), savedBytes(object)) << first;
+  EXPECT_EQ(write(back, version), first);
+  EXPECT_EQ(write(value, version), first);
+  return first;
+}
+
+std::vector<uint8_t> savedBytes(IUnknown* object) {
+  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  EXPECT_TRUE(persistent);
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  if (persistent) {
+    EXPECT_EQ(persistent->save(storage.get()), S_OK);
+  }
+  return storage->takeBytes();
+}
+
+std::string topLevelElements(const std::string& document) {
+  // Written documents put one element per line, indented two spaces per level.
+  static const std::regex kTopLevel("\n  <[A-Za-z0-9]+:([A-Za-z0-9]+)");
+  std::string names;
+  for (std::sregex_iterator it(document.begin(), document.end(), kTopLevel), end; it != end; ++it) {
+    if (!names.empty()) names += ' ';
+    names += (*it)[1].str();
+  }
+  return names;
+}
+
+}  // namespace chart::test

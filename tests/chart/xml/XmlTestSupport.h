@@ -1,0 +1,122 @@
+#pragma once
+// The fixtures of the XML form tests: a process with every class of the module and the module's
+// XML registration (bindings, type package, prefix), documents written and read through the
+// host's serializer for a chosen target version, and a holder type of the test's own whose
+// write and read the tests supply, for the records that live inside other objects.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "module/ChartModule.h"
+#include "module/ClassTable.h"
+#include "module/XmlNamespaces.h"
+#include "module/XmlRegistration.h"
+#include "platform/com/ComPtr.h"
+#include "platform/core/RecordValues.h"
+#include "platform/core/Version.h"
+#include "platform/host/FakeAppEnvironment.h"
+#include "platform/host/TestProcess.h"
+#include "platform/tql/Utf.h"
+#include "platform/xmob/XMOBException.h"
+#include "platform/xmob/XmobServices.h"
+
+namespace chart::test {
+
+/// The version documents are written for unless a test says otherwise.
+inline constexpr core::Version kCurrentVersion{8, 3, 24, 1};
+
+/// The namespace of the test's holder type "Holder", whose property 0 takes any value and whose
+/// other properties the test package declares as records of the component.
+inline constexpr const char16_t* kHolderNamespace = u"urn:test:chart-xml";
+inline constexpr CLSID kHolderType = com::guid("{0F5E4C0B-6B5E-4C87-9E43-2C1C6A1D7F11}");
+
+/// What a holder writes and reads: the tests' own functions over the binding's arguments.
+struct HolderHooks {
+  std::function<void(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobWriter*, xmob::IXmobWriteContext*)>
+      write;
+  std::function<void(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobReader*, xmob::IXmobReadContext*)>
+      read;
+};
+
+class XmlFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  host::TestProcess& process() { return *m_process; }
+  xmob::IXmobTypeRegistry* registry() { return m_registry; }
+  void setCompatibilityVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }
+
+  template <class I>
+  com::ComPtr<I> make(const CLSID& clsid) {
+    com::ComPtr<I> object = m_process->create<I>(clsid);
+    EXPECT_TRUE(object);
+    return object;
+  }
+  template <class I>
+  static core::Value valueOf(I* object) {
+    return core::Value(com::queryInterface<core::IValue>(object));
+  }
+
+  /// value written as a document for version (its root named after its type).
+  std::string write(const core::Value& value, const core::Version& version = kCurrentVersion);
+  /// The value a document reads as; raises what the reading raises.
+  core::Value read(const std::string& document, const core::Version& version = kCurrentVersion);
+  /// The code of the XMOBException that reading document raises; -1 when it raises none (or
+  /// another exception).
+  int32_t readErrorCode(const std::string& document);
+  /// The code of the XMOBException that writing value raises; -1 when it raises none.
+  int32_t writeErrorCode(const core::Value& value);
+
+  /// object written and read back gives an object of the same binary form, and writing either
+  /// again gives the same text; answers the text.
+  std::string expectRoundTrip(IUnknown* object, const core::Version& version = kCurrentVersion);
+
+  /// A document of a bound type of the chart namespace: the root element and the given content.
+  static std::string document(const std::string& typeName, const std::string& content,
+                              const char* prefix = "chm", const char16_t* ns = kChartNamespace);
+
+  /// A document of the holder type; the hooks write and read its content.
+  std::string writeHolder(const core::Version& version = kCurrentVersion);
+  void readHolder(const std::string& document, const core::Version& version = kCurrentVersion);
+  HolderHooks& holder() { return *m_hooks; }
+
+ private:
+  std::unique_ptr<host::TestProcess> m_process;
+  xmob::IXmobTypeRegistry* m_registry = nullptr;
+  std::shared_ptr<HolderHooks> m_hooks = std::make_shared<HolderHooks>();
+};
+
+/// The item number an enumeration value carries; -1000 for anything else.
+inline int32_t itemOf(const core::Value& value) {
+  core::IValue* object = value.getIValue();
+  const void* data = object ? object->getDataPtr() : nullptr;
+  return data ? *static_cast<const int32_t*>(data) : -1000;
+}
+
+/// How often needle occurs in text.
+inline int occurrences(const std::string& text, const std::string& needle) {
+  int count = 0;
+  for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
+    ++count;
+  return count;
+}
+
+/// The bytes object's binary form holds: two objects with equal bytes hold equal settings.
+std::vector<uint8_t> savedBytes(IUnknown* object);
+
+inline core::Value colorValue(const core::Color& color) {
+  return core::Value(core::makeColorValue(color).as<core::IValue>());
+}
+inline core::Value lineValue(const core::KyLine& line) {
+  return core::Value(core::makeLineValue(line).as<core::IValue>());
+}
+
+/// The local names of the property elements directly inside the root element, in order
+/// ("TitleArea Left ..."); nested elements are not listed.
+std::string topLevelElements(const std::string& document);
+
+}  // namespace chart::test

@@ -1,0 +1,99 @@
+// The component's binding objects: their identity and lifetime, their creators, and what the
+// module's registration hands the host's type registry.
+#include <gtest/gtest.h>
+
+#include "XmlTestSupport.h"
+#include "xml/XmlBindingClassRecords.h"
+
+namespace chart::test {
+namespace {
+
+struct BoundType {
+  const char* name;
+  CLSID bindingClass;
+  CLSID scriptType;
+  const char16_t* namespaceUri;
+};
+
+const BoundType kBoundTypes[] = {
+    {"ChartScale", ids::kCLSID_ChartScaleXmobBinding, ids::kTYPE_ChartScale, kChartNamespace},
+    {"ChartAxis", ids::kCLSID_ChartAxisXmobBinding, ids::kTYPE_ChartAxis, kChartNamespace},
+    {"ChartLabelArea", ids::kCLSID_ChartLabelAreaXmobBinding, ids::kTYPE_ChartLabelArea, kChartNamespace},
+    {"ChartColorPaletteDescription", ids::kCLSID_ChartColorPaletteDescriptionXmobBinding,
+     ids::kTYPE_ChartColorPaletteDescription, kChartNamespace},
+    {"ChartReferenceLine", ids::kCLSID_ChartReferenceLineXmobBinding, ids::kTYPE_ChartReferenceLine, kChartNamespace},
+    {"ChartReferenceBand", ids::kCLSID_ChartReferenceBandXmobBinding, ids::kTYPE_ChartReferenceBand, kChartNamespace},
+    {"ChartReferenceLines", ids::kCLSID_ChartReferenceLinesXmobBinding, ids::kTYPE_ChartReferenceLines,
+     kChartNamespace},
+    {"ChartReferenceBands", ids::kCLSID_ChartReferenceBandsXmobBinding, ids::kTYPE_ChartReferenceBands,
+     kChartNamespace},
+    {"ChartTrendline", ids::kCLSID_ChartTrendlineXmobBinding, ids::kTYPE_ChartTrendline, kChartNamespace},
+    {"ChartTrendlines", ids::kCLSID_ChartTrendlinesXmobBinding, ids::kTYPE_ChartTrendlines, kChartNamespace},
+    {"GaugeChartQualityBand", ids::kCLSID_GaugeChartQualityBandXmobBinding, ids::kTYPE_GaugeChartQualityBand,
+     kUiNamespace},
+    {"GaugeChartQualityBands", ids::kCLSID_GaugeChartQualityBandsXmobBinding, ids::kTYPE_GaugeChartQualityBands,
+     kUiNamespace},
+    {"ChartsViewSettings", ids::kCLSID_ChartsViewSettingsXmobBinding, ids::kTYPE_ChartsViewSettings,
+     kChartNamespace},
+};
+
+using XmobTypeBindingTest = XmlFormTest;
+
+TEST_F(XmobTypeBindingTest, TheRegistryHoldsABindingForEveryBoundTypeUnderItsScriptName) {
+  EXPECT_EQ(std::size(kBoundTypes), kXmlBindingRecordCount);
+  for (const BoundType& t : kBoundTypes) {
+    SCOPED_TRACE(t.name);
+    xmob::IXmobTypeBinding* binding = registry()->findBinding(t.scriptType);
+    ASSERT_TRUE(binding);
+    EXPECT_EQ(tql::toUtf8(binding->getTypeName().view()), t.name);
+    EXPECT_EQ(binding->getNamespaceUri(), tql::WString(t.namespaceUri));
+    EXPECT_EQ(binding->getTypeClsid(), t.scriptType);
+    EXPECT_EQ(binding->getThis(), binding);
+    EXPECT_EQ(binding->getReserved(), nullptr);
+    // The package describes the bound type's properties.
+    EXPECT_NE(registry()->findType(t.namespaceUri, binding->getTypeName().view()), nullptr);
+  }
+  EXPECT_EQ(registry()->findBinding(ids::kTYPE_Chart), nullptr) << "the chart's own form is not built yet";
+}
+
+TEST_F(XmobTypeBindingTest, ABindingCountsNoReferencesAndEndsThroughItsLifetimeInterface) {
+  for (const BoundType& t : kBoundTypes) {
+    SCOPED_TRACE(t.name);
+    com::ComPtr<xmob::IXmobTypeBinding> binding = process().createObjectAs<xmob::IXmobTypeBinding>(t.bindingClass);
+    ASSERT_TRUE(binding);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(binding->Release(), 1u);
+    EXPECT_EQ(binding->AddRef(), 1u);
+    void* out = nullptr;
+    EXPECT_EQ(binding->QueryInterface(ids::kIID_XmobSerializerBinding, &out), S_OK);
+    EXPECT_EQ(out, binding.get());
+    EXPECT_EQ(binding->QueryInterface(IUnknown::iid, &out), S_OK);
+    EXPECT_EQ(out, binding.get());
+    EXPECT_EQ(binding->QueryInterface(ids::kIID_IChartScale, &out), E_NOINTERFACE);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(binding->QueryInterface(IUnknown::iid, nullptr), E_POINTER);
+    com::ComPtr<xmob::IXmobDisposable> disposable = binding.as<xmob::IXmobDisposable>();
+    ASSERT_TRUE(disposable);
+    EXPECT_EQ(disposable->Release(), 1u);
+    EXPECT_EQ(disposable->QueryInterface(xmob::IXmobTypeBinding::iid, &out), S_OK);
+    EXPECT_EQ(out, binding.get());
+    // The registry did not take this one: it ends here, and the sanitizer sees it freed.
+    binding.detach();
+    disposable.detach()->destroy();
+  }
+}
+
+TEST_F(XmobTypeBindingTest, CreatorsRefuseAnOuterObjectAndANullOut) {
+  core::ModuleClassRecord* record = xmlBindingClassRecords().front();
+  IUnknown* outer = reinterpret_cast<IUnknown*>(this);
+  void* out = this;
+  EXPECT_EQ(record->createInstance(outer, xmob::IXmobTypeBinding::iid, &out), CLASS_E_NOAGGREGATION);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(record->createInstance(nullptr, xmob::IXmobTypeBinding::iid, nullptr), E_POINTER);
+  EXPECT_EQ(record->createInstance(outer, xmob::IXmobTypeBinding::iid, nullptr), E_POINTER);
+  out = this;
+  EXPECT_EQ(record->createInstance(nullptr, ids::kIID_IChartScale, &out), E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr) << "the binding made for a refused interface is ended again";
+}
+
+}  // namespace
+}  // namespace chart::test
