@@ -31,7 +31,7 @@ void writeChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding, xmob:
   com::ComPtr<IChartColorPaletteDescription> fresh =
       out.newDefault<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription, value);
 
-  // Compared with Auto, not with a new object: hosts before 80310 start from Palette32, and their
+  // Compared with Auto, not with a new object: hosts before 8.3.10 start from Palette32, and their
   // documents name it.
   if (palette->getColorPalette() != static_cast<int32_t>(PaletteKind::Auto))
     out.writeEnum(kColorPalette, xmlenum::kChartColorPalette, palette->getColorPalette());

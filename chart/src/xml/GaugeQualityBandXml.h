@@ -9,7 +9,7 @@
 
 namespace chart {
 
-/// Begin and End are written as integers for hosts of compatibility 80309 or lower. A value that
+/// Begin and End are written as integers for hosts before compatibility 8.3.10. A value that
 /// is no band raises the write type error (code 6).
 void writeGaugeChartQualityBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
                                    xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
@@ -20,7 +20,7 @@ void writeGaugeChartQualityBandsXml(xmob::IXmobTypeBinding* binding, xmob::IXmob
                                     const core::Value& value);
 
 /// A new band without owner; Begin or End that is no number is passed over (the default stays),
-/// and is made an integer for hosts of compatibility 80309 or lower. The text kind follows the
+/// and is made an integer for hosts before compatibility 8.3.10. The text kind follows the
 /// last text form read. A value of the wrong kind elsewhere, or an unknown number: the read error
 /// (code 11).
 void readGaugeChartQualityBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
