@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
@@ -78,6 +79,8 @@ struct ElementFactory;
 namespace chart {
 
 class ChartDrawnItem;
+struct ChartStreamContent;
+struct ChartStreamParts;
 class QualityBandsListener;
 class ScatterAxisContext;
 class ScatterDataModel;
@@ -116,10 +119,9 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, ChartChangeTransfer>(),
   };
 
-  /// Series index of the summary series, the record that stands for the chart as a whole.
-  static constexpr int32_t kSummarySeries = -1;
-  /// Identifier of the summary series.
-  static constexpr int64_t kSummarySeriesId = 1;
+  /// Series index and identifier of the summary series (engine/SeriesData.h).
+  static constexpr int32_t kSummarySeries = kSummarySeriesIndex;
+  static constexpr int64_t kSummarySeriesId = kSummarySeriesIdentifier;
   /// Sample series and points made at final construction.
   static constexpr int32_t kInitialSampleCount = 4;
 
@@ -743,6 +745,10 @@ class Chart : public com::ObjectRoot<Chart>,
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
+  /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
+  ChartAttributeConstRefs storedAttributes() const;
+  /// The data source's name, stored without binding (the stream, the copy and the XML reader).
+  void setDataSourceNameRaw(const tql::WString& name);
 
   // core::PersistentObject: the binary form with mode 0; failures come back as HRESULTs.
   HRESULT getClassID(CLSID* out) override;
@@ -1282,13 +1288,17 @@ class Chart : public com::ObjectRoot<Chart>,
  private:
   friend struct ChartTestAccess;
   friend class ChartAreaPlacementSource;
-  friend class ChartStreamReader;
-  friend class ChartStreamWriter;
   friend class ChartCalculator;
   friend class ScatterDataModel;
 
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension();
+  /// Read-only views of the stored parts besides the attributes that the stream writer writes
+  /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
+  ChartStreamParts streamParts(bool forWriting);
+  /// Applies a read content in stream order; only the host extension's list may still fail, and
+  /// it is read first.
+  void commitStreamContent(ChartStreamContent& content);
   /// The chart's own IUnknown, which an aggregating object controls.
   IUnknown* controllingUnknown() { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
