@@ -772,6 +772,9 @@ class Chart : public com::ObjectRoot<Chart>,
   /// At the chart's end: every cached ChartPoint, ChartSeries and ChartValue object, and every
   /// cached area and collection object, is told that the chart is gone and released.
   void releaseItemScriptObjects();
+  /// After a binary read: a cached ChartSeries or ChartPoint object whose item the read removed
+  /// is told that it is gone and leaves the cache; the others stay the same objects.
+  void dropStaleItemObjects();
 
   // The chart's own "Chart" script object, its script face and the area and collection objects
   // it hands to scripts (Chart_scriptobject.cpp).

@@ -254,6 +254,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
   if (!m_PointsDesign) ensureUniquePointIds();
   rebuildSampleSeries();
   rebuildSamplePoints();
+  dropStaleItemObjects();
 }
 
 HRESULT Chart::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_Chart); }
