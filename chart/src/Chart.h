@@ -1309,6 +1309,11 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Places the title, legend and plot areas in the chart rectangle with target (the
   /// calculation's step; Chart_areas.cpp).
   void placeAreas(grphcs::IGraphics* target);
+  /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
+  /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
+  /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
+  /// chart's width and height. The chart's own layout is not changed.
+  std::array<core::Numeric, 12> computeSavedAreaFractions();
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();

@@ -67,6 +67,7 @@ ChartStreamParts Chart::streamParts(bool forWriting) {
   parts.maxValue = getMaxValue(&parts.hasMaxValue);
   getAutoMinValue(&parts.autoMinValue);
   parts.minValue = getMinValue(&parts.hasMinValue);
+  parts.savedAreaFractions = computeSavedAreaFractions();
   return parts;
 }
 

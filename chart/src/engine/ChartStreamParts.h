@@ -68,6 +68,9 @@ struct ChartStreamParts {
   bool autoMinValue = false;
   bool hasMinValue = false;
   core::Numeric minValue{};
+  /// The areas' insets as the current layout places them (Chart::computeSavedAreaFractions): per
+  /// area plot, legend, title the coordinates 1 to 4.
+  std::array<core::Numeric, 12> savedAreaFractions{};
 };
 
 }  // namespace chart

@@ -193,10 +193,16 @@ std::array<core::Numeric, 4> ChartStreamWriter::streamCoordinates(int32_t area) 
   return {holder->Left, holder->Top, holder->Right, holder->Bottom};
 }
 
+std::array<core::Numeric, 4> ChartStreamWriter::savedInsets(std::size_t areaIndex) const {
+  const core::Numeric* c = &m_parts.savedAreaFractions[4 * areaIndex];
+  return {c[0], c[2], c[1], c[3]};
+}
+
 void ChartStreamWriter::writeAreas() {
-  // The stored coordinates stand for the computed insets: they are what a reader keeps last.
-  for (int32_t area : kStreamAreas)
-    for (const core::Numeric& value : streamCoordinates(area)) m_stream.put(value.toDouble());
+  // The insets of the areas as placed now; the stored coordinates, which a reader keeps last,
+  // follow among the late items.
+  for (std::size_t k = 0; k < std::size(kStreamAreas); ++k)
+    for (const core::Numeric& value : savedInsets(k)) m_stream.put(value.toDouble());
 
   host::ChartHostExtension* extension = m_parts.hostExtension.get();
   if (extension && extension->hasStreamData()) {
@@ -294,8 +300,8 @@ void ChartStreamWriter::writeLateRecords() {
     for (int32_t i = 0; i < m_parts.series.size(); ++i) putLate(m_parts.series[i]);
     putLate(m_parts.summary);
   }
-  for (int32_t area : kStreamAreas)
-    for (const core::Numeric& value : streamCoordinates(area)) s.put(value);
+  for (std::size_t k = 0; k < std::size(kStreamAreas); ++k)
+    for (const core::Numeric& value : savedInsets(k)) s.put(value);
   for (int32_t area : kStreamAreas) s.put(m_parts.layout.getPlacementMode(area));
   for (int32_t area : kStreamAreas)
     for (const core::Numeric& value : streamCoordinates(area)) s.put(value);

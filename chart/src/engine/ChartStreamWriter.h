@@ -43,6 +43,8 @@ class ChartStreamWriter {
   void writeLateRecords();
   /// The stored coordinates of an area in the stream's order: coordinates 1, 3, 2, 4.
   std::array<core::Numeric, 4> streamCoordinates(int32_t area) const;
+  /// The area's insets as the current layout places it, in the same order.
+  std::array<core::Numeric, 4> savedInsets(std::size_t areaIndex) const;
 
   ChartAttributeConstRefs m_attributes;
   const ChartStreamParts& m_parts;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/ChartStreamFormat.h"
 
@@ -116,6 +117,53 @@ void expectSameCharts(Chart& a, Chart& b) {
 
 class ChartStreamTest : public ChartEngineTest {};
 
+/// The items of a stream, flat: lists become their begin and end items; doubles and Numerics
+/// keep their values.
+struct FlatItem {
+  core::ListItemType type;
+  core::Numeric value;
+};
+std::vector<FlatItem> flatItems(const std::vector<uint8_t>& bytes) {
+  using core::ListItemType;
+  core::ListInStream stream(bytes);
+  std::vector<FlatItem> items;
+  while (!stream.atEnd()) {
+    const ListItemType type = stream.peekType();
+    FlatItem item{type, core::Numeric()};
+    switch (type) {
+      case ListItemType::Bool: stream.getBool(); break;
+      case ListItemType::Int32: stream.getInt(); break;
+      case ListItemType::UInt32: stream.getUInt(); break;
+      case ListItemType::Int64: stream.getInt64(); break;
+      case ListItemType::UInt64: { uint64_t ignored = 0; stream.get(ignored); break; }
+      case ListItemType::Double: item.value = core::Numeric(stream.getDouble()); break;
+      case ListItemType::Numeric: item.value = stream.getNumeric(); break;
+      case ListItemType::WString: stream.getWString(); break;
+      case ListItemType::String: stream.getString(); break;
+      case ListItemType::Guid: stream.getGUID(); break;
+      case ListItemType::Date: stream.getDate(); break;
+      case ListItemType::BeginList: stream.getBeginOfList(); break;
+      case ListItemType::EndList: stream.getEndOfList(); break;
+      default: ADD_FAILURE() << "unexpected item"; return items;
+    }
+    items.push_back(item);
+  }
+  return items;
+}
+/// The values of the run of twelve items of type that begins the count-th such run (from 0).
+std::vector<core::Numeric> runOfTwelve(const std::vector<FlatItem>& items, core::ListItemType type, int count) {
+  for (std::size_t k = 0; k + 12 <= items.size(); ++k) {
+    bool run = true;
+    for (std::size_t m = k; m < k + 12 && run; ++m) run = items[m].type == type;
+    if (!run || (k > 0 && items[k - 1].type == type)) continue;
+    if (count-- > 0) continue;
+    std::vector<core::Numeric> values;
+    for (std::size_t m = k; m < k + 12; ++m) values.push_back(items[m].value);
+    return values;
+  }
+  return {};
+}
+
 TEST_F(ChartStreamTest, RoundTripKeepsEveryAttributeAndRewritesTheSameBytes) {
   struct Case {
     const char* name;
@@ -132,6 +180,65 @@ TEST_F(ChartStreamTest, RoundTripKeepsEveryAttributeAndRewritesTheSameBytes) {
     readChartBytes(body(target), bytes, c.mode);
     expectSameCharts(body(source), body(target));
     EXPECT_EQ(writeChartBytes(body(target), c.mode), bytes);
+  }
+}
+
+TEST_F(ChartStreamTest, AreaInsetsAreWrittenAsTheAreasArePlacedAndTheStoredCoordinatesLast) {
+  struct Case {
+    const char* name;
+    std::optional<core::Rect> bounds;
+  };
+  const Case cases[] = {
+      {"placed in its rectangle", core::Rect(0, 0, 400, 300)},
+      {"a rectangle away from the origin", core::Rect(30, 20, 430, 320)},
+      {"never given a rectangle: as placed in 480 x 360", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto makeChart = [&](const std::optional<core::Rect>& bounds) {
+      com::ComPtr<IChart> chart = createChart();
+      chart->setSeriesCountNotify(3);
+      chart->setPointCountNotify(2);
+      chart->setTitleTextNotify(core::LocalWString(u"#", u"Title"));
+      chart->setLegendAreaPlacementNotify(3);
+      body(chart).setLegendAreaCoordinates(core::Numeric::fromString("0.7"), core::Numeric::fromString("0.05"),
+                                           core::Numeric::fromString("0.2"), core::Numeric::fromString("0.3"), true);
+      if (bounds) body(chart).setBounds(*bounds);
+      return chart;
+    };
+    const core::Rect rect = c.bounds.value_or(core::Rect(0, 0, 480, 360));
+    com::ComPtr<IChart> placed = makeChart(rect);
+    std::vector<core::Numeric> insets;
+    for (int32_t area : {kAreaPlot, kAreaLegend, kAreaTitle}) {
+      int32_t left = 0, top = 0, right = 0, bottom = 0;
+      placed->getAreaFrameRect(area, left, top, right, bottom);
+      insets.push_back(core::Numeric(left - rect.left) / core::Numeric(rect.width()));
+      insets.push_back(core::Numeric(top - rect.top) / core::Numeric(rect.height()));
+      insets.push_back(core::Numeric(rect.right - right) / core::Numeric(rect.width()));
+      insets.push_back(core::Numeric(rect.bottom - bottom) / core::Numeric(rect.height()));
+    }
+
+    com::ComPtr<IChart> written = makeChart(c.bounds);
+    core::Numeric stored[4];
+    written->getLegendAreaCoordinates(stored[0], stored[1], stored[2], stored[3]);
+    const std::vector<FlatItem> items = flatItems(writeChartBytes(body(written)));
+    const std::vector<core::Numeric> asDoubles = runOfTwelve(items, core::ListItemType::Double, 0);
+    const std::vector<core::Numeric> asNumerics = runOfTwelve(items, core::ListItemType::Numeric, 0);
+    const std::vector<core::Numeric> storedLast = runOfTwelve(items, core::ListItemType::Numeric, 1);
+    ASSERT_EQ(asDoubles.size(), 12u);
+    ASSERT_EQ(asNumerics.size(), 12u);
+    ASSERT_EQ(storedLast.size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(asDoubles[k].toDouble(), insets[k].toDouble());
+      EXPECT_TRUE(asNumerics[k] == insets[k]);
+    }
+    // The legend's stored coordinates, in the stream's order left, top, right, bottom.
+    EXPECT_TRUE(storedLast[4] == stored[0] && storedLast[5] == stored[2] && storedLast[6] == stored[1] &&
+                storedLast[7] == stored[3]);
+    core::Numeric after[4];
+    written->getLegendAreaCoordinates(after[0], after[1], after[2], after[3]);
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(after[k] == stored[k]) << "writing leaves the layout alone";
   }
 }
 
