@@ -73,7 +73,10 @@ CHART_ATTRIBUTES(CHART_ATTRIBUTE_ROW)
 
 }  // namespace attribute
 
-/// Calls visitor(row) with the description of every row, in list order.
+/// Calls visitor(row) with the description of every row, in list order; with an object of
+/// values or references, row.in(object) is the row's value there. A writer of a named form walks
+/// the attributes as
+///   forEachChartAttribute([&](auto row) { write(row.name, row.in(chart.storedAttributes())); });
 template <class Visitor>
 constexpr void forEachChartAttribute(Visitor&& visitor) {
 #define CHART_ATTRIBUTE_VISIT(Name, ...) visitor(attribute::Name{});

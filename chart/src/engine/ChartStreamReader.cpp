@@ -1,7 +1,6 @@
 #include "engine/ChartStreamReader.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartStreamFormat.h"

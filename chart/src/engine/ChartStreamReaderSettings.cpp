@@ -1,5 +1,5 @@
 // The settings, value cells, sub-objects and late record items of the chart's main list.
-#include <type_traits>
+#include "engine/ChartStreamReader.h"
 
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/ChartTrendlineInterfaces.h"
@@ -7,7 +7,6 @@
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamParts.h"
-#include "engine/ChartStreamReader.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
