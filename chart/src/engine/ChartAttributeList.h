@@ -16,7 +16,7 @@
 //            defaults of the compatibility version)
 //   Range    between(low, high): the values the attribute's setter holds it to; unbounded
 //   Getter   the main interface's getter the copy reads the source through
-//   Setter   the chart's setter of the attribute (none where there is none)
+//   Setter   the chart's setter of the attribute
 //   Read     how the stream commit applies a value read:
 //              Set              Setter(value, notify false, a scratch rectangle, recordUndo false)
 //              Call             Setter(value): the single-argument form
