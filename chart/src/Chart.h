@@ -49,6 +49,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
@@ -90,6 +91,8 @@ struct ElementFactory;
 namespace chart {
 
 class ChartDrawnItem;
+struct ChartStreamContent;
+struct ChartStreamParts;
 class QualityBandsListener;
 class ScatterAxisContext;
 class ScatterDataModel;
@@ -130,10 +133,9 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, ChartChangeTransfer>(),
   };
 
-  /// Series index of the summary series, the record that stands for the chart as a whole.
-  static constexpr int32_t kSummarySeries = -1;
-  /// Identifier of the summary series.
-  static constexpr int64_t kSummarySeriesId = 1;
+  /// Series index and identifier of the summary series (engine/SeriesData.h).
+  static constexpr int32_t kSummarySeries = kSummarySeriesIndex;
+  static constexpr int64_t kSummarySeriesId = kSummarySeriesIdentifier;
   /// Sample series and points made at final construction.
   static constexpr int32_t kInitialSampleCount = 4;
 
@@ -757,6 +759,10 @@ class Chart : public com::ObjectRoot<Chart>,
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
+  /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
+  ChartAttributeConstRefs storedAttributes() const;
+  /// The data source's name, stored without binding (the stream, the copy and the XML reader).
+  void setDataSourceNameRaw(const tql::WString& name);
 
   // core::PersistentObject: the binary form with mode 0; failures come back as HRESULTs.
   HRESULT getClassID(CLSID* out) override;
@@ -780,6 +786,9 @@ class Chart : public com::ObjectRoot<Chart>,
   /// At the chart's end: every cached ChartPoint, ChartSeries and ChartValue object, and every
   /// cached area and collection object, is told that the chart is gone and released.
   void releaseItemScriptObjects();
+  /// After a binary read: a cached ChartSeries or ChartPoint object whose item the read removed
+  /// is told that it is gone and leaves the cache; the others stay the same objects.
+  void dropStaleItemObjects();
 
   // The chart's own "Chart" script object, its script face and the area and collection objects
   // it hands to scripts (Chart_scriptobject.cpp).
@@ -1367,11 +1376,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void requestLayoutPass() override;
 
   friend struct ChartTestAccess;
-  friend class ChartStreamReader;
-  friend class ChartStreamWriter;
-
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension() const;
+  /// Read-only views of the stored parts besides the attributes that the stream writer writes
+  /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
+  ChartStreamParts streamParts(bool forWriting);
+  /// Applies a read content in stream order; only the host extension's list may still fail, and
+  /// it is read first.
+  void commitStreamContent(ChartStreamContent& content);
   /// The chart's own IUnknown, which an aggregating object controls.
   IUnknown* controllingUnknown() { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
@@ -1379,6 +1391,11 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Places the title, legend and plot areas in the chart rectangle with target (the
   /// calculation's step; Chart_areas.cpp).
   void placeAreas(grphcs::IGraphics* target) override;
+  /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
+  /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
+  /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
+  /// chart's width and height. The chart's own layout is not changed.
+  std::array<core::Numeric, 12> computeSavedAreaFractions();
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
