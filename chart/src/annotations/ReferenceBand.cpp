@@ -4,6 +4,7 @@
 
 #include "engine/IChart.h"
 #include "platform/com/Creator.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"
 #include "script/ValueTypeSupport.h"
 

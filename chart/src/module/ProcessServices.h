@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/core/Collections.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/MODX_Process.h"

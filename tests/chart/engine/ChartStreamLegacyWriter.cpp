@@ -3,6 +3,7 @@
 #include "engine/ChartStreamFormat.h"
 #include "module/ProcessServices.h"
 #include "module/ValuePersistence.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
 #include "script/IChartAxis.h"
 #include "script/IChartScale.h"
 

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "Chart.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartToolTipSettings.h"
