@@ -23,3 +23,28 @@ function(chart_add_test_suite name dir)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
+
+# Precompiled headers of the large targets: the standard library and the platform headers that
+# most of their sources include. Only headers that seldom change belong here, since editing one
+# rebuilds the whole target; the identifier headers and the component's own headers stay out, so
+# that editing them rebuilds only their users.
+set(CHART_PCH_STANDARD
+  <algorithm> <array> <atomic> <cmath> <cstdint> <cstring> <functional> <limits> <memory>
+  <optional> <span> <string> <string_view> <tuple> <unordered_map> <utility> <variant> <vector>)
+set(CHART_PCH_PLATFORM_BASE
+  [["platform/com/ComPtr.h"]] [["platform/com/Guid.h"]] [["platform/com/HResult.h"]]
+  [["platform/com/Unknown.h"]] [["platform/core/Exception.h"]] [["platform/memx/Memx.h"]]
+  [["platform/tql/BasicString.h"]])
+set(CHART_PCH_PLATFORM_VALUES
+  [["platform/com/InterfaceMap.h"]] [["platform/com/ObjectRoot.h"]] [["platform/core/Border.h"]]
+  [["platform/core/Color.h"]] [["platform/core/Date.h"]] [["platform/core/Font.h"]]
+  [["platform/core/Geometry.h"]] [["platform/core/Line.h"]] [["platform/core/LocalWString.h"]]
+  [["platform/core/Numeric.h"]] [["platform/core/PersistentObject.h"]]
+  [["platform/core/ScriptInterfaces.h"]] [["platform/core/Type.h"]] [["platform/core/Value.h"]]
+  [["platform/core/ValueInterfaces.h"]])
+
+function(chart_precompile_headers target)
+  if(CHART_PCH AND TARGET ${target})
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
