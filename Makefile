@@ -14,7 +14,7 @@ deps:
 	@./scripts/install-deps.sh
 
 test: deps
-	@cmake -S . -B $(DEBUG_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCHART_SANITIZE=ON -DCHART_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(DEBUG_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCHART_SANITIZE=ON -DCHART_BUILD_BENCH=OFF -DCHART_WERROR=ON >/dev/null
 	@cmake --build $(DEBUG_DIR) -j $(JOBS)
 	@cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
 
