@@ -13,6 +13,7 @@
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "paint/ScrollBarReport.h"
+#include "platform/com/ids/GraphicsIds.h"
 #include "platform/core/MODX_Process.h"
 #include "platform/core/Picture.h"
 #include "platform/grphcs/Brush.h"

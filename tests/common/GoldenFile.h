@@ -60,7 +60,7 @@ inline ::testing::AssertionResult matchesGolden(const std::string& folder, const
 /// Bytes as lines of 32 in hexadecimal, each led by its offset, so that a diff names the place.
 inline std::string hexDump(const std::vector<uint8_t>& bytes) {
   std::string text;
-  char cell[16];
+  char cell[32];
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i % 32 == 0) {
       std::snprintf(cell, sizeof cell, "%08zx:", i);

@@ -10,7 +10,7 @@
 
 #include "ChartGallery.h"
 #include "engine/IChart.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Picture.h"
 #include "platform/grphcs/GraphicsInterfaces.h"

@@ -7,7 +7,7 @@
 #include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
 #include "engine/SeriesInfo.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/host/ModuleLoader.h"
 #include "platform/host/TestProcess.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/ScriptInterfaces.h"
 #include "platform/host/ModuleLoader.h"

@@ -1,8 +1,8 @@
 #pragma once
 // What every annotation collection tells the outside world about its items: the handle that names
 // an item, and which item changed.
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
 
 namespace chart {
 

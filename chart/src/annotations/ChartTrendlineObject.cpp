@@ -8,6 +8,7 @@
 #include "module/ChartException.h"
 #include "module/ChartStrings.h"
 #include "platform/com/Creator.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "script/ChartLabelAreaObject.h"

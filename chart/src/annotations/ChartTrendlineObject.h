@@ -7,6 +7,7 @@
 #include "annotations/TrendlineRegression.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/ValueInterfaces.h"

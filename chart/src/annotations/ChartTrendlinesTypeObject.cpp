@@ -3,6 +3,7 @@
 #include "annotations/ChartTrendlinesObject.h"
 #include "module/ChartStrings.h"
 #include "module/MethodIndexCache.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/UncountedObject.h"
 
 namespace chart {

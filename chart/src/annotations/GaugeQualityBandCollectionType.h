@@ -2,6 +2,7 @@
 // The type object of the script type "GaugeChartQualityBands" / "ПолосыИзмерительнойДиаграммы".
 #include "annotations/ListEditingInterfaces.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/ModuleClassRecord.h"
 #include "script/ValueTypeObjectBase.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <unordered_map>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Value.h"
 
 namespace core {

@@ -5,6 +5,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "platform/com/Creator.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"
 #include "script/ValueTypeSupport.h"
 

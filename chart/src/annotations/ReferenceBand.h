@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "annotations/ReferenceItemBase.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "script/ChartLabelAreaObject.h"

@@ -6,7 +6,7 @@
 #include "annotations/ReferenceTypeObjects.h"
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
 
 namespace chart {
 

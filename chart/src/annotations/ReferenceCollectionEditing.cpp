@@ -8,6 +8,7 @@
 #include "annotations/ReferenceItemBase.h"
 #include "engine/IChart.h"
 #include "module/ChartStrings.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/RecordValues.h"
 #include "platform/core/Terms.h"
 #include "script/IChartLabelArea.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"
 #include "platform/core/Geometry.h"

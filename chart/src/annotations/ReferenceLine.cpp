@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/com/Creator.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"
 #include "script/ValueTypeSupport.h"
 

@@ -4,6 +4,7 @@
 #include "annotations/ListEditingRows.h"
 #include "annotations/TrendlineItemHandle.h"
 #include "engine/IChart.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/RecordValues.h"
 #include "script/ValueTypeSupport.h"
 

@@ -2,8 +2,8 @@
 // The chart's binary stream form as an interface of its own.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 
 namespace core {
 struct IOutPersistenceStorage;

@@ -1,8 +1,8 @@
 #pragma once
 // The interfaces through which a host binds a chart: to its data object, and to the script object
 // that represents the chart.
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartEngineIds.h"
 
 namespace chart {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a host moves the changes of one copy of a chart to another copy.
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartEngineIds.h"
 
 namespace xmob {
 struct IXmobFactory;

@@ -2,8 +2,9 @@
 // What the chart asks of the context objects a host hands it, and what it hands itself out as.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/tql/BasicString.h"
 
 namespace chart {

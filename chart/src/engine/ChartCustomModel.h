@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/Geometry.h"
 
 namespace grphcs {

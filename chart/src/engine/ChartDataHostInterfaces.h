@@ -4,8 +4,8 @@
 // a host attaches a data object to a chart. Only the calls the chart makes are fixed.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/HostIds.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
 

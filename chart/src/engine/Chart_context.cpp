@@ -3,6 +3,7 @@
 #include "module/ProcessServices.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/HResultOf.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "script/IChartAxis.h"

@@ -1,6 +1,6 @@
 #include "enums/EnumCatalogue.h"
 
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 
 namespace chart {
 

@@ -10,7 +10,7 @@
 #include "enums/EnumerationsContextTypeObject.h"
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 
 namespace chart {
 

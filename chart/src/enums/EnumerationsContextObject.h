@@ -3,8 +3,9 @@
 // enumerations by their type names.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/ContextBases.h"
 
 namespace chart {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/ContextDefCached.h"
 #include "platform/core/ContextDefExtBase.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartEngineIds.h"
 
 namespace chart {
 

@@ -1,6 +1,8 @@
 #include "module/CategoryMaps.h"
 
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/HostIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 
 namespace chart {
 

@@ -5,7 +5,9 @@
 #include "enums/EnumCatalogue.h"
 #include "module/ChartStrings.h"
 #include "platform/com/Creator.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ServiceIds.h"
 
 namespace chart {
 

@@ -2,7 +2,10 @@
 
 #include "enums/EnumCatalogue.h"
 #include "module/ProcessServices.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/HostIds.h"
 
 namespace chart {
 

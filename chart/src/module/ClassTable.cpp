@@ -13,7 +13,7 @@
 #include "module/ChartTypeInfoProvider.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/Creator.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "script/ValueTypeClassRecords.h"
 #include "script/chart/ChartTypeObject.h"
 #include "script/items/ItemScriptClassRecords.h"

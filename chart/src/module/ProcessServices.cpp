@@ -1,5 +1,7 @@
 #include "module/ProcessServices.h"
 
+#include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/GraphicsIds.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/AppEnvironment.h"

@@ -5,7 +5,6 @@
 
 #include "engine/CompatibilityVersions.h"
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/core/Collections.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/MODX_Process.h"

@@ -4,7 +4,10 @@
 #include <span>
 
 #include "module/XmlNamespaces.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartXmlBindingIds.h"
+#include "platform/com/ids/ServiceIds.h"
+#include "platform/com/ids/XmobIds.h"
 #include "platform/core/Url.h"
 #include "platform/xmob/XmobInterfaces.h"
 

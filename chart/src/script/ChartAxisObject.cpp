@@ -3,6 +3,7 @@
 #include "engine/ChartNumberRange.h"
 #include "module/ChartStrings.h"
 #include "platform/com/Creator.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/ListStream.h"

@@ -8,6 +8,7 @@
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/com/HResultException.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/RecordValues.h"
 #include "script/ValueTypeSupport.h"

@@ -8,6 +8,7 @@
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "script/ValueTypeSupport.h"
 
 namespace chart {

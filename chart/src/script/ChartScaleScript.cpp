@@ -1,4 +1,5 @@
 // The script properties of ChartScaleObject: the row table and its accessors.
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "script/ChartScaleObject.h"
 #include "engine/ChartNumberRange.h"
 #include "script/ValueTypeSupport.h"

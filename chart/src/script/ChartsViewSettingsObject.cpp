@@ -1,6 +1,7 @@
 #include "script/ChartsViewSettingsObject.h"
 
 #include "platform/com/Creator.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/ListStream.h"
 #include "script/ValueTypeSupport.h"
 

@@ -3,8 +3,8 @@
 // chart engine reads and writes its three axes.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Date.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Color.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/tql/BasicString.h"

@@ -2,8 +2,8 @@
 // The typed interface of a map from 64-bit ids to script values.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/Value.h"
 
 namespace chart {

@@ -3,8 +3,8 @@
 // the object that owns it and the object that wants its change notices.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"

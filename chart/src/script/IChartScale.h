@@ -3,8 +3,8 @@
 // its layout and painters, and the XML forms talk to the four scales of a chart through it.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"
 #include "platform/core/Geometry.h"

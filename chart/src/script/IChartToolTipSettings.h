@@ -2,8 +2,8 @@
 // The typed interface of a chart's tooltip settings.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "script/ChartLink.h"
 
 namespace chart {

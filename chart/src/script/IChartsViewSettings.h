@@ -2,8 +2,8 @@
 // The typed interface of a "ChartsViewSettings" value: how charts are shown to one user.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 
 namespace chart {
 

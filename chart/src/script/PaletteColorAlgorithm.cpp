@@ -2,7 +2,7 @@
 
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/CompositeID.h"
 #include "platform/core/MODX_Process.h"
 #include "platform/host/AppEnvironment.h"

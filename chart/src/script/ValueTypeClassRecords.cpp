@@ -2,7 +2,8 @@
 
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "script/ChartAxisObject.h"
 #include "script/ChartAxisTypeObject.h"
 #include "script/ChartColorPaletteDescriptionObject.h"

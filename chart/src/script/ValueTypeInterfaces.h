@@ -4,8 +4,9 @@
 // language's texts into another language.
 #include <string_view>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"

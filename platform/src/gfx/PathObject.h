@@ -5,6 +5,7 @@
 #include "PathData.h"
 #include "platform/com/HResultOf.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/GraphicsIds.h"
 #include "platform/grphcs/GraphicsPath.h"
 
 namespace grphcs {

@@ -1,7 +1,11 @@
 #include "BuiltinModule.h"
 
 #include "HostClassCreators.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/GraphicsIds.h"
+#include "platform/com/ids/HostIds.h"
+#include "platform/com/ids/PlatformValueIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
+#include "platform/com/ids/XmobIds.h"
 #include "platform/core/Collections.h"
 #include "platform/core/KeyValueCollection.h"
 #include "platform/core/PlatformArray.h"

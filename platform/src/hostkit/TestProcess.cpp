@@ -3,6 +3,7 @@
 #include "TestProcessState.h"
 #include "platform/com/HResultOf.h"
 #include "platform/com/RefCount.h"
+#include "platform/com/ids/XmobIds.h"
 #include "platform/core/ValueInterfaces.h"
 #include "platform/memx/Memx.h"
 #include "platform/tql/StringUtil.h"

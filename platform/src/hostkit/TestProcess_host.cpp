@@ -4,6 +4,7 @@
 #include "BuiltinModule.h"
 #include "TestProcessState.h"
 #include "platform/com/Creator.h"
+#include "platform/com/ids/GraphicsIds.h"
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/grphcs/MarkupGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"

@@ -5,6 +5,7 @@
 #include "ReferenceTestSupport.h"
 #include "annotations/ListEditingInterfaces.h"
 #include "platform/com/Advise.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Format.h"
 
 namespace chart::test {

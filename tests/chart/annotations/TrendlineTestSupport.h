@@ -28,7 +28,9 @@ inline std::vector<uint8_t> savedBytes(IUnknown* object) {
   com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
   EXPECT_TRUE(persistent);
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  if (persistent) EXPECT_EQ(persistent->save(storage.get()), S_OK);
+  if (persistent) {
+    EXPECT_EQ(persistent->save(storage.get()), S_OK);
+  }
   return storage->takeBytes();
 }
 

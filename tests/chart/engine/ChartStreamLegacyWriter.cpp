@@ -6,6 +6,7 @@
 #include "platform/core/FormattedString.h"
 #include "module/ProcessServices.h"
 #include "module/ValuePersistence.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
 #include "script/IChartAxis.h"
 #include "script/IChartScale.h"
 

@@ -34,7 +34,9 @@ TEST_F(ChartStreamVersionsTest, EveryVersionReadsToTheEndInBothValueForms) {
       EXPECT_EQ(body(chart).getStoredSeriesCount(), 2);
       EXPECT_EQ(body(chart).getStoredPointCount(), 3);
       EXPECT_EQ(body(chart).getChartType(), 3);
-      if (version >= 10) EXPECT_EQ(ChartTestAccess::ownSeries(body(chart))[1].Values[2].Value, core::Value(17));
+      if (version >= 10) {
+        EXPECT_EQ(ChartTestAccess::ownSeries(body(chart))[1].Values[2].Value, core::Value(17));
+      }
     }
   }
 }

@@ -9,7 +9,8 @@
 #include "chart/enums/EnumTestSupport.h"
 #include "enums/EnumCatalogue.h"
 #include "enums/EnumClassRecords.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/ScriptInterfaces.h"
 #include "platform/core/ValueInterfaces.h"
 

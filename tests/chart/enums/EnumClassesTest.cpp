@@ -11,7 +11,6 @@
 #include "enums/EnumValueType.h"
 #include "enums/EnumerationsContextObject.h"
 #include "enums/EnumerationsContextTypeObject.h"
-#include "platform/com/Identifiers.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/ScriptInterfaces.h"
 

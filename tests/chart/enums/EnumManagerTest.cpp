@@ -8,7 +8,7 @@
 #include "chart/enums/EnumTestSupport.h"
 #include "enums/EnumCatalogue.h"
 #include "enums/EnumClasses.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Collections.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/ScriptInterfaces.h"

@@ -8,8 +8,8 @@
 #include "enums/EnumCatalogue.h"
 #include "enums/EnumerationsContextObject.h"
 #include "enums/EnumerationsContextTypeObject.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/ModuleLock.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/ScriptInterfaces.h"
 
 namespace chart {

@@ -12,7 +12,7 @@
 #include "enums/EnumCatalogue.h"
 #include "enums/EnumClassRecords.h"
 #include "module/ValuePersistence.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/ScriptInterfaces.h"

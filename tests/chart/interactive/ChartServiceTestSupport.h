@@ -10,7 +10,7 @@
 #include "ChartService.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"

@@ -5,7 +5,10 @@
 
 #include "module/ChartTypeInfoProvider.h"
 #include "platform/com/Creator.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/HostIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 
 namespace chart {
 namespace {

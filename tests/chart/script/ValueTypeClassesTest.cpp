@@ -6,6 +6,9 @@
 #include "chart/script/ValueTypeTestSupport.h"
 #include "module/ClassTable.h"
 #include "platform/com/ModuleLock.h"
+#include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/ScriptInterfaces.h"
 #include "script/ValueTypeClassRecords.h"
 

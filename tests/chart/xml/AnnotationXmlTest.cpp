@@ -4,6 +4,7 @@
 // compatibility switch of the gauge bands, and the readers' errors.
 #include <gtest/gtest.h>
 
+#include "platform/com/Identifiers.h"
 #include "XmlTestSupport.h"
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/GaugeQualityBandInterfaces.h"

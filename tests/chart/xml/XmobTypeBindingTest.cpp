@@ -2,6 +2,7 @@
 // module's registration hands the host's type registry.
 #include <gtest/gtest.h>
 
+#include "platform/com/Identifiers.h"
 #include "XmlTestSupport.h"
 #include "xml/XmlBindingClassRecords.h"
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "HostTestSupport.h"
+#include "platform/com/ids/XmobIds.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/core/ScriptInterfaces.h"

@@ -9,6 +9,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/PersistentObject.h"
 
 namespace chart {

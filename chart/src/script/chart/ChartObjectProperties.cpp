@@ -6,6 +6,8 @@
 
 #include "Chart.h"
 #include "engine/ChartNumberRange.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartToolTipSettings.h"

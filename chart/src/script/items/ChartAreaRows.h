@@ -1,7 +1,7 @@
 #pragma once
 // The names and row builder that the area script objects' tables share.
 #include "module/ScriptRows.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/Terms.h"
 
 namespace chart::area_rows {

@@ -2,7 +2,9 @@
 
 #include "engine/CompatibilityVersions.h"
 #include "platform/com/Creator.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "script/IChartScale.h"
 #include "script/items/ChartAreaRows.h"
 #include "script/items/ItemScriptTypeObject.h"

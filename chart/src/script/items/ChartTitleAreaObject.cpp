@@ -1,7 +1,9 @@
 #include "script/items/ChartTitleAreaObject.h"
 
 #include "platform/com/Creator.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "script/items/ChartAreaRows.h"
 #include "script/items/ItemScriptTypeObject.h"
 

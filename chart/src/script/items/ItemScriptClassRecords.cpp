@@ -2,7 +2,7 @@
 
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "script/items/ChartItemCollections.h"
 #include "script/items/ChartLegendAreaObject.h"
 #include "script/items/ChartPlotAreaObject.h"

@@ -4,8 +4,8 @@
 // advises its sink there and receives a cookie, with which it unadvises later.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ObjectModelIds.h"
 
 /// One advised connection: the sink (a reference is held by whoever holds the record) and its cookie.
 struct CONNECTDATA {

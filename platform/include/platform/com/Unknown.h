@@ -5,7 +5,7 @@
 
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ObjectModelIds.h"
 
 struct IUnknown {
   static constexpr IID iid = ids::kIID_IUnknown;

@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/PlatformValueIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/ScriptInterfaces.h"
 #include "platform/core/Value.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/Collections.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/ContextDefCached.h"

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ScriptObjectIds.h"
+#include "platform/com/ids/ServiceIds.h"
 #include "platform/core/Exception.h"
 
 namespace core {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/Value.h"
 
 namespace core {

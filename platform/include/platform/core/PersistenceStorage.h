@@ -10,9 +10,9 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/HResult.h"
 #include "platform/com/HResultOf.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/RefCount.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // An object that saves itself to and loads itself from a persistence storage.
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 
 namespace core {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/Value.h"
 
 namespace core {

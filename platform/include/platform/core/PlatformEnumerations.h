@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/com/HResult.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Picture.h"

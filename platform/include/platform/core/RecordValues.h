@@ -4,8 +4,8 @@
 // table) and a script value: it reports its type identifier, compares by its record, copies into
 // a new object and saves its record through PersistentObject.
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"

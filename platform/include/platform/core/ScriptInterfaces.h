@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/Terms.h"
 #include "platform/core/TypeDomainPattern.h"
 #include "platform/core/Value.h"

@@ -7,8 +7,8 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Guid.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/StoredValueIds.h"
 #include "platform/core/Value.h"
 
 namespace core {

@@ -1,8 +1,8 @@
 #pragma once
 // The platform's style object: the colours, fonts and borders of style entries.
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/CompositeID.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ValueInterfaces.h"
 #include "platform/tql/BasicString.h"

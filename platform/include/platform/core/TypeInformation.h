@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/HostIds.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/Exception.h"
 #include "platform/tql/BasicString.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ScriptObjectIds.h"
 #include "platform/core/Date.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"

@@ -2,6 +2,7 @@
 // How the platform's targets reach each other's content: drawPicture, picture export and the
 // markup target's text metrics. Not an interface for the component.
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/GraphicsIds.h"
 #include "platform/core/Geometry.h"
 
 typedef struct _cairo_surface cairo_surface_t;

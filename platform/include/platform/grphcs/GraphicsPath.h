@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/GraphicsIds.h"
 #include "platform/core/Geometry.h"
 #include "platform/grphcs/GraphicsTypes.h"
 

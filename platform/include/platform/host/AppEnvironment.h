@@ -3,8 +3,8 @@
 // application was configured for and resolves the colours and borders of the application's style.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ServiceIds.h"
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/CompositeID.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/HostIds.h"
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"

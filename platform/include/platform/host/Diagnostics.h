@@ -2,8 +2,8 @@
 // The host's diagnostics service: modules report errors that they handled and did not pass on.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ServiceIds.h"
 #include "platform/core/Exception.h"
 
 namespace host {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ServiceIds.h"
 
 namespace host {
 

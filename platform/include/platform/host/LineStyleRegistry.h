@@ -3,8 +3,8 @@
 // provider per class of line styles.
 #include <cstdint>
 
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/ServiceIds.h"
 #include "platform/tql/BasicString.h"
 
 namespace host {

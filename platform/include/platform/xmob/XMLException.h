@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
+#include "platform/com/ids/XmobIds.h"
 #include "platform/core/Exception.h"
 
 namespace xml2 {

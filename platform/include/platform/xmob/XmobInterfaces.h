@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/ids/XmobIds.h"
 #include "platform/core/Url.h"
 #include "platform/core/Value.h"
 #include "platform/core/Version.h"
