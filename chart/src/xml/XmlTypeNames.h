@@ -6,6 +6,8 @@ namespace chart {
 // Namespace "/8.2/data/chart".
 inline constexpr const char16_t* kRealDataItemsType = u"RealDataItems";
 inline constexpr const char16_t* kRealDataItemType = u"RealDataItem";
+inline constexpr const char16_t* kSeriesDataType = u"SeriesData";
+inline constexpr const char16_t* kPointDataType = u"PointData";
 inline constexpr const char16_t* kDoubleRectType = u"DoubleRect";
 inline constexpr const char16_t* kChartSelectedObjectsType = u"ChartSelectedObjects";
 inline constexpr const char16_t* kChartSelectedValueType = u"ChartSelectedValue";

@@ -10,7 +10,9 @@ namespace chart {
 inline constexpr core::Version kXmlFormattedToolTipVersion{8, 3, 14, 378};
 /// A scale writes its ShowInChart setting.
 inline constexpr core::Version kXmlScaleShowInChartVersion{8, 3, 16, 204};
-/// A value cell writes its edit mode (for targets later than 8.3.16.385).
+/// A series writes its representation, stacking, value axis and label formats.
+inline constexpr core::Version kXmlSeriesStackingVersion{8, 3, 16, 204};
+/// A value cell (and a series) writes its edit mode (for targets later than 8.3.16.385).
 inline constexpr core::Version kXmlValueEditModeVersion{8, 3, 16, 386};
 
 }  // namespace chart

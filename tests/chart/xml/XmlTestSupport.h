@@ -22,6 +22,8 @@
 #include "platform/tql/Utf.h"
 #include "platform/xmob/XMOBException.h"
 #include "platform/xmob/XmobServices.h"
+#include "xml/XmlObjectReader.h"
+#include "xml/XmlObjectWriter.h"
 
 namespace chart::test {
 
@@ -83,6 +85,24 @@ class XmlFormTest : public ::testing::Test {
   std::string writeHolder(const core::Version& version = kCurrentVersion);
   void readHolder(const std::string& document, const core::Version& version = kCurrentVersion);
   HolderHooks& holder() { return *m_hooks; }
+  /// Makes the holder write through body and read each property element with read (which
+  /// answers false for a number it does not take).
+  template <class Write>
+  void onWrite(Write body) {
+    holder().write = [body](xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                            xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context) {
+      XmlObjectWriter out(binding, serializer, writer, context);
+      body(out);
+    };
+  }
+  template <class Read>
+  void onRead(Read read) {
+    holder().read = [read](xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                           xmob::IXmobReader* reader, xmob::IXmobReadContext* context) {
+      XmlObjectReader in(binding, serializer, reader, context);
+      in.readProperties([&](int32_t number) { return read(in, number); });
+    };
+  }
 
  private:
   std::unique_ptr<host::TestProcess> m_process;
