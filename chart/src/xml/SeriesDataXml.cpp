@@ -187,6 +187,9 @@ void readSeriesDataXml(XmlObjectReader& in, SeriesData& series, IChart& chart) {
     }
     return false;
   });
+  // No trend lines for a series that has none: registering an empty collection would change
+  // the chart's binary form for nothing.
+  if (lines->count() == 0 && !chart.findSeriesTrendlines(series.Id)) return;
   lines->setSeries(&chart, series.Id);
   chart.setSeriesTrendlines(lines.get());
 }

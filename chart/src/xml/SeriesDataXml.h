@@ -26,7 +26,7 @@ void writePointDataXml(XmlObjectWriter& parent, int32_t number, const PointData&
 /// Reads the record element the reader stands on into series and moves past it. Properties come
 /// in any order; a later one overwrites an earlier one, what is absent keeps the record's own.
 /// Once the whole record is read, the trend lines of its XML (none, when it has none) replace
-/// the ones chart keeps for the series' id; on an error chart keeps its trend lines and series
+/// the ones chart keeps for the series' id (a series without any gets no empty collection); on an error chart keeps its trend lines and series
 /// keeps what was read so far. A value of the wrong kind raises the read type error (code 6),
 /// an unknown number or a node that is no property the read error (code 11).
 void readSeriesDataXml(XmlObjectReader& in, SeriesData& series, IChart& chart);

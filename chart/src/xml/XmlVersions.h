@@ -8,6 +8,8 @@ namespace chart {
 
 /// A value cell's tool tip is written with its markup and a formatted flag.
 inline constexpr core::Version kXmlFormattedToolTipVersion{8, 3, 14, 378};
+/// A chart may be written in its compact form: its binary stream as Base64 text.
+inline constexpr core::Version kXmlCompactChartVersion{8, 3, 14, 1070};
 /// A scale writes its ShowInChart setting.
 inline constexpr core::Version kXmlScaleShowInChartVersion{8, 3, 16, 204};
 /// A series writes its representation, stacking, value axis and label formats.
