@@ -14,6 +14,7 @@
 #include "engine/ChartChangeTransfer.h"
 #include "platform/host/ScriptDriver.h"
 #include "xml/ChartChangesXml.h"
+#include "xml/CompactChartXml.h"
 
 namespace chart::test {
 namespace {
@@ -252,6 +253,39 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
                                   document("ChartChanges", "<chm:NextSeriesId>&e;</chm:NextSeriesId>")),
             11);
   EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
+}
+
+TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {
+  startInSync();
+  driver().call(seriesCollection(), u"Add", {core::Value(u"East")});
+  driver().call(points(), u"Move", {pointObject(0), core::Value(2)});
+  driver().set(valueObject(1, 1), u"Value", core::Value(5));
+  driver().set(pointObject(3), u"Text", core::Value(u"Apr"));
+  const std::string incremental = writeDelta(source());
+  source().changeLog().markAllChanged();
+  const std::string whole = writeDelta(source());
+
+  const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
+  Mutator mutator(20261227u);
+  int refused = 0;
+  // Every read copies the chart through its binary form twice: a few hundred per delta keep the
+  // suite fast.
+  constexpr int kMutations = 250;
+  for (const std::string& valid : {incremental, whole}) {
+    for (int i = 0; i < kMutations; ++i) {
+      const std::string damaged = mutator.mutate(valid);
+      if (readDelta(copy(), damaged) == -1) {
+        readChartStreamBytes(copy(), before);
+        continue;
+      }
+      ++refused;
+      if (writeChartBytes(copy(), kStreamMode) != before) {
+        ADD_FAILURE() << "a refused delta changed the chart:\n" << damaged;
+        return;
+      }
+    }
+  }
+  EXPECT_GT(refused, kMutations) << "most damage is noticed";
 }
 
 }  // namespace
