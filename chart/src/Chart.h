@@ -1,37 +1,44 @@
 #pragma once
-// The chart engine object behind every chart: its data, attributes, sub-objects and the main
-// interface IChart. One class implemented across several files by concern:
-//   Chart.cpp             construction, final construction and release, interfaces, creators
-//   Chart_data.cpp        data sets, sample data, value cells and identifier lookups
-//   Chart_labels.cpp      default records, titles and value label texts
-//   Chart_drawing.cpp     fonts, colours and pens of chart items
-//   Chart_notify.cpp      change report, updates, invalidation and host signals
-//   Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
-//   Chart_accessors.cpp   plain getters of attributes and settings
-//   Chart_subobjects.cpp  what the chart's axes, scales and palettes ask of it
-//   Chart_protocol.cpp    the change protocol: the common tail of setters, the chart type
-//   Chart_setters_*.cpp   attribute setters: appearance and areas, chart-type settings, the
-//                         main interface's single-value setters, axes and scatter settings
-//   Chart_series.cpp, Chart_series_points.cpp  counts, insertion, deletion and moves of
-//                         series and points, and Clear
-//   Chart_series_attributes.cpp  the main interface's single-attribute series and point setters
-//   Chart_transpose.cpp   transposition and the upkeep of the sample data set
-//   Chart_predicates.cpp  the chart-type predicates of the main interface
-//   Chart_binding.cpp     script binding, point and series script objects, language texts
-//   Chart_databinding.cpp binding to a host data object and loading from it
-//   Chart_copy.cpp        copyFrom: one chart becomes a copy of another
-//   Chart_zoom.cpp        zoom, area geometry and selection, scroll bars
-//   Chart_animation.cpp   whether and how the chart may animate, paint-time host objects
-//   Chart_layoutpass.cpp  the layout pass, the custom model, refreshing and detaching data hosts
-//   Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
-//   Chart_calculation.cpp the operations of IChart that answer from the calculation
-//   Chart_source.cpp      what the calculation reads of the chart, and what it writes back
-//   Chart_pending.cpp     the operations of IChart that are not built yet
-//   Chart_paint.cpp       the layered paint: paint layers, their callbacks, single-pass paints,
-//                         and the painting entry points that forward to painters/
-//   Chart_paintsource.cpp what painters read of the chart (ChartSource) and their paint context
-//   Chart_typedispatch.cpp  the renderer registry and the series by display index
-//   Chart_picture.cpp     drawing into a foreign target and into a picture
+// The chart engine object behind every chart: the façade that owns the engine's parts (data sets,
+// attributes, change protocol and log, calculator, areas layout, paint layers, sub-objects) and
+// answers IChart. Its members are implemented beside the part that owns the concern:
+//   Chart.cpp                    construction, final construction and release, interfaces, creators
+//   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
+//   Chart_paintsource.cpp        what painters read of the chart (ChartSource) and their paint context
+//   Chart_source.cpp             what the calculation reads of the chart, and what it writes back
+//   Chart_calculation.cpp        the operations of IChart that answer from the calculation
+//   Chart_layoutpass.cpp         the layout pass, the custom model, refreshing and detaching data hosts
+//   Chart_renderdata.cpp         what painters read of the points axis
+//   Chart_typedispatch.cpp       the renderer registry and the series by display index
+//   Chart_picture.cpp            drawing into a foreign target and into a picture
+//   Chart_animation*.cpp         whether and how the chart may animate; the entrance animation driver
+//   Chart_seriesconnection.cpp   the pen of the values-by-series connection lines
+//   Chart_pending.cpp            the operations of IChart that are not built yet
+//   engine/Chart_data.cpp        data sets, sample data, value cells and identifier lookups
+//   engine/Chart_labels.cpp      default records, titles and value label texts
+//   engine/Chart_drawing.cpp     fonts, colours and pens of chart items
+//   engine/Chart_notify.cpp      change report, updates, invalidation and host signals
+//   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
+//   engine/Chart_accessors.cpp   plain getters of attributes and settings
+//   engine/Chart_subobjects.cpp  what the chart's axes, scales and palettes ask of it
+//   engine/Chart_palette.cpp     series colours from the palettes
+//   engine/Chart_protocol.cpp    the change protocol: the common tail of setters, the chart type
+//   engine/Chart_setters_*.cpp   attribute setters: appearance and areas, chart-type settings, the
+//                                main interface's single-value setters, axes and scatter settings
+//   engine/Chart_series*.cpp     counts, insertion, deletion and moves of series and points, Clear,
+//                                single-attribute setters and the design switches
+//   engine/Chart_transpose.cpp   transposition and the upkeep of the sample data set
+//   engine/Chart_predicates.cpp  the chart-type predicates of the main interface
+//   engine/Chart_databinding.cpp binding to a host data object and loading from it
+//   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
+//   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
+//   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
+//   interactive/Chart_areas.cpp  placement and editing of the title, legend and plot areas
+//   interactive/Chart_zoom.cpp   zoom, area geometry and selection, scroll bars
+//   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
+//                                the chart's reference items, trend lines and gauge quality bands
+//   script/Chart_binding.cpp     script binding, point and series script objects, language texts
+//   script/Chart_scriptobject.cpp  the "Chart" script object the chart forwards to
 #include <array>
 #include <cstdint>
 #include <map>
@@ -42,6 +49,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
@@ -83,6 +91,8 @@ struct ElementFactory;
 namespace chart {
 
 class ChartDrawnItem;
+struct ChartStreamContent;
+struct ChartStreamParts;
 class QualityBandsListener;
 class ScatterAxisContext;
 class ScatterDataModel;
@@ -123,10 +133,9 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, ChartChangeTransfer>(),
   };
 
-  /// Series index of the summary series, the record that stands for the chart as a whole.
-  static constexpr int32_t kSummarySeries = -1;
-  /// Identifier of the summary series.
-  static constexpr int64_t kSummarySeriesId = 1;
+  /// Series index and identifier of the summary series (engine/SeriesData.h).
+  static constexpr int32_t kSummarySeries = kSummarySeriesIndex;
+  static constexpr int64_t kSummarySeriesId = kSummarySeriesIdentifier;
   /// Sample series and points made at final construction.
   static constexpr int32_t kInitialSampleCount = 4;
 
@@ -750,6 +759,10 @@ class Chart : public com::ObjectRoot<Chart>,
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
+  /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
+  ChartAttributeConstRefs storedAttributes() const;
+  /// The data source's name, stored without binding (the stream, the copy and the XML reader).
+  void setDataSourceNameRaw(const tql::WString& name);
 
   // core::PersistentObject: the binary form with mode 0; failures come back as HRESULTs.
   HRESULT getClassID(CLSID* out) override;
@@ -773,6 +786,9 @@ class Chart : public com::ObjectRoot<Chart>,
   /// At the chart's end: every cached ChartPoint, ChartSeries and ChartValue object, and every
   /// cached area and collection object, is told that the chart is gone and released.
   void releaseItemScriptObjects();
+  /// After a binary read: a cached ChartSeries or ChartPoint object whose item the read removed
+  /// is told that it is gone and leaves the cache; the others stay the same objects.
+  void dropStaleItemObjects();
 
   // The chart's own "Chart" script object, its script face and the area and collection objects
   // it hands to scripts (Chart_scriptobject.cpp).
@@ -1360,11 +1376,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void requestLayoutPass() override;
 
   friend struct ChartTestAccess;
-  friend class ChartStreamReader;
-  friend class ChartStreamWriter;
-
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension() const;
+  /// Read-only views of the stored parts besides the attributes that the stream writer writes
+  /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
+  ChartStreamParts streamParts(bool forWriting);
+  /// Applies a read content in stream order; only the host extension's list may still fail, and
+  /// it is read first.
+  void commitStreamContent(ChartStreamContent& content);
   /// The chart's own IUnknown, which an aggregating object controls.
   IUnknown* controllingUnknown() { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
@@ -1372,6 +1391,11 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Places the title, legend and plot areas in the chart rectangle with target (the
   /// calculation's step; Chart_areas.cpp).
   void placeAreas(grphcs::IGraphics* target) override;
+  /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
+  /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
+  /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
+  /// chart's width and height. The chart's own layout is not changed.
+  std::array<core::Numeric, 12> computeSavedAreaFractions();
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();

@@ -1,18 +1,16 @@
 #include "engine/ChartStreamReader.h"
 
 #include <cmath>
-#include <limits>
 
-#include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartStreamFormat.h"
+#include "engine/ChartStreamParts.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "module/StreamHelpers.h"
 #include "module/ValuePersistence.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
-#include "platform/host/ChartHostExtension.h"
 #include "script/IChartAxis.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartScale.h"
@@ -25,18 +23,21 @@ namespace {
 // (six for a series, two for a point).
 constexpr std::size_t kSeriesRecordBytes = 6;
 constexpr std::size_t kPointRecordBytes = 2;
+
 }  // namespace
 
-ChartStreamReader::ChartStreamReader(Chart& chart, core::IInPersistenceStorage& storage, int32_t mode)
-    : m_chart(chart), m_storage(storage), m_stream(*storage.getListStream()), m_mode(mode) {}
+ChartStreamReader::ChartStreamReader(ChartAttributeConstRefs current, const ChartStreamParts& parts,
+                                     core::IInPersistenceStorage& storage, int32_t mode)
+    : m_attributes(current), m_parts(parts), m_storage(storage), m_stream(*storage.getListStream()), m_mode(mode) {}
 
 ChartStreamReader::~ChartStreamReader() = default;
 
-void ChartStreamReader::read() {
+ChartStreamContent ChartStreamReader::read() {
   readHeader();
   m_stream.getBeginOfList();
   m_version = m_stream.getInt();
   if (m_version < 0) throwDamagedChartStream();
+  m_content.version = m_version;
   readRecords();
   readSettings();
   readAreasAndHost();
@@ -46,20 +47,10 @@ void ChartStreamReader::read() {
   addFixUps();
   m_stream.skipListContent();
   m_stream.getEndOfList();
+  return std::move(m_content);
 }
 
-void ChartStreamReader::commit() {
-  // Sub-objects take their staged state after the chart's own items, as their loads come late in
-  // the stream and win; the fix-ups then see the committed palette.
-  for (Step& step : m_hostSteps) step(m_chart);
-  for (Step& step : m_steps) step(m_chart);
-  for (Step& step : m_subObjectSteps) step(m_chart);
-  for (Step& step : m_fixUps) step(m_chart);
-  m_hostSteps.clear();
-  m_steps.clear();
-  m_subObjectSteps.clear();
-  m_fixUps.clear();
-}
+void ChartStreamReader::stageAttribute(ChartAttributeId id) { stage(stream_item::Attribute{id}); }
 
 // Items.
 
@@ -115,16 +106,23 @@ void ChartStreamReader::loadObject(IUnknown* target) {
   if (FAILED(persistent->load(&m_storage))) throwDamagedChartStream();
 }
 
+const ChartValueData* ChartStreamReader::currentCell(int32_t series, int32_t point) const {
+  if (series < 0 || series >= m_parts.storedSeriesCount || !m_parts.series.contains(series)) return nullptr;
+  if (point < 0 || point >= m_parts.storedPointCount) return nullptr;
+  const std::vector<ChartValueData>& values = m_parts.series[series].Values;
+  return static_cast<std::size_t>(point) < values.size() ? &values[static_cast<std::size_t>(point)] : nullptr;
+}
+
 IChartScale* ChartStreamReader::scratchScale(std::size_t index) {
   com::ComPtr<IChartScale>& scratch = m_scales[index];
   if (!scratch) {
-    com::ComPtr<IChartScale> own = m_chart.m_scales[index];
+    com::ComPtr<IChartScale> own(m_parts.scales[index]);
     if (!own) return nullptr;
     scratch = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
     if (!scratch) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
     scratch->setKind(own->getKind());
     scratch->assign(own.get());
-    m_subObjectSteps.push_back([own, staged = scratch](Chart&) { own->assign(staged.get()); });
+    m_content.subObjectSteps.push_back([own, staged = scratch] { own->assign(staged.get()); });
   }
   return scratch.get();
 }
@@ -132,13 +130,13 @@ IChartScale* ChartStreamReader::scratchScale(std::size_t index) {
 IChartColorPaletteDescription* ChartStreamReader::scratchPalette(bool referenceBands) {
   com::ComPtr<IChartColorPaletteDescription>& scratch = m_palettes[referenceBands ? 1 : 0];
   if (!scratch) {
-    com::ComPtr<IChartColorPaletteDescription> own =
-        referenceBands ? m_chart.m_ReferenceBandsColorPaletteDescription : m_chart.m_ColorPaletteDescription;
+    com::ComPtr<IChartColorPaletteDescription> own(referenceBands ? m_parts.referenceBandsPalette
+                                                                  : m_parts.palette);
     if (!own) return nullptr;
     scratch = createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
     if (!scratch) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
     scratch->assign(own.get());
-    m_subObjectSteps.push_back([own, staged = scratch](Chart&) { own->assign(staged.get()); });
+    m_content.subObjectSteps.push_back([own, staged = scratch] { own->assign(staged.get()); });
   }
   return scratch.get();
 }
@@ -146,13 +144,13 @@ IChartColorPaletteDescription* ChartStreamReader::scratchPalette(bool referenceB
 IChartAxis* ChartStreamReader::scratchAxis(int32_t which) {
   com::ComPtr<IChartAxis>& scratch = m_axes[static_cast<std::size_t>(which)];
   if (!scratch) {
-    com::ComPtr<IChartAxis> own =
-        which == 0 ? m_chart.m_ValuesAxis : (which == 1 ? m_chart.m_PointsAxis : m_chart.m_AdditionalValuesAxis);
+    com::ComPtr<IChartAxis> own(which == 0 ? m_parts.valuesAxis
+                                           : (which == 1 ? m_parts.pointsAxis : m_parts.additionalValuesAxis));
     if (!own) return nullptr;
     scratch = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
     if (!scratch) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
     scratch->assignFrom(own.get());
-    m_subObjectSteps.push_back([own, staged = scratch](Chart&) { own->assignFrom(staged.get()); });
+    m_content.subObjectSteps.push_back([own, staged = scratch] { own->assignFrom(staged.get()); });
   }
   return scratch.get();
 }
@@ -163,32 +161,20 @@ void ChartStreamReader::readHeader() {
   m_stream.getBeginOfList();
   const int32_t header = m_stream.getInt();
   if (header < kChartStreamHeaderVersion) {
-    const bool hostFlag = m_stream.getBool();
+    stream_item::LegacyFrame frame;
+    frame.hostFlag = m_stream.getBool();
     core::Color ignoredColor;
     core::from_stream(m_stream, ignoredColor);
     core::from_stream(m_stream, ignoredColor);
     core::Font ignoredFont;
     core::from_stream(m_stream, ignoredFont);
-    const bool transparent = m_stream.getBool();
-    core::Color borderColor;
-    core::from_stream(m_stream, borderColor);
+    frame.transparent = m_stream.getBool();
+    core::from_stream(m_stream, frame.borderColor);
     for (int k = 0; k < 4; ++k) core::from_stream(m_stream, ignoredColor);
-    core::KyBorder border;
-    core::from_stream(m_stream, border);
+    core::from_stream(m_stream, frame.border);
     core::LocalWString ignoredText;
     ignoredText.deserialize(m_stream);
-    later([=](Chart& chart) {
-      // Stored directly: the old header predates the setters' bookkeeping.
-      chart.m_props.Transparent = transparent;
-      chart.m_props.BorderColor = borderColor;
-      chart.m_props.Border = border;
-      if (com::ComPtr<host::ChartHostExtension> extension = chart.hostExtension()) {
-        extension->setLegacyHeaderFlag(hostFlag);
-        extension->setTransparent(transparent);
-        extension->setBorderColor(borderColor);
-        extension->setBorder(border);
-      }
-    });
+    stage(std::move(frame));
   }
   m_stream.skipListContent();
   m_stream.getEndOfList();
@@ -196,12 +182,12 @@ void ChartStreamReader::readHeader() {
 
 void ChartStreamReader::readRecords() {
   const int32_t v = m_version;
-  Chart& c = m_chart;
-  m_seriesDesign = c.m_SeriesDesign;
-  m_pointsDesign = c.m_PointsDesign;
-  m_seriesCount = c.m_SeriesList.size();
-  m_pointCount = c.m_PointList.size();
-  if (v >= 1) {
+  ChartAttributeValues& staged = m_content.attributes;
+  staged.SeriesDesign = m_attributes.SeriesDesign;
+  staged.PointsDesign = m_attributes.PointsDesign;
+  m_seriesCount = m_parts.series.size();
+  m_pointCount = m_parts.points.size();
+  if (v >= attribute::NextSeriesId::since) {
     m_nextSeriesId = m_stream.getInt64();
     m_nextPointId = m_stream.getInt64();
     // The counters only grow from 0: a negative one is no chart's, and the provisional
@@ -211,48 +197,47 @@ void ChartStreamReader::readRecords() {
     m_nextSeriesId = 1;
     m_nextPointId = 0;
   }
-  later([series = m_nextSeriesId, points = m_nextPointId](Chart& chart) {
-    chart.m_NextSeriesId = series;
-    chart.m_NextPointId = points;
-  });
-  if (v >= 5) m_seriesDesign = m_stream.getBool();
-  later([design = m_seriesDesign](Chart& chart) { chart.m_SeriesDesign = design; });
+  stage(stream_item::NextIds{m_nextSeriesId, m_nextPointId});
+  if (v >= attribute::SeriesDesign::since) staged.SeriesDesign = m_stream.getBool();
+  stageAttribute(ChartAttributeId::SeriesDesign);
 
-  auto applySeriesCount = [this] {
+  // Streams before the design flags carry the records always.
+  const bool seriesRecords = staged.SeriesDesign || v < attribute::SeriesDesign::since;
+  auto readSeriesCount = [&] {
     // The point count is not known yet: the value-cell bound is checked again with it.
-    m_seriesCount = readCollectionCount(0, m_seriesDesign || m_version < 5 ? kSeriesRecordBytes : 0);
-    later([n = m_seriesCount](Chart& chart) { chart.setSeriesCount(n, CountOptions().deferring().restoringIds()); });
+    m_seriesCount = readCollectionCount(0, seriesRecords ? kSeriesRecordBytes : 0);
+    stage(stream_item::Count{true, m_seriesCount});
   };
-  const bool seriesRecords = m_seriesDesign || v < 5;
-  if (v >= 18) applySeriesCount();
+  if (v >= 18) readSeriesCount();
   if (seriesRecords) {
-    if (v < 18) applySeriesCount();
+    if (v < 18) readSeriesCount();
     for (int32_t i = 0; i < m_seriesCount; ++i) readSeriesRecord(i);
-    readSeriesRecord(Chart::kSummarySeries);
+    readSeriesRecord(kSummarySeriesIndex);
   }
 
-  if (v >= 5) m_pointsDesign = m_stream.getBool();
-  later([design = m_pointsDesign](Chart& chart) { chart.m_PointsDesign = design; });
-  auto applyPointCount = [this] {
-    m_pointCount = readCollectionCount(m_seriesCount, m_pointsDesign || m_version < 5 ? kPointRecordBytes : 0);
-    later([m = m_pointCount](Chart& chart) { chart.setPointCount(m, CountOptions().deferring().restoringIds()); });
+  if (v >= attribute::PointsDesign::since) staged.PointsDesign = m_stream.getBool();
+  stageAttribute(ChartAttributeId::PointsDesign);
+  const bool pointRecords = staged.PointsDesign || v < attribute::PointsDesign::since;
+  auto readPointCount = [&] {
+    m_pointCount = readCollectionCount(m_seriesCount, pointRecords ? kPointRecordBytes : 0);
+    stage(stream_item::Count{false, m_pointCount});
   };
-  if (v >= 18) applyPointCount();
-  if (m_pointsDesign || v < 5) {
-    if (v < 18) applyPointCount();
+  if (v >= 18) readPointCount();
+  if (pointRecords) {
+    if (v < 18) readPointCount();
     for (int32_t j = 0; j < m_pointCount; ++j) readPointRecord(j);
   }
   // A stream that carries a series count but no records still needs cells within bounds.
   checkCollectionCount(m_seriesCount, m_pointCount);
-  later([series = m_nextSeriesId, points = m_nextPointId](Chart& chart) {
-    chart.m_NextSeriesId = series;
-    chart.m_NextPointId = points;
-  });
+  stage(stream_item::NextIds{m_nextSeriesId, m_nextPointId});
 }
 
 void ChartStreamReader::readSeriesRecord(int32_t index) {
   const int32_t v = m_version;
-  SeriesData record;
+  stream_item::SeriesRecord item;
+  item.index = index;
+  item.version = v;
+  SeriesData& record = item.record;
   core::from_stream(m_stream, record.Color);
   core::from_stream(m_stream, record.Line);
   record.Marker = m_stream.getInt();
@@ -265,43 +250,34 @@ void ChartStreamReader::readSeriesRecord(int32_t index) {
   if (v >= 8) record.Separate = m_stream.getBool();
   if (v >= 13) record.GraphicalRepresentationType = m_stream.getBool() ? 1 : 0;
 
-  int64_t id = 0;
   if (v >= 1)
-    id = m_stream.getInt64();
-  else if (index == Chart::kSummarySeries)
-    id = Chart::kSummarySeriesId;
+    item.id = m_stream.getInt64();
+  else if (index == kSummarySeriesIndex)
+    item.id = kSummarySeriesIdentifier;
   else
-    id = ++m_nextSeriesId;
-  core::Value details, value;
-  bool colorPriority = false;
-  if (v >= 20) details = readStreamValue();
+    item.id = ++m_nextSeriesId;
+  if (v >= 20) item.details = readStreamValue();
   if (v >= 22) {
-    value = readStreamValue();
-    colorPriority = m_stream.getBool();
+    item.value = readStreamValue();
+    item.colorPriority = m_stream.getBool();
   }
-  later([=, record = std::move(record)](Chart& chart) {
-    chart.setSeriesData(index, record, false);
-    SeriesData& own = index == Chart::kSummarySeries ? chart.m_SummarySeries : chart.m_SeriesList.edit(index);
-    own.Id = id;
-    if (v >= 20) own.Details = details;
-    if (v >= 22) {
-      own.Value = value;
-      own.ColorPriority = colorPriority;
-    }
-  });
+  stage(std::move(item));
 }
 
 void ChartStreamReader::readPointRecord(int32_t index) {
   const int32_t v = m_version;
-  PointData record;
+  stream_item::PointRecord item;
+  item.index = index;
+  item.version = v;
+  PointData& record = item.record;
   record.Text.deserialize(m_stream);
   if (v >= 9) record.TextGiven = m_stream.getBool();
   if (v < 2) {
     core::Rect ignored;
     core::from_stream(m_stream, ignored);
   }
-  const int64_t id = v >= 1 ? m_stream.getInt64() : ++m_nextPointId;
-  PointData late;
+  item.id = v >= 1 ? m_stream.getInt64() : ++m_nextPointId;
+  PointData& late = item.late;
   if (v >= 19) {
     core::from_stream(m_stream, late.Color);
     core::from_stream(m_stream, late.Line);
@@ -314,23 +290,7 @@ void ChartStreamReader::readPointRecord(int32_t index) {
     late.Value = readStreamValue();
     late.ColorPriority = m_stream.getBool();
   }
-  later([=, record = std::move(record), late = std::move(late)](Chart& chart) {
-    chart.setPointData(index, record, false);
-    PointData& own = chart.m_PointList.edit(index);
-    own.Id = id;
-    if (v >= 19) {
-      own.Color = late.Color;
-      own.Line = late.Line;
-      own.Marker = late.Marker;
-      own.SeparateWhenSeries = late.SeparateWhenSeries;
-      own.IndicatorWhenSeries = late.IndicatorWhenSeries;
-    }
-    if (v >= 20) own.Details = late.Details;
-    if (v >= 22) {
-      own.Value = late.Value;
-      own.ColorPriority = late.ColorPriority;
-    }
-  });
+  stage(std::move(item));
 }
 
 }  // namespace chart

@@ -1,13 +1,12 @@
 #pragma once
-// Reads a chart's binary stream form in two steps, so that a damaged stream changes nothing.
+// Reads a chart's binary stream form into a staged content, so that a damaged stream changes
+// nothing.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "engine/ChartValueData.h"
-#include "engine/PointData.h"
-#include "engine/SeriesData.h"
+#include "engine/ChartAttributes.h"
+#include "engine/ChartStreamContent.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
@@ -19,40 +18,49 @@ class ListInStream;
 
 namespace chart {
 
-class Chart;
+struct ChartStreamParts;
 struct IChartAxis;
 struct IChartScale;
 struct IChartColorPaletteDescription;
 
-/// read() parses the header list and the main list of any version into a staged state: every
-/// count is held to the collection limits and to what is left of the stream, sub-objects load
-/// into scratch copies of the chart's own, and a damaged stream raises a platform exception.
-/// Nothing of the chart changes until commit(), which applies the staged items in stream order
-/// through the chart's setters (the caller suspends updates around it).
+/// read() parses the header list and the main list of any version into a ChartStreamContent:
+/// every count is held to the collection limits and to what is left of the stream, sub-objects
+/// load into scratch copies of the chart's own (parts), older streams start from the chart's
+/// current design flags and records, and a damaged stream raises a platform exception. Attribute items come from the attribute list, the other items are read beside it.
+/// The chart is not touched; it commits the content when the read succeeded.
 class ChartStreamReader {
  public:
-  ChartStreamReader(Chart& chart, core::IInPersistenceStorage& storage, int32_t mode);
+  ChartStreamReader(ChartAttributeConstRefs current, const ChartStreamParts& parts,
+                    core::IInPersistenceStorage& storage, int32_t mode);
   ~ChartStreamReader();
   ChartStreamReader(const ChartStreamReader&) = delete;
   ChartStreamReader& operator=(const ChartStreamReader&) = delete;
 
-  void read();
-  void commit();
-  int32_t version() const { return m_version; }
+  ChartStreamContent read();
 
  private:
-  using Step = std::function<void(Chart&)>;
+  /// Reads the attribute items of the rows after the last one read, through last, that the
+  /// stream's version carries.
+  template <ChartAttributeId last>
+  void readRowsThrough();
+  template <class Row>
+  void readRow(Row row);
+  /// The row's value, already staged, becomes an item.
+  void stageAttribute(ChartAttributeId id);
 
   void readHeader();
   void readRecords();
   void readSeriesRecord(int32_t index);
   void readPointRecord(int32_t index);
   void readSettings();
+  void readScaleSettings();
+  void readValueBounds();
   /// The three areas' coordinates in the stream's order, as doubles or as Numerics.
   void readAreaCoordinates(bool asNumeric);
   void readAreasAndHost();
   void readValueCells();
   void readLateItems();
+  void readLateRecords();
   void readFinalItems();
   void addFixUps();
 
@@ -68,34 +76,32 @@ class ChartStreamReader {
   /// Loads an object saved by saveStreamObject into target's PersistentObject; a null target
   /// skips the list an absent object was written as.
   void loadObject(IUnknown* target);
+  /// The own value cell at (series, point) of the current chart; null outside its records.
+  const ChartValueData* currentCell(int32_t series, int32_t point) const;
 
   IChartScale* scratchScale(std::size_t index);
   IChartColorPaletteDescription* scratchPalette(bool referenceBands);
   IChartAxis* scratchAxis(int32_t which);
 
-  void later(Step step) { m_steps.push_back(std::move(step)); }
+  template <class Item>
+  void stage(Item item) {
+    m_content.items.emplace_back(std::move(item));
+  }
 
-  Chart& m_chart;
+  ChartAttributeConstRefs m_attributes;
+  const ChartStreamParts& m_parts;
   core::IInPersistenceStorage& m_storage;
   core::ListInStream& m_stream;
   int32_t m_mode;
   int32_t m_version = 0;
-  bool m_seriesDesign = true;
-  bool m_pointsDesign = true;
-  bool m_valuesNotStored = false;
+  ChartStreamContent m_content;
+  /// The first row not read yet.
+  std::size_t m_nextRow = 0;
   bool m_cellsRead = false;
   int32_t m_seriesCount = 0;
   int32_t m_pointCount = 0;
   int64_t m_nextSeriesId = 0;
   int64_t m_nextPointId = 0;
-  int32_t m_titlePlacement = 0;
-  int32_t m_legendPlacement = 0;
-  /// Cells staged series by series, each from the chart's cell at that place.
-  std::vector<ChartValueData> m_cells;
-  std::vector<Step> m_hostSteps;
-  std::vector<Step> m_steps;
-  std::vector<Step> m_subObjectSteps;
-  std::vector<Step> m_fixUps;
   std::array<com::ComPtr<IChartScale>, 4> m_scales;
   std::array<com::ComPtr<IChartColorPaletteDescription>, 2> m_palettes;
   std::array<com::ComPtr<IChartAxis>, 3> m_axes;

@@ -1,13 +1,14 @@
 #include "engine/ChartStreamWriter.h"
 
-#include "Chart.h"
 #include "ChartService.h"
 #include "engine/ChartStreamFormat.h"
+#include "engine/ChartStreamParts.h"
 #include "module/ChartException.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "module/StreamHelpers.h"
 #include "module/ValuePersistence.h"
+#include "paint/ChartAreasLayout.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/host/ChartHostExtension.h"
@@ -20,6 +21,7 @@ namespace chart {
 namespace {
 
 constexpr int32_t kMarkerAlternation = 5;
+constexpr int32_t kStreamAreas[3] = {kAreaPlot, kAreaLegend, kAreaTitle};
 
 /// The marker of the chart service's cycle for index; the table stands in when the process has
 /// no chart service.
@@ -31,33 +33,77 @@ int32_t cycleMarker(int32_t index) {
 
 void putColor(core::ListOutStream& stream, const core::Color& color) { core::to_stream(stream, color); }
 
+/// The value an attribute item carries: the row's own.
+template <class Row>
+decltype(auto) writtenValue(Row, const ChartAttributeConstRefs& attributes) {
+  return Row::in(attributes);
+}
+/// The current series and point are 0 while the chart does not hold its own series (points).
+int32_t writtenValue(attribute::CurrentSeries, const ChartAttributeConstRefs& attributes) {
+  return attributes.SeriesDesign ? attributes.props.CurrentSeries : 0;
+}
+int32_t writtenValue(attribute::CurrentPoint, const ChartAttributeConstRefs& attributes) {
+  return attributes.PointsDesign ? attributes.props.CurrentPoint : 0;
+}
+
 }  // namespace
 
-ChartStreamWriter::ChartStreamWriter(Chart& chart, core::IOutPersistenceStorage& storage, int32_t mode)
-    : m_chart(chart), m_storage(storage), m_stream(*storage.getListStream()), m_mode(mode) {}
+ChartStreamWriter::ChartStreamWriter(ChartAttributeConstRefs attributes, const ChartStreamParts& parts,
+                                     core::IOutPersistenceStorage& storage, int32_t mode)
+    : m_attributes(attributes), m_parts(parts), m_storage(storage), m_stream(*storage.getListStream()), m_mode(mode) {}
+
+template <class Row>
+void ChartStreamWriter::writeRow(Row row) {
+  const auto& value = writtenValue(row, m_attributes);
+  core::ListOutStream& s = m_stream;
+  using Item = AttributeStreamItem;
+  if constexpr (Row::stream == Item::Word)
+    s.put(static_cast<uint32_t>(value));
+  else if constexpr (Row::stream == Item::Color || Row::stream == Item::Font || Row::stream == Item::Border ||
+                     Row::stream == Item::Line)
+    core::to_stream(s, value);
+  else if constexpr (Row::stream == Item::Local)
+    value.serialize(s);
+  else if constexpr (Row::stream == Item::OptionalInt)
+    writeOptionalInt(s, value);
+  else
+    s.put(value);
+}
+
+template <ChartAttributeId last>
+void ChartStreamWriter::writeRowsThrough() {
+  forEachChartAttribute([this](auto row) {
+    using Row = decltype(row);
+    constexpr std::size_t index = static_cast<std::size_t>(Row::id);
+    if constexpr (Row::stream != AttributeStreamItem::Explicit && index <= static_cast<std::size_t>(last)) {
+      if (index >= m_nextRow) writeRow(row);
+    }
+  });
+  m_nextRow = static_cast<std::size_t>(last) + 1;
+}
 
 void ChartStreamWriter::write() {
-  Chart& c = m_chart;
+  const ChartAttributeConstRefs& a = m_attributes;
   m_stream.putBeginOfList();
   m_stream.put(kChartStreamHeaderVersion);
   m_stream.putEndOfList();
 
-  const int32_t seriesCount = c.m_SeriesList.size();
-  const int32_t pointCount = c.m_PointList.size();
+  const int32_t seriesCount = m_parts.series.size();
+  const int32_t pointCount = m_parts.points.size();
   m_stream.putBeginOfList();
   m_stream.put(kChartStreamVersion);
-  m_stream.put(c.m_NextSeriesId);
-  m_stream.put(c.m_NextPointId);
-  m_stream.put(c.m_SeriesDesign);
+  m_stream.put(a.NextSeriesId);
+  m_stream.put(a.NextPointId);
+  m_stream.put(a.SeriesDesign);
   m_stream.put(seriesCount);
-  if (c.m_SeriesDesign) {
-    for (int32_t i = 0; i < seriesCount; ++i) writeSeriesRecord(c.m_SeriesList[i], i);
-    writeSeriesRecord(c.m_SummarySeries, Chart::kSummarySeries);
+  if (a.SeriesDesign) {
+    for (int32_t i = 0; i < seriesCount; ++i) writeSeriesRecord(m_parts.series[i], i);
+    writeSeriesRecord(m_parts.summary, kSummarySeriesIndex);
   }
-  m_stream.put(c.m_PointsDesign);
+  m_stream.put(a.PointsDesign);
   m_stream.put(pointCount);
-  if (c.m_PointsDesign)
-    for (int32_t j = 0; j < pointCount; ++j) writePointRecord(c.m_PointList[j], j);
+  if (a.PointsDesign)
+    for (int32_t j = 0; j < pointCount; ++j) writePointRecord(m_parts.points[j], j);
   writeSettings();
   m_stream.putEndOfList();
 }
@@ -65,8 +111,7 @@ void ChartStreamWriter::write() {
 void ChartStreamWriter::writeSeriesRecord(const SeriesData& record, int32_t index) {
   // Readers before the exact late lists see the palette colour and the cycle marker resolved.
   core::Color color = record.Color;
-  if (color.kind() == core::ColorKind::Automatic)
-    m_chart.paletteColor(index, m_chart.m_SeriesList.size(), m_chart.isLineSeries(index), color);
+  if (color.kind() == core::ColorKind::Automatic) m_parts.paletteColor(index, true, color);
   putColor(m_stream, color);
   core::to_stream(m_stream, record.Line);
   const bool cycled = record.Marker == kMarkerAuto || record.Marker == kMarkerAlternation;
@@ -86,8 +131,7 @@ void ChartStreamWriter::writePointRecord(const PointData& record, int32_t index)
   m_stream.put(record.TextGiven);
   m_stream.put(record.Id);
   core::Color color = record.Color;
-  // The series count, not the point count, is the palette's count here.
-  if (color.kind() == core::ColorKind::Automatic) m_chart.paletteColor(index, m_chart.m_SeriesList.size(), false, color);
+  if (color.kind() == core::ColorKind::Automatic) m_parts.paletteColor(index, false, color);
   putColor(m_stream, color);
   core::to_stream(m_stream, record.Line);
   m_stream.put(record.Marker);
@@ -99,48 +143,29 @@ void ChartStreamWriter::writePointRecord(const PointData& record, int32_t index)
 }
 
 void ChartStreamWriter::writeSettings() {
-  Chart& c = m_chart;
-  const ChartProperties& p = c.m_props;
   core::ListOutStream& s = m_stream;
-  s.put(c.m_SeriesDesign ? p.CurrentSeries : int32_t{0});
-  s.put(c.m_PointsDesign ? p.CurrentPoint : int32_t{0});
-  s.put(p.ChartType);
-  s.put(p.LabelType);
-  s.put(p.LabelDelimiter);
-  s.put(p.LabelLocation);
-  p.LabelValueFormat.serialize(s);
-  p.LabelPercentFormat.serialize(s);
-  putColor(s, p.LabelTextColor);
-  s.put(p.AutoSeriesSeparation);
-  s.put(p.Orientation);
-  p.TitleText.serialize(s);
-  s.put(c.m_AreasLayout.getPlacementMode(kAreaTitle) != 8);
-  s.put(c.m_AreasLayout.getPlacementMode(kAreaLegend) != 6);
-  core::to_stream(s, p.TitleAreaBorder);
-  putColor(s, p.TitleAreaBorderColor);
-  core::to_stream(s, p.LegendAreaBorder);
-  putColor(s, p.LegendAreaBorderColor);
-  core::to_stream(s, p.PlotAreaBorder);
-  putColor(s, p.PlotAreaBorderColor);
-  s.put(p.Transparent);
-  putColor(s, p.BackColor);
-  s.put(p.TitleAreaTransparent);
-  putColor(s, p.TitleAreaBackColor);
-  s.put(p.LegendAreaTransparent);
-  putColor(s, p.LegendAreaBackColor);
-  s.put(p.PlotAreaTransparent);
-  putColor(s, p.PlotAreaBackColor);
-  putColor(s, p.TitleAreaTextColor);
-  putColor(s, p.LegendAreaTextColor);
-  putColor(s, p.PlotAreaTextColor);
-  core::to_stream(s, p.TitleAreaFont);
-  core::to_stream(s, p.LegendAreaFont);
-  core::to_stream(s, p.PlotAreaFont);
-  s.put(p.ShowScale);
+  writeRowsThrough<ChartAttributeId::TitleText>();
+  s.put(m_parts.layout.getPlacementMode(kAreaTitle) != 8);
+  s.put(m_parts.layout.getPlacementMode(kAreaLegend) != 6);
+  writeRowsThrough<ChartAttributeId::ShowScale>();
+  writeScaleSettings();
+  writeRowsThrough<ChartAttributeId::SpaceMode>();
+  s.put(m_parts.baseValue);
+  writeRowsThrough<ChartAttributeId::GaugeChartValueRepresentation>();
+  saveStreamObject(m_storage, m_parts.gaugeQualityBands);
+  writeRowsThrough<ChartAttributeId::GaugeBushColor>();
+  writeValueBounds();
+  s.put(m_parts.layout.areasPlaced());
+  writeAreas();
+  writeValueCells();
+  writeLateRecords();
+}
 
-  IChartScale* pointsScale = c.m_scales[0].get();
-  IChartScale* valuesScale = c.m_scales[1].get();
-  IChartScale* seriesScale = c.m_scales[2].get();
+void ChartStreamWriter::writeScaleSettings() {
+  core::ListOutStream& s = m_stream;
+  IChartScale* pointsScale = m_parts.scales[0];
+  IChartScale* valuesScale = m_parts.scales[1];
+  IChartScale* seriesScale = m_parts.scales[2];
   auto labelsShown = [](IChartScale* scale) {
     bool shown = true;
     if (!scale || !scale->areLabelsShown(shown)) shown = true;
@@ -152,100 +177,53 @@ void ChartStreamWriter::writeSettings() {
   s.put(labelsShown(valuesScale));
   (valuesScale ? valuesScale->getLabelFormat() : core::LocalWString()).serialize(s);
   s.put(pointsScale && pointsScale->getLabelOrientation() == 1);
-  core::to_stream(s, p.ScaleLines);
-  putColor(s, p.ScaleColor);
-  s.put(p.AutoSeriesText);
-  s.put(p.AutoPointText);
-  s.put(p.MaxSeries);
-  s.put(p.MaxSeriesCount);
-  s.put(p.MaxSeriesPercent);
-  s.put(p.SpaceMode);
-  s.put(c.getBaseValue());
-  s.put(p.Outline);
-  s.put(c.m_ActivePoint);
-  s.put(c.m_ActiveSeries);
-  s.put(p.Light);
-  s.put(p.Gradient);
-  s.put(c.m_SeriesInRowsRaw);
-  s.put(p.HideBaseValue);
-  s.put(p.ShowDataTable);
-  s.put(p.VerticalLinesDataTable);
-  s.put(p.HorizontalLinesInDataTable);
-  s.put(p.AlignDataTable);
-  p.DataTableFormat.serialize(s);
-  s.put(p.KeysInDataTable);
-  s.put(p.AutoTransposed);
-  s.put(p.AutoTransposition);
-  s.put(p.LegendAreaScrolling);
-  putColor(s, p.SurfaceColor);
-  s.put(p.RadarChartScaleType);
-  s.put(p.GaugeChartValueRepresentation);
-  saveStreamObject(m_storage, c.m_GaugeChartQualityBands.get());
-  s.put(static_cast<uint32_t>(p.BeginGaugeAngle));
-  s.put(static_cast<uint32_t>(p.EndGaugeAngle));
-  s.put(static_cast<uint32_t>(p.GaugeThickness));
-  s.put(p.GaugeChartValuesScaleLabelsLocation);
-  s.put(p.GaugeChartValuesScaleLabelsArcDirection);
-  s.put(static_cast<uint32_t>(p.GaugeBushThickness));
-  putColor(s, p.GaugeBushColor);
-  bool autoBound = false;
-  c.getAutoMaxValue(&autoBound);
-  s.put(autoBound);
-  bool boundSet = false;
-  core::Numeric bound = c.getMaxValue(&boundSet);
-  s.put(boundSet ? bound.toDouble() : 0.0);
-  autoBound = false;
-  c.getAutoMinValue(&autoBound);
-  s.put(autoBound);
-  boundSet = false;
-  bound = c.getMinValue(&boundSet);
-  s.put(boundSet ? bound.toDouble() : 0.0);
-  s.put(c.m_AreasLayout.areasPlaced());
-  writeAreas();
-  writeValueCells();
-  writeLateRecords();
 }
 
-namespace {
+void ChartStreamWriter::writeValueBounds() {
+  core::ListOutStream& s = m_stream;
+  s.put(m_parts.autoMaxValue);
+  s.put(m_parts.hasMaxValue ? m_parts.maxValue.toDouble() : 0.0);
+  s.put(m_parts.autoMinValue);
+  s.put(m_parts.hasMinValue ? m_parts.minValue.toDouble() : 0.0);
+}
 
-constexpr int32_t kStreamAreas[3] = {kAreaPlot, kAreaLegend, kAreaTitle};
+std::array<core::Numeric, 4> ChartStreamWriter::streamCoordinates(int32_t area) const {
+  const AreaPlacementHolder* holder = m_parts.layout.holder(area);
+  if (!holder) return {};
+  return {holder->Left, holder->Top, holder->Right, holder->Bottom};
+}
 
-}  // namespace
-
-std::array<core::Numeric, 4> ChartStreamWriter::streamCoordinates(int32_t area) {
-  core::Numeric left, right, top, bottom;
-  m_chart.getAreaCoordinatesStored(area, left, right, top, bottom);
-  return {left, top, right, bottom};
+std::array<core::Numeric, 4> ChartStreamWriter::savedInsets(std::size_t areaIndex) const {
+  const core::Numeric* c = &m_parts.savedAreaFractions[4 * areaIndex];
+  return {c[0], c[2], c[1], c[3]};
 }
 
 void ChartStreamWriter::writeAreas() {
-  // The stored coordinates stand for the computed insets: they are what a reader keeps last.
-  for (int32_t area : kStreamAreas)
-    for (const core::Numeric& value : streamCoordinates(area)) m_stream.put(value.toDouble());
+  // The insets of the areas as placed now; the stored coordinates, which a reader keeps last,
+  // follow among the late items.
+  for (std::size_t k = 0; k < std::size(kStreamAreas); ++k)
+    for (const core::Numeric& value : savedInsets(k)) m_stream.put(value.toDouble());
 
-  Chart& c = m_chart;
-  com::ComPtr<host::ChartHostExtension> extension = c.hostExtension();
+  host::ChartHostExtension* extension = m_parts.hostExtension.get();
   if (extension && extension->hasStreamData()) {
     m_stream.put(true);
     extension->writeStreamData(m_storage);
   } else {
     m_stream.put(false);
   }
-  putColor(m_stream, c.m_props.BorderColor);
-  core::to_stream(m_stream, c.m_props.Border);
-  m_stream.put(c.m_DataSourceName);
+  writeRowsThrough<ChartAttributeId::DataSourceName>();
 }
 
 void ChartStreamWriter::writeValueCells() {
-  Chart& c = m_chart;
+  const ChartAttributeConstRefs& a = m_attributes;
   core::ListOutStream& s = m_stream;
-  s.put(c.m_ValuesNotStored);
-  if (!c.m_ValuesNotStored) {
-    s.put(c.m_ValuesPristine);
+  s.put(a.ValuesNotStored);
+  if (!a.ValuesNotStored) {
+    s.put(a.ValuesPristine);
     const ChartValueData empty;
-    for (int32_t i = 0; i < c.m_SeriesList.size(); ++i) {
-      const SeriesData& series = c.m_SeriesList[i];
-      for (int32_t j = 0; j < c.m_PointList.size(); ++j) {
+    for (int32_t i = 0; i < m_parts.series.size(); ++i) {
+      const SeriesData& series = m_parts.series[i];
+      for (int32_t j = 0; j < m_parts.points.size(); ++j) {
         const std::size_t at = static_cast<std::size_t>(j);
         const ChartValueData& cell = at < series.Values.size() ? series.Values[at] : empty;
         writeStreamValue(m_storage, cell.Value, m_mode);
@@ -255,57 +233,36 @@ void ChartStreamWriter::writeValueCells() {
     }
   }
 
-  IChartColorPaletteDescription* palette = c.m_ColorPaletteDescription.get();
+  IChartColorPaletteDescription* palette = m_parts.palette;
   s.put(palette ? palette->getColorPalette() : int32_t{0});
-  IChartScale* pointsScale = c.m_scales[0].get();
+  IChartScale* pointsScale = m_parts.scales[0];
   s.put(pointsScale ? pointsScale->getLabelOrientation() : int32_t{0});
-  const ChartProperties& p = c.m_props;
-  core::to_stream(s, p.LabelFont);
-  s.put(p.TransparentLabel);
-  putColor(s, p.LabelBackColor);
-  core::to_stream(s, p.LabelBorder);
-  putColor(s, p.LabelBorderColor);
-  for (int32_t area : kStreamAreas) s.put(c.getAreaCoordinatesSet(area));
-  s.put(p.SplineMode);
-  s.put(p.ValuesBySeriesConnection);
-  s.put(static_cast<uint32_t>(p.SplineStrain));
-  s.put(p.FunnelNeckHeight);
-  s.put(p.FunnelNeckWidth);
-  s.put(p.FunnelSpace);
-  core::to_stream(s, p.ValuesBySeriesConnectionLines);
-  putColor(s, p.ValuesBySeriesConnectionColor);
-  s.put(p.SemitransparencyMode);
-  s.put(static_cast<uint32_t>(p.SemitransparencyAlpha));
-  s.put(p.Animation);
-  s.put(c.m_ResetStamp);
+  writeRowsThrough<ChartAttributeId::LabelBorderColor>();
+  for (int32_t area : kStreamAreas) {
+    const AreaPlacementHolder* holder = m_parts.layout.holder(area);
+    s.put(holder && holder->coordinatesSet);
+  }
+  writeRowsThrough<ChartAttributeId::Animation>();
+  s.put(m_parts.resetStamp);
   s.put(GUID{});
-  s.put(static_cast<uint32_t>(c.m_trendlines.size()));
-  for (const auto& entry : c.m_trendlines) saveStreamObject(m_storage, entry.second.get());
-  if (c.m_SeriesDesign) {
+  s.put(static_cast<uint32_t>(m_parts.trendlines.size()));
+  for (const auto& entry : m_parts.trendlines) saveStreamObject(m_storage, entry.second.get());
+  if (a.SeriesDesign) {
     auto putShow = [&s](const SeriesData& record) {
       s.putBeginOfList();
       s.put(record.ShowGraphicalDataRepresentationInChartLegend);
       s.put(record.ShowGraphicalDataRepresentationInChart);
       s.putEndOfList();
     };
-    for (int32_t i = 0; i < c.m_SeriesList.size(); ++i) putShow(c.m_SeriesList[i]);
-    putShow(c.m_SummarySeries);
+    for (int32_t i = 0; i < m_parts.series.size(); ++i) putShow(m_parts.series[i]);
+    putShow(m_parts.summary);
   }
-  s.put(p.SeriesOrderInLegend);
-  if (c.m_ValuesAxis) saveStreamObject(m_storage, c.m_ValuesAxis.get());
-  if (c.m_PointsAxis) saveStreamObject(m_storage, c.m_PointsAxis.get());
-  s.put(p.PointsAxisValuesSource);
-  s.put(p.PointsAxisSeries);
-  s.put(p.BubbleSizeValueSource);
-  s.put(p.BubbleSizeCommonSeries);
-  s.put(p.BubbleSizing);
-  s.put(p.DefaultBubbleSize);
-  s.put(p.MinBubbleSize);
-  s.put(p.MaxBubbleSize);
-  s.put(p.BubbleChartNegativeValuesShowMode);
-  s.put(p.PointsConnection);
-  for (std::size_t i = 0; i < 3; ++i) saveStreamObject(m_storage, c.m_scales[i].get());
-  s.put(p.BarChartPointsOrder);
+  writeRowsThrough<ChartAttributeId::SeriesOrderInLegend>();
+  if (m_parts.valuesAxis) saveStreamObject(m_storage, m_parts.valuesAxis);
+  if (m_parts.pointsAxis) saveStreamObject(m_storage, m_parts.pointsAxis);
+  writeRowsThrough<ChartAttributeId::PointsConnection>();
+  for (std::size_t i = 0; i < 3; ++i) saveStreamObject(m_storage, m_parts.scales[i]);
+  writeRowsThrough<ChartAttributeId::BarChartPointsOrder>();
   s.put(palette ? palette->getGradientPaletteMaxColors() : int32_t{0});
   putColor(s, palette ? palette->getGradientPaletteStartColor() : core::Color());
   putColor(s, palette ? palette->getGradientPaletteEndColor() : core::Color());
@@ -316,17 +273,16 @@ void ChartStreamWriter::writeValueCells() {
 }
 
 void ChartStreamWriter::writeLateRecords() {
-  Chart& c = m_chart;
+  const ChartAttributeConstRefs& a = m_attributes;
   core::ListOutStream& s = m_stream;
-  const ChartProperties& p = c.m_props;
-  if (c.m_PointsDesign) {
-    for (int32_t j = 0; j < c.m_PointList.size(); ++j) {
+  if (a.PointsDesign) {
+    for (int32_t j = 0; j < m_parts.points.size(); ++j) {
       s.putBeginOfList();
-      putColor(s, c.m_PointList[j].Color);
+      putColor(s, m_parts.points[j].Color);
       s.putEndOfList();
     }
   }
-  if (c.m_SeriesDesign) {
+  if (a.SeriesDesign) {
     auto putLate = [&s](const SeriesData& record) {
       s.putBeginOfList();
       putColor(s, record.Color);
@@ -341,30 +297,26 @@ void ChartStreamWriter::writeLateRecords() {
       s.put(record.ValuesEditMode);
       s.putEndOfList();
     };
-    for (int32_t i = 0; i < c.m_SeriesList.size(); ++i) putLate(c.m_SeriesList[i]);
-    putLate(c.m_SummarySeries);
+    for (int32_t i = 0; i < m_parts.series.size(); ++i) putLate(m_parts.series[i]);
+    putLate(m_parts.summary);
   }
+  for (std::size_t k = 0; k < std::size(kStreamAreas); ++k)
+    for (const core::Numeric& value : savedInsets(k)) s.put(value);
+  for (int32_t area : kStreamAreas) s.put(m_parts.layout.getPlacementMode(area));
   for (int32_t area : kStreamAreas)
     for (const core::Numeric& value : streamCoordinates(area)) s.put(value);
-  for (int32_t area : kStreamAreas) s.put(c.m_AreasLayout.getPlacementMode(area));
-  for (int32_t area : kStreamAreas)
-    for (const core::Numeric& value : streamCoordinates(area)) s.put(value);
-  saveStreamObject(m_storage, c.m_ValuesReferenceLines.get());
-  saveStreamObject(m_storage, c.m_ValuesReferenceBands.get());
-  saveStreamObject(m_storage, c.m_PointsReferenceLines.get());
-  saveStreamObject(m_storage, c.m_PointsReferenceBands.get());
-  saveStreamObject(m_storage, c.m_ColorPaletteDescription.get());
-  saveStreamObject(m_storage, c.m_ReferenceBandsColorPaletteDescription.get());
-  s.put(p.NonnumericValueUse);
-  s.put(p.PointsConnectionAcrossSkippedValues);
-  saveStreamObject(m_storage, c.m_CommonSettings.get());
-  saveStreamObject(m_storage, c.m_SelectedObjects.get());
-  s.put(p.SelectionMode);
-  if (!c.m_ValuesNotStored) {
+  for (IUnknown* collection : m_parts.references) saveStreamObject(m_storage, collection);
+  saveStreamObject(m_storage, m_parts.palette);
+  saveStreamObject(m_storage, m_parts.referenceBandsPalette);
+  writeRowsThrough<ChartAttributeId::PointsConnectionAcrossSkippedValues>();
+  saveStreamObject(m_storage, m_parts.commonSettings);
+  saveStreamObject(m_storage, m_parts.selectedObjects);
+  writeRowsThrough<ChartAttributeId::SelectionMode>();
+  if (!a.ValuesNotStored) {
     const ChartValueData empty;
-    for (int32_t i = 0; i < c.m_SeriesList.size(); ++i) {
-      const SeriesData& series = c.m_SeriesList[i];
-      for (int32_t j = 0; j < c.m_PointList.size(); ++j) {
+    for (int32_t i = 0; i < m_parts.series.size(); ++i) {
+      const SeriesData& series = m_parts.series[i];
+      for (int32_t j = 0; j < m_parts.points.size(); ++j) {
         const std::size_t at = static_cast<std::size_t>(j);
         const ChartValueData& cell = at < series.Values.size() ? series.Values[at] : empty;
         s.putBeginOfList();
@@ -374,14 +326,10 @@ void ChartStreamWriter::writeLateRecords() {
       }
     }
   }
-  s.put(c.m_ChartSourceKey);
-  s.put(p.DonutChartInnerRadius);
-  saveStreamObject(m_storage, c.m_scales[3].get());
-  saveStreamObject(m_storage, c.m_AdditionalValuesAxis.get());
-  s.put(p.ValuesEditMode);
-  writeOptionalInt(s, p.BeginAngle);
-  writeOptionalInt(s, p.EndAngle);
-  writeOptionalInt(s, p.Chart3DDepth);
+  writeRowsThrough<ChartAttributeId::DonutChartInnerRadius>();
+  saveStreamObject(m_storage, m_parts.scales[3]);
+  saveStreamObject(m_storage, m_parts.additionalValuesAxis);
+  writeRowsThrough<kLastChartAttribute>();
 }
 
 }  // namespace chart

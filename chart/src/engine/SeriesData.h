@@ -17,6 +17,11 @@ namespace chart {
 inline constexpr int32_t kMarkerNone = 0;
 inline constexpr int32_t kMarkerAuto = 4;
 
+/// The record index of the summary series, the record that stands for the chart as a whole, and
+/// its identifier.
+inline constexpr int32_t kSummarySeriesIndex = -1;
+inline constexpr int64_t kSummarySeriesIdentifier = 1;
+
 /// A value type in two parts: the attributes (Id to ValuesEditMode, the calculation results
 /// included) and the data (Values, DrawColor). Copy construction and assignment copy the
 /// attributes only and leave the target's data alone: setters, the sample mirroring and the

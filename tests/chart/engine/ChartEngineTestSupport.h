@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Chart.h"
+#include "engine/ChartStreamParts.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
@@ -55,6 +56,8 @@ struct ChartTestAccess {
   static bool& valuesPristine(Chart& chart) { return chart.m_ValuesPristine; }
   static TrendlineMap& trendlines(Chart& chart) { return chart.m_trendlines; }
   static bool registeredWithService(Chart& chart) { return chart.m_RegisteredWithService; }
+  /// The stored parts besides the attributes, as the chart's stream writer gets them.
+  static ChartStreamParts writerParts(Chart& chart) { return chart.streamParts(true); }
   /// The visible flag of scroll bar kind 0..2, as a calculation would leave it.
   static void setScrollBarVisible(Chart& chart, int32_t kind, bool visible) {
     chart.m_scrollBars.at(static_cast<std::size_t>(kind)).visible = visible;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/ChartStreamFormat.h"
 
@@ -33,121 +34,10 @@ void expectSameRecords(const SeriesData& a, const SeriesData& b) {
   EXPECT_EQ(a.ValuesEditMode, b.ValuesEditMode);
 }
 
+/// Every attribute row, then what lies beside the attribute list.
 void expectSameCharts(Chart& a, Chart& b) {
-  const ChartProperties& p = ChartTestAccess::properties(a);
-  const ChartProperties& q = ChartTestAccess::properties(b);
-#define CHART_STREAM_EXPECT_FIELD(field) EXPECT_EQ(p.field, q.field) << #field
-  CHART_STREAM_EXPECT_FIELD(CurrentSeries);
-  CHART_STREAM_EXPECT_FIELD(CurrentPoint);
-  CHART_STREAM_EXPECT_FIELD(ChartType);
-  CHART_STREAM_EXPECT_FIELD(LabelType);
-  CHART_STREAM_EXPECT_FIELD(LabelFont);
-  CHART_STREAM_EXPECT_FIELD(TransparentLabel);
-  CHART_STREAM_EXPECT_FIELD(LabelBackColor);
-  CHART_STREAM_EXPECT_FIELD(LabelBorder);
-  CHART_STREAM_EXPECT_FIELD(LabelBorderColor);
-  CHART_STREAM_EXPECT_FIELD(LabelDelimiter);
-  CHART_STREAM_EXPECT_FIELD(LabelLocation);
-  CHART_STREAM_EXPECT_FIELD(LabelValueFormat);
-  CHART_STREAM_EXPECT_FIELD(LabelPercentFormat);
-  CHART_STREAM_EXPECT_FIELD(LabelTextColor);
-  CHART_STREAM_EXPECT_FIELD(Orientation);
-  CHART_STREAM_EXPECT_FIELD(TitleText);
-  CHART_STREAM_EXPECT_FIELD(TitleAreaBorder);
-  CHART_STREAM_EXPECT_FIELD(TitleAreaBorderColor);
-  CHART_STREAM_EXPECT_FIELD(LegendAreaBorder);
-  CHART_STREAM_EXPECT_FIELD(LegendAreaBorderColor);
-  CHART_STREAM_EXPECT_FIELD(PlotAreaBorder);
-  CHART_STREAM_EXPECT_FIELD(PlotAreaBorderColor);
-  CHART_STREAM_EXPECT_FIELD(BackColor);
-  CHART_STREAM_EXPECT_FIELD(TitleAreaTransparent);
-  CHART_STREAM_EXPECT_FIELD(TitleAreaBackColor);
-  CHART_STREAM_EXPECT_FIELD(LegendAreaTransparent);
-  CHART_STREAM_EXPECT_FIELD(LegendAreaBackColor);
-  CHART_STREAM_EXPECT_FIELD(PlotAreaTransparent);
-  CHART_STREAM_EXPECT_FIELD(PlotAreaBackColor);
-  CHART_STREAM_EXPECT_FIELD(TitleAreaTextColor);
-  CHART_STREAM_EXPECT_FIELD(LegendAreaTextColor);
-  CHART_STREAM_EXPECT_FIELD(PlotAreaTextColor);
-  CHART_STREAM_EXPECT_FIELD(TitleAreaFont);
-  CHART_STREAM_EXPECT_FIELD(LegendAreaFont);
-  CHART_STREAM_EXPECT_FIELD(PlotAreaFont);
-  CHART_STREAM_EXPECT_FIELD(ShowScale);
-  CHART_STREAM_EXPECT_FIELD(SplineMode);
-  CHART_STREAM_EXPECT_FIELD(SplineStrain);
-  CHART_STREAM_EXPECT_FIELD(SemitransparencyMode);
-  CHART_STREAM_EXPECT_FIELD(SemitransparencyAlpha);
-  CHART_STREAM_EXPECT_FIELD(FunnelNeckHeight);
-  CHART_STREAM_EXPECT_FIELD(FunnelNeckWidth);
-  CHART_STREAM_EXPECT_FIELD(FunnelSpace);
-  CHART_STREAM_EXPECT_FIELD(ValuesBySeriesConnection);
-  CHART_STREAM_EXPECT_FIELD(ValuesBySeriesConnectionLines);
-  CHART_STREAM_EXPECT_FIELD(ValuesBySeriesConnectionColor);
-  CHART_STREAM_EXPECT_FIELD(ScaleLines);
-  CHART_STREAM_EXPECT_FIELD(ScaleColor);
-  CHART_STREAM_EXPECT_FIELD(AutoSeriesText);
-  CHART_STREAM_EXPECT_FIELD(AutoPointText);
-  CHART_STREAM_EXPECT_FIELD(MaxSeries);
-  CHART_STREAM_EXPECT_FIELD(MaxSeriesCount);
-  CHART_STREAM_EXPECT_FIELD(MaxSeriesPercent);
-  CHART_STREAM_EXPECT_FIELD(SpaceMode);
-  CHART_STREAM_EXPECT_FIELD(Outline);
-  CHART_STREAM_EXPECT_FIELD(Light);
-  CHART_STREAM_EXPECT_FIELD(Gradient);
-  CHART_STREAM_EXPECT_FIELD(AutoSeriesSeparation);
-  CHART_STREAM_EXPECT_FIELD(HideBaseValue);
-  CHART_STREAM_EXPECT_FIELD(ShowDataTable);
-  CHART_STREAM_EXPECT_FIELD(VerticalLinesDataTable);
-  CHART_STREAM_EXPECT_FIELD(HorizontalLinesInDataTable);
-  CHART_STREAM_EXPECT_FIELD(AlignDataTable);
-  CHART_STREAM_EXPECT_FIELD(DataTableFormat);
-  CHART_STREAM_EXPECT_FIELD(KeysInDataTable);
-  CHART_STREAM_EXPECT_FIELD(AutoTransposition);
-  CHART_STREAM_EXPECT_FIELD(AutoTransposed);
-  CHART_STREAM_EXPECT_FIELD(SurfaceColor);
-  CHART_STREAM_EXPECT_FIELD(RadarChartScaleType);
-  CHART_STREAM_EXPECT_FIELD(GaugeChartValueRepresentation);
-  CHART_STREAM_EXPECT_FIELD(BeginGaugeAngle);
-  CHART_STREAM_EXPECT_FIELD(EndGaugeAngle);
-  CHART_STREAM_EXPECT_FIELD(GaugeThickness);
-  CHART_STREAM_EXPECT_FIELD(GaugeChartValuesScaleLabelsLocation);
-  CHART_STREAM_EXPECT_FIELD(GaugeChartValuesScaleLabelsArcDirection);
-  CHART_STREAM_EXPECT_FIELD(GaugeBushThickness);
-  CHART_STREAM_EXPECT_FIELD(GaugeBushColor);
-  CHART_STREAM_EXPECT_FIELD(Transparent);
-  CHART_STREAM_EXPECT_FIELD(Border);
-  CHART_STREAM_EXPECT_FIELD(BorderColor);
-  CHART_STREAM_EXPECT_FIELD(Animation);
-  CHART_STREAM_EXPECT_FIELD(SeriesOrderInLegend);
-  CHART_STREAM_EXPECT_FIELD(BarChartPointsOrder);
-  CHART_STREAM_EXPECT_FIELD(NonnumericValueUse);
-  CHART_STREAM_EXPECT_FIELD(PointsConnectionAcrossSkippedValues);
-  CHART_STREAM_EXPECT_FIELD(SelectionMode);
-  CHART_STREAM_EXPECT_FIELD(ValuesEditMode);
-  CHART_STREAM_EXPECT_FIELD(PointsAxisValuesSource);
-  CHART_STREAM_EXPECT_FIELD(PointsAxisSeries);
-  CHART_STREAM_EXPECT_FIELD(BubbleSizeValueSource);
-  CHART_STREAM_EXPECT_FIELD(BubbleSizeCommonSeries);
-  CHART_STREAM_EXPECT_FIELD(BubbleSizing);
-  CHART_STREAM_EXPECT_FIELD(DefaultBubbleSize);
-  CHART_STREAM_EXPECT_FIELD(MinBubbleSize);
-  CHART_STREAM_EXPECT_FIELD(MaxBubbleSize);
-  CHART_STREAM_EXPECT_FIELD(DonutChartInnerRadius);
-  CHART_STREAM_EXPECT_FIELD(BeginAngle);
-  CHART_STREAM_EXPECT_FIELD(EndAngle);
-  CHART_STREAM_EXPECT_FIELD(Chart3DDepth);
-  CHART_STREAM_EXPECT_FIELD(BubbleChartNegativeValuesShowMode);
-  CHART_STREAM_EXPECT_FIELD(PointsConnection);
-  CHART_STREAM_EXPECT_FIELD(LegendAreaScrolling);
-#undef CHART_STREAM_EXPECT_FIELD
-
-  EXPECT_EQ(a.getNextSeriesId(), b.getNextSeriesId());
-  EXPECT_EQ(a.getNextPointId(), b.getNextPointId());
-  EXPECT_EQ(a.getSeriesDesign(), b.getSeriesDesign());
-  EXPECT_EQ(a.getPointsDesign(), b.getPointsDesign());
+  EXPECT_EQ(differingAttributes(a.storedAttributes(), b.storedAttributes()), std::vector<std::string_view>{});
   EXPECT_EQ(a.getResetStamp(), b.getResetStamp());
-  EXPECT_EQ(a.getChartSourceKey(), b.getChartSourceKey());
-  EXPECT_EQ(a.getValuesPristine(), b.getValuesPristine());
   EXPECT_EQ(a.getAreasPlaced(), b.getAreasPlaced());
   for (int32_t area : {kAreaPlot, kAreaLegend, kAreaTitle})
     EXPECT_EQ(a.areasLayout().getPlacementMode(area), b.areasLayout().getPlacementMode(area)) << area;
@@ -227,6 +117,53 @@ void expectSameCharts(Chart& a, Chart& b) {
 
 class ChartStreamTest : public ChartEngineTest {};
 
+/// The items of a stream, flat: lists become their begin and end items; doubles and Numerics
+/// keep their values.
+struct FlatItem {
+  core::ListItemType type;
+  core::Numeric value;
+};
+std::vector<FlatItem> flatItems(const std::vector<uint8_t>& bytes) {
+  using core::ListItemType;
+  core::ListInStream stream(bytes);
+  std::vector<FlatItem> items;
+  while (!stream.atEnd()) {
+    const ListItemType type = stream.peekType();
+    FlatItem item{type, core::Numeric()};
+    switch (type) {
+      case ListItemType::Bool: stream.getBool(); break;
+      case ListItemType::Int32: stream.getInt(); break;
+      case ListItemType::UInt32: stream.getUInt(); break;
+      case ListItemType::Int64: stream.getInt64(); break;
+      case ListItemType::UInt64: { uint64_t ignored = 0; stream.get(ignored); break; }
+      case ListItemType::Double: item.value = core::Numeric(stream.getDouble()); break;
+      case ListItemType::Numeric: item.value = stream.getNumeric(); break;
+      case ListItemType::WString: stream.getWString(); break;
+      case ListItemType::String: stream.getString(); break;
+      case ListItemType::Guid: stream.getGUID(); break;
+      case ListItemType::Date: stream.getDate(); break;
+      case ListItemType::BeginList: stream.getBeginOfList(); break;
+      case ListItemType::EndList: stream.getEndOfList(); break;
+      default: ADD_FAILURE() << "unexpected item"; return items;
+    }
+    items.push_back(item);
+  }
+  return items;
+}
+/// The values of the run of twelve items of type that begins the count-th such run (from 0).
+std::vector<core::Numeric> runOfTwelve(const std::vector<FlatItem>& items, core::ListItemType type, int count) {
+  for (std::size_t k = 0; k + 12 <= items.size(); ++k) {
+    bool run = true;
+    for (std::size_t m = k; m < k + 12 && run; ++m) run = items[m].type == type;
+    if (!run || (k > 0 && items[k - 1].type == type)) continue;
+    if (count-- > 0) continue;
+    std::vector<core::Numeric> values;
+    for (std::size_t m = k; m < k + 12; ++m) values.push_back(items[m].value);
+    return values;
+  }
+  return {};
+}
+
 TEST_F(ChartStreamTest, RoundTripKeepsEveryAttributeAndRewritesTheSameBytes) {
   struct Case {
     const char* name;
@@ -243,6 +180,65 @@ TEST_F(ChartStreamTest, RoundTripKeepsEveryAttributeAndRewritesTheSameBytes) {
     readChartBytes(body(target), bytes, c.mode);
     expectSameCharts(body(source), body(target));
     EXPECT_EQ(writeChartBytes(body(target), c.mode), bytes);
+  }
+}
+
+TEST_F(ChartStreamTest, AreaInsetsAreWrittenAsTheAreasArePlacedAndTheStoredCoordinatesLast) {
+  struct Case {
+    const char* name;
+    std::optional<core::Rect> bounds;
+  };
+  const Case cases[] = {
+      {"placed in its rectangle", core::Rect(0, 0, 400, 300)},
+      {"a rectangle away from the origin", core::Rect(30, 20, 430, 320)},
+      {"never given a rectangle: as placed in 480 x 360", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto makeChart = [&](const std::optional<core::Rect>& bounds) {
+      com::ComPtr<IChart> chart = createChart();
+      chart->setSeriesCountNotify(3);
+      chart->setPointCountNotify(2);
+      chart->setTitleTextNotify(core::LocalWString(u"#", u"Title"));
+      chart->setLegendAreaPlacementNotify(3);
+      body(chart).setLegendAreaCoordinates(core::Numeric::fromString("0.7"), core::Numeric::fromString("0.05"),
+                                           core::Numeric::fromString("0.2"), core::Numeric::fromString("0.3"), true);
+      if (bounds) body(chart).setBounds(*bounds);
+      return chart;
+    };
+    const core::Rect rect = c.bounds.value_or(core::Rect(0, 0, 480, 360));
+    com::ComPtr<IChart> placed = makeChart(rect);
+    std::vector<core::Numeric> insets;
+    for (int32_t area : {kAreaPlot, kAreaLegend, kAreaTitle}) {
+      int32_t left = 0, top = 0, right = 0, bottom = 0;
+      placed->getAreaFrameRect(area, left, top, right, bottom);
+      insets.push_back(core::Numeric(left - rect.left) / core::Numeric(rect.width()));
+      insets.push_back(core::Numeric(top - rect.top) / core::Numeric(rect.height()));
+      insets.push_back(core::Numeric(rect.right - right) / core::Numeric(rect.width()));
+      insets.push_back(core::Numeric(rect.bottom - bottom) / core::Numeric(rect.height()));
+    }
+
+    com::ComPtr<IChart> written = makeChart(c.bounds);
+    core::Numeric stored[4];
+    written->getLegendAreaCoordinates(stored[0], stored[1], stored[2], stored[3]);
+    const std::vector<FlatItem> items = flatItems(writeChartBytes(body(written)));
+    const std::vector<core::Numeric> asDoubles = runOfTwelve(items, core::ListItemType::Double, 0);
+    const std::vector<core::Numeric> asNumerics = runOfTwelve(items, core::ListItemType::Numeric, 0);
+    const std::vector<core::Numeric> storedLast = runOfTwelve(items, core::ListItemType::Numeric, 1);
+    ASSERT_EQ(asDoubles.size(), 12u);
+    ASSERT_EQ(asNumerics.size(), 12u);
+    ASSERT_EQ(storedLast.size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(asDoubles[k].toDouble(), insets[k].toDouble());
+      EXPECT_TRUE(asNumerics[k] == insets[k]);
+    }
+    // The legend's stored coordinates, in the stream's order left, top, right, bottom.
+    EXPECT_TRUE(storedLast[4] == stored[0] && storedLast[5] == stored[2] && storedLast[6] == stored[1] &&
+                storedLast[7] == stored[3]);
+    core::Numeric after[4];
+    written->getLegendAreaCoordinates(after[0], after[1], after[2], after[3]);
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(after[k] == stored[k]) << "writing leaves the layout alone";
   }
 }
 

@@ -104,8 +104,12 @@ class ChartExtremeValuesTest : public ScriptValueLimitsTest {
       ADD_FAILURE() << "the chart cannot read its own stream: " << utf8(error.message());
       return Outcome::Failed;
     }
+    // The stream's area insets are computed in the chart's rectangle, which the host gives and
+    // the stream does not carry: the charts compared are given the same one.
+    reader.setBounds(*body.getBounds());
     EXPECT_EQ(writeChartBytes(reader), written) << "the stream did not keep the value";
     copy.copyFrom(static_cast<IChart*>(&body));
+    copy.setBounds(*body.getBounds());
     EXPECT_EQ(writeChartBytes(copy), written) << "the copy did not keep the value";
     return Outcome::Accepted;
   }

@@ -33,6 +33,21 @@ com::ComPtr<core::IContext> cachedItemObject(std::unordered_map<int64_t, com::Co
   return asContext(object);
 }
 
+/// Tells every cached item object whose identifier is gone that its item is gone, and drops it
+/// from the cache, so that a later lookup makes a fresh object.
+template <class IsGone>
+void detachItemObjects(std::unordered_map<int64_t, com::ComPtr<IUnknown>>& cache, IsGone isGone) {
+  for (auto entry = cache.begin(); entry != cache.end();) {
+    if (!isGone(entry->first)) {
+      ++entry;
+      continue;
+    }
+    if (com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(entry->second.get()))
+      binding->detach();
+    entry = cache.erase(entry);
+  }
+}
+
 /// Tells a cached part object (area or collection) that its chart is gone.
 void detachPartObject(IUnknown* object) {
   if (!object) return;
@@ -85,14 +100,17 @@ com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
   return cachedItemObject(m_SeriesScriptObjects, seriesId, ids::kCLSID_ChartSeries, this);
 }
 
+void Chart::dropStaleItemObjects() {
+  int32_t index = 0;
+  // The same test as the lookups', so that what is kept is what a lookup would hand out.
+  detachItemObjects(m_SeriesScriptObjects,
+                    [&](int64_t id) { return id != m_SummarySeries.Id && !findSeriesIndexById(id, index); });
+  detachItemObjects(m_PointScriptObjects, [&](int64_t id) { return !findPointIndexById(id, index); });
+}
+
 void Chart::releaseItemScriptObjects() {
-  for (auto* cache : {&m_PointScriptObjects, &m_SeriesScriptObjects}) {
-    for (auto& [id, object] : *cache) {
-      com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(object.get());
-      if (binding) binding->detach();
-    }
-    cache->clear();
-  }
+  for (auto* cache : {&m_PointScriptObjects, &m_SeriesScriptObjects})
+    detachItemObjects(*cache, [](int64_t) { return true; });
   for (auto& [cell, object] : m_ValueScriptObjects) {
     com::ComPtr<ChartValueBinding> binding = com::queryInterface<ChartValueBinding>(object.get());
     if (binding) binding->detach();

@@ -96,6 +96,40 @@ void Chart::recalculateInPlacedAreas(grphcs::IGraphics* target) {
   m_calculator.keepAreaRects = kept;
 }
 
+std::array<core::Numeric, 12> Chart::computeSavedAreaFractions() {
+  ChartAreasLayout layout(m_AreasLayout);
+  core::Rect rect = layout.bounds();
+  // A chart that was never given a rectangle is saved as placed in the default one.
+  if (rect.width() == 0 || rect.height() == 0) rect = core::Rect(0, 0, 480, 360);
+  {
+    // Placing the copy must not start another calculation of the chart.
+    bool& suspended = m_calculator.updateSuspended;
+    const bool kept = suspended;
+    suspended = true;
+    ChartAreaPlacementSource source(*this);
+    try {
+      layout.setBounds(rect, nullptr, source);
+    } catch (...) {
+      suspended = kept;
+      throw;
+    }
+    suspended = kept;
+  }
+  const core::Rect& chartRect = layout.bounds();
+  const core::Numeric width(int64_t{chartRect.width()});
+  const core::Numeric height(int64_t{chartRect.height()});
+  std::array<core::Numeric, 12> fractions;
+  std::size_t next = 0;
+  for (int32_t area : {kAreaPlot, kAreaLegend, kAreaTitle}) {
+    const core::Rect& frame = layout.holder(area)->outerRect;
+    fractions[next++] = core::Numeric(int64_t{frame.left} - chartRect.left) / width;
+    fractions[next++] = core::Numeric(int64_t{chartRect.right} - frame.right) / width;
+    fractions[next++] = core::Numeric(int64_t{frame.top} - chartRect.top) / height;
+    fractions[next++] = core::Numeric(int64_t{chartRect.bottom} - frame.bottom) / height;
+  }
+  return fractions;
+}
+
 int32_t Chart::hitTestArea(const core::Point& point) { return m_AreasLayout.hitTestArea(point); }
 
 void Chart::setSelectedArea(int32_t area) {

@@ -1,0 +1,35 @@
+#include "engine/ChartAttributes.h"
+
+#include "engine/ChartChangeSteps.h"
+
+namespace chart {
+
+ChartAttributeValues::ChartAttributeValues(ChartAttributeConstRefs from) {
+  forEachChartAttribute([&](auto row) { row.in(*this) = row.in(from); });
+}
+
+ChartAttributeRefs ChartAttributeValues::refs() {
+#define CHART_ATTRIBUTE_VALUE_ARGUMENT_Props(Name)
+#define CHART_ATTRIBUTE_VALUE_ARGUMENT_Chart(Name) , Name
+#define CHART_ATTRIBUTE_VALUE_ARGUMENT(Name, At, ...) CHART_ATTRIBUTE_VALUE_ARGUMENT_##At(Name)
+  return ChartAttributeRefs{props CHART_ATTRIBUTES(CHART_ATTRIBUTE_VALUE_ARGUMENT)};
+}
+
+ChartAttributeConstRefs ChartAttributeValues::refs() const {
+  return ChartAttributeConstRefs{props CHART_ATTRIBUTES(CHART_ATTRIBUTE_VALUE_ARGUMENT)};
+#undef CHART_ATTRIBUTE_VALUE_ARGUMENT
+#undef CHART_ATTRIBUTE_VALUE_ARGUMENT_Chart
+#undef CHART_ATTRIBUTE_VALUE_ARGUMENT_Props
+}
+
+std::vector<std::string_view> differingAttributes(ChartAttributeConstRefs a, ChartAttributeConstRefs b) {
+  std::vector<std::string_view> names;
+  forEachChartAttribute([&](auto row) {
+    if (!sameSetting(row.in(a), row.in(b))) names.push_back(row.name);
+  });
+  return names;
+}
+
+bool equalAttributes(ChartAttributeConstRefs a, ChartAttributeConstRefs b) { return differingAttributes(a, b).empty(); }
+
+}  // namespace chart

@@ -1,0 +1,172 @@
+#include "Chart.h"
+
+// Chart::copyFrom: this chart becomes a copy of another object that answers IChart. Every value
+// is read through the source's interface. The records come first, since they need the counts;
+// then every row of the attribute list (engine/ChartAttributeList.h) through this chart's setter
+// of the attribute, which compares, stores and asks for its recalculation and report (both idle
+// under the copy's guard); then the area layout, the value cells, which need the records, and the
+// sub-objects through their own copies. The current series is clamped by its setter against the
+// copied series count.
+
+#include <cstdint>
+
+#include "annotations/ChartReferenceCollections.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
+#include "engine/ChartChangeSteps.h"
+#include "engine/ChartCollectionLimits.h"
+#include "interactive/ChartSelectedObjects.h"
+#include "module/ChartUpdateGuard.h"
+#include "script/CommonSettingsObject.h"
+#include "script/IChartAxis.h"
+#include "script/IChartColorPaletteDescription.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+namespace {
+
+template <class T>
+com::ComPtr<T> queried(IUnknown* object) {
+  com::ComPtr<T> result;
+  if (object) object->QueryInterface(T::iid, result.putVoid());
+  return result;
+}
+
+/// A getter's answer as a value: getters that answer with a pointer give the empty value for null.
+template <class T>
+const T& copiedValue(const T& value) {
+  return value;
+}
+template <class T>
+T copiedValue(const T* value) {
+  return value ? *value : T();
+}
+
+}  // namespace
+
+void Chart::copyFrom(IUnknown* source) {
+  com::ComPtr<IChart> from = queried<IChart>(source);
+  // A chart copied onto itself would empty its own collections before reading them: it is
+  // already its own copy, so nothing happens (not even a refresh).
+  if (from && from.get() == static_cast<IChart*>(this)) return;
+
+  // Per-attribute recalculations and reports stay idle under the guard; one of each follows.
+  ChartUpdateGuard<IChart> guard(static_cast<IChart*>(this));
+  if (!from) return;
+  IChart& src = *from;
+  core::Rect scratch;
+
+  // Identifier counters, series and points.
+  setNextSeriesId(src.getNextSeriesId());
+  setNextPointId(src.getNextPointId());
+  setSeriesDesign(src.getSeriesDesign());
+  const int32_t seriesCount = src.getStoredSeriesCount();
+  // The source's own counts fit the cell limit, but the new series count against this chart's
+  // old point count may not: the old points go first then (their records are replaced anyway).
+  if (int64_t{seriesCount} * m_StoredPointCount > kMaxValueCells)
+    setPointCount(0, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
+  setSeriesCount(seriesCount, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
+  {
+    SeriesData record;
+    for (int32_t i = kSummarySeries; i < seriesCount; ++i) {
+      src.getSeriesDataAt(i, record);
+      setSeriesData(i, record, false);
+    }
+  }
+  setPointsDesign(src.getPointsDesign());
+  const int32_t pointCount = src.getStoredPointCount();
+  setPointCount(pointCount, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
+  for (int32_t j = 0; j < pointCount; ++j) {
+    PointData record;
+    src.getPointDataAt(j, record);
+    setPointData(j, record, false);
+  }
+
+  // The attribute rows. A bound chart takes its data again in the new orientation.
+  auto copyHook = [&](attribute::SeriesInRowsRaw, bool value) {
+    if (!storeIfChanged(m_SeriesInRowsRaw, value)) return;
+    if (m_ValuesNotStored) reloadFromHost(true, true, false);
+    markChanged();
+  };
+#define CHART_COPY_Set(Name, Getter, Setter) Setter(copiedValue(src.Getter()), SetOptions::silent().reportingInto(&scratch));
+#define CHART_COPY_Call(Name, Getter, Setter) Setter(copiedValue(src.Getter()));
+#define CHART_COPY_Hook(Name, Getter, Setter) copyHook(attribute::Name{}, copiedValue(src.Getter()));
+#define CHART_COPY_Explicit(Name, Getter, Setter)
+#define CHART_COPY_ROW(Name, At, Type, Default, Range, Getter, Setter, Read, Copy, ...) \
+  CHART_COPY_##Copy(Name, Getter, Setter)
+  CHART_ATTRIBUTES(CHART_COPY_ROW)
+#undef CHART_COPY_ROW
+#undef CHART_COPY_Explicit
+#undef CHART_COPY_Hook
+#undef CHART_COPY_Call
+#undef CHART_COPY_Set
+
+  // Gauge bands, then the area layout: the flag and the coordinates as stored; modes and given
+  // flags stay, and the areas are not placed again here.
+  if (com::ComPtr<IGaugeQualityBandCollection> bands =
+          queried<IGaugeQualityBandCollection>(m_GaugeChartQualityBands.get()))
+    bands->copyFrom(queried<IGaugeQualityBandCollection>(src.getGaugeChartQualityBands()).get());
+  setAreasPlaced(src.getAreasPlaced());
+  {
+    core::Numeric left, right, top, bottom;
+    src.getPlotAreaCoordinates(left, right, top, bottom);
+    setAreaCoordinates(kAreaPlot, left, right, top, bottom, false);
+    src.getLegendAreaCoordinates(left, right, top, bottom);
+    setAreaCoordinates(kAreaLegend, left, right, top, bottom, false);
+    src.getTitleAreaCoordinates(left, right, top, bottom);
+    setAreaCoordinates(kAreaTitle, left, right, top, bottom, false);
+  }
+
+  // Value cells, for the counts read above; the cached number is taken over, not recomputed.
+  for (int32_t s = 0; s < seriesCount; ++s) {
+    for (int32_t p = 0; p < pointCount; ++p) {
+      const ChartValueData* origin = src.getValueData(s, p);
+      ChartValueData* cell = getValueData(s, p);
+      if (!origin || !cell) continue;
+      cell->Value = origin->Value;
+      cell->NumberCache = origin->NumberCache;
+      cell->HasNumber = origin->HasNumber;
+      cell->Details = origin->Details;
+      cell->ToolTip = origin->ToolTip;
+      cell->EditMode = origin->EditMode;
+    }
+  }
+
+  for (auto [target, origin] : {std::pair{m_ValuesAxis.get(), src.getValuesAxis()},
+                                std::pair{m_PointsAxis.get(), src.getPointsAxis()},
+                                std::pair{m_AdditionalValuesAxis.get(), src.getAdditionalValuesAxis()}})
+    if (target) target->assignFrom(origin);
+  copyTrendlineMap(src.getTrendlineMap());
+  {
+    IUnknown* origins[] = {src.getPointsScale(), src.getValuesScale(), src.getSeriesScale(),
+                           src.getAdditionalValuesScale()};
+    for (std::size_t i = 0; i < m_scales.size(); ++i)
+      if (m_scales[i]) m_scales[i]->assign(queried<IChartScale>(origins[i]).get());
+  }
+  for (auto [area, mode] : {std::pair{kAreaLegend, src.getLegendAreaPlacement()},
+                            std::pair{kAreaPlot, src.getPlotAreaPlacement()},
+                            std::pair{kAreaTitle, src.getTitleAreaPlacement()}}) {
+    m_AreasLayout.setPlacementMode(area, mode);
+    recalculate();
+    markChanged();
+  }
+  if (m_ColorPaletteDescription)
+    m_ColorPaletteDescription->assign(
+        queried<IChartColorPaletteDescription>(src.getColorPaletteDescription()).get());
+  if (m_ReferenceBandsColorPaletteDescription)
+    m_ReferenceBandsColorPaletteDescription->assign(
+        queried<IChartColorPaletteDescription>(src.getReferenceBandsColorPaletteDescription()).get());
+  copyChartReferenceCollection(m_ValuesReferenceLines.get(), src.getValuesReferenceLines());
+  copyChartReferenceCollection(m_PointsReferenceLines.get(), src.getPointsReferenceLines());
+  copyChartReferenceCollection(m_ValuesReferenceBands.get(), src.getValuesReferenceBands());
+  copyChartReferenceCollection(m_PointsReferenceBands.get(), src.getPointsReferenceBands());
+  {
+    com::ComPtr<IChartToolTipSettings> settings = queried<IChartToolTipSettings>(m_CommonSettings.get());
+    com::ComPtr<IChartToolTipSettings> origin = queried<IChartToolTipSettings>(src.getCommonSettings());
+    if (settings && origin) copyCommonSettings(*settings, *origin);
+  }
+  if (com::ComPtr<ChartSelectedObjects> selection = queried<ChartSelectedObjects>(m_SelectedObjects.get()))
+    selection->assign(queried<ChartSelectedObjects>(src.getSelectedObjects()).get());
+}
+
+}  // namespace chart

@@ -1,0 +1,274 @@
+// The chart's binary stream form: the BinarySerializable and PersistentObject entries, the views
+// the writer and reader work on, and the commit of a read content.
+#include <variant>
+
+#include "Chart.h"
+#include "engine/CompatibilityVersions.h"
+#include "engine/ChartChangeSteps.h"
+#include "engine/ChartStreamContent.h"
+#include "engine/ChartStreamParts.h"
+#include "engine/ChartStreamReader.h"
+#include "engine/ChartStreamWriter.h"
+#include "module/ChartException.h"
+#include "module/ChartUpdateGuard.h"
+#include "platform/com/HResultOf.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/host/ChartHostExtension.h"
+#include "annotations/ChartTrendlineInterfaces.h"
+
+namespace chart {
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+}  // namespace
+
+ChartAttributeConstRefs Chart::storedAttributes() const {
+  return ChartAttributeConstRefs{m_props CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
+}
+
+void Chart::setDataSourceNameRaw(const tql::WString& name) { m_DataSourceName = name; }
+
+ChartStreamParts Chart::streamParts(bool forWriting) {
+  ChartStreamParts parts{.series = m_SeriesList,
+                         .summary = m_SummarySeries,
+                         .points = m_PointList,
+                         .storedSeriesCount = m_StoredSeriesCount,
+                         .storedPointCount = m_StoredPointCount,
+                         .layout = m_AreasLayout,
+                         .resetStamp = m_ResetStamp,
+                         .trendlines = m_trendlines};
+  for (std::size_t i = 0; i < m_scales.size(); ++i) parts.scales[i] = m_scales[i].get();
+  parts.palette = m_ColorPaletteDescription.get();
+  parts.referenceBandsPalette = m_ReferenceBandsColorPaletteDescription.get();
+  parts.valuesAxis = m_ValuesAxis.get();
+  parts.pointsAxis = m_PointsAxis.get();
+  parts.additionalValuesAxis = m_AdditionalValuesAxis.get();
+  parts.gaugeQualityBands = m_GaugeChartQualityBands.get();
+  parts.references = {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(), m_PointsReferenceLines.get(),
+                      m_PointsReferenceBands.get()};
+  parts.commonSettings = m_CommonSettings.get();
+  parts.selectedObjects = m_SelectedObjects.get();
+  parts.hostExtension = hostExtension();
+  if (!forWriting) return parts;
+
+  // The series count, not the point count, is the palette's count for points too.
+  parts.paletteColor = [this](int32_t index, bool seriesRecord, core::Color& out) {
+    const bool isLine = seriesRecord && isLineSeries(index);
+    return paletteColor(index, m_SeriesList.size(), isLine, out);
+  };
+  parts.baseValue = getBaseValue();
+  getAutoMaxValue(&parts.autoMaxValue);
+  parts.maxValue = getMaxValue(&parts.hasMaxValue);
+  getAutoMinValue(&parts.autoMinValue);
+  parts.minValue = getMinValue(&parts.hasMinValue);
+  parts.savedAreaFractions = computeSavedAreaFractions();
+  return parts;
+}
+
+void Chart::toStream(core::IOutPersistenceStorage* storage, int32_t mode) {
+  if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  const ChartStreamParts parts = streamParts(true);
+  ChartStreamWriter(storedAttributes(), parts, *storage, mode).write();
+}
+
+void Chart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
+  if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  // The whole stream is parsed before the chart changes, so a damaged one changes nothing.
+  const ChartStreamParts parts = streamParts(false);
+  ChartStreamContent content = ChartStreamReader(storedAttributes(), parts, *storage, mode).read();
+  ChartUpdateGuard<IChart> guard(static_cast<IChart*>(this));
+  commitStreamContent(content);
+}
+
+void Chart::commitStreamContent(ChartStreamContent& content) {
+  if (content.hostData) {
+    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+      extension->readStreamData(*content.hostData);
+  }
+
+  core::Rect ignored;
+  const ChartAttributeValues& staged = content.attributes;
+  auto applyAttribute = [&](ChartAttributeId id) {
+#define CHART_COMMIT_Set(Setter, member, value) Setter(value, SetOptions::silent().reportingInto(&ignored));
+#define CHART_COMMIT_Call(Setter, member, value) Setter(value);
+#define CHART_COMMIT_Store(Setter, member, value) member = value;
+#define CHART_COMMIT_StoreMark(Setter, member, value) \
+  if (storeIfChanged(member, value)) markChanged();
+#define CHART_COMMIT_StoreRecalcMark(Setter, member, value) \
+  if (storeIfChanged(member, value)) {                      \
+    recalculate();                                          \
+    markChanged();                                          \
+  }
+#define CHART_COMMIT_AssignMark(Setter, member, value) \
+  member = value;                                      \
+  markChanged();
+#define CHART_COMMIT_ROW(Name, At, Type, Default, Range, Getter, Setter, Read, ...)                              \
+  case ChartAttributeId::Name: {                                                                             \
+    CHART_COMMIT_##Read(Setter, CHART_ATTRIBUTE_MEMBER_##At(Name), CHART_ATTRIBUTE_IN_##At(staged, Name)) break; \
+  }
+    switch (id) { CHART_ATTRIBUTES(CHART_COMMIT_ROW) }
+#undef CHART_COMMIT_ROW
+#undef CHART_COMMIT_AssignMark
+#undef CHART_COMMIT_StoreRecalcMark
+#undef CHART_COMMIT_StoreMark
+#undef CHART_COMMIT_Store
+#undef CHART_COMMIT_Call
+#undef CHART_COMMIT_Set
+  };
+  auto ownSeries = [this](int32_t index) -> SeriesData& {
+    return index == kSummarySeries ? m_SummarySeries : m_SeriesList.edit(index);
+  };
+
+  using namespace stream_item;
+  const auto apply = Overloaded{
+      [&](const LegacyFrame& frame) {
+        // Stored directly: the old header predates the setters' bookkeeping.
+        m_props.Transparent = frame.transparent;
+        m_props.BorderColor = frame.borderColor;
+        m_props.Border = frame.border;
+        if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) {
+          extension->setLegacyHeaderFlag(frame.hostFlag);
+          extension->setTransparent(frame.transparent);
+          extension->setBorderColor(frame.borderColor);
+          extension->setBorder(frame.border);
+        }
+      },
+      [&](const NextIds& ids) {
+        m_NextSeriesId = ids.series;
+        m_NextPointId = ids.points;
+      },
+      [&](const Attribute& attribute) { applyAttribute(attribute.id); },
+      [&](const Count& count) {
+        if (count.series)
+          setSeriesCount(count.count, CountOptions().deferring().restoringIds());
+        else
+          setPointCount(count.count, CountOptions().deferring().restoringIds());
+      },
+      [&](const SeriesRecord& item) {
+        setSeriesData(item.index, item.record, false);
+        SeriesData& own = ownSeries(item.index);
+        own.Id = item.id;
+        if (item.version >= 20) own.Details = item.details;
+        if (item.version >= 22) {
+          own.Value = item.value;
+          own.ColorPriority = item.colorPriority;
+        }
+      },
+      [&](const PointRecord& item) {
+        setPointData(item.index, item.record, false);
+        PointData& own = m_PointList.edit(item.index);
+        own.Id = item.id;
+        if (item.version >= 19) {
+          own.Color = item.late.Color;
+          own.Line = item.late.Line;
+          own.Marker = item.late.Marker;
+          own.SeparateWhenSeries = item.late.SeparateWhenSeries;
+          own.IndicatorWhenSeries = item.late.IndicatorWhenSeries;
+        }
+        if (item.version >= 20) own.Details = item.late.Details;
+        if (item.version >= 22) {
+          own.Value = item.late.Value;
+          own.ColorPriority = item.late.ColorPriority;
+        }
+      },
+      [&](const ShowArea& item) {
+        if (item.area == kAreaTitle)
+          setShowTitle(item.shown, SetOptions::silent().reportingInto(&ignored));
+        else
+          setShowLegend(item.shown, SetOptions::silent().reportingInto(&ignored));
+      },
+      [&](const BaseValue& item) { setBaseValue(item.value, SetOptions::silent().reportingInto(&ignored)); },
+      [&](const ValueBounds& bounds) {
+        setAutoMaxValue(bounds.autoMax);
+        setMaxValue(bounds.max, SetOptions::silent().reportingInto(&ignored));
+        setAutoMinValue(bounds.autoMin);
+        setMinValue(bounds.min, SetOptions::silent().reportingInto(&ignored));
+      },
+      [&](const AreasPlaced& item) { m_AreasLayout.setAreasPlaced(item.placed); },
+      [&](const AreaCoordinates& item) {
+        const std::array<core::Numeric, 4>& c = item.coordinates;
+        setAreaCoordinates(item.area, c[0], c[2], c[1], c[3], getAreaCoordinatesSet(item.area));
+      },
+      [&](const AreaCoordinatesGiven& item) { setAreaCoordinatesSet(item.area, item.given); },
+      [&](const AreaPlacement& item) { m_AreasLayout.setPlacementMode(item.area, item.mode); },
+      [&](const DefaultAreaPlacements&) {
+        m_AreasLayout.setPlacementMode(kAreaPlot, 1);
+        if (m_AreasLayout.getPlacementMode(kAreaLegend) != 6) m_AreasLayout.setPlacementMode(kAreaLegend, 5);
+        if (m_AreasLayout.getPlacementMode(kAreaTitle) != 8) m_AreasLayout.setPlacementMode(kAreaTitle, 1);
+      },
+      [&](const ResetStamp& item) { setResetStamp(item.stamp); },
+      [&](const Trendlines& item) {
+        m_trendlines.clear();
+        for (const com::ComPtr<ITrendlines>& collection : item.collections) {
+          collection->setChart(this);
+          m_trendlines[collection->seriesId()] = com::ComPtr<IUnknown>(collection.get());
+        }
+      },
+      [&](const SeriesShowFlags& item) {
+        SeriesData& own = ownSeries(item.index);
+        own.ShowGraphicalDataRepresentationInChartLegend = item.inLegend;
+        own.ShowGraphicalDataRepresentationInChart = item.inChart;
+      },
+      [&](const LatePointColor& item) { m_PointList.edit(item.index).Color = item.color; },
+      [&](const LateSeries& item) {
+        SeriesData& own = ownSeries(item.index);
+        own.Color = item.late.Color;
+        own.Marker = item.late.Marker;
+        if (item.version >= 72) {
+          own.StackType = item.late.StackType;
+          own.GraphicalRepresentationType = item.late.GraphicalRepresentationType;
+          own.UsedValueAxis = item.late.UsedValueAxis;
+          own.StackGroup = item.late.StackGroup;
+          own.LabelValueFormat = item.late.LabelValueFormat;
+          own.LabelPercentFormat = item.late.LabelPercentFormat;
+          own.DataTableFormat = item.late.DataTableFormat;
+        }
+        if (item.version >= 73) own.ValuesEditMode = item.late.ValuesEditMode;
+      },
+      [&](const ValueCells&) {
+        const int32_t points = content.cellPointCount;
+        for (int32_t i = 0; i < content.cellSeriesCount; ++i) {
+          std::vector<ChartValueData>& values = m_SeriesList.edit(i).Values;
+          if (values.size() < static_cast<std::size_t>(points)) values.resize(static_cast<std::size_t>(points));
+          for (int32_t j = 0; j < points; ++j)
+            values[static_cast<std::size_t>(j)] = content.cells[static_cast<std::size_t>(i) * points + j];
+        }
+      },
+  };
+  for (const ChartStreamItem& item : content.items) std::visit(apply, item);
+
+  // Sub-objects take their staged state after the chart's own items, as their loads come late in
+  // the stream and win; the fix-ups then see the committed palette.
+  for (const std::function<void()>& step : content.subObjectSteps) step();
+
+  if (content.compatibility >= kVersion8_3_10) {
+    if (!m_SeriesDesign) applyPaletteColorsToSeries();
+    if (!m_PointsDesign) applyPaletteColorsToPoints();
+  }
+  if (!m_SeriesDesign) ensureUniqueSeriesIds();
+  if (!m_PointsDesign) ensureUniquePointIds();
+  rebuildSampleSeries();
+  rebuildSamplePoints();
+  dropStaleItemObjects();
+}
+
+HRESULT Chart::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_Chart); }
+
+HRESULT Chart::save(core::IOutPersistenceStorage* storage) {
+  if (!storage) return E_POINTER;
+  return com::hresultOf([&] { toStream(storage, 0); });
+}
+
+HRESULT Chart::load(core::IInPersistenceStorage* storage) {
+  if (!storage) return E_POINTER;
+  return com::hresultOf([&] { fromStream(storage, 0); });
+}
+
+}  // namespace chart
