@@ -48,23 +48,25 @@ void writeCompactChartXml(XmlObjectWriter& out, Chart& chart) {
   }
 }
 
+bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form) {
+  switch (number) {
+    case kBinaryForm:
+      form.stream = decodedOrFail(in, in.readString(XmlFault::TypeError),
+                                  [](std::u16string_view text) { return core::decode_base64(text); });
+      form.hasStream = true;
+      return true;
+    case kSourceKey:
+      form.sourceKey = decodedOrFail(in, in.readString(XmlFault::TypeError),
+                                     [](std::u16string_view text) { return core::decode_hex(text); });
+      form.hasSourceKey = true;
+      return true;
+  }
+  return false;
+}
+
 CompactChartForm readCompactChartXml(XmlObjectReader& in) {
   CompactChartForm form;
-  in.readRecord([&](int32_t number) {
-    switch (number) {
-      case kBinaryForm:
-        form.stream = decodedOrFail(in, in.readString(XmlFault::ReadError),
-                                    [](std::u16string_view text) { return core::decode_base64(text); });
-        form.hasStream = true;
-        return true;
-      case kSourceKey:
-        form.sourceKey = decodedOrFail(in, in.readString(XmlFault::ReadError),
-                                       [](std::u16string_view text) { return core::decode_hex(text); });
-        form.hasSourceKey = true;
-        return true;
-    }
-    return false;
-  });
+  in.readRecord([&](int32_t number) { return readCompactChartProperty(in, number, form); });
   return form;
 }
 

@@ -33,10 +33,14 @@ bool targetReadsCompactChart(const core::Version& version);
 /// 160 when the source key is not empty.
 void writeCompactChartXml(XmlObjectWriter& out, Chart& chart);
 
-/// Reads the "Chart" element the reader stands on and moves past it. Base64 or hexadecimal text
-/// that does not decode, or any property but 160 and 161 (the full form is not read here), raises
-/// the read error (code 11). Nothing is applied.
+/// Reads the "Chart" element the reader stands on and moves past it. Text that is no string raises
+/// the read type error (code 6); Base64 or hexadecimal text that does not decode, or any property
+/// but 160 and 161 (the full form is not read here), the read error (code 11). Nothing is applied.
 CompactChartForm readCompactChartXml(XmlObjectReader& in);
+
+/// Reads property number of a "Chart" element into form; false for a number the compact form does
+/// not have.
+bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form);
 
 /// Gives chart the form read: the stream through the chart's hardened binary reader, which leaves
 /// the chart as it was when it fails (raising core::Exception), then the source key.
