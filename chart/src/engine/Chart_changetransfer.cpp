@@ -1,10 +1,12 @@
 #include "Chart.h"
 #include "module/ModuleStatics.h"
 #include "platform/core/Version.h"
+#include "platform/com/HResultOf.h"
 #include "platform/xmob/XmobInterfaces.h"
+#include "xml/ChartChangesXml.h"
 
-// The change transfer between two copies of a chart: the log's resets here; the delta itself is
-// the chart's XML form, which this module does not write or read yet.
+// The change transfer between two copies of a chart: the log's resets, and the "ChartChanges"
+// delta, which xml/ChartChangesXml writes and reads.
 
 namespace chart {
 
@@ -18,13 +20,33 @@ HRESULT Chart::resetChanges() {
   return S_OK;
 }
 
-// The delta carries chart properties in the chart's XML form; until that form exists the host is
-// told so instead of receiving an empty or partial delta, and sends the whole chart.
-HRESULT Chart::writeChartChanges(xmob::IXmobFactory*, xmob::IXmobWriter*, IUnknown*, xmob::IXmobProperty*) {
-  return E_NOTIMPL;
+namespace {
+
+// Writing values needs the host's serializer: the factory the host hands over is asked for it.
+com::ComPtr<xmob::IXmobSerializer> serializerOf(xmob::IXmobFactory* factory) {
+  return com::queryInterface<xmob::IXmobSerializer>(factory);
 }
 
-HRESULT Chart::readChartChanges(xmob::IXmobFactory*, xmob::IXmobReader*, IUnknown*) { return E_NOTIMPL; }
+}  // namespace
+
+// A delta that would need the chart's full XML form is reported as not done: the host then sends
+// the whole chart.
+HRESULT Chart::writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer, IUnknown* context,
+                                 xmob::IXmobProperty* property) {
+  com::ComPtr<xmob::IXmobSerializer> serializer = serializerOf(factory);
+  if (!serializer || !writer) return E_INVALIDARG;
+  com::ComPtr<xmob::IXmobWriteContext> writeContext = com::queryInterface<xmob::IXmobWriteContext>(context);
+  return com::hresultOf([&]() -> HRESULT {
+    return writeChartChangesXml(*this, serializer.get(), writer, writeContext.get(), property) ? S_OK : E_NOTIMPL;
+  });
+}
+
+HRESULT Chart::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader, IUnknown* context) {
+  com::ComPtr<xmob::IXmobSerializer> serializer = serializerOf(factory);
+  if (!serializer || !reader) return E_INVALIDARG;
+  com::ComPtr<xmob::IXmobReadContext> readContext = com::queryInterface<xmob::IXmobReadContext>(context);
+  return com::hresultOf([&] { readChartChangesXml(*this, serializer.get(), reader, readContext.get()); });
+}
 
 bool Chart::peerSupportsChanges(IUnknown* context) {
   if (!context) return true;

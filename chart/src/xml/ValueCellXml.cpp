@@ -68,9 +68,16 @@ void readRealDataItemXml(XmlObjectReader& in, ChartValueData& cell) {
       case kDetails:
         cell.Details = in.readValue();
         return true;
-      case kToolTip:
-        cell.setToolTipText(in.readString(XmlFault::TypeError));
+      case kToolTip: {
+        // An empty element stands for no tool tip, not for an empty text under the cell's key:
+        // the two differ in the binary form.
+        const tql::WString text = in.readString(XmlFault::TypeError);
+        if (text.empty())
+          cell.ToolTip = core::FormattedString();
+        else
+          cell.setToolTipText(text);
         return true;
+      }
       case kToolTipFormatted:
         cell.ToolTip.setFormatted(in.readBoolean(XmlFault::TypeError));
         return true;

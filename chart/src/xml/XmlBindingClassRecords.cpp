@@ -4,6 +4,7 @@
 #include "module/XmlNamespaces.h"
 #include "platform/com/Identifiers.h"
 #include "xml/ChartValueTypeXml.h"
+#include "xml/ChartXml.h"
 #include "xml/ChartsViewSettingsXml.h"
 #include "xml/GaugeQualityBandXml.h"
 #include "xml/ReferenceXml.h"
@@ -14,6 +15,7 @@ namespace chart {
 
 namespace {
 
+constexpr XmlBindingSpec kChartBinding{&ids::kTYPE_Chart, kChartNamespace, &writeChartXml, &readChartXml};
 constexpr XmlBindingSpec kChartScaleBinding{&ids::kTYPE_ChartScale, kChartNamespace, &writeChartScaleXml,
                                             &readChartScaleXml};
 constexpr XmlBindingSpec kChartAxisBinding{&ids::kTYPE_ChartAxis, kChartNamespace, &writeChartAxisXml,
@@ -48,6 +50,7 @@ constexpr core::ModuleClassRecord bindingRecord(const CLSID& clsid, core::ClassK
   return core::makeClassRecord(clsid, &createXmlBindingInstance<Spec>, kind, kModuleName);
 }
 
+constinit core::ModuleClassRecord g_chart = bindingRecord<kChartBinding>(ids::kCLSID_ChartXmobBinding);
 constinit core::ModuleClassRecord g_chartScale = bindingRecord<kChartScaleBinding>(ids::kCLSID_ChartScaleXmobBinding);
 constinit core::ModuleClassRecord g_chartAxis = bindingRecord<kChartAxisBinding>(ids::kCLSID_ChartAxisXmobBinding);
 constinit core::ModuleClassRecord g_chartLabelArea =
@@ -81,6 +84,6 @@ constinit const std::array<core::ModuleClassRecord*, kXmlBindingRecordCount> kXm
     &g_chartScale,          &g_chartAxis,           &g_chartLabelArea,      &g_chartColorPaletteDescription,
     &g_chartReferenceLine,  &g_chartReferenceBand,  &g_chartReferenceLines, &g_chartReferenceBands,
     &g_chartTrendline,      &g_chartTrendlines,     &g_gaugeChartQualityBand, &g_gaugeChartQualityBands,
-    &g_chartsViewSettings};
+    &g_chartsViewSettings,  &g_chart};
 
 }  // namespace chart

@@ -31,12 +31,16 @@ CHART_XML_ENUMERATION(ChartScaleLocation);
 CHART_XML_ENUMERATION(ChartScaleMarkLocation);
 CHART_XML_ENUMERATION(ChartScaleTitlePlacement);
 CHART_XML_ENUMERATION(ChartScaleTitleTextSource);
+CHART_XML_ENUMERATION(ChartSeriesGraphicalRepresentationType);
+CHART_XML_ENUMERATION(ChartSeriesStackType);
 CHART_XML_ENUMERATION(ChartTrendlineApproximationType);
 CHART_XML_ENUMERATION(ChartTrendlineFactor);
 CHART_XML_ENUMERATION(ChartValuesEditMode);
 CHART_XML_ENUMERATION(ShowChartScaleTitle);
 CHART_XML_ENUMERATION(ShowInChart);
+CHART_XML_ENUMERATION(ShowInChartLegend);
 CHART_XML_ENUMERATION(StockChartUsedPointValue);
+CHART_XML_ENUMERATION(UsedChartValuesAxis);
 
 #undef CHART_XML_ENUMERATION
 

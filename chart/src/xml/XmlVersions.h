@@ -8,9 +8,13 @@ namespace chart {
 
 /// A value cell's tool tip is written with its markup and a formatted flag.
 inline constexpr core::Version kXmlFormattedToolTipVersion{8, 3, 14, 378};
+/// A chart may be written in its compact form: its binary stream as Base64 text.
+inline constexpr core::Version kXmlCompactChartVersion{8, 3, 14, 1070};
 /// A scale writes its ShowInChart setting.
 inline constexpr core::Version kXmlScaleShowInChartVersion{8, 3, 16, 204};
-/// A value cell writes its edit mode (for targets later than 8.3.16.385).
+/// A series writes its representation, stacking, value axis and label formats.
+inline constexpr core::Version kXmlSeriesStackingVersion{8, 3, 16, 204};
+/// A value cell (and a series) writes its edit mode (for targets later than 8.3.16.385).
 inline constexpr core::Version kXmlValueEditModeVersion{8, 3, 16, 386};
 
 }  // namespace chart

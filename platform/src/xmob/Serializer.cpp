@@ -33,14 +33,21 @@ class LastOwnObject {
   Own* m_own = nullptr;
 };
 
-class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer {
+// The serializer answers as a type factory too (its factory's types), so that operations that take
+// a factory can be handed the serializer and ask it back for values.
+class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, public IXmobFactory {
  public:
   Serializer(std::shared_ptr<TypeTable> table, com::ComPtr<IXmobFactory> factory)
       : m_table(std::move(table)), m_factory(std::move(factory)) {}
 
-  static constexpr com::InterfaceEntry<Serializer> kInterfaceMap[] = {com::entry<Serializer, IXmobSerializer>()};
+  static constexpr com::InterfaceEntry<Serializer> kInterfaceMap[] = {com::entry<Serializer, IXmobSerializer>(),
+                                                                       com::entry<Serializer, IXmobFactory>()};
 
   IXmobFactory* getFactory() override { return m_factory.get(); }
+  tql::WString languageCode() override { return m_factory->languageCode(); }
+  IXmobTypeRef* findType(std::u16string_view namespaceUri, std::u16string_view name) override {
+    return m_factory->findType(namespaceUri, name);
+  }
 
   void writeValue(IXmobWriter* writer, IXmobWriteContext* context, const core::Value& value, IXmobProperty* property,
                   int32_t mode) override {

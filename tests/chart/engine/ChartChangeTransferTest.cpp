@@ -82,12 +82,12 @@ TEST_F(ChartChangeTransferTest, PeersAboveTheTransferVersionGetADelta) {
   EXPECT_FALSE(transfer->peerSupportsChanges(silent.get()));
 }
 
-TEST_F(ChartChangeTransferTest, TheDeltaItselfIsRefusedUntilTheXmlFormExists) {
+TEST_F(ChartChangeTransferTest, TheDeltaNeedsTheHostsSerializerAndWriter) {
   com::ComPtr<IChart> chart = createChart();
   com::ComPtr<ChartChangeTransfer> transfer = com::queryInterface<ChartChangeTransfer>(chart.get());
   ASSERT_TRUE(transfer);
-  EXPECT_EQ(transfer->writeChartChanges(nullptr, nullptr, nullptr, nullptr), E_NOTIMPL);
-  EXPECT_EQ(transfer->readChartChanges(nullptr, nullptr, nullptr), E_NOTIMPL);
+  EXPECT_EQ(transfer->writeChartChanges(nullptr, nullptr, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(transfer->readChartChanges(nullptr, nullptr, nullptr), E_INVALIDARG);
   // Refusing leaves the recorded changes for the whole-chart transfer.
   EXPECT_EQ(body(chart).changeLog().changeFlags(),
             ChartChangeLog::kPropertiesChanged | ChartChangeLog::kAllDataChanged);

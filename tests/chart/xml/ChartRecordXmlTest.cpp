@@ -35,24 +35,6 @@ class ChartRecordXmlTest : public XmlFormTest {
     ChartTestAccess::fillOwnData(*static_cast<Chart*>(chart.get()), series, points);
     return chart;
   }
-  /// Makes the holder write through body and read each property element with read (which
-  /// answers false for a number it does not take).
-  template <class Write>
-  void onWrite(Write body) {
-    holder().write = [body](xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                            xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context) {
-      XmlObjectWriter out(binding, serializer, writer, context);
-      body(out);
-    };
-  }
-  template <class Read>
-  void onRead(Read read) {
-    holder().read = [read](xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                           xmob::IXmobReader* reader, xmob::IXmobReadContext* context) {
-      XmlObjectReader in(binding, serializer, reader, context);
-      in.readProperties([&](int32_t number) { return read(in, number); });
-    };
-  }
   int32_t holderReadErrorCode(const std::string& content) {
     return readErrorCode(document("Holder", content, "t", kHolderNamespace));
   }

@@ -16,38 +16,6 @@
 namespace chart::test {
 namespace {
 
-/// A small generator of our own, so that every run mutates the same way.
-class Mutator {
- public:
-  explicit Mutator(uint32_t seed) : m_state(seed) {}
-  uint32_t next(uint32_t bound) {
-    m_state = m_state * 1664525u + 1013904223u;
-    return (m_state >> 8) % bound;
-  }
-  std::string mutate(std::string text) {
-    static const char* const kPieces[] = {"<", ">", "/", "\"", "&", "&amp;", "<chm:Item>", "</chm:Item>",
-                                          "xsi:type=\"xs:decimal\"", "-1", "99999999999999999999", "\xC3"};
-    const uint32_t steps = 1 + next(3);
-    for (uint32_t i = 0; i < steps && !text.empty(); ++i) {
-      const std::size_t at = next(static_cast<uint32_t>(text.size()));
-      switch (next(5)) {
-        case 0: text[at] = static_cast<char>(next(256)); break;
-        case 1: text.erase(at, 1 + next(8)); break;
-        case 2: text.insert(at, kPieces[next(std::size(kPieces))]); break;
-        case 3: text.resize(at); break;
-        default: {
-          const std::size_t length = std::min<std::size_t>(1 + next(40), text.size() - at);
-          text.insert(next(static_cast<uint32_t>(text.size())), text.substr(at, length));
-        }
-      }
-    }
-    return text;
-  }
-
- private:
-  uint32_t m_state;
-};
-
 constexpr int kMutationsPerDocument = 750;
 
 class XmlFormFuzzTest : public XmlFormTest {

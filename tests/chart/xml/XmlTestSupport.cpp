@@ -23,6 +23,8 @@ constexpr const char* kHolderPackage =
     "  4 Selection chm:ChartSelectedObjects\n"
     "  5 ValuesSelection chm:GanttChartValuesSelectionParams\n"
     "  6 IntervalsSelection chm:GanttChartIntervalsSelectionParams\n"
+    "  7 Series chm:SeriesData\n"
+    "  8 Point chm:PointData\n"
     "end\n";
 
 class HolderValue : public com::ObjectRoot<HolderValue>, public core::ValueImplBase {

@@ -5,6 +5,8 @@
 // write and read the tests supply, for the records that live inside other objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@
 #include "platform/tql/Utf.h"
 #include "platform/xmob/XMOBException.h"
 #include "platform/xmob/XmobServices.h"
+#include "xml/XmlObjectReader.h"
+#include "xml/XmlObjectWriter.h"
 
 namespace chart::test {
 
@@ -83,11 +87,62 @@ class XmlFormTest : public ::testing::Test {
   std::string writeHolder(const core::Version& version = kCurrentVersion);
   void readHolder(const std::string& document, const core::Version& version = kCurrentVersion);
   HolderHooks& holder() { return *m_hooks; }
+  /// Makes the holder write through body and read each property element with read (which
+  /// answers false for a number it does not take).
+  template <class Write>
+  void onWrite(Write body) {
+    holder().write = [body](xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                            xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context) {
+      XmlObjectWriter out(binding, serializer, writer, context);
+      body(out);
+    };
+  }
+  template <class Read>
+  void onRead(Read read) {
+    holder().read = [read](xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                           xmob::IXmobReader* reader, xmob::IXmobReadContext* context) {
+      XmlObjectReader in(binding, serializer, reader, context);
+      in.readProperties([&](int32_t number) { return read(in, number); });
+    };
+  }
 
  private:
   std::unique_ptr<host::TestProcess> m_process;
   xmob::IXmobTypeRegistry* m_registry = nullptr;
   std::shared_ptr<HolderHooks> m_hooks = std::make_shared<HolderHooks>();
+};
+
+/// Damages documents for the fuzz-style tests: a small generator of our own, so that every run
+/// mutates the same way.
+class Mutator {
+ public:
+  explicit Mutator(uint32_t seed) : m_state(seed) {}
+  uint32_t next(uint32_t bound) {
+    m_state = m_state * 1664525u + 1013904223u;
+    return (m_state >> 8) % bound;
+  }
+  std::string mutate(std::string text) {
+    static const char* const kPieces[] = {"<", ">", "/", "\"", "&", "&amp;", "<chm:Item>", "</chm:Item>",
+                                          "xsi:type=\"xs:decimal\"", "-1", "99999999999999999999", "\xC3"};
+    const uint32_t steps = 1 + next(3);
+    for (uint32_t i = 0; i < steps && !text.empty(); ++i) {
+      const std::size_t at = next(static_cast<uint32_t>(text.size()));
+      switch (next(5)) {
+        case 0: text[at] = static_cast<char>(next(256)); break;
+        case 1: text.erase(at, 1 + next(8)); break;
+        case 2: text.insert(at, kPieces[next(std::size(kPieces))]); break;
+        case 3: text.resize(at); break;
+        default: {
+          const std::size_t length = std::min<std::size_t>(1 + next(40), text.size() - at);
+          text.insert(next(static_cast<uint32_t>(text.size())), text.substr(at, length));
+        }
+      }
+    }
+    return text;
+  }
+
+ private:
+  uint32_t m_state;
 };
 
 /// The item number an enumeration value carries; -1000 for anything else.

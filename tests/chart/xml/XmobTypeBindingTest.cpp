@@ -36,6 +36,7 @@ const BoundType kBoundTypes[] = {
      kUiNamespace},
     {"ChartsViewSettings", ids::kCLSID_ChartsViewSettingsXmobBinding, ids::kTYPE_ChartsViewSettings,
      kChartNamespace},
+    {"Chart", ids::kCLSID_ChartXmobBinding, ids::kTYPE_Chart, kChartNamespace},
 };
 
 using XmobTypeBindingTest = XmlFormTest;
@@ -54,7 +55,6 @@ TEST_F(XmobTypeBindingTest, TheRegistryHoldsABindingForEveryBoundTypeUnderItsScr
     // The package describes the bound type's properties.
     EXPECT_NE(registry()->findType(t.namespaceUri, binding->getTypeName().view()), nullptr);
   }
-  EXPECT_EQ(registry()->findBinding(ids::kTYPE_Chart), nullptr) << "the chart's own form is not built yet";
 }
 
 TEST_F(XmobTypeBindingTest, ABindingCountsNoReferencesAndEndsThroughItsLifetimeInterface) {

@@ -1,0 +1,369 @@
+#include "xml/ChartChangesXml.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "Chart.h"
+#include "engine/ChartChangeLog.h"
+#include "engine/PointData.h"
+#include "engine/SeriesData.h"
+#include "module/ProcessServices.h"
+#include "module/XmlNamespaces.h"
+#include "platform/core/Exception.h"
+#include "xml/CompactChartXml.h"
+#include "xml/SeriesDataXml.h"
+#include "xml/ValueCellXml.h"
+#include "xml/XmlErrors.h"
+#include "xml/XmlTypeNames.h"
+
+namespace chart {
+
+namespace {
+
+enum ChangesProperty : int32_t {
+  kWholeChart = 0,
+  kPointChange = 1,
+  kSeriesChange = 2,
+  kPoint = 3,
+  kSeries = 4,
+  kValue = 5,
+  kNextPointId = 6,
+  kNextSeriesId = 7,
+};
+
+enum CollectionChangeProperty : int32_t { kAdded = 0, kMoved = 1, kDeleted = 2 };
+enum ItemProperty : int32_t { kItemId = 0, kFirstRef = 1, kSecondRef = 2 };
+enum DataChangesProperty : int32_t { kCellSeries = 0, kCellPoint = 1, kCell = 2 };
+
+constexpr int64_t kNoItem = -1;
+
+template <class T>
+std::vector<T> sorted(const auto& set) {
+  std::vector<T> items(set.begin(), set.end());
+  std::sort(items.begin(), items.end());
+  return items;
+}
+
+/// Own series (points) by identifier, for the ids the log names.
+template <class Record, class Get>
+std::unordered_map<int64_t, int32_t> indicesById(int32_t count, Get get) {
+  std::unordered_map<int64_t, int32_t> indices;
+  Record record;
+  for (int32_t i = 0; i < count; ++i) {
+    get(i, record);
+    indices.emplace(record.Id, i);
+  }
+  return indices;
+}
+
+std::unordered_map<int64_t, int32_t> ownSeriesIndices(Chart& chart) {
+  return indicesById<SeriesData>(chart.getStoredSeriesCount(),
+                                 [&](int32_t i, SeriesData& record) { chart.getSeriesDataAt(i, record); });
+}
+
+std::unordered_map<int64_t, int32_t> ownPointIndices(Chart& chart) {
+  return indicesById<PointData>(chart.getStoredPointCount(),
+                                [&](int32_t i, PointData& record) { chart.getPointDataAt(i, record); });
+}
+
+void writeCollectionChange(XmlObjectWriter& out, int32_t number, const CollectionChangeRecord& change) {
+  out.writeRecord(number, kChartNamespace, kCollectionChangeType, [&](XmlObjectWriter& record) {
+    switch (change.kind) {
+      case CollectionChangeRecord::kAdded:
+        record.writeRecord(kAdded, kChartNamespace, kAddedItemType, [&](XmlObjectWriter& item) {
+          item.writeInteger(kItemId, change.itemId);
+          item.writeInteger(kFirstRef, change.firstRefId);
+        });
+        break;
+      case CollectionChangeRecord::kMoved:
+        record.writeRecord(kMoved, kChartNamespace, kMovedItemType, [&](XmlObjectWriter& item) {
+          item.writeInteger(kItemId, change.itemId);
+          item.writeInteger(kFirstRef, change.firstRefId);
+          item.writeInteger(kSecondRef, change.secondRefId);
+        });
+        break;
+      case CollectionChangeRecord::kDeleted:
+        record.writeInteger(kDeleted, change.itemId);
+        break;
+    }
+  });
+}
+
+void writeIncrementalPart(XmlObjectWriter& out, Chart& chart, const ChartChangeLog& log) {
+  for (const CollectionChangeRecord& change : log.pointCollectionChanges())
+    writeCollectionChange(out, kPointChange, change);
+  for (const CollectionChangeRecord& change : log.seriesCollectionChanges())
+    writeCollectionChange(out, kSeriesChange, change);
+
+  // Sets have no order of their own: ids go in ascending order so that two writes agree.
+  const std::unordered_map<int64_t, int32_t> points = ownPointIndices(chart);
+  if (!log.changedPointIds().empty()) {
+    xmob::IXmobObjectType* type = lookupXmlObjectType(out.serializer(), kChartNamespace, kPointDataType);
+    PointData record;
+    for (int64_t id : sorted<int64_t>(log.changedPointIds())) {
+      auto found = points.find(id);
+      if (found == points.end()) continue;
+      chart.getPointDataAt(found->second, record);
+      writePointDataXml(out, kPoint, record, type);
+    }
+  }
+  const std::unordered_map<int64_t, int32_t> series = ownSeriesIndices(chart);
+  if (!log.changedSeriesIds().empty()) {
+    xmob::IXmobObjectType* type = lookupXmlObjectType(out.serializer(), kChartNamespace, kSeriesDataType);
+    SeriesData record;
+    for (int64_t id : sorted<int64_t>(log.changedSeriesIds())) {
+      auto found = series.find(id);
+      if (found == series.end() && id != Chart::kSummarySeriesId) continue;
+      chart.getSeriesDataAt(found == series.end() ? Chart::kSummarySeries : found->second, record);
+      writeSeriesDataXml(out, kSeries, record, chart, type);
+    }
+  }
+  for (const ValueCellId& cell : sorted<ValueCellId>(log.changedValueCells())) {
+    auto s = series.find(cell.first);
+    auto p = points.find(cell.second);
+    if (s == series.end() || p == points.end()) continue;
+    const ChartValueData* data = chart.getValueData(s->second, p->second);
+    if (!data) continue;
+    out.writeRecord(kValue, kChartNamespace, kDataChangesType, [&](XmlObjectWriter& record) {
+      record.writeInteger(kCellSeries, cell.first);
+      record.writeInteger(kCellPoint, cell.second);
+      writeRealDataItemXml(record, kCell, *data);
+    });
+  }
+  out.writeInteger(kNextSeriesId, chart.getNextSeriesId());
+  out.writeInteger(kNextPointId, chart.getNextPointId());
+}
+
+/// One value cell of the delta.
+struct ValueChangeRecord {
+  int64_t seriesId = kNoItem;
+  int64_t pointId = kNoItem;
+  ChartValueData cell;
+};
+
+/// Everything a delta held, read before any of it is applied.
+struct ChartChanges {
+  std::vector<CollectionChangeRecord> pointChanges;
+  std::vector<CollectionChangeRecord> seriesChanges;
+  std::vector<PointData> points;
+  std::vector<SeriesData> series;
+  std::vector<ValueChangeRecord> values;
+  std::optional<int64_t> nextSeriesId;
+  std::optional<int64_t> nextPointId;
+};
+
+int64_t readId(XmlObjectReader& in) { return in.readNumber(XmlFault::TypeError).toInt64(); }
+
+CollectionChangeRecord readCollectionChange(XmlObjectReader& in) {
+  CollectionChangeRecord change;
+  bool hasChange = false;
+  in.readRecord([&](int32_t number) {
+    // One change per record: a second one would be applied as if it were the only one.
+    if (hasChange || number < kAdded || number > kDeleted) return false;
+    hasChange = true;
+    change.kind = number;
+    if (number == kDeleted) {
+      change.itemId = readId(in);
+      return true;
+    }
+    in.readRecord([&](int32_t item) {
+      switch (item) {
+        case kItemId:
+          change.itemId = readId(in);
+          return true;
+        case kFirstRef:
+          change.firstRefId = readId(in);
+          return true;
+        case kSecondRef:
+          if (number != kMoved) return false;
+          change.secondRefId = readId(in);
+          return true;
+      }
+      return false;
+    });
+    return true;
+  });
+  if (!hasChange) in.failRead();
+  return change;
+}
+
+ValueChangeRecord readValueChange(XmlObjectReader& in) {
+  ValueChangeRecord change;
+  in.readRecord([&](int32_t number) {
+    switch (number) {
+      case kCellSeries:
+        change.seriesId = readId(in);
+        return true;
+      case kCellPoint:
+        change.pointId = readId(in);
+        return true;
+      case kCell:
+        readRealDataItemXml(in, change.cell);
+        return true;
+    }
+    return false;
+  });
+  return change;
+}
+
+/// The ways in which a delta does not fit the chart it is applied to.
+[[noreturn]] void refuse(XmlObjectReader& in, const char16_t* detail) {
+  throw makeXmobReadError(in.reader(), {}, tql::WString(detail));
+}
+
+/// Applies one collection change through the chart's own operations, for series or points.
+struct CollectionOps {
+  bool (Chart::*find)(int64_t, int32_t&);
+  void (Chart::*insert)(int32_t, SetOptions, const int64_t*);
+  void (Chart::*move)(int32_t, int32_t, SetOptions);
+  void (Chart::*remove)(int32_t, SetOptions);
+};
+
+constexpr CollectionOps kSeriesOps{&Chart::findSeriesIndexById, &Chart::insertSeries, &Chart::moveSeries,
+                                   &Chart::deleteSeries};
+constexpr CollectionOps kPointOps{&Chart::findPointIndexById, &Chart::insertPoint, &Chart::movePoint,
+                                  &Chart::deletePoint};
+
+void applyCollectionChange(XmlObjectReader& in, Chart& chart, const CollectionOps& ops,
+                           const CollectionChangeRecord& change) {
+  auto indexOf = [&](int64_t id, int32_t& index) { return (chart.*ops.find)(id, index); };
+  auto referenced = [&](int64_t id, int32_t& index) {
+    index = -1;
+    if (id == kNoItem) return true;
+    return indexOf(id, index);
+  };
+  int32_t index = 0;
+  int32_t first = -1;
+  switch (change.kind) {
+    case CollectionChangeRecord::kAdded:
+      if (indexOf(change.itemId, index)) refuse(in, u"an added item that the chart has already");
+      if (!referenced(change.firstRefId, first)) refuse(in, u"an added item after an unknown item");
+      (chart.*ops.insert)(first + 1, SetOptions::silent(), &change.itemId);
+      return;
+    case CollectionChangeRecord::kMoved: {
+      int32_t second = -1;
+      if (!indexOf(change.itemId, index) || !referenced(change.firstRefId, first) ||
+          !referenced(change.secondRefId, second))
+        refuse(in, u"a move that names an unknown item");
+      // An item that no longer stands where the record says has been moved here already.
+      if (first != index - 1) return;
+      (chart.*ops.move)(index, second + 1, SetOptions::silent());
+      return;
+    }
+    case CollectionChangeRecord::kDeleted:
+      if (!indexOf(change.itemId, index)) refuse(in, u"a deletion of an unknown item");
+      (chart.*ops.remove)(index, SetOptions::silent());
+      return;
+  }
+}
+
+void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes) {
+  // Counters that go backwards would hand out identifiers that items have already.
+  if (changes.nextSeriesId && *changes.nextSeriesId < chart.getNextSeriesId())
+    refuse(in, u"a series identifier counter that goes backwards");
+  if (changes.nextPointId && *changes.nextPointId < chart.getNextPointId())
+    refuse(in, u"a point identifier counter that goes backwards");
+  for (const CollectionChangeRecord& change : changes.pointChanges) applyCollectionChange(in, chart, kPointOps, change);
+  for (const CollectionChangeRecord& change : changes.seriesChanges)
+    applyCollectionChange(in, chart, kSeriesOps, change);
+  if (changes.nextSeriesId) chart.setNextSeriesId(std::max(*changes.nextSeriesId, chart.getNextSeriesId()));
+  if (changes.nextPointId) chart.setNextPointId(std::max(*changes.nextPointId, chart.getNextPointId()));
+
+  const std::unordered_map<int64_t, int32_t> points = ownPointIndices(chart);
+  for (const PointData& point : changes.points) {
+    auto found = points.find(point.Id);
+    if (found == points.end()) refuse(in, u"a change of an unknown point");
+    chart.setPointData(found->second, point, false);
+  }
+  const std::unordered_map<int64_t, int32_t> series = ownSeriesIndices(chart);
+  for (const SeriesData& record : changes.series) {
+    auto found = series.find(record.Id);
+    if (found == series.end() && record.Id != Chart::kSummarySeriesId) refuse(in, u"a change of an unknown series");
+    chart.setSeriesData(found == series.end() ? Chart::kSummarySeries : found->second, record, false);
+  }
+  for (const ValueChangeRecord& value : changes.values) {
+    auto s = series.find(value.seriesId);
+    auto p = points.find(value.pointId);
+    ChartValueData* cell = s != series.end() && p != points.end() ? chart.getValueData(s->second, p->second) : nullptr;
+    if (!cell) refuse(in, u"a change of an unknown value cell");
+    *cell = value.cell;
+  }
+}
+
+}  // namespace
+
+bool writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                          xmob::IXmobWriteContext* context, xmob::IXmobProperty* property) {
+  const ChartChangeLog& log = chart.changeLog();
+  const bool needsWholeChart = log.havePropertiesChanged() || log.hasAllDataChanged();
+  if (needsWholeChart && (chart.isXmlFormOnly() || !targetReadsCompactChart(targetVersionOf(context)))) return false;
+
+  xmob::IXmobObjectType* type = lookupXmlObjectType(serializer, kChartNamespace, kChartChangesType);
+  if (chart.getDataHost()) chart.setHost(nullptr);
+  if (property)
+    writer->startProperty(property, nullptr, 0);
+  else
+    writer->startRootElement(kChartNamespace, kChartChangesType, type->type());
+  XmlObjectWriter out(nullptr, serializer, writer, context, type);
+  if (needsWholeChart) {
+    // The whole chart carries its data too: settings alone would need the full form.
+    out.writeRecord(kWholeChart, kChartNamespace, kChartType,
+                    [&](XmlObjectWriter& whole) { writeCompactChartXml(whole, chart); });
+  } else if (log.hasIncrementalChanges()) {
+    writeIncrementalPart(out, chart, log);
+  }
+  writer->endProperty();
+  return true;
+}
+
+void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+                         xmob::IXmobReadContext* context) {
+  XmlObjectReader in(nullptr, serializer, reader, context);
+  com::ComPtr<IChart> made = createProcessObject<IChart>(ids::kCLSID_Chart);
+  if (!made) in.failRead();
+  Chart& copy = *static_cast<Chart*>(made.get());
+  try {
+    readChartStreamBytes(copy, chartStreamBytes(chart));
+    ChartChanges changes;
+    in.readRecord([&](int32_t number) {
+      switch (number) {
+        case kWholeChart:
+          // The whole chart takes effect at once: what follows applies on top of it.
+          applyCompactChartForm(copy, readCompactChartXml(in));
+          return true;
+        case kPointChange:
+          changes.pointChanges.push_back(readCollectionChange(in));
+          return true;
+        case kSeriesChange:
+          changes.seriesChanges.push_back(readCollectionChange(in));
+          return true;
+        case kPoint:
+          readPointDataXml(in, changes.points.emplace_back());
+          return true;
+        case kSeries:
+          readSeriesDataXml(in, changes.series.emplace_back(), copy);
+          return true;
+        case kValue:
+          changes.values.push_back(readValueChange(in));
+          return true;
+        case kNextPointId:
+          changes.nextPointId = readId(in);
+          return true;
+        case kNextSeriesId:
+          changes.nextSeriesId = readId(in);
+          return true;
+      }
+      return false;
+    });
+    applyChanges(in, copy, changes);
+    copy.recalculateAndRefresh(false, nullptr);
+    readChartStreamBytes(chart, chartStreamBytes(copy));
+  } catch (const xmob::XMOBException&) {
+    throw;
+  } catch (const core::Exception& caught) {
+    throw wrapExceptionAsXmobError(caught);
+  }
+}
+
+}  // namespace chart

@@ -1,0 +1,29 @@
+#pragma once
+// The "ChartChanges" delta (namespace "/8.2/data/chart"): what one copy of a chart hands another
+// copy from its change log. The whole chart travels in its compact form; the incremental part
+// carries the collection changes, the changed series, points and value cells and the identifier
+// counters.
+#include "platform/xmob/XmobInterfaces.h"
+
+namespace chart {
+
+class Chart;
+
+/// Writes chart's recorded changes under property (or as the root element "ChartChanges" when
+/// property is null). Chart-level settings travel only with the whole chart; when the change log
+/// asks for them (or for all data) and the whole chart can go only in its full form (the chart
+/// keeps to the XML form, or the target is older than 8.3.14.1070), nothing is written and the
+/// answer is false: the caller sends the whole chart instead. Errors of the host's writer
+/// propagate as xmob::XMOBException.
+bool writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                          xmob::IXmobWriteContext* context, xmob::IXmobProperty* property);
+
+/// Reads the delta element the reader stands on and applies it to chart. Everything is applied to
+/// a copy of the chart first, which chart then takes over, so that a delta that fails leaves chart
+/// as it was. A structural fault, a value of the wrong kind, an identifier counter that would go
+/// backwards, or a change that names an item the chart does not have (an added item it has
+/// already) raise the read error (code 11) or the read type error (code 6).
+void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+                         xmob::IXmobReadContext* context);
+
+}  // namespace chart

@@ -1,0 +1,80 @@
+#include "xml/CompactChartXml.h"
+
+#include "Chart.h"
+#include "platform/core/Coding.h"
+#include "platform/core/Exception.h"
+#include "platform/core/PersistenceStorage.h"
+#include "xml/XmlVersions.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int32_t kSourceKey = 160;
+constexpr int32_t kBinaryForm = 161;
+// The component's value form of the binary stream.
+constexpr int32_t kStreamMode = 1;
+
+template <class Decode>
+std::vector<uint8_t> decodedOrFail(XmlObjectReader& in, const tql::WString& text, Decode decode) {
+  try {
+    return decode(text.view());
+  } catch (const core::Exception&) {
+    in.failRead();
+  }
+}
+
+}  // namespace
+
+std::vector<uint8_t> chartStreamBytes(Chart& chart) {
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  chart.toStream(storage.get(), kStreamMode);
+  return storage->takeBytes();
+}
+
+void readChartStreamBytes(Chart& chart, std::vector<uint8_t> bytes) {
+  com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
+  chart.fromStream(storage.get(), kStreamMode);
+}
+
+bool targetReadsCompactChart(const core::Version& version) { return version >= kXmlCompactChartVersion; }
+
+void writeCompactChartXml(XmlObjectWriter& out, Chart& chart) {
+  out.writeString(kBinaryForm, core::encode_base64(chartStreamBytes(chart)));
+  const tql::String& key = chart.getChartSourceKey();
+  if (!key.empty()) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(key.data());
+    out.writeString(kSourceKey, core::encode_hex(std::span<const uint8_t>(bytes, key.size())));
+  }
+}
+
+bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form) {
+  switch (number) {
+    case kBinaryForm:
+      form.stream = decodedOrFail(in, in.readString(XmlFault::TypeError),
+                                  [](std::u16string_view text) { return core::decode_base64(text); });
+      form.hasStream = true;
+      return true;
+    case kSourceKey:
+      form.sourceKey = decodedOrFail(in, in.readString(XmlFault::TypeError),
+                                     [](std::u16string_view text) { return core::decode_hex(text); });
+      form.hasSourceKey = true;
+      return true;
+  }
+  return false;
+}
+
+CompactChartForm readCompactChartXml(XmlObjectReader& in) {
+  CompactChartForm form;
+  in.readRecord([&](int32_t number) { return readCompactChartProperty(in, number, form); });
+  return form;
+}
+
+void applyCompactChartForm(Chart& chart, const CompactChartForm& form) {
+  if (form.hasStream) readChartStreamBytes(chart, form.stream);
+  if (form.hasSourceKey)
+    chart.setChartSourceKey(
+        tql::String(reinterpret_cast<const char*>(form.sourceKey.data()), form.sourceKey.size()));
+}
+
+}  // namespace chart

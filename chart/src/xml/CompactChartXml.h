@@ -1,0 +1,49 @@
+#pragma once
+// The compact form of the chart's XML type "Chart": the chart's binary stream as Base64 text
+// (property 161) and its source key as hexadecimal text (property 160). Targets from 8.3.14.1070
+// on read it.
+#include <cstdint>
+#include <vector>
+
+#include "xml/XmlObjectReader.h"
+#include "xml/XmlObjectWriter.h"
+
+namespace chart {
+
+class Chart;
+
+/// What a compact "Chart" element held: the binary stream and the source key, not yet applied.
+struct CompactChartForm {
+  std::vector<uint8_t> stream;
+  bool hasStream = false;
+  std::vector<uint8_t> sourceKey;
+  bool hasSourceKey = false;
+};
+
+/// The chart's binary stream in the component's value form.
+std::vector<uint8_t> chartStreamBytes(Chart& chart);
+/// Reads bytes into chart through its hardened binary reader, which leaves the chart as it was
+/// when it fails (raising core::Exception).
+void readChartStreamBytes(Chart& chart, std::vector<uint8_t> bytes);
+
+/// True when a target of that version reads the compact form.
+bool targetReadsCompactChart(const core::Version& version);
+
+/// Writes the compact form of chart into out (the writer of the open "Chart" element): 161, then
+/// 160 when the source key is not empty.
+void writeCompactChartXml(XmlObjectWriter& out, Chart& chart);
+
+/// Reads the "Chart" element the reader stands on and moves past it. Text that is no string raises
+/// the read type error (code 6); Base64 or hexadecimal text that does not decode, or any property
+/// but 160 and 161 (the full form is not read here), the read error (code 11). Nothing is applied.
+CompactChartForm readCompactChartXml(XmlObjectReader& in);
+
+/// Reads property number of a "Chart" element into form; false for a number the compact form does
+/// not have.
+bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form);
+
+/// Gives chart the form read: the stream through the chart's hardened binary reader, which leaves
+/// the chart as it was when it fails (raising core::Exception), then the source key.
+void applyCompactChartForm(Chart& chart, const CompactChartForm& form);
+
+}  // namespace chart

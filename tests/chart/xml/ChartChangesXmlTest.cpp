@@ -1,0 +1,292 @@
+// The "ChartChanges" delta between two copies of a chart: script changes on one copy, written as a
+// delta and applied to the other, leave both with the same binary stream; a delta that does not
+// fit the chart it is applied to changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Chart.h"
+#include "XmlTestSupport.h"
+#include "chart/engine/ChartStreamTestSupport.h"
+#include "chart/script/ItemScriptTestSupport.h"
+#include "engine/ChartChangeLog.h"
+#include "engine/ChartChangeTransfer.h"
+#include "platform/host/ScriptDriver.h"
+#include "xml/ChartChangesXml.h"
+#include "xml/CompactChartXml.h"
+
+namespace chart::test {
+namespace {
+
+constexpr int32_t kStreamMode = 1;
+
+class ChartChangesXmlTest : public XmlFormTest {
+ protected:
+  void SetUp() override {
+    XmlFormTest::SetUp();
+    process().hostExtensionSettings().runtimeMode = true;
+    m_driver = std::make_unique<host::ScriptDriver>(process());
+    m_language = com::makeObject<ItemTestLanguageContext, xmob::IXmobFactory>();
+    m_source = newChart();
+    m_copy = newChart();
+  }
+  void TearDown() override {
+    m_source.reset();
+    m_copy.reset();
+    m_language.reset();
+    m_driver.reset();
+    XmlFormTest::TearDown();
+  }
+
+  com::ComPtr<IChart> newChart() {
+    com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+    static_cast<Chart*>(chart.get())->setService(m_language.get(), xmob::IXmobFactory::iid);
+    return chart;
+  }
+  Chart& source() { return *static_cast<Chart*>(m_source.get()); }
+  Chart& copy() { return *static_cast<Chart*>(m_copy.get()); }
+  host::ScriptDriver& driver() { return *m_driver; }
+
+  static core::Value asValue(const com::ComPtr<core::IContext>& context) {
+    return core::Value(context.as<core::IValue>());
+  }
+  core::Value part(int32_t index) {
+    return core::Value(com::queryInterface<core::IValue>(source().partScriptObject(index).get()));
+  }
+  core::Value points() { return part(3); }
+  core::Value seriesCollection() { return part(4); }
+  core::Value pointObject(int32_t index) { return asValue(source().makePointObject(index)); }
+  core::Value seriesObject(int32_t index) { return asValue(source().makeSeriesObject(index)); }
+  core::Value valueObject(int32_t point, int32_t series) {
+    com::ComPtr<IUnknown> out;
+    source().getValueObject(out, point, series);
+    return core::Value(com::queryInterface<core::IValue>(out.get()));
+  }
+
+  /// The delta of chart's change log written for a peer of version; empty when the chart answers
+  /// that it cannot write one (hr tells which).
+  std::string writeDelta(Chart& chart, HRESULT& hr, const core::Version& version = kCurrentVersion) {
+    com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
+    com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(registry());
+    com::ComPtr<xmob::IXmobWriteContext> context = xmob::createXmobContext(version);
+    com::ComPtr<ChartChangeTransfer> transfer = com::queryInterface<ChartChangeTransfer>(static_cast<IChart*>(&chart));
+    hr = transfer->writeChartChanges(serializer.as<xmob::IXmobFactory>().get(), writer.get(), context.get(), nullptr);
+    return hr == S_OK ? writer->takeDocument() : std::string();
+  }
+  std::string writeDelta(Chart& chart) {
+    HRESULT hr = S_OK;
+    std::string delta = writeDelta(chart, hr);
+    EXPECT_EQ(hr, S_OK);
+    return delta;
+  }
+  /// Applies delta to chart; the code of the XML error it raises, -1 for none.
+  int32_t readDelta(Chart& chart, const std::string& delta) {
+    com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
+    try {
+      com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry(), delta);
+      readChartChangesXml(chart, serializer.get(), reader.get(),
+                          xmob::createXmobContext(kCurrentVersion).as<xmob::IXmobReadContext>().get());
+    } catch (const xmob::XMOBException& error) {
+      return error.code();
+    }
+    return -1;
+  }
+  /// Hands the source's changes to the copy through the chart's own interface and resets the log.
+  std::string sync() {
+    const std::string delta = writeDelta(source());
+    com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
+    com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry(), delta);
+    com::ComPtr<ChartChangeTransfer> transfer = com::queryInterface<ChartChangeTransfer>(m_copy.get());
+    EXPECT_EQ(transfer->readChartChanges(serializer.as<xmob::IXmobFactory>().get(), reader.get(), nullptr), S_OK)
+        << delta;
+    source().changeLog().resetChanges();
+    return delta;
+  }
+  void expectInSync(const std::string& delta) {
+    const std::vector<uint8_t> copied = writeChartBytes(copy(), kStreamMode);
+    const std::vector<uint8_t> original = writeChartBytes(source(), kStreamMode);
+    if (copied == original) return;
+    std::size_t at = 0;
+    while (at < copied.size() && at < original.size() && copied[at] == original[at]) ++at;
+    ADD_FAILURE() << "the streams differ from byte " << at << " of " << original.size() << " ("
+                  << (at < copied.size() ? int(copied[at]) : -1) << " instead of "
+                  << (at < original.size() ? int(original[at]) : -1) << ")\n" << [&] {
+                       std::string context;
+                       for (std::size_t i = at > 60 ? at - 60 : 0; i < at + 20 && i < original.size(); ++i)
+                         context += std::to_string(original[i]) + (i == at ? "* " : " ");
+                       return context;
+                     }() << "\n"
+                  << delta;
+  }
+  /// The source with 3 series and 4 points, handed whole to the copy. A value set by a script
+  /// ends the chart's sample values, which new cells would otherwise get at random on either side.
+  void startInSync() {
+    ChartTestAccess::fillOwnData(source(), 3, 4);
+    driver().set(valueObject(0, 0), u"Value", core::Value(7));
+    expectInSync(sync());
+  }
+
+  std::unique_ptr<host::ScriptDriver> m_driver;
+  com::ComPtr<xmob::IXmobFactory> m_language;
+  com::ComPtr<IChart> m_source;
+  com::ComPtr<IChart> m_copy;
+};
+
+TEST_F(ChartChangesXmlTest, ANewChartTravelsWholeInItsCompactForm) {
+  ChartTestAccess::fillOwnData(source(), 2, 3);
+  const std::string delta = sync();
+  EXPECT_EQ(topLevelElements(delta), "Chart") << delta;
+  EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 1);
+  expectInSync(delta);
+}
+
+TEST_F(ChartChangesXmlTest, ScriptChangesKeepTwoChartsInSync) {
+  startInSync();
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"a series added", [&] { driver().call(seriesCollection(), u"Add", {core::Value(u"North")}); }},
+      {"a point inserted", [&] { driver().call(points(), u"Insert", {core::Value(1), core::Value(u"Feb")}); }},
+      {"a point moved", [&] { driver().call(points(), u"Move", {pointObject(0), core::Value(2)}); }},
+      {"a series moved back", [&] { driver().call(seriesCollection(), u"Move", {seriesObject(3), core::Value(-2)}); }},
+      {"a point renamed", [&] { driver().set(pointObject(2), u"Text", core::Value(u"Mar")); }},
+      {"a value set", [&] { driver().set(valueObject(1, 2), u"Value", core::Value(42)); }},
+      {"a series deleted", [&] { driver().call(seriesCollection(), u"Delete", {core::Value(0)}); }},
+      {"a point added and deleted",
+       [&] {
+         driver().call(points(), u"Add");
+         driver().call(points(), u"Delete", {core::Value(source().getStoredPointCount() - 1)});
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    ASSERT_EQ(source().changeLog().changeFlags(), ChartChangeLog::kIncrementalChanges);
+    const std::string delta = sync();
+    EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 0) << delta;
+    expectInSync(delta);
+  }
+}
+
+TEST_F(ChartChangesXmlTest, ALogThatOutgrowsTheChartSendsAllData) {
+  startInSync();
+  for (int32_t point = 0; point < 4; ++point)
+    for (int32_t series = 0; series < 3; ++series)
+      driver().set(valueObject(point, series), u"Value", core::Value(point * 10 + series));
+  EXPECT_TRUE(source().changeLog().hasAllDataChanged());
+  const std::string delta = sync();
+  EXPECT_EQ(topLevelElements(delta), "Chart");
+  expectInSync(delta);
+}
+
+TEST_F(ChartChangesXmlTest, TwoWritesOfOneLogGiveTheSameText) {
+  startInSync();
+  for (int32_t point = 0; point < 2; ++point) driver().set(valueObject(point, 1), u"Value", core::Value(point));
+  driver().set(pointObject(3), u"Text", core::Value(u"Apr"));
+  const std::string first = writeDelta(source());
+  EXPECT_EQ(writeDelta(source()), first);
+  EXPECT_EQ(topLevelElements(first), "Point Value Value NextSeriesId NextPointId") << first;
+}
+
+TEST_F(ChartChangesXmlTest, TheWholeChartNeedsAPeerThatReadsTheCompactForm) {
+  ChartTestAccess::fillOwnData(source(), 2, 2);
+  HRESULT hr = S_OK;
+  EXPECT_EQ(writeDelta(source(), hr, {8, 3, 14, 1069}), "");
+  EXPECT_EQ(hr, E_NOTIMPL) << "the host sends the whole chart instead";
+  EXPECT_FALSE(writeDelta(source(), hr, {8, 3, 14, 1070}).empty());
+  EXPECT_EQ(hr, S_OK);
+
+  // Only the incremental part goes to any peer.
+  source().changeLog().resetChanges();
+  driver().set(valueObject(0, 0), u"Value", core::Value(1));
+  EXPECT_FALSE(writeDelta(source(), hr, {8, 3, 14, 436}).empty());
+  EXPECT_EQ(hr, S_OK);
+}
+
+TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
+  startInSync();
+  const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
+  const std::string series = std::to_string(copy().getNextSeriesId());
+  const std::string earlierSeries = std::to_string(copy().getNextSeriesId() - 1);
+  struct Case {
+    const char* name;
+    std::string content;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"a series counter that goes backwards", "<chm:NextSeriesId>" + earlierSeries + "</chm:NextSeriesId>", 11},
+      {"a deletion of an unknown point", "<chm:PointChange><chm:Deleted>999</chm:Deleted></chm:PointChange>", 11},
+      {"an added series it has already",
+       "<chm:SeriesChange><chm:Added><chm:ItemId>10</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId></chm:Added>"
+       "</chm:SeriesChange>",
+       11},
+      {"a move of an unknown series",
+       "<chm:SeriesChange><chm:Moved><chm:ItemId>77</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId>"
+       "<chm:SecondRefId>-1</chm:SecondRefId></chm:Moved></chm:SeriesChange>",
+       11},
+      {"two changes in one record",
+       "<chm:PointChange><chm:Deleted>100</chm:Deleted><chm:Deleted>101</chm:Deleted></chm:PointChange>", 11},
+      {"a change of an unknown point", "<chm:Point><chm:Id>555</chm:Id></chm:Point>", 11},
+      {"a cell of an unknown series",
+       "<chm:Value><chm:SeriesId>99</chm:SeriesId><chm:PointId>100</chm:PointId></chm:Value>", 11},
+      {"a counter that is no number", "<chm:NextPointId xsi:type=\"xs:string\">x</chm:NextPointId>", 6},
+      {"an element of no property", "<chm:Width>1</chm:Width>", 11},
+      {"a damaged binary form", "<chm:Chart><chm:BinaryForm>AAAA</chm:BinaryForm></chm:Chart>", 11},
+      {"binary text that is no Base64", "<chm:Chart><chm:BinaryForm>A*A=</chm:BinaryForm></chm:Chart>", 11},
+      // A valid change before the fault is not applied either.
+      {"a good change, then a bad one",
+       "<chm:PointChange><chm:Deleted>100</chm:Deleted></chm:PointChange><chm:NextSeriesId>" + earlierSeries +
+           "</chm:NextSeriesId>",
+       11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(readDelta(copy(), document("ChartChanges", c.content)), c.code);
+    EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
+  }
+  EXPECT_EQ(readDelta(copy(), document("ChartChanges", "<chm:NextSeriesId>" + series + "</chm:NextSeriesId>")), -1)
+      << "a counter that stays where it is";
+  EXPECT_EQ(readDelta(copy(), "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" +
+                                  document("ChartChanges", "<chm:NextSeriesId>&e;</chm:NextSeriesId>")),
+            11);
+  EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
+}
+
+TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {
+  startInSync();
+  driver().call(seriesCollection(), u"Add", {core::Value(u"East")});
+  driver().call(points(), u"Move", {pointObject(0), core::Value(2)});
+  driver().set(valueObject(1, 1), u"Value", core::Value(5));
+  driver().set(pointObject(3), u"Text", core::Value(u"Apr"));
+  const std::string incremental = writeDelta(source());
+  source().changeLog().markAllChanged();
+  const std::string whole = writeDelta(source());
+
+  const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
+  Mutator mutator(20261227u);
+  int refused = 0;
+  // Every read copies the chart through its binary form twice: a few hundred per delta keep the
+  // suite fast.
+  constexpr int kMutations = 250;
+  for (const std::string& valid : {incremental, whole}) {
+    for (int i = 0; i < kMutations; ++i) {
+      const std::string damaged = mutator.mutate(valid);
+      if (readDelta(copy(), damaged) == -1) {
+        readChartStreamBytes(copy(), before);
+        continue;
+      }
+      ++refused;
+      if (writeChartBytes(copy(), kStreamMode) != before) {
+        ADD_FAILURE() << "a refused delta changed the chart:\n" << damaged;
+        return;
+      }
+    }
+  }
+  EXPECT_GT(refused, kMutations) << "most damage is noticed";
+}
+
+}  // namespace
+}  // namespace chart::test
