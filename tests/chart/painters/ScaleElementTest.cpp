@@ -180,6 +180,28 @@ TEST_F(ScaleElementTest, EffectiveStepByScaleKind) {
   }
 }
 
+TEST_F(ScaleElementTest, ValuesScalesCoarsenAlongTheStepSequence) {
+  Chart& chart = makeChart(ChartType::Column, 8);
+  IChartScale* values = chart.scale(ChartScaleRole::Values);
+  ChartCalculator& calculation = chart.calculator();
+  ScaleLabelGenerator generator;
+  generator.generate(chart, calculation, values, m_target.get(), false, 300);
+  ASSERT_GE(generator.labelCount(), 4);
+  EXPECT_TRUE(generator.canCoarsen());
+  const core::Numeric before = calculation.scaleStep;
+  ASSERT_TRUE(generator.coarsen(1, m_target.get()));
+  EXPECT_GT(calculation.scaleStep, before);
+  EXPECT_EQ(generator.labelCount(), calculation.scaleStepCount + 1);
+
+  calculation.scaleStepCount = 2;
+  const core::Numeric kept = calculation.scaleStep;
+  EXPECT_FALSE(generator.coarsen(1, m_target.get())) << "two steps are too few";
+  EXPECT_EQ(calculation.scaleStep, kept);
+
+  values->setScaleStep(core::Numeric(1));
+  EXPECT_FALSE(generator.canCoarsen()) << "a given step stays";
+}
+
 TEST(ScaleElementGeometry, RotatedCornersAndTrimming) {
   double corners[8];
   ScaleElementBase::rotatedCorners(core::Rect(10, 20, 50, 30), 0.0, corners);
