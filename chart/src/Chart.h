@@ -1296,6 +1296,14 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isReportingPictureScrollBars() const override { return m_pictureScrollBars; }
   int32_t paintMode() const override { return m_paintMode; }
 
+  // ChartSource: what the scale elements read (Chart_scalesource.cpp).
+  HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
+                         core::KyLogFont& out) const override;
+  uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
+  bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
+  tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const override;
+  bool isBarPointsOrderTopDown() const override;
+
   /// Draws the chart into a foreign target with a temporary area layout and calculation state,
   /// which are swapped back afterwards, also when an exception passes (Chart_picture.cpp).
   void drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom);
@@ -1402,6 +1410,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
   uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic, bool black);
   HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const;
+  /// The pen of a border or scale line of that style in color, with the ends lines are drawn with.
+  void makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const;
   const core::Font& replaceAutomaticFont(const core::Font& font) const;
   void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
                           const core::Numeric& bottom, bool given);

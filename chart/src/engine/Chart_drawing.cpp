@@ -119,11 +119,15 @@ bool Chart::makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec&
   if (border.isNone()) return false;
   uint32_t color = 0;
   resolveItemBorderColor(color, item, black);
-  makeLinePen(border.kind(), border.width(), color, pen, m_ScaleFactor);
+  makeBorderLinePen(border, color, pen);
+  return true;
+}
+
+void Chart::makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const {
+  makeLinePen(line.kind(), line.width(), color, pen, m_ScaleFactor);
   pen.startCap = grphcs::kCapSquare;
   pen.endCap = grphcs::kCapSquare;
   pen.dashCap = grphcs::kCapRound;
-  return true;
 }
 
 }  // namespace chart

@@ -107,6 +107,10 @@ class ChartCalculator {
 
   // Value scale.
   void computeValueScale();
+  /// Moves the value scale's step places along 1, 2, 5, 10 and recomputes its bounds from the
+  /// unrounded data range, keeping the fixed bounds; false, with nothing changed, when the scale
+  /// has 2 steps or fewer.
+  bool coarsenValueScale(int32_t places);
 
   // Point access and mapping (series indexes are display indexes; -1 the summary series).
   /// The value cell of the series at the point; null for indexes outside the data in use.

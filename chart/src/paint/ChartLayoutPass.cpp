@@ -124,7 +124,7 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
   if (showDataTable) {
     pointElement = createScaleElement(ScaleElementKind::DataTable);
     if (pointElement) {
-      pointElement->bind(m_source, pointScale, target);
+      pointElement->init(m_source, *this, pointScale, target);
       core::Rect e = pointElement->measure(plotRect, bar ? H : W, 0.0, target, 0.0);
       const int32_t remaining = bar ? H - e.bottom : W - e.left;
       bool keep = remaining > 0;
@@ -140,8 +140,8 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
   valueElement = createScaleElement(bar ? ScaleElementKind::Horizontal : ScaleElementKind::Vertical);
   if (!pointElement)
     pointElement = createScaleElement(bar ? ScaleElementKind::Vertical : ScaleElementKind::Horizontal);
-  if (pointElement) pointElement->bind(m_source, pointScale, target);
-  if (valueElement) valueElement->bind(m_source, valueScale, target);
+  if (pointElement) pointElement->init(m_source, *this, pointScale, target);
+  if (valueElement) valueElement->init(m_source, *this, valueScale, target);
 
   if (valueScale && valueScale->getScaleLocation() == kScaleAtBaseValue) {
     const int32_t highest = categoryColumns ? points : points - 1;
@@ -364,7 +364,7 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
   if (showDataTable) {
     seriesElement = createScaleElement(ScaleElementKind::DataTable);
     if (seriesElement) {
-      seriesElement->bind(m_source, seriesScaleObject, target);
+      seriesElement->init(m_source, *this, seriesScaleObject, target);
       const core::Rect e = seriesElement->measure(plotRect, (4 * W) / 7, 0.0, target, 0.0);
       if (e.bottom > (2 * H) / 3) seriesElement.reset();
     }
@@ -375,9 +375,9 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
   valueElement = createScaleElement(ScaleElementKind::Vertical);
   pointElement = createScaleElement(ScaleElementKind::Depth);
   if (!seriesElement) seriesElement = createScaleElement(ScaleElementKind::Horizontal);
-  if (valueElement) valueElement->bind(m_source, valueScale, target);
-  if (pointElement) pointElement->bind(m_source, pointScale, target);
-  if (seriesElement) seriesElement->bind(m_source, seriesScaleObject, target);
+  if (valueElement) valueElement->init(m_source, *this, valueScale, target);
+  if (pointElement) pointElement->init(m_source, *this, pointScale, target);
+  if (seriesElement) seriesElement->init(m_source, *this, seriesScaleObject, target);
 
   if (valueScale && valueScale->getScaleLocation() == kScaleAtBaseValue)
     valueAxisCategoryPosition =
@@ -479,7 +479,7 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
   IChartScale* valueScale = valuesScale();
   std::shared_ptr<IsometricElement>& pointElement = isometricElements[kPointsElement];
   pointElement = createScaleElement(ScaleElementKind::Radar);
-  if (pointElement) pointElement->bind(m_source, pointScale, target);
+  if (pointElement) pointElement->init(m_source, *this, pointScale, target);
   radarRadius = std::min(W, H) / 2;
   originX = plotRect.left + W / 2;
   originY = plotRect.top + H / 2;
@@ -521,7 +521,7 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
   }
   std::shared_ptr<IsometricElement>& valueElement = isometricElements[kValuesElement];
   valueElement = createScaleElement(ScaleElementKind::Vertical);
-  if (valueElement) valueElement->bind(m_source, valueScale, target);
+  if (valueElement) valueElement->init(m_source, *this, valueScale, target);
   radarValueLabelRise = 0;
   if (labelsShown(valueScale) && valueElement) {
     const core::Rect e = valueElement->measure(plotRect, radarRadius, 0.0, target, 0.0);

@@ -245,4 +245,16 @@ void ChartCalculator::computeValueScale() {
                     scaleMaxSteps, scaleMinSteps, scaleStepCount, scaleSpanSteps, &baseValue);
 }
 
+bool ChartCalculator::coarsenValueScale(int32_t places) {
+  if (scaleStepCount <= 2) return false;
+  advanceNiceStep(scaleStep, places);
+  scaleMin = dataScaleMin;
+  scaleMax = dataScaleMax;
+  const bool legacyHeadroom = m_source.hostCompatibilityVersion() < kVersion8_3_11 &&
+                              chartTypeOf(props().ChartType) != ChartType::Gauge;
+  computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed, true, scaleMaxSteps,
+                    scaleMinSteps, scaleStepCount, scaleSpanSteps, nullptr);
+  return true;
+}
+
 }  // namespace chart

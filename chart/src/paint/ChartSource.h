@@ -15,11 +15,13 @@
 
 namespace core {
 class Color;
+class LocalWString;
 class Font;
 class KyLogFont;
 }  // namespace core
 namespace grphcs {
 struct IGraphics;
+struct PenSpec;
 }
 
 namespace chart {
@@ -164,6 +166,24 @@ class ChartSource {
   virtual bool isReportingPictureScrollBars() const = 0;
   /// 0 and 1 the host's paints, 2 the in-place draw, which leaves out frames and selection.
   virtual int32_t paintMode() const = 0;
+
+  // --- What the scale elements and their label generators read ---
+
+  /// The label font of scale turned by angle degrees: its LabelFont, the plot area's font when
+  /// that is automatic, the chart service's default when both are. E_POINTER without a target
+  /// or scale.
+  virtual HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
+                                 core::KyLogFont& out) const = 0;
+  /// The scale's label colour as packed ARGB; opaque black when monochrome or without a scale.
+  virtual uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const = 0;
+  /// The pen of the scale's line; false (pen untouched) when the line has no style or there is
+  /// no scale.
+  virtual bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const = 0;
+  /// A scale number in the format (taken in the chart's language); a format the platform
+  /// refuses gives the number's plain text.
+  virtual tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const = 0;
+  /// The points of a horizontal bar chart run from the top down.
+  virtual bool isBarPointsOrderTopDown() const = 0;
 
  protected:
   ~ChartSource() = default;

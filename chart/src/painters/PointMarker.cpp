@@ -144,6 +144,16 @@ MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs:
   }
 }
 
+MarkerHitShape draw_scaled_circle_marker(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
+                                         int32_t y, double width, double scaleFactor, const grphcs::PenSpec* pen,
+                                         double angle) {
+  if (!(scaleFactor > 0.0) || !std::isfinite(scaleFactor)) return {};
+  const double ratio = width / scaleFactor;
+  double size = 0.25 * width;
+  if (ratio <= 4.0) size = 0.25 * width * (3.0 * std::log(1.0 + (4.0 - ratio) * 0.25) + 1.0);
+  return draw_marker(static_cast<int32_t>(MarkerKind::Circle), brush, graphics, x, y, size, pen, angle);
+}
+
 void make_marker_gradient(uint32_t base, grphcs::DrawBuffers& gradient, bool translucent) {
   gradient.kind = grphcs::kGradientRadial;
   gradient.centerX = gradient.centerY = 0.35f;

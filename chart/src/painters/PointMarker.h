@@ -47,6 +47,14 @@ struct MarkerHitShape {
 MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
                            int32_t y, double size, const grphcs::PenSpec* pen, double angle);
 
+/// A circle marker whose size follows a line width: a quarter of it, enlarged for widths of at
+/// most four chart pixels (scaleFactor device pixels each) so that thin lines keep visible
+/// markers. Answers the area drawn as draw_marker does; a scale factor that is not positive or
+/// not finite draws nothing.
+MarkerHitShape draw_scaled_circle_marker(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
+                                         int32_t y, double width, double scaleFactor, const grphcs::PenSpec* pen,
+                                         double angle);
+
 /// Fills gradient with the shaded ball of base (0xAARRGGBB): white highlight, the base colour,
 /// then two darker shades; translucent lowers the base stop's alpha to 180.
 void make_marker_gradient(uint32_t base, grphcs::DrawBuffers& gradient, bool translucent);

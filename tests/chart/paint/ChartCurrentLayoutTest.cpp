@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "../engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
+#include "painters/scales/ScaleElementBase.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
@@ -48,6 +50,12 @@ class ChartCurrentLayoutTest : public ChartEngineTest {
     chart.calculator().plotRect = plot;
     chart.calculator().layoutCurrent(target.get());
   }
+  /// The label generator of the calculator's scale element in slot (0 points, 1 values).
+  static const ScaleLabelGenerator& labelsOf(Chart& chart, std::size_t slot) {
+    static const ScaleLabelGenerator none;
+    const auto* element = dynamic_cast<const ScaleElementBase*>(chart.calculator().isometricElements[slot].get());
+    return element && element->generator() ? *element->generator() : none;
+  }
   /// Every chart of the test stays alive until the fixture ends.
   std::vector<com::ComPtr<IChart>> m_charts;
 };
@@ -60,12 +68,17 @@ TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTi
   EXPECT_EQ(alone, bare.areasLayout().plotHolder().contentRect) << "the plot area's content, no scroll strips";
   EXPECT_GT(alone.width(), 300);
   EXPECT_GT(alone.height(), 200);
-  // No scale element measures labels yet, so only the minimum margins stand.
-  EXPECT_EQ(bare.calculator().valueLabelWidth, 3);
-  EXPECT_EQ(bare.calculator().bottomMargin, 3);
-  EXPECT_EQ(bare.calculator().pointLabelHeight, 3);
-  EXPECT_EQ(bare.calculator().originX, alone.left + 3);
-  EXPECT_EQ(bare.calculator().originY, alone.bottom - 3);
+  // The margins come from the measured labels: the values labels (flat, left of the axis) take
+  // their widest label or a line, and half a line more; the category labels one and a half lines.
+  const ScaleLabelGenerator& values = labelsOf(bare, 1);
+  const ScaleLabelGenerator& categories = labelsOf(bare, 0);
+  ASSERT_GT(values.lineHeight(), 0);
+  EXPECT_EQ(bare.calculator().valueLabelWidth,
+            std::max(values.maxLabelWidth(), values.lineHeight()) + (values.lineHeight() + 1) / 2);
+  EXPECT_EQ(bare.calculator().bottomMargin, (3 * categories.lineHeight()) / 2);
+  EXPECT_EQ(bare.calculator().pointLabelHeight, bare.calculator().bottomMargin);
+  EXPECT_EQ(bare.calculator().originX, alone.left + bare.calculator().valueLabelWidth);
+  EXPECT_EQ(bare.calculator().originY, alone.bottom - bare.calculator().bottomMargin);
 
   Chart& legend = makeChart(ChartType::Column, 3, 4);
   hideLegendAndTitle(legend);
@@ -87,7 +100,7 @@ TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTi
   EXPECT_EQ(withTitle.top, titled.areasLayout().titleHolder().outerRect.bottom) << "the title takes a strip above";
   EXPECT_GT(withTitle.top, alone.top);
   EXPECT_EQ(withTitle.width(), alone.width());
-  EXPECT_EQ(titled.calculator().originY, withTitle.bottom - 3);
+  EXPECT_EQ(titled.calculator().originY, withTitle.bottom - titled.calculator().bottomMargin);
   EXPECT_LT(titled.calculator().stepLength, bare.calculator().stepLength);
 }
 
@@ -107,7 +120,7 @@ TEST_F(ChartCurrentLayoutTest, ScaleLinesAndThePresenterPlotRectangle) {
     core::Rect presenter;
     chart.getPresenterPlotRect(presenter);
     if (c.type == ChartType::Bar) {
-      EXPECT_EQ(calc.originY, calc.plotRect.bottom - 3);
+      EXPECT_EQ(calc.originY, calc.plotRect.bottom - calc.bottomMargin);
       EXPECT_EQ(presenter, core::Rect(calc.originX, calc.originY - static_cast<int32_t>(g * 5 + 0.5),
                                       calc.originX + valueEnd, calc.originY));
     } else {
@@ -261,12 +274,18 @@ TEST_F(ChartCurrentLayoutTest, RadarAndGaugeNeedRoom) {
   EXPECT_FALSE(radar.calculator().radarAngles) << "the flag stays cleared until the next recalculation";
   radar.calculator().computeRadarAngles();
   layoutOn(radar, core::Rect(0, 0, 300, 200));
-  EXPECT_EQ(radar.calculator().radarRadius, 100);
+  // The values labels rise above the top of the radius scale by three quarters of a line; the
+  // circle moves down by half of that and shrinks as much.
+  const int32_t rise = radar.calculator().radarValueLabelRise;
+  EXPECT_EQ(rise, (3 * labelsOf(radar, 1).lineHeight()) / 4);
+  EXPECT_GT(rise, 0);
+  EXPECT_EQ(radar.calculator().radarRadius, 100 - rise / 2);
   EXPECT_EQ(radar.calculator().originX, 150);
-  EXPECT_EQ(radar.calculator().originY, 100);
+  EXPECT_EQ(radar.calculator().originY, 100 + rise / 2);
   core::Rect presenter;
   radar.getPresenterPlotRect(presenter);
-  EXPECT_EQ(presenter, core::Rect(50, 0, 250, 200));
+  const int32_t r = radar.calculator().radarRadius;
+  EXPECT_EQ(presenter, core::Rect(150 - r, 100 + rise / 2 - r, 150 + r, 100 + rise / 2 + r));
 
   Chart& gauge = makeChart(ChartType::Gauge, 1, 1);
   hideLegendAndTitle(gauge);

@@ -1,0 +1,71 @@
+#include "Chart.h"
+
+// What the scale elements and their label generators read of the chart (its ChartSource side).
+
+#include "engine/CompatibilityVersions.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Format.h"
+#include "platform/grphcs/Pen.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+namespace {
+
+/// The chart's own operations reused here are not const-qualified; the ones called only read.
+Chart& reading(const Chart& chart) { return const_cast<Chart&>(chart); }
+
+}  // namespace
+
+HRESULT Chart::scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
+                              core::KyLogFont& out) const {
+  if (!target || !scale) return E_POINTER;
+  const core::Font& font = scale->getLabelFont();
+  // An automatic scale font follows the plot area's, which may itself be automatic.
+  const core::Font& chosen = font.isAutomatic() ? replaceAutomaticFont(m_props.PlotAreaFont) : font;
+  return makeFont(target, chosen, angle, out);
+}
+
+uint32_t Chart::scaleLabelColor(IChartScale* scale, bool monochrome) const {
+  uint32_t out = 0xFF000000u;
+  if (monochrome || !scale) return out;
+  core::Color automatic;
+  const core::Color color = scale->getLabelColor();
+  if (color.isAutomatic()) scale->getDefaultLabelColor(automatic);
+  return reading(*this).resolveItemColor(out, color, automatic, false);
+}
+
+bool Chart::makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const {
+  if (!scale) return false;
+  core::KyLine line;
+  scale->getEffectiveScaleLine(line);
+  if (line.isNone()) return false;
+  uint32_t color = 0xFF000000u;
+  if (!monochrome) {
+    core::Color automatic;
+    const core::Color given = scale->getScaleLineColor();
+    if (given.isAutomatic()) scale->getDefaultScaleLineColor(automatic);
+    reading(*this).resolveItemColor(color, given, automatic, false);
+  }
+  makeBorderLinePen(line, color, pen);
+  return true;
+}
+
+tql::WString Chart::formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const {
+  const tql::WString text = format.getString(currentLanguage().view());
+  const bool isCurrent = hostCompatibilityVersion() >= kVersion8_3_15;
+  if (text.empty()) {
+    if (isCurrent && value.isZero()) return tql::WString(u"0");
+    if (!isCurrent) return value.toString();
+  }
+  try {
+    return core::format(core::Value(value), text);
+  } catch (const core::Exception&) {
+    // A format that the platform refuses leaves the plain text, which is what gets drawn then.
+    return value.toString();
+  }
+}
+
+bool Chart::isBarPointsOrderTopDown() const { return reading(*this).isBarPointsTopToBottom(); }
+
+}  // namespace chart

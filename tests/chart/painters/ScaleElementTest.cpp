@@ -1,0 +1,223 @@
+// The scale label generators and the vertical and horizontal scale elements over a real chart,
+// measured and drawn on the recording target.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "paint/ChartCalculator.h"
+#include "painters/scales/HorizontalAxisElement.h"
+#include "painters/scales/ScaleLabelGenerator.h"
+#include "painters/scales/VerticalAxisElement.h"
+#include "platform/core/LocalWString.h"
+#include "platform/core/Value.h"
+#include "platform/grphcs/RecordingGraphics.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+namespace {
+
+using test::ChartEngineTest;
+
+class ScaleElementTest : public ChartEngineTest {
+ protected:
+  Chart& makeChart(ChartType type, int32_t points) {
+    setCompatibilityVersion(80315);
+    m_charts.push_back(createChart());
+    Chart& chart = body(m_charts.back());
+    ChartTestAccess::fillOwnData(chart, 1, points);
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
+    for (int32_t p = 0; p < points; ++p)
+      ChartTestAccess::ownSeries(chart).edit(0).Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1));
+    chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 600, 400);
+    chart.calculator().recalculate(m_target.get());
+    return chart;
+  }
+  void setPointTexts(Chart& chart, const std::u16string& text) {
+    const tql::WString language = chart.currentLanguage();
+    for (int32_t p = 0; p < ChartTestAccess::ownPoints(chart).size(); ++p)
+      ChartTestAccess::ownPoints(chart).edit(p).Text = core::LocalWString(language.view(), text.c_str());
+  }
+  static IChartScale* pointsScale(Chart& chart) { return chart.scale(ChartScaleRole::Points); }
+  std::vector<std::string> log() const { return grphcs::RecordingGraphics::from(m_target.get())->log(); }
+
+  com::ComPtr<grphcs::IGraphics> m_target = grphcs::RecordingGraphics::create(core::Size(600, 400));
+  std::vector<com::ComPtr<IChart>> m_charts;
+};
+
+TEST_F(ScaleElementTest, AutomaticStepThinsCategoriesOfACrowdedAxis) {
+  Chart& chart = makeChart(ChartType::Column, 11);
+  ScaleLabelGenerator probe;
+  probe.generate(chart, chart.calculator(), pointsScale(chart), m_target.get(), false, 1000);
+  const int32_t h = probe.lineHeight();
+  ASSERT_GT(h, 0);
+  struct Case {
+    const char* name;
+    int32_t axisLength;
+    int32_t expectedStep;
+  };
+  // With line height 16 these are 40 and 100 pixels: h * 10 / 80 = 2, and 200 > 160 gives 1.
+  const Case cases[] = {{"a crowded axis", (10 * h) / 4, 2}, {"room for every label", (100 * h) / 16, 1},
+                        {"no axis", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScaleLabelGenerator generator;
+    generator.generate(chart, chart.calculator(), pointsScale(chart), m_target.get(), false, c.axisLength);
+    EXPECT_EQ(generator.labelStep(), c.expectedStep);
+    ASSERT_EQ(generator.labelCount(), 10 / c.expectedStep + 1);
+    for (int32_t k = 0; k < generator.labelCount(); ++k) {
+      ASSERT_NE(generator.labelRegion(k), nullptr);
+      EXPECT_EQ(generator.labelRegion(k)->itemIndex, k * c.expectedStep);
+      EXPECT_EQ(generator.labelRegion(k)->itemKind, kTextRegionPoint);
+    }
+  }
+}
+
+TEST_F(ScaleElementTest, GivenStepsAndStockCategories) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t points;
+    const char* step;
+    std::vector<int32_t> expectedItems;
+  };
+  const Case cases[] = {
+      {"ScaleStep 3 on 10 points", ChartType::Column, 10, "3", {0, 3, 6, 9}},
+      {"ScaleStep 0.4 counts as automatic", ChartType::Column, 4, "0.4", {0, 1, 2, 3}},
+      {"a stock chart labels every fourth record", ChartType::Stock, 20, "1", {0, 4, 8, 12, 16}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(c.type, c.points);
+    pointsScale(chart)->setScaleStep(core::Numeric::fromString(std::string_view(c.step)));
+    ScaleLabelGenerator generator;
+    generator.generate(chart, chart.calculator(), pointsScale(chart), m_target.get(), false, 5000);
+    std::vector<int32_t> items;
+    for (int32_t k = 0; k < generator.labelCount(); ++k) items.push_back(generator.labelRegion(k)->itemIndex);
+    EXPECT_EQ(items, c.expectedItems);
+  }
+}
+
+TEST_F(ScaleElementTest, NoLabelsWhenTheLocationIsNone) {
+  Chart& chart = makeChart(ChartType::Column, 5);
+  pointsScale(chart)->setScaleLabelLocation(1);
+  ScaleLabelGenerator generator;
+  generator.generate(chart, chart.calculator(), pointsScale(chart), m_target.get(), false, 400);
+  EXPECT_EQ(generator.labelCount(), 0);
+  EXPECT_FALSE(generator.hasText());
+  EXPECT_EQ(generator.maxLabelWidth(), 0);
+}
+
+TEST_F(ScaleElementTest, CollidingLabelsThatFitInTwoRowsTakeTwoRows) {
+  Chart& chart = makeChart(ChartType::Column, 6);
+  setPointTexts(chart, u"Quarter");
+  IChartScale* scale = pointsScale(chart);
+  scale->setScaleStep(core::Numeric(1));
+  scale->setMaxLabelRows(2);
+  HorizontalAxisElement element;
+  element.init(chart, chart.calculator(), scale, m_target.get());
+  const ScaleLabelGenerator& labels = *element.generator();
+  const int32_t w = labels.labelRect(0).width();
+  const int32_t h = labels.lineHeight();
+  ASSERT_GT(w, 0);
+  // Six cells whose neighbours are (w + h) * 3 / 4 apart: too close in one row, apart in two.
+  const int32_t length = 6 * ((3 * (w + h)) / 4);
+  const core::Rect margins = element.measure(core::Rect(0, 0, 600, 400), length, 0.0, m_target.get(), 0.0);
+  EXPECT_EQ(element.labelRows(), 2);
+  EXPECT_EQ(element.labelMultiplier(), 1);
+  EXPECT_EQ(margins.bottom, 3 * h);
+
+  scale->setLinePoints(core::Point(10, 300), core::Point(10 + length, 300));
+  std::vector<TextQuadRecord> regions;
+  element.drawLabels(*m_target.get(), core::Rect(10, 20, 10 + length, 300), false, length / 6.0, 0, &regions);
+  ASSERT_EQ(regions.size(), 6u);
+  // Row 0 holds labels 0, 2, 4 and is drawn first; row 1, one line lower, holds 1, 3, 5.
+  EXPECT_EQ(regions[0].itemIndex, 0);
+  EXPECT_EQ(regions[3].itemIndex, 1);
+  EXPECT_EQ(regions[3].cornerY[0], regions[0].cornerY[0] + h);
+}
+
+TEST_F(ScaleElementTest, TurnedLabelsDrawInTextModeFourAndRestoreTheMode) {
+  Chart& chart = makeChart(ChartType::Column, 4);
+  IChartScale* scale = pointsScale(chart);
+  scale->setLabelOrientation(3);
+  scale->setLabelAngle(core::Numeric(45));
+  HorizontalAxisElement element;
+  element.init(chart, chart.calculator(), scale, m_target.get());
+  element.measure(core::Rect(0, 0, 600, 400), 400, 0.0, m_target.get(), 0.0);
+  EXPECT_EQ(element.labelAngle(), 45.0);
+  scale->setLinePoints(core::Point(10, 300), core::Point(410, 300));
+  ASSERT_EQ(m_target->setTextRenderingMode(1), S_OK);
+  element.drawLabels(*m_target.get(), core::Rect(10, 20, 410, 300), false, 100.0, 50, nullptr);
+  std::vector<std::string> modes;
+  for (const std::string& line : log())
+    if (line.rfind("setTextRenderingMode", 0) == 0) modes.push_back(line);
+  ASSERT_EQ(modes.size(), 3u);
+  EXPECT_NE(modes[1].find(" 4"), std::string::npos) << modes[1];
+  EXPECT_EQ(modes[2], modes[0]) << "the mode read before is set again";
+  EXPECT_EQ(m_target->getTextRenderingMode(), 1);
+}
+
+TEST_F(ScaleElementTest, EffectiveStepByScaleKind) {
+  Chart& chart = makeChart(ChartType::Column, 8);
+  struct Case {
+    const char* name;
+    ChartScaleRole role;
+    double step;
+    double expected;
+  };
+  const Case cases[] = {{"a points step rounds", ChartScaleRole::Points, 2.6, 3.0},
+                        {"a values step keeps its fraction", ChartScaleRole::Values, 2.6, 2.6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IChartScale* scale = chart.scale(c.role);
+    scale->setScaleStep(core::Numeric(c.step));
+    VerticalAxisElement element;
+    element.init(chart, chart.calculator(), scale, m_target.get());
+    EXPECT_DOUBLE_EQ(element.effectiveStep(), c.expected);
+  }
+}
+
+TEST_F(ScaleElementTest, ValuesScalesCoarsenAlongTheStepSequence) {
+  Chart& chart = makeChart(ChartType::Column, 8);
+  IChartScale* values = chart.scale(ChartScaleRole::Values);
+  ChartCalculator& calculation = chart.calculator();
+  ScaleLabelGenerator generator;
+  generator.generate(chart, calculation, values, m_target.get(), false, 300);
+  ASSERT_GE(generator.labelCount(), 4);
+  EXPECT_TRUE(generator.canCoarsen());
+  const core::Numeric before = calculation.scaleStep;
+  ASSERT_TRUE(generator.coarsen(1, m_target.get()));
+  EXPECT_GT(calculation.scaleStep, before);
+  EXPECT_EQ(generator.labelCount(), calculation.scaleStepCount + 1);
+
+  calculation.scaleStepCount = 2;
+  const core::Numeric kept = calculation.scaleStep;
+  EXPECT_FALSE(generator.coarsen(1, m_target.get())) << "two steps are too few";
+  EXPECT_EQ(calculation.scaleStep, kept);
+
+  values->setScaleStep(core::Numeric(1));
+  EXPECT_FALSE(generator.canCoarsen()) << "a given step stays";
+}
+
+TEST(ScaleElementGeometry, RotatedCornersAndTrimming) {
+  double corners[8];
+  ScaleElementBase::rotatedCorners(core::Rect(10, 20, 50, 30), 0.0, corners);
+  const double expected[8] = {10, 50, 50, 10, 20, 20, 30, 30};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(corners[i], expected[i]);
+
+  core::Rect inside(10, 10, 50, 20);
+  EXPECT_FALSE(ScaleElementBase::trimRotatedLabel(inside, 0.0f, core::Rect(0, 0, 100, 100)));
+  EXPECT_EQ(inside, core::Rect(10, 10, 50, 20));
+  core::Rect across(80, 10, 130, 20);  // reaches 30 past the right edge
+  EXPECT_TRUE(ScaleElementBase::trimRotatedLabel(across, 0.0f, core::Rect(0, 0, 100, 100)));
+  EXPECT_EQ(across.right, 100);
+
+  EXPECT_EQ(ScaleElementBase::normalizeAngle(360.0), 0.0);
+  EXPECT_EQ(ScaleElementBase::normalizeAngle(-30.0), 330.0);
+}
+
+}  // namespace
+}  // namespace chart
