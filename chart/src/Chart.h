@@ -86,6 +86,7 @@ class ChartDrawnItem;
 class QualityBandsListener;
 class ScatterAxisContext;
 class ScatterDataModel;
+class ScatterPlot;
 struct IChartAxis;
 struct IChartScale;
 
@@ -1179,6 +1180,8 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartCalculator& calculator() { return m_calculator; }
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
+  /// The plot of Scatter and Bubble charts; null before the final construction.
+  ScatterPlot* scatterPlot() const { return m_ScatterPlot.get(); }
 
   // Painting. Painters (painters/) read the chart through a PaintContext that the chart builds
   // for each call; the members below are the entry points that other parts and tests call, and
@@ -1353,6 +1356,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSeriesDrawColor(int32_t series, uint32_t color) override;
   void setSummaryValue(std::size_t point, const core::Value& value) override;
   void rebuildScatterRoles() override;
+  void computeScatterRanges() override;
   void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
   void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
@@ -1560,6 +1564,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
+  /// The plot of Scatter and Bubble charts over the two above, made by the final construction.
+  com::ComPtr<ScatterPlot> m_ScatterPlot;
   /// The entrance animation driver while one runs; the chart owns it.
   std::unique_ptr<ChartAnimationState> m_animation;
   /// An animation was in progress at the last paint.
