@@ -8,35 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "../engine/ChartEngineTestSupport.h"
+#include "ChartWithValuesFixture.h"
 #include "engine/ChartTypes.h"
 #include "platform/core/Value.h"
 
 namespace chart {
 namespace {
 
-using test::ChartEngineTest;
 
-class ScatterDataModelTest : public ChartEngineTest {
+class ScatterDataModelTest : public test::ChartWithValuesFixture {
  protected:
-  /// values[i][p] in the cells; a recalculation rebuilds the model.
-  Chart& makeChart(ChartType type, const std::vector<std::vector<double>>& values) {
-    // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
-    // which the chart's own calculation leaves alone.
-    setCompatibilityVersion(80315);
-    m_charts.push_back(createChart());
-    Chart& chart = body(m_charts.back());
-    const int32_t series = static_cast<int32_t>(values.size());
-    const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
-    ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
-    for (int32_t i = 0; i < series; ++i)
-      for (int32_t p = 0; p < points; ++p)
-        ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]));
-    chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
-    return chart;
-  }
   static std::vector<int32_t> valueSeries(const ScatterDataModel& model) {
     std::vector<int32_t> out;
     for (int32_t k = 0; k < model.getValueSeriesCount(); ++k) out.push_back(model.getValueSeriesIndex(k));
@@ -47,8 +28,6 @@ class ScatterDataModelTest : public ChartEngineTest {
     for (int32_t k = 0; k < model.getLegendSeriesCount(); ++k) out.push_back(model.getLegendSeriesIndex(k));
     return out;
   }
-  /// Every chart of the test stays alive until the fixture ends.
-  std::vector<com::ComPtr<IChart>> m_charts;
 };
 
 TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {

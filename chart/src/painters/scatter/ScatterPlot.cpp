@@ -9,6 +9,8 @@
 #include "platform/core/Exception.h"
 #include "script/IChartAxis.h"
 
+#include <algorithm>
+
 namespace chart {
 namespace {
 
@@ -22,7 +24,11 @@ core::Numeric daysFrom(const core::Date& earliest, const core::Date& date) {
 }  // namespace
 
 ScatterPlot::ScatterPlot(ScatterAxisContext* context, ScatterDataModel* model, const ChartCalculator& calculation)
-    : m_context(context), m_model(model), m_calculation(calculation), m_axes(context, model) {}
+    : m_context(context),
+      m_model(model),
+      m_calculation(calculation),
+      m_axes(context, model),
+      m_bubbleSizer(context, model) {}
 
 ScatterPlot::~ScatterPlot() = default;
 
@@ -133,6 +139,13 @@ void ScatterPlot::getPlotBoundsAndRanges(double& left, double& right, core::Gene
     xMin = core::GenericValue(core::Value(x.minimum));
     xMax = core::GenericValue(core::Value(x.maximum));
   }
+}
+
+double ScatterPlot::getBubbleDiameter(int32_t position, int32_t point) const {
+  bool missing = false;
+  const core::Rect& plot = m_layout.plot;
+  const int32_t side = std::min(plot.right - plot.left, plot.bottom - plot.top);
+  return m_bubbleSizer.sizeOf(position, point, missing) * static_cast<double>(side) / 400.0;
 }
 
 bool ScatterPlot::valuesAxisHasNumericMaximum() const {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "painters/scatter/BubbleSizer.h"
 #include "painters/scatter/ScatterAxes.h"
 #include "painters/scatter/ScatterPlotLayout.h"
 #include "platform/core/Geometry.h"
@@ -54,6 +55,11 @@ class ScatterPlot {
   /// The points axis' fixed bounds suit its values and its maximum is used as given.
   bool pointsAxisHasUsableBounds() const;
 
+  /// The marker size of the bubble of value position at point (BubbleSizer::sizeOf) scaled to the
+  /// plot: a size value v gives a bubble v percent of the smaller side of the plot wide.
+  double getBubbleDiameter(int32_t position, int32_t point) const;
+
+  BubbleSizer& bubbleSizer() { return m_bubbleSizer; }
   ScatterAxes& axes() { return m_axes; }
   const ScatterAxes& axes() const { return m_axes; }
   ScatterPlotLayout& layoutState() { return m_layout; }
@@ -71,6 +77,7 @@ class ScatterPlot {
   const ChartCalculator& m_calculation;
   ScatterAxes m_axes;
   ScatterPlotLayout m_layout;
+  BubbleSizer m_bubbleSizer;
 };
 
 }  // namespace chart

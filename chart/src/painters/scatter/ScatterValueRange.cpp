@@ -1,9 +1,9 @@
 #include "painters/scatter/ScatterValueRange.h"
 
+#include "paint/PixelRounding.h"
+
 #include <cfloat>
 #include <cmath>
-
-#include "paint/PixelRounding.h"
 
 namespace chart {
 namespace {

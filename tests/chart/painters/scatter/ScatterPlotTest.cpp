@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/ChartEngineTestSupport.h"
+#include "../../paint/ChartWithValuesFixture.h"
 #include "engine/ChartTypes.h"
 
 namespace chart {
 namespace {
-
-using test::ChartEngineTest;
 
 ScatterValueRange range(double minimum, double maximum) {
   ScatterValueRange r;
@@ -49,31 +47,25 @@ TEST(ScatterMappingTest, ValuesMapToRoundedPixelsAndDegenerateRangesToTheMiddle)
   EXPECT_EQ(mapValueToY(100, 200, range(0, 10), 7.5), 125);
 }
 
-class ScatterPlotTest : public ChartEngineTest {
+class ScatterPlotTest : public test::ChartWithValuesFixture {
  protected:
   /// A scatter chart over series values, its plot laid on plot with the given x and y scales.
   ScatterPlot& makePlot(int32_t axisSource, const core::Rect& plot, ScatterValueRange x, ScatterValueRange y) {
-    // Hosts from 80316 on present axis charts through the render model, which the chart's own
-    // calculation leaves alone.
-    setCompatibilityVersion(80315);
-    m_chart = createChart();
-    Chart& chart = body(m_chart);
-    ChartTestAccess::fillOwnData(chart, 2, 3);
+    Chart& chart = makeChart(ChartType::Scatter, {{1, 2, 3}, {4, 5, 6}});
     ChartProperties& props = ChartTestAccess::properties(chart);
-    props.ChartType = chartTypeNumber(ChartType::Scatter);
     props.PointsAxisValuesSource = axisSource;
     props.PointsAxisSeries = 0;
-    chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
-    chart.calculator().recalculate(nullptr);
+    recalculate(chart);
+    m_categorical = chart.isPointsAxisCategorical();
     ScatterPlot& scatter = *chart.scatterPlot();
     scatter.layoutState().plot = plot;
     scatter.axes().x.scaleRange = x;
     scatter.axes().y.scaleRange = y;
     return scatter;
   }
-  bool categorical() { return body(m_chart).isPointsAxisCategorical(); }
+  bool categorical() const { return m_categorical; }
 
-  com::ComPtr<IChart> m_chart;
+  bool m_categorical = false;
 };
 
 TEST_F(ScatterPlotTest, VerticalSegmentsStandBetweenValuesAndAtTheClampedEdges) {
