@@ -142,5 +142,21 @@ TEST_F(ScatterPlotTest, AxisMappingCountsXFromTheDataMinimum) {
   EXPECT_EQ(yMax, 20);
 }
 
+TEST_F(ScatterPlotTest, TheChartAnswersFromTheScatterPlotAndItsData) {
+  Chart& chart = makeChart(ChartType::Scatter, {{3, 7, 9}, {4, 5, 6}});
+  ChartTestAccess::properties(chart).PointsAxisValuesSource = 1;
+  recalculate(chart);
+  double x = -1, y = -1;
+  EXPECT_TRUE(chart.getPlotCoordinatesOfValue(1, core::Numeric(5), false, x, y));
+  EXPECT_EQ(x, 7.0) << "the axis series' value, whatever the flag says";
+  EXPECT_EQ(y, 5.0);
+  EXPECT_EQ(chart.pointsAxisValueAt(true, 2.0), 5.0) << "counted from the smallest axis value, 3";
+
+  chart.scatterPlot()->layoutState().plot = core::Rect(10, 20, 110, 220);
+  core::Rect presented;
+  chart.getPresenterPlotRect(presented);
+  EXPECT_EQ(presented, core::Rect(10, 20, 110, 220));
+}
+
 }  // namespace
 }  // namespace chart
