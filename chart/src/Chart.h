@@ -1275,6 +1275,7 @@ class Chart : public com::ObjectRoot<Chart>,
   std::optional<int32_t> hostScrollBarWidth() const override;
   std::optional<int32_t> customLegendHeadingHeight() const override;
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
+  IUnknown* selectedObjects() const override { return m_SelectedObjects.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
   bool isInteractive() const override { return m_interactive; }

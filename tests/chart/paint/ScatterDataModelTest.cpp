@@ -10,6 +10,7 @@
 
 #include "ChartWithValuesFixture.h"
 #include "engine/ChartTypes.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "platform/core/Value.h"
 
 namespace chart {
@@ -181,6 +182,35 @@ TEST_F(ScatterDataModelTest, NonNumbersAndTheBaseValue) {
   EXPECT_TRUE(missing);
   model.getValue(0, 7, isBase, missing, true);
   EXPECT_TRUE(missing) << "a point past the data is missing";
+}
+
+TEST_F(ScatterDataModelTest, SelectedAndHoveredSeriesPaintLast) {
+  const struct {
+    const char* name;
+    int32_t hovered;
+    int32_t seriesWithSelectedValue;
+    std::vector<int32_t> order;
+  } cases[] = {
+      {"series 0 selected, 2 hovered", 2, -1, {1, 3, 0, 2}},
+      {"series 0 selected, nothing hovered", -2, -1, {1, 2, 3, 0}},
+      {"a selected value comes before the selected series", -2, 1, {2, 3, 1, 0}},
+      {"the hovered series comes last", 1, 1, {2, 3, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(ChartType::Scatter, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+    ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
+    chart.calculator().recalculate(nullptr);
+    com::ComPtr<ChartSelectedObjects> selection;
+    ASSERT_EQ(chart.getSelectedObjects()->QueryInterface(ChartSelectedObjects::iid, selection.putVoid()), S_OK);
+    selection->addSeries(ChartTestAccess::ownSeries(chart)[0].Id);
+    if (c.seriesWithSelectedValue >= 0)
+      selection->addValue(ChartTestAccess::ownSeries(chart)[c.seriesWithSelectedValue].Id,
+                          ChartTestAccess::ownPoints(chart)[0].Id);
+    ScatterDataModel& model = *chart.scatterDataModel();
+    model.sortSeriesBySelection(c.hovered);
+    EXPECT_EQ(valueSeries(model), c.order);
+  }
 }
 
 }  // namespace
