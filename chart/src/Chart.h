@@ -1358,6 +1358,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSummaryValue(std::size_t point, const core::Value& value) override;
   void rebuildScatterRoles() override;
   void computeScatterRanges() override;
+  void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) override;
   void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
   void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;

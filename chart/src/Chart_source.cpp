@@ -91,6 +91,10 @@ void Chart::computeScatterRanges() {
   m_ScatterPlot->axes().computeYRange();
 }
 
+void Chart::layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) {
+  if (m_ScatterPlot) m_ScatterPlot->layout(target, area, *this);
+}
+
 void Chart::setScaleLineDirection(ChartScaleRole role, int32_t direction) {
   if (IChartScale* found = scale(role)) found->setLineDirection(direction);
 }

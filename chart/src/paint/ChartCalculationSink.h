@@ -29,6 +29,8 @@ class ChartCalculationSink {
   virtual void rebuildScatterRoles() = 0;
   /// The two axis ranges of the scatter plot are computed again from the roles and the axes.
   virtual void computeScatterRanges() = 0;
+  /// The scatter plot fits itself into area and places the scales' axis lines.
+  virtual void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) = 0;
   /// What the layout found for a scale: the direction of its line, the rectangle of a title in
   /// its own area, and its axis line.
   virtual void setScaleLineDirection(ChartScaleRole role, int32_t direction) = 0;

@@ -97,7 +97,7 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
     layoutGaugeFamily(target);
     if (!gaugeAngles) return;
   } else if (isScatterOrBubbleType(type)) {
-    // The scatter plot lays itself out; it belongs to the scatter painters.
+    m_sink.layoutScatterPlot(target, plotRect);
     return;
   } else {
     valueLabelWidth = lastLabelMargin = bottomMargin = topMargin = 0;

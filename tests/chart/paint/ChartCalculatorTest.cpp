@@ -56,6 +56,7 @@ class RecordingSink final : public ChartCalculationSink {
   void setSummaryValue(std::size_t point, const core::Value& value) override { summaryValues[point] = value; }
   void rebuildScatterRoles() override { ++scatterRebuilds; }
   void computeScatterRanges() override { ++scatterRanges; }
+  void layoutScatterPlot(grphcs::IGraphics*, const core::Rect&) override {}
   void setScaleLineDirection(ChartScaleRole, int32_t) override {}
   void setScaleTitleRect(ChartScaleRole, const core::Rect&) override {}
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override {

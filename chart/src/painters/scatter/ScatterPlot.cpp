@@ -1,5 +1,6 @@
 #include "painters/scatter/ScatterPlot.h"
 
+#include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "paint/ScatterAxisContext.h"
@@ -28,6 +29,7 @@ ScatterPlot::ScatterPlot(ScatterAxisContext* context, ScatterDataModel* model, c
       m_model(model),
       m_calculation(calculation),
       m_axes(context, model),
+      m_layout(context, &m_axes),
       m_bubbleSizer(context, model) {}
 
 ScatterPlot::~ScatterPlot() = default;
@@ -139,6 +141,16 @@ void ScatterPlot::getPlotBoundsAndRanges(double& left, double& right, core::Gene
     xMin = core::GenericValue(core::Value(x.minimum));
     xMax = core::GenericValue(core::Value(x.maximum));
   }
+}
+
+void ScatterPlot::layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculationSink& sink) {
+  m_layout.fitMargins(area, target);
+  const core::Rect& plot = m_layout.plot;
+  const core::Point cross = mapValuesToPoint(plot, m_axes.x.scaleRange, m_axes.y.scaleRange,
+                                             m_layout.xCross.toDouble(), m_layout.yCross.toDouble());
+  sink.setScaleLine(ChartScaleRole::Points, core::Point(plot.left, cross.y), core::Point(plot.right, cross.y));
+  sink.setScaleLine(ChartScaleRole::Values, core::Point(cross.x, plot.bottom), core::Point(cross.x, plot.top));
+  sink.setScaleLine(ChartScaleRole::Series, core::Point(), core::Point());
 }
 
 double ScatterPlot::getBubbleDiameter(int32_t position, int32_t point) const {

@@ -12,8 +12,13 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
 
+namespace grphcs {
+struct IGraphics;
+}
+
 namespace chart {
 
+class ChartCalculationSink;
 class ChartCalculator;
 class ScatterAxisContext;
 class ScatterDataModel;
@@ -30,6 +35,10 @@ class ScatterPlot {
 
   uint32_t AddRef();
   uint32_t Release();
+
+  /// Fits the plot into area with room for the scale labels, and tells the chart where the axis
+  /// lines of the points and values scales lie (the series scale gets an empty line).
+  void layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculationSink& sink);
 
   /// The pixel of the value xDataMin (originX) and of the value 0 (originY), and the pixels per
   /// unit of each axis (negative for y, which grows downward); the trend-line pass counts its x

@@ -6,6 +6,8 @@
 
 #include "../../paint/ChartWithValuesFixture.h"
 #include "engine/ChartTypes.h"
+#include "script/IChartAxis.h"
+#include "script/IChartScale.h"
 
 namespace chart {
 namespace {
@@ -156,6 +158,40 @@ TEST_F(ScatterPlotTest, TheChartAnswersFromTheScatterPlotAndItsData) {
   core::Rect presented;
   chart.getPresenterPlotRect(presented);
   EXPECT_EQ(presented, core::Rect(10, 20, 110, 220));
+}
+
+TEST_F(ScatterPlotTest, LayoutKeepsAMinimumMarginOnlyWithTheScaleShown) {
+  ScatterPlot& plot = makePlot(1, core::Rect(), range(0, 10), range(0, 10));
+  Chart& chart = body(m_charts.back());
+  ChartTestAccess::properties(chart).ShowScale = false;
+  plot.layout(nullptr, core::Rect(10, 20, 210, 170), chart);
+  EXPECT_EQ(plot.layoutState().plot, core::Rect(10, 20, 210, 170));
+
+  ChartTestAccess::properties(chart).ShowScale = true;
+  plot.layout(nullptr, core::Rect(10, 20, 210, 170), chart);
+  const core::Rect& inner = plot.layoutState().plot;
+  EXPECT_GE(inner.left, 13);
+  EXPECT_GE(inner.top, 23);
+  EXPECT_LE(inner.right, 207);
+  EXPECT_LE(inner.bottom, 167);
+}
+
+TEST_F(ScatterPlotTest, TheVerticalAxisStandsOnTheClampedBaseValue) {
+  const struct {
+    const char* name;
+    double base;
+    double cross;
+  } cases[] = {{"below the scale", 5, 10}, {"inside", 15, 15}, {"beyond", 25, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScatterPlot& plot = makePlot(1, core::Rect(), range(10, 20), range(0, 10));
+    Chart& chart = body(m_charts.back());
+    chart.scale(ChartScaleRole::Values)->setScaleLocation(1);
+    chart.pointsAxis()->setBaseValue(core::Numeric(c.base));
+    plot.layoutState().updateAxisCrossings();
+    EXPECT_EQ(plot.layoutState().xCross, core::Numeric(c.cross));
+    EXPECT_EQ(plot.layoutState().yCross, core::Numeric(0)) << "the points scale stands at the y minimum";
+  }
 }
 
 }  // namespace
