@@ -6,6 +6,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "paint/ChartCalculationSink.h"
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"

@@ -164,16 +164,20 @@ TEST_F(ScatterPlotTest, LayoutKeepsAMinimumMarginOnlyWithTheScaleShown) {
   ScatterPlot& plot = makePlot(1, core::Rect(), range(0, 10), range(0, 10));
   Chart& chart = body(m_charts.back());
   ChartTestAccess::properties(chart).ShowScale = false;
-  plot.layout(nullptr, core::Rect(10, 20, 210, 170), chart);
-  EXPECT_EQ(plot.layoutState().plot, core::Rect(10, 20, 210, 170));
+  recalculate(chart);
+  const ScatterPlotLayout& layout = plot.layoutState();
+  ASSERT_GT(layout.area.width(), 0);
+  EXPECT_EQ(layout.plot, layout.area);
 
   ChartTestAccess::properties(chart).ShowScale = true;
-  plot.layout(nullptr, core::Rect(10, 20, 210, 170), chart);
-  const core::Rect& inner = plot.layoutState().plot;
-  EXPECT_GE(inner.left, 13);
-  EXPECT_GE(inner.top, 23);
-  EXPECT_LE(inner.right, 207);
-  EXPECT_LE(inner.bottom, 167);
+  recalculate(chart);
+  EXPECT_GE(layout.plot.left, layout.area.left + 3);
+  EXPECT_GE(layout.plot.top, layout.area.top + 3);
+  EXPECT_LE(layout.plot.right, layout.area.right - 3);
+  EXPECT_LE(layout.plot.bottom, layout.area.bottom - 3);
+  core::Rect presented;
+  chart.getPresenterPlotRect(presented);
+  EXPECT_EQ(presented, layout.plot);
 }
 
 TEST_F(ScatterPlotTest, TheVerticalAxisStandsOnTheClampedBaseValue) {
