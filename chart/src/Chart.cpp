@@ -12,6 +12,7 @@
 #include "paint/ChartAnimationState.h"
 #include "paint/ScatterAxisContext.h"
 #include "paint/ScatterDataModel.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
 #include "platform/core/MODX_Process.h"
@@ -125,6 +126,7 @@ HRESULT Chart::finalConstruct() {
   // Recalculation stays idle while the defaults go in; resuming below recalculates once.
   m_RefreshSuspended = true;
   applyConstructionDefaults(version);
+  m_ScatterPlot = com::ComPtr<ScatterPlot>(new ScatterPlot(m_ScatterAxisContext.get(), m_ScatterDataModel.get(), m_calculator));
 
   if (com::ComPtr<IChartToolTipSettings> settings =
           createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {

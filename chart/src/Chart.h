@@ -96,6 +96,7 @@ struct ChartStreamParts;
 class QualityBandsListener;
 class ScatterAxisContext;
 class ScatterDataModel;
+class ScatterPlot;
 struct IChartAxis;
 struct IChartScale;
 
@@ -1195,6 +1196,8 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartCalculator& calculator() { return m_calculator; }
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
+  /// The plot of Scatter and Bubble charts; null before the final construction.
+  ScatterPlot* scatterPlot() const { return m_ScatterPlot.get(); }
 
   // Painting. Painters (painters/) read the chart through a PaintContext that the chart builds
   // for each call; the members below are the entry points that other parts and tests call, and
@@ -1288,6 +1291,7 @@ class Chart : public com::ObjectRoot<Chart>,
   std::optional<int32_t> hostScrollBarWidth() const override;
   std::optional<int32_t> customLegendHeadingHeight() const override;
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
+  IUnknown* selectedObjects() const override { return m_SelectedObjects.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
   bool isInteractive() const override { return m_interactive; }
@@ -1377,6 +1381,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSeriesDrawColor(int32_t series, uint32_t color) override;
   void setSummaryValue(std::size_t point, const core::Value& value) override;
   void rebuildScatterRoles() override;
+  void computeScatterRanges() override;
+  void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) override;
   void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
   void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
@@ -1594,6 +1600,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
+  /// The plot of Scatter and Bubble charts over the two above, made by the final construction.
+  com::ComPtr<ScatterPlot> m_ScatterPlot;
   /// The entrance animation driver while one runs; the chart owns it.
   std::unique_ptr<ChartAnimationState> m_animation;
   /// An animation was in progress at the last paint.

@@ -8,11 +8,24 @@
 #include "ChartService.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "script/IChartsViewSettings.h"
 
 namespace chart {
+namespace {
+
+/// Scatter and bubble effects widen while the values axis keeps a fixed numeric maximum and
+/// while the points axis keeps usable fixed bounds.
+uint32_t scatterAnimationEffects(const ScatterPlot* plot, bool bubble) {
+  const bool fixedValues = plot && plot->valuesAxisHasNumericMaximum();
+  const bool fixedPoints = plot && plot->pointsAxisHasUsableBounds();
+  uint32_t mask = bubble ? (fixedValues ? 0x27u : 0x07u) : (fixedValues ? 0x37u : 0x17u);
+  if (fixedPoints) mask += 0x40u;
+  return mask;
+}
+
+}  // namespace
 
 bool Chart::isAnimationAllowed() {
   if (compatibilityVersion() < kVersion8_3_5) return false;
@@ -97,8 +110,7 @@ uint32_t Chart::allowedAnimationEffects() {
       return 0x7B;
     case Scatter:
     case Bubble:
-      // Their masks depend on the modes of the scatter plot, which this build does not have.
-      notImplemented("allowedAnimationEffects of Scatter and Bubble charts (scatter plot modes)");
+      return scatterAnimationEffects(m_ScatterPlot.get(), chartTypeOf(m_props.ChartType) == Bubble);
     default:
       return 0;
   }

@@ -6,8 +6,8 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/NotImplemented.h"
 #include "paint/ScatterDataModel.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "script/IChartScale.h"
 
 namespace chart {
@@ -43,8 +43,10 @@ void Chart::getPresenterPlotRect(core::Rect& out) {
     out = core::Rect(cx - r, cy - r, cx + r, cy + r);
     return;
   }
-  if (isScatterOrBubbleType(type))
-    notImplemented("getPresenterPlotRect of scatter and bubble charts (the scatter plot's rectangle)");
+  if (isScatterOrBubbleType(type)) {
+    if (m_ScatterPlot) out = m_ScatterPlot->layoutState().plot;
+    return;
+  }
   IChartScale* values = m_scales[1].get();
   IChartScale* points = m_scales[0].get();
   if (!values || !points) return;

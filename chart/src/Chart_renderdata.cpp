@@ -9,7 +9,8 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/NotImplemented.h"
+#include "paint/ScatterDataModel.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "platform/core/Exception.h"
 
 namespace chart {
@@ -33,8 +34,14 @@ bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
                                       double& y) {
   if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON) return false;
   y = value.toDouble();
-  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
-    notImplemented("getPlotCoordinatesOfValue of scatter and bubble charts (the scatter plot's axis values)");
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
+    if (!m_ScatterDataModel) return false;
+    bool missing = false;
+    const core::Numeric axisValue = m_ScatterDataModel->getPointsAxisValue(point, missing, false);
+    if (missing) return false;
+    x = axisValue.toDouble();
+    return true;
+  }
   if (!useAxisValues) {
     x = static_cast<double>(point) + 1.0;
     return true;
@@ -47,8 +54,9 @@ bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
 }
 
 double Chart::pointsAxisValueAt(bool useAxisValues, double position) {
+  // Scatter positions are counted from the smallest points-axis value of the data.
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
-    notImplemented("pointsAxisValueAt of scatter and bubble charts (the scatter plot's X-scale origin)");
+    return m_ScatterPlot ? position + m_ScatterPlot->axes().xDataMin : position;
   if (!useAxisValues) return position + 1.0;
   int32_t count = pointCountInUse();
   if (isStockType(chartTypeOf(m_props.ChartType))) count /= 4;

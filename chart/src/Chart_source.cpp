@@ -6,6 +6,7 @@
 #include "ChartService.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "paint/TypeRenderer.h"
 #include "platform/host/ChartHostExtension.h"
 #include "script/IChartAxis.h"
@@ -82,6 +83,16 @@ void Chart::setSummaryValue(std::size_t point, const core::Value& value) {
 
 void Chart::rebuildScatterRoles() {
   if (m_ScatterDataModel) m_ScatterDataModel->rebuild();
+}
+
+void Chart::computeScatterRanges() {
+  if (!m_ScatterPlot) return;
+  m_ScatterPlot->axes().computeXRange();
+  m_ScatterPlot->axes().computeYRange();
+}
+
+void Chart::layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) {
+  if (m_ScatterPlot) m_ScatterPlot->layout(target, area, *this);
 }
 
 void Chart::setScaleLineDirection(ChartScaleRole role, int32_t direction) {

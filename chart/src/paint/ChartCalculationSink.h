@@ -27,6 +27,10 @@ class ChartCalculationSink {
   virtual void setSummaryValue(std::size_t point, const core::Value& value) = 0;
   /// The data roles of Scatter and Bubble charts are worked out again from the data in use.
   virtual void rebuildScatterRoles() = 0;
+  /// The two axis ranges of the scatter plot are computed again from the roles and the axes.
+  virtual void computeScatterRanges() = 0;
+  /// The scatter plot fits itself into area and places the scales' axis lines.
+  virtual void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) = 0;
   /// What the layout found for a scale: the direction of its line, the rectangle of a title in
   /// its own area, and its axis line.
   virtual void setScaleLineDirection(ChartScaleRole role, int32_t direction) = 0;

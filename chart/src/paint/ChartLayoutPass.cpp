@@ -6,6 +6,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "paint/ChartCalculationSink.h"
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
@@ -97,7 +98,7 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
     layoutGaugeFamily(target);
     if (!gaugeAngles) return;
   } else if (isScatterOrBubbleType(type)) {
-    // The scatter plot lays itself out; it belongs to the scatter painters.
+    m_sink.layoutScatterPlot(target, plotRect);
     return;
   } else {
     valueLabelWidth = lastLabelMargin = bottomMargin = topMargin = 0;

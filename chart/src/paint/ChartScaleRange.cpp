@@ -206,8 +206,9 @@ void advanceNiceStep(core::Numeric& step, int32_t n) {
 void ChartCalculator::computeValueScale() {
   const ChartType type = chartTypeOf(props().ChartType);
   if (isScatterOrBubbleType(type)) {
-    // The scatter axes keep their own scales; their computation belongs to the scatter plot.
+    // The scatter axes keep their own scales, which the scatter plot computes.
     m_sink.rebuildScatterRoles();
+    m_sink.computeScatterRanges();
     return;
   }
   IChartScale* points = pointsScale();

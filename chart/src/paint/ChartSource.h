@@ -154,6 +154,8 @@ class ChartSource {
   /// The data roles of Scatter and Bubble charts as the last calculation left them; null when the
   /// chart has none.
   virtual const ScatterDataModel* scatterData() const = 0;
+  /// The chart's set of selected series, points and values (borrowed); null when it has none.
+  virtual IUnknown* selectedObjects() const = 0;
   /// The renderer object registered for the current chart type when it still accepts the type.
   virtual TypeRendererRef findTypeRenderer() const = 0;
 

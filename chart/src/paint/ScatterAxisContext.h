@@ -29,6 +29,8 @@ class ScatterAxisContext {
   /// out itself.
   void refreshDataModel();
   ScatterDataModel* dataModel() const { return m_model.get(); }
+  /// The owner chart (borrowed; may be null).
+  const ChartSource* chart() const { return m_chart; }
 
   uint32_t labelColor = 0xFF000000u;
   core::KyLogFont labelFont;

@@ -10,6 +10,7 @@
 #include "paint/ChartSource.h"
 #include "platform/core/Date.h"
 #include "platform/core/Exception.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "script/IChartAxis.h"
 
 #include <algorithm>
@@ -379,5 +380,49 @@ void ScatterDataModel::axisBound(bool maximum, core::Numeric& out) const {
 
 void ScatterDataModel::getPointsAxisMinimum(core::Numeric& out) const { axisBound(false, out); }
 void ScatterDataModel::getPointsAxisMaximum(core::Numeric& out) const { axisBound(true, out); }
+
+void ScatterDataModel::sortSeriesBySelection(int32_t hoveredSeries) {
+  com::ComPtr<ChartSelectedObjects> selection;
+  if (IUnknown* objects = m_source.selectedObjects())
+    objects->QueryInterface(ChartSelectedObjects::iid, selection.putVoid());
+  auto idOf = [&](int32_t series, int64_t& id) {
+    const SeriesData* record = m_source.renderSeries(series);
+    if (record) id = record->Id;
+    return record != nullptr;
+  };
+  auto selected = [&](int32_t series) {
+    int64_t id = 0;
+    return selection && idOf(series, id) && selection->containsSeries(id);
+  };
+  auto involved = [&](int32_t series) {
+    int64_t id = 0;
+    return selection && idOf(series, id) && selection->involvesSeries(id);
+  };
+  // a before b: the hovered series last, then selected series after the others, then series
+  // with selected values after those without, else by index.
+  auto before = [&](int32_t a, int32_t b) {
+    if (a == hoveredSeries) return false;
+    if (b == hoveredSeries) return true;
+    const bool aSelected = selected(a);
+    const bool bSelected = selected(b);
+    if (aSelected != bSelected) return !aSelected;
+    if (!aSelected) {
+      const bool aInvolved = involved(a);
+      const bool bInvolved = involved(b);
+      if (aInvolved != bInvolved) return !aInvolved;
+    }
+    return a < b;
+  };
+  std::sort(m_valueSeries.begin(), m_valueSeries.end(), before);
+  if (m_bubbleSizeSource != kSizeNextSeries) return;
+  // A size series follows its value series; the summary's entry stands for the summary.
+  auto owner = [](int32_t size) { return size == kSummary ? kSummary : size - 1; };
+  std::sort(m_sizeSeries.begin(), m_sizeSeries.end(), [&](int32_t a, int32_t b) {
+    const int32_t va = owner(a);
+    const int32_t vb = owner(b);
+    if (va == vb) return a < b;
+    return before(va, vb);
+  });
+}
 
 }  // namespace chart

@@ -65,6 +65,11 @@ class ScatterDataModel {
   void getPointsAxisMinimum(core::Numeric& out) const;
   void getPointsAxisMaximum(core::Numeric& out) const;
 
+  /// Orders the value series for painting, so that emphasised series come out on top: series
+  /// unrelated to the chart's selection, series with selected values, selected series, then the
+  /// hovered series (-2: none). Sizes read from the next series keep their pairing.
+  void sortSeriesBySelection(int32_t hoveredSeries);
+
   void applyMaxSeries();
   void resetSummarySeries();
   bool foldSeriesIntoSummary(int32_t series);

@@ -6,6 +6,7 @@
 #include "engine/ChartTypes.h"
 #include "module/ChartException.h"
 #include "platform/core/Exception.h"
+#include "script/IChartAxis.h"
 
 namespace chart::test {
 namespace {
@@ -69,12 +70,40 @@ TEST_F(ChartAnimationTest, EffectMasksFollowTheChartType) {
   }
 }
 
-TEST_F(ChartAnimationTest, ScatterMasksSayTheyNeedTheScatterPlot) {
-  com::ComPtr<IChart> chart = createChart();
-  for (ChartType type : {ChartType::Scatter, ChartType::Bubble}) {
-    SCOPED_TRACE(chartTypeNumber(type));
-    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(type);
-    EXPECT_THROW(chart->allowedAnimationEffects(), core::Exception);
+TEST_F(ChartAnimationTest, ScatterMasksFollowTheFixedBoundsOfTheAxes) {
+  const struct {
+    const char* name;
+    ChartType type;
+    bool valuesMinimumGiven;
+    bool pointsMaximumGiven;
+    uint32_t mask;
+  } cases[] = {
+      {"scatter, bounds found", ChartType::Scatter, false, false, 0x17},
+      {"scatter, values bound given", ChartType::Scatter, true, false, 0x37},
+      {"scatter, points bound given", ChartType::Scatter, false, true, 0x57},
+      {"scatter, both given", ChartType::Scatter, true, true, 0x77},
+      {"bubble, bounds found", ChartType::Bubble, false, false, 0x07},
+      {"bubble, values bound given", ChartType::Bubble, true, false, 0x27},
+      {"bubble, both given", ChartType::Bubble, true, true, 0x67},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Hosts from 80316 on present axis charts through the render model, which the chart's own
+    // calculation leaves alone.
+    setCompatibilityVersion(80315);
+    com::ComPtr<IChart> handle = createChart();
+    Chart& chart = body(handle);
+    ChartTestAccess::fillOwnData(chart, 2, 3);
+    ChartProperties& props = ChartTestAccess::properties(chart);
+    props.ChartType = chartTypeNumber(c.type);
+    // A series supplies the points-axis values, so they are numbers and a numeric bound fits.
+    props.PointsAxisValuesSource = 1;
+    props.PointsAxisSeries = 0;
+    chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
+    chart.calculator().recalculate(nullptr);
+    if (c.valuesMinimumGiven) chart.valuesAxis()->setMinValueDetectionMethod(1);
+    if (c.pointsMaximumGiven) chart.pointsAxis()->setMaxValueDetectionMethod(1);
+    EXPECT_EQ(chart.allowedAnimationEffects(), c.mask);
   }
 }
 

@@ -86,9 +86,6 @@ TEST_F(ChartRenderDataTest, PlotCoordinatesOfAValue) {
 
   com::ComPtr<IChart> single = chartWithTitles({u"10"});
   EXPECT_FALSE(single->getPlotCoordinatesOfValue(0, core::Numeric(1), true, x, y)) << "one point has no axis";
-
-  com::ComPtr<IChart> scatter = chartWithTitles({u"1", u"2"}, ChartType::Scatter);
-  EXPECT_THROW(scatter->getPlotCoordinatesOfValue(0, core::Numeric(1), true, x, y), core::Exception);
 }
 
 TEST_F(ChartRenderDataTest, AxisValueAtAPositionInterpolatesAndExtrapolates) {

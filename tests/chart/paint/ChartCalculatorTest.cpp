@@ -55,6 +55,8 @@ class RecordingSink final : public ChartCalculationSink {
   void setSeriesDrawColor(int32_t series, uint32_t color) override { drawColors[series] = color; }
   void setSummaryValue(std::size_t point, const core::Value& value) override { summaryValues[point] = value; }
   void rebuildScatterRoles() override { ++scatterRebuilds; }
+  void computeScatterRanges() override { ++scatterRanges; }
+  void layoutScatterPlot(grphcs::IGraphics*, const core::Rect&) override {}
   void setScaleLineDirection(ChartScaleRole, int32_t) override {}
   void setScaleTitleRect(ChartScaleRole, const core::Rect&) override {}
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override {
@@ -65,6 +67,7 @@ class RecordingSink final : public ChartCalculationSink {
 
   int placements = 0;
   int scatterRebuilds = 0;
+  int scatterRanges = 0;
   int rendererFinishes = 0;
   int layoutPassRequests = 0;
   std::map<int32_t, uint32_t> drawColors;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/ChartEngineTestSupport.h"
+#include "ChartWithValuesFixture.h"
 #include "engine/ChartTypes.h"
 #include "paint/ChartCalculator.h"
 #include "platform/core/Value.h"
@@ -106,30 +106,8 @@ TEST(ChartScaleRangeTest, NiceStepsAdvanceAlongTheSequence) {
   }
 }
 
-using test::ChartEngineTest;
 
-class ChartValueScaleTest : public ChartEngineTest {
- protected:
-  Chart& makeChart(ChartType type, const std::vector<std::vector<double>>& values) {
-    // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
-    // which the chart's own calculation leaves alone.
-    setCompatibilityVersion(80315);
-    m_charts.push_back(createChart());
-    Chart& chart = body(m_charts.back());
-    const int32_t series = static_cast<int32_t>(values.size());
-    const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
-    ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
-    for (int32_t i = 0; i < series; ++i)
-      for (int32_t p = 0; p < points; ++p)
-        ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]));
-    chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
-    return chart;
-  }
-  /// Every chart of the test stays alive until the fixture ends.
-  std::vector<com::ComPtr<IChart>> m_charts;
-};
+using ChartValueScaleTest = test::ChartWithValuesFixture;
 
 TEST_F(ChartValueScaleTest, AutomaticRangesOfValueSets) {
   const struct {

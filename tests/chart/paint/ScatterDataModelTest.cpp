@@ -8,35 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "../engine/ChartEngineTestSupport.h"
+#include "ChartWithValuesFixture.h"
 #include "engine/ChartTypes.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "platform/core/Value.h"
 
 namespace chart {
 namespace {
 
-using test::ChartEngineTest;
 
-class ScatterDataModelTest : public ChartEngineTest {
+class ScatterDataModelTest : public test::ChartWithValuesFixture {
  protected:
-  /// values[i][p] in the cells; a recalculation rebuilds the model.
-  Chart& makeChart(ChartType type, const std::vector<std::vector<double>>& values) {
-    // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
-    // which the chart's own calculation leaves alone.
-    setCompatibilityVersion(80315);
-    m_charts.push_back(createChart());
-    Chart& chart = body(m_charts.back());
-    const int32_t series = static_cast<int32_t>(values.size());
-    const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
-    ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
-    for (int32_t i = 0; i < series; ++i)
-      for (int32_t p = 0; p < points; ++p)
-        ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]));
-    chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
-    return chart;
-  }
   static std::vector<int32_t> valueSeries(const ScatterDataModel& model) {
     std::vector<int32_t> out;
     for (int32_t k = 0; k < model.getValueSeriesCount(); ++k) out.push_back(model.getValueSeriesIndex(k));
@@ -47,8 +29,6 @@ class ScatterDataModelTest : public ChartEngineTest {
     for (int32_t k = 0; k < model.getLegendSeriesCount(); ++k) out.push_back(model.getLegendSeriesIndex(k));
     return out;
   }
-  /// Every chart of the test stays alive until the fixture ends.
-  std::vector<com::ComPtr<IChart>> m_charts;
 };
 
 TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
@@ -202,6 +182,35 @@ TEST_F(ScatterDataModelTest, NonNumbersAndTheBaseValue) {
   EXPECT_TRUE(missing);
   model.getValue(0, 7, isBase, missing, true);
   EXPECT_TRUE(missing) << "a point past the data is missing";
+}
+
+TEST_F(ScatterDataModelTest, SelectedAndHoveredSeriesPaintLast) {
+  const struct {
+    const char* name;
+    int32_t hovered;
+    int32_t seriesWithSelectedValue;
+    std::vector<int32_t> order;
+  } cases[] = {
+      {"series 0 selected, 2 hovered", 2, -1, {1, 3, 0, 2}},
+      {"series 0 selected, nothing hovered", -2, -1, {1, 2, 3, 0}},
+      {"a selected value comes before the selected series", -2, 1, {2, 3, 1, 0}},
+      {"the hovered series comes last", 1, 1, {2, 3, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(ChartType::Scatter, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+    ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
+    chart.calculator().recalculate(nullptr);
+    com::ComPtr<ChartSelectedObjects> selection;
+    ASSERT_EQ(chart.getSelectedObjects()->QueryInterface(ChartSelectedObjects::iid, selection.putVoid()), S_OK);
+    selection->addSeries(ChartTestAccess::ownSeries(chart)[0].Id);
+    if (c.seriesWithSelectedValue >= 0)
+      selection->addValue(ChartTestAccess::ownSeries(chart)[c.seriesWithSelectedValue].Id,
+                          ChartTestAccess::ownPoints(chart)[0].Id);
+    ScatterDataModel& model = *chart.scatterDataModel();
+    model.sortSeriesBySelection(c.hovered);
+    EXPECT_EQ(valueSeries(model), c.order);
+  }
 }
 
 }  // namespace

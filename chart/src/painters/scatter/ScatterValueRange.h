@@ -1,0 +1,42 @@
+#pragma once
+// The value range of one axis of a Scatter or Bubble chart and the mapping of values to device
+// pixels that every scatter drawing uses.
+#include <cstdint>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Numeric.h"
+
+namespace chart {
+
+/// A range that was never computed has its minimum above its maximum; the mappings treat it, and
+/// every span below DBL_EPSILON, as degenerate and answer the middle of the rectangle.
+struct ScatterValueRange {
+  core::Numeric minimum{int64_t{999999999999999}};
+  core::Numeric maximum{int64_t{-999999999999999}};
+  core::Numeric step{int64_t{999999999999999}};
+  /// Gridlines and labels stand at minimum + i * step for i = 0..stepCount.
+  int32_t stepCount = -1;
+  /// The number of steps as a fraction, which the layout trims margins with.
+  double exactStepCount = 0.0;
+};
+
+/// One axis: the range chosen from the data or the axis' fixed bounds, and the rounded scale
+/// that every mapping, test and drawing uses.
+struct ScatterAxisScale {
+  ScatterValueRange dataRange;
+  ScatterValueRange scaleRange;
+  /// Fixed by the user: rounding must not move them.
+  bool maximumFixed = false;
+  bool minimumFixed = false;
+  bool stepFixed = false;
+};
+
+/// The device pixel of (x, y) in rect over the two ranges, y growing downward; rounded half away
+/// from zero. A degenerate range gives the middle of the rectangle on its axis.
+core::Point mapValuesToPoint(const core::Rect& rect, const ScatterValueRange& xRange, const ScatterValueRange& yRange,
+                             double x, double y);
+
+/// The y of mapValuesToPoint between top and bottom over range.
+int32_t mapValueToY(int32_t top, int32_t bottom, const ScatterValueRange& range, double value);
+
+}  // namespace chart
