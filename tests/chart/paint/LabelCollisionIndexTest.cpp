@@ -29,7 +29,9 @@ TEST(LabelCollisionIndex, RectanglesThatOnlyTouchCollide) {
     index.add(core::Rect(10, 10, 40, 30));
     core::Rect blocker;
     EXPECT_EQ(index.isFree(c.other, &blocker, true), c.expectedFree);
-    if (!c.expectedFree) EXPECT_EQ(blocker, core::Rect(10, 10, 40, 30));
+    if (!c.expectedFree) {
+      EXPECT_EQ(blocker, core::Rect(10, 10, 40, 30));
+    }
   }
 }
 

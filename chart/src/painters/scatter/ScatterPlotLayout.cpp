@@ -87,10 +87,10 @@ void ScatterPlotLayout::fitMargins(const core::Rect& givenArea, grphcs::IGraphic
   if (!chart || !m_axes || !chart->properties().ShowScale) return;
   IChartScale* points = chart->scale(ChartScaleRole::Points);
   IChartScale* values = chart->scale(ChartScaleRole::Values);
-  xElement = createScaleElement(ScaleElementKind::Horizontal);
-  if (xElement) xElement->bind(*chart, points, target);
-  yElement = createScaleElement(ScaleElementKind::Vertical);
-  if (yElement) yElement->bind(*chart, values, target);
+  // The scatter axes' scale elements label the plot's own ranges through the scatter label
+  // generator, which is not built yet; until it is, the plot keeps its minimum margins rather
+  // than measuring labels of the category scales.
+  (void)target;
 
   // Margins left, top, right, bottom.
   int32_t margins[4] = {0, 0, 0, 0};
