@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "module/ColorShading.h"
-#include "paint/AreaFrame.h"
+#include "paint/OutlinePaths.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
