@@ -113,9 +113,10 @@ void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
 }
 
 void Chart::refreshPaintState() {
-  // Hit regions are recorded only while no animation runs.
+  // Regions are recorded once after each recalculation, which clears them, and only while no
+  // animation runs.
   const bool running = refreshAnimationState();
-  const bool collects = m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : true;
+  const bool collects = m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !m_paintRecords.hasRegions();
   m_interactive = collects && !running;
   m_monochromeBrushes.reset();
 }

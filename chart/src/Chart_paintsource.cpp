@@ -141,6 +141,12 @@ bool Chart::scatterModelHasData() const {
   return m_ScatterDataModel && m_ScatterDataModel->getValueSeriesCount() > 0 && m_ScatterDataModel->getPointCount() > 0;
 }
 
+void Chart::getHitRegions(std::vector<ChartHitRegion>& out) {
+  out.assign(m_paintRecords.hitRegions().begin(), m_paintRecords.hitRegions().end());
+}
+
+void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) { out = m_paintRecords.drawnPoints(); }
+
 TypeRendererRef Chart::findTypeRenderer() const {
   const int32_t type = m_props.ChartType;
   const auto found = m_typeRenderers.find(type);

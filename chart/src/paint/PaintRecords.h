@@ -32,6 +32,8 @@ class PaintRecords {
   void restartDrawnPoints(int32_t points, int32_t series);
   /// Everything recorded, as a recalculation clears it.
   void clear();
+  /// Some hit or legend region was recorded since the last clear.
+  bool hasRegions() const { return !m_hitRegions.empty() || !m_legendRegions.empty(); }
 
   const std::deque<ChartHitRegion>& hitRegions() const { return m_hitRegions; }
   const std::vector<DrawnPoint>& drawnPoints() const { return m_drawnPoints; }
