@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# The main job: render charts into pictures under out/. Until the component draws, it shows
-# what the platform layer has built.
+# The main job: every chart type drawn through the component's own picture rendering into
+# out/gallery/ (PNG and SVG, with an index.html that says which types are drawn).
 set -euo pipefail
 build=${1:-build/release}
-mkdir -p out
-if [ -x "$build/tools/chart-render" ]; then
-  "$build/tools/chart-render" --out out
-elif [ -x "$build/tools/charthost" ]; then
-  "$build/tools/charthost" classes
-else
-  echo "The component does not draw charts yet; the platform libraries were built in $build."
+if [ ! -x "$build/tools/chart-render" ]; then
+  echo "demo: $build/tools/chart-render is not built" >&2
+  exit 1
 fi
+mkdir -p out
+"$build/tools/chart-render" --gallery out/gallery
+echo "demo: open out/gallery/index.html"

@@ -48,6 +48,7 @@ Chart::Chart()
   m_props.BorderColor = styleColor(-22);
   m_ScatterDataModel = com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
   m_ScatterAxisContext = com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
+  registerFunnelRenderers();
 }
 
 Chart::~Chart() {

@@ -59,16 +59,21 @@
 #include "engine/ChartProperties.h"
 #include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
+#include "interactive/ChartMarkupTagger.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "engine/SetOptions.h"
+#include "engine/SeriesTitleProvider.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartPainterCoverage.h"
+#include "paint/ChartPainters.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
 #include "paint/TypeRenderer.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
@@ -118,6 +123,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public core::PersistentObject,
               public LanguageStrings,
               public ChartSource,
+              public ChartPainterCoverage,
               private ChartCalculationSink {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
@@ -132,6 +138,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, core::PersistentObject>(),
       com::entry<Chart, LanguageStrings>(),
       com::entry<Chart, ChartChangeTransfer>(),
+      com::entry<Chart, ChartPainterCoverage>(),
   };
 
   /// Series index and identifier of the summary series (engine/SeriesData.h).
@@ -1194,6 +1201,12 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
   ChartCalculator& calculator() { return m_calculator; }
+  /// The calculation state painters read: the own one, or a draw's temporary one.
+  ChartCalculator& currentCalculator() { return *m_currentCalculator; }
+  /// The host's model that draws the chart's content itself, borrowed; null without one.
+  ChartCustomModel* customModel() const { return m_CustomModel; }
+  /// Places layout on rect with target as the chart's own placement does.
+  void placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target);
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
   /// The plot of Scatter and Bubble charts; null before the final construction.
@@ -1217,6 +1230,11 @@ class Chart : public com::ObjectRoot<Chart>,
   void prepareDataForPaint();
   /// The paint-time state that every paint starts from: interactive flag and monochrome brushes.
   void refreshPaintState();
+  /// The body layer: data prepared, drawn points restarted, the series by their type (the
+  /// scatter plot for Scatter and Bubble), then the reference lines over them.
+  void paintBody(grphcs::IGraphics* surface, bool monochrome);
+  /// The titles of the scales (painters/ScaleTitlePainter.h).
+  void paintScaleTitles(grphcs::IGraphics* target, bool monochrome);
   void paintLayerUnderData(grphcs::IGraphics* target, bool monochrome);
   void paintLayerScales(grphcs::IGraphics* target, bool monochrome);
   void paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome);
@@ -1262,10 +1280,17 @@ class Chart : public com::ObjectRoot<Chart>,
   void measureLegendItemHeight(int32_t textWidth, int32_t unused, int32_t& maxHeight, grphcs::IGraphics* target);
   /// The brush of black-and-white output for a fill colour, from the cache of this paint pass.
   void monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush);
-  /// A renderer's parameter into the chart's first funnel setting, without notice; a value that
-  /// is not finite is refused.
-  void storeRendererParameter(double value);
-  double rendererParameter() const { return m_props.FunnelNeckHeight; }
+  /// The funnel settings a renderer gives at its registration, without notice; a value that is
+  /// not finite is refused.
+  void storeFunnelSettings(const FunnelSettings& settings);
+  /// ChartPainterCoverage: the series of the type are drawn by a painter of this chart's
+  /// painters (for the funnels, with their renderer registered).
+  bool drawsSeriesOf(int32_t chartType) override;
+  /// The painters of the chart's parts (borrowed; they outlive the chart); null restores the
+  /// built-in ones. Tests put spies here.
+  void setPainters(const ChartPainters* painters) { m_painters = painters ? painters : &builtInPainters(); }
+  /// What the paints recorded since the last recalculation.
+  const PaintRecords& paintRecords() const { return m_paintRecords; }
 
   // ChartSource: what painters read (Chart_paintsource.cpp; the one-line readers here).
   HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
@@ -1274,7 +1299,7 @@ class Chart : public com::ObjectRoot<Chart>,
   const AreaPlacementHolder& titleArea() const override;
   const AreaPlacementHolder& legendArea() const override;
   const AreaPlacementHolder& plotArea() const override;
-  const core::Rect& chartRect() const override { return m_AreasLayout.bounds(); }
+  const core::Rect& chartRect() const override { return m_currentLayout->bounds(); }
   int32_t seriesCountInUse() const override { return m_seriesInUse->size(); }
   int32_t pointCountInUse() const override { return m_pointsInUse->size(); }
   int32_t activeSeriesInUse() const override { return *m_activeSeriesInUse; }
@@ -1286,12 +1311,10 @@ class Chart : public com::ObjectRoot<Chart>,
   bool pointsConnected() const override;
   bool legendOrderReversed() const override;
   const TrendlineMap& trendlines() const override { return m_trendlines; }
-  bool hasSeriesTitleProvider() const override { return static_cast<bool>(m_seriesTitleProvider); }
   int32_t legendFirstVisibleItem() const override;
   std::optional<int32_t> hostScrollBarWidth() const override;
   std::optional<int32_t> customLegendHeadingHeight() const override;
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
-  IUnknown* selectedObjects() const override { return m_SelectedObjects.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
   bool isInteractive() const override { return m_interactive; }
@@ -1299,6 +1322,20 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isDrawingOnTemporaryLayout() const override { return m_temporaryLayout; }
   bool isReportingPictureScrollBars() const override { return m_pictureScrollBars; }
   int32_t paintMode() const override { return m_paintMode; }
+  // ChartSource: the paint pipeline's readers (Chart_paintsource.cpp).
+  bool isAnimationRunning() const override { return m_animationRunning; }
+  void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
+  bool areLegendRegionsPending() const override { return m_LegendLayoutPending; }
+  SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
+  int32_t customLegendExtraHeight(bool temporary) const override;
+  void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect, bool recordRegions,
+                              bool monochrome) const override;
+  ChartSelectedObjects* selectedObjects() const override;
+  /// The render model's item tracker is not part of this chart yet: nothing is tracked.
+  const ItemEmphasis* itemEmphasis() const override { return nullptr; }
+  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
+  bool scatterModelHasData() const override;
+  com::ComPtr<IUnknown> makeSelectedPointBands() const override;
 
   // ChartSource: what the scale elements read (Chart_scalesource.cpp).
   HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
@@ -1308,6 +1345,9 @@ class Chart : public com::ObjectRoot<Chart>,
   tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
 
+  /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
+  /// with a temporary layout and calculation.
+  void draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace);
   /// Draws the chart into a foreign target with a temporary area layout and calculation state,
   /// which are swapped back afterwards, also when an exception passes (Chart_picture.cpp).
   void drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom);
@@ -1388,6 +1428,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
   void finishTypeRenderer() override;
   void requestLayoutPass() override;
+  void beginRecalculationPass(bool ownCalculation) override;
 
   friend struct ChartTestAccess;
   /// The host extension's interface, asked anew at each use; empty without an extension.
@@ -1402,6 +1443,8 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* controllingUnknown() { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
+  /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
+  void registerFunnelRenderers();
   /// Places the title, legend and plot areas in the chart rectangle with target (the
   /// calculation's step; Chart_areas.cpp).
   void placeAreas(grphcs::IGraphics* target) override;
@@ -1463,6 +1506,10 @@ class Chart : public com::ObjectRoot<Chart>,
   int64_t m_NextPointId = 0;
   ChartAreasLayout m_AreasLayout;
   ChartCalculator m_calculator{*this, *this};
+  /// The layout and calculation that painters, the placement and the calculation read: the own
+  /// ones, or the temporary pair of a draw at another size.
+  ChartAreasLayout* m_currentLayout = &m_AreasLayout;
+  ChartCalculator* m_currentCalculator = &m_calculator;
   /// The calculator's flag that keeps recalculation idle.
   bool m_RefreshSuspended = false;
   ChartLinkPtr m_link;
@@ -1522,6 +1569,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void* m_calculatorModelContext = nullptr;
   /// Renderers of the chart types without a painter of their own, by chart type.
   std::map<int32_t, TypeRendererRef> m_typeRenderers;
+  /// The painters of the chart's parts, and what interactive paints recorded.
+  const ChartPainters* m_painters = &builtInPainters();
+  PaintRecords m_paintRecords;
   MonochromeBrushCache m_monochromeBrushes;
   /// True while the chart draws into a foreign target (no legend regions are recorded).
   bool m_foreignTarget = false;
@@ -1571,6 +1621,8 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartCustomModel* m_CustomModel = nullptr;
   /// Held while installed: the provider does not count its way back to the chart.
   com::ComPtr<IUnknown> m_seriesTitleProvider;
+  /// The provider's item-store interface, which the tree legend walks; empty when it has none.
+  com::ComPtr<SeriesTitleProvider> m_titleProvider;
   com::ComPtr<xmob::IXmobFactory> m_LanguageContext;
   com::ComPtr<IUnknown> m_Style;
   bool m_UpdatesSuspended = false;
@@ -1609,6 +1661,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Installed for a timed test render or a markup paint, held while installed.
   com::ComPtr<IUnknown> m_paintDeadline;
   com::ComPtr<IUnknown> m_markupTagger;
+  /// The installed tagger's markup interface, which painters call through their context.
+  com::ComPtr<ChartMarkupTagger> m_tagger;
   int32_t m_paintMode = 0;
   bool m_RegisteredWithService = false;
   ChartChangeLog m_ChartChangeLog;

@@ -118,6 +118,9 @@ uint32_t Chart::allowedAnimationEffects() {
 
 
 void Chart::setPaintDeadline(IUnknown* deadline) { m_paintDeadline = com::ComPtr<IUnknown>(deadline); }
-void Chart::setMarkupTagger(IUnknown* tagger) { m_markupTagger = com::ComPtr<IUnknown>(tagger); }
+void Chart::setMarkupTagger(IUnknown* tagger) {
+  m_markupTagger = com::ComPtr<IUnknown>(tagger);
+  m_tagger = com::queryInterface<ChartMarkupTagger>(tagger);
+}
 
 }  // namespace chart

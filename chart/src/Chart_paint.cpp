@@ -15,6 +15,7 @@
 #include "painters/AreaBorderPainter.h"
 #include "painters/LegendPainter.h"
 #include "painters/PlotAreaPainter.h"
+#include "painters/ScaleTitlePainter.h"
 #include "painters/ShadedFramePainter.h"
 #include "painters/TitlePainter.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
@@ -50,9 +51,11 @@ const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics* target, const core::
   refreshPaintState();
   if (!target || !rect) return &m_paintLayers;
   if (m_interactive) m_frameOrigin = core::Point(rect->left, rect->top);
-  // The host object riding on the target is handed to the surfaces; the calls the host expects
-  // on it before and after a paint belong to an interface this platform does not define.
-  paint(target, *rect, target->attachedObject());
+  IUnknown* attached = target->attachedObject();
+  com::ComPtr<grphcs::AttachedPaintSite> site = com::queryInterface<grphcs::AttachedPaintSite>(attached);
+  if (site) site->paintStarting();
+  paint(target, *rect, attached);
+  if (site) site->paintFinished(true);
   return &m_paintLayers;
 }
 
@@ -80,15 +83,7 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
     if (!m_paintLayers[kLayerUnderData]) m_paintLayers[kLayerUnderData] = callback(&Chart::paintLayerUnderData);
     if (!m_paintLayers[kLayerBody]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
-      const bool monochrome = isMonochrome();
-      prepareDataForPaint();
-      if (surface) {
-        // Scatter and bubble charts are drawn by the scatter plot, which this build does not
-        // have yet; the reference lines over the series belong to the annotations, not built
-        // either.
-        if (!isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) drawByChartType(surface.get(), monochrome);
-
-      }
+      if (surface) paintBody(surface.get(), isMonochrome());
       m_paintLayers[kLayerBody] = std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
     if (!m_paintLayers[kLayerScales]) m_paintLayers[kLayerScales] = callback(&Chart::paintLayerScales);
@@ -98,10 +93,27 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
   if (!m_paintLayers[kLayerOverData]) m_paintLayers[kLayerOverData] = callback(&Chart::paintLayerOverData);
 }
 
+void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
+  prepareDataForPaint();
+  if (m_interactive) m_paintRecords.restartDrawnPoints(getStoredPointCount(), m_currentCalculator->displaySeriesCount);
+  const PaintContext context = paintContext(surface, monochrome);
+  const ChartPainters& painters = *m_painters;
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
+    if (painters.scatterPlot) painters.scatterPlot(context);
+  } else {
+    chart::drawByChartType(context);
+  }
+  // The reference lines and the borders of the reference bands lie on top of the series.
+  if (painters.referenceLines)
+    painters.referenceLines(context, m_ValuesReferenceBands.get(), m_PointsReferenceBands.get(),
+                            m_ValuesReferenceLines.get(), m_PointsReferenceLines.get());
+}
+
 void Chart::refreshPaintState() {
-  // Hit regions are recorded only while no animation runs.
+  // Regions are recorded once after each recalculation, which clears them, and only while no
+  // animation runs.
   const bool running = refreshAnimationState();
-  const bool collects = m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : true;
+  const bool collects = m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !m_paintRecords.hasRegions();
   m_interactive = collects && !running;
   m_monochromeBrushes.reset();
 }
@@ -119,14 +131,13 @@ void Chart::prepareDataForPaint() {
   if (m_summaryInUse) refresh(*m_summaryInUse);
 }
 
-void Chart::paintLayerUnderData(grphcs::IGraphics*, bool) {
-  // The interactive point bands under the data are reference bands, which belong to the
-  // annotations; this build does not draw them yet.
+void Chart::paintLayerUnderData(grphcs::IGraphics* target, bool monochrome) {
+  if (const auto bands = m_painters->referenceBands)
+    bands(paintContext(target, monochrome), nullptr, m_overlayReferenceBands.get());
 }
 
-void Chart::paintLayerScales(grphcs::IGraphics*, bool) {
-  // Scale labels, data table, reference labels, point overlays and scale titles come from
-  // painters that this build does not have yet; the layer keeps its place in the composition.
+void Chart::paintLayerScales(grphcs::IGraphics* target, bool monochrome) {
+  PlotAreaPainter(paintContext(target, monochrome)).paintOverData();
   if (m_interactive) {
     m_LayoutPassPending = false;
     m_LegendLayoutPending = true;
@@ -139,9 +150,15 @@ void Chart::paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome)
   if (m_paintMode != 2) drawAreaSelection(target);
 }
 
-void Chart::paintLayerOverData(grphcs::IGraphics*, bool) {
-  // The interactive point and value lines and their labels are reference lines of the
-  // annotations; this build does not draw them yet.
+void Chart::paintLayerOverData(grphcs::IGraphics* target, bool monochrome) {
+  const PaintContext context = paintContext(target, monochrome);
+  const ChartPainters& painters = *m_painters;
+  if (painters.referenceLines)
+    painters.referenceLines(context, nullptr, m_overlayReferenceBands.get(), m_overlayReferenceLines2.get(),
+                            m_overlayReferenceLines.get());
+  if (painters.referenceLabels)
+    painters.referenceLabels(context, plotArea().outerRect, nullptr, m_overlayReferenceBands.get(),
+                             m_overlayReferenceLines2.get(), m_overlayReferenceLines.get());
 }
 
 void Chart::paintLayerCustom(grphcs::IGraphics* target, bool monochrome) {
@@ -229,6 +246,10 @@ void Chart::drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, 
 
 void Chart::drawByChartType(grphcs::IGraphics* target, bool monochrome) {
   chart::drawByChartType(paintContext(target, monochrome));
+}
+
+void Chart::paintScaleTitles(grphcs::IGraphics* target, bool monochrome) {
+  ScaleTitlePainter(paintContext(target, monochrome)).paint();
 }
 
 }  // namespace chart

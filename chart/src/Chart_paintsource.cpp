@@ -4,7 +4,11 @@
 // one painter call.
 
 #include "engine/ChartCustomModel.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
+#include "paint/AnimationTransform.h"
+#include "paint/ChartAnimationState.h"
+#include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -24,8 +28,11 @@ PaintContext Chart::paintContext(grphcs::IGraphics* target, bool monochrome) {
   context.target = target;
   context.monochrome = monochrome;
   context.chart = this;
-  context.calculation = &m_calculator;
+  context.calculation = m_currentCalculator;
   context.monochromeBrushes = &m_monochromeBrushes;
+  context.painters = m_painters;
+  context.records = &m_paintRecords;
+  context.tagger = m_tagger.get();
   return context;
 }
 
@@ -39,9 +46,9 @@ HRESULT Chart::legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const
 
 tql::WString Chart::titleText() const { return reading(*this).getTitleText(); }
 
-const AreaPlacementHolder& Chart::titleArea() const { return reading(*this).m_AreasLayout.titleHolder(); }
-const AreaPlacementHolder& Chart::legendArea() const { return reading(*this).m_AreasLayout.legendHolder(); }
-const AreaPlacementHolder& Chart::plotArea() const { return reading(*this).m_AreasLayout.plotHolder(); }
+const AreaPlacementHolder& Chart::titleArea() const { return m_currentLayout->titleHolder(); }
+const AreaPlacementHolder& Chart::legendArea() const { return m_currentLayout->legendHolder(); }
+const AreaPlacementHolder& Chart::plotArea() const { return m_currentLayout->plotHolder(); }
 
 const PointData* Chart::pointInUse(int32_t index) const {
   if (index < 0 || index >= m_pointsInUse->size()) return nullptr;
@@ -49,14 +56,16 @@ const PointData* Chart::pointInUse(int32_t index) const {
 }
 
 int32_t Chart::displayedSeriesCount() const {
-  if (m_calculator.summarySeriesShown || m_calculator.seriesHidden) return m_calculator.displaySeriesCount;
+  const ChartCalculator& calculation = *m_currentCalculator;
+  if (calculation.summarySeriesShown || calculation.seriesHidden) return calculation.displaySeriesCount;
   return seriesCountInUse();
 }
 
 const SeriesData* Chart::displayedSeries(int32_t displayIndex) const {
+  const ChartCalculator& calculation = *m_currentCalculator;
   int32_t index = displayIndex;
-  if (index != -1 && (m_calculator.summarySeriesShown || m_calculator.seriesHidden)) {
-    const std::vector<int32_t>& order = m_calculator.displayOrder;
+  if (index != -1 && (calculation.summarySeriesShown || calculation.seriesHidden)) {
+    const std::vector<int32_t>& order = calculation.displayOrder;
     if (index < 0 || static_cast<std::size_t>(index) >= order.size()) return nullptr;
     index = order[static_cast<std::size_t>(index)];
   }
@@ -83,6 +92,60 @@ std::optional<int32_t> Chart::customLegendHeadingHeight() const {
   m_CustomModel->getHeadingHeight(0, &heading);
   return heading;
 }
+
+void Chart::animationTransform(int32_t series, int32_t point, AnimationTransform& out) const {
+  out = AnimationTransform();
+  if (m_animation) m_animation->computeTransform(series, point, out);
+}
+
+int32_t Chart::customLegendExtraHeight(bool temporary) const {
+  if (!m_CustomModel) return 0;
+  int32_t height = 0;
+  m_CustomModel->legendExtraHeight(temporary, &height);
+  return height;
+}
+
+void Chart::paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
+                                   bool recordRegions, bool monochrome) const {
+  if (m_CustomModel)
+    m_CustomModel->paintLegendExtra(temporary, target, rect.left, rect.top, rect.right, rect.bottom, recordRegions,
+                                    monochrome);
+}
+
+ChartSelectedObjects* Chart::selectedObjects() const {
+  // The chart's own reference keeps the set alive; the one the query takes goes at once.
+  return com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get()).get();
+}
+
+IUnknown* Chart::referenceCollection(ReferenceCollectionRole role) const {
+  switch (role) {
+    case ReferenceCollectionRole::ValuesLines:
+      return m_ValuesReferenceLines.get();
+    case ReferenceCollectionRole::ValuesBands:
+      return m_ValuesReferenceBands.get();
+    case ReferenceCollectionRole::PointsLines:
+      return m_PointsReferenceLines.get();
+    case ReferenceCollectionRole::PointsBands:
+      return m_PointsReferenceBands.get();
+    case ReferenceCollectionRole::InteractivePointBands:
+      return m_overlayReferenceBands.get();
+    case ReferenceCollectionRole::InteractivePointLines:
+      return m_overlayReferenceLines.get();
+    case ReferenceCollectionRole::InteractiveValueLines:
+      return m_overlayReferenceLines2.get();
+  }
+  return nullptr;
+}
+
+bool Chart::scatterModelHasData() const {
+  return m_ScatterDataModel && m_ScatterDataModel->getValueSeriesCount() > 0 && m_ScatterDataModel->getPointCount() > 0;
+}
+
+void Chart::getHitRegions(std::vector<ChartHitRegion>& out) {
+  out.assign(m_paintRecords.hitRegions().begin(), m_paintRecords.hitRegions().end());
+}
+
+void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) { out = m_paintRecords.drawnPoints(); }
 
 TypeRendererRef Chart::findTypeRenderer() const {
   const int32_t type = m_props.ChartType;

@@ -37,9 +37,7 @@ void Chart::selectedObjectsToArray(com::ComPtr<core::IPlatformArray>&, IUnknown*
   notImplemented("selectedObjectsToArray");
 }
 void Chart::selectedObjectsFromArray(core::IPlatformArray*, IUnknown*) { notImplemented("selectedObjectsFromArray"); }
-void Chart::getHitRegions(std::vector<ChartHitRegion>&) { notImplemented("getHitRegions"); }
 void Chart::getSecondaryHitRegions(std::vector<ChartHitRegion>&) { notImplemented("getSecondaryHitRegions"); }
-void Chart::getDrawnPoints(std::vector<DrawnPoint>&) { notImplemented("getDrawnPoints"); }
 bool Chart::positionToValues(const core::Point&, core::GenericValue&, core::GenericValue&) {
   notImplemented("positionToValues");
 }

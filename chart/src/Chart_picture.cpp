@@ -12,6 +12,7 @@
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/PaintObjects.h"
 #include "paint/ScrollBarReport.h"
 #include "platform/com/ids/GraphicsIds.h"
 #include "platform/core/MODX_Process.h"
@@ -35,20 +36,6 @@ constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
 bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-/// Sets a value for the length of a scope and puts the saved one back, also on an exception.
-template <class T>
-class ScopedValue {
- public:
-  ScopedValue(T& target, T value) : m_target(target), m_saved(target) { m_target = value; }
-  ~ScopedValue() { m_target = m_saved; }
-  ScopedValue(const ScopedValue&) = delete;
-  ScopedValue& operator=(const ScopedValue&) = delete;
-
- private:
-  T& m_target;
-  T m_saved;
-};
-
 /// Runs a callable when the scope ends, also on an exception.
 template <class F>
 class AtExit {
@@ -66,17 +53,26 @@ class AtExit {
 
 void Chart::draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) {
   // The main interface's draw takes no zoom of its own: it draws at the chart's zoom.
+  draw(target, rect, static_cast<int32_t>(m_Zoom), inPlace);
+}
+
+void Chart::draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace) {
   if (inPlace)
-    drawWithOwnLayout(target, rect, m_paintPassFlag, m_Zoom);
+    drawWithOwnLayout(target, rect, isMonochrome(), zoom);
   else
-    drawWithTemporaryLayout(target, rect, m_paintPassFlag, m_Zoom);
+    drawWithTemporaryLayout(target, rect, isMonochrome(), zoom);
 }
 
 void Chart::drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
-  // The calls the host expects on the target's attached object before and after the draw belong
-  // to an interface this platform does not define.
-  AtExit reset([this] { m_paintMode = 0; });
-  drawWithTemporaryLayout(target, rect, monochrome, zoom);
+  com::ComPtr<grphcs::AttachedPaintSite> site =
+      com::queryInterface<grphcs::AttachedPaintSite>(target ? target->attachedObject() : nullptr);
+  if (site) site->paintStarting();
+  const bool wholeChart = m_paintMode != kInPlaceMode;
+  {
+    AtExit reset([this] { m_paintMode = 0; });
+    drawWithTemporaryLayout(target, rect, monochrome, zoom);
+  }
+  if (site) site->paintFinished(wholeChart);
 }
 
 void Chart::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
@@ -95,58 +91,49 @@ double foreignScaleFactor(uint32_t chartZoom, int32_t dpi, const core::Rect& cha
   return base * (static_cast<double>(int64_t{t.right} - t.left) / static_cast<double>(chartWidth));
 }
 
+/// What painting overwrites in a scale: its title rectangle and its axis line.
+struct ScaleGeometry {
+  core::Rect titleRect;
+  core::Point lineStart;
+  core::Point lineEnd;
+};
+
 }  // namespace
 
 void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  const double drawingScaleFactor =
-      foreignScaleFactor(static_cast<uint32_t>(m_Zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_ScaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_Zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
   m_drawingZoom = zoom;
 
-  // The draw places the chart's layout on the target and recalculates; afterwards the layout and
-  // the scale titles are put back and the calculation runs again on them, so the chart's own
-  // rectangles, calculation and scale titles are what they were.
-  const ChartAreasLayout savedLayout = m_AreasLayout;
-  const double ownScaleFactor = m_ScaleFactor;
-  std::array<core::Rect, 3> savedTitleRects{};
-  for (std::size_t i = 0; i < savedTitleRects.size(); ++i)
-    if (m_scales[i]) savedTitleRects[i] = m_scales[i]->getTitleRect();
-  const bool savedLayoutPassPending = m_LayoutPassPending;
-  const bool savedLegendLayoutPending = m_LegendLayoutPending;
-  auto restore = [&] {
-    m_AreasLayout = savedLayout;
-    m_foreignTarget = false;
-    m_temporaryLayout = false;
-    // The calculation runs on the restored rectangles as they were made, at the chart's own
-    // scale; the draw's scale factor is the one the chart keeps afterwards.
-    m_ScaleFactor = ownScaleFactor;
-    const bool keptAreaRects = m_calculator.keepAreaRects;
-    m_calculator.keepAreaRects = true;
-    try {
-      recalculate(nullptr);
-    } catch (...) {
-      m_calculator.keepAreaRects = keptAreaRects;
-      m_ScaleFactor = drawingScaleFactor;
-      throw;
+  // The draw places a copy of the layout on the target and calculates on a calculation state of
+  // its own, so the chart's own rectangles and calculation never change; only the scales'
+  // geometry, which painting writes, is put back afterwards.
+  ChartAreasLayout layout(static_cast<IChart*>(this), compatibilityVersion());
+  layout.assign(m_AreasLayout);
+  ChartCalculator calculation(*this, *this, true);
+  std::array<ScaleGeometry, 3> saved{};
+  for (std::size_t i = 0; i < saved.size(); ++i)
+    if (m_scales[i]) {
+      saved[i].titleRect = m_scales[i]->getTitleRect();
+      m_scales[i]->getLinePoints(saved[i].lineStart, saved[i].lineEnd);
     }
-    m_calculator.keepAreaRects = keptAreaRects;
-    m_ScaleFactor = drawingScaleFactor;
-    for (std::size_t i = 0; i < savedTitleRects.size(); ++i)
-      if (m_scales[i]) m_scales[i]->setTitleRect(savedTitleRects[i]);
-    m_LayoutPassPending = savedLayoutPassPending;
-    m_LegendLayoutPending = savedLegendLayoutPending;
-  };
-  m_ScaleFactor = drawingScaleFactor;
   m_foreignTarget = true;
   m_temporaryLayout = true;
-  try {
-    setBounds(rect);
-    paintForeign(target, rect, monochrome);
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
+  m_currentLayout = &layout;
+  m_currentCalculator = &calculation;
+  AtExit restore([&] {
+    m_currentLayout = &m_AreasLayout;
+    m_currentCalculator = &m_calculator;
+    m_foreignTarget = false;
+    m_temporaryLayout = false;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+      if (m_scales[i]) {
+        m_scales[i]->setTitleRect(saved[i].titleRect);
+        m_scales[i]->setLinePoints(saved[i].lineStart, saved[i].lineEnd);
+      }
+  });
+  placeLayout(layout, rect, target);
+  paintForeign(target, rect, monochrome);
 }
 
 void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
@@ -155,7 +142,7 @@ void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect,
   m_drawingZoom = zoom;
   m_foreignTarget = true;
   AtExit restore([this] { m_foreignTarget = false; });
-  setBounds(rect);
+  placeLayout(m_AreasLayout, rect, target);
   paintForeign(target, rect, monochrome);
 }
 
@@ -184,9 +171,15 @@ void Chart::paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool
 }
 
 void Chart::drawAreaSelection(grphcs::IGraphics* target) {
-  if (!target || m_AreasLayout.selectedArea() == kAreaNone) return;
-  // The selection frame is drawn by the host, through a frame-drawing operation of its chart
-  // extension that this platform's extension does not have yet; without it nothing is drawn.
+  ChartAreasLayout& layout = *m_currentLayout;
+  if (!target || layout.selectedArea() == kAreaNone) return;
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (!extension || !extension->showsAreaSelection()) return;
+  // The host draws the frame and hands the handle rectangles it drew back to this layout.
+  extension->drawAreaSelectionFrame(target, layout.selectionFrame(), 0, &layout);
+  if (layout.isDragging() && layout.dragKind() != 0)
+    extension->drawAreaDragOutline(target, layout.dragRect(), layout.isLegendResize(), 2,
+                                   layout.legendHolder().outerRect, layout.legendHolder().contentRect);
 }
 
 namespace {
@@ -288,17 +281,15 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
   if (!measuring) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   measuring->setDrawingMode(grphcs::kDrawingModePicture);
-  core::MODX_Process* process = core::current_process();
-  auto* markup = process ? static_cast<grphcs::IMarkupGraphics*>(process->getService(ids::kSID_MarkupGraphics))
-                         : nullptr;
+  const ProcessServicePtr<grphcs::IMarkupGraphics> markup(ids::kSID_MarkupGraphics);
   if (!markup) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  com::ComPtr<grphcs::IMarkupGraphics> document(markup);
+  grphcs::IMarkupGraphics* document = markup.get();
   if (FAILED(document->beginDocument(measuring.get(), tql::WString(), picture, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   // The markup groups of chart, series and values come from the markup tagger, which this build
   // does not have yet: the document holds the drawing without them.
   try {
-    renderPictureOnce(document.get(), picture);
+    renderPictureOnce(document, picture);
   } catch (...) {
     tql::WString dropped;
     document->takeDocumentText(&dropped, 0, 0);

@@ -4,6 +4,7 @@
 // recalculation that the chart takes through its ChartCalculationSink.
 
 #include "ChartService.h"
+#include "engine/ChartCustomModel.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
 #include "painters/scatter/ScatterPlot.h"
@@ -56,7 +57,7 @@ core::Numeric Chart::pointsAxisBaseValue() const {
   return m_PointsAxis ? m_PointsAxis->getBaseValue() : core::Numeric();
 }
 
-const ChartAreasLayout& Chart::areasLayout() const { return m_AreasLayout; }
+const ChartAreasLayout& Chart::areasLayout() const { return *m_currentLayout; }
 
 com::ComPtr<IUnknown> Chart::hostDrawingResource() const {
   com::ComPtr<IUnknown> resource;
@@ -112,5 +113,12 @@ void Chart::finishTypeRenderer() {
 }
 
 void Chart::requestLayoutPass() { m_LayoutPassPending = true; }
+
+void Chart::beginRecalculationPass(bool ownCalculation) {
+  if (m_CustomModel) m_CustomModel->beginRecalculation(true);
+  if (!ownCalculation) return;
+  m_paintRecords.clear();
+  if (m_CustomModel) m_CustomModel->clearDrawnRegions();
+}
 
 }  // namespace chart

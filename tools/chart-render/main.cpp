@@ -1,98 +1,116 @@
-// chart-render: loads the chart component the way the platform does, builds a few charts
-// through the chart's main interface and writes each as a PNG and an SVG picture.
-//
-//   chart-render --out DIR [--module PATH]
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
+// chart-render: loads the chart component the way the platform does and writes pictures of
+// charts drawn through the chart's own picture rendering.
+#include <charconv>
 #include <iostream>
 #include <string>
+#include <string_view>
 
-#include "ChartGallery.h"
+#include "ChartRenderer.h"
+#include "Gallery.h"
+#include "ToolFiles.h"
 #include "engine/IChart.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/Exception.h"
-#include "platform/core/Picture.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
-#include "platform/host/FakeAppEnvironment.h"
 #include "platform/host/ModuleLoader.h"
-#include "platform/host/TestProcess.h"
 #include "platform/tql/Utf.h"
 
 namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr int32_t kWidth = 640;
-constexpr int32_t kHeight = 420;
-// The last host version whose charts of every type paint themselves rather than through the
-// render model.
-constexpr int32_t kHostVersion = 80315;
 
-int usage() {
-  std::cerr << "usage: chart-render --out DIR [--module PATH]\n"
-               "  --out DIR      directory the pictures are written to (made when missing)\n"
-               "  --module PATH  the chart component to load (default: the libchart.so of this build)\n";
+constexpr const char* kUsage =
+    "usage: chart-render (--type TYPE | --stream FILE) --out FILE [options]\n"
+    "       chart-render --gallery DIR [options]\n"
+    "  --type TYPE      a chart of this type over its sample data: a number 0..46 or a name (Line, Pie, ...)\n"
+    "  --stream FILE    the chart stored in FILE (the chart's binary stream)\n"
+    "  --out FILE       the picture file to write\n"
+    "  --gallery DIR    every chart type as PNG and SVG with an index.html\n"
+    "options:\n"
+    "  --width N --height N   picture size in pixels (default 640 x 420; 1 to 16384)\n"
+    "  --version V      host compatibility version to draw at (default 80315, as 8.3.15)\n"
+    "  --format F       png, svg or markup (svg and markup: the chart's marked-up SVG document)\n"
+    "  --module PATH    the chart component to load (default: the libchart.so of this build)\n"
+    "  --help           this text\n";
+
+int usage(const std::string& problem) {
+  std::cerr << "chart-render: " << problem << "\n" << kUsage;
   return kExitUsage;
 }
 
-void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) core::throwPlatformError(u"Cannot create \"" + tql::fromUtf8(path.string()) + u"\"");
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) core::throwPlatformError(u"Cannot write \"" + tql::fromUtf8(path.string()) + u"\"");
-}
-
-void render(const std::filesystem::path& directory, const std::string& modulePath) {
-  host::TestProcess process;
-  process.setGraphicsTargetKind(grphcs::GraphicsTargetKind::Cairo);
-  process.appEnvironment().setCompatibilityVersion(kHostVersion);
-  host::ModuleLoader loader(process, modulePath);
-
-  for (const chartrender::GalleryChart& entry : chartrender::galleryCharts()) {
-    com::ComPtr<chart::IChart> chart = process.createObjectAs<chart::IChart>(ids::kCLSID_Chart);
-    if (!chart) core::throwPlatformError(u"The module has no chart engine");
-    try {
-      entry.build(*chart);
-      for (const auto& [format, extension] :
-           {std::pair{core::kPictureFormatPng, ".png"}, std::pair{core::kPictureFormatMarkup, ".svg"}}) {
-        core::KyPicture picture;
-        chart->getPicture(picture, kWidth, kHeight, format, false, nullptr, nullptr, nullptr);
-        const std::filesystem::path file = directory / (entry.name + extension);
-        writeFile(file, picture.data());
-        std::cout << file.string() << "\n";
-      }
-    } catch (const core::Exception& error) {
-      core::throwPlatformError(u"Chart \"" + tql::fromUtf8(entry.name) + u"\": " + error.message());
-    }
-  }
+bool parseNumber(const std::string& text, int32_t& out) {
+  const char* end = text.data() + text.size();
+  const auto [last, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && last == end;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string type;
+  std::string stream;
   std::string out;
+  std::string gallery;
   std::string module;
+  std::string format = "png";
+  chartrender::RenderRequest request;
   for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if ((argument == "--out" || argument == "--module") && i + 1 < argc) {
-      (argument == "--out" ? out : module) = argv[++i];
-      continue;
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      std::cout << kUsage;
+      return 0;
     }
-    return usage();
+    if (i + 1 >= argc) return usage("the option \"" + option + "\" needs a value");
+    const std::string value = argv[++i];
+    if (option == "--type") {
+      type = value;
+    } else if (option == "--stream") {
+      stream = value;
+    } else if (option == "--out") {
+      out = value;
+    } else if (option == "--gallery") {
+      gallery = value;
+    } else if (option == "--module") {
+      module = value;
+    } else if (option == "--format") {
+      format = value;
+    } else if (option == "--width" || option == "--height" || option == "--version") {
+      int32_t number = 0;
+      if (!parseNumber(value, number)) return usage("the option \"" + option + "\" takes a whole number, not \"" + value + "\"");
+      (option == "--width" ? request.width : option == "--height" ? request.height : request.version) = number;
+    } else {
+      return usage("unknown option \"" + option + "\"");
+    }
   }
-  if (out.empty()) return usage();
+  const int modes = !type.empty() + !stream.empty() + !gallery.empty();
+  if (modes != 1) return usage("give exactly one of --type, --stream and --gallery");
+  if (gallery.empty() && out.empty()) return usage("--out names the picture file to write");
+  if (format == "png") {
+    request.format = chartrender::PictureFormat::Png;
+  } else if (format == "svg" || format == "markup") {
+    request.format = chartrender::PictureFormat::Svg;
+  } else {
+    return usage("unknown format \"" + format + "\" (png, svg or markup)");
+  }
+  constexpr int32_t kMaxSide = grphcs::IGraphicsFactory::kMaxDimension;
+  if (request.width < 1 || request.height < 1 || request.width > kMaxSide || request.height > kMaxSide ||
+      int64_t{request.width} * request.height > grphcs::IGraphicsFactory::kMaxPixels) {
+    std::cerr << "chart-render: bad size " << request.width << " x " << request.height << ": each side 1 to "
+              << kMaxSide << " pixels, at most " << grphcs::IGraphicsFactory::kMaxPixels << " pixels in all\n";
+    return kExitFailure;
+  }
   try {
     if (module.empty()) module = host::ModuleLoader::componentLibraryPath();
-    if (!std::filesystem::exists(module))
-      core::throwPlatformError(u"The component library \"" + tql::fromUtf8(module) +
-                               u"\" does not exist: build the target \"chart\" first, or name one with --module");
-    std::error_code failed;
-    std::filesystem::create_directories(out, failed);
-    if (failed)
-      core::throwPlatformError(u"Cannot make the directory \"" + tql::fromUtf8(out) + u"\": " +
-                               tql::fromUtf8(failed.message()));
-    render(out, module);
+    chartrender::ChartRenderer renderer(module, request.version);
+    if (!gallery.empty()) {
+      chartrender::writeGallery(renderer, gallery, request, std::cout);
+      return 0;
+    }
+    com::ComPtr<chart::IChart> chart =
+        stream.empty() ? renderer.sampleChart(renderer.findType(type).number) : renderer.storedChart(stream);
+    tools::writeFile(out, renderer.render(*chart, request));
+    std::cout << out << "\n";
   } catch (const core::Exception& error) {
     std::cerr << "chart-render: " << error.what() << "\n";
     return kExitFailure;

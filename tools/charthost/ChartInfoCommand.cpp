@@ -1,9 +1,8 @@
 #include "ChartInfoCommand.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "ToolFiles.h"
 #include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
 #include "engine/SeriesInfo.h"
@@ -20,26 +19,12 @@ namespace {
 // Stored charts are small; anything larger than this is not a chart stream we should buffer.
 constexpr std::size_t kMaxStreamBytes = std::size_t{1} << 30;
 
-std::vector<uint8_t> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) core::throwPlatformError(u"Cannot open the chart file \"" + tql::fromUtf8(path) + u"\"");
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<uint64_t>(size) > kMaxStreamBytes)
-    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(path) + u"\" is too large to be a chart stream");
-  in.seekg(0, std::ios::beg);
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-    core::throwPlatformError(u"Cannot read the chart file \"" + tql::fromUtf8(path) + u"\"");
-  return bytes;
-}
-
 std::string text(const core::LocalWString& value) { return tql::toUtf8(value.selectString(u"en")); }
 
 }  // namespace
 
 void printChartInfo(const std::string& file, const std::string& modulePath, std::ostream& out) {
-  std::vector<uint8_t> bytes = readFile(file);
+  std::vector<uint8_t> bytes = tools::readFile(file, kMaxStreamBytes);
   host::TestProcess process;
   host::ModuleLoader loader(process, modulePath);
   com::ComPtr<chart::BinarySerializable> stored = process.createObjectAs<chart::BinarySerializable>(ids::kCLSID_Chart);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ModuleEnumerations.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/ScriptInterfaces.h"
@@ -14,31 +15,6 @@ namespace charthost {
 namespace {
 
 std::string text(const char16_t* name) { return name ? tql::toUtf8(std::u16string_view(name)) : std::string(); }
-
-/// The global enumerations context of the module: the class that declares the context's
-/// category, as the script engine finds it.
-com::ComPtr<core::IContext> globalContext(host::TestProcess& process, host::ModuleId module) {
-  std::vector<CLSID> classes;
-  process.findClassesImplementing(classes, ids::kCATID_EnumerationsContext);
-  for (const CLSID& clsid : classes) {
-    std::optional<host::ClassInfo> info = process.findClass(clsid);
-    if (!info || info->module != module) continue;
-    com::ComPtr<core::IContext> context = process.createObjectAs<core::IContext>(clsid);
-    if (context) return context;
-  }
-  core::throwPlatformError(u"The module supplies no global enumerations context");
-}
-
-/// The manager of property prop; raises core::Exception when the context reads none.
-com::ComPtr<core::IContext> managerOf(core::IContext& context, int32_t prop) {
-  core::GenericValue value;
-  com::ComPtr<core::IContext> manager;
-  if (context.getPropVal(prop, value)) manager = value.queryObject<core::IContext>();
-  if (!manager)
-    core::throwPlatformError(u"The enumeration \"" + tql::WString(context.getPropName(prop, 0)) +
-                             u"\" has no manager");
-  return manager;
-}
 
 /// The English name of the item whose value is value; empty when none is.
 std::string itemNameOf(core::IContext& manager, core::IValue* value) {
@@ -67,10 +43,10 @@ void writeName(core::IContext& context, int32_t prop, std::ostream& out) {
 void listEnumerations(const std::string& modulePath, std::ostream& out) {
   host::TestProcess process;
   host::ModuleLoader loader(process, modulePath);
-  com::ComPtr<core::IContext> context = globalContext(process, loader.module());
+  com::ComPtr<core::IContext> context = tools::globalEnumerationsContext(process, loader.module());
   const int32_t count = context->getNProps();
   for (int32_t prop = 0; prop < count; ++prop) {
-    com::ComPtr<core::IContext> manager = managerOf(*context, prop);
+    com::ComPtr<core::IContext> manager = tools::enumerationManager(*context, prop);
     out << prop << " ";
     writeName(*context, prop, out);
     out << " items=" << manager->getNProps() << " default=" << defaultItemOf(*manager) << "\n";
@@ -81,21 +57,14 @@ void listEnumerations(const std::string& modulePath, std::ostream& out) {
 void listEnumerationItems(const std::string& modulePath, std::u16string_view name, std::ostream& out) {
   host::TestProcess process;
   host::ModuleLoader loader(process, modulePath);
-  com::ComPtr<core::IContext> context = globalContext(process, loader.module());
+  com::ComPtr<core::IContext> context = tools::globalEnumerationsContext(process, loader.module());
   const int32_t prop = context->findProp(name);
   if (prop < 0) core::throwPlatformError(u"No enumeration is named \"" + tql::WString(name) + u"\"");
-  com::ComPtr<core::IContext> manager = managerOf(*context, prop);
+  const std::vector<tools::EnumerationItem> items = tools::enumerationItems(process, loader.module(), name);
   writeName(*context, prop, out);
-  out << " items=" << manager->getNProps() << "\n";
-  for (int32_t item = 0; item < manager->getNProps(); ++item) {
-    core::GenericValue value;
-    manager->getPropVal(item, value);
-    const void* data = value.getIValue() ? value.getIValue()->getDataPtr() : nullptr;
-    // An enumeration value's data is its item number.
-    if (data) out << *static_cast<const int32_t*>(data) << " ";
-    out << text(manager->getPropName(item, core::kTermLanguageEnglish)) << " \""
-        << text(manager->getPropName(item, core::kTermLanguageRussian)) << "\"\n";
-  }
+  out << " items=" << items.size() << "\n";
+  for (const tools::EnumerationItem& item : items)
+    out << item.number << " " << item.english << " \"" << item.russian << "\"\n";
 }
 
 }  // namespace charthost

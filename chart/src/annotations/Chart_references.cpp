@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "Chart.h"
+#include "annotations/ChartReferenceCollections.h"
 #include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "interactive/ChartSelectedObjects.h"
+#include "paint/PaintObjects.h"
 #include "paint/ScatterDataModel.h"
 
 namespace chart {
@@ -155,6 +158,33 @@ void Chart::applyPointReferenceMarks() {
     // since two entries of one object would leave one of them ownerless once the other goes.
     if (item && lineTarget->indexOf(item.get()) < 0) lineTarget->append(item.get());
   }
+}
+
+com::ComPtr<IUnknown> Chart::makeSelectedPointBands() const {
+  com::ComPtr<ChartSelectedObjects> selection = com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get());
+  if (!selection || selection->hasNoPoints()) return {};
+  Chart& self = const_cast<Chart&>(*this);
+  com::ComPtr<IUnknown> collection =
+      makeChartReferenceCollection(static_cast<IChart*>(&self), ids::kCLSID_ReferenceBandCollection, 1);
+  if (!collection) return {};
+  const int32_t type = m_props.ChartType;
+  // The types whose points are drawn on their tick marks centre the band between the values.
+  const bool betweenValues = (type >= 0 && type <= 3) || type == 26 || type == 27 || (type >= 33 && type <= 37) ||
+                             type == chartTypeNumber(ChartType::Scatter) || type == chartTypeNumber(ChartType::Bubble);
+  for (int64_t id : selection->points()) {
+    int32_t index = -1;
+    if (!self.findPointIndexById(id, index)) continue;
+    com::ComPtr<IReferenceBand> band = createReferenceBandObject();
+    if (!band) continue;
+    band->setBegin(core::GenericValue(index));
+    band->setBeginIsPoint(true);
+    band->setEnd(core::GenericValue(index));
+    band->setEndIsPoint(true);
+    band->setSemitransparency(core::Value(90));
+    if (betweenValues) band->setPosition(2);
+    appendReferenceItem(collection.get(), band.get());
+  }
+  return collection;
 }
 
 }  // namespace chart

@@ -45,6 +45,19 @@ struct ChartCustomModel : IUnknown {
   virtual void getHeadingHeight(int32_t reserved, int32_t* height) = 0;
   /// Appends the model's own image-map areas of the chart drawn into rect.
   virtual void addImageMapAreas(std::vector<ImageMapArea>& areas, const core::Rect& rect) = 0;
+  /// False places the areas without a legend column.
+  virtual bool hasLegend() = 0;
+  /// A recalculation pass of the chart begins (always true).
+  virtual void beginRecalculation(bool starting) = 0;
+  /// The chart cleared its hit regions and drawn points; the model drops what it recorded.
+  virtual void clearDrawnRegions() = 0;
+  /// The height the model keeps at the bottom of the legend (temporary: the chart draws at
+  /// another size), into *height; 0 for none.
+  virtual void legendExtraHeight(bool temporary, int32_t* height) = 0;
+  /// Paints that reserved part of the legend into (left, top, right, bottom); recordRegions
+  /// asks for its hit regions.
+  virtual void paintLegendExtra(bool temporary, grphcs::IGraphics* target, int32_t left, int32_t top, int32_t right,
+                                int32_t bottom, bool recordRegions, bool monochrome) = 0;
 
  protected:
   ~ChartCustomModel() = default;

@@ -171,7 +171,10 @@ void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_L
 bool Chart::getAutoTransposition() { return m_props.AutoTransposition; }
 bool Chart::getLegendAreaScrolling() { return m_props.LegendAreaScrolling; }
 void Chart::setLegendAreaScrolling(bool value) { m_props.LegendAreaScrolling = value; }
-void Chart::setSeriesTitleProvider(IUnknown* provider) { m_seriesTitleProvider = com::ComPtr<IUnknown>(provider); }
+void Chart::setSeriesTitleProvider(IUnknown* provider) {
+  m_seriesTitleProvider = com::ComPtr<IUnknown>(provider);
+  m_titleProvider = com::queryInterface<SeriesTitleProvider>(provider);
+}
 IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider.get(); }
 bool Chart::getValuesNotStored() { return m_ValuesNotStored; }
 bool Chart::getSeriesDesign() { return m_SeriesDesign; }
@@ -354,7 +357,8 @@ int32_t Chart::getPointsAxisValueKind() {
 }
 
 bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const {
-  if (!m_ColorPaletteDescription || k < 0 || n < 0) return false;
+  // The summary series asks for item -1, which the palette takes as the largest index.
+  if (!m_ColorPaletteDescription || k < -1 || n < 0) return false;
   uint32_t word = m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(k), static_cast<uint32_t>(n), isLine);
   out = core::Color(word & 0x00FFFFFFu);
   return true;

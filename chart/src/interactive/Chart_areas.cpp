@@ -2,11 +2,13 @@
 
 // The chart's operations on its area layout, and what the layout asks of the chart.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/ChartCustomModel.h"
 #include "module/ProcessServices.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
@@ -22,9 +24,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   explicit ChartAreaPlacementSource(Chart& chart) : m_chart(chart) {}
 
   int32_t compatibilityVersion() override { return chart::compatibilityVersion(); }
-  // The custom model's legend question is not part of ChartCustomModel yet, so every chart is
-  // placed as one with a legend.
-  bool hasLegend() override { return true; }
+  bool hasLegend() override { return !m_chart.customModel() || m_chart.customModel()->hasLegend(); }
   tql::WString titleText() override { return m_chart.getTitleText(); }
   bool titleFont(grphcs::IGraphics* target, core::KyLogFont& font) override {
     return SUCCEEDED(m_chart.createTitleFont(target, font));
@@ -38,7 +38,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   bool legendMetrics(grphcs::IGraphics* target, LegendMetrics& metrics) override {
     core::KyLogFont font;
     if (!target || FAILED(m_chart.createLegendFont(target, font))) return false;
-    ChartCalculator& calculator = m_chart.calculator();
+    ChartCalculator& calculator = m_chart.currentCalculator();
     calculator.classifyPointValues();
     calculator.preparePointData();
     ChartLegendPainter painter(m_chart.paintContext(target, false));
@@ -47,7 +47,31 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     metrics.widestTextWidth = painter.widestText();
     metrics.lineHeight = painter.lineHeight();
     metrics.wideSample = painter.hasLineSample();
+    if (SeriesTitleProvider* provider = m_chart.seriesTitleProvider()) measureTree(*provider, target, font, metrics);
     return true;
+  }
+  /// The tree legend's items: every shown item's indent, sample, text and button room.
+  void measureTree(SeriesTitleProvider& provider, grphcs::IGraphics* target, const core::KyLogFont& font,
+                   LegendMetrics& metrics) {
+    metrics.tree = true;
+    metrics.itemCount = provider.countShownItems(0);
+    const int64_t s = twoPixelsScaled();
+    const int64_t lh = metrics.lineHeight;
+    const int64_t indent = static_cast<int64_t>(std::llround(9.0 * m_chart.getScaleFactor()));
+    const int64_t sw = metrics.wideSample ? 2 * lh : lh;
+    const int64_t extra = provider.hasNestedItems() ? indent + 5 * s : 4 * s;
+    const tql::WString language = m_chart.currentLanguage();
+    const grphcs::TextOptions options{0, 0, true, true, false, 0, 1};
+    int64_t widest = 0;
+    for (int32_t item = provider.firstShownItem(0); item >= 0; item = provider.nextShownItem(item)) {
+      const tql::WString text = provider.itemPresentation(item, language);
+      core::Rect box;
+      int64_t textWidth = 0;
+      if (SUCCEEDED(target->measureTextEx(text.c_str(), -1, 0, 0, font, options, &box, 2))) textWidth = box.width();
+      const int64_t level = std::max(0, provider.itemLevel(item));
+      widest = std::max(widest, level * ((lh - indent) / 2 + indent) + sw + textWidth + extra);
+    }
+    metrics.treeWidth = static_cast<int32_t>(std::clamp<int64_t>(widest, 0, std::numeric_limits<int32_t>::max()));
   }
   bool insetsPiePlot() override {
     return compatibilityVersion() >= kVersion8_3_14 && chartTypeOf(m_chart.getChartType()) == ChartType::Pie &&
@@ -80,20 +104,30 @@ void Chart::setBounds(const core::Rect& rect) {
 
 void Chart::placeAreas(grphcs::IGraphics* target) {
   ChartAreaPlacementSource source(*this);
-  m_AreasLayout.setBounds(m_AreasLayout.bounds(), target, source);
+  m_currentLayout->setBounds(m_currentLayout->bounds(), target, source);
+}
+
+void Chart::placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target) {
+  ChartAreaPlacementSource source(*this);
+  layout.setBounds(rect, target, source);
 }
 
 void Chart::recalculateInPlacedAreas(grphcs::IGraphics* target) {
-  // The recalculation must not place the areas again; the flag comes back however it ends.
-  const bool kept = m_calculator.keepAreaRects;
-  m_calculator.keepAreaRects = true;
+  // The recalculation of the current calculation must not place the areas again; the flag comes
+  // back however it ends.
+  ChartCalculator& calculation = *m_currentCalculator;
+  const bool kept = calculation.keepAreaRects;
+  calculation.keepAreaRects = true;
   try {
-    recalculate(target);
+    if (&calculation == &m_calculator)
+      recalculate(target);
+    else
+      calculation.recalculate(target);
   } catch (...) {
-    m_calculator.keepAreaRects = kept;
+    calculation.keepAreaRects = kept;
     throw;
   }
-  m_calculator.keepAreaRects = kept;
+  calculation.keepAreaRects = kept;
 }
 
 std::array<core::Numeric, 12> Chart::computeSavedAreaFractions() {

@@ -96,7 +96,7 @@ void Chart::getCurrentPlotContentRect(core::Rect& out) { out = m_AreasLayout.plo
 void Chart::getPlotViewRect(core::Rect& out) { plotViewRect(out); }
 
 void Chart::plotViewRect(core::Rect& out) const {
-  out = m_AreasLayout.plotHolder().contentRect;
+  out = m_currentLayout->plotHolder().contentRect;
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   const int32_t h = extension ? extension->getHorizontalScrollBarHeight() : kDefaultScrollBarSize;
   const int32_t v = extension ? extension->getVerticalScrollBarWidth() : kDefaultScrollBarSize;

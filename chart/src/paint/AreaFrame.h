@@ -35,7 +35,4 @@ enum class MonochromeBorder { KeepAlpha, OpaqueBlack };
 uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target, const AreaAppearance& area,
                           bool monochrome, MonochromeBorder monochromeBorder, bool fill, bool frame);
 
-/// Strokes the closed outline of rect turned by angle (radians) about its centre.
-void drawRotatedRectangle(grphcs::IGraphics* target, const grphcs::PenSpec& pen, const core::Rect& rect, double angle);
-
 }  // namespace chart

@@ -5,6 +5,7 @@
 
 #include "module/ColorShading.h"
 #include "paint/AreaFrame.h"
+#include "paint/OutlinePaths.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"

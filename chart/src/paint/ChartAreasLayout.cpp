@@ -63,6 +63,7 @@ core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bo
   const int64_t rowsFit = hl / rh;
   const int64_t colsFit = wl / iw;
   auto size = [](int64_t w, int64_t h) { return core::Size(saturate(w), saturate(h)); };
+  if (metrics.tree) return size(std::min<int64_t>(metrics.treeWidth, wl), std::min(n * rh, hl));
   if (vertical) {
     if (rowsFit == 0) return core::Size();
     if (n <= rowsFit && colsFit > 0) return size(iw, n * rh);

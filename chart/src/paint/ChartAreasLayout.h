@@ -63,11 +63,15 @@ struct LegendMetrics {
   int32_t widestTextWidth = 0;
   int32_t lineHeight = 0;
   bool wideSample = false;
+  /// The legend is a tree of a series title provider's items; treeWidth is its widest item
+  /// (indent, sample, text and button room).
+  bool tree = false;
+  int32_t treeWidth = 0;
 };
 
 /// The size of a legend of these items in the chart rectangle: vertical for a side legend,
-/// heightLimit 0 for the default limit. Zero row height, item width or width limit give an empty
-/// size.
+/// heightLimit 0 for the default limit; a tree legend is one column of its widest item. Zero row
+/// height, item width or width limit give an empty size.
 core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bool vertical, int32_t heightLimit,
                              const core::Rect& chartRect);
 

@@ -19,6 +19,9 @@ namespace chart {
 /// scale changes nothing.
 class ChartCalculationSink {
  public:
+  /// A pass begins: a custom model hears of it, and for the chart's own calculation the records
+  /// of the last paints (hit regions, drawn points, legend regions) are cleared.
+  virtual void beginRecalculationPass(bool ownCalculation) = 0;
   /// Places the title, legend and plot areas in the chart rectangle, measuring with target.
   virtual void placeAreas(grphcs::IGraphics* target) = 0;
   /// The packed colour series of the data in use (-1: the summary series) is drawn with.

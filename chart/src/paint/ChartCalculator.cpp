@@ -64,8 +64,8 @@ class TargetScope {
 
 }  // namespace
 
-ChartCalculator::ChartCalculator(const ChartSource& source, ChartCalculationSink& sink)
-    : hostVersion(source.hostCompatibilityVersion()), m_source(source), m_sink(sink) {}
+ChartCalculator::ChartCalculator(const ChartSource& source, ChartCalculationSink& sink, bool temporary)
+    : hostVersion(source.hostCompatibilityVersion()), m_source(source), m_sink(sink), m_temporary(temporary) {}
 
 ChartCalculator::~ChartCalculator() {
   // Series, values, then points scale element.
@@ -88,7 +88,7 @@ void ChartCalculator::recalculate(grphcs::IGraphics* target) {
   if (!m_source.rendersClassically()) return;
   if (updateSuspended || m_source.isRefreshSuspended()) return;
   const core::Rect& bounds = m_source.areasLayout().bounds();
-  if (bounds.right == bounds.left || bounds.bottom == bounds.top) return;
+  if (!m_temporary && (bounds.right == bounds.left || bounds.bottom == bounds.top)) return;
   // A recalculation measures text, so it never runs without a target; one made here lives for
   // this call only.
   com::ComPtr<grphcs::IGraphics> measuring;
@@ -112,10 +112,11 @@ void ChartCalculator::recalculate(grphcs::IGraphics* target) {
   recalculateCurrent(target);
   finishScale();
   resolveSeriesColors();
-  m_sink.requestLayoutPass();
+  if (!m_temporary) m_sink.requestLayoutPass();
 }
 
 void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
+  m_sink.beginRecalculationPass(!m_temporary);
   baseValue = core::Numeric();
   if (isTypeOutsideStackedNormalizedPieRadarSet(chartTypeOf(props().ChartType))) baseValue = m_source.baseValue();
   preparePointData();
@@ -159,7 +160,15 @@ void ChartCalculator::finishScale() {
   lowLimitCoordinate = recordValueToCoordinate(1.0, nullptr, (scaleMin - core::Numeric::fromString("0.1")).toDouble());
 }
 
-void ChartCalculator::takePlotRect() { m_source.plotViewRect(plotRect); }
+void ChartCalculator::takePlotRect() {
+  // A temporary calculation works on the plot of the layout drawn into, less scroll strips only
+  // when a picture reports its scroll bars.
+  if (m_temporary && !m_source.isReportingPictureScrollBars()) {
+    plotRect = m_source.plotArea().contentRect;
+    return;
+  }
+  m_source.plotViewRect(plotRect);
+}
 
 int32_t ChartCalculator::scaleFontHeight(grphcs::IGraphics* target, IChartScale* scale) {
   if (!scale || !target) return 0;
@@ -264,12 +273,13 @@ void ChartCalculator::resolveSeriesColors() {
     }
     m_sink.setSeriesDrawColor(i, packed | 0xFF000000u);
   }
+  // The summary series takes palette colour -1 of the series count when its colour is automatic.
   const SeriesData& summary = m_source.summaryInUse();
-  if (!summary.Color.isAutomatic()) {
-    uint32_t packed = 0;
-    resolveStyleColor(packed, summary.Color, style, core::kInvalidKyStyleEntryId);
-    m_sink.setSeriesDrawColor(-1, packed | 0xFF000000u);
-  }
+  core::Color summaryColor = summary.Color;
+  if (summaryColor.isAutomatic() && !m_source.paletteColor(-1, count, m_source.isLineSeries(-1), summaryColor)) return;
+  uint32_t packed = 0;
+  resolveStyleColor(packed, summaryColor, style, core::kInvalidKyStyleEntryId);
+  m_sink.setSeriesDrawColor(-1, packed | 0xFF000000u);
 }
 
 }  // namespace chart

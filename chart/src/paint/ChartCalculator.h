@@ -58,8 +58,10 @@ struct PieSlice {
 /// validity flags or yields zero offsets.
 class ChartCalculator {
  public:
-  /// Stores source and sink and reads the host's compatibility version.
-  ChartCalculator(const ChartSource& source, ChartCalculationSink& sink);
+  /// Stores source and sink and reads the host's compatibility version. A temporary calculator
+  /// (a draw of the chart at another size) recalculates whatever the chart rectangle, takes the
+  /// plot rectangle of the current layout as it is and leaves the chart's paint records alone.
+  ChartCalculator(const ChartSource& source, ChartCalculationSink& sink, bool temporary = false);
   ~ChartCalculator();
   ChartCalculator(const ChartCalculator&) = delete;
   ChartCalculator& operator=(const ChartCalculator&) = delete;
@@ -86,6 +88,7 @@ class ChartCalculator {
   int32_t tenPixelsScaledWhenEnabled() const;
   /// The drawing target of the recalculation that is running; null outside one.
   grphcs::IGraphics* calculationTarget() const { return m_target; }
+  bool isTemporary() const { return m_temporary; }
 
   // Series data preparation.
   void preparePointData();
@@ -287,6 +290,7 @@ class ChartCalculator {
 
   const ChartSource& m_source;
   ChartCalculationSink& m_sink;
+  bool m_temporary = false;
   /// Index 0 is the summary series, index i + 1 model series i.
   std::vector<SeriesExtremes> m_extremes;
   std::vector<PieSlice> m_slices;

@@ -29,10 +29,14 @@ namespace chart {
 class ChartAreasLayout;
 class PointData;
 class ScatterDataModel;
+struct AnimationTransform;
 class SeriesData;
 class TypeRendererRef;
+class ChartSelectedObjects;
+class ItemEmphasis;
 struct AreaPlacementHolder;
 struct ChartProperties;
+struct SeriesTitleProvider;
 struct IChartAxis;
 struct IChartScale;
 template <class Record>
@@ -40,6 +44,18 @@ class RecordList;
 
 /// The chart's scales by their role, in the order the chart keeps them.
 enum class ChartScaleRole : int32_t { Points = 0, Values = 1, Series = 2, AdditionalValues = 3 };
+
+/// The chart's reference collections: the four of the scales, and the three that the interactive
+/// presenter fills while a value is dragged.
+enum class ReferenceCollectionRole : int32_t {
+  ValuesLines,
+  ValuesBands,
+  PointsLines,
+  PointsBands,
+  InteractivePointBands,
+  InteractivePointLines,
+  InteractiveValueLines,
+};
 
 /// Borrowed for as long as the chart lives. Series indexes are those of the data in use, -1 the
 /// summary series; an index outside the data reads as null or false, never past the end.
@@ -75,8 +91,8 @@ class ChartSource {
   virtual const SeriesData* renderSeries(int32_t series) const = 0;
   /// Whether series of the data in use is drawn as a line by the current chart type.
   virtual bool isLineSeries(int32_t series) const = 0;
-  /// The palette colour of item k among n (line or fill colour); false without a palette or for
-  /// a negative k or n.
+  /// The palette colour of item k among n (line or fill colour), k = -1 for the summary series;
+  /// false without a palette, for k below -1 or a negative n.
   virtual bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const = 0;
   /// The text of a value label of series (display of labelType, the series' formats, else the
   /// chart's); empty for a series outside the data in use.
@@ -143,8 +159,6 @@ class ChartSource {
   virtual bool legendOrderReversed() const = 0;
   /// The trend-line collections by series id (TrendlineMap), one reference per entry.
   virtual const std::map<int64_t, com::ComPtr<IUnknown>>& trendlines() const = 0;
-  /// Series titles come from a hierarchical item store of the host.
-  virtual bool hasSeriesTitleProvider() const = 0;
   /// The first legend item that the legend's scroll bar shows.
   virtual int32_t legendFirstVisibleItem() const = 0;
   /// The width of the host's vertical scroll bar; nothing without a host extension.
@@ -154,8 +168,6 @@ class ChartSource {
   /// The data roles of Scatter and Bubble charts as the last calculation left them; null when the
   /// chart has none.
   virtual const ScatterDataModel* scatterData() const = 0;
-  /// The chart's set of selected series, points and values (borrowed); null when it has none.
-  virtual IUnknown* selectedObjects() const = 0;
   /// The renderer object registered for the current chart type when it still accepts the type.
   virtual TypeRendererRef findTypeRenderer() const = 0;
 
@@ -186,6 +198,38 @@ class ChartSource {
   virtual tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const = 0;
   /// The points of a horizontal bar chart run from the top down.
   virtual bool isBarPointsOrderTopDown() const = 0;
+  // --- What the paint pipeline reads beyond the single painters: the running animation, the
+  // --- funnel settings and the series titles of a hierarchical item store ---
+
+  /// The entrance animation was in progress at the start of this paint.
+  virtual bool isAnimationRunning() const = 0;
+  /// What the running animation answers for one item (point -2: the whole series); the default
+  /// transform (drawn as if no animation ran) without one.
+  virtual void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const = 0;
+  /// The next legend paint records the legend regions (once after each layout).
+  virtual bool areLegendRegionsPending() const = 0;
+  /// The host's item store that supplies the legend entries (a tree legend); null without one.
+  virtual SeriesTitleProvider* seriesTitleProvider() const = 0;
+  /// The height the custom model keeps at the bottom of the legend (temporary: drawing at another
+  /// size); 0 without a model.
+  virtual int32_t customLegendExtraHeight(bool temporary) const = 0;
+  /// Hands that part of the legend to the custom model to paint.
+  virtual void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
+                                      bool recordRegions, bool monochrome) const = 0;
+  /// The chart's set of selected series, points and values (borrowed); null without one.
+  virtual ChartSelectedObjects* selectedObjects() const = 0;
+  /// What the render model's item tracker tells of the item under the pointer (borrowed); null
+  /// while the chart has no tracker.
+  virtual const ItemEmphasis* itemEmphasis() const = 0;
+  /// A reference collection of the chart (borrowed); null when the chart has none.
+  virtual IUnknown* referenceCollection(ReferenceCollectionRole role) const = 0;
+  /// The scatter data model of Scatter and Bubble charts has series and points to draw.
+  virtual bool scatterModelHasData() const = 0;
+  /// A new collection of point bands attached to the chart, one band over each selected point
+  /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
+  /// selection or when the process makes no collection. It highlights the selected points under
+  /// the data for one paint.
+  virtual com::ComPtr<IUnknown> makeSelectedPointBands() const = 0;
 
  protected:
   ~ChartSource() = default;

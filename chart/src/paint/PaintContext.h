@@ -1,6 +1,7 @@
 #pragma once
 // Everything one painter call reads: the target and the monochrome flag, the chart through its
-// read-only source, the calculation's results, and the sinks for hit regions and queued labels.
+// read-only source, the calculation's results, the painters of the other parts, and the sinks for
+// what a paint records (hit regions, drawn points, legend regions) and for markup groups.
 #include "paint/ChartSource.h"
 
 namespace grphcs {
@@ -11,10 +12,13 @@ namespace chart {
 
 class ChartCalculator;
 class MonochromeBrushCache;
+class PaintRecords;
+struct ChartMarkupTagger;
+struct ChartPainters;
 
 /// Built by the chart for one paint call and handed to painters by value; every pointer is
-/// borrowed for the call. The chart records no hit regions and queues no labels yet, so there
-/// are no sinks for them.
+/// borrowed for the call. The calculation is the chart's current one: its own, or the temporary
+/// one of a draw at another size.
 struct PaintContext {
   grphcs::IGraphics* target = nullptr;
   bool monochrome = false;
@@ -23,6 +27,15 @@ struct PaintContext {
   /// The hatch brushes of black-and-white output, shared by every painter of one paint pass so
   /// that one colour keeps its pattern; painters that draw monochrome fills need it.
   MonochromeBrushCache* monochromeBrushes = nullptr;
+  /// The painters of the chart's parts; null means the built-in ones.
+  const ChartPainters* painters = nullptr;
+  /// Where painters record while the chart is interactive; null records nothing.
+  PaintRecords* records = nullptr;
+  /// The markup tagger of a markup render; null outside one.
+  ChartMarkupTagger* tagger = nullptr;
 };
+
+/// The context's painters, or the built-in ones.
+const ChartPainters& paintersOf(const PaintContext& context);
 
 }  // namespace chart

@@ -42,8 +42,7 @@ void SurfaceLayer::paint(grphcs::IGraphics* target, const core::Rect* clip) {
 CallbackLayer::CallbackLayer(Callback callback) : m_callback(std::move(callback)) {}
 
 void CallbackLayer::paint(grphcs::IGraphics* target, const core::Rect* clip) {
-  if (!m_callback) throw std::bad_function_call();
-  if (!target) return;
+  if (!m_callback || !target) return;
   GraphicsClipGuard state(target, clip);
   m_callback(target);
 }

@@ -52,8 +52,8 @@ class SurfaceLayer final : public PaintLayer {
 };
 
 /// Calls its callable with the target on every composition, inside a saved state clipped to the
-/// rectangle; the state is restored also when the callable throws. An empty callable raises
-/// std::bad_function_call.
+/// rectangle; the state is restored also when the callable throws. An empty callable draws
+/// nothing, so a layer without content never throws out of a composition.
 class CallbackLayer final : public PaintLayer {
  public:
   using Callback = std::function<void(grphcs::IGraphics*)>;

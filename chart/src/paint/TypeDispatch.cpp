@@ -1,6 +1,9 @@
 #include "paint/TypeDispatch.h"
 
 #include "engine/ChartProperties.h"
+#include "paint/ChartCalculator.h"
+#include "paint/ChartPainters.h"
+#include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/TypeRenderer.h"
 
@@ -69,18 +72,64 @@ bool isSurfacePainter(BodyPainter painter) {
   return painter == BodyPainter::WireframeSurface || painter == BodyPainter::Surface;
 }
 
+const ChartPainters& paintersOf(const PaintContext& context) {
+  return context.painters ? *context.painters : builtInPainters();
+}
+
+namespace {
+
+void call(ChartPainters::Painter painter, const PaintContext& context) {
+  if (painter) painter(context);
+}
+
+}  // namespace
+
 void drawByChartType(const PaintContext& context) {
-  if (!context.target) return;
-  // The markup groups around the chart come from the markup tagger, which this build does not
-  // have yet; without a tagger there are none.
-  const BodyPainter painter = bodyPainterFor(chartTypeOf(context.chart->properties().ChartType));
-  if (painter == BodyPainter::Renderer) {
-    if (TypeRendererRef renderer = context.chart->findTypeRenderer()) renderer->paint(context);
+  if (!context.target || !context.chart || !context.calculation) return;
+  const ChartPainters& painters = paintersOf(context);
+  const ChartCalculator& calculation = *context.calculation;
+  ChartMarkupScope group(context.tagger, calculation.plotRect);
+  const BodyPainter family = bodyPainterFor(chartTypeOf(context.chart->properties().ChartType));
+  if (isSurfacePainter(family) &&
+      (context.chart->displayedSeriesCount() < 1 || context.chart->pointCountInUse() < 1))
     return;
+  switch (family) {
+    case BodyPainter::LineAreaColumn:
+      call(painters.lineAreaColumn, context);
+      break;
+    case BodyPainter::Bars:
+      call(painters.bars, context);
+      break;
+    case BodyPainter::Pie:
+      if (painters.pie)
+        painters.pie(context, 0.0,
+                     static_cast<double>(int64_t{calculation.pieBoxRight} - calculation.pieBoxLeft));
+      break;
+    case BodyPainter::Stock:
+      call(painters.stock, context);
+      break;
+    case BodyPainter::Isometric:
+      call(painters.isometric, context);
+      break;
+    case BodyPainter::WireframeSurface:
+      call(painters.wireframeSurface, context);
+      break;
+    case BodyPainter::Surface:
+      call(painters.surface, context);
+      break;
+    case BodyPainter::Radar:
+      call(painters.radar, context);
+      break;
+    case BodyPainter::Gauge:
+      call(painters.gauge, context);
+      break;
+    case BodyPainter::Donut:
+      call(painters.donut, context);
+      break;
+    case BodyPainter::Renderer:
+      if (TypeRendererRef renderer = context.chart->findTypeRenderer()) renderer->paint(context);
+      break;
   }
-  // The painters of the chart-type families (line, area and column; bars; pie; stock; the
-  // isometric graphs; the surfaces; radar; gauge; donut) are not built yet: their series are
-  // not drawn, and the rest of the chart is painted around them.
 }
 
 }  // namespace chart

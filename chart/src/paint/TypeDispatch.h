@@ -30,9 +30,9 @@ BodyPainter bodyPainterFor(ChartType chartType);
 /// The surface families draw only with at least one series and one point.
 bool isSurfacePainter(BodyPainter painter);
 
-/// The series of the chart's current type through the family's painter or the renderer
-/// registered for the type; nothing without a target, and nothing yet for the families whose
-/// painters are not built.
+/// The series of the chart's current type inside the chart's markup group, through the family's
+/// painter of the context's painters or the renderer registered for the type. Nothing without a
+/// target; a family whose painter is not built, and a type without a renderer, draw nothing.
 void drawByChartType(const PaintContext& context);
 
 }  // namespace chart

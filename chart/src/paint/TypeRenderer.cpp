@@ -1,5 +1,6 @@
 #include "paint/TypeRenderer.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/ChartProperties.h"
@@ -16,9 +17,9 @@ TypeRenderer::~TypeRenderer() { assert(m_refCount.load() == 0 && "a type rendere
 
 bool TypeRenderer::supportsChartType(int32_t type) const { return type == getChartType(); }
 
-void TypeRenderer::setParameters(const ChartSource& chart) { m_parameter = chart.properties().FunnelNeckHeight; }
+void TypeRenderer::setParameters(const ChartSource& chart) { m_space = chart.properties().FunnelSpace; }
 
-double TypeRenderer::getParameters() const { return m_parameter; }
+void TypeRenderer::getParameters(FunnelSettings& out) const { out.space = m_space; }
 
 void TypeRenderer::afterRecalculate(const ChartSource& chart) {
   setParameters(chart);
@@ -36,13 +37,15 @@ const SeriesData* TypeRenderer::getSeriesAt(const ChartSource* chart, int32_t in
 int32_t TypeRenderer::getPointCount(const ChartSource* chart) const { return chart ? chart->pointCountInUse() : 0; }
 
 int32_t TypeRenderer::collectPointValues(const ChartSource* chart, int32_t point, std::vector<double>& values) const {
-  if (!chart) return 0;
+  if (!chart || point < 0 || point >= getPointCount(chart)) return 0;
+  const int32_t series = getSeriesCount(chart);
+  values.reserve(values.size() + static_cast<std::size_t>(std::max(series, 0)));
   const double base = chart->baseValue().toDouble();
   int32_t count = 0;
-  const int32_t series = chart->seriesCountInUse();
-  for (int32_t i = 0; i < series; ++i) {
-    const SeriesData* record = chart->renderSeries(i);
-    if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) continue;
+  // Display order, as the funnel sections are stacked.
+  for (int32_t s = 0; s < series; ++s) {
+    const SeriesData* record = getSeriesAt(chart, s);
+    if (!record || static_cast<std::size_t>(point) >= record->Values.size()) continue;
     const ChartValueData& cell = record->Values[static_cast<std::size_t>(point)];
     if (!cell.HasNumber) continue;
     values.push_back(cell.NumberCache - base);

@@ -16,12 +16,24 @@ namespace chart {
 
 class ChartSource;
 class PointData;
+struct FunnelSettings;
 class SeriesData;
 struct PaintContext;
 
+/// The funnel settings as fractions, which renderers and the chart exchange: FunnelSpace,
+/// FunnelNeckWidth, FunnelNeckHeight and the two depth proportions without a script property.
+struct FunnelSettings {
+  double space = 0.0;
+  double neckWidth = 0.0;
+  double neckHeight = 0.0;
+  double depthLimit = 0.0;
+  double depthRatio = 0.0;
+};
+
 /// A reference-counted renderer of one chart type. The count starts at 0: whoever takes the
 /// first reference calls addRef, and the holder that brings it back to 0 destroys the object.
-/// The parameter value travels between the renderer and the chart's first funnel setting. A
+/// The settings travel between the renderer and the chart's funnel settings: registration takes
+/// the renderer's into the chart, every recalculation the chart's back into the renderer. A
 /// renderer reads the chart only through its ChartSource and the paint context.
 class TypeRenderer {
  public:
@@ -33,10 +45,11 @@ class TypeRenderer {
   virtual int32_t getChartType() const = 0;
   /// True for the renderer's own type.
   virtual bool supportsChartType(int32_t type) const;
-  /// Takes the parameter from the chart.
+  /// Takes the renderer's settings from the chart (the base: FunnelSpace).
   virtual void setParameters(const ChartSource& chart);
-  /// The parameter that the chart stores when it registers the renderer.
-  virtual double getParameters() const;
+  /// Writes the renderer's settings into out, which the chart stores when it registers the
+  /// renderer; the fields the renderer does not keep stay as they are (the base: space only).
+  virtual void getParameters(FunnelSettings& out) const;
   virtual bool supportsSplines() const { return false; }
   virtual bool supportsSemitransparency() const { return false; }
   virtual int32_t getBaseShadeLevel() const { return 255; }
@@ -66,7 +79,8 @@ class TypeRenderer {
   TypeRenderer(const TypeRenderer&) = delete;
   TypeRenderer& operator=(const TypeRenderer&) = delete;
 
-  double m_parameter = 0.0;
+  /// The fraction of the plot height left free between funnel sections.
+  double m_space = 0.0;
 
  private:
   std::atomic<int32_t> m_refCount{0};

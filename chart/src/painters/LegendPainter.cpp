@@ -17,7 +17,11 @@
 #include "paint/LinePen.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PixelRounding.h"
+#include "engine/SeriesTitleProvider.h"
+#include "paint/MarkupScopes.h"
+#include "paint/PaintRecords.h"
 #include "painters/ChartLegendPainter.h"
+#include "paint/ExpandButton.h"
 #include "painters/PointMarker.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/Brush.h"
@@ -77,6 +81,22 @@ core::Rect LegendPainter::itemsRect(const ChartSource& chart, const core::Rect* 
   return out;
 }
 
+/// What one legend paint shares between its grid and its tree form.
+struct LegendPainter::Frame {
+  grphcs::IGraphics* target = nullptr;
+  core::KyLogFont font;
+  uint32_t textColor = kOpaqueBlack;
+  uint32_t borderColor = kOpaqueBlack;
+  int32_t s = 0;
+  bool scrolling = false;
+  core::Rect items;
+  /// The items' bottom, above a custom model's extra part.
+  int32_t bottom = 0;
+  /// Legend regions are recorded in this paint.
+  bool recordRegions = false;
+  MonochromeBrushCache* hatches = nullptr;
+};
+
 void LegendPainter::paint() const {
   grphcs::IGraphics* target = m_context.target;
   if (!target) return;
@@ -88,30 +108,81 @@ void LegendPainter::paint() const {
                             props.LegendAreaBorderColor, legend.outerRect};
   fillAndFrameArea(chart, target, area, monochrome, MonochromeBorder::OpaqueBlack, true, true);
 
-  uint32_t textColor = kOpaqueBlack;
-  uint32_t borderColor = kOpaqueBlack;
+  Frame frame;
+  frame.target = target;
   if (!monochrome) {
-    resolveStyleColor(textColor, props.LegendAreaTextColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
-    resolveStyleColor(borderColor, props.LegendAreaBorderColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(frame.textColor, props.LegendAreaTextColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(frame.borderColor, props.LegendAreaBorderColor, chart.styleObject(),
+                      core::kInvalidKyStyleEntryId);
   }
-  core::KyLogFont font;
-  if (FAILED(chart.legendFont(target, font))) return;
-  const int32_t s = twoPixelsScaled(chart);
-  bool scrolling = props.LegendAreaScrolling;
-  core::Rect items;
+  if (FAILED(chart.legendFont(target, frame.font))) return;
+  frame.s = twoPixelsScaled(chart);
+  frame.scrolling = props.LegendAreaScrolling;
   if (!chart.isDrawingOnTemporaryLayout() || chart.isReportingPictureScrollBars()) {
-    items = itemsRect(chart, &legend.contentRect);
+    frame.items = itemsRect(chart, &legend.contentRect);
   } else {
-    items = legend.contentRect;
-    scrolling = false;
+    frame.items = legend.contentRect;
+    frame.scrolling = false;
   }
-  const int32_t bottom = items.bottom;
-  // Legends of charts whose series titles come from a hierarchical item store are trees of
-  // that store, which this build does not have yet; such a legend shows only its area.
-  if (chart.hasSeriesTitleProvider()) return;
+  frame.recordRegions = m_context.records && chart.areLegendRegionsPending() && !chart.isDrawingToForeignTarget();
+  frame.bottom = frame.items.bottom;
+  const bool temporary = chart.isDrawingOnTemporaryLayout();
+  if (const int32_t extra = chart.customLegendExtraHeight(temporary); extra != 0) {
+    frame.bottom = std::max(addPixels(frame.items.bottom, -int64_t{extra}), frame.items.top);
+    if (int64_t{frame.bottom} < int64_t{frame.bottom} + extra)
+      chart.paintCustomLegendExtra(temporary, target,
+                                   core::Rect(frame.items.left, frame.bottom, frame.items.right,
+                                              addPixels(frame.bottom, extra)),
+                                   frame.recordRegions, monochrome);
+  }
+  // A context without the pass's brushes gets hatches of its own for this legend.
+  MonochromeBrushCache ownBrushes;
+  frame.hatches = m_context.monochromeBrushes ? m_context.monochromeBrushes : &ownBrushes;
+  if (SeriesTitleProvider* provider = chart.seriesTitleProvider())
+    paintTree(frame, *provider);
+  else
+    paintGrid(frame);
+}
+
+void LegendPainter::recordRegion(const Frame& frame, const core::Rect& box, int32_t first, int32_t second,
+                                 int32_t kind, bool textClipped) const {
+  if (!frame.recordRegions) return;
+  LegendRegion region;
+  region.x = {static_cast<double>(box.left), static_cast<double>(box.left), static_cast<double>(box.right),
+              static_cast<double>(box.right)};
+  region.y = {static_cast<double>(box.top), static_cast<double>(box.bottom), static_cast<double>(box.bottom),
+              static_cast<double>(box.top)};
+  region.first = first;
+  region.second = second;
+  region.kind = kind;
+  region.textClipped = textClipped;
+  m_context.records->addLegendRegion(region);
+}
+
+std::unique_ptr<grphcs::BrushBase> LegendPainter::sampleBrush(const Frame& frame, uint32_t color,
+                                                              bool black) const {
+  std::unique_ptr<grphcs::BrushBase> brush;
+  if (!m_context.monochrome)
+    brush = std::make_unique<grphcs::BrushSpec>(color);
+  else if (black)
+    brush = std::make_unique<grphcs::BrushSpec>(kOpaqueBlack);
+  else
+    frame.hatches->brushFor(color, brush);
+  return brush;
+}
+
+void LegendPainter::paintGrid(const Frame& frame) const {
+  grphcs::IGraphics* target = frame.target;
+  const ChartSource& chart = *m_context.chart;
+  const ChartProperties& props = chart.properties();
+  const bool monochrome = m_context.monochrome;
+  const core::Rect& items = frame.items;
+  const int32_t bottom = frame.bottom;
+  const int32_t s = frame.s;
+  const bool scrolling = frame.scrolling;
 
   ChartLegendPainter painter(m_context);
-  painter.layout(target, font);
+  painter.layout(target, frame.font);
   const std::vector<LegendEntry>& entries = painter.entries();
   const int32_t n = static_cast<int32_t>(entries.size());
   if (n == 0) return;
@@ -151,15 +222,12 @@ void LegendPainter::paint() const {
     }
   }
   const grphcs::TextOptions options{0, wrapping ? 0 : 1, wrapping, true, true, 0, kTextTrimming};
-  const grphcs::BrushSpec textBrush(textColor);
+  const grphcs::BrushSpec textBrush(frame.textColor);
   const int32_t version = chart.hostCompatibilityVersion();
   const ChartType type = chartTypeOf(props.ChartType);
   const bool blackSamples =
       monochrome && legendUsesMarkerSamples(version, type) && !chart.pointsConnected() && type != ct::Bubble;
   const int32_t skipped = scrolling ? std::max(0, chart.legendFirstVisibleItem()) : 0;
-  // A context without the pass's brushes gets hatches of its own for this legend.
-  MonochromeBrushCache ownBrushes;
-  MonochromeBrushCache& hatches = m_context.monochromeBrushes ? *m_context.monochromeBrushes : ownBrushes;
 
   int64_t c = 1;
   int64_t r = 0;
@@ -178,16 +246,11 @@ void LegendPainter::paint() const {
       // An item that does not fit below is not drawn, not even in part.
     } else {
       if (!isEmpty(box)) {
-        std::unique_ptr<grphcs::BrushBase> brush;
-        if (!monochrome)
-          brush = std::make_unique<grphcs::BrushSpec>(entry.color);
-        else if (blackSamples)
-          brush = std::make_unique<grphcs::BrushSpec>(kOpaqueBlack);
-        else
-          hatches.brushFor(entry.color, brush);
+        std::unique_ptr<grphcs::BrushBase> brush = sampleBrush(frame, entry.color, blackSamples);
+        LegendItemMarkupScope group(m_context.tagger, entry.index, entry.ownerKey, entry.kind);
         if (version < kVersion8_3_10) {
-          const grphcs::PenSpec frame(borderColor, 1);
-          target->fillRectangle(brush.get(), box, &frame);
+          const grphcs::PenSpec edge(frame.borderColor, 1);
+          target->fillRectangle(brush.get(), box, &edge);
         } else if (entry.lineSample) {
           grphcs::PenSpec pen;
           const int32_t lineWidth = entry.line.kind() == 0 ? 0 : entry.line.width();
@@ -195,7 +258,7 @@ void LegendPainter::paint() const {
           draw_line_sample(*target, monochrome, entry.markerKind, entry.color, box, pen);
         } else {
           grphcs::PenSpec pen;
-          pen.color = entry.selected ? kOpaqueBlack : borderColor;
+          pen.color = entry.selected ? kOpaqueBlack : frame.borderColor;
           draw_marker(entry.markerKind, brush.get(), *target, midpoint(box.left, box.right),
                       midpoint(box.top, box.bottom), height(box) * 0.25, &pen, 0.0);
         }
@@ -204,7 +267,7 @@ void LegendPainter::paint() const {
                       addPixels(y, roundPixel(rowStep)));
       if (wrapping) {
         core::Rect needed;
-        if (SUCCEEDED(target->measureTextBlock(entry.text.c_str(), -1, text, font, options, &needed))) {
+        if (SUCCEEDED(target->measureTextBlock(entry.text.c_str(), -1, text, frame.font, options, &needed))) {
           const int32_t room = height(text) - height(needed);
           if (room > 0) text.top = addPixels(text.top, room / 2);
         }
@@ -212,14 +275,118 @@ void LegendPainter::paint() const {
       text.right = std::min(text.right, items.right);
       text.bottom = std::min(text.bottom, bottom);
       if (!isEmpty(text) && !entry.text.empty())
-        target->drawText(entry.text.c_str(), -1, text, font, &textBrush, options);
-      // The legend's hit regions go to the chart's region lists of the interactive presenter,
-      // which this build does not have yet.
+        target->drawText(entry.text.c_str(), -1, text, frame.font, &textBrush, options);
+      if (frame.recordRegions) {
+        // Measured in a box three times as tall, so that a text that does not fit shows it.
+        const core::Rect room(text.left, text.top, text.right,
+                              addPixels(0, 3 * int64_t{text.bottom} - 2 * int64_t{text.top}));
+        core::Rect needed;
+        bool clipped = false;
+        if (SUCCEEDED(target->measureTextBlock(entry.text.c_str(), -1, room, frame.font, options, &needed)))
+          clipped = height(needed) > height(text) || needed.width() > text.width();
+        recordRegion(frame, core::Rect(addPixels(text.left, -int64_t{sw}), text.top, text.right, text.bottom),
+                     entry.index, entry.ownerKey, entry.kind, clipped);
+      }
     }
     if (++c > cols) {
       c = 1;
       ++r;
     }
+  }
+}
+
+void LegendPainter::paintTree(const Frame& frame, SeriesTitleProvider& provider) const {
+  grphcs::IGraphics* target = frame.target;
+  const ChartSource& chart = *m_context.chart;
+  const core::Rect& items = frame.items;
+  const int32_t bottom = frame.bottom;
+  const int32_t s = frame.s;
+  const int32_t indent = roundPixel(chart.scaleFactor() * 9.0);
+  const bool tree = provider.hasNestedItems();
+  const int32_t n = provider.countShownItems(0);
+  int32_t lh = 0;
+  if (FAILED(target->getFontHeight(frame.font, &lh)) || lh <= 0) return;
+  const int64_t rh = int64_t{lh} + s;
+  const int64_t H = int64_t{bottom} - items.top;
+  const int64_t rowStep = (!frame.scrolling && n > 0) ? std::max<int64_t>(rh, H / n) : rh;
+  const grphcs::TextOptions oneLine{0, 1, false, true, false, 1, kTextTrimming};
+  const grphcs::TextOptions wrapped{0, 0, true, true, false, 1, kTextTrimming};
+  const grphcs::BrushSpec textBrush(frame.textColor);
+  const tql::WString language = chart.currentLanguage();
+  int32_t skip = frame.scrolling ? std::max(0, chart.legendFirstVisibleItem()) : 0;
+  int64_t y = items.top;
+  // The store answers -1 after its last item; the walk also ends when no row fits any more.
+  for (int32_t item = provider.firstShownItem(0); item >= 0; item = provider.nextShownItem(item)) {
+    if (skip > 0) {
+      --skip;
+      continue;
+    }
+    if (y > int64_t{bottom} - rowStep) break;
+    const int32_t top = static_cast<int32_t>(y);
+    const bool children = provider.isExpandableItem(item);
+    const bool expanded = provider.isItemExpanded(item);
+    const int64_t level = std::max(0, provider.itemLevel(item));
+    uint32_t color = 0;
+    resolveStyleColor(color, provider.itemColor(item), chart.styleObject(), core::kInvalidKyStyleEntryId);
+    const tql::WString text = provider.itemPresentation(item, language);
+
+    int64_t sampleLeft = 0;
+    if (!tree) {
+      sampleLeft = int64_t{items.left} + level * rh + s;
+    } else {
+      const int64_t step = (int64_t{lh} - indent) / 2 + indent + s;
+      const int32_t bx = addPixels(items.left, level * step + s);
+      if (children) {
+        const int32_t by = addPixels(top, (rowStep - indent) / 2);
+        drawExpandButton(target, bx, by, indent, expanded);
+        if (frame.recordRegions)
+          m_context.records->addExpandButton(ExpandButtonRegion{item, static_cast<double>(bx),
+                                                                static_cast<double>(addPixels(bx, indent)),
+                                                                static_cast<double>(by),
+                                                                static_cast<double>(addPixels(by, indent))});
+      }
+      sampleLeft = int64_t{bx} + indent + s;
+    }
+    core::Rect box;
+    box.left = addPixels(0, sampleLeft);
+    box.right = std::min(addPixels(box.left, lh), items.right);
+    box.top = addPixels(top, (rowStep - lh) / 2);
+    box.bottom = addPixels(box.top, lh);
+    if (box.bottom > bottom) {
+      y += rowStep;
+      continue;
+    }
+    int32_t position = 0;
+    const bool regionWanted = m_context.calculation->findDisplaySeriesIndex(item, position);
+    if (!(tree && expanded && provider.isGroupItem(item))) {
+      std::unique_ptr<grphcs::BrushBase> brush = sampleBrush(frame, color, false);
+      const grphcs::PenSpec edge(frame.borderColor, 1);
+      target->fillRectangle(brush.get(), box, &edge);
+      if (regionWanted) recordRegion(frame, box, item, LegendEntry::kSeriesOwnerKey, LegendEntry::kSeries, false);
+    }
+    core::Rect textRect(addPixels(box.right, s), top, items.right, bottom);
+    grphcs::TextOptions options = oneLine;
+    if (!frame.scrolling && !text.empty()) {
+      core::Rect needed;
+      if (SUCCEEDED(target->measureTextBlock(text.c_str(), -1, textRect, frame.font, options, &needed)) &&
+          needed.width() > textRect.width()) {
+        options = wrapped;
+        const core::Rect row(textRect.left, top, textRect.right, addPixels(top, rowStep));
+        if (SUCCEEDED(target->measureTextBlock(text.c_str(), -1, row, frame.font, options, &needed))) {
+          if (height(needed) > rowStep) {
+            options = oneLine;
+          } else {
+            textRect.top = addPixels(top, (rowStep - height(needed)) / 2);
+            textRect.bottom = addPixels(textRect.top, height(needed));
+          }
+        }
+      }
+    }
+    if (!isEmpty(textRect) && !text.empty()) {
+      target->drawText(text.c_str(), -1, textRect, frame.font, &textBrush, options);
+      if (regionWanted) recordRegion(frame, textRect, item, LegendEntry::kSeriesOwnerKey, LegendEntry::kSeries, false);
+    }
+    y += rowStep;
   }
 }
 
@@ -269,13 +436,18 @@ LegendScrollRange LegendPainter::computeScrolling() const {
   int64_t available = int64_t{content.bottom} - content.top;
   if (const std::optional<int32_t> heading = chart.customLegendHeadingHeight())
     available = std::max<int64_t>(available - *heading, 0);
-  // Legends whose titles come from a hierarchical item store count that store's items, which
-  // this build does not have; every other legend counts the legend painter's entries.
-  PaintContext measuringContext = m_context;
-  measuringContext.target = measuring.get();
-  ChartLegendPainter painter(measuringContext);
-  if (SUCCEEDED(chart.legendFont(measuring.get(), font))) painter.layout(measuring.get(), font);
-  const int64_t items = static_cast<int64_t>(painter.entries().size());
+  // A tree legend counts its store's shown items; every other legend the legend painter's
+  // entries.
+  int64_t items = 0;
+  if (SeriesTitleProvider* provider = chart.seriesTitleProvider()) {
+    items = std::max(0, provider->countShownItems(0));
+  } else {
+    PaintContext measuringContext = m_context;
+    measuringContext.target = measuring.get();
+    ChartLegendPainter painter(measuringContext);
+    if (SUCCEEDED(chart.legendFont(measuring.get(), font))) painter.layout(measuring.get(), font);
+    items = static_cast<int64_t>(painter.entries().size());
+  }
   if (items * rowHeight > available) {
     const int64_t page = rowHeight < 1 ? 0 : available / rowHeight;
     range.needed = true;

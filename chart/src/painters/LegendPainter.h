@@ -2,11 +2,18 @@
 // The chart's legend in the legend area that the area layout placed: its items in a grid of
 // columns and rows, the rectangle they take, their measures and the legend's scroll range.
 #include <cstdint>
+#include <memory>
 
 #include "paint/PaintContext.h"
 #include "platform/core/Geometry.h"
 
+namespace grphcs {
+class BrushBase;
+}
+
 namespace chart {
+
+struct SeriesTitleProvider;
 
 /// What the legend's scroll bar needs, as computeScrolling found it.
 struct LegendScrollRange {
@@ -27,12 +34,14 @@ class LegendPainter {
  public:
   explicit LegendPainter(const PaintContext& context) : m_context(context) {}
 
-  /// Fills and frames the legend area, then draws one sample and one text per entry, in as many
-  /// columns as the widest entry allows (one column, from the scroll bar's first item, when the
-  /// legend scrolls; texts wrap when even one column is too narrow and two lines fit). An entry
-  /// that does not fit below is not drawn. Nothing without a target; only the area when the
-  /// font fails, when the series titles come from the host's item store (whose tree legend is
-  /// not built), without entries or when not even a sample fits across.
+  /// Fills and frames the legend area, hands a custom model its extra part at the bottom, then
+  /// draws the items: with a series title provider as an indented tree of its items with expand
+  /// buttons, else one sample and one text per entry in as many columns as the widest entry
+  /// allows (one column, from the scroll bar's first item, when the legend scrolls; texts wrap
+  /// when even one column is too narrow and two lines fit). An item that does not fit below is
+  /// not drawn. While the chart's legend regions are pending (and it does not draw into a
+  /// foreign target) every drawn item records its region. Nothing without a target; only the
+  /// area when the font fails, without items or when not even a sample fits across.
   void paint() const;
 
   /// Whether the legend needs its scroll bar, measured on a measuring target of its own in the
@@ -55,6 +64,15 @@ class LegendPainter {
   static int32_t twoPixelsScaled(const ChartSource& chart);
 
  private:
+  struct Frame;
+  void paintGrid(const Frame& frame) const;
+  void paintTree(const Frame& frame, SeriesTitleProvider& provider) const;
+  void recordRegion(const Frame& frame, const core::Rect& box, int32_t first, int32_t second, int32_t kind,
+                    bool textClipped) const;
+  /// The sample's fill: the colour, opaque black for black marker samples, or in monochrome
+  /// output the pass's hatch of the colour.
+  std::unique_ptr<grphcs::BrushBase> sampleBrush(const Frame& frame, uint32_t color, bool black) const;
+
   PaintContext m_context;
 };
 

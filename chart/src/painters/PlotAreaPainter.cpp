@@ -1,11 +1,16 @@
 #include "painters/PlotAreaPainter.h"
 
 #include "engine/ChartProperties.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/AreaFrame.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartCalculator.h"
+#include "paint/ChartPainters.h"
 #include "paint/GraphicsClipGuard.h"
+#include "paint/MarkupScopes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/ScaleTitlePainter.h"
 
 namespace chart {
 
@@ -14,6 +19,10 @@ namespace {
 using ct = ChartType;
 
 constexpr int32_t kInPlaceMode = 2;
+// Up to this version the point-scale labels are painted before the data; up to the next one
+// the data table is painted.
+constexpr int32_t kPointLabelsUnderDataUpTo = 80309;
+constexpr int32_t kDataTableUpTo = 80310;
 
 AreaAppearance plotAppearance(const ChartSource& chart) {
   const ChartProperties& props = chart.properties();
@@ -21,42 +30,110 @@ AreaAppearance plotAppearance(const ChartSource& chart) {
                         props.PlotAreaBorderColor, chart.plotArea().outerRect};
 }
 
+bool isScatter(ChartType type) { return isScatterOrBubbleType(type); }
+
+IUnknown* collection(const ChartSource& chart, ReferenceCollectionRole role) { return chart.referenceCollection(role); }
+
+void call(ChartPainters::Painter painter, const PaintContext& context) {
+  if (painter) painter(context);
+}
+
 }  // namespace
+
+void PlotAreaPainter::paintScales(bool beforeData) const {
+  const ChartSource& chart = *m_context.chart;
+  const ChartPainters& painters = paintersOf(m_context);
+  if (!chart.properties().ShowScale) return;
+  const bool scatter = isScatter(chartTypeOf(chart.properties().ChartType));
+  const int32_t version = chart.hostCompatibilityVersion();
+  if (beforeData) {
+    if (scatter) {
+      call(painters.scatterAxisBackground, m_context);
+      call(painters.scatterScaleMarks, m_context);
+      return;
+    }
+    call(painters.scales, m_context);
+    if (version <= kPointLabelsUnderDataUpTo) call(painters.pointScaleLabels, m_context);
+    return;
+  }
+  if (scatter)
+    call(painters.scatterAxisLines, m_context);
+  else if (version > kPointLabelsUnderDataUpTo)
+    call(painters.pointScaleLabels, m_context);
+}
 
 bool PlotAreaPainter::paint() const {
   grphcs::IGraphics* target = m_context.target;
   if (!target) return false;
   const ChartSource& chart = *m_context.chart;
+  const ChartPainters& painters = paintersOf(m_context);
   const ChartType type = chartTypeOf(chart.properties().ChartType);
   const int32_t points = chart.pointCountInUse();
   if (chart.seriesCountInUse() <= 0 || points <= 0) return false;
   if ((type == ct::Stock || type == ct::OpenHighLowClose) && points / 4 == 0) return false;
-  // The markup group of the plot area comes from the markup tagger, not built yet.
-  const core::Rect outer = chart.plotArea().outerRect;
-  GraphicsClipGuard clip(target, &outer);
+  const ChartCalculator& calculation = *m_context.calculation;
+  PlotAreaMarkupScope group(m_context.tagger, calculation.plotRect,
+                            core::Point(calculation.originX, calculation.originY));
+  const AreaPlacementHolder& plot = chart.plotArea();
+  GraphicsClipGuard clip(plot.outerRect, target);
+  if (isScatter(type) && !chart.scatterModelHasData()) return true;
 
-  const bool framed = chart.paintMode() != kInPlaceMode;
+  const int32_t mode = chart.paintMode();
+  const bool framed = mode != kInPlaceMode;
   fillAndFrameArea(chart, target, plotAppearance(chart), m_context.monochrome, MonochromeBorder::KeepAlpha, framed,
                    framed);
-
-  // Scales and grid, reference bands and lines, scale labels, the data table, reference labels,
-  // point overlays and scale titles come from painters that are not built yet; of the data,
-  // the series are drawn by their chart type (the scatter plot is not built either).
-  const int32_t mode = chart.paintMode();
+  paintScales(true);
   if (mode == 0 || mode == 1 || mode == kInPlaceMode) {
-    if (type != ct::Scatter && type != ct::Bubble) drawByChartType(m_context);
+    if (painters.referenceBands)
+      painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
+                              collection(chart, ReferenceCollectionRole::PointsBands));
+    if (isScatter(type))
+      call(painters.scatterPlot, m_context);
+    else
+      drawByChartType(m_context);
+    if (painters.referenceLines)
+      painters.referenceLines(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
+                              collection(chart, ReferenceCollectionRole::PointsBands),
+                              collection(chart, ReferenceCollectionRole::ValuesLines),
+                              collection(chart, ReferenceCollectionRole::PointsLines));
   }
+  paintOverData();
   return true;
+}
+
+void PlotAreaPainter::paintOverData() const {
+  const ChartSource& chart = *m_context.chart;
+  const ChartPainters& painters = paintersOf(m_context);
+  if (chart.paintMode() != kInPlaceMode) {
+    paintScales(false);
+    if (chart.hostCompatibilityVersion() <= kDataTableUpTo) call(painters.dataTable, m_context);
+  }
+  if (!chart.isAnimationRunning()) {
+    const core::Rect& plot = chart.plotArea().outerRect;
+    if (painters.referenceLabels)
+      painters.referenceLabels(m_context, plot, collection(chart, ReferenceCollectionRole::ValuesBands),
+                               collection(chart, ReferenceCollectionRole::PointsBands),
+                               collection(chart, ReferenceCollectionRole::ValuesLines),
+                               collection(chart, ReferenceCollectionRole::PointsLines));
+    if (painters.pointOverlays) painters.pointOverlays(m_context, chart.plotArea().contentRect);
+  }
+  ScaleTitlePainter(m_context).paint();
 }
 
 void PlotAreaPainter::paintBackground() const {
   grphcs::IGraphics* target = m_context.target;
   if (!target) return;
   const ChartSource& chart = *m_context.chart;
+  const ChartPainters& painters = paintersOf(m_context);
   fillAndFrameArea(chart, target, plotAppearance(chart), m_context.monochrome, MonochromeBorder::KeepAlpha,
                    chart.paintMode() != kInPlaceMode, true);
-  // Scales, grid, reference bands and the highlight bands of selected points belong to painters
-  // and annotations that are not built yet.
+  paintScales(true);
+  if (!painters.referenceBands) return;
+  painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
+                          collection(chart, ReferenceCollectionRole::PointsBands));
+  // The selected points stand out on bands of their own under the data.
+  if (com::ComPtr<IUnknown> selected = chart.makeSelectedPointBands())
+    painters.referenceBands(m_context, nullptr, selected.get());
 }
 
 }  // namespace chart

@@ -12,16 +12,6 @@ namespace {
 
 HRESULT statusOf(cairo_t* cr) { return cairo_status(cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL; }
 
-cairo_status_t appendToVector(void* closure, const unsigned char* data, unsigned int length) {
-  auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
-  try {
-    bytes->insert(bytes->end(), data, data + length);
-  } catch (const std::bad_alloc&) {
-    return CAIRO_STATUS_NO_MEMORY;
-  }
-  return CAIRO_STATUS_SUCCESS;
-}
-
 // Pictures drawn inside pictures, on this thread.
 thread_local int32_t t_pictureNesting = 0;
 
@@ -93,12 +83,12 @@ uint32_t CairoGraphics::pixel(int32_t x, int32_t y) const {
   return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
-std::vector<uint8_t> CairoGraphics::encodePng() const {
+std::vector<uint8_t> CairoGraphics::encodePng() const { return encodePng(PngSettings::forPictures()); }
+
+std::vector<uint8_t> CairoGraphics::encodePng(const PngSettings& settings) const {
   cairo_surface_flush(m_surface);
-  std::vector<uint8_t> bytes;
-  if (cairo_surface_write_to_png_stream(m_surface, appendToVector, &bytes) != CAIRO_STATUS_SUCCESS)
-    core::throwPlatformError(u"The image could not be encoded as PNG");
-  return bytes;
+  return grphcs::encodePng(cairo_image_surface_get_data(m_surface), m_size.width, m_size.height,
+                           cairo_image_surface_get_stride(m_surface), settings);
 }
 
 std::string CairoGraphics::encodeSvg() {

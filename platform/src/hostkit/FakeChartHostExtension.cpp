@@ -186,6 +186,14 @@ int32_t FakeChartHostExtension::runTracking() {
   return loop ? loop() : 0;
 }
 void FakeChartHostExtension::endTracking() { log("endTracking"); }
+void FakeChartHostExtension::drawAreaSelectionFrame(grphcs::IGraphics*, const core::Rect& frame, int32_t, void*) {
+  log("drawAreaSelectionFrame " + rectText(frame));
+}
+void FakeChartHostExtension::drawAreaDragOutline(grphcs::IGraphics*, const core::Rect& dragRect, bool legendResize,
+                                                 int32_t mode, const core::Rect&, const core::Rect&) {
+  log("drawAreaDragOutline " + rectText(dragRect) + " " + std::to_string(legendResize ? 1 : 0) + " " +
+      std::to_string(mode));
+}
 
 IUnknown* FakeChartHostExtension::chart() const {
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -6,28 +6,15 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
-#include "engine/ChartCustomModel.h"
+#include "chart/engine/CustomModelStub.h"
 #include "platform/host/FakeChartHostExtension.h"
 
 namespace chart::test {
 namespace {
 
 /// A custom model that records what the chart hands it.
-class RecordingModel final : public ChartCustomModel {
+class RecordingModel final : public CustomModelStub {
  public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (iid != IUnknown::iid && iid != ChartCustomModel::iid) {
-      *out = nullptr;
-      return E_NOINTERFACE;
-    }
-    *out = static_cast<ChartCustomModel*>(this);
-    return S_OK;
-  }
-  uint32_t AddRef() override { return 2; }
-  uint32_t Release() override { return 1; }
-  void dataSetSelected() override {}
-  void computeScrollBars(bool*, int32_t*, int32_t*, int32_t*, bool*, int32_t*, int32_t*, int32_t*,
-                         grphcs::IGraphics*) override {}
   void* getCalculatorContext() override { return &context; }
   bool paintsItself() override { return paints; }
   void paint(grphcs::IGraphics* target, int32_t first, int32_t second, const core::Rect& rect,
@@ -39,12 +26,6 @@ class RecordingModel final : public ChartCustomModel {
     paintedRect = rect;
     paintedContext = calculatorContext;
   }
-  void scrolled() override {}
-  bool collectsHitRegionsNow() override { return false; }
-  bool prefersOwnData() override { return false; }
-  void refresh(int32_t) override {}
-  void getHeadingHeight(int32_t, int32_t* height) override { *height = 0; }
-  void addImageMapAreas(std::vector<ImageMapArea>&, const core::Rect&) override {}
 
   int context = 0;
   bool paints = true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
-#include "engine/ChartCustomModel.h"
+#include "chart/engine/CustomModelStub.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
@@ -18,15 +18,8 @@ namespace chart::test {
 namespace {
 
 /// A custom model whose plot has a horizontal scroll bar with the range it is given.
-class ScrollingModel final : public ChartCustomModel {
+class ScrollingModel final : public CustomModelStub {
  public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    *out = iid == IUnknown::iid || iid == ChartCustomModel::iid ? static_cast<ChartCustomModel*>(this) : nullptr;
-    return *out ? S_OK : E_NOINTERFACE;
-  }
-  uint32_t AddRef() override { return 2; }
-  uint32_t Release() override { return 1; }
-  void dataSetSelected() override {}
   void computeScrollBars(bool* horizontalVisible, int32_t* horizontalLast, int32_t* horizontalPage,
                          int32_t* horizontalFirst, bool* verticalVisible, int32_t*, int32_t*, int32_t*,
                          grphcs::IGraphics*) override {
@@ -36,15 +29,8 @@ class ScrollingModel final : public ChartCustomModel {
     *horizontalFirst = first;
     *verticalVisible = false;
   }
-  void* getCalculatorContext() override { return nullptr; }
-  bool paintsItself() override { return false; }
-  void paint(grphcs::IGraphics*, int32_t, int32_t, const core::Rect&, void*) override {}
   void scrolled() override { ++scrolledCalls; }
-  bool collectsHitRegionsNow() override { return false; }
-  bool prefersOwnData() override { return false; }
   void refresh(int32_t) override { ++refreshCalls; }
-  void getHeadingHeight(int32_t, int32_t* height) override { *height = 0; }
-  void addImageMapAreas(std::vector<ImageMapArea>&, const core::Rect&) override {}
 
   int32_t first = 2;
   int32_t scrolledCalls = 0;

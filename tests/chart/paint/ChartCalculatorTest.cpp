@@ -64,8 +64,10 @@ class RecordingSink final : public ChartCalculationSink {
   }
   void finishTypeRenderer() override { ++rendererFinishes; }
   void requestLayoutPass() override { ++layoutPassRequests; }
+  void beginRecalculationPass(bool own) override { ownPasses += own ? 1 : 0; }
 
   int placements = 0;
+  int ownPasses = 0;
   int scatterRebuilds = 0;
   int scatterRanges = 0;
   int rendererFinishes = 0;
@@ -170,8 +172,11 @@ TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   EXPECT_EQ(sink.layoutPassRequests, 1);
   EXPECT_EQ(sink.rendererFinishes, 1);
   EXPECT_EQ(sink.scatterRebuilds, 0);
-  ASSERT_EQ(sink.drawColors.size(), 6u);
+  EXPECT_EQ(sink.ownPasses, 1);
+  // Every series and the summary series, whose automatic colour comes from the palette.
+  ASSERT_EQ(sink.drawColors.size(), 7u);
   for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(sink.drawColors[i], drawColorsBefore[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(sink.drawColors[-1], ChartTestAccess::summary(chart).DrawColor);
   EXPECT_EQ(sink.summaryValues.size(), 2u) << "every cell of the summary series is written";
   const auto line = sink.scaleLines.find(ChartScaleRole::Values);
   ASSERT_NE(line, sink.scaleLines.end());

@@ -69,10 +69,10 @@ TEST(PaintLayersTest, CallbackLayerRestoresTheStateAlsoWhenTheCallbackThrows) {
   EXPECT_EQ(logOf(target), expected);
 }
 
-TEST(PaintLayersTest, CallbackLayerWithoutCallableIsAnError) {
+TEST(PaintLayersTest, CallbackLayerWithoutCallableDrawsNothing) {
   CallbackLayer empty{CallbackLayer::Callback()};
   com::ComPtr<grphcs::IGraphics> target = RecordingGraphics::create(core::Size(10, 10));
-  EXPECT_THROW(empty.paint(target.get(), nullptr), std::bad_function_call);
+  EXPECT_NO_THROW(empty.paint(target.get(), nullptr));
   EXPECT_TRUE(logOf(target).empty());
 }
 

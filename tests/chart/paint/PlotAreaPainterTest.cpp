@@ -26,7 +26,7 @@ TEST_F(PlotAreaPainterTest, AreaBordersDrawTheLinesTheirKindAndRoomAllow) {
     int32_t kind;
     int32_t width;
     int32_t height;
-    std::size_t paths;
+    std::size_t outlines;
     std::size_t lines;
   };
   const Case cases[] = {
@@ -50,7 +50,7 @@ TEST_F(PlotAreaPainterTest, AreaBordersDrawTheLinesTheirKindAndRoomAllow) {
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(200, 100);
     body(chart).drawAreaBorder(target.get(), border(c.kind, c.width), core::Rect(10, 10, 110, 10 + c.height),
                                0xFF808080u, 0xFF000000u, 0.0);
-    EXPECT_EQ(linesOf(target.get(), "drawPath").size(), c.paths);
+    EXPECT_EQ(linesOf(target.get(), "drawRectangle").size(), c.outlines);
     EXPECT_EQ(linesOf(target.get(), "drawLine").size(), c.lines);
   }
 }
@@ -84,9 +84,9 @@ TEST_F(PlotAreaPainterTest, MonochromePlotAreaIsWhiteAndFramedInBlack) {
   EXPECT_EQ(fills[0], "fillRectangle solid(#FFFFFFFF) rect(" + std::to_string(plot.left) + "," +
                           std::to_string(plot.top) + "," + std::to_string(plot.right) + "," +
                           std::to_string(plot.bottom) + ") pen(null)");
-  const std::vector<std::string> frames = linesOf(target.get(), "drawPath");
+  const std::vector<std::string> frames = linesOf(target.get(), "drawRectangle");
   ASSERT_EQ(frames.size(), 1u);
-  EXPECT_EQ(frames[0].rfind("drawPath pen(#FF000000 w=1)", 0), 0u) << frames[0];
+  EXPECT_EQ(frames[0].rfind("drawRectangle pen(#FF000000 w=1)", 0), 0u) << frames[0];
 }
 
 TEST_F(PlotAreaPainterTest, TransparentPlotAreaIsFramedButNotFilled) {
@@ -96,7 +96,7 @@ TEST_F(PlotAreaPainterTest, TransparentPlotAreaIsFramedButNotFilled) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(300, 200);
   body(chart).paintPlotArea(target.get(), false);
   EXPECT_TRUE(linesOf(target.get(), "fillRectangle").empty());
-  EXPECT_EQ(linesOf(target.get(), "drawPath").size(), 1u);
+  EXPECT_EQ(linesOf(target.get(), "drawRectangle").size(), 1u);
 }
 
 TEST_F(PlotAreaPainterTest, ChartsWithoutDataPaintNoPlotArea) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/paint/PainterSpies.h"
+#include "paint/ChartPainters.h"
 #include "paint/TypeRenderer.h"
+#include "painters/FunnelRenderers.h"
 
 namespace chart {
 namespace {
@@ -38,11 +42,109 @@ TEST(TypeDispatchTest, EveryChartTypeReachesItsPainterFamily) {
   EXPECT_FALSE(isSurfacePainter(BodyPainter::Radar));
 }
 
+class TypeDispatchChartTest : public test::ChartPaintTest {};
+
+TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
+  const char* lineAreaColumn = "lineAreaColumn";
+  struct Case {
+    const char* painter;
+    std::vector<int32_t> types;
+  };
+  const Case cases[] = {
+      {lineAreaColumn, {0, 1, 2, 3, 4, 5, 6, 7, 26, 27, 28, 29}},
+      {"bars", {8, 9, 10, 11, 30, 31}},
+      {"pie", {12, 13}},
+      {"stock", {14, 15}},
+      {"isometric", {16, 17, 18, 19, 20}},
+      {"wireframeSurface", {21, 32}},
+      {"surface", {22, 23, 24, 25}},
+      {"radar", {33, 34, 35, 36, 37}},
+      {"gauge", {38}},
+      {"donut", {45, 46}},
+      {"funnel 39", {39}},
+      {"funnel 40", {40}},
+      {"funnel 41", {41}},
+      {"funnel 42", {42}},
+      {"scatterPlot", {43, 44}},
+  };
+  com::ComPtr<IChart> chart = makeChart(2, 8, core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  test::PainterSpies spies;
+  engine.setPainters(&spies.painters());
+  for (const Case& c : cases)
+    for (int32_t type : c.types) {
+      SCOPED_TRACE(type);
+      chart->setChartTypeNotify(type);
+      ASSERT_EQ(engine.getChartType(), type);
+      spies.clear();
+      com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
+      const core::Rect rect(0, 0, 300, 200);
+      engine.dropPaintLayers();
+      engine.paintFrame(target.get(), &rect, nullptr);
+      EXPECT_EQ(spies.calls(), std::vector<std::string>{c.painter});
+      EXPECT_TRUE(engine.drawsSeriesOf(type));
+    }
+  engine.setPainters(nullptr);
+}
+
+TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawNoSeriesYetAndSaySo) {
+  com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  for (int32_t type = 0; type <= 46; ++type) EXPECT_FALSE(engine.drawsSeriesOf(type)) << type;
+  for (int32_t type : {0, 12, 21, 38, 39, 43, 44, 46}) {
+    SCOPED_TRACE(type);
+    chart->setChartTypeNotify(type);
+    com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
+    engine.drawByChartType(target.get(), false);
+    EXPECT_TRUE(test::logOf(target.get()).empty());
+  }
+  test::PainterSpies spies;
+  engine.setPainters(&spies.painters());
+  EXPECT_FALSE(engine.drawsSeriesOf(47));
+  EXPECT_FALSE(engine.drawsSeriesOf(-1));
+  engine.setPainters(nullptr);
+}
+
+TEST_F(TypeDispatchChartTest, SurfacesWithoutPointsAndTypesBeyondTheListDrawNothing) {
+  com::ComPtr<IChart> chart = makeChart(2, 0, core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  test::PainterSpies spies;
+  engine.setPainters(&spies.painters());
+  com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
+  for (int32_t type : {21, 22, 32}) {
+    chart->setChartTypeNotify(type);
+    engine.drawByChartType(target.get(), false);
+  }
+  ChartTestAccess::properties(engine).ChartType = 47;
+  engine.drawByChartType(target.get(), false);
+  EXPECT_TRUE(spies.calls().empty());
+  engine.setPainters(nullptr);
+}
+
+TEST_F(TypeDispatchChartTest, TheBodyIsInsideTheChartsMarkupGroup) {
+  com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  test::RecordingTagger tagger;
+  chart->setMarkupTagger(&tagger);
+  test::PainterSpies spies;
+  engine.setPainters(&spies.painters());
+  com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
+  engine.drawByChartType(target.get(), false);
+  const core::Rect plot = engine.calculator().plotRect;
+  ASSERT_EQ(tagger.calls.size(), 2u);
+  EXPECT_EQ(tagger.calls[0], "beginChart " + test::rectText(plot) + " (" + std::to_string(plot.left) + "," +
+                                 std::to_string(plot.bottom) + ")");
+  EXPECT_EQ(tagger.calls[1], "endGroup");
+  EXPECT_EQ(spies.calls(), std::vector<std::string>{"lineAreaColumn"});
+  chart->setMarkupTagger(nullptr);
+  engine.setPainters(nullptr);
+}
+
 /// A renderer that counts its paints and its destruction.
 class CountingRenderer final : public TypeRenderer {
  public:
-  CountingRenderer(int32_t type, double parameter, int* destroyed) : m_type(type), m_destroyed(destroyed) {
-    m_parameter = parameter;
+  CountingRenderer(int32_t type, double space, int* destroyed) : m_type(type), m_destroyed(destroyed) {
+    m_space = space;
   }
   ~CountingRenderer() override { ++*m_destroyed; }
   int32_t getChartType() const override { return m_type; }
@@ -73,7 +175,7 @@ TEST_F(TypeRendererRegistryTest, RenderersAreRegisteredByTypeReplacedAndFoundFor
   auto* first = new CountingRenderer(39, 0.25, &destroyed);
   EXPECT_TRUE(engine.registerTypeRenderer(39, TypeRendererRef(first)));
   EXPECT_EQ(first->getRefCount(), 1);
-  EXPECT_DOUBLE_EQ(engine.rendererParameter(), 0.25);
+  EXPECT_EQ(chart->getFunnelSpace(), 25u);
   EXPECT_FALSE(engine.registerTypeRenderer(40, TypeRendererRef(new CountingRenderer(39, 0.5, &destroyed))));
   EXPECT_EQ(destroyed, 1);
   EXPECT_FALSE(engine.registerTypeRenderer(39, TypeRendererRef()));
@@ -101,15 +203,77 @@ TEST_F(TypeRendererRegistryTest, RenderersAreRegisteredByTypeReplacedAndFoundFor
   EXPECT_EQ(engine.findTypeRenderer().get(), second);
 }
 
-TEST_F(TypeRendererRegistryTest, TypesWithoutRendererOrBuiltPainterDrawNothing) {
+TEST_F(TypeRendererRegistryTest, TheConstructorRegistersTheFunnelRenderers) {
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
-  for (int32_t type : {0, 12, 21, 38, 39, 43, 44, 46}) {
-    SCOPED_TRACE(type);
-    chart->setChartTypeNotify(type);
-    com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
-    body(chart).drawByChartType(target.get(), false);
-    EXPECT_TRUE(test::logOf(target.get()).empty());
+  Chart& engine = body(chart);
+  // The renderers' defaults became the chart's settings at registration.
+  EXPECT_EQ(chart->getFunnelSpace(), 3u);
+  EXPECT_EQ(chart->getFunnelNeckWidth(), 10u);
+  EXPECT_EQ(chart->getFunnelNeckHeight(), 10u);
+  struct Case {
+    int32_t type;
+    std::vector<int32_t> countsAs;
+    bool splines;
+    bool semitransparent;
+    int32_t shade;
+  };
+  const Case cases[] = {
+      {39, {39}, true, false, 255},
+      {40, {40, 39}, true, true, 120},
+      {41, {41, 39}, false, false, 255},
+      {42, {42, 39, 41}, false, true, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    chart->setChartTypeNotify(c.type);
+    TypeRendererRef renderer = engine.findTypeRenderer();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->getChartType(), c.type);
+    for (int32_t other = 36; other <= 46; ++other) {
+      const bool expected = std::find(c.countsAs.begin(), c.countsAs.end(), other) != c.countsAs.end();
+      EXPECT_EQ(renderer->supportsChartType(other), expected) << other;
+    }
+    EXPECT_EQ(renderer->supportsSplines(), c.splines);
+    EXPECT_EQ(renderer->supportsSemitransparency(), c.semitransparent);
+    EXPECT_EQ(renderer->getBaseShadeLevel(), c.shade);
+    EXPECT_TRUE(renderer->isPieLike());
+    EXPECT_FALSE(renderer->supportsFeature());
   }
+}
+
+TEST_F(TypeRendererRegistryTest, RecalculationHandsTheChartsFunnelSettingsToTheRenderer) {
+  com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  chart->setChartTypeNotify(41);
+  chart->setFunnelNeckWidthNotify(25);
+  TypeRendererRef renderer = engine.findTypeRenderer();
+  auto* funnel = dynamic_cast<NormalizedFunnelRenderer*>(renderer.get());
+  ASSERT_NE(funnel, nullptr);
+  EXPECT_DOUBLE_EQ(funnel->neckWidth(), 0.25);
+  EXPECT_DOUBLE_EQ(funnel->space(), 0.03);
+  // A plain funnel reads the space only.
+  chart->setChartTypeNotify(39);
+  renderer = engine.findTypeRenderer();
+  EXPECT_DOUBLE_EQ(dynamic_cast<FunnelRenderer*>(renderer.get())->neckWidth(), 0.0);
+}
+
+TEST_F(TypeRendererRegistryTest, PointValuesAreCollectedAgainstTheBaseValue) {
+  com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  chart->setChartTypeNotify(39);
+  chart->setValueNotify(0, 0, core::Value(30), core::Value(), tql::WString(), false);
+  chart->setValueNotify(0, 1, core::Value(5), core::Value(), tql::WString(), false);
+  chart->setValueNotify(0, 2, core::Value(u"text"), core::Value(), tql::WString(), false);
+  engine.setBaseValue(core::Numeric(10), SetOptions::notifying(nullptr));
+  TypeRendererRef renderer = engine.findTypeRenderer();
+  ASSERT_TRUE(renderer);
+  std::vector<double> values;
+  EXPECT_EQ(renderer->collectPointValues(&engine, 0, values), 2);
+  EXPECT_EQ(values, (std::vector<double>{20.0, -5.0}));
+  std::vector<double> untouched{7.0};
+  EXPECT_EQ(renderer->collectPointValues(&engine, 2, untouched), 0);
+  EXPECT_EQ(untouched, std::vector<double>{7.0});
+  EXPECT_EQ(renderer->collectPointValues(nullptr, 0, untouched), 0);
 }
 
 }  // namespace

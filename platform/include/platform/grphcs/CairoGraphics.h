@@ -8,6 +8,7 @@
 #include "platform/grphcs/GraphicsContentSource.h"
 #include "platform/grphcs/GraphicsDispatch.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
+#include "platform/grphcs/PngEncoder.h"
 #include "platform/grphcs/Recording.h"
 
 typedef struct _cairo cairo_t;
@@ -60,8 +61,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// The colour of a pixel as unpremultiplied 0xAARRGGBB; raises core::Exception outside the
   /// image.
   uint32_t pixel(int32_t x, int32_t y) const;
-  /// The image as PNG bytes; raises core::Exception when Cairo fails.
+  /// The image as PNG bytes with the settings of pictures, or with settings; raises
+  /// core::Exception when encoding fails.
   std::vector<uint8_t> encodePng() const;
+  std::vector<uint8_t> encodePng(const PngSettings& settings) const;
   /// The recording as an SVG document (UTF-8); raises core::Exception when the target keeps no
   /// complete recording.
   std::string encodeSvg();

@@ -17,6 +17,17 @@ struct GraphicsOffscreenFlag : IUnknown {
   ~GraphicsOffscreenFlag() = default;
 };
 
+/// What the host object attached to a target (IGraphics::attachObject) may answer: told before a
+/// chart paints on the target and after, with whether the paint was one of the whole chart.
+struct AttachedPaintSite : IUnknown {
+  static constexpr IID iid = ids::kIID_AttachedPaintSite;
+  virtual void paintStarting() = 0;
+  virtual void paintFinished(bool wholeChart) = 0;
+
+ protected:
+  ~AttachedPaintSite() = default;
+};
+
 /// The host version that a painter works for, told to the target before a paint; the target
 /// keeps it for the host and draws the same whatever it is.
 struct GraphicsRenderVersion : IUnknown {

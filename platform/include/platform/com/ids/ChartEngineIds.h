@@ -23,6 +23,16 @@ inline constexpr IID kIID_ChangeListenerSource = com::guid("{91F5D606-D6DD-459E-
 inline constexpr IID kIID_XmlFormSwitch = com::guid("{14597403-631A-43C4-8149-BD41409B73F5}");
 /// The host's model that draws a chart's content itself (identifier of our own).
 inline constexpr IID kIID_ChartCustomModel = com::guid("{7B1E4C52-93A8-4F0D-8E6A-2C5D1F9B0A37}");
+/// The tagger that brackets what a chart draws for marked-up text with markup groups (identifier
+/// of our own).
+inline constexpr IID kIID_ChartMarkupTagger = com::guid("{FCB41D4D-8F1C-4E9D-94B1-BF13592D1C2F}");
+/// The hierarchical item store that supplies a chart's legend entries (identifier of our own).
+inline constexpr IID kIID_SeriesTitleProvider = com::guid("{FA97F848-A0C7-4576-A8CB-E019F3306587}");
+/// Which parts of a chart type this build of the component draws (identifier of our own).
+inline constexpr IID kIID_ChartPainterCoverage = com::guid("{1FA72B66-142B-4754-8FDC-1CBD44F4D43F}");
+/// The component's chart presenter facade and its interface.
+inline constexpr CLSID kCLSID_ChartPresenter = com::guid("{86703C56-1EA7-4004-A860-CB4B332DEEA9}");
+inline constexpr IID kIID_ChartPresenter = com::guid("{5A345BED-0623-492B-90B1-AE11C88DCCEC}");
 /// A custom model may also answer the tracking site, the interface of Gantt tracking events.
 inline constexpr const IID& kIID_ChartTrackingSite = kIID_GanttChartHostEvents;
 /// The component's answer to the platform's type pickers (class category kCATID_TypeInfoProvider).

@@ -23,4 +23,8 @@ inline constexpr GUID kSID_MarkupGraphics = com::guid("{0AEB444F-30C9-48E9-9AA6-
 /// own interface.
 inline constexpr IID kIID_MarkupDocumentHold = com::guid("{FCE082B9-663C-4164-8411-38F7EBEB2F83}");
 
+/// What a host object riding on a drawing target may answer about the paints made on it
+/// (identifier of our own).
+inline constexpr IID kIID_AttachedPaintSite = com::guid("{AEF15AC0-1261-4F66-9E60-D8C5B47C82C1}");
+
 }  // namespace ids

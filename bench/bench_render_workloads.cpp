@@ -1,0 +1,194 @@
+// The project's side of the peer comparison (../shared/peers): five charts built through the
+// chart's main interface from the same data formulas as the peers' scripts, each rendered REPS
+// times at 1600 x 900 through the chart's own picture rendering and written to a file.
+//
+//   bench_render_workloads WORKLOAD FORMAT OUTFILE REPS     WORKLOAD a..e, FORMAT png or svg
+//
+// Prints GEN_MS once (building the chart) and RENDER_MS per render (picture made and file
+// written). A workload whose series painter does not exist yet is not measured: the program says
+// "not drawn yet" and fails, so that no time of a picture without its series is reported.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/IChart.h"
+#include "module/ChartModule.h"
+#include "module/ChartUpdateGuard.h"
+#include "module/ClassTable.h"
+#include "paint/ChartPainterCoverage.h"
+#include "platform/com/ComPtr.h"
+#include "platform/core/Exception.h"
+#include "platform/core/LocalWString.h"
+#include "platform/core/Picture.h"
+#include "platform/core/Value.h"
+#include "platform/grphcs/GraphicsInterfaces.h"
+#include "platform/host/FakeAppEnvironment.h"
+#include "platform/host/TestProcess.h"
+#include "platform/tql/Utf.h"
+
+namespace {
+
+constexpr int32_t kWidth = 1600;
+constexpr int32_t kHeight = 900;
+/// The last host version whose charts of every type paint themselves.
+constexpr int32_t kHostVersion = 80315;
+constexpr int kExitUsage = 2;
+constexpr int kExitFailure = 1;
+// Chart types and label types by their numbers in the system enumerations.
+constexpr int32_t kLine = 0;
+constexpr int32_t kColumn = 4;
+constexpr int32_t kPie = 12;
+constexpr int32_t kScatter = 43;
+constexpr int32_t kSeriesPercentLabels = 4;
+constexpr int32_t kPointsAxisFromSeries = 1;
+
+double frac(double x) { return x - std::floor(x); }
+double noise(double i, double s) { return frac(std::sin(i * 12.9898 + s * 78.233) * 43758.5453) - 0.5; }
+
+core::LocalWString english(const std::string& text) { return core::LocalWString(u"en", tql::fromUtf8(text)); }
+
+/// A process with the module's classes and no host chart extension, so that the figures are the
+/// chart's own work and not the test host's call log.
+class RenderProcess {
+ public:
+  RenderProcess() : m_process(std::make_unique<host::TestProcess>()) {
+    m_process->setGraphicsTargetKind(grphcs::GraphicsTargetKind::Cairo);
+    m_process->appEnvironment().setCompatibilityVersion(kHostVersion);
+    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
+      m_process->registerClass(*record, chart::chartModule());
+    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
+  }
+  ~RenderProcess() {
+    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
+      m_process->revokeClass(*record, chart::chartModule());
+  }
+  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
+
+ private:
+  std::unique_ptr<host::TestProcess> m_process;
+};
+
+struct Workload {
+  int32_t type;
+  const char* title;
+  int32_t series;
+  int32_t points;
+  bool legend;
+};
+
+bool workloadOf(char name, Workload& out) {
+  switch (name) {
+    case 'a': out = {kLine, "a: line 1 x 1,000", 1, 1000, false}; return true;
+    case 'b': out = {kLine, "b: line 10 x 100,000", 10, 100000, true}; return true;
+    case 'c': out = {kColumn, "c: column 20 series x 50 categories", 20, 50, true}; return true;
+    case 'd': out = {kPie, "d: pie 12 slices", 12, 1, false}; return true;
+    case 'e': out = {kScatter, "e: scatter 100,000 points", 2, 100000, false}; return true;
+    default: return false;
+  }
+}
+
+/// The value of series s at point i by the workload's formula.
+double valueOf(char name, int32_t s, int32_t i) {
+  switch (name) {
+    case 'a': return 10 * std::sin(0.02 * i) + 2 * noise(i, 0);
+    case 'b': return 3 * s + 2 * std::sin(0.0005 * i + s) + noise(i, s);
+    case 'c': return 10 + 40 * (noise(i, s) + 0.5);
+    case 'd': return 10 + 90 * (noise(s + 1, 0) + 0.5);  // slice k = s + 1
+    default: {
+      // Scatter: series 0 holds x, series 1 holds y of every point.
+      const double x = noise(i, 0) + 0.5;
+      return s == 0 ? x : 0.6 * x + 0.4 * (noise(i, 1) + 0.5);
+    }
+  }
+}
+
+void build(chart::IChart& chart, char name, const Workload& w) {
+  chart::ChartUpdateGuard<chart::IChart> batch(&chart);
+  chart.setChartTypeNotify(w.type);
+  chart.setSeriesCountNotify(w.series);
+  chart.setPointCountNotify(w.points);
+  chart.setTitleTextNotify(english(w.title));
+  chart.setShowTitleNotify(true);
+  chart.setShowLegendNotify(w.legend);
+  for (int32_t s = 0; s < w.series; ++s)
+    chart.setSeriesTextAt(s, english(name == 'd' ? "Slice " + std::to_string(s + 1) : "S" + std::to_string(s + 1)));
+  if (name == 'c')
+    for (int32_t p = 0; p < w.points; ++p) chart.setPointTextAt(p, english("C" + std::to_string(p + 1)));
+  if (name == 'd') chart.setLabelTypeNotify(kSeriesPercentLabels);
+  if (name == 'e') {
+    chart.setPointsAxisValuesSource(kPointsAxisFromSeries);
+    chart.setPointsAxisSeries(0);
+  }
+  const core::Value details;
+  const tql::WString toolTip;
+  for (int32_t s = 0; s < w.series; ++s)
+    for (int32_t p = 0; p < w.points; ++p)
+      chart.setValueNotify(p, s, core::Value(valueOf(name, s, p)), details, toolTip, false);
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int run(char name, const std::string& format, const std::string& file, int reps) {
+  Workload workload;
+  if (!workloadOf(name, workload)) {
+    std::fprintf(stderr, "bench_render_workloads: unknown workload \"%c\" (a to e)\n", name);
+    return kExitUsage;
+  }
+  const int32_t pictureFormat = format == "png" ? core::kPictureFormatPng : core::kPictureFormatMarkup;
+  RenderProcess process;
+  const auto generation = std::chrono::steady_clock::now();
+  com::ComPtr<chart::IChart> chart = process.createChart();
+  if (!chart) {
+    std::fprintf(stderr, "bench_render_workloads: the module has no chart engine\n");
+    return kExitFailure;
+  }
+  com::ComPtr<chart::ChartPainterCoverage> coverage = com::queryInterface<chart::ChartPainterCoverage>(chart.get());
+  if (!coverage || !coverage->drawsSeriesOf(workload.type)) {
+    std::printf("not drawn yet: the series painter of workload %c (chart type %d) does not exist\n", name,
+                workload.type);
+    return kExitFailure;
+  }
+  build(*chart, name, workload);
+  std::printf("GEN_MS %.3f\n", millisecondsSince(generation));
+  for (int r = 0; r < reps; ++r) {
+    const auto start = std::chrono::steady_clock::now();
+    core::KyPicture picture;
+    chart->getPicture(picture, kWidth, kHeight, pictureFormat, false, nullptr, nullptr, nullptr);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
+    if (!out) {
+      std::fprintf(stderr, "bench_render_workloads: cannot write \"%s\"\n", file.c_str());
+      return kExitFailure;
+    }
+    out.close();
+    std::printf("RENDER_MS %.3f\n", millisecondsSince(start));
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5 || std::string(argv[1]).size() != 1 || (std::string(argv[2]) != "png" && std::string(argv[2]) != "svg")) {
+    std::fprintf(stderr, "usage: bench_render_workloads WORKLOAD(a-e) FORMAT(png|svg) OUTFILE REPS\n");
+    return kExitUsage;
+  }
+  const int reps = std::atoi(argv[4]);
+  if (reps < 1) {
+    std::fprintf(stderr, "bench_render_workloads: REPS must be 1 or more\n");
+    return kExitUsage;
+  }
+  try {
+    return run(argv[1][0], argv[2], argv[3], reps);
+  } catch (const core::Exception& error) {
+    std::fprintf(stderr, "bench_render_workloads: %s\n", error.what());
+    return kExitFailure;
+  }
+}

@@ -1,0 +1,47 @@
+#include "paint/ChartPainters.h"
+
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "paint/TypeDispatch.h"
+
+namespace chart {
+
+const ChartPainters& builtInPainters() {
+  // The chart-type families, the scatter plot, the scales, the data table and the annotations
+  // have painters of their own that are not built yet; every slot stays empty until one is.
+  static const ChartPainters painters;
+  return painters;
+}
+
+bool drawsSeriesOf(const ChartPainters& painters, int32_t type) {
+  if (!isNamedChartType(type)) return false;
+  if (isScatterOrBubbleType(chartTypeOf(type))) return painters.scatterPlot != nullptr;
+  switch (bodyPainterFor(chartTypeOf(type))) {
+    case BodyPainter::LineAreaColumn:
+      return painters.lineAreaColumn != nullptr;
+    case BodyPainter::Bars:
+      return painters.bars != nullptr;
+    case BodyPainter::Pie:
+      return painters.pie != nullptr;
+    case BodyPainter::Stock:
+      return painters.stock != nullptr;
+    case BodyPainter::Isometric:
+      return painters.isometric != nullptr;
+    case BodyPainter::WireframeSurface:
+      return painters.wireframeSurface != nullptr;
+    case BodyPainter::Surface:
+      return painters.surface != nullptr;
+    case BodyPainter::Radar:
+      return painters.radar != nullptr;
+    case BodyPainter::Gauge:
+      return painters.gauge != nullptr;
+    case BodyPainter::Donut:
+      return painters.donut != nullptr;
+    case BodyPainter::Renderer:
+      // The funnel types, whose renderers the chart registers at construction.
+      return painters.funnel != nullptr;
+  }
+  return false;
+}
+
+}  // namespace chart

@@ -1,0 +1,59 @@
+#pragma once
+// What painters record while the chart is interactive, kept by the chart until the next
+// recalculation clears it: hit regions, drawn points, legend regions and expand buttons.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "interactive/ChartHitRegion.h"
+#include "platform/core/Geometry.h"
+
+namespace chart {
+
+struct PaintContext;
+
+class PaintRecords {
+ public:
+  /// The most drawn points one paint reserves room for; a larger product of points and series
+  /// grows the list as points are drawn.
+  static constexpr std::size_t kMaxReservedPoints = std::size_t{1} << 20;
+
+  /// New regions go to the front, as the hit test looks at the last drawn item first.
+  void addHitRegion(const ChartHitRegion& region) { m_hitRegions.push_front(region); }
+  void addDrawnPoint(const core::Point& position, int32_t series, int32_t point) {
+    m_drawnPoints.push_back(DrawnPoint{position, series, point});
+  }
+  void addLegendRegion(const LegendRegion& region) { m_legendRegions.push_back(region); }
+  void addExpandButton(const ExpandButtonRegion& button) { m_expandButtons.push_back(button); }
+
+  /// Empties the drawn points and reserves room for points x series records, limited to
+  /// kMaxReservedPoints; negative counts reserve nothing.
+  void restartDrawnPoints(int32_t points, int32_t series);
+  /// Everything recorded, as a recalculation clears it.
+  void clear();
+  /// Some hit or legend region was recorded since the last clear.
+  bool hasRegions() const { return !m_hitRegions.empty() || !m_legendRegions.empty(); }
+
+  const std::deque<ChartHitRegion>& hitRegions() const { return m_hitRegions; }
+  const std::vector<DrawnPoint>& drawnPoints() const { return m_drawnPoints; }
+  const std::vector<LegendRegion>& legendRegions() const { return m_legendRegions; }
+  const std::vector<ExpandButtonRegion>& expandButtons() const { return m_expandButtons; }
+
+ private:
+  std::deque<ChartHitRegion> m_hitRegions;
+  std::vector<DrawnPoint> m_drawnPoints;
+  std::vector<LegendRegion> m_legendRegions;
+  std::vector<ExpandButtonRegion> m_expandButtons;
+};
+
+/// Two segment regions from p1 and from p2 to their midpoint, with the point index of their end,
+/// while the context records (interactive, with records).
+void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
+                          int32_t point1, int32_t point2);
+/// Two quadrilaterals from each end down to baseY, split at the integer midpoint, with the point
+/// index of their end, while the context records.
+void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t baseY,
+                              int32_t series, int32_t point1, int32_t point2);
+
+}  // namespace chart

@@ -1,0 +1,193 @@
+#include "painters/ScaleTitlePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/ChartProperties.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "paint/ChartCalculator.h"
+#include "paint/ChartPainters.h"
+#include "paint/PixelRounding.h"
+#include "platform/core/Font.h"
+#include "platform/grphcs/IGraphics.h"
+#include "script/IChartLabelArea.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+namespace {
+
+using ct = ChartType;
+
+// ShowTitle, TitlePlacement and the scale's kinds.
+constexpr int32_t kShowAuto = 0;
+constexpr int32_t kShowNever = 1;
+constexpr int32_t kPlacementWithAxis = 0;
+constexpr int32_t kPlacementPlotArea = 1;
+constexpr int32_t kPlacementSpecialArea = 2;
+constexpr int32_t kPointsScaleKind = 2;
+// ChartLabelLocation.
+constexpr int32_t kLocationEdge = 0;
+constexpr int32_t kLocationEdgeInside = 2;
+constexpr int32_t kLocationEdgeAuto = 3;
+constexpr int32_t kLocationAuto = 4;
+constexpr int32_t kLocationEmptySpace = 10;
+constexpr int32_t kLabelsInside = 2;
+constexpr int32_t kHorizontal = 0;
+constexpr int32_t kVertical = 1;
+constexpr int32_t kSouthEast = 1;
+constexpr double kPi = 3.141592653589793;
+constexpr double kEpsilon = 2.220446049250313e-16;
+
+bool isThreeDGraphType(int32_t number) {
+  const ChartType type = chartTypeOf(number);
+  return (type >= ct::BarGraph && type <= ct::ShadedSurface) || type == ct::Honeycomb;
+}
+bool isRadar(int32_t number) { return isRadarType(chartTypeOf(number)); }
+
+/// The bounding box of a w x h box turned by angle, in single precision, sides rounded.
+core::Size turnedSize(const core::Size& size, double angle) {
+  const float a = static_cast<float>(angle);
+  const float c = std::fabs(std::cos(a));
+  const float s = std::fabs(std::sin(a));
+  const float w = static_cast<float>(size.width);
+  const float h = static_cast<float>(size.height);
+  return core::Size(roundPixel(w * c + h * s), roundPixel(w * s + h * c));
+}
+
+}  // namespace
+
+void ScaleTitlePainter::paint() const {
+  const ChartSource& chart = *m_context.chart;
+  const int32_t type = chart.properties().ChartType;
+  if (isTypeWithoutRadarGaugeFunnelPieDonut(chartTypeOf(type)))
+    if (IChartScale* scale = chart.scale(ChartScaleRole::Points)) paintTitle(*scale);
+  if (isTypeWithoutGaugeFunnelPieDonut(chartTypeOf(type)))
+    if (IChartScale* scale = chart.scale(ChartScaleRole::Values)) paintTitle(*scale);
+  if (isThreeDGraphType(type))
+    if (IChartScale* scale = chart.scale(ChartScaleRole::Series)) paintTitle(*scale);
+}
+
+void ScaleTitlePainter::paintTitle(IChartScale& scale) const {
+  grphcs::IGraphics* target = m_context.target;
+  const ChartSource& chart = *m_context.chart;
+  IChartLabelArea* area = scale.getTitleArea();
+  if (!target || !area) return;
+  tql::WString text;
+  scale.getEffectiveTitleText(text);
+  const int32_t show = scale.getShowTitle();
+  if (show == kShowNever) return;
+  if (show == kShowAuto && (chart.hostCompatibilityVersion() < 80310 || text.empty())) return;
+  if (!text.empty()) text += u" ";
+  const int32_t placement = scale.getTitlePlacement();
+  const int32_t location = area->getLocation();
+  if ((placement == kPlacementWithAxis || placement == kPlacementPlotArea) &&
+      (location == kLocationAuto || location == kLocationEmptySpace) && chart.isAnimationRunning())
+    return;
+
+  core::Font font = area->getFont();
+  if (font.isAutomatic()) font = area->defaultFont();
+  core::KyLogFont logFont;
+  if (FAILED(chart.createFont(target, false, &font, logFont))) return;
+  core::Rect measured;
+  if (FAILED(target->measureText(text.empty() ? u"X" : text.c_str(), -1, 0, 0, logFont, 1, &measured))) return;
+  core::Size size(measured.right, measured.bottom);
+  const ChartPainters& painters = paintersOf(m_context);
+  core::Point markerOffset;
+  core::Point textOffset;
+  if (painters.inflateLabelBox)
+    painters.inflateLabelBox(m_context, area, std::abs(logFont.lfHeight), size, markerOffset, textOffset);
+
+  const double angle = scale.getTitleAngle();
+  const core::Size placed = std::fabs(std::fmod(angle, kPi)) > kEpsilon ? turnedSize(size, angle) : size;
+  placeTitleArea(scale, placed);
+  const core::Rect rect = scale.getTitleRect();
+  const core::Point anchor = titleAnchor(scale, rect, size);
+  if (!painters.computeLabelRect || !painters.drawLabelText) return;
+  const core::Rect box = painters.computeLabelRect(m_context, area, rect, size, 1, anchor, angle);
+  painters.drawLabelText(m_context, text, logFont, area, box, textOffset, markerOffset, angle);
+}
+
+void ScaleTitlePainter::placeTitleArea(IChartScale& scale, const core::Size& turned) const {
+  const ChartSource& chart = *m_context.chart;
+  const ChartProperties& props = chart.properties();
+  core::Rect r = scale.getTitleRect();
+  core::Point p1;
+  core::Point p2;
+  scale.getLinePoints(p1, p2);
+  int32_t half = 0;
+  if (props.ShowScale && props.ScaleLines.kind() != 0) half = props.ScaleLines.width() / 2;
+  const core::Rect& plot = m_context.calculation->plotRect;
+  const int32_t direction = scale.getLineDirection();
+  switch (scale.getTitlePlacement()) {
+    case kPlacementWithAxis:
+      if (direction == kHorizontal) {
+        r.left = std::min(p1.x, p2.x);
+        r.right = std::max(p1.x, p2.x);
+        r.top = addPixels(p1.y, -(int64_t{turned.height} + half));
+        r.bottom = addPixels(p1.y, int64_t{turned.height} + half);
+      } else if (direction == kVertical) {
+        r.top = std::min(p1.y, p2.y);
+        r.bottom = std::max(p1.y, p2.y);
+        if (p1.x == p2.x) {
+          r.left = addPixels(p1.x, -(int64_t{turned.width} + half));
+          r.right = addPixels(p1.x, int64_t{turned.width} + half);
+        } else {
+          r.left = std::min(p1.x, p2.x);
+          r.right = std::max(p1.x, p2.x);
+        }
+      }
+      r.intersect(plot);
+      scale.setTitleRect(r);
+      return;
+    case kPlacementPlotArea:
+      scale.setTitleRect(plot);
+      return;
+    case kPlacementSpecialArea:
+      if (direction == kHorizontal) {
+        r.left = std::min(p1.x, p2.x);
+        r.right = std::max(p1.x, p2.x);
+      } else if (direction == kVertical) {
+        r.top = std::min(p1.y, p2.y);
+        r.bottom = std::max(p1.y, p2.y);
+      }
+      scale.setTitleRect(r);
+      return;
+    default:
+      return;
+  }
+}
+
+core::Point ScaleTitlePainter::titleAnchor(IChartScale& scale, const core::Rect& r, const core::Size& size) const {
+  const ChartSource& chart = *m_context.chart;
+  const int32_t type = chart.properties().ChartType;
+  IChartLabelArea* area = scale.getTitleArea();
+  const int32_t location = area ? area->getLocation() : kLocationAuto;
+  const core::Point centre = r.center();
+  core::Point anchor = centre;
+  const int32_t direction = scale.getLineDirection();
+  if (direction == kHorizontal) {
+    if (location == kLocationEdge || location == kLocationEdgeAuto)
+      anchor.y = r.top;
+    else if (location == kLocationEdgeInside)
+      anchor.y = r.bottom;
+    else if (scale.getTitlePlacement() == kPlacementWithAxis)
+      anchor.y = addPixels(centre.y, -int64_t{size.height / 2});
+  } else if (direction == kVertical) {
+    if (location == kLocationEdge || location == kLocationEdgeInside || location == kLocationEdgeAuto) {
+      bool right = isThreeDGraphType(type) && chart.properties().Orientation == kSouthEast;
+      // The points scale of a 3-D graph stands on the other side.
+      if (isThreeDGraphType(type) && scale.getKind() == kPointsScaleKind) right = !right;
+      anchor.x = right ? r.right : r.left;
+    } else if (isRadar(type)) {
+      IChartScale* values = chart.scale(ChartScaleRole::Values);
+      if (chart.hostCompatibilityVersion() <= 80310 || (values && values->getScaleLabelLocation() == kLabelsInside))
+        anchor.x = addPixels(centre.x, -int64_t{size.width});
+    }
+  }
+  return anchor;
+}
+
+}  // namespace chart

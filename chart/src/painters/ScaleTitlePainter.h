@@ -1,0 +1,37 @@
+#pragma once
+// The titles of a chart's scales, each a label in the scale's own title area, placed by the
+// scale's title placement and turned by the title area's orientation.
+#include <cstdint>
+
+#include "paint/PaintContext.h"
+#include "platform/core/Geometry.h"
+
+namespace chart {
+
+struct IChartScale;
+
+/// Runs last in the painting of the plot. For every scale whose title is shown it stores the
+/// rectangle the title is placed in back into the scale (the layout's own title area until
+/// then), then draws the label there with the label-box painters of the context (a build without
+/// them places the titles but draws none).
+class ScaleTitlePainter {
+ public:
+  explicit ScaleTitlePainter(const PaintContext& context) : m_context(context) {}
+
+  /// The titles of the points scale (types with a points axis), the values scale (also the radar
+  /// types) and the series scale (the 3-D graph and surface types), in this order.
+  void paint() const;
+  /// One scale's title; nothing when it is not shown.
+  void paintTitle(IChartScale& scale) const;
+
+  /// The rectangle the title of turned size lies in, stored into the scale: along the axis line
+  /// (cut to the plot), the plot, or the title's own area along the axis.
+  void placeTitleArea(IChartScale& scale, const core::Size& turnedSize) const;
+  /// The anchor of a title of size in rect by the title area's location and the axis direction.
+  core::Point titleAnchor(IChartScale& scale, const core::Rect& rect, const core::Size& size) const;
+
+ private:
+  PaintContext m_context;
+};
+
+}  // namespace chart

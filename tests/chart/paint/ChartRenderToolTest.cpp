@@ -1,0 +1,111 @@
+// chart-render: a picture of a chart type, a picture of a stored chart, and the clear one-line
+// errors of an unknown type, a damaged file and a bad size.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "chart/engine/ChartStreamTestSupport.h"
+#include "platform/host/ModuleLoader.h"
+
+namespace chart::test {
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string output;
+};
+
+ToolRun runChartRender(const std::string& arguments) {
+  const std::string command = std::string(CHART_BINARY_DIR "/tools/chart-render ") + arguments + " --module '" +
+                              host::ModuleLoader::componentLibraryPath() + "' 2>&1";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  run.status = pclose(pipe);
+  return run;
+}
+
+std::size_t lineCount(const std::string& text) {
+  std::size_t lines = 0;
+  for (char c : text) lines += c == '\n';
+  return lines;
+}
+
+class ChartRenderToolTest : public ChartEngineTest {
+ protected:
+  void SetUp() override {
+    ChartEngineTest::SetUp();
+    m_dir = std::filesystem::temp_directory_path() /
+            ("chart-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             std::to_string(reinterpret_cast<uintptr_t>(this)));
+    std::filesystem::create_directories(m_dir);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(m_dir);
+    ChartEngineTest::TearDown();
+  }
+  std::string path(const char* name) const { return "'" + (m_dir / name).string() + "'"; }
+
+  std::filesystem::path m_dir;
+};
+
+TEST_F(ChartRenderToolTest, WritesThePictureOfAChartTypeAndOfAStoredChart) {
+  ToolRun run = runChartRender("--type Pie --width 200 --height 150 --out " + path("pie.png"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream png(m_dir / "pie.png", std::ios::binary);
+  char signature[4] = {};
+  png.read(signature, 4);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+
+  com::ComPtr<IChart> chart = createChart();
+  fillRichChart(body(chart));
+  const std::vector<uint8_t> bytes = writeChartBytes(body(chart));
+  std::ofstream(m_dir / "chart.bin", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  run = runChartRender("--stream " + path("chart.bin") + " --format svg --out " + path("chart.svg"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream svg(m_dir / "chart.svg");
+  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+}
+
+TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
+  std::ofstream(m_dir / "damaged.bin", std::ios::binary) << "not a chart stream at all";
+  struct Case {
+    const char* name;
+    std::string arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"unknown type", "--type Sunburst --out " + path("x.png"), "Unknown chart type \"Sunburst\""},
+      {"type number out of range", "--type 47 --out " + path("x.png"), "Unknown chart type \"47\""},
+      {"damaged stream", "--stream " + path("damaged.bin") + " --out " + path("x.png"), "is damaged"},
+      {"missing stream", "--stream " + path("none.bin") + " --out " + path("x.png"), "Cannot open the file"},
+      {"bad size", "--type Line --width 0 --out " + path("x.png"), "bad size 0 x 420"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = runChartRender(c.arguments);
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_EQ(lineCount(run.output), 1u) << run.output;
+    EXPECT_EQ(run.output.rfind("chart-render: ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "x.png"));
+  }
+}
+
+TEST_F(ChartRenderToolTest, HelpSaysHowToUseIt) {
+  const ToolRun run = runChartRender("--help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("usage: chart-render"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--gallery DIR"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace chart::test

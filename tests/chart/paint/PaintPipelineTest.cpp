@@ -1,0 +1,312 @@
+// The layered paint and the one-pass paints as a pipeline: which layer calls which part by the
+// host's version, what an animation frame rebuilds, where the composition puts the surfaces, the
+// host object riding on the target, the records of an interactive paint, and the temporary layout
+// and calculation of a draw at another size.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/paint/PainterSpies.h"
+#include "paint/ChartAnimationState.h"
+#include "paint/PaintLayers.h"
+#include "paint/PaintRecords.h"
+#include "paint/TextInRect.h"
+#include "platform/grphcs/Brush.h"
+#include "platform/grphcs/GraphicsInterfaces.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+namespace {
+
+using test::linesOf;
+using test::recordingTarget;
+using Calls = std::vector<std::string>;
+
+class PaintPipelineTest : public test::ChartPaintTest {
+ protected:
+  void TearDown() override {
+    for (const com::ComPtr<IChart>& chart : m_spied) body(chart).setPainters(nullptr);
+    test::ChartPaintTest::TearDown();
+  }
+  /// A chart whose painters are the spies.
+  com::ComPtr<IChart> spiedChart(const core::Rect& bounds) {
+    com::ComPtr<IChart> chart = makeChart(2, 3, bounds);
+    body(chart).setPainters(&m_spies.painters());
+    m_spied.push_back(chart);
+    return chart;
+  }
+  static void compose(const PaintLayerTable* table, grphcs::IGraphics* target, const core::Rect& rect) {
+    for (const std::shared_ptr<PaintLayer>& layer : *table)
+      if (layer) layer->paint(target, &rect);
+  }
+  static Calls plus(Calls a, const Calls& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+
+  test::PainterSpies m_spies;
+  std::vector<com::ComPtr<IChart>> m_spied;
+};
+
+TEST_F(PaintPipelineTest, TheLayersCallTheirPartsByTheHostsVersion) {
+  struct Case {
+    int32_t version;
+    Calls surfaces;
+    Calls composition;
+  };
+  const Calls body = {"lineAreaColumn", "referenceLines"};
+  const Calls overData = {"referenceLines", "referenceLabels"};
+  const Case cases[] = {
+      // Up to 80309 the point-scale labels lie under the data; up to 80310 the data table is drawn.
+      {80309, plus({"scales", "pointScaleLabels", "referenceBands"}, body),
+       plus({"referenceBands", "dataTable", "referenceLabels", "pointOverlays"}, overData)},
+      {80310, plus({"scales", "referenceBands"}, body),
+       plus({"referenceBands", "pointScaleLabels", "dataTable", "referenceLabels", "pointOverlays"}, overData)},
+      {80311, plus({"scales", "referenceBands"}, body),
+       plus({"referenceBands", "pointScaleLabels", "referenceLabels", "pointOverlays"}, overData)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    setCompatibilityVersion(c.version);
+    const core::Rect rect(0, 0, 400, 300);
+    com::ComPtr<IChart> chart = spiedChart(rect);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    m_spies.clear();
+    const PaintLayerTable* table = chart->paintFrame(target.get(), &rect, nullptr);
+    EXPECT_EQ(m_spies.allCalls(), c.surfaces);
+    m_spies.clear();
+    compose(table, target.get(), rect);
+    EXPECT_EQ(m_spies.allCalls(), c.composition);
+  }
+}
+
+TEST_F(PaintPipelineTest, TheOnePassPlotAreaCallsItsPartsInOrder) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool inPlace;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {"80309", 80309, false,
+       {"scales", "pointScaleLabels", "referenceBands", "lineAreaColumn", "referenceLines", "dataTable",
+        "referenceLabels", "pointOverlays"}},
+      {"80311", 80311, false,
+       {"scales", "referenceBands", "lineAreaColumn", "referenceLines", "pointScaleLabels", "referenceLabels",
+        "pointOverlays"}},
+      // In place: no point-scale labels after the data and no data table.
+      {"80310 in place", 80310, true,
+       {"scales", "referenceBands", "lineAreaColumn", "referenceLines", "referenceLabels", "pointOverlays"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.version);
+    const core::Rect rect(0, 0, 400, 300);
+    com::ComPtr<IChart> chart = spiedChart(rect);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    m_spies.clear();
+    if (c.inPlace)
+      chart->drawInPlace(target.get(), rect, false, 100);
+    else
+      body(chart).paintPlotArea(target.get(), false);
+    EXPECT_EQ(m_spies.allCalls(), c.calls);
+  }
+}
+
+TEST_F(PaintPipelineTest, AnAnimationFrameRebuildsOnlyTheBody) {
+  const core::Rect rect(0, 0, 400, 300);
+  com::ComPtr<IChart> chart = makeChart(2, 3, rect);
+  ChartTestAccess::properties(body(chart)).Animation = 1;
+  chart->startAnimation();
+  ChartAnimationState* driver = chart->getAnimationDriver();
+  ASSERT_NE(driver, nullptr);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  const PaintLayerTable* table = chart->paintFrame(target.get(), &rect, nullptr);
+  const std::array<std::shared_ptr<PaintLayer>, 6> built{(*table)[0], (*table)[1], (*table)[2],
+                                                         (*table)[3], (*table)[4], (*table)[5]};
+  driver->requestRepaint(0.0, 0.0);
+  EXPECT_FALSE((*table)[kLayerBody]);
+  table = chart->paintFrame(target.get(), &rect, nullptr);
+  for (std::size_t i = 0; i < built.size(); ++i) EXPECT_EQ((*table)[i] == built[i], i != kLayerBody) << i;
+  chart->stopAnimation();
+}
+
+TEST_F(PaintPipelineTest, TheCompositionMovesTheSurfacesByThePaintRectanglesCorner) {
+  const core::Rect rect(10, 20, 310, 220);
+  com::ComPtr<IChart> chart = makeChart(2, 3, rect);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  compose(chart->paintFrame(target.get(), &rect, nullptr), target.get(), rect);
+  // Each of the two surfaces is replayed with the translation {1, 0, 0, 1, 10, 20}.
+  EXPECT_EQ(linesOf(target.get(), "multiplyTransform"),
+            (Calls{"multiplyTransform matrix(1,0,0,1,10,20)", "multiplyTransform matrix(1,0,0,1,10,20)"}));
+  EXPECT_EQ(linesOf(target.get(), "drawPicture").size(), 2u);
+}
+
+/// A host object riding on a target that records what the chart tells it.
+class RecordingSite final : public grphcs::AttachedPaintSite {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (iid != IUnknown::iid && iid != grphcs::AttachedPaintSite::iid) {
+      *out = nullptr;
+      return E_NOINTERFACE;
+    }
+    *out = static_cast<grphcs::AttachedPaintSite*>(this);
+    return S_OK;
+  }
+  uint32_t AddRef() override { return 2; }
+  uint32_t Release() override { return 1; }
+  void paintStarting() override { calls.push_back("starting"); }
+  void paintFinished(bool wholeChart) override { calls.push_back(wholeChart ? "finished whole" : "finished part"); }
+
+  Calls calls;
+};
+
+TEST_F(PaintPipelineTest, TheHostObjectOfTheTargetHearsOfEveryPaint) {
+  // The layers' surfaces hold the site too, so it outlives the chart.
+  RecordingSite site;
+  const core::Rect rect(0, 0, 300, 200);
+  com::ComPtr<IChart> chart = makeChart(2, 3, rect);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(300, 200);
+  target->attachObject(&site);
+  chart->paintFrame(target.get(), &rect, nullptr);
+  chart->drawToSize(target.get(), rect, false, 100);
+  target->attachObject(nullptr);
+  EXPECT_EQ(site.calls, (Calls{"starting", "finished whole", "starting", "finished whole"}));
+}
+
+TEST_F(PaintPipelineTest, TheDrawnPointReserveIsBounded) {
+  struct Case {
+    int32_t points;
+    int32_t series;
+    std::size_t atMost;
+  };
+  const Case cases[] = {
+      {INT32_MAX, INT32_MAX, PaintRecords::kMaxReservedPoints},
+      {-1, 5, 0},
+      {4, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.points) + " x " + std::to_string(c.series));
+    PaintRecords records;
+    records.addDrawnPoint(core::Point(1, 2), 0, 0);
+    EXPECT_NO_THROW(records.restartDrawnPoints(c.points, c.series));
+    EXPECT_TRUE(records.drawnPoints().empty());
+    EXPECT_LE(records.drawnPoints().capacity(), std::max<std::size_t>(c.atMost, 1));
+  }
+}
+
+TEST_F(PaintPipelineTest, SegmentHitRegionsMeetAtTheMidpointOnlyWhileInteractive) {
+  com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  PaintRecords records;
+  PaintContext context = engine.paintContext(nullptr, false);
+  context.records = &records;
+  engine.refreshPaintState();
+  ASSERT_TRUE(engine.isInteractive());
+  addSegmentHitRegions(context, core::Point(0, 10), core::Point(5, 20), 1, 3, 4);
+  ASSERT_EQ(records.hitRegions().size(), 2u);
+  for (const ChartHitRegion& region : records.hitRegions()) {
+    EXPECT_EQ(region.kind, ChartHitRegion::kSegment);
+    EXPECT_EQ(region.series, 1);
+    EXPECT_DOUBLE_EQ(region.coordinates[2], 2.5);
+    EXPECT_DOUBLE_EQ(region.coordinates[3], 15.0);
+  }
+  addAreaSegmentHitRegions(context, core::Point(0, 10), core::Point(5, 20), 100, 1, 3, 4);
+  ASSERT_EQ(records.hitRegions().size(), 4u);
+  const ChartHitRegion& first = records.hitRegions()[1];  // new regions go to the front
+  EXPECT_EQ(first.kind, ChartHitRegion::kQuadrilateral);
+  EXPECT_EQ(first.point, 3);
+  EXPECT_DOUBLE_EQ(first.coordinates[2], 2.0);   // mx, truncated
+  EXPECT_DOUBLE_EQ(first.coordinates[6], 15.0);  // my
+  EXPECT_DOUBLE_EQ(first.coordinates[4], 100.0);
+
+  // Without interaction (an animation runs, or the records are missing) nothing is recorded.
+  PaintContext silent = context;
+  silent.records = nullptr;
+  addSegmentHitRegions(silent, core::Point(0, 0), core::Point(1, 1), 0, 0, 1);
+  EXPECT_EQ(records.hitRegions().size(), 4u);
+}
+
+TEST_F(PaintPipelineTest, DrawingAtAnotherSizeKeepsTheOwnCalculationAndScalesAlsoWhenAPainterThrows) {
+  const core::Rect bounds(0, 0, 300, 200);
+  com::ComPtr<IChart> chart = spiedChart(bounds);
+  Chart& engine = body(chart);
+  IChartScale* values = engine.scale(ChartScaleRole::Values);
+  ASSERT_NE(values, nullptr);
+  values->setTitleRect(core::Rect(1, 2, 3, 4));
+  const core::Rect plotBefore = engine.calculator().plotRect;
+  const double originBefore = engine.calculator().originY;
+  core::Point startBefore;
+  core::Point endBefore;
+  values->getLinePoints(startBefore, endBefore);
+  const double base = engine.getScaleFactor();
+
+  auto expectOwnStateKept = [&] {
+    EXPECT_EQ(engine.calculator().plotRect, plotBefore);
+    EXPECT_DOUBLE_EQ(engine.calculator().originY, originBefore);
+    EXPECT_EQ(&engine.currentCalculator(), &engine.calculator());
+    EXPECT_EQ(*chart->getBounds(), bounds);
+    EXPECT_EQ(values->getTitleRect(), core::Rect(1, 2, 3, 4));
+    core::Point start;
+    core::Point end;
+    values->getLinePoints(start, end);
+    EXPECT_EQ(start, startBefore);
+    EXPECT_EQ(end, endBefore);
+  };
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+  chart->draw(target.get(), core::Rect(0, 0, 600, 400), false);
+  EXPECT_DOUBLE_EQ(engine.getScaleFactor(), 2.0 * base);
+  expectOwnStateKept();
+
+  ChartPainters throwing = m_spies.painters();
+  throwing.lineAreaColumn = [](const PaintContext&) { throw std::runtime_error("painter failed"); };
+  engine.setPainters(&throwing);
+  EXPECT_THROW(chart->draw(target.get(), core::Rect(0, 0, 600, 400), false), std::runtime_error);
+  engine.setPainters(&m_spies.painters());
+  expectOwnStateKept();
+}
+
+TEST_F(PaintPipelineTest, TheTemporaryCalculationLaysOutTheTargetsRectangle) {
+  const core::Rect bounds(0, 0, 300, 200);
+  com::ComPtr<IChart> chart = spiedChart(bounds);
+  Chart& engine = body(chart);
+  core::Rect seen;
+  static core::Rect* seenPlot = nullptr;
+  seenPlot = &seen;
+  ChartPainters recording = m_spies.painters();
+  recording.lineAreaColumn = [](const PaintContext& context) { *seenPlot = context.calculation->plotRect; };
+  engine.setPainters(&recording);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+  chart->draw(target.get(), core::Rect(0, 0, 600, 400), false);
+  EXPECT_GT(seen.right, bounds.right) << "the body was laid out in the wider target";
+  EXPECT_LE(engine.calculator().plotRect.right, bounds.right);
+  engine.setPainters(&m_spies.painters());
+}
+
+TEST(TextInRectTest, AWiderTextIsDrawnLeftAlignedAndTheAlignmentEndsCentred) {
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(200, 100);
+  core::KyLogFont font;
+  target->createLogicalFont(core::Font(), &font, 96, nullptr, core::kInvalidKyStyleEntryId, 100, 0.0, 1);
+  const grphcs::BrushSpec brush(0xFF000000u);
+  grphcs::TextOptions options{2, 1, false, true, false, 0, 1};
+  const core::Rect narrow(0, 0, 10, 20);
+  drawTextInRect(target.get(), &brush, font, u"A rather long text", 0, &narrow, &options);
+  EXPECT_EQ(options.anchorMode, 1);
+  const std::vector<std::string> drawn = linesOf(target.get(), "drawText");
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_NE(drawn[0].find("opts(0,1,"), std::string::npos) << drawn[0];
+
+  options.anchorMode = 2;
+  const core::Rect wide(0, 0, 200, 20);
+  drawTextInRect(target.get(), &brush, font, u"Short", 0, &wide, &options);
+  EXPECT_EQ(options.anchorMode, 2);
+}
+
+}  // namespace
+}  // namespace chart

@@ -1,0 +1,110 @@
+#include "ChartRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "ToolFiles.h"
+#include "engine/BinarySerializable.h"
+#include "engine/IChart.h"
+#include "paint/ChartPainterCoverage.h"
+#include "platform/com/Identifiers.h"
+#include "platform/core/Exception.h"
+#include "platform/core/LocalWString.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/core/Picture.h"
+#include "platform/grphcs/GraphicsInterfaces.h"
+#include "platform/host/FakeAppEnvironment.h"
+#include "platform/host/FakeChartHostExtension.h"
+#include "platform/host/ModuleLoader.h"
+#include "platform/host/TestProcess.h"
+#include "platform/tql/Utf.h"
+
+namespace chartrender {
+
+namespace {
+
+/// Stored charts are small; a file larger than this is not a chart stream.
+constexpr std::size_t kMaxStreamBytes = std::size_t{1} << 30;
+
+std::string lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+}  // namespace
+
+ChartRenderer::ChartRenderer(const std::string& modulePath, int32_t version)
+    : m_process(std::make_unique<host::TestProcess>()) {
+  m_process->setGraphicsTargetKind(grphcs::GraphicsTargetKind::Cairo);
+  m_process->appEnvironment().setCompatibilityVersion(version);
+  m_loader = std::make_unique<host::ModuleLoader>(*m_process, modulePath);
+  if (!m_process->getService(ids::kSID_ChartService))
+    core::throwPlatformError(u"The module offers no chart service, without which no chart is laid out");
+  m_types = tools::enumerationItems(*m_process, m_loader->module(), u"ChartType");
+  std::sort(m_types.begin(), m_types.end(),
+            [](const tools::EnumerationItem& a, const tools::EnumerationItem& b) { return a.number < b.number; });
+}
+
+ChartRenderer::~ChartRenderer() = default;
+
+const tools::EnumerationItem& ChartRenderer::findType(const std::string& nameOrNumber) const {
+  int32_t number = -1;
+  const char* end = nameOrNumber.data() + nameOrNumber.size();
+  const auto [last, error] = std::from_chars(nameOrNumber.data(), end, number);
+  const bool numeric = error == std::errc() && last == end;
+  for (const tools::EnumerationItem& type : m_types) {
+    if (numeric ? type.number == number
+                : (lowered(type.english) == lowered(nameOrNumber) || type.russian == nameOrNumber))
+      return type;
+  }
+  core::throwPlatformError(u"Unknown chart type \"" + tql::fromUtf8(nameOrNumber) + u"\": give a number from 0 to " +
+                           tql::fromUtf8(std::to_string(m_types.empty() ? 0 : m_types.back().number)) +
+                           u" or a name such as Line");
+}
+
+com::ComPtr<chart::IChart> ChartRenderer::sampleChart(int32_t type) {
+  // A chart in the designer without data of its own shows its sample data.
+  m_process->hostExtensionSettings().runtimeMode = false;
+  com::ComPtr<chart::IChart> chart = m_process->createObjectAs<chart::IChart>(ids::kCLSID_Chart);
+  if (!chart) core::throwPlatformError(u"The module has no chart engine");
+  chart->setChartTypeNotify(type);
+  std::string name = std::to_string(type);
+  for (const tools::EnumerationItem& item : m_types)
+    if (item.number == type) name = item.english;
+  chart->setTitleTextNotify(core::LocalWString(u"en", tql::fromUtf8(name)));
+  chart->setShowTitleNotify(true);
+  chart->setShowLegendNotify(true);
+  return chart;
+}
+
+com::ComPtr<chart::IChart> ChartRenderer::storedChart(const std::string& file) {
+  std::vector<uint8_t> bytes = tools::readFile(file, kMaxStreamBytes);
+  m_process->hostExtensionSettings().runtimeMode = true;
+  com::ComPtr<chart::BinarySerializable> stored =
+      m_process->createObjectAs<chart::BinarySerializable>(ids::kCLSID_Chart);
+  com::ComPtr<chart::IChart> chart = stored.as<chart::IChart>();
+  if (!stored || !chart) core::throwPlatformError(u"The module has no chart engine");
+  com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
+  try {
+    stored->fromStream(storage.get(), 0);
+  } catch (const core::Exception& error) {
+    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is damaged: " + error.message());
+  }
+  return chart;
+}
+
+std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderRequest& request) {
+  const int32_t format = request.format == PictureFormat::Png ? core::kPictureFormatPng : core::kPictureFormatMarkup;
+  core::KyPicture picture;
+  chart.getPicture(picture, request.width, request.height, format, false, nullptr, nullptr, nullptr);
+  if (picture.data().empty()) core::throwPlatformError(u"The chart gave an empty picture");
+  return picture.data();
+}
+
+bool ChartRenderer::drawsSeries(chart::IChart& chart, int32_t type) {
+  com::ComPtr<chart::ChartPainterCoverage> coverage = com::queryInterface<chart::ChartPainterCoverage>(&chart);
+  return coverage && coverage->drawsSeriesOf(type);
+}
+
+}  // namespace chartrender

@@ -1,0 +1,63 @@
+#pragma once
+// One chart rendered through the component's own picture rendering, as a host would ask for it:
+// a chart of a chart type over its sample data, or a chart read from its binary stream.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModuleEnumerations.h"
+#include "platform/com/ComPtr.h"
+
+namespace host {
+class ModuleLoader;
+class TestProcess;
+}  // namespace host
+namespace chart {
+struct IChart;
+}
+
+namespace chartrender {
+
+/// The picture formats of the tool: PNG, and the chart's marked-up text, an SVG document (svg
+/// and markup name the same format, the markup tagger's groups included when it draws them).
+enum class PictureFormat { Png, Svg };
+
+/// What one render asks for.
+struct RenderRequest {
+  int32_t width = 640;
+  int32_t height = 420;
+  /// The host's compatibility version the chart is made and drawn at.
+  int32_t version = 80315;
+  PictureFormat format = PictureFormat::Png;
+};
+
+/// A loaded component in a process of its own. Every chart is made in it by its class
+/// identifier; errors raise core::Exception with a message for the user.
+class ChartRenderer {
+ public:
+  ChartRenderer(const std::string& modulePath, int32_t version);
+  ~ChartRenderer();
+
+  /// The chart types of the module's ChartType enumeration in number order.
+  const std::vector<tools::EnumerationItem>& chartTypes() const { return m_types; }
+  /// The type named name (English or Russian, any case) or numbered so; raises core::Exception
+  /// for a name or number the enumeration does not have.
+  const tools::EnumerationItem& findType(const std::string& nameOrNumber) const;
+
+  /// A chart of type over its sample data, titled with the type's name.
+  com::ComPtr<chart::IChart> sampleChart(int32_t type);
+  /// The chart stored in the binary stream file; raises core::Exception when it is damaged.
+  com::ComPtr<chart::IChart> storedChart(const std::string& file);
+  /// The picture of chart in the requested size and format.
+  std::vector<uint8_t> render(chart::IChart& chart, const RenderRequest& request);
+  /// Whether the component draws the series of chart's type; false when it does not tell.
+  bool drawsSeries(chart::IChart& chart, int32_t type);
+
+ private:
+  std::unique_ptr<host::TestProcess> m_process;
+  std::unique_ptr<host::ModuleLoader> m_loader;
+  std::vector<tools::EnumerationItem> m_types;
+};
+
+}  // namespace chartrender

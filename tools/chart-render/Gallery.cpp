@@ -1,0 +1,120 @@
+#include "Gallery.h"
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "ToolFiles.h"
+#include "engine/IChart.h"
+#include "platform/core/Exception.h"
+#include "platform/tql/Utf.h"
+
+namespace chartrender {
+
+namespace {
+
+std::string htmlEscaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string twoDigits(int32_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+/// The version as the platform writes it: 80315 is 8.3.15.
+std::string versionText(int32_t version) {
+  return std::to_string(version / 10000) + "." + std::to_string(version / 1000 % 10) + "." +
+         std::to_string(version % 1000);
+}
+
+struct Entry {
+  tools::EnumerationItem type;
+  bool drawn = false;
+  std::string png;
+  std::string svg;
+};
+
+}  // namespace
+
+void writeGallery(ChartRenderer& renderer, const std::string& directory, const RenderRequest& request,
+                  std::ostream& out) {
+  std::error_code failed;
+  std::filesystem::create_directories(directory, failed);
+  if (failed)
+    core::throwPlatformError(u"Cannot make the directory \"" + tql::fromUtf8(directory) + u"\": " +
+                             tql::fromUtf8(failed.message()));
+  const std::filesystem::path root(directory);
+  std::vector<Entry> entries;
+  for (const tools::EnumerationItem& type : renderer.chartTypes()) {
+    Entry entry;
+    entry.type = type;
+    com::ComPtr<chart::IChart> chart = renderer.sampleChart(type.number);
+    entry.drawn = renderer.drawsSeries(*chart, type.number);
+    const std::string stem = twoDigits(type.number) + "-" + type.english + (entry.drawn ? "" : "-no-series");
+    entry.png = stem + ".png";
+    entry.svg = stem + ".svg";
+    try {
+      RenderRequest png = request;
+      png.format = PictureFormat::Png;
+      tools::writeFile((root / entry.png).string(), renderer.render(*chart, png));
+      RenderRequest svg = request;
+      svg.format = PictureFormat::Svg;
+      tools::writeFile((root / entry.svg).string(), renderer.render(*chart, svg));
+    } catch (const core::Exception& error) {
+      core::throwPlatformError(u"Chart type " + tql::fromUtf8(type.english) + u": " + error.message());
+    }
+    out << (root / entry.png).string() << "\n" << (root / entry.svg).string() << "\n";
+    entries.push_back(entry);
+  }
+
+  std::ostringstream html;
+  const std::string version = versionText(request.version);
+  html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+       << "<title>Chart types at version " << version << "</title>\n<style>\n"
+       << "body{font-family:sans-serif;margin:24px;color:#222}\n"
+       << ".grid{display:grid;grid-template-columns:repeat(auto-fill,minmax(" << request.width / 2 + 20
+       << "px,1fr));gap:16px}\n"
+       << ".cell{border:1px solid #ccc;padding:8px}\n.cell img{width:100%;height:auto;display:block}\n"
+       << ".name{font-weight:bold}\n.state{font-size:90%;margin-top:4px}\n"
+       << ".notdrawn{background:#f4f4f4;color:#777}\n.notdrawn .state{color:#a33}\n</style>\n</head>\n<body>\n"
+       << "<h1>Chart types</h1>\n<p>Every type over its sample data, " << request.width << " x " << request.height
+       << " pixels, drawn at host compatibility version " << version << " (" << request.version << ").</p>\n"
+       << "<div class=\"grid\">\n";
+  std::vector<std::string> drawn;
+  std::vector<std::string> notDrawn;
+  for (const Entry& e : entries) {
+    const std::string name = std::to_string(e.type.number) + " " + e.type.english;
+    (e.drawn ? drawn : notDrawn).push_back(e.type.english);
+    html << "<div class=\"cell" << (e.drawn ? "" : " notdrawn") << "\">\n<div class=\"name\">" << htmlEscaped(name)
+         << " <span lang=\"ru\">(" << htmlEscaped(e.type.russian) << ")</span></div>\n";
+    if (e.drawn) {
+      html << "<a href=\"" << e.svg << "\"><img src=\"" << e.png << "\" alt=\"" << htmlEscaped(name) << "\"></a>\n"
+           << "<div class=\"state\">drawn at " << version << "</div>\n";
+    } else {
+      html << "<div class=\"state\">not drawn: the painter of this type's series does not exist yet. "
+           << "<a href=\"" << e.png << "\">Picture without the series</a> (plot area, title and legend only).</div>\n";
+    }
+    html << "</div>\n";
+  }
+  auto list = [](const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+    return text.empty() ? std::string("none") : text;
+  };
+  html << "</div>\n<p class=\"note\">Drawn (" << drawn.size() << " of " << entries.size()
+       << " types): " << htmlEscaped(list(drawn)) << ".<br>\nNot drawn yet (" << notDrawn.size()
+       << "): " << htmlEscaped(list(notDrawn)) << ".</p>\n</body>\n</html>\n";
+  tools::writeFile((root / "index.html").string(), html.str());
+  out << (root / "index.html").string() << "\n";
+  out << "drawn " << drawn.size() << " of " << entries.size() << " chart types: " << list(drawn) << "\n";
+}
+
+}  // namespace chartrender
