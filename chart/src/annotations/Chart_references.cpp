@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "engine/CompatibilityVersions.h"
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypePredicates.h"
@@ -167,10 +168,11 @@ com::ComPtr<IUnknown> Chart::makeSelectedPointBands() const {
   com::ComPtr<IUnknown> collection =
       makeChartReferenceCollection(static_cast<IChart*>(&self), ids::kCLSID_ReferenceBandCollection, 1);
   if (!collection) return {};
-  const int32_t type = m_props.ChartType;
+  using enum ChartType;
+  const ChartType type = chartTypeOf(m_props.ChartType);
   // The types whose points are drawn on their tick marks centre the band between the values.
-  const bool betweenValues = (type >= 0 && type <= 3) || type == 26 || type == 27 || (type >= 33 && type <= 37) ||
-                             type == chartTypeNumber(ChartType::Scatter) || type == chartTypeNumber(ChartType::Bubble);
+  const bool betweenValues = (type >= Line && type <= StackedArea) || type == StackedLine || type == NormalizedArea ||
+                             isRadarType(type) || isScatterOrBubbleType(type);
   for (int64_t id : selection->points()) {
     int32_t index = -1;
     if (!self.findPointIndexById(id, index)) continue;

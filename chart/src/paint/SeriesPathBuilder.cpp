@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
 #include "interactive/ChartHitRegion.h"
 #include "paint/AnimationTransform.h"
@@ -23,7 +24,7 @@ constexpr int32_t kSkipNone = 1;
 constexpr int32_t kSkipConnect = 2;
 constexpr int32_t kSkipToBase = 3;
 /// The last host version whose smoothed lines also bend toward the positions of absent values.
-constexpr int32_t kSplinesThroughAbsentUpTo = 80312;
+constexpr int32_t kSplinesThroughAbsentUpTo = kVersion8_3_12;
 /// How far a flattened hit curve may leave its chords, in pixels.
 constexpr double kFlatteningTolerance = 0.5;
 

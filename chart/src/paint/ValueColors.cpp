@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/PointData.h"
@@ -22,7 +23,7 @@ constexpr int32_t kBlendGrey = 240;
 constexpr float kBlendWeight = 0.8f;
 constexpr int32_t kOutlineDarkening = 30;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
-constexpr int32_t kPlainOutlinePensUpTo = 80312;
+constexpr int32_t kPlainOutlinePensUpTo = kVersion8_3_12;
 constexpr int32_t kWholeSeries = -2;
 
 uint32_t invertRgb(uint32_t color) { return (color & 0xFF000000u) | (~color & 0x00FFFFFFu); }
@@ -126,10 +127,12 @@ void ValueColors::styleOutline(grphcs::PenSpec& pen) const {
 }
 
 bool ValueColors::typeSupportsOutline() const {
-  const int32_t type = m_context.chart->properties().ChartType;
-  if ((type >= 2 && type <= 13) || (type >= 15 && type <= 20) || (type >= 22 && type <= 25) ||
-      (type >= 27 && type <= 32) || type == 34 || type == 36 || type == 37 || type == 38 || type == 44 ||
-      type == 45 || type == 46)
+  using enum ChartType;
+  const ChartType type = chartTypeOf(m_context.chart->properties().ChartType);
+  if ((type >= Area && type <= Pie3D) || (type >= OpenHighLowClose && type <= Waterfall) ||
+      (type >= Surface && type <= ShadedSurface) || (type >= NormalizedArea && type <= Honeycomb) ||
+      type == RadarArea || type == RadarStackedArea || type == RadarNormalizedArea || type == Gauge ||
+      type == Bubble || type == Donut || type == Donut3D)
     return true;
   const TypeRendererRef renderer = m_context.chart->findTypeRenderer();
   return renderer && renderer->drawsFilledShapes();

@@ -71,7 +71,7 @@ class ValueColors {
   int64_t seriesId(int32_t modelSeries) const;
   int64_t pointId(int32_t point) const;
   ItemEmphasis::Item currentItem() const;
-  /// The stroke-style words of outline pens on hosts above 80312.
+  /// The stroke-style words of outline pens on hosts after 8.3.12.
   void styleOutline(grphcs::PenSpec& pen) const;
 
   PaintContext m_context;

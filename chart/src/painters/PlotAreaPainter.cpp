@@ -1,5 +1,6 @@
 #include "painters/PlotAreaPainter.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -21,8 +22,8 @@ using ct = ChartType;
 constexpr int32_t kInPlaceMode = 2;
 // Up to this version the point-scale labels are painted before the data; up to the next one
 // the data table is painted.
-constexpr int32_t kPointLabelsUnderDataUpTo = 80309;
-constexpr int32_t kDataTableUpTo = 80310;
+constexpr int32_t kPointLabelsUnderDataBefore = kVersion8_3_10;
+constexpr int32_t kDataTableBefore = kVersion8_3_11;
 
 AreaAppearance plotAppearance(const ChartSource& chart) {
   const ChartProperties& props = chart.properties();
@@ -53,12 +54,12 @@ void PlotAreaPainter::paintScales(bool beforeData) const {
       return;
     }
     call(painters.scales, m_context);
-    if (version <= kPointLabelsUnderDataUpTo) call(painters.pointScaleLabels, m_context);
+    if (version < kPointLabelsUnderDataBefore) call(painters.pointScaleLabels, m_context);
     return;
   }
   if (scatter)
     call(painters.scatterAxisLines, m_context);
-  else if (version > kPointLabelsUnderDataUpTo)
+  else if (version >= kPointLabelsUnderDataBefore)
     call(painters.pointScaleLabels, m_context);
 }
 
@@ -106,7 +107,7 @@ void PlotAreaPainter::paintOverData() const {
   const ChartPainters& painters = paintersOf(m_context);
   if (chart.paintMode() != kInPlaceMode) {
     paintScales(false);
-    if (chart.hostCompatibilityVersion() <= kDataTableUpTo) call(painters.dataTable, m_context);
+    if (chart.hostCompatibilityVersion() < kDataTableBefore) call(painters.dataTable, m_context);
   }
   if (!chart.isAnimationRunning()) {
     const core::Rect& plot = chart.plotArea().outerRect;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -79,7 +80,7 @@ void ScaleTitlePainter::paintTitle(IChartScale& scale) const {
   scale.getEffectiveTitleText(text);
   const int32_t show = scale.getShowTitle();
   if (show == kShowNever) return;
-  if (show == kShowAuto && (chart.hostCompatibilityVersion() < 80310 || text.empty())) return;
+  if (show == kShowAuto && (chart.hostCompatibilityVersion() < kVersion8_3_10 || text.empty())) return;
   if (!text.empty()) text += u" ";
   const int32_t placement = scale.getTitlePlacement();
   const int32_t location = area->getLocation();
@@ -183,7 +184,7 @@ core::Point ScaleTitlePainter::titleAnchor(IChartScale& scale, const core::Rect&
       anchor.x = right ? r.right : r.left;
     } else if (isRadar(type)) {
       IChartScale* values = chart.scale(ChartScaleRole::Values);
-      if (chart.hostCompatibilityVersion() <= 80310 || (values && values->getScaleLabelLocation() == kLabelsInside))
+      if (chart.hostCompatibilityVersion() < kVersion8_3_11 || (values && values->getScaleLabelLocation() == kLabelsInside))
         anchor.x = addPixels(centre.x, -int64_t{size.width});
     }
   }
