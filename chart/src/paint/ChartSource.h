@@ -25,12 +25,12 @@ struct IGraphics;
 namespace chart {
 
 class ChartAreasLayout;
-class PointData;
-struct AnimationTransform;
-class SeriesData;
-class TypeRendererRef;
 class ChartSelectedObjects;
 class ItemEmphasis;
+class PointData;
+class SeriesData;
+class TypeRendererRef;
+struct AnimationTransform;
 struct AreaPlacementHolder;
 struct ChartProperties;
 struct SeriesTitleProvider;
@@ -176,7 +176,8 @@ class ChartSource {
   virtual int32_t paintMode() const = 0;
 
   // --- What the paint pipeline reads beyond the single painters: the running animation, the
-  // --- funnel settings and the series titles of a hierarchical item store ---
+  // --- legend's regions, tree and custom part, the selection and the pointer's item, the
+  // --- reference collections and the selected points' bands ---
 
   /// The entrance animation was in progress at the start of this paint.
   virtual bool isAnimationRunning() const = 0;
