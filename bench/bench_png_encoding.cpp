@@ -104,12 +104,13 @@ struct Setting {
 
 std::vector<Setting> settingsToMeasure() {
   std::vector<Setting> out;
+  // Sub and Paeth alone were slower and larger than Up for every picture when first measured.
   const std::pair<const char*, uint32_t> filters[] = {
-      {"none", kPngFilterNone}, {"sub", kPngFilterSub}, {"up", kPngFilterUp}, {"paeth", kPngFilterPaeth}, {"all", kPngFiltersAll}};
+      {"none", kPngFilterNone}, {"up", kPngFilterUp}, {"all", kPngFiltersAll}};
   const std::pair<const char*, PngStrategy> strategies[] = {{"default", PngStrategy::Default}, {"rle", PngStrategy::Rle}};
   static std::vector<std::string> names;
-  names.reserve(5 * 5 * 2);
-  for (int32_t level : {1, 2, 3, 6, 9})
+  names.reserve(4 * 3 * 2);
+  for (int32_t level : {1, 3, 6, 9})
     for (const auto& [filterName, filter] : filters)
       for (const auto& [strategyName, strategy] : strategies) {
         names.push_back("level" + std::to_string(level) + "/" + filterName + "/" + strategyName);

@@ -27,13 +27,13 @@ struct PenSpec;
 namespace chart {
 
 class ChartAreasLayout;
-class PointData;
 class ScatterDataModel;
-struct AnimationTransform;
-class SeriesData;
-class TypeRendererRef;
 class ChartSelectedObjects;
 class ItemEmphasis;
+class PointData;
+class SeriesData;
+class TypeRendererRef;
+struct AnimationTransform;
 struct AreaPlacementHolder;
 struct ChartProperties;
 struct SeriesTitleProvider;
@@ -199,7 +199,8 @@ class ChartSource {
   /// The points of a horizontal bar chart run from the top down.
   virtual bool isBarPointsOrderTopDown() const = 0;
   // --- What the paint pipeline reads beyond the single painters: the running animation, the
-  // --- funnel settings and the series titles of a hierarchical item store ---
+  // --- legend's regions, tree and custom part, the selection and the pointer's item, the
+  // --- reference collections and the selected points' bands ---
 
   /// The entrance animation was in progress at the start of this paint.
   virtual bool isAnimationRunning() const = 0;

@@ -22,11 +22,7 @@ void PaintRecords::clear() {
   m_expandButtons.clear();
 }
 
-namespace {
-
-bool recording(const PaintContext& context) { return context.records && context.chart && context.chart->isInteractive(); }
-
-ChartHitRegion segmentRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point) {
+ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point) {
   ChartHitRegion region;
   region.kind = ChartHitRegion::kSegment;
   region.coordinates[0] = x1;
@@ -35,8 +31,13 @@ ChartHitRegion segmentRegion(double x1, double y1, double x2, double y2, int32_t
   region.coordinates[3] = y2;
   region.series = series;
   region.point = point;
+  region.secondPoint = point;
   return region;
 }
+
+namespace {
+
+bool recording(const PaintContext& context) { return context.records && context.chart && context.chart->isInteractive(); }
 
 ChartHitRegion quadRegion(const core::Point (&corners)[4], int32_t series, int32_t point) {
   ChartHitRegion region;
@@ -57,8 +58,8 @@ void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, co
   if (!recording(context)) return;
   const double mx = (static_cast<double>(p1.x) + p2.x) * 0.5;
   const double my = (static_cast<double>(p1.y) + p2.y) * 0.5;
-  context.records->addHitRegion(segmentRegion(p1.x, p1.y, mx, my, series, point1));
-  context.records->addHitRegion(segmentRegion(p2.x, p2.y, mx, my, series, point2));
+  context.records->addHitRegion(segmentHitRegion(p1.x, p1.y, mx, my, series, point1));
+  context.records->addHitRegion(segmentHitRegion(p2.x, p2.y, mx, my, series, point2));
 }
 
 void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t baseY,

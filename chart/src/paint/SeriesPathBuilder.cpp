@@ -90,17 +90,7 @@ bool SeriesPathBuilder::recording() const {
 
 void SeriesPathBuilder::recordSegment(double x1, double y1, double x2, double y2, int32_t series,
                                       int32_t point) const {
-  if (!recording()) return;
-  ChartHitRegion region;
-  region.kind = ChartHitRegion::kSegment;
-  region.coordinates[0] = x1;
-  region.coordinates[1] = y1;
-  region.coordinates[2] = x2;
-  region.coordinates[3] = y2;
-  region.series = series;
-  region.point = point;
-  region.secondPoint = point;
-  m_context.records->addHitRegion(region);
+  if (recording()) m_context.records->addHitRegion(segmentHitRegion(x1, y1, x2, y2, series, point));
 }
 
 void SeriesPathBuilder::recordCurve(int32_t kind, const core::Point (&points)[4], double base, int32_t series,

@@ -40,15 +40,6 @@ void FunnelRenderer::paint(const PaintContext& context) {
 int32_t Funnel3DRenderer::getChartType() const { return chartTypeNumber(ct::Funnel3D); }
 bool Funnel3DRenderer::supportsChartType(int32_t type) const { return chartTypeOf(type) == ct::Funnel3D || chartTypeOf(type) == ct::Funnel; }
 
-void Funnel3DRenderer::setParameters(const ChartSource& chart) {
-  FunnelRenderer::setParameters(chart);
-  m_depth.takeFrom(chart);
-}
-
-void Funnel3DRenderer::getParameters(FunnelSettings& out) const {
-  FunnelRenderer::getParameters(out);
-  m_depth.giveTo(out);
-}
 
 int32_t NormalizedFunnelRenderer::getChartType() const { return chartTypeNumber(ct::NormalizedFunnel); }
 bool NormalizedFunnelRenderer::supportsChartType(int32_t type) const {
@@ -72,14 +63,5 @@ bool NormalizedFunnel3DRenderer::supportsChartType(int32_t type) const {
   return chartTypeOf(type) == ct::NormalizedFunnel3D || chartTypeOf(type) == ct::Funnel || chartTypeOf(type) == ct::NormalizedFunnel;
 }
 
-void NormalizedFunnel3DRenderer::setParameters(const ChartSource& chart) {
-  NormalizedFunnelRenderer::setParameters(chart);
-  m_depth.takeFrom(chart);
-}
-
-void NormalizedFunnel3DRenderer::getParameters(FunnelSettings& out) const {
-  NormalizedFunnelRenderer::getParameters(out);
-  m_depth.giveTo(out);
-}
 
 }  // namespace chart

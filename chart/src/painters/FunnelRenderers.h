@@ -44,20 +44,33 @@ class FunnelRenderer : public TypeRenderer {
   virtual double neckHeight() const { return 0.0; }
 };
 
-/// Funnel3D (40): also counts as Funnel; shaded and semitransparent sections.
-class Funnel3DRenderer : public FunnelRenderer {
+/// The 3-D form of a funnel renderer: shaded, semitransparent sections whose ellipses have the
+/// depth proportion, which travels with the other settings.
+template <class Flat>
+class ShadedFunnel : public Flat {
  public:
-  int32_t getChartType() const override;
-  bool supportsChartType(int32_t type) const override;
   bool supportsSemitransparency() const override { return true; }
   int32_t getBaseShadeLevel() const override { return 120; }
   int32_t getShadeStep() const override { return -128; }
-  void setParameters(const ChartSource& chart) override;
-  void getParameters(FunnelSettings& out) const override;
+  void setParameters(const ChartSource& chart) override {
+    Flat::setParameters(chart);
+    m_depth.takeFrom(chart);
+  }
+  void getParameters(FunnelSettings& out) const override {
+    Flat::getParameters(out);
+    m_depth.giveTo(out);
+  }
   const FunnelDepthProportion* depthProportion() const override { return &m_depth; }
 
  private:
   FunnelDepthProportion m_depth;
+};
+
+/// Funnel3D (40): also counts as Funnel.
+class Funnel3DRenderer final : public ShadedFunnel<FunnelRenderer> {
+ public:
+  int32_t getChartType() const override;
+  bool supportsChartType(int32_t type) const override;
 };
 
 /// NormalizedFunnel (41): also counts as Funnel; a neck of its own, no smoothing.
@@ -77,19 +90,10 @@ class NormalizedFunnelRenderer : public FunnelRenderer {
 };
 
 /// NormalizedFunnel3D (42): counts as Funnel and NormalizedFunnel; the neck and the 3-D depth.
-class NormalizedFunnel3DRenderer : public NormalizedFunnelRenderer {
+class NormalizedFunnel3DRenderer final : public ShadedFunnel<NormalizedFunnelRenderer> {
  public:
   int32_t getChartType() const override;
   bool supportsChartType(int32_t type) const override;
-  bool supportsSemitransparency() const override { return true; }
-  int32_t getBaseShadeLevel() const override { return 120; }
-  int32_t getShadeStep() const override { return -128; }
-  void setParameters(const ChartSource& chart) override;
-  void getParameters(FunnelSettings& out) const override;
-  const FunnelDepthProportion* depthProportion() const override { return &m_depth; }
-
- private:
-  FunnelDepthProportion m_depth;
 };
 
 }  // namespace chart

@@ -1,32 +1,20 @@
 // charthost chart-info: a stored chart read by the real module, and a damaged file refused.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "ChartStreamTestSupport.h"
+#include "chart/engine/ToolTestSupport.h"
 #include "platform/host/ModuleLoader.h"
 
 namespace chart::test {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string output;
-};
-
 ToolRun runChartInfo(const std::filesystem::path& file) {
-  std::string command = std::string(CHART_BINARY_DIR "/tools/charthost chart-info '") + file.string() + "' '" +
-                        host::ModuleLoader::componentLibraryPath() + "' 2>&1";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  run.status = pclose(pipe);
-  return run;
+  return runTool(std::string(CHART_BINARY_DIR "/tools/charthost chart-info '") + file.string() + "' '" +
+                 host::ModuleLoader::componentLibraryPath() + "'");
 }
 
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
@@ -34,21 +22,7 @@ void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class ChartInfoToolTest : public ChartEngineTest {
- protected:
-  void SetUp() override {
-    ChartEngineTest::SetUp();
-    m_dir = std::filesystem::temp_directory_path() /
-            ("chart-info-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(m_dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(m_dir);
-    ChartEngineTest::TearDown();
-  }
-  std::filesystem::path m_dir;
-};
+class ChartInfoToolTest : public ToolTest {};
 
 TEST_F(ChartInfoToolTest, PrintsWhatTheStoredChartHolds) {
   com::ComPtr<IChart> chart = createChart();

@@ -275,6 +275,11 @@ TEST(ChartAreasLayoutTest, LegendSizes) {
   }
   EXPECT_EQ(measureLegendSize(LegendMetrics{1, 40, 12, true}, 2, true, 0, core::Rect(0, 0, 800, 400)),
             core::Size(70, 18));
+  // A tree legend is one column of its widest item, limited to a quarter of the width.
+  LegendMetrics tree{5, 40, 12, false, true, 150};
+  EXPECT_EQ(measureLegendSize(tree, 2, true, 0, core::Rect(0, 0, 800, 400)), core::Size(150, 5 * 18));
+  tree.treeWidth = 900;
+  EXPECT_EQ(measureLegendSize(tree, 2, true, 60, core::Rect(0, 0, 800, 400)), core::Size(200, 60));
 }
 
 TEST(ChartAreasLayoutTest, BorderInsets) {

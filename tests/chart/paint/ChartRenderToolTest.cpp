@@ -2,33 +2,21 @@
 // errors of an unknown type, a damaged file and a bad size.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "chart/engine/ChartStreamTestSupport.h"
+#include "chart/engine/ToolTestSupport.h"
 #include "platform/host/ModuleLoader.h"
 
 namespace chart::test {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string output;
-};
-
 ToolRun runChartRender(const std::string& arguments) {
-  const std::string command = std::string(CHART_BINARY_DIR "/tools/chart-render ") + arguments + " --module '" +
-                              host::ModuleLoader::componentLibraryPath() + "' 2>&1";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  run.status = pclose(pipe);
-  return run;
+  return runTool(std::string(CHART_BINARY_DIR "/tools/chart-render ") + arguments + " --module '" +
+                 host::ModuleLoader::componentLibraryPath() + "'");
 }
 
 std::size_t lineCount(const std::string& text) {
@@ -37,22 +25,9 @@ std::size_t lineCount(const std::string& text) {
   return lines;
 }
 
-class ChartRenderToolTest : public ChartEngineTest {
+class ChartRenderToolTest : public ToolTest {
  protected:
-  void SetUp() override {
-    ChartEngineTest::SetUp();
-    m_dir = std::filesystem::temp_directory_path() /
-            ("chart-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(m_dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(m_dir);
-    ChartEngineTest::TearDown();
-  }
   std::string path(const char* name) const { return "'" + (m_dir / name).string() + "'"; }
-
-  std::filesystem::path m_dir;
 };
 
 TEST_F(ChartRenderToolTest, WritesThePictureOfAChartTypeAndOfAStoredChart) {
