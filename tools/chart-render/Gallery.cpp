@@ -31,8 +31,8 @@ std::string twoDigits(int32_t number) { return (number < 10 ? "0" : "") + std::t
 
 /// The version as the platform writes it: 80315 is 8.3.15.
 std::string versionText(int32_t version) {
-  return std::to_string(version / 10000) + "." + std::to_string(version / 1000 % 10) + "." +
-         std::to_string(version % 1000);
+  return std::to_string(version / 10000) + "." + std::to_string(version / 100 % 100) + "." +
+         std::to_string(version % 100);
 }
 
 struct Entry {
