@@ -3,13 +3,19 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/scales/ScalePainter.h"
 
 namespace chart {
 
 const ChartPainters& builtInPainters() {
-  // The chart-type families, the scatter plot, the scales, the data table and the annotations
-  // have painters of their own that are not built yet; every slot stays empty until one is.
-  static const ChartPainters painters;
+  // The chart-type families, the scatter plot, the data table and the annotations have painters
+  // of their own that are not built yet; every slot stays empty until one is.
+  static const ChartPainters painters = [] {
+    ChartPainters built;
+    built.scales = paintScales;
+    built.pointScaleLabels = paintPointScaleLabels;
+    return built;
+  }();
   return painters;
 }
 
