@@ -1344,6 +1344,7 @@ class Chart : public com::ObjectRoot<Chart>,
                          core::KyLogFont& out) const override;
   uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
   bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
+  bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
   tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
 
@@ -1463,6 +1464,8 @@ class Chart : public com::ObjectRoot<Chart>,
   HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const;
   /// The pen of a border or scale line of that style in color, with the ends lines are drawn with.
   void makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const;
+  /// A scale line's or grid's colour: given, or automatic when given is; black when monochrome.
+  uint32_t scaleLineColor(const core::Color& given, const core::Color& automatic, bool monochrome) const;
   const core::Font& replaceAutomaticFont(const core::Font& font) const;
   void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
                           const core::Numeric& bottom, bool given);

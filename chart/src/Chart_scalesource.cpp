@@ -3,6 +3,7 @@
 // What the scale elements and their label generators read of the chart (its ChartSource side).
 
 #include "engine/CompatibilityVersions.h"
+#include "paint/LinePen.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/grphcs/Pen.h"
@@ -35,19 +36,34 @@ uint32_t Chart::scaleLabelColor(IChartScale* scale, bool monochrome) const {
   return reading(*this).resolveItemColor(out, color, automatic, false);
 }
 
+uint32_t Chart::scaleLineColor(const core::Color& given, const core::Color& automatic, bool monochrome) const {
+  uint32_t color = 0xFF000000u;
+  if (!monochrome) reading(*this).resolveItemColor(color, given, automatic, false);
+  return color;
+}
+
 bool Chart::makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const {
   if (!scale) return false;
   core::KyLine line;
   scale->getEffectiveScaleLine(line);
   if (line.isNone()) return false;
-  uint32_t color = 0xFF000000u;
-  if (!monochrome) {
-    core::Color automatic;
-    const core::Color given = scale->getScaleLineColor();
-    if (given.isAutomatic()) scale->getDefaultScaleLineColor(automatic);
-    reading(*this).resolveItemColor(color, given, automatic, false);
-  }
-  makeBorderLinePen(line, color, pen);
+  core::Color automatic;
+  const core::Color given = scale->getScaleLineColor();
+  if (!monochrome && given.isAutomatic()) scale->getDefaultScaleLineColor(automatic);
+  makeBorderLinePen(line, scaleLineColor(given, automatic, monochrome), pen);
+  return true;
+}
+
+bool Chart::makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const {
+  if (!scale) return false;
+  core::KyLine line;
+  scale->getEffectiveGridLine(line);
+  if (line.isNone()) return false;
+  core::Color automatic;
+  const core::Color given = scale->getGridLineColor();
+  if (!monochrome && given.isAutomatic()) scale->getDefaultGridLineColor(automatic);
+  makeLinePen(line.kind(), line.width(), scaleLineColor(given, automatic, monochrome), pen, m_ScaleFactor);
+  pen.dashCap = grphcs::kCapRound;
   return true;
 }
 

@@ -290,6 +290,16 @@ bool typeHasCategoryColumns(ChartType chartType) {
   return kSet.contains(chartType);
 }
 
+bool drawsScaleLinesUnderSeries(ChartType chartType) {
+  constexpr TypeSet kSet = {Line, Step, StackedLine, RadarLine, RadarStackedLine};
+  return kSet.contains(chartType);
+}
+
+bool isLineOrAreaAxisType(ChartType chartType) {
+  constexpr TypeSet kSet = {Line, Step, Area, StackedArea, StackedLine, NormalizedArea};
+  return kSet.contains(chartType);
+}
+
 bool labelTypeShowsPercent(int32_t labelType) {
   switch (labelType) {
     case label_type::Percent:

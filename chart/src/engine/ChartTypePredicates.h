@@ -85,6 +85,13 @@ bool isColumnOrBar3DType(ChartType chartType);
 /// of the isometric types all but CeilGraph, TapeGraph and Waterfall.
 bool typeHasCategoryColumns(ChartType chartType);
 
+/// Line, Step, StackedLine, RadarLine and RadarStackedLine: the types whose scale lines lie
+/// under the series, with the grid; every other type draws them over the series.
+bool drawsScaleLinesUnderSeries(ChartType chartType);
+/// Line, Step, Area, StackedArea, StackedLine and NormalizedArea: the axis types whose categories
+/// stand on the edges of their slots.
+bool isLineOrAreaAxisType(ChartType chartType);
+
 /// Over a ChartLabelType number: the label types whose text carries a percentage.
 bool labelTypeShowsPercent(int32_t labelType);
 

@@ -27,6 +27,9 @@ struct ChartMarkupTagger : IUnknown {
   /// "class=chl_" and the first number, for item kinds 0 and 2 only (others open nothing).
   virtual void beginLegendItem(int32_t kind, int32_t first, int32_t second) = 0;
   virtual void endLegendItem(int32_t kind, int32_t first, int32_t second) = 0;
+  /// "class=cht_" and the first number (a series index); the second is not part of the text.
+  virtual void beginChtGroup(int32_t first, int32_t second) = 0;
+  virtual void endChtGroup(int32_t first, int32_t second) = 0;
   /// A group "class=chlbl" around a label.
   virtual void beginLabel() = 0;
   /// Closes the group that beginChart, beginPlotArea or beginLabel opened.

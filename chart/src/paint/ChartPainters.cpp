@@ -3,6 +3,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/scales/ScalePainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 
 namespace chart {
@@ -22,6 +23,8 @@ const ChartPainters& builtInPainters() {
     ChartPainters built;
     built.lineAreaColumn = &drawLineAreaColumn;
     built.lineAreaColumnDraws = &lineAreaColumnDrawsType;
+    built.scales = paintScales;
+    built.pointScaleLabels = paintPointScaleLabels;
     return built;
   }();
   return painters;

@@ -193,6 +193,9 @@ class ChartSource {
   /// The pen of the scale's line; false (pen untouched) when the line has no style or there is
   /// no scale.
   virtual bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const = 0;
+  /// The pen of the scale's grid lines (its GridLine, else the chart's ScaleLines) with round
+  /// dashes; false (pen untouched) when that line has no style or there is no scale.
+  virtual bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const = 0;
   /// A scale number in the format (taken in the chart's language); a format the platform
   /// refuses gives the number's plain text.
   virtual tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const = 0;

@@ -95,6 +95,26 @@ class LegendItemMarkupScope {
   int32_t m_kind;
 };
 
+/// A "cht_" group (the items of one series, such as its trend lines) opened with two numbers
+/// and closed with the same two.
+class ChtMarkupScope {
+ public:
+  ChtMarkupScope(ChartMarkupTagger* tagger, int32_t first, int32_t second)
+      : m_tagger(tagger), m_first(first), m_second(second) {
+    if (m_tagger) m_tagger->beginChtGroup(m_first, m_second);
+  }
+  ~ChtMarkupScope() {
+    if (m_tagger) m_tagger->endChtGroup(m_first, m_second);
+  }
+  ChtMarkupScope(const ChtMarkupScope&) = delete;
+  ChtMarkupScope& operator=(const ChtMarkupScope&) = delete;
+
+ private:
+  ChartMarkupTagger* m_tagger;
+  int32_t m_first;
+  int32_t m_second;
+};
+
 class LabelMarkupScope {
  public:
   explicit LabelMarkupScope(ChartMarkupTagger* tagger) : m_tagger(tagger) {

@@ -9,12 +9,15 @@
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ScatterDataModel.h"
+#include "paint/ValueColors.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
+#include "script/IChartLabelArea.h"
 
 namespace chart {
 
@@ -29,10 +32,17 @@ constexpr int32_t kMarkerCircle = 2;
 constexpr int32_t kMarkerShadedBall = 6;
 constexpr int32_t kMarkerAlternation = 5;
 
+/// The automatic styles that object answers for (its label-area owner side), or null.
+com::ComPtr<LabelAreaOwner> automaticStylesOf(IUnknown* object) {
+  void* raw = nullptr;
+  if (!object || FAILED(object->QueryInterface(ids::kIID_LabelAreaOwner, &raw)) || !raw) return nullptr;
+  return com::ComPtr<LabelAreaOwner>::adopt(static_cast<LabelAreaOwner*>(raw));
+}
+
 }  // namespace
 
 ChartLegendPainter::ChartLegendPainter(const PaintContext& context)
-    : m_chart(*context.chart), m_calculation(*context.calculation) {
+    : m_context(context), m_chart(*context.chart), m_calculation(*context.calculation) {
   const int32_t version = m_chart.hostCompatibilityVersion();
   const ChartType type = chartTypeOf(m_chart.properties().ChartType);
   m_legacy = version < kVersion8_3_10;
@@ -99,9 +109,10 @@ int32_t ChartLegendPainter::displayPosition(int32_t series) const {
   return static_cast<int32_t>(found - state.displayOrder.begin());
 }
 
-void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry) const {
+void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry,
+                                      bool ignoringLegacy) const {
   const ChartType type = chartTypeOf(m_chart.properties().ChartType);
-  const bool sample = m_lineChart || (!m_legacy && series.GraphicalRepresentationType == 1 &&
+  const bool sample = m_lineChart || ((ignoringLegacy || !m_legacy) && series.GraphicalRepresentationType == 1 &&
                                       isColumnOrBarNonNormalizedType(type));
   if (!sample) {
     entry.line = core::KyLine();
@@ -122,21 +133,17 @@ void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, b
 void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
   const ChartType type = chartTypeOf(m_chart.properties().ChartType);
   const int32_t seriesCount = m_chart.seriesCountInUse();
-  const int32_t pointCount = m_chart.pointCountInUse();
   const tql::WString language = m_chart.currentLanguage();
   const bool grouped = m_calculation.summarySeriesShown;
 
   if (type == ct::Stock || type == ct::OpenHighLowClose) {
-    const int32_t active = m_chart.activeSeriesInUse();
-    if (seriesCount <= 0 || pointCount <= 0 || active < 0 || active >= seriesCount) return;
+    LegendEntry entry;
+    if (!makeActiveSeriesEntry(entry)) return;
+    const int32_t active = entry.index;
     if (grouped && !isSeriesDrawn(active)) return;
     const SeriesData* record = m_chart.renderSeries(active);
     if (!record || !isSeriesInLegend(*record, -1)) return;
-    LegendEntry entry;
-    entry.text = record->getText(language.view());
-    entry.color = record->DrawColor;
-    entry.markerKind = kMarkerSquare;
-    entry.index = active;
+    entry.selected = isSelected(*record);
     addEntry(std::move(entry), target, font);
     return;
   }
@@ -153,10 +160,11 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
     if (!isSeriesInLegend(*record, i)) continue;
     LegendEntry entry;
     decideSample(*record, i, drawn, entry);
-    // Without a selection the highlighted colour is the drawn colour itself.
-    entry.color = record->DrawColor;
+    const int32_t position = displayPosition(i);
+    entry.color = position >= 0 ? ValueColors(m_context).highlightedSeriesColor(position) : record->DrawColor;
     entry.text = record->getText(language.view());
     entry.index = i;
+    entry.selected = isSelected(*record);
     addEntry(std::move(entry), target, font);
   }
   if (!grouped) return;
@@ -175,30 +183,52 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
 void ChartLegendPainter::addScatterEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
   const ScatterDataModel* model = m_chart.scatterData();
   if (!model || m_chart.seriesCountInUse() <= 0 || m_chart.pointCountInUse() <= 0) return;
-  const ChartProperties& props = m_chart.properties();
   const int32_t count = model->getLegendSeriesCount();
   for (int32_t j = 0; j < count; ++j) {
-    const int32_t s = model->getLegendSeriesIndex(j);
-    const SeriesData* record = m_chart.renderSeries(s);
-    if (!record) continue;
     LegendEntry entry;
-    entry.line = record->Line;
-    entry.lineSample = !record->Line.isNone() && m_pointsConnected;
-    if (chartTypeOf(props.ChartType) == ct::Bubble) {
-      entry.markerKind = props.Gradient ? kMarkerShadedBall : kMarkerCircle;
-    } else {
-      entry.markerKind = record->Marker;
-      if (entry.markerKind == kMarkerAuto || entry.markerKind == kMarkerAlternation)
-        entry.markerKind = ChartServiceTables::cycleCode(s);
-    }
-    // The colour of the series at that display position; without a selection the highlight is
-    // the colour itself.
-    const SeriesData* displayed = m_chart.displayedSeries(s);
-    entry.color = displayed ? displayed->DrawColor : 0;
-    model->getSeriesText(entry.text, s);
-    entry.index = s;
-    addEntry(std::move(entry), target, font);
+    if (makeScatterEntry(model->getLegendSeriesIndex(j), true, entry)) addEntry(std::move(entry), target, font);
   }
+}
+
+bool ChartLegendPainter::makeScatterEntry(int32_t s, bool highlighted, LegendEntry& entry) const {
+  const ScatterDataModel* model = m_chart.scatterData();
+  const SeriesData* record = m_chart.renderSeries(s);
+  if (!model || !record) return false;
+  const ChartProperties& props = m_chart.properties();
+  entry.line = record->Line;
+  entry.lineSample = !record->Line.isNone() && m_pointsConnected;
+  if (chartTypeOf(props.ChartType) == ct::Bubble) {
+    entry.markerKind = props.Gradient ? kMarkerShadedBall : kMarkerCircle;
+  } else {
+    entry.markerKind = record->Marker;
+    if (entry.markerKind == kMarkerAuto || entry.markerKind == kMarkerAlternation)
+      entry.markerKind = ChartServiceTables::cycleCode(s);
+  }
+  const ValueColors colors(m_context);
+  entry.color = highlighted ? colors.highlightedSeriesColor(s) : colors.seriesColor(s);
+  model->getSeriesText(entry.text, s);
+  entry.index = s;
+  return true;
+}
+
+bool ChartLegendPainter::makeActiveSeriesEntry(LegendEntry& entry) const {
+  const int32_t active = m_chart.activeSeriesInUse();
+  if (m_chart.seriesCountInUse() <= 0 || m_chart.pointCountInUse() <= 0) return false;
+  if (active < 0 || active >= m_chart.seriesCountInUse()) return false;
+  const SeriesData* record = m_chart.renderSeries(active);
+  if (!record) return false;
+  entry.text = record->getText(m_chart.currentLanguage().view());
+  entry.color = record->DrawColor;
+  entry.markerKind = kMarkerSquare;
+  entry.line = core::KyLine();
+  entry.lineSample = false;
+  entry.index = active;
+  return true;
+}
+
+bool ChartLegendPainter::isSelected(const SeriesData& series) const {
+  ChartSelectedObjects* selection = m_chart.selectedObjects();
+  return selection && selection->containsSeries(series.Id);
 }
 
 void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
@@ -210,12 +240,7 @@ void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const co
       ITrendline* line = lines->item(j);
       if (!line || !line->showInLegend()) continue;
       LegendEntry entry;
-      const core::Color& color = line->color();
-      resolveStyleColor(entry.color, color.isAutomatic() ? line->autoColor() : color, m_chart.styleObject(),
-                        core::kInvalidKyStyleEntryId);
-      // Automatic and alternating markers of trend lines come from the chart's automatic styles,
-      // which this build does not have: they stay as given, and draw_marker draws neither.
-      entry.markerKind = m_legacy ? kMarkerSquare : line->marker();
+      styleTrendline(*line, true, entry);
       entry.line = line->line();
       entry.text = line->legendText();
       entry.lineSample = !m_legacy;
@@ -225,6 +250,60 @@ void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const co
       addEntry(std::move(entry), target, font);
     }
   }
+}
+
+void ChartLegendPainter::styleTrendline(ITrendline& line, bool resolvingAlternation, LegendEntry& entry) const {
+  const core::Color& color = line.color();
+  resolveStyleColor(entry.color, color.isAutomatic() ? line.autoColor() : color, m_chart.styleObject(),
+                    core::kInvalidKyStyleEntryId);
+  entry.markerKind = m_legacy ? kMarkerSquare : line.marker();
+  if (m_legacy) return;
+  if (entry.markerKind == kMarkerAuto) {
+    // The owner's automatic marker is that of the series the trend line belongs to.
+    int32_t code = kMarkerNone;
+    com::ComPtr<LabelAreaOwner> owner = automaticStylesOf(line.owner());
+    entry.markerKind = owner && owner->code(code) ? code : kMarkerNone;
+  } else if (entry.markerKind == kMarkerAlternation && resolvingAlternation) {
+    int32_t position = 0;
+    com::ComPtr<LabelAreaOwner> self = automaticStylesOf(&line);
+    entry.markerKind = self && self->markerIndex(position) ? ChartServiceTables::cycleCode(position) : kMarkerNone;
+  }
+}
+
+bool ChartLegendPainter::getSeriesSampleStyle(int32_t series, LegendEntry& sample) const {
+  const ChartType type = chartTypeOf(m_chart.properties().ChartType);
+  if (type == ct::Stock || type == ct::OpenHighLowClose) return makeActiveSeriesEntry(sample);
+  if (type == ct::Scatter || type == ct::Bubble) return makeScatterEntry(series, false, sample);
+  const SeriesData* record = series < 0 ? m_chart.summaryRenderSeries() : m_chart.renderSeries(series);
+  if (!record) return false;
+  const bool drawn = isSeriesDrawn(series);
+  decideSample(*record, series, drawn, sample, true);
+  if (series < 0 && !drawn) sample.markerKind = kMarkerNone;
+  sample.color = record->DrawColor;
+  sample.text = record->getText(m_chart.currentLanguage().view());
+  sample.index = series;
+  sample.kind = LegendEntry::kSeries;
+  sample.ownerKey = LegendEntry::kSeriesOwnerKey;
+  return true;
+}
+
+bool ChartLegendPainter::getItemSampleStyle(int32_t ownerKey, int32_t number, LegendEntry& sample) const {
+  const auto found = m_chart.trendlines().find(int64_t{ownerKey});
+  if (found == m_chart.trendlines().end() || number < 0) return false;
+  com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(found->second.get());
+  if (!lines || static_cast<uint32_t>(number) >= lines->count()) return false;
+  ITrendline* line = lines->item(static_cast<uint32_t>(number));
+  if (!line) return false;
+  // An alternating marker is handed on as it is: what a tooltip shows for it is its painter's.
+  styleTrendline(*line, false, sample);
+  sample.text = line->legendText();
+  sample.lineSample = !m_legacy;
+  sample.line = line->line();
+  sample.kind = LegendEntry::kTrendline;
+  sample.index = number;
+  sample.ownerKey = ownerKey;
+  sample.selected = false;
+  return true;
 }
 
 }  // namespace chart

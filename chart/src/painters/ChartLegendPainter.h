@@ -18,6 +18,7 @@ struct IGraphics;
 namespace chart {
 
 class SeriesData;
+struct ITrendline;
 
 /// One legend line.
 struct LegendEntry {
@@ -54,6 +55,14 @@ class ChartLegendPainter {
   /// target that cannot measure leaves widths and height at 0.
   void layout(grphcs::IGraphics* target, const core::KyLogFont& font);
 
+  /// The sample of one series (-1 the summary series) as a tooltip shows it: the entry's
+  /// decisions without the selection's highlight (Stock charts: the active series whatever the
+  /// index). False, sample untouched, without such a series.
+  bool getSeriesSampleStyle(int32_t series, LegendEntry& sample) const;
+  /// The sample of trend line number of the series whose id has ownerKey as its low 32 bits,
+  /// sign-extended. False, sample untouched, when the chart has no such trend line.
+  bool getItemSampleStyle(int32_t ownerKey, int32_t number, LegendEntry& sample) const;
+
   const std::vector<LegendEntry>& entries() const { return m_entries; }
   int32_t widestText() const { return m_widestText; }
   int32_t lineHeight() const { return m_lineHeight; }
@@ -70,9 +79,21 @@ class ChartLegendPainter {
   /// The display position of a model series, or -1 when it has none.
   int32_t displayPosition(int32_t series) const;
   bool isSeriesDrawn(int32_t series) const;
-  /// Marker, line and line-sample flag of a series entry by the sample decision.
-  void decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry) const;
+  /// Marker, line and line-sample flag of a series entry by the sample decision; ignoringLegacy
+  /// lets a series drawn as a line show its sample on every host (tooltips).
+  void decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry,
+                    bool ignoringLegacy = false) const;
+  /// The entry of a Scatter or Bubble series s, coloured by highlighted or not.
+  bool makeScatterEntry(int32_t s, bool highlighted, LegendEntry& entry) const;
+  /// The entry of the Stock family's active series; false when it has none.
+  bool makeActiveSeriesEntry(LegendEntry& entry) const;
+  /// Whether the chart's selection holds the series.
+  bool isSelected(const SeriesData& series) const;
+  /// A trend line's colour and marker, with Auto resolved through the automatic styles of its
+  /// owner and Alternation by its position when resolvingAlternation.
+  void styleTrendline(ITrendline& line, bool resolvingAlternation, LegendEntry& entry) const;
 
+  PaintContext m_context;
   const ChartSource& m_chart;
   const ChartCalculator& m_calculation;
   std::vector<LegendEntry> m_entries;

@@ -119,6 +119,12 @@ class RecordingTagger final : public ChartMarkupTagger {
     calls.push_back("endLegendItem " + std::to_string(kind) + " " + std::to_string(first) + " " +
                     std::to_string(second));
   }
+  void beginChtGroup(int32_t first, int32_t second) override {
+    calls.push_back("beginChtGroup " + std::to_string(first) + " " + std::to_string(second));
+  }
+  void endChtGroup(int32_t first, int32_t second) override {
+    calls.push_back("endChtGroup " + std::to_string(first) + " " + std::to_string(second));
+  }
   void beginLabel() override { calls.push_back("beginLabel"); }
   void endGroup() override { calls.push_back("endGroup"); }
 

@@ -249,19 +249,17 @@ int32_t HorizontalAxisElement::computeLabelStep(const core::Point& start, const 
 
 void HorizontalAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome, double unit,
                                      double scaleFactor) {
-  grphcs::PenSpec pen;
-  if (!m_chart || !m_chart->makeScaleLinePen(m_scale, monochrome, pen)) return;
-  core::Point first;
-  core::Point second;
-  axisSegment(first, second);
-  target.drawLine(&pen, first, second);
-  int32_t marks = m_scale->getScaleMarkLocation();
-  if (marks == kMarksNone) return;
+  AxisStroke stroke;
+  if (!drawAxisLine(target, monochrome, scaleFactor, stroke)) return;
   if (isMirroredIsometricView()) unit = -unit;
   if (std::fabs(unit) < kEpsilon) return;
-  const double tick = unit * (scaleKind() == static_cast<int32_t>(ScaleKind::Values) ? 1.0 : effectiveStep());
+  int32_t marks = stroke.marks;
   if (marks == kMarksAuto) marks = m_areLabelsInside ? kMarksInside : kMarksOutside;
-  const int32_t length = roundPixel(3.0 * scaleFactor);
+  const grphcs::PenSpec& pen = stroke.pen;
+  const core::Point& first = stroke.first;
+  const core::Point& second = stroke.second;
+  const double tick = tickSpacing(unit);
+  const int32_t length = stroke.tickLength;
   const int32_t y = first.y;
   walkTicks(first.x, tick, addPixels(first.x, -int64_t{second.x}), [&](int32_t x) {
     switch (marks) {

@@ -73,6 +73,20 @@ void ScaleElementBase::axisSegment(core::Point& first, core::Point& second) cons
   if (m_scale) m_scale->getLinePoints(first, second);
 }
 
+bool ScaleElementBase::drawAxisLine(grphcs::IGraphics& target, bool monochrome, double scaleFactor,
+                                    AxisStroke& stroke) const {
+  if (!m_chart || !m_chart->makeScaleLinePen(m_scale, monochrome, stroke.pen)) return false;
+  axisSegment(stroke.first, stroke.second);
+  target.drawLine(&stroke.pen, stroke.first, stroke.second);
+  stroke.marks = m_scale->getScaleMarkLocation();
+  stroke.tickLength = roundPixel(3.0 * scaleFactor);
+  return stroke.marks != kMarksNone;
+}
+
+double ScaleElementBase::tickSpacing(double unit) const {
+  return scaleKind() == static_cast<int32_t>(ScaleKind::Values) ? unit : unit * effectiveStep();
+}
+
 void ScaleElementBase::drawDepthWall(grphcs::IGraphics& target, bool monochrome, const core::Point& depth, double) {
   grphcs::PenSpec pen;
   if (!m_chart || !m_chart->makeScaleLinePen(m_scale, monochrome, pen)) return;

@@ -8,6 +8,7 @@
 #include "paint/PixelRounding.h"
 #include "painters/scales/ScaleLabelGenerator.h"
 #include "platform/core/Font.h"
+#include "platform/grphcs/Pen.h"
 #include "render_model/PointF.h"
 
 namespace grphcs {
@@ -72,6 +73,21 @@ class ScaleElementBase : public IsometricElement {
   int32_t scaleKind() const;
   /// The end points of the scale line as the layout stored them in the scale.
   void axisSegment(core::Point& first, core::Point& second) const;
+  /// What drawAxis strokes: the scale line's pen and end points, the mark location as the scale
+  /// gives it, and the length of a tick mark.
+  struct AxisStroke {
+    grphcs::PenSpec pen;
+    core::Point first;
+    core::Point second;
+    int32_t marks = kMarksNone;
+    int32_t tickLength = 0;
+  };
+  /// Draws the scale line and fills stroke for its marks; false when the scale has no line or
+  /// no marks, when nothing more is drawn.
+  bool drawAxisLine(grphcs::IGraphics& target, bool monochrome, double scaleFactor, AxisStroke& stroke) const;
+  /// The pixels between two tick marks for unit pixels per scale unit: one unit on a values
+  /// scale, the effective step on the others.
+  double tickSpacing(double unit) const;
   /// Calls tick(position) for positions start, start + step, ... (each narrowed to float and
   /// rounded) while they cover the axis extent plus half a pixel. A step below the double
   /// epsilon draws nothing; more ticks than pixels are never walked.

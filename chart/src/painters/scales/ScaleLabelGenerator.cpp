@@ -20,9 +20,6 @@ namespace {
 
 constexpr int32_t kLabelsNone = 1;
 constexpr int32_t kMinimumCoarsenLabels = 4;
-// A given step far finer than the range (down to the calculator's saturated step count) would
-// ask for billions of labels; no axis shows more than this many, so such a scale gets none.
-constexpr int64_t kMaxValueLabels = 10000;
 // Stock charts keep four point records (open, high, low, close) per category.
 constexpr int32_t kStockRecordsPerCategory = 4;
 
@@ -113,7 +110,7 @@ void ScaleLabelGenerator::makeValueLabels() {
   m_labels.clear();
   if (calculation.scaleStepCount < 0) return;
   const int64_t count = int64_t{calculation.scaleStepCount} + 1;
-  if (count > kMaxValueLabels) return;
+  if (count > ScaleLabelGenerator::kMaxValueLabels) return;
   m_labels.resize(static_cast<size_t>(count));
   int32_t length = 0;
   int32_t places = 0;

@@ -23,6 +23,11 @@ struct IChartScale;
 /// nothing changes, and a scale kind other than points, values or series has no labels.
 class ScaleLabelGenerator {
  public:
+  /// A given step far finer than the range (down to the calculator's saturated step count)
+  /// would ask for billions of labels; no axis shows more than this many, so such a values
+  /// scale gets none (and no grid lines either).
+  static constexpr int64_t kMaxValueLabels = 10000;
+
   virtual ~ScaleLabelGenerator() = default;
 
   /// Makes and measures the labels of scale. keepStep keeps the label step of the last call;

@@ -226,25 +226,23 @@ int32_t VerticalAxisElement::computeLabelStep(const core::Point& first, const co
 
 void VerticalAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome, double unit,
                                    double scaleFactor) {
-  grphcs::PenSpec pen;
-  if (!m_chart || !m_chart->makeScaleLinePen(m_scale, monochrome, pen)) return;
-  core::Point first;
-  core::Point second;
-  axisSegment(first, second);
-  target.drawLine(&pen, first, second);
-  int32_t marks = m_scale->getScaleMarkLocation();
-  if (marks == kMarksNone) return;
+  AxisStroke stroke;
+  if (!drawAxisLine(target, monochrome, scaleFactor, stroke)) return;
+  core::Point first = stroke.first;
+  core::Point second = stroke.second;
   if (m_isReversed) {
     unit = -unit;
     std::swap(first, second);
   }
   if (std::fabs(unit) < kEpsilon) return;
+  int32_t marks = stroke.marks;
   if (marks == kMarksAuto) {
     marks = m_areLabelsInside ? kMarksInside : kMarksOutside;
     if (isMirroredIsometricView()) marks = marks == kMarksInside ? kMarksOutside : kMarksInside;
   }
-  const double tick = scaleKind() == static_cast<int32_t>(ScaleKind::Values) ? unit : unit * effectiveStep();
-  const int32_t length = roundPixel(3.0 * scaleFactor);
+  const grphcs::PenSpec& pen = stroke.pen;
+  const double tick = tickSpacing(unit);
+  const int32_t length = stroke.tickLength;
   const int32_t x = first.x;
   walkTicks(first.y, -tick, addPixels(first.y, -int64_t{second.y}), [&](int32_t y) {
     switch (marks) {

@@ -1,0 +1,282 @@
+// The scales and grids of the axis chart types on current hosts: which paint layer gets what, the
+// grid lines of each scale, and the recorded scales of the sample charts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "common/GoldenFile.h"
+#include "engine/ChartTypes.h"
+#include "engine/SampleRandom.h"
+#include "paint/ChartCalculator.h"
+#include "painters/scales/ScaleGridPainter.h"
+#include "painters/scales/ScalePainter.h"
+#include "platform/core/Numeric.h"
+#include "platform/core/Value.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+namespace {
+
+using test::linesOf;
+using test::logOf;
+using test::recordingTarget;
+
+constexpr int32_t kGridShow = 0;
+constexpr int32_t kGridDontShow = 1;
+constexpr int32_t kGridAuto = 2;
+
+class ScalePainterTest : public test::ChartPaintTest {
+ protected:
+  /// A chart of type, 600 x 400, laid out: over its sample data as the designer shows a chart
+  /// without data, or over own data of series x points values when given.
+  com::ComPtr<IChart> makeTypedChart(ChartType type, int32_t series = 0, int32_t points = 0) {
+    setDesignMode(series == 0);
+    com::ComPtr<IChart> chart = createChart();
+    if (series > 0) {
+      Chart& engine = body(chart);
+      ChartTestAccess::fillOwnData(engine, series, points);
+      for (int32_t i = 0; i < series; ++i)
+        for (int32_t p = 0; p < points; ++p)
+          ChartTestAccess::ownSeries(engine).edit(i).Values[static_cast<std::size_t>(p)].setValue(core::Value(p + i + 1));
+    }
+    chart->setChartTypeNotify(chartTypeNumber(type));
+    chart->setTitleTextNotify(test::englishText(u"Sales"));
+    chart->setShowTitleNotify(true);
+    chart->setShowLegendNotify(true);
+    chart->setBounds(core::Rect(0, 0, 600, 400));
+    return chart;
+  }
+  static void recalculate(Chart& engine) {
+    com::ComPtr<grphcs::IGraphics> measuring = recordingTarget(600, 400);
+    engine.calculator().recalculate(measuring.get());
+  }
+  /// What the plot background's and the scales layer's shares of the scales draw.
+  struct Layers {
+    std::vector<std::string> background;
+    std::vector<std::string> scales;
+  };
+  static Layers paintLayers(Chart& engine) {
+    com::ComPtr<grphcs::IGraphics> background = recordingTarget(600, 400);
+    ScalePainter(engine.paintContext(background.get(), false)).drawScales();
+    com::ComPtr<grphcs::IGraphics> scales = recordingTarget(600, 400);
+    ScalePainter(engine.paintContext(scales.get(), false)).drawPointScaleLabels();
+    return {logOf(background.get()), logOf(scales.get())};
+  }
+  template <class Draw>
+  static com::ComPtr<grphcs::IGraphics> drawGrid(Chart& engine, Draw draw) {
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+    draw(ScaleGridPainter(engine.paintContext(target.get(), false)));
+    return target;
+  }
+  static std::string segmentText(IChartScale* scale) {
+    core::Point a;
+    core::Point b;
+    scale->getLinePoints(a, b);
+    return "(" + std::to_string(a.x) + "," + std::to_string(a.y) + ") (" + std::to_string(b.x) + "," +
+           std::to_string(b.y) + ")";
+  }
+  static bool hasLineEndingWith(const std::vector<std::string>& log, const std::string& ending) {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+      return line.rfind("drawLine ", 0) == 0 && line.size() >= ending.size() &&
+             line.compare(line.size() - ending.size(), ending.size(), ending) == 0;
+    });
+  }
+};
+
+TEST_F(ScalePainterTest, ScalesOfTheSampleChartsAreUnchanged) {
+  struct Case {
+    const char* file;
+    ChartType type;
+  };
+  const Case cases[] = {{"column_scales.txt", ChartType::Column}, {"line_scales.txt", ChartType::Line}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    // The sample values come from the module's generator, seeded afresh for every chart.
+    Lcg15Random random(1);
+    SampleRandom* const previous = setSampleRandom(&random);
+    com::ComPtr<IChart> chart = makeTypedChart(c.type);
+    setSampleRandom(previous);
+    const Layers layers = paintLayers(body(chart));
+    std::string text = "# plot background\n";
+    for (const std::string& line : layers.background) text += line + "\n";
+    text += "# scales layer\n";
+    for (const std::string& line : layers.scales) text += line + "\n";
+    EXPECT_FALSE(layers.background.empty());
+    EXPECT_FALSE(layers.scales.empty());
+    EXPECT_TRUE(golden::matchesGolden("chart", c.file, text));
+  }
+}
+
+TEST_F(ScalePainterTest, OnlyTheLineTypesDrawTheirScaleLinesUnderTheSeries) {
+  struct Case {
+    ChartType type;
+    bool isUnder;
+  };
+  const Case cases[] = {{ChartType::Line, true},    {ChartType::StackedLine, true}, {ChartType::Column, false},
+                        {ChartType::Area, false},   {ChartType::Bar, false},        {ChartType::Column3D, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(chartTypeNumber(c.type));
+    com::ComPtr<IChart> chart = makeTypedChart(c.type);
+    Chart& engine = body(chart);
+    const Layers layers = paintLayers(engine);
+    for (ChartScaleRole role : {ChartScaleRole::Values, ChartScaleRole::Points}) {
+      SCOPED_TRACE(static_cast<int32_t>(role));
+      const std::string line = segmentText(engine.scale(role));
+      EXPECT_EQ(hasLineEndingWith(layers.background, line), c.isUnder);
+      EXPECT_EQ(hasLineEndingWith(layers.scales, line), !c.isUnder);
+    }
+  }
+}
+
+TEST_F(ScalePainterTest, ThreeDColumnsGetTheirScaleWallsInTheBackground) {
+  com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column3D);
+  Chart& engine = body(chart);
+  const int32_t d = engine.calculator().tenPixelsScaledWhenEnabled();
+  ASSERT_GT(d, 0);
+  core::Point a;
+  core::Point b;
+  engine.scale(ChartScaleRole::Values)->getLinePoints(a, b);
+  const std::string wall = "points[4](" + std::to_string(a.x) + "," + std::to_string(a.y) + ")(" +
+                           std::to_string(a.x + d) + "," + std::to_string(a.y - d) + ")";
+  const Layers layers = paintLayers(engine);
+  EXPECT_TRUE(std::any_of(layers.background.begin(), layers.background.end(),
+                          [&](const std::string& line) { return line.find(wall) != std::string::npos; }));
+}
+
+TEST_F(ScalePainterTest, NothingOnOlderHostsOrWithoutTheScale) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool showScale;
+  };
+  const Case cases[] = {{"a host before 8.3.11 has a scale painting of its own", 80310, true},
+                        {"ShowScale off", test::kClassicVersion, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.version);
+    com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column);
+    chart->setShowScaleNotify(c.showScale);
+    const Layers layers = paintLayers(body(chart));
+    EXPECT_TRUE(layers.background.empty());
+    EXPECT_TRUE(layers.scales.empty());
+  }
+}
+
+TEST_F(ScalePainterTest, GridLinesFollowTheShowModeOfTheirScale) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t valuesMode;
+    int32_t pointsMode;
+    bool hasValueLines;
+    bool hasPointLines;
+  };
+  const Case cases[] = {
+      {"values Auto draws, points Auto does not", ChartType::Column, kGridAuto, kGridAuto, true, false},
+      {"both Show", ChartType::Column, kGridShow, kGridShow, true, true},
+      {"values DontShow", ChartType::Column, kGridDontShow, kGridShow, false, true},
+      {"NormalizedArea has no value grid", ChartType::NormalizedArea, kGridShow, kGridShow, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeTypedChart(c.type, 2, 5);
+    Chart& engine = body(chart);
+    engine.scale(ChartScaleRole::Values)->setGridLinesShowMode(c.valuesMode);
+    engine.scale(ChartScaleRole::Points)->setGridLinesShowMode(c.pointsMode);
+    auto values = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawValueGridLines(); });
+    auto points = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawPointGridLines(); });
+    EXPECT_EQ(!linesOf(values.get(), "drawLine").empty(), c.hasValueLines);
+    EXPECT_EQ(!linesOf(points.get(), "drawLine").empty(), c.hasPointLines);
+  }
+}
+
+TEST_F(ScalePainterTest, GridLinesOnTheAxesAreLeftToTheScaleLines) {
+  com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column, 2, 5);
+  Chart& engine = body(chart);
+  engine.scale(ChartScaleRole::Points)->setGridLinesShowMode(kGridShow);
+  const ChartCalculator& calculation = engine.calculator();
+  ASSERT_GT(calculation.scaleStepCount, 0);
+  struct Case {
+    const char* name;
+    int32_t pointsLocation;
+    int32_t expectedValueLines;
+  };
+  // The points axis stands on the value 0 at the bottom: Auto skips the line within two pixels
+  // of it, Edge the first line; one line per step remains.
+  const Case cases[] = {{"Auto", 0, calculation.scaleStepCount}, {"Edge", 2, calculation.scaleStepCount}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.scale(ChartScaleRole::Points)->setScaleLocation(c.pointsLocation);
+    recalculate(engine);
+    auto values = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawValueGridLines(); });
+    EXPECT_EQ(static_cast<int32_t>(linesOf(values.get(), "drawLine").size()), c.expectedValueLines);
+  }
+  // Five columns have six category edges; the first is the values scale's line.
+  auto points = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawPointGridLines(); });
+  EXPECT_EQ(linesOf(points.get(), "drawLine").size(), 5u);
+}
+
+TEST_F(ScalePainterTest, ThreeDColumnCategoriesGetSideSegmentsBetweenTheEnds) {
+  com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column3D, 2, 4);
+  Chart& engine = body(chart);
+  engine.scale(ChartScaleRole::Points)->setGridLinesShowMode(kGridShow);
+  auto target = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawPointGridLines(); });
+  int32_t sideSegments = 0;
+  for (const std::string& line : linesOf(target.get(), "drawLine"))
+    if (line.find("caps=1/1") != std::string::npos) ++sideSegments;
+  // Categories 1 to 3 of the edges 0 to 4.
+  EXPECT_EQ(sideSegments, 3);
+}
+
+TEST_F(ScalePainterTest, RadarGridsDrawChordsOrCircles) {
+  struct Case {
+    const char* name;
+    int32_t points;
+    int32_t scaleType;
+    bool isChords;
+  };
+  const Case cases[] = {{"polygon scale: one chord per point and ring", 5, 1, true},
+                        {"round scale: one circle per ring", 5, 0, false},
+                        {"two points: no radar", 2, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeTypedChart(ChartType::RadarLine, 1, c.points);
+    Chart& engine = body(chart);
+    ChartTestAccess::properties(engine).RadarChartScaleType = c.scaleType;
+    const int32_t rings = engine.calculator().radarAngles ? engine.calculator().scaleStepCount : 0;
+    auto target = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawValueGridLines(); });
+    const std::size_t chords = linesOf(target.get(), "drawLine").size();
+    const std::size_t circles = linesOf(target.get(), "drawEllipseRect").size();
+    EXPECT_EQ(chords, c.isChords ? static_cast<std::size_t>(rings * c.points) : 0u);
+    EXPECT_EQ(circles, c.isChords ? 0u : static_cast<std::size_t>(rings));
+    if (c.points >= 3) {
+      EXPECT_GT(rings, 0);
+    }
+  }
+}
+
+TEST_F(ScalePainterTest, AGridStepBelowOneCountsAsOne) {
+  com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column, 1, 8);
+  Chart& engine = body(chart);
+  IChartScale* points = engine.scale(ChartScaleRole::Points);
+  const ScaleGridPainter grid(engine.paintContext(nullptr, false));
+  struct Case {
+    const char* step;
+    int32_t expected;
+  };
+  const Case cases[] = {{"0", 1}, {"-3", 1}, {"0.4", 1}, {"2.6", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    points->setScaleStep(core::Numeric::fromString(std::string_view(c.step)));
+    recalculate(engine);
+    EXPECT_EQ(grid.gridStep(ChartScaleRole::Points, points), c.expected) << "from the points element";
+    engine.calculator().isometricElements[0].reset();
+    EXPECT_EQ(grid.gridStep(ChartScaleRole::Points, points), c.expected) << "from the ScaleStep";
+  }
+}
+
+}  // namespace
+}  // namespace chart
