@@ -3,13 +3,19 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/pie/DonutPainter.h"
+#include "painters/pie/PiePainter.h"
 
 namespace chart {
 
 const ChartPainters& builtInPainters() {
-  // The chart-type families, the scatter plot, the scales, the data table and the annotations
-  // have painters of their own that are not built yet; every slot stays empty until one is.
-  static const ChartPainters painters;
+  // A slot stays empty while its part has no painter in this build.
+  static const ChartPainters painters = [] {
+    ChartPainters table;
+    table.pie = &drawPieChart;
+    table.donut = &drawDonutChart;
+    return table;
+  }();
   return painters;
 }
 

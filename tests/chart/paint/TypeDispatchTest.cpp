@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,16 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
   engine.setPainters(nullptr);
 }
 
-TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawNoSeriesYetAndSaySo) {
+TEST_F(TypeDispatchChartTest, TheBuiltInPaintersSayWhichTypesTheyDraw) {
+  // The types whose series painter this build has.
+  const std::vector<int32_t> drawn{12, 13, 45, 46};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
-  for (int32_t type = 0; type <= 46; ++type) EXPECT_FALSE(engine.drawsSeriesOf(type)) << type;
-  for (int32_t type : {0, 12, 21, 38, 39, 43, 44, 46}) {
+  for (int32_t type = 0; type <= 46; ++type)
+    EXPECT_EQ(engine.drawsSeriesOf(type), std::find(drawn.begin(), drawn.end(), type) != drawn.end()) << type;
+  // A type without its painter draws nothing.
+  for (int32_t type : {0, 21, 38, 39, 43, 44}) {
+    if (std::find(drawn.begin(), drawn.end(), type) != drawn.end()) continue;
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
