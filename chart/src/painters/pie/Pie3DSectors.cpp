@@ -27,6 +27,13 @@ bool onFront(double degrees) { return degrees > -180.0 && degrees < 0.0; }
 
 }  // namespace
 
+bool PiePainter::showsCutFaces(const Pass& pass, bool exploded) const {
+  // The rings of a donut are drawn from the inside out, so a cut face of an outer ring that
+  // stands where no sector moved away would lie over the inner rings; only the exploded sectors
+  // of the outermost ring leave a gap to see one through.
+  return !m_donut || (exploded && pass.point == m_pointCount - 1);
+}
+
 int32_t PiePainter::depthShown(const AnimationTransform& transform) const {
   return roundPixel(m_depth * transform.factor4);
 }
@@ -115,6 +122,7 @@ void PiePainter::drawSolidSector(Pass& pass, PieDrawState& state, const SectorSt
   state.offsetX = offset.x;
   state.offsetY = offset.y;
   const core::Point rim = rimPoint(pieScreenAngle(end));
+  const bool cutFaces = showsCutFaces(pass, exploded);
   const int32_t hidden = state.depthHidden;
   const int32_t shown = state.depthShown;
 
@@ -159,13 +167,13 @@ void PiePainter::drawSolidSector(Pass& pass, PieDrawState& state, const SectorSt
         addWallRegion(ChartHitRegion::kOuterWall, offset, std::max(state.lastEndAngle, kPi / 2.0),
                       std::min(end, 3.0 * kPi / 2.0), outer, transform, i, p);
     }
-    if (!full && state.displaced)
+    if (!full && state.displaced && cutFaces)
       drawPieCutFace(transform, style.wallBrush(), style.wallPen(), offset, truncatePixel(inner), truncatePixel(outer),
                      i, p, e);
   } else if (!(onFront(s) && onFront(e))) {
     // Through the hole only the back half of the inner wall shows.
     fillWall(style, inner, offset, onFront(e) ? 0.0 : e, onFront(s) ? -180.0 : s);
-    if (e >= 0.0 && !full)
+    if (e >= 0.0 && !full && cutFaces)
       drawPieCutFace(transform, style.wallBrush(), style.wallPen(), offset, truncatePixel(inner), truncatePixel(outer),
                      i, p, e);
     if (recording()) addWallRegion(ChartHitRegion::kInnerWall, offset, state.lastEndAngle, end, inner, transform, i, p);
@@ -221,8 +229,9 @@ void PiePainter::drawPie3DBackSectors(Pass& pass) {
     bool stop = false;
     if (transform.factor1 < kFinished && !pieSweepClip(stop, full, s, e, transform.factor1)) continue;
     const bool displaced = transform.effect != 1;
+    const bool cutFaces = showsCutFaces(pass, exploded);
     if (!pass.wallsOnly) {
-      if (!full && displaced && (!m_donut || (lastRing && start > kPi / 2.0 && start < 3.0 * kPi / 2.0)))
+      if (!full && displaced && cutFaces && (!m_donut || (lastRing && start > kPi / 2.0 && start < 3.0 * kPi / 2.0)))
         drawPieCutFace(transform, style.wallBrush(), style.wallPen(), offset, truncatePixel(inner), truncatePixel(outer),
                        i, p, s);
       const double r = std::min(transform.factor3, transform.factor4);
@@ -237,7 +246,7 @@ void PiePainter::drawPie3DBackSectors(Pass& pass) {
       }
     } else {
       if (onFront(s) && onFront(e)) continue;
-      if (!full && s < -90.0 && (lastRing || displaced))
+      if (!full && s < -90.0 && cutFaces && (lastRing || displaced))
         drawPieCutFace(transform, style.wallBrush(), style.wallPen(), offset, truncatePixel(inner), truncatePixel(outer),
                        i, p, s);
       fillWall(style, inner, offset, onFront(e) ? 0.0 : e, onFront(s) ? -180.0 : s);

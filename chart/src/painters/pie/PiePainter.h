@@ -109,6 +109,8 @@ class PiePainter {
   /// The wall band of radius between two sector angles, its top at the rim moved by offset.
   void addWallRegion(int32_t kind, const core::Point& offset, double first, double second, double radius,
                      const AnimationTransform& transform, int32_t series, int32_t point) const;
+  /// Whether the sector's cut faces are drawn: every one of a pie, a donut's only where it explodes.
+  bool showsCutFaces(const Pass& pass, bool exploded) const;
   /// The band's depth shown and hidden under transform's depth growth.
   int32_t depthShown(const AnimationTransform& transform) const;
 
