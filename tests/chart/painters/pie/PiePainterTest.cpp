@@ -11,6 +11,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
+#include "engine/SampleRandom.h"
 #include "painters/pie/DonutPainter.h"
 
 namespace chart {
@@ -74,6 +75,9 @@ TEST_F(PiePainterTest, SampleChartsOfTheCircularTypesAreUnchanged) {
   setDesignMode(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
+    // Sample data is drawn at random: each chart gets the same numbers.
+    Lcg15Random random(1);
+    SampleRandom* previous = setSampleRandom(&random);
     com::ComPtr<IChart> chart = createChart();
     chart->setChartTypeNotify(chartTypeNumber(c.type));
     chart->setLabelTypeNotify(c.labelType);
@@ -81,6 +85,8 @@ TEST_F(PiePainterTest, SampleChartsOfTheCircularTypesAreUnchanged) {
     const std::vector<std::string> log = bodyLog(chart);
     EXPECT_FALSE(linesStarting(log, "fillPath").empty());
     EXPECT_TRUE(golden::matchesGolden("pie", c.file, golden::joinLines(log)));
+    chart.reset();
+    setSampleRandom(previous);
   }
 }
 
