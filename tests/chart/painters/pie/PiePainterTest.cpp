@@ -12,6 +12,8 @@
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
 #include "engine/SampleRandom.h"
+#include "interactive/ChartHitRegion.h"
+#include "paint/PaintRecords.h"
 #include "painters/pie/DonutPainter.h"
 
 namespace chart {
@@ -105,6 +107,55 @@ TEST_F(PiePainterTest, AOneSectorPieIsAWholeEllipse) {
     } else {
       EXPECT_EQ(fills.size(), 1u);
     }
+  }
+}
+
+TEST_F(PiePainterTest, InteractivePiesRecordTheirSectorsAndWalls) {
+  constexpr double kPi = 3.14159265358979323846;
+  struct Case {
+    ChartType type;
+    std::vector<int32_t> kinds;
+  };
+  // In drawing order: a quarter, then the rest of the circle, which the solid draws in its reverse
+  // pass with its cut face and front wall.
+  const int32_t sector = ChartHitRegion::kSector;
+  const int32_t face = ChartHitRegion::kQuadrilateral;
+  const Case cases[] = {
+      {ChartType::Pie, {sector, sector}},
+      {ChartType::Pie3D, {face, face, sector, face, ChartHitRegion::kOuterWall, sector}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(chartTypeNumber(c.type));
+    com::ComPtr<IChart> chart = valuesChart(c.type, {{1.0}, {3.0}});
+    Chart& engine = body(chart);
+    engine.refreshPaintState();
+    ASSERT_TRUE(engine.isInteractive());
+    com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kBounds.width(), kBounds.height());
+    PaintRecords records;
+    PaintContext context = engine.paintContext(target.get(), false);
+    context.records = &records;
+    const ChartCalculator& calculation = engine.calculator();
+    drawPieChart(context, 0.0, 2.0 * calculation.pieRadiusX);
+    std::vector<int32_t> kinds;
+    std::vector<ChartHitRegion> sectors;
+    // New regions go to the front: the last drawn comes first.
+    for (auto region = records.hitRegions().rbegin(); region != records.hitRegions().rend(); ++region) {
+      kinds.push_back(region->kind);
+      if (region->kind == sector) sectors.push_back(*region);
+    }
+    EXPECT_EQ(kinds, c.kinds);
+    ASSERT_EQ(sectors.size(), 2u);
+    const ChartHitRegion& quarter = sectors[0];
+    EXPECT_EQ(quarter.series, 0);
+    EXPECT_DOUBLE_EQ(quarter.coordinates[0], calculation.originX);
+    EXPECT_DOUBLE_EQ(quarter.coordinates[1], calculation.originY);
+    EXPECT_DOUBLE_EQ(quarter.coordinates[2], 0.0);
+    EXPECT_NEAR(quarter.coordinates[3], kPi / 2.0, 1e-12);
+    EXPECT_DOUBLE_EQ(quarter.coordinates[4], calculation.pieRadiusX);
+    EXPECT_DOUBLE_EQ(quarter.coordinates[5], calculation.pieRadiusY);
+    const ChartHitRegion& rest = sectors[1];
+    EXPECT_EQ(rest.series, 1);
+    EXPECT_NEAR(rest.coordinates[3], 2.0 * kPi, 1e-12);
   }
 }
 
