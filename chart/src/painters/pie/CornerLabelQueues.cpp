@@ -65,10 +65,12 @@ void drawPieLabelColumn(const PaintContext& context, const core::KyLogFont& font
                             addPixels(frame.right, -int64_t{box.insetRight}),
                             addPixels(frame.bottom, -int64_t{box.insetBottom}));
     }
+    // A label is one line: one too wide for its box ends with an ellipsis rather than wrapping
+    // into a second line that the box has no room for.
     grphcs::TextOptions options;
     options.anchorMode = label.leftSide ? 2 : 0;
     options.lineMode = 0;
-    options.wordWrap = true;
+    options.wordWrap = false;
     options.optionA = true;
     options.optionB = false;
     options.optionC = 0;
