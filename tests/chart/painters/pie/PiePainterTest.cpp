@@ -38,9 +38,9 @@ class PiePainterTest : public test::ChartPaintTest {
   }
 
   /// What the chart body draws.
-  std::vector<std::string> bodyLog(const com::ComPtr<IChart>& chart) {
+  std::vector<std::string> bodyLog(const com::ComPtr<IChart>& chart, bool monochrome = false) {
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kBounds.width(), kBounds.height());
-    body(chart).drawByChartType(target.get(), false);
+    body(chart).drawByChartType(target.get(), monochrome);
     return test::logOf(target.get());
   }
 };
@@ -67,12 +67,17 @@ TEST_F(PiePainterTest, SampleChartsOfTheCircularTypesAreUnchanged) {
   struct Case {
     ChartType type;
     int32_t labelType;
+    bool monochrome;
     const char* file;
   };
   const Case cases[] = {
-      {ChartType::Pie, 0, "pie.txt"},          {ChartType::Pie3D, 0, "pie3d.txt"},
-      {ChartType::Donut, 0, "donut.txt"},      {ChartType::Donut3D, 0, "donut3d.txt"},
-      {ChartType::Pie, 4, "pie_labels.txt"},   {ChartType::Donut3D, 4, "donut3d_labels.txt"},
+      {ChartType::Pie, 0, false, "pie.txt"},
+      {ChartType::Pie3D, 0, false, "pie3d.txt"},
+      {ChartType::Donut, 0, false, "donut.txt"},
+      {ChartType::Donut3D, 0, false, "donut3d.txt"},
+      {ChartType::Pie, 4, false, "pie_labels.txt"},
+      {ChartType::Donut3D, 4, false, "donut3d_labels.txt"},
+      {ChartType::Pie3D, 4, true, "pie3d_labels_monochrome.txt"},
   };
   setDesignMode(true);
   for (const Case& c : cases) {
@@ -84,7 +89,7 @@ TEST_F(PiePainterTest, SampleChartsOfTheCircularTypesAreUnchanged) {
     chart->setChartTypeNotify(chartTypeNumber(c.type));
     chart->setLabelTypeNotify(c.labelType);
     chart->setBounds(kBounds);
-    const std::vector<std::string> log = bodyLog(chart);
+    const std::vector<std::string> log = bodyLog(chart, c.monochrome);
     EXPECT_FALSE(linesStarting(log, "fillPath").empty());
     EXPECT_TRUE(golden::matchesGolden("pie", c.file, golden::joinLines(log)));
     chart.reset();
