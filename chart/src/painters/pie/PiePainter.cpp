@@ -206,8 +206,10 @@ void PiePainter::drawFlatSector(Pass& pass, PieDrawState& state, const SectorSty
 }
 
 void PiePainter::fillFace(Pass& pass, const SectorStyle& style, const com::ComPtr<grphcs::GraphicsPath>& path) {
+  // An outlined face is stroked once, in the final pass over all faces, which would cover a stroke
+  // made here in full.
   if (style.outlined) pass.outlines.push_back(SectorOutline{style.outlinePen, path});
-  m_context.target->fillPath(style.fillBrush.get(), path.get(), style.outlined ? &style.outlinePen : nullptr);
+  m_context.target->fillPath(style.fillBrush.get(), path.get(), nullptr);
 }
 
 com::ComPtr<grphcs::GraphicsPath> PiePainter::buildFlatSectorPath(bool fullCircle, double startScreenAngle,

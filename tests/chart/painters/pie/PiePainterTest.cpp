@@ -164,11 +164,12 @@ TEST_F(PiePainterTest, InteractivePiesRecordTheirSectorsAndWalls) {
   }
 }
 
-TEST_F(PiePainterTest, OutlinesAreStrokedAgainOverAllSectors) {
+TEST_F(PiePainterTest, OutlinesAreStrokedOnceOverAllSectors) {
   com::ComPtr<IChart> chart = valuesChart(ChartType::Pie, {{1.0}, {2.0}, {3.0}});
   chart->setOutlineNotify(true);
   const std::vector<std::string> log = bodyLog(chart);
   ASSERT_EQ(linesStarting(log, "fillPath").size(), 3u);
+  for (const std::string& fill : linesStarting(log, "fillPath")) EXPECT_NE(fill.find(" pen(null)"), std::string::npos);
   ASSERT_EQ(linesStarting(log, "drawPath").size(), 3u);
   std::size_t lastFill = 0;
   std::size_t firstStroke = log.size();
