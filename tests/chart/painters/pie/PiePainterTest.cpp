@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -161,6 +162,59 @@ TEST_F(PiePainterTest, InteractivePiesRecordTheirSectorsAndWalls) {
     const ChartHitRegion& rest = sectors[1];
     EXPECT_EQ(rest.series, 1);
     EXPECT_NEAR(rest.coordinates[3], 2.0 * kPi, 1e-12);
+  }
+}
+
+/// The box (x, y, width, height) of the first arc of each filled path, in drawing order.
+std::vector<std::array<double, 4>> firstArcBoxes(const std::vector<std::string>& log) {
+  static const std::regex arc(R"(path\{addArcF (\S+) (\S+) (\S+) (\S+) )");
+  std::vector<std::array<double, 4>> boxes;
+  for (const std::string& line : linesStarting(log, "fillPath")) {
+    std::smatch match;
+    if (std::regex_search(line, match, arc))
+      boxes.push_back({std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4])});
+  }
+  return boxes;
+}
+
+TEST_F(PiePainterTest, ExplodedSectorsMoveOutOnlyWhereTheyHaveNeighboursOnTheOuterRing) {
+  // Every series exploded.
+  constexpr int32_t kEverySeries = 1;
+  {
+    SCOPED_TRACE("a pie of one sector stays in place");
+    com::ComPtr<IChart> chart = valuesChart(ChartType::Pie, {{5.0}});
+    chart->setAutoSeriesSeparationNotify(kEverySeries);
+    const ChartCalculator& calculation = body(chart).calculator();
+    const std::vector<std::array<double, 4>> boxes = firstArcBoxes(bodyLog(chart));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(boxes[0][0] + boxes[0][2] / 2.0, calculation.originX);
+    EXPECT_DOUBLE_EQ(boxes[0][1] + boxes[0][3] / 2.0, calculation.originY);
+  }
+  {
+    SCOPED_TRACE("a pie of two moves both along their middles");
+    com::ComPtr<IChart> chart = valuesChart(ChartType::Pie, {{1.0}, {1.0}});
+    chart->setAutoSeriesSeparationNotify(kEverySeries);
+    const ChartCalculator& calculation = body(chart).calculator();
+    const std::vector<std::array<double, 4>> boxes = firstArcBoxes(bodyLog(chart));
+    ASSERT_EQ(boxes.size(), 2u);
+    // The right half moves right, the left half left, by the explode distance.
+    EXPECT_DOUBLE_EQ(boxes[0][0] + boxes[0][2] / 2.0, calculation.originX + calculation.pieSeparationX);
+    EXPECT_DOUBLE_EQ(boxes[1][0] + boxes[1][2] / 2.0, calculation.originX - calculation.pieSeparationX);
+  }
+  {
+    SCOPED_TRACE("a donut pushes out its outer ring only");
+    com::ComPtr<IChart> chart = valuesChart(ChartType::Donut, {{1.0, 1.0}, {1.0, 1.0}});
+    chart->setAutoSeriesSeparationNotify(kEverySeries);
+    const ChartCalculator& calculation = body(chart).calculator();
+    const DonutRings geometry(calculation.pieBoxRight - calculation.pieBoxLeft, 2, 60, true, 1.0);
+    const std::vector<std::array<double, 4>> boxes = firstArcBoxes(bodyLog(chart));
+    ASSERT_EQ(boxes.size(), 4u);
+    const double push = 2.0 * 0.17 * calculation.pieRadiusX;
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(boxes[i][2], i < 2 ? geometry.outerDiameter(0) : geometry.outerDiameter(1) + push, 1e-3);
+      EXPECT_NEAR(boxes[i][0] + boxes[i][2] / 2.0, calculation.originX, 1e-3);
+    }
   }
 }
 
