@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,37 @@ TEST(CornerLabelQueuesTest, OverlappingLabelsMoveTowardsTheLimitOrHide) {
   CornerLabelQueues::Queue empty;
   layoutPieLabelColumn(empty, true, 0, 20);
   EXPECT_TRUE(empty.empty());
+}
+
+TEST(CornerLabelQueuesTest, PlacedLabelsOfAnyColumnLieAGapApartWithinTheLimit) {
+  uint32_t state = 1;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int32_t>((state >> 16) & 0x7FFF);
+  };
+  constexpr int32_t kGap = 20;
+  for (int32_t round = 0; round < 500; ++round) {
+    const int32_t count = 1 + next() % 30;
+    const bool up = next() % 2 == 0;
+    const int32_t limit = up ? 10 : 330;
+    CornerLabelQueues::Queue queue;
+    for (int32_t i = 0; i < count; ++i) {
+      PieLabelRecord label;
+      label.labelY = label.outerY = 20 + next() % 300;
+      queue.push_back(label);
+    }
+    std::stable_sort(queue.begin(), queue.end(), [up](const PieLabelRecord& a, const PieLabelRecord& b) {
+      return up ? a.labelY < b.labelY : a.labelY > b.labelY;
+    });
+    layoutPieLabelColumn(queue, up, limit, kGap);
+    std::vector<int32_t> heights;
+    for (const PieLabelRecord& label : queue)
+      if (label.placed) heights.push_back(label.labelY);
+    ASSERT_FALSE(heights.empty()) << round;
+    std::sort(heights.begin(), heights.end());
+    for (std::size_t i = 1; i < heights.size(); ++i) ASSERT_GE(heights[i] - heights[i - 1], kGap) << round;
+    ASSERT_TRUE(up ? heights.front() >= limit : heights.back() <= limit) << round;
+  }
 }
 
 class PieLabelFilingTest : public test::ChartPaintTest {};
