@@ -11,7 +11,7 @@ namespace chart {
 /// One drawn item's shape. Coordinates by kind: 0 a segment (x1, y1, x2, y2); 1 a quadrilateral
 /// (four x, then four y); 2 an elliptic sector; 3 a cubic Bezier (four points as x, y pairs);
 /// 5 and 7 a band between two cubic Beziers (eight points); 6 a cubic Bezier down to the base
-/// line (four points, then base).
+/// line (four points, then base); 8 and 9 the outer and inner wall band of a 3-D sector.
 struct ChartHitRegion {
   static constexpr int32_t kSegment = 0;
   static constexpr int32_t kQuadrilateral = 1;
@@ -20,6 +20,10 @@ struct ChartHitRegion {
   static constexpr int32_t kBezierBand = 5;
   static constexpr int32_t kBezierArea = 6;
   static constexpr int32_t kBezierBandBetween = 7;
+  /// Centre x, y, the two sector angles, radii x, y, the band's two top points (x, y each) and its
+  /// depth.
+  static constexpr int32_t kOuterWall = 8;
+  static constexpr int32_t kInnerWall = 9;
 
   int32_t kind = kSegment;
   std::array<double, 16> coordinates{};

@@ -3,6 +3,8 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/pie/DonutPainter.h"
+#include "painters/pie/PiePainter.h"
 #include "painters/scales/ScalePainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 
@@ -23,6 +25,8 @@ const ChartPainters& builtInPainters() {
     ChartPainters built;
     built.lineAreaColumn = &drawLineAreaColumn;
     built.lineAreaColumnDraws = &lineAreaColumnDrawsType;
+    built.pie = &drawPieChart;
+    built.donut = &drawDonutChart;
     built.scales = paintScales;
     built.pointScaleLabels = paintPointScaleLabels;
     return built;

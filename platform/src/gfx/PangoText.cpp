@@ -48,6 +48,9 @@ struct PangoTextMeasurer::Engine {
   // Ratio of the line height to the character height, per face and style.
   std::map<std::tuple<std::string, int32_t, bool>, double> cellRatios;
   std::map<FontKey, FontMetrics> metrics;
+  // Widths of short runs by face, exact size, weight and style: charts measure the same labels
+  // in layout, placement and drawing, and a Pango layout costs far more than the lookup.
+  std::map<std::tuple<std::string, double, int32_t, bool, std::u16string>, double> advances;
 
   PangoFontDescription* describe(const char* family, double em, int32_t weight, bool italic) {
     PangoFontDescription* d = pango_font_description_new();
@@ -134,12 +137,27 @@ FontMetrics PangoTextMeasurer::metrics(const core::KyLogFont& font) const {
 
 double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont& font) const {
   if (run.empty()) return 0.0;
+  constexpr std::size_t kLongestCachedRun = 256;
+  constexpr std::size_t kMostCachedRuns = 8192;
   std::lock_guard<std::mutex> guard(m_engine->lock);
+  const bool cached = run.size() <= kLongestCachedRun;
+  std::tuple<std::string, double, int32_t, bool, std::u16string> key;
+  if (cached) {
+    key = std::make_tuple(std::string(dejaVuFamily(font)), m_engine->emOf(font), weightOf(font), font.lfItalic != 0,
+                          std::u16string(run));
+    auto found = m_engine->advances.find(key);
+    if (found != m_engine->advances.end()) return found->second;
+  }
   PangoLayout* l = m_engine->layout(m_engine->smooth, run, font);
   PangoRectangle logical;
   pango_layout_get_extents(l, nullptr, &logical);
   g_object_unref(l);
-  return logical.width / double(PANGO_SCALE);
+  const double width = logical.width / double(PANGO_SCALE);
+  if (cached) {
+    if (m_engine->advances.size() >= kMostCachedRuns) m_engine->advances.clear();
+    m_engine->advances.emplace(std::move(key), width);
+  }
+  return width;
 }
 
 double PangoTextMeasurer::characterHeight(const core::KyLogFont& font) const {

@@ -71,3 +71,24 @@ TEST(TextLayoutTest, WrappedLinesOfATableOfTextsStayAsTheyWere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextLayoutTest, ARunMeasuredAgainKeepsTheWidthOfItsFont) {
+  const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
+  core::KyLogFont bold = gfxtest::font(10);
+  bold.lfWeight = core::KyLogFont::kBoldWeight;
+  const core::KyLogFont fonts[] = {gfxtest::font(10), gfxtest::font(12), gfxtest::font(-12), bold};
+  const std::u16string label = u"Slice 1, 14.09%";
+  const std::u16string longRun(300, u'w');
+  std::vector<double> widths;
+  for (const core::KyLogFont& font : fonts) {
+    const double first = measurer.advance(label, font);
+    EXPECT_EQ(measurer.advance(label, font), first);
+    EXPECT_EQ(measurer.advance(longRun, font), measurer.advance(longRun, font));
+    for (double other : widths) EXPECT_NE(first, other);
+    widths.push_back(first);
+  }
+}
+
+}  // namespace
