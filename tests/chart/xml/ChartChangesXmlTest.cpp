@@ -312,6 +312,10 @@ TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {
   const std::string incremental = writeDelta(source());
   source().changeLog().markAllChanged();
   const std::string whole = writeDelta(source());
+  // The same whole chart in its full form, as a peer before 8.3.14.1070 gets it.
+  HRESULT hr = E_FAIL;
+  const std::string full = writeDelta(source(), hr, {8, 3, 14, 1069});
+  ASSERT_EQ(hr, S_OK);
 
   const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
   Mutator mutator(20261227u);
@@ -319,7 +323,7 @@ TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {
   // Every read copies the chart through its binary form twice: a few hundred per delta keep the
   // suite fast.
   constexpr int kMutations = 250;
-  for (const std::string& valid : {incremental, whole}) {
+  for (const std::string& valid : {incremental, whole, full}) {
     for (int i = 0; i < kMutations; ++i) {
       const std::string damaged = mutator.mutate(valid);
       if (readDelta(copy(), damaged) == -1) {
