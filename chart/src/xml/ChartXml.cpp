@@ -21,11 +21,15 @@ void readChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serial
                   xmob::IXmobReadContext* context, core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IChart> chart = in.newObject<IChart>(ids::kCLSID_Chart);
-  {
-    // A document that fails leaves no chart: the new one is dropped with the error.
+  // A document that fails leaves no chart: the new one is dropped with the error.
+  try {
     ChartXmlReader apply(in, *static_cast<Chart*>(chart.get()), false);
     in.readProperties([&](int32_t number) { return apply.readProperty(number); });
     apply.complete();
+  } catch (const xmob::XMOBException&) {
+    throw;
+  } catch (const core::Exception& caught) {
+    throw wrapExceptionAsXmobError(caught);
   }
   result.assign(chart.get());
 }

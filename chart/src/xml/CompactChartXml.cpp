@@ -64,12 +64,6 @@ bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartF
   return false;
 }
 
-CompactChartForm readCompactChartXml(XmlObjectReader& in) {
-  CompactChartForm form;
-  in.readRecord([&](int32_t number) { return readCompactChartProperty(in, number, form); });
-  return form;
-}
-
 void applyCompactChartForm(Chart& chart, const CompactChartForm& form) {
   if (form.hasStream) readChartStreamBytes(chart, form.stream);
   if (form.hasSourceKey)

@@ -753,11 +753,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
       const int64_t count = m_in.readNumber(XmlFault::TypeError).toInt64();
       const bool series = number == kSeriesCount;
       // Bounded before anything grows: a hostile count must not exhaust memory.
-      try {
-        checkCollectionCount(count, series ? c.getStoredPointCount() : c.getStoredSeriesCount());
-      } catch (const core::Exception& caught) {
-        throw wrapExceptionAsXmobError(caught);
-      }
+      checkCollectionCount(count, series ? c.getStoredPointCount() : c.getStoredSeriesCount());
       const CountOptions options = CountOptions(silent).deferring().restoringIds();
       if (series)
         c.setSeriesCount(static_cast<int32_t>(count), options);
@@ -828,16 +824,12 @@ bool ChartXmlReader::readProperty(int32_t number) {
                                                     : &Chart::getTitleAreaCoordinates;
       XmlDoubleRect rect = areaRect(c, get);
       readDoubleRectXml(m_in, rect);
-      try {
-        if (number == kPlotAreaCoordinates)
-          c.setPlotAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
-        else if (number == kLegendAreaCoordinates)
-          c.setLegendAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
-        else
-          c.setTitleAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
-      } catch (const core::Exception& caught) {
-        throw wrapExceptionAsXmobError(caught);
-      }
+      if (number == kPlotAreaCoordinates)
+        c.setPlotAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
+      else if (number == kLegendAreaCoordinates)
+        c.setLegendAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
+      else
+        c.setTitleAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
       return true;
     }
     case kValueCellsFlag:
@@ -873,13 +865,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
   // The compact form: the binary form takes effect at once, later properties apply on top.
   CompactChartForm form;
   if (!readCompactChartProperty(m_in, number, form)) return false;
-  try {
-    applyCompactChartForm(c, form);
-  } catch (const xmob::XMOBException&) {
-    throw;
-  } catch (const core::Exception& caught) {
-    throw wrapExceptionAsXmobError(caught);
-  }
+  applyCompactChartForm(c, form);
   return true;
 }
 
