@@ -13,20 +13,12 @@
 //   Omitted    Always (written whatever it holds) or Unless(v): left out when the value is v
 //   Since      the first target version that gets the property (kAnyTarget: every target)
 #include "platform/core/Version.h"
+#include "xml/XmlVersions.h"
 
 namespace chart {
 
+/// The column Since of a property every target reads.
 inline constexpr core::Version kAnyTarget{};
-/// Tool tips, selection mode, popup reference lines and the selected objects.
-inline constexpr core::Version kXmlSelectionSettingsVersion{8, 3, 14, 378};
-/// The donut chart's inner radius.
-inline constexpr core::Version kXmlDonutRadiusVersion{8, 3, 15, 457};
-/// The additional values scale and axis.
-inline constexpr core::Version kXmlAdditionalValuesAxisVersion{8, 3, 16, 204};
-/// The chart's values edit mode.
-inline constexpr core::Version kXmlChartEditModeVersion{8, 3, 16, 385};
-/// The begin and end angles and the 3-D depth.
-inline constexpr core::Version kXmlAnglesVersion{8, 3, 24, 234};
 
 #define CHART_XML_PROPERTIES(XML)                                                              \
   XML(11, ChartType, Enum(ChartType), Always, kAnyTarget)                                      \
