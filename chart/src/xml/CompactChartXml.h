@@ -34,8 +34,9 @@ bool targetReadsCompactChart(const core::Version& version);
 void writeCompactChartXml(XmlObjectWriter& out, Chart& chart);
 
 /// Reads property number of a "Chart" element into form; false for a number the compact form does
-/// not have. Text that is no string raises the read type error (code 6); Base64 or hexadecimal
-/// text that does not decode, the read error (code 11). Nothing is applied.
+/// not have. Text that is no string raises the read type error (code 6), Base64 text that does
+/// not decode the read error (code 11); a source key that is no hexadecimal text is passed over.
+/// Nothing is applied.
 bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form);
 
 /// Gives chart the form read: the stream through the chart's hardened binary reader, which leaves

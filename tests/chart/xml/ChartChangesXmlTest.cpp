@@ -284,6 +284,12 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
       {"an element of no property", "<chm:Width>1</chm:Width>", 11},
       {"a damaged binary form", "<chm:Chart><chm:BinaryForm>AAAA</chm:BinaryForm></chm:Chart>", 11},
       {"binary text that is no Base64", "<chm:Chart><chm:BinaryForm>A*A=</chm:BinaryForm></chm:Chart>", 11},
+      {"a whole chart with a setting of the wrong kind",
+       "<chm:Chart><chm:ChartType>Pie</chm:ChartType><chm:ShowLegend xsi:type=\"xs:decimal\">1</chm:ShowLegend>"
+       "</chm:Chart>",
+       6},
+      {"a whole chart with a count beyond the limits",
+       "<chm:Chart><chm:SeriesCount>4000000000</chm:SeriesCount></chm:Chart>", 11},
       // A valid change before the fault is not applied either.
       {"a good change, then a bad one",
        "<chm:PointChange><chm:Deleted>100</chm:Deleted></chm:PointChange><chm:NextSeriesId>" + earlierSeries +

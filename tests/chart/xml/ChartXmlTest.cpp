@@ -153,7 +153,6 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
        document("Chart", "<chm:BinaryForm xsi:type=\"xs:decimal\">1</chm:BinaryForm>"), 6},
       {"text that is no Base64", document("Chart", "<chm:BinaryForm>A*A=</chm:BinaryForm>"), 11},
       {"a damaged binary form", document("Chart", "<chm:BinaryForm>" + stream.substr(0, 64) + "</chm:BinaryForm>"), 11},
-      {"a source key that is no hexadecimal text", document("Chart", "<chm:SourceKey>XY</chm:SourceKey>"), 11},
       {"malformed XML", document("Chart", "<chm:BinaryForm>AAAA"), 11},
       {"an external entity",
        "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" +
@@ -190,6 +189,9 @@ TEST_F(ChartXmlTest, TheReaderAppliesTheOlderScaleShapeAndTheCompactForm) {
        }},
       {"a repeated property: the last wins", "<chm:ShowLegend>false</chm:ShowLegend><chm:ShowLegend>true</chm:ShowLegend>",
        [](IChart& c) { return c.getShowLegend(); }},
+      {"a source key that is no hexadecimal text is passed over",
+       "<chm:SourceKey>6B6579</chm:SourceKey><chm:SourceKey>XY</chm:SourceKey>",
+       [](IChart& c) { return c.getChartSourceKey() == tql::String("key"); }},
       {"cells of a chart whose values are omitted are passed over",
        "<chm:ValuesOmitted>true</chm:ValuesOmitted><chm:ValuesPristine>false</chm:ValuesPristine>",
        [](IChart& c) { return c.getValuesPristine(); }},
