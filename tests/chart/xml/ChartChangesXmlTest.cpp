@@ -252,6 +252,17 @@ TEST_F(ChartChangesXmlTest, ChangedSettingsTravelInTheFullFormBeforeTheIncrement
   EXPECT_EQ(occurrences(delta, "<chm:SeriesCount>"), 0) << "settings only: no data in the whole chart";
   EXPECT_EQ(occurrences(delta, "<chm:ChartType>"), 1);
   expectInSync(delta);
+
+  // The whole chart renews the copy's sub-objects: its reference items arrive once, not twice.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 0) fillReferenceItems(source());
+    source().setShowLegendNotify(round == 0);
+    source().markPropertiesChanged();
+    const std::string again = sync();
+    EXPECT_EQ(occurrences(again, "<chm:ValuesReferenceLines>"), 1) << again;
+    expectInSync(again);
+  }
 }
 
 TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
