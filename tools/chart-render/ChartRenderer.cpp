@@ -19,6 +19,8 @@
 #include "platform/host/ModuleLoader.h"
 #include "platform/host/TestProcess.h"
 #include "platform/tql/Utf.h"
+#include "platform/xmob/XMOBException.h"
+#include "platform/xmob/XmobServices.h"
 
 namespace chartrender {
 
@@ -91,6 +93,27 @@ com::ComPtr<chart::IChart> ChartRenderer::storedChart(const std::string& file) {
   } catch (const core::Exception& error) {
     core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is damaged: " + error.message());
   }
+  return chart;
+}
+
+com::ComPtr<chart::IChart> ChartRenderer::xmlChart(const std::string& file) {
+  std::vector<uint8_t> bytes = tools::readFile(file, kMaxStreamBytes);
+  m_process->hostExtensionSettings().runtimeMode = true;
+  auto* registry = m_process->getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  if (!registry) core::throwPlatformError(u"The process has no XML services");
+  core::Value value;
+  try {
+    com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry);
+    com::ComPtr<xmob::IXmobReader> reader =
+        xmob::createXmobReader(registry, std::string(bytes.begin(), bytes.end()));
+    serializer->readObject(reader.get(), xmob::createXmobContext(core::Version{8, 3, 24, 1000}).as<xmob::IXmobReadContext>().get(),
+                           value);
+  } catch (const core::Exception& error) {
+    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is no chart document: " +
+                             error.message());
+  }
+  com::ComPtr<chart::IChart> chart = value.queryObject<chart::IChart>();
+  if (!chart) core::throwPlatformError(u"The document \"" + tql::fromUtf8(file) + u"\" holds no chart");
   return chart;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One chart rendered through the component's own picture rendering, as a host would ask for it:
-// a chart of a chart type over its sample data, or a chart read from its binary stream.
+// a chart of a chart type over its sample data, or a chart read from its binary stream or its XML
+// document.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ class ChartRenderer {
   com::ComPtr<chart::IChart> sampleChart(int32_t type);
   /// The chart stored in the binary stream file; raises core::Exception when it is damaged.
   com::ComPtr<chart::IChart> storedChart(const std::string& file);
+  /// The chart of the XML document in file (a "Chart" element of the chart namespace); raises
+  /// core::Exception when it is not one.
+  com::ComPtr<chart::IChart> xmlChart(const std::string& file);
   /// The picture of chart in the requested size and format.
   std::vector<uint8_t> render(chart::IChart& chart, const RenderRequest& request);
   /// Whether the component draws the series of chart's type; false when it does not tell.

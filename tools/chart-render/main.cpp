@@ -21,10 +21,11 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: chart-render (--type TYPE | --stream FILE) --out FILE [options]\n"
+    "usage: chart-render (--type TYPE | --stream FILE | --xml FILE) --out FILE [options]\n"
     "       chart-render --gallery DIR [options]\n"
     "  --type TYPE      a chart of this type over its sample data: a number 0..46 or a name (Line, Pie, ...)\n"
     "  --stream FILE    the chart stored in FILE (the chart's binary stream)\n"
+    "  --xml FILE       the chart of the XML document in FILE (a \"Chart\" element)\n"
     "  --out FILE       the picture file to write\n"
     "  --gallery DIR    every chart type as PNG and SVG with an index.html\n"
     "options:\n"
@@ -50,6 +51,7 @@ bool parseNumber(const std::string& text, int32_t& out) {
 int main(int argc, char** argv) {
   std::string type;
   std::string stream;
+  std::string xml;
   std::string out;
   std::string gallery;
   std::string module;
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
       type = value;
     } else if (option == "--stream") {
       stream = value;
+    } else if (option == "--xml") {
+      xml = value;
     } else if (option == "--out") {
       out = value;
     } else if (option == "--gallery") {
@@ -83,8 +87,8 @@ int main(int argc, char** argv) {
       return usage("unknown option \"" + option + "\"");
     }
   }
-  const int modes = !type.empty() + !stream.empty() + !gallery.empty();
-  if (modes != 1) return usage("give exactly one of --type, --stream and --gallery");
+  const int modes = !type.empty() + !stream.empty() + !xml.empty() + !gallery.empty();
+  if (modes != 1) return usage("give exactly one of --type, --stream, --xml and --gallery");
   if (gallery.empty() && out.empty()) return usage("--out names the picture file to write");
   if (format == "png") {
     request.format = chartrender::PictureFormat::Png;
@@ -107,8 +111,9 @@ int main(int argc, char** argv) {
       chartrender::writeGallery(renderer, gallery, request, std::cout);
       return 0;
     }
-    com::ComPtr<chart::IChart> chart =
-        stream.empty() ? renderer.sampleChart(renderer.findType(type).number) : renderer.storedChart(stream);
+    com::ComPtr<chart::IChart> chart = !stream.empty() ? renderer.storedChart(stream)
+                                       : !xml.empty()  ? renderer.xmlChart(xml)
+                                                       : renderer.sampleChart(renderer.findType(type).number);
     tools::writeFile(out, renderer.render(*chart, request));
     std::cout << out << "\n";
   } catch (const core::Exception& error) {

@@ -29,16 +29,12 @@ com::ComPtr<xmob::IXmobSerializer> serializerOf(xmob::IXmobFactory* factory) {
 
 }  // namespace
 
-// A delta that would need the chart's full XML form is reported as not done: the host then sends
-// the whole chart.
 HRESULT Chart::writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer, IUnknown* context,
                                  xmob::IXmobProperty* property) {
   com::ComPtr<xmob::IXmobSerializer> serializer = serializerOf(factory);
   if (!serializer || !writer) return E_INVALIDARG;
   com::ComPtr<xmob::IXmobWriteContext> writeContext = com::queryInterface<xmob::IXmobWriteContext>(context);
-  return com::hresultOf([&]() -> HRESULT {
-    return writeChartChangesXml(*this, serializer.get(), writer, writeContext.get(), property) ? S_OK : E_NOTIMPL;
-  });
+  return com::hresultOf([&] { writeChartChangesXml(*this, serializer.get(), writer, writeContext.get(), property); });
 }
 
 HRESULT Chart::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader, IUnknown* context) {

@@ -12,6 +12,7 @@
 #include "module/XmlNamespaces.h"
 #include "platform/core/Exception.h"
 #include "xml/CompactChartXml.h"
+#include "xml/FullChartXml.h"
 #include "xml/SeriesDataXml.h"
 #include "xml/ValueCellXml.h"
 #include "xml/XmlErrors.h"
@@ -293,11 +294,11 @@ void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes
 
 }  // namespace
 
-bool writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                           xmob::IXmobWriteContext* context, xmob::IXmobProperty* property) {
   const ChartChangeLog& log = chart.changeLog();
-  const bool needsWholeChart = log.havePropertiesChanged() || log.hasAllDataChanged();
-  if (needsWholeChart && (chart.isXmlFormOnly() || !targetReadsCompactChart(targetVersionOf(context)))) return false;
+  const bool propertiesChanged = log.havePropertiesChanged();
+  const bool allDataChanged = log.hasAllDataChanged();
 
   xmob::IXmobObjectType* type = lookupXmlObjectType(serializer, kChartNamespace, kChartChangesType);
   if (chart.getDataHost()) chart.setHost(nullptr);
@@ -306,15 +307,17 @@ bool writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob:
   else
     writer->startRootElement(kChartNamespace, kChartChangesType, type->type());
   XmlObjectWriter out(nullptr, serializer, writer, context, type);
-  if (needsWholeChart) {
-    // The whole chart carries its data too: settings alone would need the full form.
+  if (propertiesChanged || allDataChanged) {
+    // Settings alone travel in the full form; with all data the binary form may stand for both.
+    const ChartXmlSwitches switches{.settings = propertiesChanged,
+                                    .data = allDataChanged,
+                                    .compactAllowed = allDataChanged && !chart.isXmlFormOnly()};
+    const core::Value value(com::queryInterface<core::IValue>(static_cast<IChart*>(&chart)));
     out.writeRecord(kWholeChart, kChartNamespace, kChartType,
-                    [&](XmlObjectWriter& whole) { writeCompactChartXml(whole, chart); });
-  } else if (log.hasIncrementalChanges()) {
-    writeIncrementalPart(out, chart, log);
+                    [&](XmlObjectWriter& whole) { writeChartXmlContent(whole, chart, value, switches); });
   }
+  if (!allDataChanged && log.hasIncrementalChanges()) writeIncrementalPart(out, chart, log);
   writer->endProperty();
-  return true;
 }
 
 void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
@@ -328,10 +331,13 @@ void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::
     ChartChanges changes;
     in.readRecord([&](int32_t number) {
       switch (number) {
-        case kWholeChart:
+        case kWholeChart: {
           // The whole chart takes effect at once: what follows applies on top of it.
-          applyCompactChartForm(copy, readCompactChartXml(in));
+          ChartXmlReader whole(in, copy, true);
+          in.readRecord([&](int32_t property) { return whole.readProperty(property); });
+          whole.complete();
           return true;
+        }
         case kPointChange:
           changes.pointChanges.push_back(readCollectionChange(in));
           return true;

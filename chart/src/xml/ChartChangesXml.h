@@ -1,7 +1,7 @@
 #pragma once
 // The "ChartChanges" delta (namespace "/8.2/data/chart"): what one copy of a chart hands another
-// copy from its change log. The whole chart travels in its compact form; the incremental part
-// carries the collection changes, the changed series, points and value cells and the identifier
+// copy from its change log. The whole chart travels in its full form, or in its compact form when
+// all its data go with it; the incremental part carries the collection changes, the changed series, points and value cells and the identifier
 // counters.
 #include "platform/xmob/XmobInterfaces.h"
 
@@ -10,12 +10,11 @@ namespace chart {
 class Chart;
 
 /// Writes chart's recorded changes under property (or as the root element "ChartChanges" when
-/// property is null). Chart-level settings travel only with the whole chart; when the change log
-/// asks for them (or for all data) and the whole chart can go only in its full form (the chart
-/// keeps to the XML form, or the target is older than 8.3.14.1070), nothing is written and the
-/// answer is false: the caller sends the whole chart instead. Errors of the host's writer
+/// property is null). Chart-level settings travel only with the whole chart, in its full form; when
+/// all data changed the whole chart goes alone, in its compact form where the chart does not keep
+/// to the XML form and the target reads it (from 8.3.14.1070). Errors of the host's writer
 /// propagate as xmob::XMOBException.
-bool writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                           xmob::IXmobWriteContext* context, xmob::IXmobProperty* property);
 
 /// Reads the delta element the reader stands on and applies it to chart. Everything is applied to

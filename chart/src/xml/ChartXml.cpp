@@ -2,7 +2,7 @@
 
 #include "Chart.h"
 #include "module/ProcessServices.h"
-#include "xml/CompactChartXml.h"
+#include "xml/FullChartXml.h"
 #include "xml/XmlErrors.h"
 
 namespace chart {
@@ -12,22 +12,20 @@ void writeChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* seria
   com::ComPtr<IChart> chart = value.queryObject<IChart>();
   if (!chart) throw makeXmobWriteTypeError(binding, value);
   Chart& body = *static_cast<Chart*>(chart.get());
-  if (body.isXmlFormOnly() || !targetReadsCompactChart(targetVersionOf(context)))
-    throw makeXmobWriteUnsupportedError(binding, value,
-                                        u"only targets from 8.3.14.1070 on read the chart, in its compact form");
   if (body.getDataHost()) body.setHost(nullptr);
   XmlObjectWriter out(binding, serializer, writer, context);
-  writeCompactChartXml(out, body);
+  writeChartXmlContent(out, body, value, ChartXmlSwitches{});
 }
 
 void readChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                   xmob::IXmobReadContext* context, core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
-  CompactChartForm form;
-  in.readProperties([&](int32_t number) { return readCompactChartProperty(in, number, form); });
   com::ComPtr<IChart> chart = in.newObject<IChart>(ids::kCLSID_Chart);
+  // A document that fails leaves no chart: the new one is dropped with the error.
   try {
-    applyCompactChartForm(*static_cast<Chart*>(chart.get()), form);
+    ChartXmlReader apply(in, *static_cast<Chart*>(chart.get()), false);
+    in.readProperties([&](int32_t number) { return apply.readProperty(number); });
+    apply.complete();
   } catch (const xmob::XMOBException&) {
     throw;
   } catch (const core::Exception& caught) {

@@ -55,19 +55,19 @@ bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartF
                                   [](std::u16string_view text) { return core::decode_base64(text); });
       form.hasStream = true;
       return true;
-    case kSourceKey:
-      form.sourceKey = decodedOrFail(in, in.readString(XmlFault::TypeError),
-                                     [](std::u16string_view text) { return core::decode_hex(text); });
-      form.hasSourceKey = true;
+    case kSourceKey: {
+      // Text that is no hexadecimal leaves the key as it is.
+      const tql::WString text = in.readString(XmlFault::TypeError);
+      try {
+        form.sourceKey = core::decode_hex(text.view());
+        form.hasSourceKey = true;
+      } catch (const core::Exception&) {
+        form.hasSourceKey = false;
+      }
       return true;
+    }
   }
   return false;
-}
-
-CompactChartForm readCompactChartXml(XmlObjectReader& in) {
-  CompactChartForm form;
-  in.readRecord([&](int32_t number) { return readCompactChartProperty(in, number, form); });
-  return form;
 }
 
 void applyCompactChartForm(Chart& chart, const CompactChartForm& form) {

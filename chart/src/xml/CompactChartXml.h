@@ -1,7 +1,7 @@
 #pragma once
 // The compact form of the chart's XML type "Chart": the chart's binary stream as Base64 text
 // (property 161) and its source key as hexadecimal text (property 160). Targets from 8.3.14.1070
-// on read it.
+// on read it; the change delta writes it when all the chart's data go.
 #include <cstdint>
 #include <vector>
 
@@ -33,13 +33,10 @@ bool targetReadsCompactChart(const core::Version& version);
 /// 160 when the source key is not empty.
 void writeCompactChartXml(XmlObjectWriter& out, Chart& chart);
 
-/// Reads the "Chart" element the reader stands on and moves past it. Text that is no string raises
-/// the read type error (code 6); Base64 or hexadecimal text that does not decode, or any property
-/// but 160 and 161 (the full form is not read here), the read error (code 11). Nothing is applied.
-CompactChartForm readCompactChartXml(XmlObjectReader& in);
-
 /// Reads property number of a "Chart" element into form; false for a number the compact form does
-/// not have.
+/// not have. Text that is no string raises the read type error (code 6), Base64 text that does
+/// not decode the read error (code 11); a source key that is no hexadecimal text is passed over.
+/// Nothing is applied.
 bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form);
 
 /// Gives chart the form read: the stream through the chart's hardened binary reader, which leaves

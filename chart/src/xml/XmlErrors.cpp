@@ -7,7 +7,6 @@ namespace chart {
 namespace {
 
 constexpr int32_t kTypeMismatch = xmob::toInt(xmob::ErrorCode::TypeMismatch);
-constexpr int32_t kNotImplemented = xmob::toInt(xmob::ErrorCode::NotImplemented);
 constexpr int32_t kReadError = xmob::toInt(xmob::ErrorCode::ReadError);
 
 com::ComPtr<xmob::IXmobErrorService> errorService() {
@@ -33,13 +32,6 @@ xmob::XMOBException makeXmobWriteTypeError(xmob::IXmobTypeBinding* binding, cons
   com::ComPtr<xmob::IXmobErrorService> service = errorService();
   tql::WString argument = service ? service->describeWriteTypeError(binding, value, detail) : detail;
   return makeError(service.get(), kTypeMismatch, argument, nullptr, {});
-}
-
-xmob::XMOBException makeXmobWriteUnsupportedError(xmob::IXmobTypeBinding* binding, const core::Value& value,
-                                                  const tql::WString& detail) {
-  com::ComPtr<xmob::IXmobErrorService> service = errorService();
-  tql::WString argument = service ? service->describeWriteTypeError(binding, value, detail) : detail;
-  return makeError(service.get(), kNotImplemented, argument, nullptr, {});
 }
 
 xmob::XMOBException makeXmobReadTypeError(xmob::IXmobTypeBinding* binding, xmob::IXmobReader* reader,

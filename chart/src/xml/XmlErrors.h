@@ -22,10 +22,6 @@ xmob::XMOBException makeXmobReadTypeError(xmob::IXmobTypeBinding* binding, xmob:
 /// where, when it is known).
 xmob::XMOBException makeXmobReadError(xmob::IXmobReader* reader, xml2::Position where = {},
                                       const tql::WString& detail = {});
-/// Code 10: binding's writer cannot write value in the form the document's target reads; detail
-/// says why.
-xmob::XMOBException makeXmobWriteUnsupportedError(xmob::IXmobTypeBinding* binding, const core::Value& value,
-                                                  const tql::WString& detail);
 /// Code 11 wrapping a platform exception caught while reading: its inner object travels on, its
 /// message becomes the argument.
 xmob::XMOBException wrapExceptionAsXmobError(const core::Exception& caught);

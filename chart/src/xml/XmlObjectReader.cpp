@@ -69,6 +69,11 @@ void XmlObjectReader::fail(XmlFault fault) {
 
 void XmlObjectReader::failRead() { fail(XmlFault::ReadError); }
 
+void XmlObjectReader::skip() {
+  startElement();
+  m_reader->moveNext(xmob::kMoveSkip, 0);
+}
+
 core::Value XmlObjectReader::readValue() {
   core::Value value;
   m_serializer->readValue(m_reader, m_context, value);

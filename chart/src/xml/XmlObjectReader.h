@@ -53,6 +53,9 @@ class XmlObjectReader {
     m_reader->moveNext(xmob::kMoveEnter, 0);
   }
 
+  /// Passes over the current element with its whole content.
+  void skip();
+
   // Each reads the current element's value and moves past it; a value of another kind raises the
   // error of fault at that element.
 

@@ -75,7 +75,11 @@ void XmlObjectWriter::writeString(int32_t number, const tql::WString& value) {
 void XmlObjectWriter::writeEnum(int32_t number, const XmlEnumeration& enumeration, int32_t item) {
   core::GenericValue value;
   putEnumValue(value, *enumeration.manager, item);
-  if (!value.isObject()) failValue(core::Value(item), u"not an item of the enumeration");
+  if (!value.isObject()) {
+    tql::WString detail(u"not an item of the enumeration of ");
+    detail.append(property(number)->elementName());
+    throw makeXmobWriteTypeError(m_binding, core::Value(item), detail);
+  }
   writeValue(number, value);
 }
 

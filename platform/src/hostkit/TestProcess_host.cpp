@@ -5,6 +5,7 @@
 #include "TestProcessState.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/GraphicsIds.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/grphcs/MarkupGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
@@ -14,6 +15,7 @@
 #include "platform/host/ManualElementFactory.h"
 #include "platform/host/ModuleLoader.h"
 #include "platform/tql/Utf.h"
+#include "platform/xmob/Namespaces.h"
 #include "platform/xmob/XmobServices.h"
 
 #include <atomic>
@@ -50,6 +52,7 @@ TestProcess::TestProcess() {
   }
   m_previousCreator = core::setObjectCreator(&TestProcess::hookCreate);
   m_previousLoader = core::setTextLoader(&TestProcess::hookLoadText);
+  registerPlatformXmlBindings();
 }
 
 TestProcess::~TestProcess() {
@@ -131,6 +134,17 @@ void TestProcess::setGraphicsTargetKind(grphcs::GraphicsTargetKind kind) {
     core::throwPlatformError(u"Unknown kind of drawing target");
   std::lock_guard<std::recursive_mutex> lock(m_mutex);
   m_graphicsKind = kind;
+}
+
+void TestProcess::registerPlatformXmlBindings() {
+  xmob::IXmobTypeRegistry* types = getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  com::ComPtr<xmob::IXmobEnumBindingFactory> factory = xmob::createXmobEnumBindingFactory();
+  if (!types || !factory) return;
+  for (const GUID* valueType : {&ids::kTYPE_Alignment}) {
+    com::ComPtr<xmob::IXmobTypeBinding> binding;
+    if (SUCCEEDED(factory->createEnumBinding(binding.put(), xmob::kCoreNamespace, *valueType)))
+      types->registerBinding(binding.get());
+  }
 }
 
 void TestProcess::registerBuiltins() {

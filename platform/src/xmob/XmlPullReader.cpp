@@ -272,6 +272,7 @@ XmlPullReader::NodeType XmlPullReader::read() {
         m_pendingEnd = m_isEmpty;
         xmlNodePtr node = xmlTextReaderCurrentNode(r);
         m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
+        ++m_startElements;
         return m_nodeType = NodeType::StartElement;
       }
       case XML_READER_TYPE_END_ELEMENT:
@@ -378,6 +379,31 @@ int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
   return column;
 }
 
+int32_t XmlPullReader::startElementColumn() const {
+  if (m_columnElement == m_startElements) return m_column;
+  std::string needle("<");
+  needle += qualifiedName();
+  std::string_view text = lineText(m_line);
+  if (m_cursorLine != m_line) {
+    m_cursorLine = m_line;
+    m_cursorOffset = 0;
+    m_cursorColumn = 1;
+  }
+  std::size_t at = text.find(needle, m_cursorOffset);
+  if (at == std::string_view::npos) {
+    m_column = columnOf(m_line, needle);
+  } else {
+    int32_t column = m_cursorColumn;
+    for (std::size_t i = m_cursorOffset; i < at; ++i)
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+    m_column = column;
+    m_cursorOffset = at + 1;
+    m_cursorColumn = column + 1;
+  }
+  m_columnElement = m_startElements;
+  return m_column;
+}
+
 xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view localName, std::string* qualifiedName) const {
   std::string_view text = lineText(line);
   for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
@@ -397,11 +423,7 @@ xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view local
 
 xml2::Position XmlPullReader::position() const {
   if (!m_impl->reader) return xml2::Position{m_line, 0};
-  if (m_nodeType == NodeType::StartElement && m_line > 0) {
-    std::string needle("<");
-    needle += qualifiedName();
-    return xml2::Position{m_line, columnOf(m_line, needle)};
-  }
+  if (m_nodeType == NodeType::StartElement && m_line > 0) return xml2::Position{m_line, startElementColumn()};
   if (m_nodeType == NodeType::Text && m_line > 0) {
     // libxml2 gives a text node the line where it ends; count back to its first character that is
     // not white space.

@@ -1,5 +1,5 @@
-// chart-render: a picture of a chart type, a picture of a stored chart, and the clear one-line
-// errors of an unknown type, a damaged file and a bad size.
+// chart-render: a picture of a chart type, of a stored chart and of a chart's XML document, and the
+// clear one-line errors of an unknown type, a damaged file and a bad size.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,8 +50,31 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAChartTypeAndOfAStoredChart) {
   EXPECT_NE(text.find("<svg"), std::string::npos);
 }
 
+/// A chart document as another program would write it: only what differs from a new chart.
+constexpr const char* kChartDocument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<chm:Chart xmlns:chm=\"http://corvant.invalid/8.2/data/chart\" xmlns:core=\"urn:platform:xmob:core\">"
+    "<chm:SeriesCount>2</chm:SeriesCount><chm:PointCount>3</chm:PointCount>"
+    "<chm:ChartType>Pie</chm:ChartType>"
+    "<chm:TitleText><core:Item lang=\"en\">Quarterly sales</core:Item></chm:TitleText>"
+    "<chm:ShowTitle>true</chm:ShowTitle>"
+    "</chm:Chart>\n";
+
+TEST_F(ChartRenderToolTest, WritesThePictureOfAChartsXmlDocument) {
+  std::ofstream(m_dir / "chart.xml") << kChartDocument;
+  const ToolRun run = runChartRender("--xml " + path("chart.xml") + " --format svg --out " + path("chart.svg"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream svg(m_dir / "chart.svg");
+  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_NE(text.find("Quarterly sales"), std::string::npos) << "the document's title is drawn";
+}
+
 TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
   std::ofstream(m_dir / "damaged.bin", std::ios::binary) << "not a chart stream at all";
+  std::ofstream(m_dir / "damaged.xml") << "<chm:Chart xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"><chm:Wid";
+  std::ofstream(m_dir / "scale.xml")
+      << "<chm:ChartScale xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"></chm:ChartScale>";
   struct Case {
     const char* name;
     std::string arguments;
@@ -62,6 +85,9 @@ TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
       {"type number out of range", "--type 47 --out " + path("x.png"), "Unknown chart type \"47\""},
       {"damaged stream", "--stream " + path("damaged.bin") + " --out " + path("x.png"), "is damaged"},
       {"missing stream", "--stream " + path("none.bin") + " --out " + path("x.png"), "Cannot open the file"},
+      {"damaged document", "--xml " + path("damaged.xml") + " --out " + path("x.png"), "is no chart document"},
+      {"a document of another type", "--xml " + path("scale.xml") + " --out " + path("x.png"), "holds no chart"},
+      {"missing document", "--xml " + path("none.xml") + " --out " + path("x.png"), "Cannot open the file"},
       {"bad size", "--type Line --width 0 --out " + path("x.png"), "bad size 0 x 420"},
   };
   for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "chart/script/ItemScriptTestSupport.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
+#include "engine/ChartContextInterfaces.h"
 #include "platform/host/ScriptDriver.h"
 #include "xml/ChartChangesXml.h"
 #include "xml/CompactChartXml.h"
@@ -191,19 +192,77 @@ TEST_F(ChartChangesXmlTest, TwoWritesOfOneLogGiveTheSameText) {
   EXPECT_EQ(topLevelElements(first), "Point Value Value NextSeriesId NextPointId") << first;
 }
 
-TEST_F(ChartChangesXmlTest, TheWholeChartNeedsAPeerThatReadsTheCompactForm) {
-  ChartTestAccess::fillOwnData(source(), 2, 2);
-  HRESULT hr = S_OK;
-  EXPECT_EQ(writeDelta(source(), hr, {8, 3, 14, 1069}), "");
-  EXPECT_EQ(hr, E_NOTIMPL) << "the host sends the whole chart instead";
-  EXPECT_FALSE(writeDelta(source(), hr, {8, 3, 14, 1070}).empty());
-  EXPECT_EQ(hr, S_OK);
+/// A context whose chart keeps to the XML form.
+struct XmlFormOnlyContext final : XmlFormSwitch {
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    *out = iid == IUnknown::iid || iid == XmlFormSwitch::iid ? static_cast<XmlFormSwitch*>(this) : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  // Lives on the test's stack.
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  void hostOperation() override {}
+  bool isXmlFormOnly() override { return true; }
+};
 
-  // Only the incremental part goes to any peer.
-  source().changeLog().resetChanges();
-  driver().set(valueObject(0, 0), u"Value", core::Value(1));
-  EXPECT_FALSE(writeDelta(source(), hr, {8, 3, 14, 436}).empty());
-  EXPECT_EQ(hr, S_OK);
+TEST_F(ChartChangesXmlTest, TheWholeChartGoesInItsFullFormWhereTheCompactOneCannotGo) {
+  ChartTestAccess::fillOwnData(source(), 2, 2);
+  driver().set(valueObject(0, 0), u"Value", core::Value(3));
+  struct Case {
+    const char* name;
+    core::Version peer;
+    bool xmlFormOnly;
+    bool compact;
+  };
+  const Case cases[] = {
+      {"a peer before 8.3.14.1070", {8, 3, 14, 1069}, false, false},
+      {"a peer from 8.3.14.1070", {8, 3, 14, 1070}, false, true},
+      {"a chart that keeps to the XML form", {8, 3, 14, 1070}, true, false},
+  };
+  XmlFormOnlyContext xmlFormOnly;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source().attachContext(c.xmlFormOnly ? &xmlFormOnly : nullptr);
+    source().changeLog().markAllChanged();
+    HRESULT hr = E_FAIL;
+    const std::string delta = writeDelta(source(), hr, c.peer);
+    EXPECT_EQ(hr, S_OK);
+    EXPECT_EQ(topLevelElements(delta), "Chart") << delta;
+    EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), c.compact ? 1 : 0) << delta;
+    EXPECT_EQ(occurrences(delta, "<chm:Series>"), c.compact ? 0 : 2) << delta;
+    m_copy = newChart();
+    EXPECT_EQ(readDelta(copy(), delta), -1);
+    expectInSync(delta);
+  }
+  source().attachContext(nullptr);
+}
+
+TEST_F(ChartChangesXmlTest, ChangedSettingsTravelInTheFullFormBeforeTheIncrementalPart) {
+  startInSync();
+  driver().set(valueObject(1, 1), u"Value", core::Value(5));
+  // As the script object's property writes do.
+  source().setChartTypeNotify(3);
+  source().setShowLegendNotify(false);
+  source().markPropertiesChanged();
+  ASSERT_TRUE(source().changeLog().havePropertiesChanged());
+  ASSERT_FALSE(source().changeLog().hasAllDataChanged());
+  const std::string delta = sync();
+  EXPECT_EQ(topLevelElements(delta), "Chart Value NextSeriesId NextPointId") << delta;
+  EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 0);
+  EXPECT_EQ(occurrences(delta, "<chm:SeriesCount>"), 0) << "settings only: no data in the whole chart";
+  EXPECT_EQ(occurrences(delta, "<chm:ChartType>"), 1);
+  expectInSync(delta);
+
+  // The whole chart renews the copy's sub-objects: its reference items arrive once, not twice.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 0) fillReferenceItems(source());
+    source().setShowLegendNotify(round == 0);
+    source().markPropertiesChanged();
+    const std::string again = sync();
+    EXPECT_EQ(occurrences(again, "<chm:ValuesReferenceLines>"), 1) << again;
+    expectInSync(again);
+  }
 }
 
 TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
@@ -236,6 +295,12 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
       {"an element of no property", "<chm:Width>1</chm:Width>", 11},
       {"a damaged binary form", "<chm:Chart><chm:BinaryForm>AAAA</chm:BinaryForm></chm:Chart>", 11},
       {"binary text that is no Base64", "<chm:Chart><chm:BinaryForm>A*A=</chm:BinaryForm></chm:Chart>", 11},
+      {"a whole chart with a setting of the wrong kind",
+       "<chm:Chart><chm:ChartType>Pie</chm:ChartType><chm:ShowLegend xsi:type=\"xs:decimal\">1</chm:ShowLegend>"
+       "</chm:Chart>",
+       6},
+      {"a whole chart with a count beyond the limits",
+       "<chm:Chart><chm:SeriesCount>4000000000</chm:SeriesCount></chm:Chart>", 11},
       // A valid change before the fault is not applied either.
       {"a good change, then a bad one",
        "<chm:PointChange><chm:Deleted>100</chm:Deleted></chm:PointChange><chm:NextSeriesId>" + earlierSeries +
@@ -264,6 +329,10 @@ TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {
   const std::string incremental = writeDelta(source());
   source().changeLog().markAllChanged();
   const std::string whole = writeDelta(source());
+  // The same whole chart in its full form, as a peer before 8.3.14.1070 gets it.
+  HRESULT hr = E_FAIL;
+  const std::string full = writeDelta(source(), hr, {8, 3, 14, 1069});
+  ASSERT_EQ(hr, S_OK);
 
   const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
   Mutator mutator(20261227u);
@@ -271,7 +340,7 @@ TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {
   // Every read copies the chart through its binary form twice: a few hundred per delta keep the
   // suite fast.
   constexpr int kMutations = 250;
-  for (const std::string& valid : {incremental, whole}) {
+  for (const std::string& valid : {incremental, whole, full}) {
     for (int i = 0; i < kMutations; ++i) {
       const std::string damaged = mutator.mutate(valid);
       if (readDelta(copy(), damaged) == -1) {

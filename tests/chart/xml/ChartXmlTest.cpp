@@ -1,53 +1,126 @@
-// The chart's own XML type: a chart goes in its compact form to targets that read it, comes back
-// with the same binary stream, and a document that does not fit makes no chart.
+// The chart's own XML type: a chart goes in its full form, every setting numbered, and comes back
+// with the same binary stream; targets get the settings their version knows; a document that does
+// not fit makes no chart.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Chart.h"
 #include "XmlTestSupport.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "platform/core/Coding.h"
 
 namespace chart::test {
 namespace {
 
+/// A target that reads every property of the form.
+constexpr core::Version kEveryProperty{8, 3, 24, 1000};
+
 class ChartXmlTest : public XmlFormTest {
  protected:
+  /// The rich chart of the stream tests, held to what the XML form can say: the binary form keeps
+  /// any number in these enumeration settings and both text forms of a gauge band, the XML form
+  /// only the enumerations' items and the text form that counts.
   com::ComPtr<IChart> richChart() {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-    fillRichChart(*static_cast<Chart*>(chart.get()));
+    Chart& engine = *static_cast<Chart*>(chart.get());
+    fillRichChart(engine);
+    chart->setSeriesShowGraphicalDataRepresentationInChartLegend(2, 2);
+    chart->setGaugeChartValuesScaleLabelsLocationNotify(1);
+    chart->setValuesBySeriesConnectionNotify(1);
+    RecordList<SeriesData>& series = ChartTestAccess::ownSeries(engine);
+    for (int32_t i = 0; i < series.size(); ++i) series.edit(i).Values[3].setEditMode(2);
+    com::ComPtr<IGaugeQualityBandCollection> bands =
+        com::queryInterface<IGaugeQualityBandCollection>(chart->getGaugeChartQualityBands());
+    bands->item(0)->setText({});
+    bands->item(0)->setPlainText(tql::WString(u"Low"));
     return chart;
   }
 };
 
 TEST_F(ChartXmlTest, AChartWithEverySettingChangedComesBackWithTheSameStream) {
   com::ComPtr<IChart> chart = richChart();
-  const std::string xml = expectRoundTrip(chart.get());
-  EXPECT_EQ(topLevelElements(xml), "BinaryForm SourceKey");
+  const std::string xml = expectRoundTrip(chart.get(), kEveryProperty);
+  const std::string elements = topLevelElements(xml);
+  EXPECT_EQ(elements.rfind("NextSeriesId NextPointId SeriesDesign SeriesCount Series Series Series SummarySeries "
+                           "PointsDesign PointCount Point Point Point Point SeriesIndex",
+                           0),
+            0u)
+      << elements;
+  // Read when met, never written: 121 and the palette settings of the older shape.
+  for (const char* never : {" Reserved ", " GradientPaletteMaxColors ", " PaletteColors ", " BinaryForm "})
+    EXPECT_EQ(occurrences(" " + elements + " ", never), 0) << never;
+  EXPECT_EQ(occurrences(" " + elements + " ", " SourceKey "), 1);
 }
 
-TEST_F(ChartXmlTest, OnlyTargetsThatReadTheCompactFormGetAChart) {
+TEST_F(ChartXmlTest, ANewChartComesBackAsItWas) {
+  com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+  expectRoundTrip(chart.get(), kEveryProperty);
+}
+
+TEST_F(ChartXmlTest, OutsideDesignOnlyTheCountsTravelAndTheIdentifiersAreMadeUnique) {
+  com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+  ChartTestAccess::fillOwnData(*static_cast<Chart*>(chart.get()), 2, 3);
+  chart->setSeriesDesignOp(false);
+  chart->setPointsDesignOp(false);
+  const std::string xml = write(valueOf(chart.get()), kEveryProperty);
+  EXPECT_EQ(occurrences(xml, "<chm:Series>") + occurrences(xml, "<chm:Point>"), 0) << xml;
+  com::ComPtr<IChart> back = read(xml, kEveryProperty).queryObject<IChart>();
+  ASSERT_TRUE(back);
+  Chart& read = *static_cast<Chart*>(back.get());
+  ASSERT_EQ(read.getStoredSeriesCount(), 2);
+  ASSERT_EQ(read.getStoredPointCount(), 3);
+  SeriesData first, second;
+  read.getSeriesDataAt(0, first);
+  read.getSeriesDataAt(1, second);
+  EXPECT_NE(first.Id, second.Id);
+  PointData a, b, c;
+  read.getPointDataAt(0, a);
+  read.getPointDataAt(1, b);
+  read.getPointDataAt(2, c);
+  EXPECT_TRUE(a.Id != b.Id && b.Id != c.Id && a.Id != c.Id);
+}
+
+TEST_F(ChartXmlTest, TargetsGetTheSettingsTheirVersionKnows) {
   com::ComPtr<IChart> chart = richChart();
   struct Case {
-    const char* name;
-    core::Version version;
-    int32_t code;
+    const char* element;
+    core::Version before;
+    core::Version from;
   };
   const Case cases[] = {
-      {"8.3.14.1069", {8, 3, 14, 1069}, 10},
-      {"8.3.14.1070", {8, 3, 14, 1070}, -1},
+      {"<chm:ValuesToolTipShowMode>", {8, 3, 14, 377}, {8, 3, 14, 378}},
+      {"<chm:SelectionMode>", {8, 3, 14, 377}, {8, 3, 14, 378}},
+      {"<chm:SelectedObjects>", {8, 3, 14, 377}, {8, 3, 14, 378}},
+      {"<chm:DonutChartInnerRadius>", {8, 3, 15, 456}, {8, 3, 15, 457}},
+      {"<chm:StackType>", {8, 3, 16, 203}, {8, 3, 16, 204}},
+      {"<chm:LabelPercentFormat>", {8, 3, 16, 203}, {8, 3, 16, 204}},
+      {"<chm:AdditionalValuesScale>", {8, 3, 16, 203}, {8, 3, 16, 204}},
+      {"<chm:AdditionalValuesAxis>", {8, 3, 16, 203}, {8, 3, 16, 204}},
+      {"<chm:ValuesEditMode>", {8, 3, 16, 384}, {8, 3, 16, 385}},
+      {"<chm:BeginAngle>", {8, 3, 24, 233}, {8, 3, 24, 234}},
+      {"<chm:Chart3DDepth>", {8, 3, 24, 233}, {8, 3, 24, 234}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    int32_t code = -1;
-    try {
-      write(valueOf(chart.get()), c.version);
-    } catch (const xmob::XMOBException& error) {
-      code = error.code();
-    }
-    EXPECT_EQ(code, c.code);
+    SCOPED_TRACE(c.element);
+    // The series' label percent format: every series record has one, the chart's own is older.
+    const int chartLevel = std::string(c.element) == "<chm:LabelPercentFormat>" ? 1 : 0;
+    EXPECT_EQ(occurrences(write(valueOf(chart.get()), c.before), c.element), chartLevel);
+    EXPECT_GT(occurrences(write(valueOf(chart.get()), c.from), c.element), chartLevel);
   }
+}
+
+TEST_F(ChartXmlTest, DefaultsOfTheLaterSettingsAreLeftOut) {
+  com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+  const std::string xml = write(valueOf(chart.get()), kEveryProperty);
+  for (const char* omitted : {"<chm:SplineMode>", "<chm:SemitransparencyMode>", "<chm:BubbleSizing>",
+                              "<chm:BubbleSizeCommonSeries>", "<chm:PointsScale>", "<chm:ValuesReferenceLines>",
+                              "<chm:DonutChartInnerRadius>", "<chm:BeginAngle>", "<chm:SelectedObjects>"})
+    EXPECT_EQ(occurrences(xml, omitted), 0) << omitted;
+  for (const char* always : {"<chm:SplineStrain>", "<chm:FunnelSpace>", "<chm:ValuesAxis", "<chm:PointsAxis",
+                             "<chm:LabelDelimiter>", "<chm:GaugeChartQualityBands"})
+    EXPECT_EQ(occurrences(xml, always), 1) << always;
 }
 
 TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
@@ -58,13 +131,28 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
     int32_t code;
   };
   const Case cases[] = {
-      {"property 169", document("Chart", "<chm:P169>1</chm:P169>"), 11},
-      {"a property of the full form", document("Chart", "<chm:Width>1</chm:Width>"), 11},
+      {"a property the type does not have (169, -1)", document("Chart", "<chm:P169>1</chm:P169>"), 11},
+      {"a Boolean that is a number", document("Chart", "<chm:ShowLegend xsi:type=\"xs:decimal\">1</chm:ShowLegend>"), 6},
+      {"a number that is text", document("Chart", "<chm:MaxSeriesCount xsi:type=\"xs:string\">x</chm:MaxSeriesCount>"), 6},
+      {"a colour that is a number", document("Chart", "<chm:BackColor xsi:type=\"xs:decimal\">1</chm:BackColor>"), 6},
+      {"an enumeration item it does not have", document("Chart", "<chm:ChartType>NoSuchType</chm:ChartType>"), 6},
+      {"a scale that is no scale", document("Chart", "<chm:ValuesScale xsi:type=\"xs:decimal\">1</chm:ValuesScale>"), 11},
+      {"a series record outside series design",
+       document("Chart", "<chm:SeriesDesign>false</chm:SeriesDesign><chm:SeriesCount>1</chm:SeriesCount>"
+                         "<chm:Series><chm:Id>5</chm:Id></chm:Series>"),
+       6},
+      {"a series record beyond the count", document("Chart", "<chm:Series><chm:Id>5</chm:Id></chm:Series>"), 11},
+      {"fewer point records than the count",
+       document("Chart", "<chm:PointCount>2</chm:PointCount><chm:Point><chm:Id>5</chm:Id></chm:Point>"
+                         "<chm:ShowLegend>true</chm:ShowLegend>"),
+       11},
+      {"a count beyond the limits", document("Chart", "<chm:SeriesCount>4000000000</chm:SeriesCount>"), 11},
+      {"more cells than a chart holds",
+       document("Chart", "<chm:SeriesCount>100000</chm:SeriesCount><chm:PointCount>100000</chm:PointCount>"), 11},
       {"a binary form that is no string",
        document("Chart", "<chm:BinaryForm xsi:type=\"xs:decimal\">1</chm:BinaryForm>"), 6},
       {"text that is no Base64", document("Chart", "<chm:BinaryForm>A*A=</chm:BinaryForm>"), 11},
       {"a damaged binary form", document("Chart", "<chm:BinaryForm>" + stream.substr(0, 64) + "</chm:BinaryForm>"), 11},
-      {"a source key that is no hexadecimal text", document("Chart", "<chm:SourceKey>XY</chm:SourceKey>"), 11},
       {"malformed XML", document("Chart", "<chm:BinaryForm>AAAA"), 11},
       {"an external entity",
        "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" +
@@ -76,6 +164,45 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
     EXPECT_EQ(readErrorCode(c.document), c.code);
   }
   EXPECT_EQ(readErrorCode(document("Chart", "<chm:BinaryForm>" + stream + "</chm:BinaryForm>")), -1);
+}
+
+TEST_F(ChartXmlTest, TheReaderAppliesTheOlderScaleShapeAndTheCompactForm) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::function<bool(IChart&)> holds;
+  };
+  auto scale = [](IUnknown* object) { return com::queryInterface<IChartScale>(object); };
+  const Case cases[] = {
+      {"grid lines off", "<chm:ShowValuesScaleGridLines>false</chm:ShowValuesScaleGridLines>",
+       [&](IChart& c) { return scale(c.getValuesScale())->getGridLinesShowMode() == 1; }},
+      {"grid lines on", "<chm:ShowValuesScaleGridLines>true</chm:ShowValuesScaleGridLines>",
+       [&](IChart& c) { return scale(c.getValuesScale())->getGridLinesShowMode() == 2; }},
+      {"points labels hidden", "<chm:ShowPointsScaleLabels>false</chm:ShowPointsScaleLabels>",
+       [&](IChart& c) { return scale(c.getPointsScale())->getScaleLabelLocation() == 1; }},
+      {"a reset stamp kept modulo 10,000,000", "<chm:ResetStamp>123456789</chm:ResetStamp>",
+       [](IChart& c) { return c.getResetStamp() == 3456789u; }},
+      {"a negative gradient colour count", "<chm:GradientPaletteMaxColors>-5</chm:GradientPaletteMaxColors>",
+       [](IChart& c) {
+         return com::queryInterface<IChartColorPaletteDescription>(c.getColorPaletteDescription())
+                    ->getGradientPaletteMaxColors() == 0;
+       }},
+      {"a repeated property: the last wins", "<chm:ShowLegend>false</chm:ShowLegend><chm:ShowLegend>true</chm:ShowLegend>",
+       [](IChart& c) { return c.getShowLegend(); }},
+      {"a source key that is no hexadecimal text is passed over",
+       "<chm:SourceKey>6B6579</chm:SourceKey><chm:SourceKey>XY</chm:SourceKey>",
+       [](IChart& c) { return c.getChartSourceKey() == tql::String("key"); }},
+      {"cells of a chart whose values are omitted are passed over",
+       "<chm:ValuesOmitted>true</chm:ValuesOmitted><chm:ValuesPristine>false</chm:ValuesPristine>",
+       [](IChart& c) { return c.getValuesPristine(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::Value value = read(document("Chart", c.content));
+    com::ComPtr<IChart> chart = value.queryObject<IChart>();
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(c.holds(*chart));
+  }
 }
 
 }  // namespace

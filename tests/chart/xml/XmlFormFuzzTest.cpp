@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Chart.h"
 #include "XmlTestSupport.h"
+#include "chart/engine/ChartStreamTestSupport.h"
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/GaugeQualityBandInterfaces.h"
 #include "annotations/ReferenceInterfaces.h"
@@ -46,6 +48,17 @@ class XmlFormFuzzTest : public XmlFormTest {
     bands->add()->setText(core::LocalWString(u"en", tql::WString(u"high")));
     return write(valueOf(bands.get()));
   }
+  /// A chart in its full form: series and point records, cells, sub-objects and settings.
+  std::string fullChart() {
+    com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+    Chart& engine = *static_cast<Chart*>(chart.get());
+    ChartTestAccess::fillOwnData(engine, 2, 2);
+    chart->setValueNotify(0, 0, core::Value(3), core::Value(u"d"), tql::WString(u"tip"), false);
+    chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Sales")));
+    fillReferenceItems(*chart);
+    fillSelectedObjects(*chart);
+    return write(valueOf(chart.get()), {8, 3, 24, 1000});
+  }
   std::string trendlines() {
     com::ComPtr<ITrendlines> lines = make<ITrendlines>(ids::kCLSID_ChartTrendlines);
     lines->add()->setApproximationType(4);
@@ -75,6 +88,25 @@ TEST_F(XmlFormFuzzTest, DamagedDocumentsRaiseOnlyXmlErrors) {
   }
   EXPECT_EQ(read + refused, 4 * kMutationsPerDocument);
   EXPECT_GT(refused, 2 * kMutationsPerDocument) << "most damage is noticed";
+}
+
+TEST_F(XmlFormFuzzTest, DamagedChartDocumentsRaiseOnlyXmlErrors) {
+  const std::string valid = fullChart();
+  Mutator mutator(20261227u);
+  int refused = 0;
+  for (int i = 0; i < kMutationsPerDocument; ++i) {
+    const std::string damaged = mutator.mutate(valid);
+    try {
+      // What reads must write again.
+      write(XmlFormTest::read(damaged));
+    } catch (const xmob::XMOBException&) {
+      ++refused;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "not an XML error: " << e.what() << "\n" << damaged;
+      return;
+    }
+  }
+  EXPECT_GT(refused, kMutationsPerDocument / 2) << "most damage is noticed";
 }
 
 }  // namespace

@@ -107,6 +107,18 @@ TEST(XmlPullReaderTest, StartElementPositionHasLineAndColumn) {
   EXPECT_EQ(reader.position(), (xml2::Position{2, 3}));
 }
 
+TEST(XmlPullReaderTest, ElementsOfOneNameOnOneLineEachHaveTheirOwnColumn) {
+  // "<r><b/>ä<b/><c><b/></c></r>": the third b stands after a two-byte character and a c.
+  XmlPullReader reader("<r><b/>\xC3\xA4<b/><c><b/></c></r>");
+  std::vector<int32_t> columns;
+  for (NodeType t = reader.read(); t != NodeType::EndOfDocument; t = reader.read()) {
+    if (t != NodeType::StartElement) continue;
+    columns.push_back(reader.position().column);
+    EXPECT_EQ(reader.position().column, columns.back()) << "asked twice, the same answer";
+  }
+  EXPECT_EQ(columns, (std::vector<int32_t>{1, 4, 9, 13, 16}));
+}
+
 std::string nested(int32_t levels) {
   std::string doc;
   for (int32_t i = 0; i < levels; ++i) doc += "<a>";

@@ -200,6 +200,8 @@ class PLATFORM_API TestProcess final : public core::MODX_Process, public core::M
   void addProblem(ModuleId module, tql::WString text);
   void registerBuiltins();
   void registerFakes();
+  /// XML bindings of the platform's own enumerations, in the core namespace.
+  void registerPlatformXmlBindings();
 
   static HRESULT hookCreate(const CLSID& clsid, const IID& iid, void** out);
   static bool hookLoadText(std::string_view bundle, std::string_view key, tql::WString& text);

@@ -96,6 +96,8 @@ class PLATFORM_API XmlPullReader {
   void raiseParserError();
   bool isAtEnd(xml2::Position where) const;
   int32_t columnOf(int32_t line, std::string_view needle) const;
+  /// The column of the current start element; searches on from the element before it.
+  int32_t startElementColumn() const;
   std::string_view lineText(int32_t line) const;
 
   std::unique_ptr<Impl> m_impl;
@@ -112,6 +114,14 @@ class PLATFORM_API XmlPullReader {
   int32_t m_depth = 0;
   int32_t m_line = 0;
   mutable std::vector<std::size_t> m_lineStarts;
+  // Start elements come in document order: the search for the next one starts behind the last
+  // one found, so that a document on one long line is not searched from its start each time.
+  uint64_t m_startElements = 0;
+  mutable uint64_t m_columnElement = 0;
+  mutable int32_t m_column = 0;
+  mutable int32_t m_cursorLine = 0;
+  mutable std::size_t m_cursorOffset = 0;
+  mutable int32_t m_cursorColumn = 1;
 };
 
 }  // namespace xmob

@@ -1,0 +1,67 @@
+#pragma once
+// The full form of the chart's XML type "Chart": its identifier counters, its series, points and
+// value cells, and every chart-level setting as a numbered property (0 to 168), and the reader
+// that applies such an element, or the compact form (160, 161), to a chart.
+#include <cstdint>
+
+#include "module/ChartUpdateGuard.h"
+#include "platform/core/Value.h"
+#include "xml/XmlObjectReader.h"
+#include "xml/XmlObjectWriter.h"
+
+namespace chart {
+
+class Chart;
+struct IChart;
+
+/// What a write of a chart carries.
+struct ChartXmlSwitches {
+  /// Every chart-level setting.
+  bool settings = true;
+  /// The series, points and value cells.
+  bool data = true;
+  /// The chart's binary form may stand for everything (when data is on and the target reads it).
+  bool compactAllowed = false;
+};
+
+/// Writes chart into out (the writer of the open "Chart" element): nothing when neither settings
+/// nor data is on; the compact form when it is allowed; otherwise the full form, properties in
+/// the order and under the version gates the target reads. value is the chart's own value, named
+/// by the write type error. Errors of the host's writer propagate as xmob::XMOBException.
+void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value, ChartXmlSwitches switches);
+
+/// Applies the properties of one "Chart" element to a chart, in document order, through the
+/// chart's own operations; what the element leaves out keeps the chart's value. The chart's
+/// updating is suspended while the reader lives.
+class ChartXmlReader {
+ public:
+  /// renewSubObjects: property 2 first gives the chart new sub-objects with their defaults.
+  ChartXmlReader(XmlObjectReader& in, Chart& chart, bool renewSubObjects);
+  ChartXmlReader(const ChartXmlReader&) = delete;
+  ChartXmlReader& operator=(const ChartXmlReader&) = delete;
+  ~ChartXmlReader();
+
+  /// Reads the property element number the reader stands on and applies it; false for a number
+  /// the type does not have. A value of the wrong kind raises the read type error (code 6), a
+  /// record where the design flag is off the read type error, a record beyond the count the read
+  /// error. A value the chart refuses (a count beyond its limits, a damaged binary form) raises the
+  /// chart's core::Exception, which callers report as the read error. Nothing is rolled back:
+  /// readers of a whole chart read into a new or a copied chart.
+  bool readProperty(int32_t number);
+  /// After the end of the content: palette colours and unique identifiers for series and points
+  /// that the document did not give as records.
+  void complete();
+
+ private:
+  void readSeriesRecords();
+  void readPointRecords();
+  bool readSubObject(int32_t number);
+  bool readScaleSetting(int32_t number);
+
+  XmlObjectReader& m_in;
+  Chart& m_chart;
+  bool m_renewSubObjects;
+  ChartUpdateGuard<IChart> m_guard;
+};
+
+}  // namespace chart
