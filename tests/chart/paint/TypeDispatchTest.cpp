@@ -93,6 +93,10 @@ TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
   const std::set<int32_t> drawn = {0, 1, 12, 13, 26, 45, 46};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
+  // Values of their own: a chart of zeros has no slices to draw.
+  for (int32_t series = 0; series < 2; ++series)
+    for (int32_t point = 0; point < 3; ++point)
+      chart->setValueNotify(point, series, core::Value(1.0 + series + point), core::Value(), tql::WString(), false);
   for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
   for (int32_t type : {0, 1, 2, 4, 12, 21, 26, 38, 39, 43, 44, 46}) {
     SCOPED_TRACE(type);
