@@ -35,13 +35,8 @@ class ScalePainterTest : public test::ChartPaintTest {
   com::ComPtr<IChart> makeTypedChart(ChartType type, int32_t series = 0, int32_t points = 0) {
     setDesignMode(series == 0);
     com::ComPtr<IChart> chart = createChart();
-    if (series > 0) {
-      Chart& engine = body(chart);
-      ChartTestAccess::fillOwnData(engine, series, points);
-      for (int32_t i = 0; i < series; ++i)
-        for (int32_t p = 0; p < points; ++p)
-          ChartTestAccess::ownSeries(engine).edit(i).Values[static_cast<std::size_t>(p)].setValue(core::Value(p + i + 1));
-    }
+    if (series > 0)
+      ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return p + s + 1; });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setTitleTextNotify(test::englishText(u"Sales"));
     chart->setShowTitleNotify(true);
