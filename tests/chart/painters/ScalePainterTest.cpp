@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,38 @@ TEST_F(ScalePainterTest, ThreeDColumnCategoriesGetSideSegmentsBetweenTheEnds) {
     if (line.find("caps=1/1") != std::string::npos) ++sideSegments;
   // Categories 1 to 3 of the edges 0 to 4.
   EXPECT_EQ(sideSegments, 3);
+}
+
+TEST_F(ScalePainterTest, BarGridLinesCountTheirCategoriesInThePointsOrder) {
+  struct Case {
+    const char* name;
+    int32_t order;
+    std::vector<int32_t> categories;
+  };
+  // Six category edges of five bars, every second one; the edge on the values scale's line (0)
+  // is left to that line.
+  const Case cases[] = {{"from the top", 1, {5, 3, 1}}, {"from the bottom", 2, {2, 4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeTypedChart(ChartType::Bar, 2, 5);
+    Chart& engine = body(chart);
+    chart->setBarChartPointsOrder(c.order);
+    IChartScale* points = engine.scale(ChartScaleRole::Points);
+    points->setGridLinesShowMode(kGridShow);
+    points->setScaleStep(core::Numeric(2));
+    recalculate(engine);
+    const ChartCalculator& calculation = engine.calculator();
+    const double step = calculation.categoryStep + calculation.categoryGroupGap;
+    std::vector<std::string> expected;
+    for (int32_t j : c.categories) {
+      const int32_t y = static_cast<int32_t>(std::lround(calculation.originY - j * step));
+      expected.push_back("," + std::to_string(y) + ")");
+    }
+    auto target = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawPointGridLines(); });
+    const std::vector<std::string> lines = linesOf(target.get(), "drawLine");
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+  }
 }
 
 TEST_F(ScalePainterTest, RadarGridsDrawChordsOrCircles) {
