@@ -142,6 +142,34 @@ TEST_F(ScalePainterTest, ThreeDColumnsGetTheirScaleWallsInTheBackground) {
                           [&](const std::string& line) { return line.find(wall) != std::string::npos; }));
 }
 
+TEST_F(ScalePainterTest, ThreeDGraphsRepeatTheirFloorLinesAtTheBaseValue) {
+  struct Case {
+    const char* name;
+    int32_t lowest;
+    bool isPointsLineOnTheFloor;
+    std::size_t expectedLines;
+  };
+  // The series scale's line stands on the scale minimum, the points scale's where the layout
+  // crossed the values: a scale line that does not stand on the base value is drawn there again.
+  const Case cases[] = {{"values from 1: the base value is the floor", 1, true, 0},
+                        {"values from -3: both lines again at the base value", -3, true, 2},
+                        {"values from -3, points line at the base value: the series line again", -3, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& engine = body(chart);
+    ChartTestAccess::fillOwnValues(engine, 2, 4, [&](int32_t s, int32_t p) { return c.lowest + s + 2 * p; });
+    chart->setChartTypeNotify(chartTypeNumber(ChartType::BarGraph));
+    chart->setBounds(core::Rect(0, 0, 600, 400));
+    ChartCalculator& calculation = engine.calculator();
+    calculation.pointsAxisValue = c.isPointsLineOnTheFloor ? calculation.scaleMin : core::Numeric();
+    calculation.publishScaleAxisLines();
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+    ScalePainter(engine.paintContext(target.get(), false)).drawBaseValueScaleLines();
+    EXPECT_EQ(linesOf(target.get(), "drawLine").size(), c.expectedLines);
+  }
+}
+
 TEST_F(ScalePainterTest, NothingOnOlderHostsOrWithoutTheScale) {
   struct Case {
     const char* name;
