@@ -217,6 +217,19 @@ TEST_F(ScalePainterTest, GridLinesFollowTheShowModeOfTheirScale) {
   }
 }
 
+TEST_F(ScalePainterTest, MonochromeGridLinesAreBlack) {
+  com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column, 2, 5);
+  Chart& engine = body(chart);
+  engine.scale(ChartScaleRole::Points)->setGridLinesShowMode(kGridShow);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+  const ScaleGridPainter grid(engine.paintContext(target.get(), true));
+  grid.drawValueGridLines();
+  grid.drawPointGridLines();
+  const std::vector<std::string> lines = linesOf(target.get(), "drawLine");
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind("drawLine pen(#FF000000 ", 0), 0u) << line;
+}
+
 TEST_F(ScalePainterTest, GridLinesOnTheAxesAreLeftToTheScaleLines) {
   com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column, 2, 5);
   Chart& engine = body(chart);
