@@ -1314,6 +1314,7 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t legendFirstVisibleItem() const override;
   std::optional<int32_t> hostScrollBarWidth() const override;
   std::optional<int32_t> customLegendHeadingHeight() const override;
+  std::optional<std::array<int32_t, 3>> customPointLabelHeights(bool temporary, double categoryWidth) const override;
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
@@ -1345,6 +1346,7 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
   bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
   bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
+  const ChartPainters& chartPainters() const override { return *m_painters; }
   tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
 

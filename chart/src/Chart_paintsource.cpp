@@ -94,6 +94,13 @@ std::optional<int32_t> Chart::customLegendHeadingHeight() const {
   return heading;
 }
 
+std::optional<std::array<int32_t, 3>> Chart::customPointLabelHeights(bool temporary, double categoryWidth) const {
+  std::array<int32_t, 3> heights{};
+  if (!m_CustomModel || !m_CustomModel->layoutPointLabels(temporary, categoryWidth, &heights[0], &heights[1], &heights[2]))
+    return std::nullopt;
+  return heights;
+}
+
 void Chart::animationTransform(int32_t series, int32_t point, AnimationTransform& out) const {
   out = AnimationTransform();
   if (m_animation) m_animation->computeTransform(series, point, out);

@@ -51,6 +51,10 @@ struct ChartCustomModel : IUnknown {
   virtual void beginRecalculation(bool starting) = 0;
   /// The chart cleared its hit regions and drawn points; the model drops what it recorded.
   virtual void clearDrawnRegions() = 0;
+  /// True when the model lays out the point labels itself, with three candidate heights of their
+  /// band in a, b and c (the layout takes the last that fits half the plot); temporary: the
+  /// asking calculation is not the chart's own; categoryWidth: the estimated width of a category.
+  virtual bool layoutPointLabels(bool temporary, double categoryWidth, int32_t* a, int32_t* b, int32_t* c) = 0;
   /// The height the model keeps at the bottom of the legend (temporary: the chart draws at
   /// another size), into *height; 0 for none.
   virtual void legendExtraHeight(bool temporary, int32_t* height) = 0;

@@ -30,6 +30,7 @@ class ChartSource;
 class ChartValueData;
 class IsometricElement;
 struct ChartProperties;
+struct IChartLabelArea;
 struct IChartScale;
 
 /// Extremes of one series' counted values, written by the data preparation.
@@ -151,7 +152,16 @@ class ChartCalculator {
   // Scale titles, anchors and lines.
   void reserveScaleTitleAreas(grphcs::IGraphics* target);
   bool isScaleTitleInOwnArea(IChartScale* scale) const;
+  /// The title's text box grown by its area's border and marker, turned by the title's angle.
   core::Size measureScaleTitle(grphcs::IGraphics* target, IChartScale* scale);
+  /// The older layout's room for the last point label right of the plot (lastLabelMargin), with
+  /// columns3D and categoryColumns for the axis types.
+  void computeLegacyLabelMargin(grphcs::IGraphics* target);
+  /// The tallest label box of the values reference bands whose value range, laid onto the
+  /// window from windowEnd (valueMin) back to windowStart (valueMax), reaches into the open range
+  /// lowLimit..highLimit; 0 without such a band or for an empty window, limit or value range.
+  int32_t measureReferenceBandLabelHeight(grphcs::IGraphics* target, int32_t windowStart, int32_t windowEnd,
+                                          double valueMin, double valueMax, int32_t lowLimit, int32_t highLimit);
   void computeAxisAnchors();
   void publishScaleAxisLines();
   double computeDataTableHeight() const;
@@ -278,6 +288,9 @@ class ChartCalculator {
   /// Height of the label font of a scale (automatic: the plot-area font); 0 when none is made.
   int32_t scaleFontHeight(grphcs::IGraphics* target, IChartScale* scale);
   double clampToScale(double value) const;
+  /// Grows size by the label area's border and marker (the painters' label boxes), for a font
+  /// of that height; unchanged without a label-box painter or area.
+  void growLabelBox(grphcs::IGraphics* target, IChartLabelArea* area, int32_t fontHeight, core::Size& size) const;
   /// The values axis' MaxValue and MinValue where their detection methods fix the scale.
   void applyAxisLimits();
   double scaleFactor() const;

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace chart {
 
@@ -194,7 +196,16 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
     merge();
     const int32_t valueLengthNow = bar ? W - m.left - m.right : H - m.top - m.bottom;
     const double pps = scaleSpanSteps != 0.0 ? valueLengthNow / scaleSpanSteps : 0.0;
-    if (showScale && labelsShown(pointScale) && points > 0 && pointElement) {
+    if (const auto heights = m_source.customPointLabelHeights(m_temporary, est)) {
+      // The model draws the point labels itself; its band takes the room beside the category
+      // axis that the points scale's labels would have taken.
+      customLayoutGiven = true;
+      const auto [a, b, c] = *heights;
+      pointLabelHeight = c <= H / 2 ? c : (b <= H / 2 ? b : a);
+      const int32_t band = std::max(pointLabelHeight, 0);
+      pointExtents = bar ? core::Rect(band, 0, 0, 0) : core::Rect(0, 0, 0, band);
+      merge();
+    } else if (showScale && labelsShown(pointScale) && points > 0 && pointElement) {
       pointsAxisValue = (pointScale->getScaleLocation() == kScaleAtEdge) ? scaleMin : m_source.baseValue();
       pointsAxisValue = limitTo(pointsAxisValue, scaleMin, scaleMax);
       const int32_t lengthNow = bar ? H - m.top - m.bottom : W - m.left - m.right;
@@ -543,12 +554,23 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
 void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
-  // The quality bands and reference band labels that widen these margins belong to the
-  // annotations, which are not built: every side keeps half a label height.
-  const int32_t mT = valuesScaleFontHeight / 2;
-  const int32_t mL = valuesScaleFontHeight / 2;
-  const int32_t mB = valuesScaleFontHeight / 2;
-  const int32_t mR = valuesScaleFontHeight / 2;
+  // Each side keeps half a label height, or the room of the reference band labels that stand in
+  // its half turn. The quality bands' own test of a half turn belongs to the quality bands, which
+  // do not answer it yet: they widen no side.
+  const double low = (scaleStep * scaleMinSteps).toDouble();
+  const double high = (scaleStep * scaleMaxSteps).toDouble();
+  const int32_t begin = props().BeginGaugeAngle;
+  const int32_t end = props().EndGaugeAngle;
+  auto side = [&](std::initializer_list<std::pair<int32_t, int32_t>> halfTurns) {
+    int32_t margin = valuesScaleFontHeight / 2;
+    for (const auto& [from, to] : halfTurns)
+      margin = std::max(margin, measureReferenceBandLabelHeight(target, begin, end, low, high, from, to));
+    return margin;
+  };
+  const int32_t mT = side({{0, 180}});
+  const int32_t mL = side({{90, 270}});
+  const int32_t mB = side({{180, 360}});
+  const int32_t mR = side({{270, 360}, {0, 90}});
   const int32_t Ha = H - mT - mB;
   const int32_t Wa = W - mL - mR;
   if (Ha < 20 || Wa < 20) gaugeAngles = false;

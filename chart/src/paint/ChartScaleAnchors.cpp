@@ -3,21 +3,27 @@
 // What surrounds the plot of an axis chart: the own areas of the scale titles, the origin of the
 // axes, the axis line of each scale and the height of the data table.
 
+#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/PointData.h"
 #include "paint/ChartCalculationSink.h"
+#include "paint/ChartPainters.h"
 #include "paint/ChartSource.h"
+#include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "platform/core/Font.h"
 #include "platform/core/Line.h"
+#include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
 #include "script/IChartLabelArea.h"
 #include "script/IChartScale.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace chart {
@@ -27,6 +33,8 @@ namespace {
 constexpr int32_t kShowTitleNo = 1;
 constexpr int32_t kShowTitleAuto = 0;
 constexpr int32_t kTitleInOwnArea = 2;
+constexpr int32_t kLabelsNone = 1;
+constexpr int32_t kLastLabelGap = 4;
 
 bool isLineColumnFamily(ChartType type) { return isAxisFamilyType(type) && !isBarType(type); }
 
@@ -60,9 +68,8 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartS
   core::Rect box;
   if (FAILED(target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, logFont, 1, &box)))
     return core::Size();
-  // The title area's border and marker would add to this box; that growth belongs to the label
-  // painters, which are not built.
   core::Size size(box.right, box.bottom);
+  growLabelBox(target, area, logFont.lfHeight, size);
   const double angle = scale->getTitleAngle();
   if (angle == 0.0) return size;
   const float c = static_cast<float>(std::cos(angle));
@@ -79,6 +86,107 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartS
     maxY = k ? std::max(maxY, y) : y;
   }
   return core::Size(truncatePixel(maxX - minX + 0.5), truncatePixel(maxY - minY + 0.5));
+}
+
+void ChartCalculator::growLabelBox(grphcs::IGraphics* target, IChartLabelArea* area, int32_t fontHeight,
+                                   core::Size& size) const {
+  const ChartPainters& painters = m_source.chartPainters();
+  if (!area || !painters.inflateLabelBox) return;
+  PaintContext context;
+  context.target = target;
+  context.chart = &m_source;
+  context.calculation = this;
+  context.painters = &painters;
+  core::Point markerOffset;
+  core::Point textOffset;
+  const int32_t markerSize = fontHeight == INT32_MIN ? INT32_MAX : std::abs(fontHeight);
+  painters.inflateLabelBox(context, area, markerSize, size, markerOffset, textOffset);
+}
+
+void ChartCalculator::computeLegacyLabelMargin(grphcs::IGraphics* target) {
+  const ChartType type = chartTypeOf(props().ChartType);
+  IChartScale* points = pointsScale();
+  const bool labelsShown = props().ShowScale && points && points->getScaleLabelLocation() != kLabelsNone;
+  const int32_t halfWidth = plotRect.width() / 2;
+  core::KyLogFont font;
+  const bool hasFont = target && points && SUCCEEDED(m_source.scaleLabelFont(target, points, 0.0, font));
+  const tql::WString language = m_source.currentLanguage();
+  // The measured box of point's title; empty without a font or title.
+  auto titleBox = [&](int32_t point) {
+    core::Rect box;
+    const PointData* record = m_source.pointInUse(point);
+    if (!hasFont || !record) return box;
+    const tql::WString text = record->getText(language.view());
+    if (FAILED(target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box)))
+      box = core::Rect();
+    return box;
+  };
+  const int32_t pointCount = m_source.pointCountInUse();
+  if (isIsometricType(type)) {
+    int32_t widest = 0;
+    if (labelsShown)
+      for (int32_t p = 0; p < pointCount; ++p) widest = std::max(widest, titleBox(p).width());
+    lastLabelMargin = labelsShown ? std::min(addPixels(widest, kLastLabelGap), halfWidth) : 0;
+    return;
+  }
+  columns3D = isColumnOrBar3DType(type);
+  lastLabelMargin = tenPixelsScaledWhenEnabled();
+  if (isColumnOrBarType(type) || isStockType(type)) {
+    categoryColumns = true;
+    return;
+  }
+  categoryColumns = false;
+  if (pointCount <= 1) {
+    lastLabelMargin = 0;
+  } else if (!labelsShown) {
+    lastLabelMargin = kLastLabelGap;
+  } else {
+    const core::Rect box = titleBox(pointCount - 1);
+    const int32_t extent = pointLabelsTurned ? box.height() : box.width();
+    lastLabelMargin = std::min(std::max(addPixels(extent, kLastLabelGap), kLastLabelGap), halfWidth);
+  }
+}
+
+int32_t ChartCalculator::measureReferenceBandLabelHeight(grphcs::IGraphics* target, int32_t windowStart,
+                                                         int32_t windowEnd, double valueMin, double valueMax,
+                                                         int32_t lowLimit, int32_t highLimit) {
+  if (windowEnd <= windowStart || highLimit <= lowLimit || !(valueMin < valueMax)) return 0;
+  if (!std::isfinite(valueMin) || !std::isfinite(valueMax)) return 0;
+  com::ComPtr<IReferenceItemCollection> bands =
+      com::queryInterface<IReferenceItemCollection>(m_source.referenceCollection(ReferenceCollectionRole::ValuesBands));
+  if (!bands) return 0;
+  const core::Numeric low(valueMin);
+  const core::Numeric valuesPerUnit = (core::Numeric(valueMax) - low) / core::Numeric(int64_t{windowEnd} - windowStart);
+  if (valuesPerUnit.isZero()) return 0;
+  const core::Numeric end(windowEnd);
+  const core::Numeric high(valueMax);
+  int32_t tallest = 0;
+  const uint32_t count = bands->count();
+  for (uint32_t i = 0; i < count && i <= INT32_MAX; ++i) {
+    com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(bands->item(static_cast<int32_t>(i)));
+    if (!band || band->labelTextInLanguage().empty()) continue;
+    const core::Value& first = band->begin();
+    const core::Value& last = band->end();
+    if (!first.isNumeric() || !last.isNumeric()) continue;
+    const core::Numeric begin = first.getNumeric();
+    const core::Numeric finish = last.getNumeric();
+    if (begin > finish || finish < low || begin > high) continue;
+    const core::Numeric positionBegin = end - (begin - low) / valuesPerUnit;
+    const core::Numeric positionEnd = end - (finish - low) / valuesPerUnit;
+    if (!(core::Numeric(lowLimit) < positionBegin && positionEnd < core::Numeric(highLimit))) continue;
+    IChartLabelArea* area = band->labelArea();
+    if (!area || !target) continue;
+    core::Font font = area->getFont();
+    if (font.isAutomatic()) font = area->defaultFont();
+    core::KyLogFont logFont;
+    if (FAILED(m_source.createFont(target, false, &font, logFont))) continue;
+    core::Rect box;
+    if (FAILED(target->measureText(u"X", 1, 0, 0, logFont, 1, &box))) continue;
+    core::Size size(box.width(), box.height());
+    growLabelBox(target, area, logFont.lfHeight, size);
+    tallest = std::max(tallest, size.height);
+  }
+  return tallest;
 }
 
 void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {

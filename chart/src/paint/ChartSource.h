@@ -2,6 +2,7 @@
 // What the calculator, the layout pass, the scale elements and the painters may read of a chart,
 // without seeing the chart engine object itself. The chart implements it; nothing here changes
 // the chart. Painters get it inside their PaintContext (paint/PaintContext.h).
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -35,6 +36,7 @@ class SeriesData;
 class TypeRendererRef;
 struct AnimationTransform;
 struct AreaPlacementHolder;
+struct ChartPainters;
 struct ChartProperties;
 struct SeriesTitleProvider;
 struct IChartAxis;
@@ -100,6 +102,9 @@ class ChartSource {
                                       const tql::WString& pointText, const core::Numeric& value,
                                       const core::Numeric& percent) const = 0;
 
+  /// The painters of the chart's parts (the built-in ones unless a test replaced them), which the
+  /// layout asks for the room of label boxes.
+  virtual const ChartPainters& chartPainters() const = 0;
   /// The chart's scales and axes (sub-objects, borrowed); null when the chart has none. The
   /// calculation publishes its results to the scales through its sink, not through these.
   virtual IChartScale* scale(ChartScaleRole role) const = 0;
@@ -165,6 +170,9 @@ class ChartSource {
   virtual std::optional<int32_t> hostScrollBarWidth() const = 0;
   /// The height that a custom model keeps above the legend items; nothing without a model.
   virtual std::optional<int32_t> customLegendHeadingHeight() const = 0;
+  /// The three candidate heights of the point label band when a custom model lays out the point
+  /// labels itself; nothing otherwise.
+  virtual std::optional<std::array<int32_t, 3>> customPointLabelHeights(bool temporary, double categoryWidth) const = 0;
   /// The data roles of Scatter and Bubble charts as the last calculation left them; null when the
   /// chart has none.
   virtual const ScatterDataModel* scatterData() const = 0;

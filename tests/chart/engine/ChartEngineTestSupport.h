@@ -44,6 +44,14 @@ struct ChartTestAccess {
     chart.m_SummarySeries.Values.assign(static_cast<std::size_t>(points), ChartValueData());
     chart.selectActiveDataSet();
   }
+  /// fillOwnData, then cell (s, p) holds the number value(s, p).
+  template <class Value>
+  static void fillOwnValues(Chart& chart, int32_t series, int32_t points, Value value) {
+    fillOwnData(chart, series, points);
+    for (int32_t s = 0; s < series; ++s)
+      for (int32_t p = 0; p < points; ++p)
+        chart.m_SeriesList.edit(s).Values[static_cast<std::size_t>(p)].setValue(core::Value(value(s, p)));
+  }
   static RecordList<SeriesData>& ownSeries(Chart& chart) { return chart.m_SeriesList; }
   static RecordList<PointData>& ownPoints(Chart& chart) { return chart.m_PointList; }
   static const RecordList<SeriesData>& sampleSeries(Chart& chart) { return chart.m_SampleSeriesList; }

@@ -61,6 +61,27 @@ TEST_F(ChartLegendEntriesTest, AutomaticMarkersFollowTheDisplayPositions) {
   }
 }
 
+TEST_F(ChartLegendEntriesTest, BarChartsListTheirSeriesInThePointsOrder) {
+  struct Case {
+    const char* name;
+    int32_t pointsOrder;
+    std::vector<int32_t> indexes;
+  };
+  // Points from the top down stand in the order of the series; from the bottom up reversed.
+  const Case cases[] = {{"Auto: from the top on current hosts", 0, {0, 1, 2}},
+                        {"TopToBottom", 1, {0, 1, 2}},
+                        {"BottomToTop", 2, {2, 1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 600, 400));
+    chart->setChartTypeNotify(chartTypeNumber(ChartType::Bar));
+    chart->setBarChartPointsOrder(c.pointsOrder);
+    std::vector<int32_t> indexes;
+    for (const LegendEntry& entry : entriesOf(body(chart))) indexes.push_back(entry.index);
+    EXPECT_EQ(indexes, c.indexes);
+  }
+}
+
 TEST_F(ChartLegendEntriesTest, TheSelectionMarksItsSeriesAndDimsTheOthers) {
   com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 600, 400));
   Chart& engine = body(chart);

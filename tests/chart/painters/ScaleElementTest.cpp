@@ -160,6 +160,43 @@ TEST_F(ScaleElementTest, TurnedLabelsDrawInTextModeFourAndRestoreTheMode) {
   EXPECT_EQ(m_target->getTextRenderingMode(), 1);
 }
 
+TEST_F(ScaleElementTest, OnlyTurnedLabelsOfEitherElementChangeTheTextMode) {
+  struct Case {
+    const char* name;
+    bool isVertical;
+    int32_t angle;
+    bool changesMode;
+  };
+  const Case cases[] = {{"values labels at 45 degrees", true, 45, true},
+                        {"values labels upright", true, 90, false},
+                        {"point labels flat", false, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(ChartType::Column, 4);
+    IChartScale* scale = chart.scale(c.isVertical ? ChartScaleRole::Values : ChartScaleRole::Points);
+    scale->setLabelOrientation(3);
+    scale->setLabelAngle(core::Numeric(c.angle));
+    HorizontalAxisElement horizontal;
+    VerticalAxisElement vertical;
+    ScaleElementBase& element = c.isVertical ? static_cast<ScaleElementBase&>(vertical) : horizontal;
+    element.init(chart, chart.calculator(), scale, m_target.get());
+    element.measure(core::Rect(0, 0, 600, 400), 300, 0.0, m_target.get(), 0.0);
+    ASSERT_EQ(element.labelAngle(), c.angle);
+    scale->setLinePoints(core::Point(40, 350), c.isVertical ? core::Point(40, 50) : core::Point(340, 350));
+    ASSERT_EQ(m_target->setTextRenderingMode(2), S_OK);
+    grphcs::RecordingGraphics::from(m_target.get())->clearLog();
+    element.drawLabels(*m_target.get(), core::Rect(40, 50, 340, 350), false, 60.0, 0, nullptr);
+    std::vector<std::string> modes;
+    for (const std::string& line : log())
+      if (line.rfind("setTextRenderingMode", 0) == 0) modes.push_back(line);
+    EXPECT_EQ(modes.size(), c.changesMode ? 2u : 0u);
+    if (c.changesMode) {
+      EXPECT_NE(modes[0].find(" 4"), std::string::npos) << modes[0];
+    }
+    EXPECT_EQ(m_target->getTextRenderingMode(), 2) << "the mode before is kept or set again";
+  }
+}
+
 TEST_F(ScaleElementTest, EffectiveStepByScaleKind) {
   Chart& chart = makeChart(ChartType::Column, 8);
   struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,8 @@ class ScalePainterTest : public test::ChartPaintTest {
   com::ComPtr<IChart> makeTypedChart(ChartType type, int32_t series = 0, int32_t points = 0) {
     setDesignMode(series == 0);
     com::ComPtr<IChart> chart = createChart();
-    if (series > 0) {
-      Chart& engine = body(chart);
-      ChartTestAccess::fillOwnData(engine, series, points);
-      for (int32_t i = 0; i < series; ++i)
-        for (int32_t p = 0; p < points; ++p)
-          ChartTestAccess::ownSeries(engine).edit(i).Values[static_cast<std::size_t>(p)].setValue(core::Value(p + i + 1));
-    }
+    if (series > 0)
+      ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return p + s + 1; });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setTitleTextNotify(test::englishText(u"Sales"));
     chart->setShowTitleNotify(true);
@@ -146,6 +142,34 @@ TEST_F(ScalePainterTest, ThreeDColumnsGetTheirScaleWallsInTheBackground) {
                           [&](const std::string& line) { return line.find(wall) != std::string::npos; }));
 }
 
+TEST_F(ScalePainterTest, ThreeDGraphsRepeatTheirFloorLinesAtTheBaseValue) {
+  struct Case {
+    const char* name;
+    int32_t lowest;
+    bool isPointsLineOnTheFloor;
+    std::size_t expectedLines;
+  };
+  // The series scale's line stands on the scale minimum, the points scale's where the layout
+  // crossed the values: a scale line that does not stand on the base value is drawn there again.
+  const Case cases[] = {{"values from 1: the base value is the floor", 1, true, 0},
+                        {"values from -3: both lines again at the base value", -3, true, 2},
+                        {"values from -3, points line at the base value: the series line again", -3, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& engine = body(chart);
+    ChartTestAccess::fillOwnValues(engine, 2, 4, [&](int32_t s, int32_t p) { return c.lowest + s + 2 * p; });
+    chart->setChartTypeNotify(chartTypeNumber(ChartType::BarGraph));
+    chart->setBounds(core::Rect(0, 0, 600, 400));
+    ChartCalculator& calculation = engine.calculator();
+    calculation.pointsAxisValue = c.isPointsLineOnTheFloor ? calculation.scaleMin : core::Numeric();
+    calculation.publishScaleAxisLines();
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+    ScalePainter(engine.paintContext(target.get(), false)).drawBaseValueScaleLines();
+    EXPECT_EQ(linesOf(target.get(), "drawLine").size(), c.expectedLines);
+  }
+}
+
 TEST_F(ScalePainterTest, NothingOnOlderHostsOrWithoutTheScale) {
   struct Case {
     const char* name;
@@ -193,6 +217,19 @@ TEST_F(ScalePainterTest, GridLinesFollowTheShowModeOfTheirScale) {
   }
 }
 
+TEST_F(ScalePainterTest, MonochromeGridLinesAreBlack) {
+  com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column, 2, 5);
+  Chart& engine = body(chart);
+  engine.scale(ChartScaleRole::Points)->setGridLinesShowMode(kGridShow);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+  const ScaleGridPainter grid(engine.paintContext(target.get(), true));
+  grid.drawValueGridLines();
+  grid.drawPointGridLines();
+  const std::vector<std::string> lines = linesOf(target.get(), "drawLine");
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind("drawLine pen(#FF000000 ", 0), 0u) << line;
+}
+
 TEST_F(ScalePainterTest, GridLinesOnTheAxesAreLeftToTheScaleLines) {
   com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column, 2, 5);
   Chart& engine = body(chart);
@@ -229,6 +266,38 @@ TEST_F(ScalePainterTest, ThreeDColumnCategoriesGetSideSegmentsBetweenTheEnds) {
     if (line.find("caps=1/1") != std::string::npos) ++sideSegments;
   // Categories 1 to 3 of the edges 0 to 4.
   EXPECT_EQ(sideSegments, 3);
+}
+
+TEST_F(ScalePainterTest, BarGridLinesCountTheirCategoriesInThePointsOrder) {
+  struct Case {
+    const char* name;
+    int32_t order;
+    std::vector<int32_t> categories;
+  };
+  // Six category edges of five bars, every second one; the edge on the values scale's line (0)
+  // is left to that line.
+  const Case cases[] = {{"from the top", 1, {5, 3, 1}}, {"from the bottom", 2, {2, 4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeTypedChart(ChartType::Bar, 2, 5);
+    Chart& engine = body(chart);
+    chart->setBarChartPointsOrder(c.order);
+    IChartScale* points = engine.scale(ChartScaleRole::Points);
+    points->setGridLinesShowMode(kGridShow);
+    points->setScaleStep(core::Numeric(2));
+    recalculate(engine);
+    const ChartCalculator& calculation = engine.calculator();
+    const double step = calculation.categoryStep + calculation.categoryGroupGap;
+    std::vector<std::string> expected;
+    for (int32_t j : c.categories) {
+      const int32_t y = static_cast<int32_t>(std::lround(calculation.originY - j * step));
+      expected.push_back("," + std::to_string(y) + ")");
+    }
+    auto target = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawPointGridLines(); });
+    const std::vector<std::string> lines = linesOf(target.get(), "drawLine");
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+  }
 }
 
 TEST_F(ScalePainterTest, RadarGridsDrawChordsOrCircles) {
