@@ -5,16 +5,28 @@
 #include "paint/TypeDispatch.h"
 #include "painters/pie/DonutPainter.h"
 #include "painters/pie/PiePainter.h"
+#include "painters/series/LineAreaColumnPainter.h"
 
 namespace chart {
 
+namespace {
+
+bool lineAreaColumnDrawsType(int32_t type) {
+  return isNamedChartType(type) && drawsLineAreaColumnType(chartTypeOf(type));
+}
+
+}  // namespace
+
 const ChartPainters& builtInPainters() {
-  // A slot stays empty while its part has no painter in this build.
+  // The chart-type families, the scatter plot, the scales, the data table and the annotations
+  // have painters of their own; a slot stays empty until its painter is built.
   static const ChartPainters painters = [] {
-    ChartPainters table;
-    table.pie = &drawPieChart;
-    table.donut = &drawDonutChart;
-    return table;
+    ChartPainters built;
+    built.lineAreaColumn = &drawLineAreaColumn;
+    built.lineAreaColumnDraws = &lineAreaColumnDrawsType;
+    built.pie = &drawPieChart;
+    built.donut = &drawDonutChart;
+    return built;
   }();
   return painters;
 }
@@ -24,7 +36,8 @@ bool drawsSeriesOf(const ChartPainters& painters, int32_t type) {
   if (isScatterOrBubbleType(chartTypeOf(type))) return painters.scatterPlot != nullptr;
   switch (bodyPainterFor(chartTypeOf(type))) {
     case BodyPainter::LineAreaColumn:
-      return painters.lineAreaColumn != nullptr;
+      return painters.lineAreaColumn != nullptr &&
+             (!painters.lineAreaColumnDraws || painters.lineAreaColumnDraws(type));
     case BodyPainter::Bars:
       return painters.bars != nullptr;
     case BodyPainter::Pie:

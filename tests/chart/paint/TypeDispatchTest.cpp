@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,21 +89,20 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
   engine.setPainters(nullptr);
 }
 
-TEST_F(TypeDispatchChartTest, TheBuiltInPaintersSayWhichTypesTheyDraw) {
-  // The types whose series painter this build has.
-  const std::vector<int32_t> drawn{12, 13, 45, 46};
+TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
+  // The types whose series painter is built; every other type draws nothing and says so.
+  const std::set<int32_t> drawn = {0, 1, 12, 13, 26, 45, 46};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
-  for (int32_t type = 0; type <= 46; ++type)
-    EXPECT_EQ(engine.drawsSeriesOf(type), std::find(drawn.begin(), drawn.end(), type) != drawn.end()) << type;
-  // A type without its painter draws nothing.
-  for (int32_t type : {0, 21, 38, 39, 43, 44}) {
-    if (std::find(drawn.begin(), drawn.end(), type) != drawn.end()) continue;
+  for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
+  // The circular types draw the fixture's values, which have no share, as nothing; their pictures
+  // are the pie painter's tests.
+  for (int32_t type : {0, 1, 2, 4, 21, 26, 38, 39, 43, 44}) {
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
     engine.drawByChartType(target.get(), false);
-    EXPECT_TRUE(test::logOf(target.get()).empty());
+    EXPECT_EQ(test::logOf(target.get()).empty(), drawn.count(type) == 0);
   }
   test::PainterSpies spies;
   engine.setPainters(&spies.painters());
