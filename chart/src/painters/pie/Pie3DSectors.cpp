@@ -191,6 +191,7 @@ void PiePainter::drawPie3DBackSectors(Pass& pass) {
   double lastScreenAngle = kPi / 2.0;
   double lastStart = 2.0 * kPi;
   for (int32_t i = n - 1; i >= 0; --i) {
+    if (m_context.chart->isPaintDeadlineExpired()) return;
     const PieSlice& slice = pass.slices[static_cast<std::size_t>(i)];
     const double start = slice.sliceStart;
     const double end = slice.sliceEnd;

@@ -122,7 +122,12 @@ void PiePainter::drawPie(bool wallsOnly, int32_t point, const std::vector<PieSli
 void PiePainter::drawPieSectors(Pass& pass, PieDrawState& state) {
   const int32_t n = m_sectorCount;
   const int32_t p = pass.point;
+  // The pass files into a copy of the queues and hands it back only when it was not cut short,
+  // so that an expired paint deadline leaves no labels of sectors that were not drawn.
+  CornerLabelQueues filed;
+  if (pass.labels) filed = *pass.queues;
   for (int32_t i = 0; i < n && !state.stop; ++i) {
+    if (m_context.chart->isPaintDeadlineExpired()) return;
     state.sectorIndex = i;
     AnimationTransform transform;
     m_context.chart->animationTransform(i, p, transform);
@@ -165,11 +170,12 @@ void PiePainter::drawPieSectors(Pass& pass, PieDrawState& state) {
       place.innerRadius = state.innerRadius;
       place.outerRadius = state.outerRadius;
       place.offset = core::Point(state.offsetX, state.offsetY);
-      pass.queues->filePieLabel(m_context.target, pass.font, pass.box, place, slice.sliceLabel, slice.sliceStart, end,
-                                slice.sliceSeparated, i);
+      filed.filePieLabel(m_context.target, pass.font, pass.box, place, slice.sliceLabel, slice.sliceStart, end,
+                         slice.sliceSeparated, i);
     }
     moveOn();
   }
+  if (pass.labels) *pass.queues = std::move(filed);
 }
 
 void PiePainter::sectorRadii(const Pass& pass, const PieSlice& slice, double progress, double& inner,

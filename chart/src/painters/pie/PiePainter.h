@@ -70,7 +70,8 @@ class PiePainter {
   /// One pie (Pie, Pie3D) or ring (Donut, Donut3D) of point between the two diameters. With
   /// wallsOnly only a 3-D ring's inner walls are drawn (the donut's first pass). Labels are filed
   /// into queues when given (a donut collects those of all rings and draws them itself); without
-  /// queues the pie draws its own labels at the end.
+  /// queues the pie draws its own labels at the end. An expired paint deadline ends the sector
+  /// passes: the outlines collected so far are still stroked, the labels of the cut pass dropped.
   void drawPie(bool wallsOnly, int32_t point, const std::vector<PieSlice>& slices, CornerLabelQueues* queues,
                double innerDiameter, double outerDiameter);
 

@@ -14,6 +14,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/SampleRandom.h"
 #include "interactive/ChartHitRegion.h"
+#include "paint/ChartPaintDeadline.h"
 #include "paint/PaintRecords.h"
 #include "painters/pie/DonutPainter.h"
 
@@ -215,6 +216,41 @@ TEST_F(PiePainterTest, ExplodedSectorsMoveOutOnlyWhereTheyHaveNeighboursOnTheOut
       EXPECT_NEAR(boxes[i][2], i < 2 ? geometry.outerDiameter(0) : geometry.outerDiameter(1) + push, 1e-3);
       EXPECT_NEAR(boxes[i][0] + boxes[i][2] / 2.0, calculation.originX, 1e-3);
     }
+  }
+}
+
+/// A paint deadline that has passed; it lives on the stack and counts without freeing itself.
+class ExpiredDeadline final : public ChartPaintDeadline {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid != ChartPaintDeadline::iid && iid != IUnknown::iid) return E_NOINTERFACE;
+    *out = static_cast<ChartPaintDeadline*>(this);
+    AddRef();
+    return S_OK;
+  }
+  uint32_t AddRef() override { return ++m_count; }
+  uint32_t Release() override { return --m_count; }
+  bool isExpired() override { return true; }
+
+ private:
+  uint32_t m_count = 1;
+};
+
+TEST_F(PiePainterTest, AnExpiredPaintDeadlineDrawsNoSectorAndNoLabel) {
+  for (ChartType type : {ChartType::Pie, ChartType::Pie3D, ChartType::Donut3D}) {
+    SCOPED_TRACE(chartTypeNumber(type));
+    com::ComPtr<IChart> chart = valuesChart(type, {{1.0, 2.0}, {2.0, 1.0}, {3.0, 3.0}});
+    chart->setLabelTypeNotify(4);
+    ASSERT_TRUE(body(chart).calculator().pieLabelsFit);
+    EXPECT_FALSE(linesStarting(bodyLog(chart), "drawText").empty());
+    ExpiredDeadline deadline;
+    chart->setPaintDeadline(&deadline);
+    const std::vector<std::string> log = bodyLog(chart);
+    chart->setPaintDeadline(nullptr);
+    EXPECT_TRUE(linesStarting(log, "fillPath").empty());
+    EXPECT_TRUE(linesStarting(log, "drawText").empty());
   }
 }
 
