@@ -124,16 +124,6 @@ bool isWritten(const T& value, Unless omitted) {
   return value != omitted.value;
 }
 
-/// A getter's answer as a value: getters that answer with a pointer give the empty value for null.
-template <class T>
-const T& gotValue(const T& value) {
-  return value;
-}
-template <class T>
-T gotValue(const T* value) {
-  return value ? *value : T();
-}
-
 /// The getter and setter of each row of the attribute list, in the form the XML reader calls
 /// setters: without notification or undo.
 template <ChartAttributeId>
@@ -145,7 +135,7 @@ struct Access;
 #define CHART_XML_ACCESS(Name, At, Type, Default, Range, Getter, Setter, Read, Copy, ...) \
   template <>                                                                           \
   struct Access<ChartAttributeId::Name> {                                               \
-    static auto get(Chart& chart) { return gotValue(chart.Getter()); }                  \
+    static auto get(Chart& chart) { return attributeValueOf(chart.Getter()); }                  \
     template <class V>                                                                  \
     static void set(Chart& chart, const V& value) {                                     \
       [[maybe_unused]] core::Rect scratch;                                              \
