@@ -84,6 +84,16 @@ constexpr void forEachChartAttribute(Visitor&& visitor) {
 #undef CHART_ATTRIBUTE_VISIT
 }
 
+/// A getter's answer as a value: getters that answer with a pointer give the empty value for null.
+template <class T>
+const T& attributeValueOf(const T& value) {
+  return value;
+}
+template <class T>
+T attributeValueOf(const T* value) {
+  return value ? *value : T();
+}
+
 /// The chart's stored attributes as references: its properties and the members of the Chart rows.
 template <bool kConst>
 struct BasicChartAttributeRefs {

@@ -32,16 +32,6 @@ com::ComPtr<T> queried(IUnknown* object) {
   return result;
 }
 
-/// A getter's answer as a value: getters that answer with a pointer give the empty value for null.
-template <class T>
-const T& copiedValue(const T& value) {
-  return value;
-}
-template <class T>
-T copiedValue(const T* value) {
-  return value ? *value : T();
-}
-
 }  // namespace
 
 void Chart::copyFrom(IUnknown* source) {
@@ -88,9 +78,10 @@ void Chart::copyFrom(IUnknown* source) {
     if (m_ValuesNotStored) reloadFromHost(true, true, false);
     markChanged();
   };
-#define CHART_COPY_Set(Name, Getter, Setter) Setter(copiedValue(src.Getter()), SetOptions::silent().reportingInto(&scratch));
-#define CHART_COPY_Call(Name, Getter, Setter) Setter(copiedValue(src.Getter()));
-#define CHART_COPY_Hook(Name, Getter, Setter) copyHook(attribute::Name{}, copiedValue(src.Getter()));
+#define CHART_COPY_Set(Name, Getter, Setter) \
+  Setter(attributeValueOf(src.Getter()), SetOptions::silent().reportingInto(&scratch));
+#define CHART_COPY_Call(Name, Getter, Setter) Setter(attributeValueOf(src.Getter()));
+#define CHART_COPY_Hook(Name, Getter, Setter) copyHook(attribute::Name{}, attributeValueOf(src.Getter()));
 #define CHART_COPY_Explicit(Name, Getter, Setter)
 #define CHART_COPY_ROW(Name, At, Type, Default, Range, Getter, Setter, Read, Copy, ...) \
   CHART_COPY_##Copy(Name, Getter, Setter)

@@ -2,7 +2,8 @@
 
 #include "Chart.h"
 #include "module/ProcessServices.h"
-#include "xml/FullChartXml.h"
+#include "xml/ChartXmlReader.h"
+#include "xml/ChartXmlWriter.h"
 #include "xml/XmlErrors.h"
 
 namespace chart {

@@ -2,7 +2,7 @@
 // The properties of the chart's full XML form that map one to one onto a row of the attribute
 // list (engine/ChartAttributeList.h): the writer takes the row's getter, the reader its setter.
 // Properties that do not fit a row (records, sub-objects, scale settings of the older shape,
-// version-gated settings of sub-objects) are written and read beside the table in FullChartXml.
+// version-gated settings of sub-objects) are written and read beside the table in ChartXmlWriter.
 //
 // XML(Number, Attribute, Kind, Omitted, Since)
 //   Number     the property number in the XML type "Chart" (model.xmob)

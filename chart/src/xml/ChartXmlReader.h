@@ -1,34 +1,15 @@
 #pragma once
-// The full form of the chart's XML type "Chart": its identifier counters, its series, points and
-// value cells, and every chart-level setting as a numbered property (0 to 168), and the reader
-// that applies such an element, or the compact form (160, 161), to a chart.
+// The reader of the chart's XML type "Chart": applies the full form's properties (0 to 168), or
+// the compact form (160, 161), to a chart.
 #include <cstdint>
 
 #include "module/ChartUpdateGuard.h"
-#include "platform/core/Value.h"
 #include "xml/XmlObjectReader.h"
-#include "xml/XmlObjectWriter.h"
 
 namespace chart {
 
 class Chart;
 struct IChart;
-
-/// What a write of a chart carries.
-struct ChartXmlSwitches {
-  /// Every chart-level setting.
-  bool settings = true;
-  /// The series, points and value cells.
-  bool data = true;
-  /// The chart's binary form may stand for everything (when data is on and the target reads it).
-  bool compactAllowed = false;
-};
-
-/// Writes chart into out (the writer of the open "Chart" element): nothing when neither settings
-/// nor data is on; the compact form when it is allowed; otherwise the full form, properties in
-/// the order and under the version gates the target reads. value is the chart's own value, named
-/// by the write type error. Errors of the host's writer propagate as xmob::XMOBException.
-void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value, ChartXmlSwitches switches);
 
 /// Applies the properties of one "Chart" element to a chart, in document order, through the
 /// chart's own operations; what the element leaves out keeps the chart's value. The chart's

@@ -1,0 +1,396 @@
+#include "xml/ChartXmlReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "Chart.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
+#include "annotations/ReferenceInterfaces.h"
+#include "engine/ChartCollectionLimits.h"
+#include "engine/CompatibilityVersions.h"
+#include "engine/PointData.h"
+#include "engine/SeriesData.h"
+#include "interactive/ChartSelectedObjects.h"
+#include "platform/core/PlatformArray.h"
+#include "platform/core/RecordValues.h"
+#include "script/IChartAxis.h"
+#include "script/IChartColorPaletteDescription.h"
+#include "script/IChartScale.h"
+#include "script/IChartToolTipSettings.h"
+#include "xml/ChartXmlAccess.h"
+#include "xml/CompactChartXml.h"
+#include "xml/DoubleRectXml.h"
+#include "xml/SelectionXml.h"
+#include "xml/SeriesDataXml.h"
+#include "xml/ValueCellXml.h"
+
+namespace chart {
+
+using namespace chart_xml;
+
+namespace {
+
+// Reading one value of a kind; a value of another kind raises the read type error.
+int32_t readAs(XmlObjectReader& in, IntKind) { return in.readInteger(XmlFault::TypeError); }
+uint32_t readAs(XmlObjectReader& in, UnsignedKind) {
+  const int64_t value = in.readNumber(XmlFault::TypeError).toInt64();
+  return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<uint32_t>::max()));
+}
+bool readAs(XmlObjectReader& in, BoolKind) { return in.readBoolean(XmlFault::TypeError); }
+tql::WString readAs(XmlObjectReader& in, TextKind) { return in.readString(XmlFault::TypeError); }
+core::LocalWString readAs(XmlObjectReader& in, LocalKind) { return in.readLocalString(XmlFault::TypeError); }
+core::Color readAs(XmlObjectReader& in, ColorKind) { return in.readColor(XmlFault::TypeError); }
+core::Font readAs(XmlObjectReader& in, FontKind) { return in.readFont(XmlFault::TypeError); }
+core::KyBorder readAs(XmlObjectReader& in, BorderKind) { return in.readBorder(XmlFault::TypeError); }
+core::KyLine readAs(XmlObjectReader& in, LineKind) { return in.readLine(XmlFault::TypeError); }
+std::optional<int32_t> readAs(XmlObjectReader& in, OptionalIntKind) {
+  core::Value value = in.readDeclaredValue();
+  if (value.isUndefined()) return std::nullopt;
+  if (!value.isNumeric()) in.fail(XmlFault::TypeError);
+  return value.getNumeric().toInt32();
+}
+int32_t readAs(XmlObjectReader& in, EnumKind kind) { return in.readEnum(*kind.enumeration); }
+
+
+}  // namespace
+
+ChartXmlReader::ChartXmlReader(XmlObjectReader& in, Chart& chart, bool renewSubObjects)
+    : m_in(in), m_chart(chart), m_renewSubObjects(renewSubObjects), m_guard(static_cast<IChart*>(&chart)) {}
+
+ChartXmlReader::~ChartXmlReader() = default;
+
+void ChartXmlReader::readSeriesRecords() {
+  // A record where the chart keeps no series records is refused before anything is read.
+  if (!m_chart.getSeriesDesign()) m_in.fail(XmlFault::TypeError);
+  const int32_t count = m_chart.getStoredSeriesCount();
+  if (count == 0) m_in.failRead();
+  for (int32_t i = 0; i < count; ++i) {
+    // The records of one count follow each other; fewer than the count is a damaged document.
+    xmob::IXmobReader* reader = m_in.reader();
+    if (i > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != kSeries)) m_in.failRead();
+    SeriesData read;
+    readSeriesDataXml(m_in, read, m_chart);
+    m_chart.setSeriesData(i, read, false);
+  }
+}
+
+void ChartXmlReader::readPointRecords() {
+  if (!m_chart.getPointsDesign()) m_in.fail(XmlFault::TypeError);
+  const int32_t count = m_chart.getStoredPointCount();
+  if (count == 0) m_in.failRead();
+  for (int32_t j = 0; j < count; ++j) {
+    xmob::IXmobReader* reader = m_in.reader();
+    if (j > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != kPoint)) m_in.failRead();
+    PointData read;
+    readPointDataXml(m_in, read);
+    m_chart.setPointData(j, read, false);
+  }
+}
+
+bool ChartXmlReader::readScaleSetting(int32_t number) {
+  Chart& c = m_chart;
+  auto scale = [](IUnknown* object) {
+    com::ComPtr<IChartScale> s = subObject<IChartScale>(object);
+    return s;
+  };
+  switch (number) {
+    case kShowGridLines: {
+      const bool shown = m_in.readBoolean(XmlFault::TypeError);
+      if (com::ComPtr<IChartScale> s = scale(c.getValuesScale())) s->setGridLinesShowMode(shown ? 2 : 1);
+      return true;
+    }
+    case kShowSeriesScaleLabels:
+    case kShowPointsScaleLabels:
+    case kShowValuesScaleLabels: {
+      const bool shown = m_in.readBoolean(XmlFault::TypeError);
+      IUnknown* target = number == kShowSeriesScaleLabels   ? c.getSeriesScale()
+                         : number == kShowPointsScaleLabels ? c.getPointsScale()
+                                                            : c.getValuesScale();
+      if (com::ComPtr<IChartScale> s = scale(target)) s->setLabelsShown(shown);
+      return true;
+    }
+    case kValuesScaleLabelFormat: {
+      core::LocalWString format = m_in.readLocalString(XmlFault::TypeError);
+      if (com::ComPtr<IChartScale> s = scale(c.getValuesScale())) s->setLabelFormat(format);
+      return true;
+    }
+    case kPointsScaleLabelOrientation: {
+      const int32_t orientation = m_in.readEnum(xmlenum::kChartLabelsOrientation);
+      if (com::ComPtr<IChartScale> s = scale(c.getPointsScale())) s->setLabelOrientation(orientation);
+      return true;
+    }
+    case kPointsScale:
+    case kValuesScale:
+    case kSeriesScale:
+    case kAdditionalValuesScale: {
+      com::ComPtr<IChartScale> read = m_in.readObject<IChartScale>(XmlFault::ReadError);
+      IUnknown* target = number == kPointsScale   ? c.getPointsScale()
+                         : number == kValuesScale ? c.getValuesScale()
+                         : number == kSeriesScale ? c.getSeriesScale()
+                                                  : c.getAdditionalValuesScale();
+      if (com::ComPtr<IChartScale> s = scale(target)) s->assign(read.get());
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ChartXmlReader::readSubObject(int32_t number) {
+  Chart& c = m_chart;
+  auto palette = [](IUnknown* object) { return subObject<IChartColorPaletteDescription>(object); };
+  switch (number) {
+    case kColorPalette: {
+      const int32_t item = m_in.readEnum(xmlenum::kChartColorPalette);
+      if (auto p = palette(c.getColorPaletteDescription())) p->setColorPalette(item);
+      return true;
+    }
+    case kGradientPaletteMaxColors: {
+      const int32_t count = m_in.readInteger(XmlFault::TypeError);
+      if (auto p = palette(c.getColorPaletteDescription())) p->setGradientPaletteMaxColors(std::max(count, 0));
+      return true;
+    }
+    case kGradientPaletteStartColor:
+    case kGradientPaletteEndColor: {
+      const core::Color color = m_in.readColor(XmlFault::TypeError);
+      if (auto p = palette(c.getColorPaletteDescription())) {
+        if (number == kGradientPaletteStartColor)
+          p->setGradientPaletteStartColor(color);
+        else
+          p->setGradientPaletteEndColor(color);
+      }
+      return true;
+    }
+    case kPaletteColors: {
+      com::ComPtr<core::IPlatformArray> array = m_in.readObject<core::IPlatformArray>(XmlFault::TypeError);
+      std::vector<core::Color> colors;
+      const int32_t count = array->getCount();
+      for (int32_t i = 0; i < count; ++i) {
+        com::ComPtr<core::IColorValue> color = array->getAt(i).queryObject<core::IColorValue>();
+        if (!color) m_in.fail(XmlFault::TypeError);
+        color->get(colors.emplace_back());
+      }
+      if (auto p = palette(c.getColorPaletteDescription())) p->setColors(colors);
+      return true;
+    }
+    case kColorPaletteDescription:
+    case kReferenceBandsPalette: {
+      com::ComPtr<IChartColorPaletteDescription> read =
+          m_in.readObject<IChartColorPaletteDescription>(XmlFault::TypeError);
+      if (auto p = palette(number == kColorPaletteDescription ? c.getColorPaletteDescription()
+                                                              : c.getReferenceBandsColorPaletteDescription()))
+        p->assign(read.get());
+      return true;
+    }
+    case kGaugeQualityBands: {
+      com::ComPtr<IGaugeQualityBandCollection> bands = m_in.readObject<IGaugeQualityBandCollection>(XmlFault::TypeError);
+      c.setGaugeChartQualityBands(bands.get());
+      return true;
+    }
+    case kValuesAxis:
+    case kPointsAxis:
+    case kAdditionalValuesAxis: {
+      com::ComPtr<IChartAxis> axis = m_in.readObject<IChartAxis>(XmlFault::ReadError);
+      const bool taken = number == kValuesAxis   ? c.setValuesAxis(axis.get())
+                         : number == kPointsAxis ? c.setPointsAxis(axis.get())
+                                                 : c.setAdditionalValuesAxis(axis.get());
+      if (!taken) m_in.failRead();
+      return true;
+    }
+    case kValuesReferenceLines:
+    case kPointsReferenceLines:
+    case kValuesReferenceBands:
+    case kPointsReferenceBands: {
+      com::ComPtr<IReferenceItemCollection> read = m_in.readObject<IReferenceItemCollection>(XmlFault::TypeError);
+      IUnknown* own = number == kValuesReferenceLines   ? c.getValuesReferenceLines()
+                      : number == kPointsReferenceLines ? c.getPointsReferenceLines()
+                      : number == kValuesReferenceBands ? c.getValuesReferenceBands()
+                                                        : c.getPointsReferenceBands();
+      if (com::ComPtr<IReferenceItemCollection> collection = subObject<IReferenceItemCollection>(own))
+        collection->appendCopiesOf(read.get());
+      return true;
+    }
+    case kValuesToolTipShowMode:
+    case kValuesToolTipFillType:
+    case kShowPointsPopupReferenceLine:
+    case kShowValuesPopupReferenceLine: {
+      const int32_t item = m_in.readEnum(number == kValuesToolTipShowMode   ? xmlenum::kChartValuesToolTipShowMode
+                                         : number == kValuesToolTipFillType ? xmlenum::kChartValuesToolTipFillType
+                                                                            : xmlenum::kShowChartPopupReferenceLine);
+      com::ComPtr<IChartToolTipSettings> settings = subObject<IChartToolTipSettings>(c.getCommonSettings());
+      if (!settings) return true;
+      if (number == kValuesToolTipShowMode)
+        settings->setValuesToolTipShowMode(item);
+      else if (number == kValuesToolTipFillType)
+        settings->setValuesToolTipFillType(item);
+      else if (number == kShowPointsPopupReferenceLine)
+        settings->setShowPointsPopupReferenceLine(item);
+      else
+        settings->setShowValuesPopupReferenceLine(item);
+      return true;
+    }
+    case kSelectedObjects: {
+      com::ComPtr<ChartSelectedObjects> read =
+          readChartSelectedObjectsXml(m_in.serializer(), m_in.reader(), m_in.context());
+      if (com::ComPtr<ChartSelectedObjects> own = subObject<ChartSelectedObjects>(c.getSelectedObjects()))
+        own->assign(read.get());
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ChartXmlReader::readProperty(int32_t number) {
+  Chart& c = m_chart;
+  core::Rect scratch;
+  const SetOptions silent = SetOptions::silent().reportingInto(&scratch);
+  switch (number) {
+#define CHART_XML_READ_ROW(Number, Attribute, Kind, Omitted, Since)                     \
+  case Number:                                                                          \
+    Access<ChartAttributeId::Attribute>::set(c, readAs(m_in, CHART_XML_KIND_##Kind));   \
+    return true;
+    CHART_XML_PROPERTIES(CHART_XML_READ_ROW)
+#undef CHART_XML_READ_ROW
+    case kNextSeriesId:
+      c.setNextSeriesId(m_in.readNumber(XmlFault::TypeError).toInt64());
+      return true;
+    case kNextPointId:
+      c.setNextPointId(m_in.readNumber(XmlFault::TypeError).toInt64());
+      return true;
+    case kSeriesDesign:
+      if (m_renewSubObjects) c.recreateSubObjects();
+      c.setSeriesDesign(m_in.readBoolean(XmlFault::TypeError));
+      return true;
+    case kSeriesCount:
+    case kPointCount: {
+      const int64_t count = m_in.readNumber(XmlFault::TypeError).toInt64();
+      const bool series = number == kSeriesCount;
+      // Bounded before anything grows: a hostile count must not exhaust memory.
+      checkCollectionCount(count, series ? c.getStoredPointCount() : c.getStoredSeriesCount());
+      const CountOptions options = CountOptions(silent).deferring().restoringIds();
+      if (series)
+        c.setSeriesCount(static_cast<int32_t>(count), options);
+      else
+        c.setPointCount(static_cast<int32_t>(count), options);
+      return true;
+    }
+    case kSeries:
+      readSeriesRecords();
+      return true;
+    case kSummarySeries: {
+      if (!c.getSeriesDesign()) m_in.fail(XmlFault::TypeError);
+      SeriesData read;
+      readSeriesDataXml(m_in, read, c);
+      c.setSeriesData(Chart::kSummarySeries, read, false);
+      return true;
+    }
+    case kPointsDesign:
+      c.setPointsDesign(m_in.readBoolean(XmlFault::TypeError));
+      return true;
+    case kPoint:
+      readPointRecords();
+      return true;
+    case kSeriesIndex:
+      c.setCurrentSeries(m_in.readInteger(XmlFault::TypeError), silent);
+      return true;
+    case kPointIndex:
+      c.setCurrentPoint(m_in.readInteger(XmlFault::TypeError), silent);
+      return true;
+    case kShowTitle:
+      c.setShowTitle(m_in.readBoolean(XmlFault::TypeError), silent);
+      return true;
+    case kShowLegend:
+      c.setShowLegend(m_in.readBoolean(XmlFault::TypeError), silent);
+      return true;
+    case kBaseValue:
+      c.setBaseValue(m_in.readNumber(XmlFault::TypeError), silent);
+      return true;
+    case kAutoMaxValue:
+      c.setAutoMaxValue(m_in.readBoolean(XmlFault::TypeError));
+      return true;
+    case kMaxValue:
+      c.setMaxValue(m_in.readNumber(XmlFault::TypeError), silent);
+      return true;
+    case kAutoMinValue:
+      c.setAutoMinValue(m_in.readBoolean(XmlFault::TypeError));
+      return true;
+    case kMinValue:
+      c.setMinValue(m_in.readNumber(XmlFault::TypeError), silent);
+      return true;
+    case kAreasPlaced:
+      c.setAreasPlaced(m_in.readBoolean(XmlFault::TypeError));
+      return true;
+    case kTitleAreaCoordinatesSet:
+      c.setTitleAreaCoordinatesSet(m_in.readBoolean(XmlFault::TypeError));
+      return true;
+    case kLegendAreaCoordinatesSet:
+      c.setLegendAreaCoordinatesSet(m_in.readBoolean(XmlFault::TypeError));
+      return true;
+    case kPlotAreaCoordinatesSet:
+      c.setPlotAreaCoordinatesSet(m_in.readBoolean(XmlFault::TypeError));
+      return true;
+    case kPlotAreaCoordinates:
+    case kLegendAreaCoordinates:
+    case kTitleAreaCoordinates: {
+      auto get = number == kPlotAreaCoordinates     ? &Chart::getPlotAreaCoordinates
+                 : number == kLegendAreaCoordinates ? &Chart::getLegendAreaCoordinates
+                                                    : &Chart::getTitleAreaCoordinates;
+      XmlDoubleRect rect = areaRect(c, get);
+      readDoubleRectXml(m_in, rect);
+      if (number == kPlotAreaCoordinates)
+        c.setPlotAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
+      else if (number == kLegendAreaCoordinates)
+        c.setLegendAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
+      else
+        c.setTitleAreaCoordinates(rect.left, rect.right, rect.top, rect.bottom, false);
+      return true;
+    }
+    case kValueCellsFlag:
+    case kValueCells:
+      // Cells of a chart whose values come from elsewhere are not the document's to set.
+      if (c.getValuesNotStored()) {
+        m_in.skip();
+        return true;
+      }
+      if (number == kValueCellsFlag)
+        c.setValuesPristine(m_in.readBoolean(XmlFault::TypeError));
+      else
+        readRealDataItemsXml(m_in, c);
+      return true;
+    case kResetStamp:
+      c.setResetStamp(readAs(m_in, UnsignedKind{}));
+      return true;
+    case kReserved:
+      m_in.readDeclaredValue();
+      return true;
+    case kLegendAreaPlacement:
+      c.setLegendAreaPlacement(m_in.readEnum(xmlenum::kChartLegendPlacement), silent);
+      return true;
+    case kPlotAreaPlacement:
+      c.setPlotAreaPlacement(m_in.readEnum(xmlenum::kChartPlotAreaPlacement), silent);
+      return true;
+    case kTitleAreaPlacement:
+      c.setTitleAreaPlacement(m_in.readEnum(xmlenum::kChartTitleAreaPlacement), silent);
+      return true;
+  }
+  if (readScaleSetting(number) || readSubObject(number)) return true;
+  if (number > kLastProperty || number < 0) return false;
+  // The compact form: the binary form takes effect at once, later properties apply on top.
+  CompactChartForm form;
+  if (!readCompactChartProperty(m_in, number, form)) return false;
+  applyCompactChartForm(c, form);
+  return true;
+}
+
+void ChartXmlReader::complete() {
+  if (m_chart.hostCompatibilityVersion() >= kVersion8_3_10) {
+    if (!m_chart.getSeriesDesign()) m_chart.applyPaletteColorsToSeries();
+    if (!m_chart.getPointsDesign()) m_chart.applyPaletteColorsToPoints();
+  }
+  if (!m_chart.getSeriesDesign()) m_chart.ensureUniqueSeriesIds();
+  if (!m_chart.getPointsDesign()) m_chart.ensureUniquePointIds();
+}
+
+}  // namespace chart

@@ -1,0 +1,30 @@
+#pragma once
+// The writer of the chart's XML type "Chart": the full form, its identifier counters, its series,
+// points and value cells and every chart-level setting as a numbered property (0 to 168), or the
+// compact form (161, 160) where it is allowed.
+#include <cstdint>
+
+#include "platform/core/Value.h"
+#include "xml/XmlObjectWriter.h"
+
+namespace chart {
+
+class Chart;
+
+/// What a write of a chart carries.
+struct ChartXmlSwitches {
+  /// Every chart-level setting.
+  bool settings = true;
+  /// The series, points and value cells.
+  bool data = true;
+  /// The chart's binary form may stand for everything (when data is on and the target reads it).
+  bool compactAllowed = false;
+};
+
+/// Writes chart into out (the writer of the open "Chart" element): nothing when neither settings
+/// nor data is on; the compact form when it is allowed; otherwise the full form, properties in
+/// the order and under the version gates the target reads. value is the chart's own value, named
+/// by the write type error. Errors of the host's writer propagate as xmob::XMOBException.
+void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value, ChartXmlSwitches switches);
+
+}  // namespace chart
