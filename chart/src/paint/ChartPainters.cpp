@@ -3,13 +3,24 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/funnel/FunnelPainter.h"
+#include "painters/gauge/GaugePainter.h"
+#include "painters/gauge/GaugeQualityBandsPainter.h"
+#include "painters/radar/RadarPainter.h"
 
 namespace chart {
 
 const ChartPainters& builtInPainters() {
   // The chart-type families, the scatter plot, the scales, the data table and the annotations
-  // have painters of their own that are not built yet; every slot stays empty until one is.
-  static const ChartPainters painters;
+  // have painters of their own; a slot stays empty until its painter is built.
+  static const ChartPainters painters = [] {
+    ChartPainters built;
+    built.gauge = drawGauge;
+    built.gaugeQualityBands = drawGaugeQualityBands;
+    built.funnel = drawFunnel;
+    built.radar = drawRadar;
+    return built;
+  }();
   return painters;
 }
 

@@ -231,6 +231,9 @@ class ChartSource {
   /// selection or when the process makes no collection. It highlights the selected points under
   /// the data for one paint.
   virtual com::ComPtr<IUnknown> makeSelectedPointBands() const = 0;
+  /// The gauge's quality bands (its GaugeChartQualityBands collection, borrowed); null when the
+  /// chart has none.
+  virtual IUnknown* gaugeQualityBands() const = 0;
 
  protected:
   ~ChartSource() = default;

@@ -39,6 +39,12 @@ void call(ChartPainters::Painter painter, const PaintContext& context) {
   if (painter) painter(context);
 }
 
+// A gauge's quality bands lie under its reference bands, the scale and the indicators.
+void paintGaugeQualityBands(const PaintContext& context) {
+  if (chartTypeOf(context.chart->properties().ChartType) == ct::Gauge)
+    call(paintersOf(context).gaugeQualityBands, context);
+}
+
 }  // namespace
 
 void PlotAreaPainter::paintScales(bool beforeData) const {
@@ -85,6 +91,7 @@ bool PlotAreaPainter::paint() const {
                    framed);
   paintScales(true);
   if (mode == 0 || mode == 1 || mode == kInPlaceMode) {
+    paintGaugeQualityBands(m_context);
     if (painters.referenceBands)
       painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                               collection(chart, ReferenceCollectionRole::PointsBands));
@@ -129,6 +136,7 @@ void PlotAreaPainter::paintBackground() const {
   fillAndFrameArea(chart, target, plotAppearance(chart), m_context.monochrome, MonochromeBorder::KeepAlpha,
                    chart.paintMode() != kInPlaceMode, true);
   paintScales(true);
+  paintGaugeQualityBands(m_context);
   if (!painters.referenceBands) return;
   painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                           collection(chart, ReferenceCollectionRole::PointsBands));

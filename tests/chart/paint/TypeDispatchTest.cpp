@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,13 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
   engine.setPainters(nullptr);
 }
 
-TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawNoSeriesYetAndSaySo) {
+TEST_F(TypeDispatchChartTest, TheBuiltInPaintersSayWhichTypesTheyDraw) {
+  // The radar types, the gauge and the funnels.
+  const std::set<int32_t> built = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
-  for (int32_t type = 0; type <= 46; ++type) EXPECT_FALSE(engine.drawsSeriesOf(type)) << type;
-  for (int32_t type : {0, 12, 21, 38, 39, 43, 44, 46}) {
+  for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), built.contains(type)) << type;
+  for (int32_t type : {0, 12, 21, 43, 44, 46}) {
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
