@@ -7,8 +7,17 @@
 #include "painters/gauge/GaugePainter.h"
 #include "painters/gauge/GaugeQualityBandsPainter.h"
 #include "painters/radar/RadarPainter.h"
+#include "painters/series/LineAreaColumnPainter.h"
 
 namespace chart {
+
+namespace {
+
+bool lineAreaColumnDrawsType(int32_t type) {
+  return isNamedChartType(type) && drawsLineAreaColumnType(chartTypeOf(type));
+}
+
+}  // namespace
 
 const ChartPainters& builtInPainters() {
   // The chart-type families, the scatter plot, the scales, the data table and the annotations
@@ -19,6 +28,8 @@ const ChartPainters& builtInPainters() {
     built.gaugeQualityBands = drawGaugeQualityBands;
     built.funnel = drawFunnel;
     built.radar = drawRadar;
+    built.lineAreaColumn = &drawLineAreaColumn;
+    built.lineAreaColumnDraws = &lineAreaColumnDrawsType;
     return built;
   }();
   return painters;
@@ -29,7 +40,8 @@ bool drawsSeriesOf(const ChartPainters& painters, int32_t type) {
   if (isScatterOrBubbleType(chartTypeOf(type))) return painters.scatterPlot != nullptr;
   switch (bodyPainterFor(chartTypeOf(type))) {
     case BodyPainter::LineAreaColumn:
-      return painters.lineAreaColumn != nullptr;
+      return painters.lineAreaColumn != nullptr &&
+             (!painters.lineAreaColumnDraws || painters.lineAreaColumnDraws(type));
     case BodyPainter::Bars:
       return painters.bars != nullptr;
     case BodyPainter::Pie:

@@ -10,6 +10,7 @@
 #include "chart/paint/PainterSpies.h"
 #include "paint/ChartPainters.h"
 #include "paint/TypeRenderer.h"
+#include "platform/core/Value.h"
 #include "painters/FunnelRenderers.h"
 
 namespace chart {
@@ -88,18 +89,20 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
   engine.setPainters(nullptr);
 }
 
-TEST_F(TypeDispatchChartTest, TheBuiltInPaintersSayWhichTypesTheyDraw) {
-  // The radar types, the gauge and the funnels.
-  const std::set<int32_t> built = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
+  // The types whose series painter is built; every other type draws nothing and says so.
+  const std::set<int32_t> drawn = {0, 1, 26, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
-  for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), built.contains(type)) << type;
-  for (int32_t type : {0, 12, 21, 43, 44, 46}) {
+  // A funnel shows only the numbers of its active point.
+  for (int32_t s = 0; s < 2; ++s) chart->setValueNotify(0, s, core::Value(1.0 + s), core::Value(), tql::WString(), false);
+  for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
+  for (int32_t type : {0, 1, 2, 4, 12, 21, 26, 33, 38, 39, 43, 44, 46}) {
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
     engine.drawByChartType(target.get(), false);
-    EXPECT_TRUE(test::logOf(target.get()).empty());
+    EXPECT_EQ(test::logOf(target.get()).empty(), drawn.count(type) == 0);
   }
   test::PainterSpies spies;
   engine.setPainters(&spies.painters());

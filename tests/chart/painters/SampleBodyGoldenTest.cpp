@@ -8,7 +8,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
-#include "engine/SampleRandom.h"
+#include "chart/painters/SeededSampleRandom.h"
 
 namespace chart {
 namespace {
@@ -36,9 +36,7 @@ TEST_F(SampleBodyGoldenTest, BodiesOverTheSampleDataAreUnchanged) {
   const core::Rect bounds(0, 0, 480, 320);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    // Every chart draws its sample values from a generator of its own, seeded alike.
-    Lcg15Random random(1);
-    SampleRandom* previous = setSampleRandom(&random);
+    const test::SeededSampleRandom random;
     com::ComPtr<IChart> chart = createChart();
     chart->setChartTypeNotify(chartTypeNumber(c.type));
     chart->setShowLegendNotify(true);
@@ -47,7 +45,6 @@ TEST_F(SampleBodyGoldenTest, BodiesOverTheSampleDataAreUnchanged) {
     body(chart).drawByChartType(target.get(), false);
     EXPECT_FALSE(test::logOf(target.get()).empty());
     EXPECT_TRUE(golden::matchesGolden("painters", c.file, golden::joinLines(test::logOf(target.get()))));
-    setSampleRandom(previous);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "interactive/ChartHitRegion.h"
 #include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
+#include "paint/AnimationTransformApply.h"
 #include "paint/MarkupScopes.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/NearestPoint.h"
@@ -17,6 +18,7 @@
 #include "paint/ValueColors.h"
 #include "painters/FillBrush.h"
 #include "painters/FunnelRenderers.h"
+#include "painters/series/SeriesPaintContext.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
@@ -33,12 +35,6 @@ constexpr int32_t kShadePercent = 25;
 constexpr int32_t kShadedMonochromeUpTo = kVersion8_3_11;
 
 core::Point pixel(const PointD& p) { return core::Point(roundPixel(p.x), roundPixel(p.y)); }
-
-uint32_t withOpacity(uint32_t color, double opacity) {
-  if (opacity >= 1.0) return color;
-  const auto alpha = static_cast<uint32_t>(static_cast<double>(color >> 24) * std::max(opacity, 0.0));
-  return (color & 0x00FFFFFFu) | (std::min<uint32_t>(alpha, 0xFFu) << 24);
-}
 
 AnimationTransform sectionTransform(const PaintContext& context, const FunnelRenderer& renderer, int32_t series) {
   AnimationTransform transform;
@@ -225,14 +221,15 @@ void addSide(grphcs::GraphicsPath& path, bool curved, const PointD& from, const 
 
 bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section) {
   if (!context.target || !context.chart) return false;
+  if (isPaintDeadlineExpired(context)) return true;
   SectionScope scope(context, renderer, section);
   if (!scope.transform.visible) return true;
   if (!scope.hasRecords) return false;
   grphcs::IGraphics& target = *context.target;
   const SectionShape shape = shapeOf(section, scope.transform);
 
-  const uint32_t color =
-      withOpacity(ValueColors(context).valueColor(section.series, section.point, false), scope.transform.opacity);
+  uint32_t color = ValueColors(context).valueColor(section.series, section.point, false);
+  applyOpacity(color, scope.transform);
   const grphcs::PenSpec edge = edgePen(context, section, color);
   const grphcs::PenSpec seam(context.monochrome ? color & 0xFF000000u : color, 1);
   const auto brush = makeFillBrush(context, color);
@@ -272,6 +269,7 @@ bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer
 bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section,
                    double depthRatio) {
   if (!context.target || !context.chart) return false;
+  if (isPaintDeadlineExpired(context)) return true;
   SectionScope scope(context, renderer, section);
   if (!scope.transform.visible) return true;
   if (!scope.hasRecords) return false;
@@ -327,7 +325,8 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, 
 
   uint32_t color = ValueColors(context).valueColor(section.series, section.point, false);
   const auto level = static_cast<uint32_t>(std::clamp(seriesShadeLevel(context, renderer, section.series, color), 0, 255));
-  color = withOpacity((color & 0x00FFFFFFu) | (level << 24), scope.transform.opacity);
+  color = (color & 0x00FFFFFFu) | (level << 24);
+  applyOpacity(color, scope.transform);
   uint32_t lighter = color;
   uint32_t darker = color;
   shadeColorLighter(lighter, kShadePercent);
@@ -344,22 +343,20 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, 
   const bool upperIsEdge = (section.edgeMask & (farIsUpper ? kFarEdge : kBaseEdge)) != 0;
   const bool lowerIsEdge = (section.edgeMask & (farIsUpper ? kBaseEdge : kFarEdge)) != 0;
 
-  target.fillPath(backBrush.get(), back.get(), nullptr);
-  if (lowerIsEdge) {
-    target.fillEllipseRect(mainBrush.get(), lower.box, nullptr);
-    if (upperIsEdge)
-      target.drawPath(&pen, back.get());
+  // A wall, then the cap of its end when that end is a real edge: outlined with the wall when
+  // both ends are, else on its own.
+  auto wallAndCap = [&](grphcs::GraphicsPath* wall, const grphcs::BrushBase* wallBrush, bool capped,
+                        const Ellipse& cap, const grphcs::BrushBase* capBrush, bool otherCapped) {
+    target.fillPath(wallBrush, wall, nullptr);
+    if (!capped) return;
+    target.fillEllipseRect(capBrush, cap.box, nullptr);
+    if (otherCapped)
+      target.drawPath(&pen, wall);
     else
-      target.drawEllipseRect(&pen, lower.box);
-  }
-  target.fillPath(mainBrush.get(), front.get(), nullptr);
-  if (upperIsEdge) {
-    target.fillEllipseRect(upperBrush.get(), upper.box, nullptr);
-    if (lowerIsEdge)
-      target.drawPath(&pen, front.get());
-    else
-      target.drawEllipseRect(&pen, upper.box);
-  }
+      target.drawEllipseRect(&pen, cap.box);
+  };
+  wallAndCap(back.get(), backBrush.get(), lowerIsEdge, lower, mainBrush.get(), upperIsEdge);
+  wallAndCap(front.get(), mainBrush.get(), upperIsEdge, upper, upperBrush.get(), lowerIsEdge);
   if (!(upperIsEdge && lowerIsEdge)) {
     if (shape.curved) {
       target.drawPath(&pen, back.get());

@@ -9,6 +9,7 @@
 #include "interactive/ChartHitRegion.h"
 #include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
+#include "paint/AnimationTransformApply.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/ChartCalculator.h"
 #include "paint/MarkupScopes.h"
@@ -38,12 +39,6 @@ struct GaugeValueItem {
 };
 
 bool animating(double factor) { return factor < ChartAnimationState::kFinishedProgress; }
-
-uint32_t withOpacity(uint32_t color, double opacity) {
-  if (opacity >= 1.0) return color;
-  const auto alpha = static_cast<uint32_t>(static_cast<double>(color >> 24) * std::max(opacity, 0.0));
-  return (color & 0x00FFFFFFu) | (std::min<uint32_t>(alpha, 0xFFu) << 24);
-}
 
 bool sameAsBase(double value, const core::Numeric& base) { return core::Numeric(value) == base; }
 
@@ -168,7 +163,8 @@ void drawGaugeValues(const PaintContext& context) {
       outOfRange = true;
     }
 
-    const uint32_t color = withOpacity(colors.valueColor(item.series, point, false), transform.opacity);
+    uint32_t color = colors.valueColor(item.series, point, false);
+    applyOpacity(color, transform);
     const auto brush = makeFillBrush(context, color);
     grphcs::PenSpec outline;
     const bool outlined = colors.valueOutlinePen(item.series, point, outline, nullptr);

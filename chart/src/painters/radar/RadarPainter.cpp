@@ -11,6 +11,7 @@
 #include "interactive/ChartHitRegion.h"
 #include "interactive/ChartServiceTables.h"
 #include "paint/AnimationTransform.h"
+#include "paint/AnimationTransformApply.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/ChartCalculator.h"
 #include "paint/GraphicsClipGuard.h"
@@ -23,6 +24,7 @@
 #include "paint/ValueColors.h"
 #include "painters/FillBrush.h"
 #include "painters/PointMarker.h"
+#include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -42,16 +44,9 @@ constexpr int32_t kSignedStacksFrom = kVersion8_3_12;
 constexpr int32_t kScaledPercentFrom = kVersion8_3_11;
 constexpr int32_t kStyledLinePensFrom = 80313;
 constexpr int32_t kSkip = 2;
-constexpr int32_t kDontConnect = 2;
 constexpr int32_t kLinkNone = 1;
 constexpr int32_t kLinkPresent = 2;
 constexpr int32_t kLinkBase = 3;
-
-uint32_t withOpacity(uint32_t color, double opacity) {
-  if (opacity >= 1.0) return color;
-  const auto alpha = static_cast<uint32_t>(static_cast<double>(color >> 24) * std::max(opacity, 0.0));
-  return (color & 0x00FFFFFFu) | (std::min<uint32_t>(alpha, 0xFFu) << 24);
-}
 
 core::Point midpoint(const core::Point& a, const core::Point& b) {
   return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2), static_cast<int32_t>((int64_t{a.y} + b.y) / 2));
@@ -216,7 +211,7 @@ void RadarPaint::drawLineSeries(int32_t s, uint32_t color) {
   const SeriesData* series = model < 0 ? m_chart.summaryRenderSeries() : m_chart.renderSeries(model);
   if (!series) return;
   const double scale = m_chart.scaleFactor();
-  if (series->Line.kind() != 0 && m_chart.properties().PointsConnection != kDontConnect) {
+  if (series->Line.kind() != 0 && drawsPointConnections(m_context)) {
     grphcs::PenSpec pen;
     makeLinePen(series->Line.kind(), series->Line.width(), m_context.monochrome ? kOpaqueBlack : color, pen, scale);
     if (m_version >= kStyledLinePensFrom) resetDrawParams(pen);
@@ -308,7 +303,8 @@ void RadarPaint::drawStackedAreasInwards(const std::vector<int32_t>& order) {
     GraphicsClipGuard guard;
     clipSeries(guard, transform);
     SeriesMarkupScope group(m_context.tagger, s);
-    const uint32_t color = withOpacity(m_colors.highlightedSeriesColor(s), transform.opacity);
+    uint32_t color = m_colors.highlightedSeriesColor(s);
+    applyOpacity(color, transform);
     fillFromCentre(s, m_stored[static_cast<std::size_t>(s)], color);
   }
 }
@@ -342,6 +338,8 @@ void RadarPaint::paint() {
 
   bool first = true;
   for (int32_t s : order) {
+    // An expired deadline ends the paint, the later passes included.
+    if (isPaintDeadlineExpired(m_context)) return;
     if (s < 0 || s >= m_seriesCount) continue;
     AnimationTransform transform;
     m_chart.animationTransform(s, kWholeSeries, transform);
@@ -349,7 +347,8 @@ void RadarPaint::paint() {
     SeriesMarkupScope group(m_context.tagger, s);
     GraphicsClipGuard guard;
     clipSeries(guard, transform);
-    const uint32_t color = withOpacity(m_colors.highlightedSeriesColor(s), transform.opacity);
+    uint32_t color = m_colors.highlightedSeriesColor(s);
+    applyOpacity(color, transform);
     computeVertices(s);
     if (isLineType()) {
       drawLineSeries(s, color);
@@ -363,6 +362,13 @@ void RadarPaint::paint() {
     m_stored[static_cast<std::size_t>(s)] = m_vertices;
   }
   if (drawsStackedAreasLater()) drawStackedAreasInwards(order);
+  // The line types keep no vertices: their markers show the selected values.
+  for (int32_t s : order) {
+    if (s < 0 || s >= m_seriesCount) continue;
+    const std::vector<core::Point>& vertices = m_stored[static_cast<std::size_t>(s)];
+    if (!vertices.empty())
+      drawSelectedPointMarks(m_context, m_context.target, vertices.data(), static_cast<int32_t>(vertices.size()), s, 0);
+  }
 }
 
 }  // namespace

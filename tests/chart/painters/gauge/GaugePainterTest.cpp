@@ -9,6 +9,7 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/ChartWithValuesFixture.h"
+#include "chart/painters/gauge/GaugeTestLayout.h"
 #include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
@@ -23,8 +24,6 @@ using test::linesOf;
 using test::logOf;
 using test::recordingTarget;
 
-constexpr int32_t kCx = 200;
-
 /// The arcs of the paths that the log fills, in order.
 std::vector<std::string> filledArcs(grphcs::IGraphics* target) {
   static const std::regex arc("addArc[^;}]*");
@@ -34,10 +33,8 @@ std::vector<std::string> filledArcs(grphcs::IGraphics* target) {
       arcs.push_back(it->str());
   return arcs;
 }
-constexpr int32_t kCy = 150;
 
-/// A gauge from 0 to 180 degrees over a scale of 0 to 100 in steps of 25: outer radius 100,
-/// scale radius 80, centred at (200, 150).
+/// Gauges of one value per series on the test dial from 0 to 180 degrees.
 class GaugePainterTest : public test::ChartWithValuesFixture {
  protected:
   Chart& makeGauge(const std::vector<double>& values) {
@@ -45,26 +42,7 @@ class GaugePainterTest : public test::ChartWithValuesFixture {
     for (double v : values) cells.push_back({v});
     Chart& chart = makeChart(ChartType::Gauge, cells);
     recalculate(chart);
-    ChartCalculator& c = chart.calculator();
-    c.gaugeAngles = true;
-    c.originX = kCx;
-    c.originY = kCy;
-    c.radarRadius = 100;
-    c.gaugeInnerRadius = 80;
-    c.gaugeBeginAngle = 0.0;
-    c.gaugeEndAngle = M_PI;
-    c.scaleMin = core::Numeric(0);
-    c.scaleMax = core::Numeric(100);
-    c.scaleStep = core::Numeric(25);
-    c.scaleMinSteps = core::Numeric(0);
-    c.scaleMaxSteps = core::Numeric(4);
-    c.scaleStepCount = 4;
-    c.scaleDegenerate = false;
-    c.stepLength = M_PI / 4;
-    c.gaugeTickLength = 4.0;
-    c.gaugeLabelsShown = false;
-    c.valuesScaleFontHeight = 16;
-    c.gaugeLabelWidth = 20;
+    test::layOutTestGauge(chart.calculator(), 180);
     return chart;
   }
 };
@@ -175,7 +153,7 @@ TEST_F(GaugePainterTest, AFullCircleHasNoRadialEdgesAndNoRepeatedLastDivision) {
     SCOPED_TRACE(c.end);
     Chart& chart = makeGauge({50.0});
     ChartTestAccess::properties(chart).EndGaugeAngle = c.end;
-    chart.calculator().gaugeEndAngle = c.end * M_PI / 180;
+    test::layOutTestGauge(chart.calculator(), c.end);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
     drawGaugeScale(chart.paintContext(target.get(), false));
     EXPECT_EQ(linesOf(target.get(), "drawLine").size(), c.lines);

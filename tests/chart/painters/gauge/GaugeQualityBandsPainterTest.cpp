@@ -10,6 +10,7 @@
 #include "annotations/GaugeQualityBandInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/ChartWithValuesFixture.h"
+#include "chart/painters/gauge/GaugeTestLayout.h"
 #include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
@@ -20,31 +21,14 @@ namespace {
 using test::linesOf;
 using test::recordingTarget;
 
-/// A gauge over the scale 0 to 100 in steps of 25 with the outer radius 100 and the scale radius
-/// 80 about (200, 150), from 0 to endDegrees.
+/// Gauges on the test dial from 0 to endDegrees.
 class GaugeQualityBandsPainterTest : public test::ChartWithValuesFixture {
  protected:
   Chart& makeGauge(int32_t endDegrees) {
     Chart& chart = makeChart(ChartType::Gauge, {{50}});
     ChartTestAccess::properties(chart).EndGaugeAngle = endDegrees;
     recalculate(chart);
-    ChartCalculator& c = chart.calculator();
-    c.gaugeAngles = true;
-    c.originX = 200;
-    c.originY = 150;
-    c.radarRadius = 100;
-    c.gaugeInnerRadius = 80;
-    c.gaugeBeginAngle = 0.0;
-    c.gaugeEndAngle = endDegrees * M_PI / 180;
-    c.scaleMin = core::Numeric(0);
-    c.scaleStep = core::Numeric(25);
-    c.scaleMinSteps = core::Numeric(0);
-    c.scaleMaxSteps = core::Numeric(4);
-    c.scaleStepCount = 4;
-    c.scaleDegenerate = false;
-    c.stepLength = c.gaugeEndAngle / 4;
-    c.gaugeLabelWidth = 20;
-    c.plotFontHeight = 15;
+    test::layOutTestGauge(chart.calculator(), endDegrees);
     return chart;
   }
   void addBand(Chart& chart, int32_t begin, int32_t end, const char16_t* text, const char16_t* toolTip) {
