@@ -39,9 +39,11 @@ void call(ChartPainters::Painter painter, const PaintContext& context) {
   if (painter) painter(context);
 }
 
-// A gauge's quality bands lie under its reference bands, the scale and the indicators.
+// A gauge's quality bands lie under its value reference bands, the scale and the indicators;
+// they are painted with the reference bands, so only where the chart has its value bands.
 void paintGaugeQualityBands(const PaintContext& context) {
-  if (chartTypeOf(context.chart->properties().ChartType) == ct::Gauge)
+  const ChartSource& chart = *context.chart;
+  if (chartTypeOf(chart.properties().ChartType) == ct::Gauge && collection(chart, ReferenceCollectionRole::ValuesBands))
     call(paintersOf(context).gaugeQualityBands, context);
 }
 

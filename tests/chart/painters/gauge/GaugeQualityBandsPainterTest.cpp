@@ -13,6 +13,7 @@
 #include "chart/painters/gauge/GaugeTestLayout.h"
 #include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartPainters.h"
 #include "paint/PaintRecords.h"
 
 namespace chart {
@@ -134,6 +135,28 @@ TEST_F(GaugeQualityBandsPainterTest, MonochromeBandsAreHatchedAndWithoutRecordsW
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].find("solid("), std::string::npos) << fills[0];
   EXPECT_TRUE(chart.paintRecords().bandSectors().empty());
+}
+
+TEST_F(GaugeQualityBandsPainterTest, ThePlotAreaPaintsTheBandsOfGaugesOnly) {
+  static int32_t calls = 0;
+  ChartPainters painters;
+  painters.gaugeQualityBands = [](const PaintContext&) { ++calls; };
+  struct Case {
+    ChartType type;
+    int32_t calls;
+  };
+  const Case cases[] = {{ChartType::Gauge, 1}, {ChartType::Line, 0}, {ChartType::RadarLine, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(chartTypeNumber(c.type));
+    Chart& chart = makeChart(c.type, {{50, 60, 70}});
+    recalculate(chart);
+    chart.setPainters(&painters);
+    calls = 0;
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    chart.paintPlotArea(target.get(), false);
+    EXPECT_EQ(calls, c.calls);
+    chart.setPainters(nullptr);
+  }
 }
 
 }  // namespace
