@@ -43,24 +43,33 @@ AnimationTransform sectionTransform(const PaintContext& context, const FunnelRen
   return transform;
 }
 
-/// What every section does first: the animation of its series (the bottom section animates as
-/// the first) and, when it is visible, its markup groups (closed when the scope ends) and
-/// whether its series and point records exist.
+/// What every section does first: nothing after an expired paint deadline; else the animation of
+/// its series (the bottom section animates as the first) and, when it is visible, its markup
+/// groups (closed when the scope ends) and the check that its series and point records exist.
 class SectionScope {
  public:
   SectionScope(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section)
-      : transform(sectionTransform(context, renderer, section.series)),
-        m_series(transform.visible ? context.tagger : nullptr, section.series),
-        m_value(transform.visible ? context.tagger : nullptr, section.series, section.point) {
-    hasRecords = renderer.getPointAt(context.chart, section.point) && renderer.getSeriesAt(context.chart, section.series);
-  }
+      : m_expired(isPaintDeadlineExpired(context)),
+        m_transform(m_expired ? AnimationTransform() : sectionTransform(context, renderer, section.series)),
+        m_visible(!m_expired && m_transform.visible),
+        m_series(m_visible ? context.tagger : nullptr, section.series),
+        m_value(m_visible ? context.tagger : nullptr, section.series, section.point),
+        m_hasRecords(m_visible && renderer.getPointAt(context.chart, section.point) &&
+                     renderer.getSeriesAt(context.chart, section.series)) {}
 
-  const AnimationTransform transform;
-  bool hasRecords = false;
+  /// The section is drawn.
+  bool draws() const { return m_hasRecords; }
+  /// What a section that is not drawn answers: false only for missing records.
+  bool answer() const { return !m_visible; }
+  const AnimationTransform& transform() const { return m_transform; }
 
  private:
+  bool m_expired;
+  AnimationTransform m_transform;
+  bool m_visible;
   SeriesMarkupScope m_series;
   ValueMarkupScope m_value;
+  bool m_hasRecords;
 };
 
 /// The section's side points in doubles: the right side, then the left, mirrored about bx.
@@ -221,15 +230,13 @@ void addSide(grphcs::GraphicsPath& path, bool curved, const PointD& from, const 
 
 bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section) {
   if (!context.target || !context.chart) return false;
-  if (isPaintDeadlineExpired(context)) return true;
   SectionScope scope(context, renderer, section);
-  if (!scope.transform.visible) return true;
-  if (!scope.hasRecords) return false;
+  if (!scope.draws()) return scope.answer();
   grphcs::IGraphics& target = *context.target;
-  const SectionShape shape = shapeOf(section, scope.transform);
+  const SectionShape shape = shapeOf(section, scope.transform());
 
   uint32_t color = ValueColors(context).valueColor(section.series, section.point, false);
-  applyOpacity(color, scope.transform);
+  applyOpacity(color, scope.transform());
   const grphcs::PenSpec edge = edgePen(context, section, color);
   const grphcs::PenSpec seam(context.monochrome ? color & 0xFF000000u : color, 1);
   const auto brush = makeFillBrush(context, color);
@@ -269,12 +276,10 @@ bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer
 bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section,
                    double depthRatio) {
   if (!context.target || !context.chart) return false;
-  if (isPaintDeadlineExpired(context)) return true;
   SectionScope scope(context, renderer, section);
-  if (!scope.transform.visible) return true;
-  if (!scope.hasRecords) return false;
+  if (!scope.draws()) return scope.answer();
   grphcs::IGraphics& target = *context.target;
-  SectionShape shape = shapeOf(section, scope.transform);
+  SectionShape shape = shapeOf(section, scope.transform());
 
   const double W1 = shape.bottomWidth;
   const double W2 = shape.topWidth;
@@ -326,7 +331,7 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, 
   uint32_t color = ValueColors(context).valueColor(section.series, section.point, false);
   const auto level = static_cast<uint32_t>(std::clamp(seriesShadeLevel(context, renderer, section.series, color), 0, 255));
   color = (color & 0x00FFFFFFu) | (level << 24);
-  applyOpacity(color, scope.transform);
+  applyOpacity(color, scope.transform());
   uint32_t lighter = color;
   uint32_t darker = color;
   shadeColorLighter(lighter, kShadePercent);

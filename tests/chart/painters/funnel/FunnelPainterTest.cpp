@@ -82,6 +82,26 @@ TEST_F(FunnelPainterTest, SectionWidthsFollowTheValuesTheLargestSpanningThePlot)
   EXPECT_NE(fills[2].find("points[4](1,33)(201,33)(151,1)(51,1) 1"), std::string::npos) << fills[2];
 }
 
+TEST_F(FunnelPainterTest, SmoothedSidesNeedThreeValues) {
+  struct Case {
+    std::vector<double> values;
+    std::size_t polygons;
+    std::size_t curvedPaths;
+  };
+  const Case cases[] = {{{10, 20, 5}, 0, 3}, {{10, 20}, 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values.size());
+    Chart& chart = makeFunnel(ChartType::Funnel, c.values);
+    ChartTestAccess::properties(chart).SplineMode = 1;
+    draw(chart);
+    EXPECT_EQ(linesOf(m_target.get(), "fillPolygon").size(), c.polygons);
+    std::size_t curved = 0;
+    for (const std::string& line : linesOf(m_target.get(), "fillPath"))
+      if (line.find("addBezier") != std::string::npos) ++curved;
+    EXPECT_EQ(curved, c.curvedPaths);
+  }
+}
+
 TEST_F(FunnelPainterTest, ANormalizedSectionCrossingIntoTheNeckHasNoVisibleSeam) {
   Chart& chart = makeFunnel(ChartType::NormalizedFunnel, {5});
   draw(chart);

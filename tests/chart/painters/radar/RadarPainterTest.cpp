@@ -127,6 +127,28 @@ TEST_F(RadarPainterTest, NegativeStackedValuesStackFromZeroOnTheirOwnStack) {
   EXPECT_EQ(segments[6].substr(0, 24), "addLinePoints (200,30) (");
 }
 
+TEST_F(RadarPainterTest, MonochromeAreasAreHatchedAndOutlinedAndLinesAreBlack) {
+  struct Case {
+    ChartType type;
+    const char* operation;
+    const char* expected;
+  };
+  const Case cases[] = {{ChartType::RadarArea, "fillPath", "hatch("},
+                        {ChartType::RadarStackedArea, "fillPolygon", "hatch("},
+                        {ChartType::RadarLine, "drawPath", "pen(#FF000000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    Chart& chart = makeRadar(c.type, {{10, 10, 10}});
+    ChartTestAccess::properties(chart).Outline = false;
+    m_target = recordingTarget(400, 300);
+    drawRadar(chart.paintContext(m_target.get(), true));
+    const std::vector<std::string> drawn = linesOf(m_target.get(), c.operation);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NE(drawn[0].find(c.expected), std::string::npos) << drawn[0];
+    EXPECT_EQ(drawn[0].find("pen(null)"), std::string::npos) << drawn[0];
+  }
+}
+
 TEST_F(RadarPainterTest, InteractiveRadarsRecordTheirDrawnPoints) {
   Chart& chart = makeRadar(ChartType::RadarArea, {{10, 10, 10}});
   chart.refreshPaintState();
