@@ -13,6 +13,7 @@
 #include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
+#include "interactive/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "painters/gauge/GaugeScalePainter.h"
@@ -98,6 +99,45 @@ TEST_F(GaugePainterTest, SectorsAreSortedLargestFirstAndNarrowedOneBandEach) {
   const std::vector<std::string> expected = {"addArc 128 78 144 144 180 -144", "addArc 152 102 96 96 180 -90",
                                              "addArc 176 126 48 48 180 -54"};
   EXPECT_EQ(filledArcs(target.get()), expected);
+}
+
+TEST_F(GaugePainterTest, InteractiveIndicatorsLeaveTheirShapes) {
+  struct Case {
+    const char* name;
+    int32_t representation;
+    int32_t bush;
+    std::vector<int32_t> kinds;
+  };
+  const Case cases[] = {
+      {"needle with a bush: the triangle", 0, 4, {ChartHitRegion::kQuadrilateral}},
+      {"needle without a bush: the line", 0, 0, {ChartHitRegion::kSegment}},
+      // From the base value at the left (compass -90 degrees) to 80 (54 degrees): split at the top.
+      {"sector across the top: two sectors", 1, 0, {ChartHitRegion::kSector, ChartHitRegion::kSector}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeGauge({80.0});
+    ChartTestAccess::properties(chart).GaugeChartValueRepresentation = c.representation;
+    ChartTestAccess::properties(chart).GaugeBushThickness = c.bush;
+    chart.refreshPaintState();
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    drawGaugeValues(chart.paintContext(target.get(), false));
+    std::vector<int32_t> kinds;
+    for (const ChartHitRegion& region : chart.paintRecords().hitRegions()) kinds.push_back(region.kind);
+    EXPECT_EQ(kinds, c.kinds);
+  }
+  Chart& chart = makeGauge({80.0});
+  ChartTestAccess::properties(chart).GaugeChartValueRepresentation = 1;
+  chart.refreshPaintState();
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  drawGaugeValues(chart.paintContext(target.get(), false));
+  const std::deque<ChartHitRegion>& regions = chart.paintRecords().hitRegions();
+  ASSERT_EQ(regions.size(), 2u);
+  // New regions go to the front: the second part of the split first.
+  EXPECT_NEAR(regions[1].coordinates[2], 1.5 * M_PI, 1e-9);
+  EXPECT_NEAR(regions[1].coordinates[3], 2 * M_PI, 1e-9);
+  EXPECT_NEAR(regions[0].coordinates[2], 0.0, 1e-9);
+  EXPECT_NEAR(regions[0].coordinates[3], 0.3 * M_PI, 1e-9);
 }
 
 TEST_F(GaugePainterTest, AHiddenBaseValueGetsNoIndicatorAndNoBand) {
