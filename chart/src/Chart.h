@@ -1339,6 +1339,7 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
   com::ComPtr<IUnknown> makeSelectedPointBands() const override;
+  IUnknown* gaugeQualityBands() const override;
 
   // ChartSource: what the scale elements read (Chart_scalesource.cpp).
   HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,

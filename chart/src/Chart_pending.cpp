@@ -16,7 +16,6 @@ bool Chart::findValueAtPoint(const core::Point&, int32_t&, int32_t&, int32_t&) {
 bool Chart::findSecondaryRegionAtPoint(int32_t, int32_t, int32_t&, int32_t&, int32_t&, uint8_t*) {
   notImplemented("findSecondaryRegionAtPoint");
 }
-bool Chart::findSectorAtPoint(int32_t, int32_t, int32_t&, uint8_t&) { notImplemented("findSectorAtPoint"); }
 void Chart::getItemDetails(int32_t, int32_t, int32_t, core::GenericValue&) { notImplemented("getItemDetails"); }
 void Chart::getItemValue(int32_t, int32_t, int32_t, core::GenericValue&) { notImplemented("getItemValue"); }
 void Chart::getItemToolTip(core::LocalWString&, int32_t, int32_t, int32_t) { notImplemented("getItemToolTip"); }

@@ -36,6 +36,20 @@ struct ChartHitRegion {
   int32_t itemKind = 0;
 };
 
+/// A ring sector of a gauge quality band: angles in radians clockwise from straight up (start not
+/// above end, both within [0, 2 pi]); a point hits it inside the outer radius and outside the
+/// inner one. coversBand: the band itself (its tooltip), else the band's text.
+struct BandSectorHit {
+  int32_t cx = 0;
+  int32_t cy = 0;
+  double startAngle = 0.0;
+  double endAngle = 0.0;
+  int32_t outerRadius = 0;
+  int32_t innerRadius = 0;
+  int32_t band = 0;
+  bool coversBand = false;
+};
+
 /// Where a value of a series was drawn.
 struct DrawnPoint {
   core::Point position;

@@ -267,6 +267,8 @@ class ChartCalculator {
   int32_t gaugeInnerRadius = 0;
   bool gaugeLabelsShown = false;
   double gaugeTickLength = 0.0;
+  /// The wider of the scale's bound labels in the values-scale font (0 without labels).
+  int32_t gaugeLabelWidth = 0;
   core::Date earliestPointDate;
   bool hasEarliestPointDate = false;
   bool pointTitlesAreDates = false;

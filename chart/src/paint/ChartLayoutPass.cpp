@@ -612,6 +612,7 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
   IChartScale* valueScale = valuesScale();
   gaugeLabelsShown = props().ShowScale && labelsShown(valueScale);
   const double spanSteps = scaleStepCount == 0 ? 1.0 : scaleSpanSteps;
+  gaugeLabelWidth = 0;
   if (gaugeLabelsShown) {
     int32_t widest = 0;
     core::KyLogFont font;
@@ -627,6 +628,7 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
           widest = std::max(widest, box.width());
       }
     }
+    gaugeLabelWidth = widest;
     gaugeTickLength = 4 * scaleFactor();
     const int32_t inner = gaugeInnerRadius;
     const bool atScale = props().GaugeChartValuesScaleLabelsLocation == 0;

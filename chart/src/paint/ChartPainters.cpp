@@ -3,8 +3,12 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/funnel/FunnelPainter.h"
+#include "painters/gauge/GaugePainter.h"
+#include "painters/gauge/GaugeQualityBandsPainter.h"
 #include "painters/pie/DonutPainter.h"
 #include "painters/pie/PiePainter.h"
+#include "painters/radar/RadarPainter.h"
 #include "painters/scales/ScalePainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 
@@ -23,6 +27,10 @@ const ChartPainters& builtInPainters() {
   // have painters of their own; a slot stays empty until its painter is built.
   static const ChartPainters painters = [] {
     ChartPainters built;
+    built.gauge = drawGauge;
+    built.gaugeQualityBands = drawGaugeQualityBands;
+    built.funnel = drawFunnel;
+    built.radar = drawRadar;
     built.lineAreaColumn = &drawLineAreaColumn;
     built.lineAreaColumnDraws = &lineAreaColumnDrawsType;
     built.pie = &drawPieChart;

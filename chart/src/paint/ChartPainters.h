@@ -55,6 +55,9 @@ struct ChartPainters {
   /// Per-type overlays after the series, inside the plot's content rectangle.
   void (*pointOverlays)(const PaintContext& context, const core::Rect& plotContent) = nullptr;
 
+  /// The quality bands of a Gauge chart, under its reference bands.
+  Painter gaugeQualityBands = nullptr;
+
   // Reference bands and lines of the annotations; any collection may be null.
   void (*referenceBands)(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands) = nullptr;
   void (*referenceLines)(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands,

@@ -242,6 +242,9 @@ class ChartSource {
   /// selection or when the process makes no collection. It highlights the selected points under
   /// the data for one paint.
   virtual com::ComPtr<IUnknown> makeSelectedPointBands() const = 0;
+  /// The gauge's quality bands (its GaugeChartQualityBands collection, borrowed); null when the
+  /// chart has none.
+  virtual IUnknown* gaugeQualityBands() const = 0;
 
   // --- What the series painters read: the paint deadline and the animation's start ---
 

@@ -20,6 +20,7 @@ void PaintRecords::clear() {
   m_drawnPoints.clear();
   m_legendRegions.clear();
   m_expandButtons.clear();
+  m_bandSectors.clear();
 }
 
 ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point) {
@@ -35,9 +36,9 @@ ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int3
   return region;
 }
 
-namespace {
-
-bool recording(const PaintContext& context) { return context.records && context.chart && context.chart->isInteractive(); }
+bool isRecordingHits(const PaintContext& context) {
+  return context.records && context.chart && context.chart->isInteractive();
+}
 
 ChartHitRegion quadRegion(const core::Point (&corners)[4], int32_t series, int32_t point) {
   ChartHitRegion region;
@@ -51,11 +52,9 @@ ChartHitRegion quadRegion(const core::Point (&corners)[4], int32_t series, int32
   return region;
 }
 
-}  // namespace
-
 void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
                           int32_t point1, int32_t point2) {
-  if (!recording(context)) return;
+  if (!isRecordingHits(context)) return;
   const double mx = (static_cast<double>(p1.x) + p2.x) * 0.5;
   const double my = (static_cast<double>(p1.y) + p2.y) * 0.5;
   context.records->addHitRegion(segmentHitRegion(p1.x, p1.y, mx, my, series, point1));
@@ -64,7 +63,7 @@ void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, co
 
 void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t baseY,
                               int32_t series, int32_t point1, int32_t point2) {
-  if (!recording(context)) return;
+  if (!isRecordingHits(context)) return;
   const int32_t mx = static_cast<int32_t>((int64_t{p1.x} + p2.x) / 2);
   const int32_t my = static_cast<int32_t>((int64_t{p1.y} + p2.y) / 2);
   const core::Point first[4] = {core::Point(p1.x, baseY), p1, core::Point(mx, my), core::Point(mx, baseY)};

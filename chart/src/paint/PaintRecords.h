@@ -26,6 +26,8 @@ class PaintRecords {
   }
   void addLegendRegion(const LegendRegion& region) { m_legendRegions.push_back(region); }
   void addExpandButton(const ExpandButtonRegion& button) { m_expandButtons.push_back(button); }
+  /// Band sectors are kept in the order drawn.
+  void addBandSector(const BandSectorHit& sector) { m_bandSectors.push_back(sector); }
 
   /// Empties the drawn points and reserves room for points x series records, limited to
   /// kMaxReservedPoints; negative counts reserve nothing.
@@ -39,13 +41,22 @@ class PaintRecords {
   const std::vector<DrawnPoint>& drawnPoints() const { return m_drawnPoints; }
   const std::vector<LegendRegion>& legendRegions() const { return m_legendRegions; }
   const std::vector<ExpandButtonRegion>& expandButtons() const { return m_expandButtons; }
+  const std::vector<BandSectorHit>& bandSectors() const { return m_bandSectors; }
 
  private:
   std::deque<ChartHitRegion> m_hitRegions;
   std::vector<DrawnPoint> m_drawnPoints;
   std::vector<LegendRegion> m_legendRegions;
   std::vector<ExpandButtonRegion> m_expandButtons;
+  std::vector<BandSectorHit> m_bandSectors;
 };
+
+/// Whether painters record hit regions in this paint: the context has records and the chart is
+/// interactive.
+bool isRecordingHits(const PaintContext& context);
+
+/// A quadrilateral region of series at point with the corners in order.
+ChartHitRegion quadRegion(const core::Point (&corners)[4], int32_t series, int32_t point);
 
 /// A segment region from (x1, y1) to (x2, y2) of series at point.
 ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point);

@@ -39,6 +39,14 @@ void call(ChartPainters::Painter painter, const PaintContext& context) {
   if (painter) painter(context);
 }
 
+// A gauge's quality bands lie under its value reference bands, the scale and the indicators;
+// they are painted with the reference bands, so only where the chart has its value bands.
+void paintGaugeQualityBands(const PaintContext& context) {
+  const ChartSource& chart = *context.chart;
+  if (chartTypeOf(chart.properties().ChartType) == ct::Gauge && collection(chart, ReferenceCollectionRole::ValuesBands))
+    call(paintersOf(context).gaugeQualityBands, context);
+}
+
 }  // namespace
 
 void PlotAreaPainter::paintScales(bool beforeData) const {
@@ -85,6 +93,7 @@ bool PlotAreaPainter::paint() const {
                    framed);
   paintScales(true);
   if (mode == 0 || mode == 1 || mode == kInPlaceMode) {
+    paintGaugeQualityBands(m_context);
     if (painters.referenceBands)
       painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                               collection(chart, ReferenceCollectionRole::PointsBands));
@@ -129,6 +138,7 @@ void PlotAreaPainter::paintBackground() const {
   fillAndFrameArea(chart, target, plotAppearance(chart), m_context.monochrome, MonochromeBorder::KeepAlpha,
                    chart.paintMode() != kInPlaceMode, true);
   paintScales(true);
+  paintGaugeQualityBands(m_context);
   if (!painters.referenceBands) return;
   painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                           collection(chart, ReferenceCollectionRole::PointsBands));

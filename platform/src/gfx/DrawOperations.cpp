@@ -57,7 +57,7 @@ std::optional<PenSpec> capturePen(const PenSpec* pen) {
   if (!pen) return std::nullopt;
   if (!finite(pen->width) || pen->width < 0) invalid(u"A pen width must be finite and not negative");
   if (pen->alignment > kPenInset) invalid(u"Unknown pen alignment");
-  if (pen->dashStyle > kDashCustom) invalid(u"Unknown dash style");
+  if (pen->dashStyle > kDashLong) invalid(u"Unknown dash style");
   if (pen->lineJoin > kJoinBevel) invalid(u"Unknown line join");
   if (pen->startCap > kCapRound || pen->endCap > kCapRound || pen->dashCap > kCapRound) invalid(u"Unknown cap");
   if (pen->startCap != pen->endCap)

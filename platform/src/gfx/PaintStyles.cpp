@@ -13,6 +13,7 @@ std::vector<double> namedDashes(uint32_t style) {
     case kDashDot: return {1, 1};
     case kDashDashDot: return {3, 1, 1, 1};
     case kDashDashDotDot: return {3, 1, 1, 1, 1, 1};
+    case kDashLong: return {6, 2};
     default: return {};
   }
 }

@@ -266,6 +266,8 @@ TEST_F(ChartCurrentLayoutTest, IsometricProjection) {
 TEST_F(ChartCurrentLayoutTest, RadarAndGaugeNeedRoom) {
   Chart& radar = makeChart(ChartType::RadarLine, 1, 4);
   hideLegendAndTitle(radar);
+  // Without point labels, which would take room around the circle.
+  com::queryInterface<IChartScale>(radar.getPointsScale())->setScaleLabelLocation(1);
   radar.calculator().recalculate(nullptr);
   ASSERT_TRUE(radar.calculator().radarAngles);
   layoutOn(radar, core::Rect(0, 0, 300, 15));

@@ -1,5 +1,6 @@
 #include "paint/IsometricElement.h"
 #include "painters/scales/HorizontalAxisElement.h"
+#include "painters/scales/RadarAxisElement.h"
 #include "painters/scales/VerticalAxisElement.h"
 
 namespace chart {
@@ -10,9 +11,11 @@ std::shared_ptr<IsometricElement> createScaleElement(ScaleElementKind kind) {
       return std::make_shared<VerticalAxisElement>();
     case ScaleElementKind::Horizontal:
       return std::make_shared<HorizontalAxisElement>();
+    case ScaleElementKind::Radar:
+      return std::make_shared<RadarAxisElement>();
     default:
-      // The data table, the oblique 3-D and the radar elements are not built; the layout keeps
-      // no label room for those scales rather than guessing it.
+      // The data table and the oblique 3-D elements are not built; the layout keeps no label
+      // room for those scales rather than guessing it.
       return nullptr;
   }
 }

@@ -15,6 +15,8 @@ constexpr uint32_t kDashDot = 2;
 constexpr uint32_t kDashDashDot = 3;
 constexpr uint32_t kDashDashDotDot = 4;
 constexpr uint32_t kDashCustom = 5;
+/// Long dashes with short gaps; the chart draws values beyond their scale with it.
+constexpr uint32_t kDashLong = 6;
 
 /// Line joins.
 constexpr uint32_t kJoinMiter = 0;

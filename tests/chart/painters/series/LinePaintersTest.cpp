@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartProperties.h"
 #include "engine/SeriesData.h"
@@ -69,6 +70,7 @@ TEST_F(LinePaintersTest, TheSampleDataOfEachTypeIsDrawnAsBefore) {
   setDesignMode(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
+    const test::SeededSampleRandom random;
     m_chart = createChart();
     m_chart->setChartTypeNotify(chartTypeNumber(c.type));
     m_chart->setBounds(kBounds);

@@ -1,0 +1,463 @@
+#include "painters/radar/RadarPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CompatibilityVersions.h"
+#include "engine/ChartProperties.h"
+#include "engine/ChartTypes.h"
+#include "engine/ChartValueData.h"
+#include "engine/SeriesData.h"
+#include "interactive/ChartHitRegion.h"
+#include "interactive/ChartServiceTables.h"
+#include "paint/AnimationTransform.h"
+#include "paint/AnimationTransformApply.h"
+#include "paint/ChartAnimationState.h"
+#include "paint/ChartCalculator.h"
+#include "paint/GraphicsClipGuard.h"
+#include "paint/LinePen.h"
+#include "paint/LineStylePen.h"
+#include "paint/MarkupScopes.h"
+#include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
+#include "paint/PixelRounding.h"
+#include "paint/ValueColors.h"
+#include "painters/FillBrush.h"
+#include "painters/PointMarker.h"
+#include "painters/series/SeriesPaintContext.h"
+#include "platform/grphcs/Brush.h"
+#include "platform/grphcs/GraphicsPath.h"
+#include "platform/grphcs/IGraphics.h"
+#include "platform/grphcs/Pen.h"
+
+namespace chart {
+
+namespace {
+
+using ct = ChartType;
+
+constexpr int32_t kWholeSeries = -2;
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+// Hosts from these versions stack from the position of 0 with a negative stack, map normalized
+// percentages through the value scale, and style line pens.
+constexpr int32_t kSignedStacksFrom = kVersion8_3_12;
+constexpr int32_t kScaledPercentFrom = kVersion8_3_11;
+constexpr int32_t kStyledLinePensFrom = 80313;
+constexpr int32_t kSkip = 2;
+constexpr int32_t kLinkNone = 1;
+constexpr int32_t kLinkPresent = 2;
+constexpr int32_t kLinkBase = 3;
+
+core::Point midpoint(const core::Point& a, const core::Point& b) {
+  return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2), static_cast<int32_t>((int64_t{a.y} + b.y) / 2));
+}
+
+void addQuad(const PaintContext& context, const core::Point& a, const core::Point& b, const core::Point& c,
+             const core::Point& d, int32_t series, int32_t point) {
+  const core::Point corners[4] = {a, b, c, d};
+  context.records->addHitRegion(quadRegion(corners, series, point));
+}
+
+void addRadarSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2,
+                               int32_t series, int32_t i1, int32_t i2, int32_t last, bool area,
+                               const core::Point& centre) {
+  if (!isRecordingHits(context)) return;
+  i1 %= last;
+  i2 %= last;
+  if (!area) {
+    addSegmentHitRegions(context, p1, p2, series, i1, i2);
+    return;
+  }
+  const core::Point m = midpoint(p1, p2);
+  addQuad(context, centre, p1, m, centre, series, i1);
+  addQuad(context, centre, p2, m, centre, series, i2);
+}
+
+void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point) {
+  ChartHitRegion region;
+  switch (shape.kind) {
+    case MarkerHitShape::Kind::None:
+      return;
+    case MarkerHitShape::Kind::Quadrilateral:
+      region.kind = ChartHitRegion::kQuadrilateral;
+      for (std::size_t i = 0; i < 4; ++i) {
+        region.coordinates[i] = shape.cornerX[i];
+        region.coordinates[4 + i] = shape.cornerY[i];
+      }
+      break;
+    case MarkerHitShape::Kind::Ellipse:
+      region.kind = ChartHitRegion::kSector;
+      region.coordinates = {static_cast<double>(shape.centerX), static_cast<double>(shape.centerY), shape.startAngle,
+                            shape.endAngle, static_cast<double>(shape.radiusX), static_cast<double>(shape.radiusY),
+                            0.0, 0.0};
+      break;
+  }
+  region.series = series;
+  region.point = point;
+  context.records->addHitRegion(region);
+}
+
+/// The per-paint state of one radar.
+class RadarPaint {
+ public:
+  explicit RadarPaint(const PaintContext& context)
+      : m_context(context),
+        m_chart(*context.chart),
+        m_calculation(*context.calculation),
+        m_colors(context),
+        m_type(chartTypeOf(m_chart.properties().ChartType)),
+        m_version(m_chart.hostCompatibilityVersion()),
+        m_points(m_chart.pointCountInUse()),
+        m_seriesCount(m_calculation.displaySeriesCount),
+        m_centre(m_calculation.originX, m_calculation.originY) {}
+
+  void paint();
+
+ private:
+  bool isStacked() const { return m_type == ct::RadarStackedLine || m_type == ct::RadarStackedArea || isNormalized(); }
+  bool isNormalized() const { return m_type == ct::RadarNormalizedArea; }
+  bool isLineType() const { return m_type == ct::RadarLine || m_type == ct::RadarStackedLine; }
+  bool drawsBands() const { return isNormalized() || (m_type == ct::RadarStackedArea && m_version < kSignedStacksFrom); }
+  bool drawsStackedAreasLater() const { return m_type == ct::RadarStackedArea && m_version >= kSignedStacksFrom; }
+
+  /// Vertices and presence bits of display series s into m_vertices and m_present.
+  void computeVertices(int32_t s);
+  void clipSeries(GraphicsClipGuard& guard, const AnimationTransform& transform) const;
+  void drawLineSeries(int32_t s, uint32_t color);
+  void drawAreaSeries(int32_t s, uint32_t color);
+  void drawBand(int32_t s, uint32_t color, bool first);
+  void fillFromCentre(int32_t s, const std::vector<core::Point>& vertices, uint32_t color);
+  void drawStackedAreasInwards(const std::vector<int32_t>& order);
+
+  const PaintContext& m_context;
+  const ChartSource& m_chart;
+  const ChartCalculator& m_calculation;
+  ValueColors m_colors;
+  ct m_type;
+  int32_t m_version;
+  int32_t m_points;
+  int32_t m_seriesCount;
+  core::Point m_centre;
+  std::vector<core::Point> m_vertices;
+  std::vector<bool> m_present;
+  std::vector<core::Point> m_previous;
+  std::vector<double> m_positiveStack;
+  std::vector<double> m_negativeStack;
+  std::vector<double> m_columnSums;
+  std::vector<std::vector<core::Point>> m_stored;
+  double m_base = 0.0;
+};
+
+void RadarPaint::clipSeries(GraphicsClipGuard& guard, const AnimationTransform& transform) const {
+  const int32_t radius = addPixels(m_calculation.radarRadius, 2);
+  if (transform.factor1 < ChartAnimationState::kFinishedProgress)
+    guard.resetToSector(m_centre.x, m_centre.y, 90.0 - 360.0 * transform.factor1, radius, m_context.target, 90.0);
+  else
+    guard.resetToCircle(m_centre.x, m_centre.y, radius, m_context.target);
+}
+
+void RadarPaint::computeVertices(int32_t s) {
+  const bool asZero = m_chart.properties().NonnumericValueUse != kSkip;
+  const bool record = isRecordingHits(m_context);
+  AnimationTransform transform;
+  for (int32_t i = 0; i < m_points; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    m_chart.animationTransform(s, i, transform);
+    if (!transform.visible) {
+      // A point still hidden by the animation sits at the centre.
+      m_vertices[k] = m_centre;
+      continue;
+    }
+    const ChartValueData* cell = m_calculation.getPointRecord(s, i);
+    double value = 0.0;
+    if (cell && cell->HasNumber) {
+      value = cell->NumberCache;
+      m_present[k] = true;
+    } else {
+      m_present[k] = asZero;
+    }
+    double r = 0.0;
+    if (isNormalized()) {
+      const double sum = m_columnSums[k];
+      const double percent = sum != 0.0 ? std::fabs(value) * 100.0 / sum : 0.0;
+      r = m_version < kScaledPercentFrom ? m_calculation.stepLength * percent * transform.factor3
+                                         : m_calculation.recordValueToCoordinate(transform.factor3, nullptr, percent);
+    } else {
+      r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value);
+    }
+    if (isStacked()) {
+      std::vector<double>* stack = &m_positiveStack;
+      if (m_version >= kSignedStacksFrom) {
+        r -= m_base;
+        if (value < 0) stack = &m_negativeStack;
+      }
+      r += (*stack)[k];
+      (*stack)[k] = r;
+    }
+    const double theta = i * m_calculation.radarAngleStep;
+    m_vertices[k] = core::Point(addPixels(addPixels(m_centre.x, roundPixel(std::sin(theta) * r)), transform.offsetX),
+                                addPixels(addPixels(m_centre.y, -int64_t{roundPixel(std::cos(theta) * r)}),
+                                          transform.offsetY));
+    if (record && (m_present[k] || !m_chart.isLineSeries(m_calculation.toModelSeriesIndex(s))))
+      m_context.records->addDrawnPoint(m_vertices[k], s, i);
+  }
+  m_vertices[static_cast<std::size_t>(m_points)] = m_vertices[0];
+  m_present[static_cast<std::size_t>(m_points)] = m_present[0];
+}
+
+void RadarPaint::drawLineSeries(int32_t s, uint32_t color) {
+  grphcs::IGraphics& target = *m_context.target;
+  const int32_t model = m_calculation.toModelSeriesIndex(s);
+  const SeriesData* series = model < 0 ? m_chart.summaryRenderSeries() : m_chart.renderSeries(model);
+  if (!series) return;
+  const double scale = m_chart.scaleFactor();
+  if (series->Line.kind() != 0 && drawsPointConnections(m_context)) {
+    grphcs::PenSpec pen;
+    makeLinePen(series->Line.kind(), series->Line.width(), m_context.monochrome ? kOpaqueBlack : color, pen, scale);
+    if (m_version >= kStyledLinePensFrom) resetDrawParams(pen);
+    if (com::ComPtr<grphcs::GraphicsPath> path =
+            buildRadarSeriesPath(m_context, false, s, m_vertices, m_present, m_type == ct::RadarLine, m_centre))
+      target.drawPath(&pen, path.get());
+  }
+  const grphcs::BrushSpec brush(m_context.monochrome ? kOpaqueBlack : color);
+  const double size = static_cast<uint32_t>(series->Line.width()) * scale;
+  const bool record = isRecordingHits(m_context);
+  for (int32_t i = 0; i < m_points; ++i) {
+    if (m_type == ct::RadarLine && !m_present[static_cast<std::size_t>(i)]) continue;
+    ValueMarkupScope group(m_context.tagger, s, i);
+    int32_t kind = series->Marker;
+    if (kind == kMarkerAuto || kind == 5) kind = ChartServiceTables::cycleCode(s);
+    grphcs::PenSpec outline;
+    const bool outlined = m_colors.valueOutlinePen(s, i, outline, nullptr);
+    if (outlined && kind == kMarkerNone) kind = static_cast<int32_t>(MarkerKind::Circle);
+    const core::Point& at = m_vertices[static_cast<std::size_t>(i)];
+    const MarkerHitShape shape = draw_marker(kind, &brush, target, at.x, at.y, size, outlined ? &outline : nullptr, 0.0);
+    if (record) addMarkerHitRegion(m_context, shape, s, i);
+  }
+}
+
+void RadarPaint::drawAreaSeries(int32_t s, uint32_t color) {
+  grphcs::PenSpec outline;
+  const bool outlined = m_colors.seriesOutlinePen(s, outline);
+  const grphcs::PenSpec seriesPen(color, 1);
+  const auto brush = makeFillBrush(m_context, color);
+  if (com::ComPtr<grphcs::GraphicsPath> path =
+          buildRadarSeriesPath(m_context, true, s, m_vertices, m_present, true, m_centre)) {
+    path->setFillMode(1);
+    m_context.target->fillPath(brush.get(), path.get(), outlined || m_context.monochrome ? &outline : &seriesPen);
+  }
+}
+
+void RadarPaint::fillFromCentre(int32_t s, const std::vector<core::Point>& vertices, uint32_t color) {
+  grphcs::PenSpec outline;
+  const bool outlined = m_colors.seriesOutlinePen(s, outline);
+  const grphcs::PenSpec seriesPen(color, 1);
+  const auto brush = makeFillBrush(m_context, color);
+  m_context.target->fillPolygon(brush.get(), vertices.data(), static_cast<int32_t>(vertices.size()), 0,
+                                outlined || m_context.monochrome ? &outline : &seriesPen);
+  if (!isRecordingHits(m_context)) return;
+  for (int32_t i = 0; i < m_points; ++i) {
+    const int32_t j = i + 1 < m_points ? i + 1 : 0;
+    const core::Point& a = vertices[static_cast<std::size_t>(i)];
+    const core::Point& b = vertices[static_cast<std::size_t>(j)];
+    const core::Point m = midpoint(a, b);
+    addQuad(m_context, m_centre, a, m, m_centre, s, i);
+    addQuad(m_context, m_centre, b, m, m_centre, s, j);
+  }
+}
+
+void RadarPaint::drawBand(int32_t s, uint32_t color, bool first) {
+  if (first) {
+    fillFromCentre(s, m_vertices, color);
+  } else {
+    const auto brush = makeFillBrush(m_context, color);
+    std::vector<core::Point> band(m_vertices);
+    band.insert(band.end(), m_previous.rbegin(), m_previous.rend());
+    m_context.target->fillPolygon(brush.get(), band.data(), static_cast<int32_t>(band.size()), 1, nullptr);
+    if (isRecordingHits(m_context)) {
+      for (int32_t i = 0; i < m_points; ++i) {
+        const std::size_t a = static_cast<std::size_t>(i);
+        const std::size_t b = static_cast<std::size_t>(i + 1 < m_points ? i + 1 : 0);
+        const core::Point mV = midpoint(m_vertices[a], m_vertices[b]);
+        const core::Point mP = midpoint(m_previous[a], m_previous[b]);
+        addQuad(m_context, m_previous[a], m_vertices[a], mV, mP, s, i);
+        addQuad(m_context, m_previous[b], m_vertices[b], mV, mP, s, static_cast<int32_t>(b));
+      }
+    }
+    grphcs::PenSpec outline;
+    if (m_colors.seriesOutlinePen(s, outline) || m_context.monochrome) {
+      m_context.target->drawPolygon(&outline, m_previous.data(), static_cast<int32_t>(m_previous.size()));
+      m_context.target->drawPolygon(&outline, m_vertices.data(), static_cast<int32_t>(m_vertices.size()));
+    }
+  }
+  m_previous = m_vertices;
+}
+
+void RadarPaint::drawStackedAreasInwards(const std::vector<int32_t>& order) {
+  // The outermost stack first, so that every inner series paints over it.
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const int32_t s = *it;
+    AnimationTransform transform;
+    m_chart.animationTransform(s, kWholeSeries, transform);
+    if (!transform.visible) continue;
+    GraphicsClipGuard guard;
+    clipSeries(guard, transform);
+    SeriesMarkupScope group(m_context.tagger, s);
+    uint32_t color = m_colors.highlightedSeriesColor(s);
+    applyOpacity(color, transform);
+    fillFromCentre(s, m_stored[static_cast<std::size_t>(s)], color);
+  }
+}
+
+void RadarPaint::paint() {
+  if (m_points < 3 || m_seriesCount < 1) return;
+  const std::size_t n = static_cast<std::size_t>(m_points);
+  m_vertices.assign(n + 1, m_centre);
+  m_previous.assign(n + 1, m_centre);
+  m_present.assign(n + 1, true);
+  m_base = m_calculation.valueToCoordinate(nullptr, 0.0);
+  if (isStacked()) {
+    m_positiveStack.assign(n, m_version >= kSignedStacksFrom ? m_base : 0.0);
+    if (m_version >= kSignedStacksFrom) m_negativeStack.assign(n, m_base);
+  }
+  if (isNormalized()) {
+    m_columnSums.assign(n, 0.0);
+    for (int32_t s = 0; s < m_seriesCount; ++s)
+      for (int32_t i = 0; i < m_points; ++i) {
+        const ChartValueData* cell = m_calculation.getPointRecord(s, i);
+        if (cell && cell->HasNumber) m_columnSums[static_cast<std::size_t>(i)] += cell->NumberCache;
+      }
+  }
+  std::vector<int32_t> order;
+  if (m_type == ct::RadarStackedArea || isNormalized()) {
+    for (int32_t s = 0; s < m_seriesCount; ++s) order.push_back(s);
+  } else {
+    m_colors.buildSeriesPaintOrder(order);
+  }
+  m_stored.assign(static_cast<std::size_t>(m_seriesCount), {});
+
+  bool first = true;
+  for (int32_t s : order) {
+    // An expired deadline ends the paint, the later passes included.
+    if (isPaintDeadlineExpired(m_context)) return;
+    if (s < 0 || s >= m_seriesCount) continue;
+    AnimationTransform transform;
+    m_chart.animationTransform(s, kWholeSeries, transform);
+    if (!transform.visible) continue;
+    SeriesMarkupScope group(m_context.tagger, s);
+    GraphicsClipGuard guard;
+    clipSeries(guard, transform);
+    uint32_t color = m_colors.highlightedSeriesColor(s);
+    applyOpacity(color, transform);
+    computeVertices(s);
+    if (isLineType()) {
+      drawLineSeries(s, color);
+      continue;
+    }
+    if (m_type == ct::RadarArea)
+      drawAreaSeries(s, color);
+    else if (drawsBands())
+      drawBand(s, color, first);
+    first = false;
+    m_stored[static_cast<std::size_t>(s)] = m_vertices;
+  }
+  if (drawsStackedAreasLater()) drawStackedAreasInwards(order);
+  // The line types keep no vertices: their markers show the selected values.
+  for (int32_t s : order) {
+    if (s < 0 || s >= m_seriesCount) continue;
+    const std::vector<core::Point>& vertices = m_stored[static_cast<std::size_t>(s)];
+    if (!vertices.empty())
+      drawSelectedPointMarks(m_context, m_context.target, vertices.data(), static_cast<int32_t>(vertices.size()), s, 0);
+  }
+}
+
+}  // namespace
+
+com::ComPtr<grphcs::GraphicsPath> buildRadarSeriesPath(const PaintContext& context, bool area, int32_t series,
+                                                       const std::vector<core::Point>& V,
+                                                       const std::vector<bool>& B, bool gapAware,
+                                                       const core::Point& centre) {
+  const int32_t M = static_cast<int32_t>(std::min(V.size(), B.size()));
+  com::ComPtr<grphcs::GraphicsPath> path;
+  if (M < 3 || !context.target || FAILED(context.target->createPath(path.put())) || !path) return nullptr;
+  const int32_t last = M - 1;
+  auto at = [&](int32_t i) { return V[static_cast<std::size_t>(i)]; };
+  auto present = [&](int32_t i) { return static_cast<bool>(B[static_cast<std::size_t>(i)]); };
+  auto segment = [&](const core::Point& a, const core::Point& b, int32_t ia, int32_t ib) {
+    path->addLinePoints(a, b);
+    addRadarSegmentHitRegions(context, a, b, series, ia, ib, last, area, centre);
+  };
+  auto closedThroughAll = [&](bool withClosingHits) {
+    for (int32_t i = 1; i < M; ++i) segment(at(i - 1), at(i), i - 1, i);
+    path->closeFigure();
+    if (withClosingHits) addRadarSegmentHitRegions(context, at(M - 1), at(0), series, M - 1, 0, last, area, centre);
+  };
+  if (!gapAware) {
+    closedThroughAll(true);
+    return path;
+  }
+  int32_t mode = context.chart->properties().PointsConnectionAcrossSkippedValues;
+  if (mode == 0) mode = kLinkNone;
+  if (area && mode == kLinkNone) mode = kLinkBase;
+  switch (mode) {
+    case kLinkNone:
+      for (int32_t i = 1; i < M; ++i) {
+        if (!present(i)) continue;
+        if (present(i - 1))
+          segment(at(i - 1), at(i), i - 1, i);
+        else
+          path->startFigure();
+      }
+      break;
+    case kLinkPresent: {
+      int32_t previous = -1;
+      for (int32_t i = 0; i < M; ++i) {
+        if (!present(i)) continue;
+        if (previous >= 0) segment(at(previous), at(i), previous, i);
+        previous = i;
+      }
+      break;
+    }
+    case kLinkBase: {
+      int32_t k = 0;
+      while (k < M && present(k)) ++k;
+      if (k == M) {
+        closedThroughAll(false);
+        break;
+      }
+      int32_t runEnd = -1;
+      bool inRun = false;
+      for (int32_t t = 0; t < M; ++t) {
+        int32_t i = k + t;
+        if (i > M - 1) i -= M;
+        if (!present(i)) {
+          inRun = false;
+          continue;
+        }
+        if (!inRun) {
+          if (runEnd >= 0) {
+            segment(at(runEnd), centre, runEnd, runEnd);
+            path->startFigure();
+          }
+          segment(centre, at(i), i, i);
+          inRun = true;
+        } else {
+          segment(at(runEnd), at(i), runEnd, i);
+        }
+        runEnd = i;
+      }
+      if (runEnd >= 0) segment(at(runEnd), centre, runEnd, runEnd);
+      break;
+    }
+    default:
+      break;
+  }
+  return path;
+}
+
+void drawRadar(const PaintContext& context) {
+  if (!context.target || !context.chart || !context.calculation || !context.calculation->radarAngles) return;
+  RadarPaint(context).paint();
+}
+
+}  // namespace chart

@@ -1,0 +1,115 @@
+// The points scale element of the radar types over a real chart, measured and drawn on the
+// recording target.
+#include "painters/scales/RadarAxisElement.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "../engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "paint/ChartCalculator.h"
+#include "platform/core/LocalWString.h"
+#include "platform/core/Value.h"
+#include "platform/grphcs/RecordingGraphics.h"
+
+namespace chart {
+namespace {
+
+/// A RadarLine chart of one series over four points titled "Point", laid out on (0, 0, 600, 400).
+class RadarAxisElementTest : public test::ChartEngineTest {
+ protected:
+  Chart& makeRadar(const core::Rect& bounds = core::Rect(0, 0, 600, 400)) {
+    setCompatibilityVersion(80315);
+    m_charts.push_back(createChart());
+    Chart& chart = body(m_charts.back());
+    ChartTestAccess::fillOwnData(chart, 1, 4);
+    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(ChartType::RadarLine);
+    const tql::WString language = chart.currentLanguage();
+    for (int32_t p = 0; p < 4; ++p) {
+      ChartTestAccess::ownSeries(chart).edit(0).Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1));
+      ChartTestAccess::ownPoints(chart).edit(p).Text = core::LocalWString(language.view(), u"Point");
+    }
+    chart.areasLayout().chartRectHolder().outerRect = bounds;
+    chart.calculator().recalculate(m_target.get());
+    return chart;
+  }
+  static RadarAxisElement* element(Chart& chart) {
+    return dynamic_cast<RadarAxisElement*>(chart.calculator().isometricElements[0].get());
+  }
+  std::vector<std::string> lines(const std::string& operation) const {
+    std::vector<std::string> found;
+    for (const std::string& line : grphcs::RecordingGraphics::from(m_target.get())->log())
+      if (line.rfind(operation + " ", 0) == 0) found.push_back(line);
+    return found;
+  }
+
+  com::ComPtr<grphcs::IGraphics> m_target = grphcs::RecordingGraphics::create(core::Size(600, 400));
+  std::vector<com::ComPtr<IChart>> m_charts;
+};
+
+TEST_F(RadarAxisElementTest, SpokesStartUpAndTurnClockwise) {
+  Chart& chart = makeRadar();
+  RadarAxisElement* points = element(chart);
+  ASSERT_NE(points, nullptr);
+  grphcs::RecordingGraphics::from(m_target.get())->clearLog();
+  const ChartCalculator& c = chart.calculator();
+  points->drawAxis(*m_target, c.plotRect, false, 1.0, 1.0);
+  const std::vector<std::string> spokes = lines("drawLine");
+  ASSERT_EQ(spokes.size(), 4u);
+  const int32_t x = c.originX;
+  const int32_t y = c.originY;
+  const int32_t r = c.radarRadius;
+  auto ends = [&](int32_t ex, int32_t ey) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ") (" + std::to_string(ex) + "," + std::to_string(ey) + ")";
+  };
+  EXPECT_NE(spokes[0].find(ends(x, y - r)), std::string::npos) << spokes[0];
+  EXPECT_NE(spokes[1].find(ends(x + r, y)), std::string::npos) << spokes[1];
+  EXPECT_NE(spokes[2].find(ends(x, y + r)), std::string::npos) << spokes[2];
+  EXPECT_NE(spokes[3].find(ends(x - r, y)), std::string::npos) << spokes[3];
+}
+
+TEST_F(RadarAxisElementTest, LabelsTakeRoomBesideTheCircleAndStandOutwardFromTheSpokes) {
+  Chart& chart = makeRadar();
+  RadarAxisElement* points = element(chart);
+  ASSERT_NE(points, nullptr);
+  const ChartCalculator& c = chart.calculator();
+  // The side labels need room: the circle is smaller than the plot's half height.
+  EXPECT_LT(c.radarRadius, c.plotRect.height() / 2);
+  grphcs::RecordingGraphics::from(m_target.get())->clearLog();
+  points->drawLabels(*m_target, c.plotRect, false, 1.0, 0, nullptr);
+  static const std::regex box(R"(rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\))");
+  const std::vector<std::string> texts = lines("drawText");
+  ASSERT_EQ(texts.size(), 4u);
+  std::vector<core::Rect> boxes;
+  for (const std::string& line : texts) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(line, m, box)) << line;
+    boxes.emplace_back(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]));
+  }
+  // Top above the circle, right beginning beyond it, bottom below it, left ending before it.
+  EXPECT_LE(boxes[0].bottom, c.originY - c.radarRadius);
+  EXPECT_GE(boxes[1].left, c.originX + c.radarRadius);
+  EXPECT_GE(boxes[2].top, c.originY + c.radarRadius);
+  EXPECT_LE(boxes[3].right, c.originX - c.radarRadius);
+  EXPECT_NE(texts[1].find("opts(0,"), std::string::npos) << texts[1];
+  EXPECT_NE(texts[3].find("opts(2,"), std::string::npos) << texts[3];
+}
+
+TEST_F(RadarAxisElementTest, APlotTooLowForFourTextHeightsShowsNoLabelsButItsSpokes) {
+  Chart& chart = makeRadar(core::Rect(0, 0, 600, 50));
+  RadarAxisElement* points = element(chart);
+  ASSERT_NE(points, nullptr);
+  const ChartCalculator& c = chart.calculator();
+  ASSERT_TRUE(c.radarAngles);
+  grphcs::RecordingGraphics::from(m_target.get())->clearLog();
+  points->drawLabels(*m_target, c.plotRect, false, 1.0, 0, nullptr);
+  EXPECT_TRUE(lines("drawText").empty());
+  points->drawAxis(*m_target, c.plotRect, false, 1.0, 1.0);
+  EXPECT_EQ(lines("drawLine").size(), 4u);
+}
+
+}  // namespace
+}  // namespace chart

@@ -1,0 +1,171 @@
+#include "painters/radar/RadarPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/paint/ChartWithValuesFixture.h"
+#include "engine/ChartProperties.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartCalculator.h"
+#include "paint/PaintRecords.h"
+#include "platform/core/Value.h"
+
+namespace chart {
+namespace {
+
+using test::linesOf;
+using test::logOf;
+using test::recordingTarget;
+
+/// Radars centred at (200, 150) of radius 100 whose value scale puts the value v at v x 10
+/// pixels from the centre.
+class RadarPainterTest : public test::ChartWithValuesFixture {
+ protected:
+  Chart& makeRadar(ChartType type, const std::vector<std::vector<double>>& values, double pixelsPerUnit = 10.0) {
+    Chart& chart = makeChart(type, values);
+    layOut(chart, pixelsPerUnit);
+    return chart;
+  }
+  /// Recalculates, then fixes the radar's geometry.
+  void layOut(Chart& chart, double pixelsPerUnit = 10.0) {
+    recalculate(chart);
+    ChartCalculator& c = chart.calculator();
+    c.radarAngles = true;
+    c.originX = 200;
+    c.originY = 150;
+    c.radarRadius = 100;
+    c.radarAngleStep = 2 * M_PI / chart.pointCountInUse();
+    c.scaleMin = core::Numeric(0);
+    c.scaleStep = core::Numeric(1);
+    c.scaleDegenerate = false;
+    c.stepLength = pixelsPerUnit;
+  }
+  void clearValue(Chart& chart, int32_t series, int32_t point) {
+    ChartTestAccess::ownSeries(chart).edit(series).Values[static_cast<std::size_t>(point)].setValue(core::Value());
+  }
+  std::vector<std::string> pathSegments(const std::string& operation) {
+    static const std::regex segment(R"(addLinePoints \(-?\d+,-?\d+\) \(-?\d+,-?\d+\))");
+    std::vector<std::string> segments;
+    for (const std::string& line : linesOf(m_target.get(), operation))
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), segment); it != std::sregex_iterator(); ++it)
+        segments.push_back(it->str());
+    return segments;
+  }
+  void draw(Chart& chart) {
+    m_target = recordingTarget(400, 300);
+    drawRadar(chart.paintContext(m_target.get(), false));
+  }
+  com::ComPtr<grphcs::IGraphics> m_target;
+};
+
+TEST_F(RadarPainterTest, ThreePointsGiveVerticesAtZeroOneHundredTwentyAndTwoHundredFortyDegrees) {
+  Chart& chart = makeRadar(ChartType::RadarLine, {{10, 10, 10}});
+  draw(chart);
+  // Clockwise from straight up: (200, 50), then 120 and 240 degrees on, 100 pixels out.
+  const std::vector<std::string> expected = {"addLinePoints (200,50) (287,200)", "addLinePoints (287,200) (113,200)",
+                                             "addLinePoints (113,200) (200,50)"};
+  EXPECT_EQ(pathSegments("drawPath"), expected);
+}
+
+TEST_F(RadarPainterTest, SkippedValuesBreakOrBridgeTheLineByTheChartsRule) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t rule;
+    std::vector<std::string> segments;
+  };
+  // Four points, point 1 without a value: spokes up, right, down and left at 5 units.
+  const Case cases[] = {
+      {"lines break on both sides", ChartType::RadarLine, 1,
+       {"addLinePoints (200,200) (150,150)", "addLinePoints (150,150) (200,100)"}},
+      {"the neighbours are joined", ChartType::RadarLine, 2,
+       {"addLinePoints (200,100) (200,200)", "addLinePoints (200,200) (150,150)",
+        "addLinePoints (150,150) (200,100)"}},
+      {"areas are wedges from the centre", ChartType::RadarArea, 0,
+       // The walk wraps onto the repeated first vertex before it returns to the centre.
+       {"addLinePoints (200,150) (200,200)", "addLinePoints (200,200) (150,150)",
+        "addLinePoints (150,150) (200,100)", "addLinePoints (200,100) (200,100)",
+        "addLinePoints (200,100) (200,150)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeRadar(c.type, {{5, 5, 5, 5}});
+    clearValue(chart, 0, 1);
+    ChartTestAccess::properties(chart).NonnumericValueUse = 2;
+    ChartTestAccess::properties(chart).PointsConnectionAcrossSkippedValues = c.rule;
+    layOut(chart);
+    draw(chart);
+    EXPECT_EQ(pathSegments(c.type == ChartType::RadarLine ? "drawPath" : "fillPath"), c.segments);
+  }
+}
+
+TEST_F(RadarPainterTest, NormalizedAreasStackPercentagesOfThePointsSum) {
+  // Values 1 and 3 at every point: the inner series reaches 25 percent, the outer 100.
+  Chart& chart = makeRadar(ChartType::RadarNormalizedArea, {{1, 1, 1}, {3, 3, 3}}, 1.0);
+  draw(chart);
+  const std::vector<std::string> fills = linesOf(m_target.get(), "fillPolygon");
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_NE(fills[0].find("points[4](200,125)"), std::string::npos) << fills[0];
+  EXPECT_NE(fills[1].find("points[8](200,50)"), std::string::npos) << fills[1];
+}
+
+TEST_F(RadarPainterTest, NegativeStackedValuesStackFromZeroOnTheirOwnStack) {
+  Chart& chart = makeRadar(ChartType::RadarStackedLine, {{4, 4, 4}, {-2, -2, -2}, {3, 3, 3}}, 10.0);
+  chart.calculator().scaleMin = core::Numeric(-5);
+  draw(chart);
+  // Zero lies at 50 pixels: the first series at 90, the negative one at 30, the third stacks
+  // on the first at 120.
+  const std::vector<std::string> segments = pathSegments("drawPath");
+  ASSERT_EQ(segments.size(), 9u);
+  EXPECT_EQ(segments[0].substr(0, 24), "addLinePoints (200,60) (");
+  EXPECT_EQ(segments[3].substr(0, 25), "addLinePoints (200,120) (");
+  EXPECT_EQ(segments[6].substr(0, 24), "addLinePoints (200,30) (");
+}
+
+TEST_F(RadarPainterTest, MonochromeAreasAreHatchedAndOutlinedAndLinesAreBlack) {
+  struct Case {
+    ChartType type;
+    const char* operation;
+    const char* expected;
+  };
+  const Case cases[] = {{ChartType::RadarArea, "fillPath", "hatch("},
+                        {ChartType::RadarStackedArea, "fillPolygon", "hatch("},
+                        {ChartType::RadarLine, "drawPath", "pen(#FF000000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    Chart& chart = makeRadar(c.type, {{10, 10, 10}});
+    ChartTestAccess::properties(chart).Outline = false;
+    m_target = recordingTarget(400, 300);
+    drawRadar(chart.paintContext(m_target.get(), true));
+    const std::vector<std::string> drawn = linesOf(m_target.get(), c.operation);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NE(drawn[0].find(c.expected), std::string::npos) << drawn[0];
+    EXPECT_EQ(drawn[0].find("pen(null)"), std::string::npos) << drawn[0];
+  }
+}
+
+TEST_F(RadarPainterTest, InteractiveRadarsRecordTheirDrawnPoints) {
+  Chart& chart = makeRadar(ChartType::RadarArea, {{10, 10, 10}});
+  chart.refreshPaintState();
+  draw(chart);
+  const std::vector<DrawnPoint>& points = chart.paintRecords().drawnPoints();
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[0], (DrawnPoint{core::Point(200, 50), 0, 0}));
+  EXPECT_EQ(points[2], (DrawnPoint{core::Point(113, 200), 0, 2}));
+  EXPECT_FALSE(chart.paintRecords().hitRegions().empty());
+}
+
+TEST_F(RadarPainterTest, NothingIsDrawnWithoutALaidOutRadar) {
+  Chart& chart = makeRadar(ChartType::RadarLine, {{10, 10, 10}});
+  chart.calculator().radarAngles = false;
+  draw(chart);
+  EXPECT_TRUE(logOf(m_target.get()).empty());
+}
+
+}  // namespace
+}  // namespace chart
