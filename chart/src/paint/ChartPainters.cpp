@@ -3,13 +3,27 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/series/LineAreaColumnPainter.h"
 
 namespace chart {
 
+namespace {
+
+bool lineAreaColumnDrawsType(int32_t type) {
+  return isNamedChartType(type) && drawsLineAreaColumnType(chartTypeOf(type));
+}
+
+}  // namespace
+
 const ChartPainters& builtInPainters() {
   // The chart-type families, the scatter plot, the scales, the data table and the annotations
-  // have painters of their own that are not built yet; every slot stays empty until one is.
-  static const ChartPainters painters;
+  // have painters of their own; a slot stays empty until its painter is built.
+  static const ChartPainters painters = [] {
+    ChartPainters built;
+    built.lineAreaColumn = &drawLineAreaColumn;
+    built.lineAreaColumnDraws = &lineAreaColumnDrawsType;
+    return built;
+  }();
   return painters;
 }
 
@@ -18,7 +32,8 @@ bool drawsSeriesOf(const ChartPainters& painters, int32_t type) {
   if (isScatterOrBubbleType(chartTypeOf(type))) return painters.scatterPlot != nullptr;
   switch (bodyPainterFor(chartTypeOf(type))) {
     case BodyPainter::LineAreaColumn:
-      return painters.lineAreaColumn != nullptr;
+      return painters.lineAreaColumn != nullptr &&
+             (!painters.lineAreaColumnDraws || painters.lineAreaColumnDraws(type));
     case BodyPainter::Bars:
       return painters.bars != nullptr;
     case BodyPainter::Pie:
