@@ -162,7 +162,7 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
   if (seriesCount < 1 || points < 2 || !target) return;
   const bool before80312 = chart.hostCompatibilityVersion() < kVersion8_3_12;
   const int32_t c0 = roundPixel(calculation.valueToCoordinate(nullptr, 0.0));
-  const int32_t baseY = calculation.originY - c0;
+  const int32_t baseY = addPixels(calculation.originY, -int64_t{c0});
   const std::size_t n = static_cast<std::size_t>(points);
 
   std::vector<int32_t> xs(n);
@@ -182,14 +182,14 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
       }
       const double v = recordValue(calculation, s, static_cast<int32_t>(i));
       const int32_t c = roundPixel(calculation.recordValueToCoordinate(transform.factor3, nullptr, v));
-      int32_t y = calculation.originY - c;
+      int32_t y = addPixels(calculation.originY, -int64_t{c});
       if (s > 0 && before80312) {
-        y = yAt(s - 1, i) - c + c0;
+        y = addPixels(yAt(s - 1, i), int64_t{c0} - c);
       } else if (s > 0) {
         for (int32_t earlier = s - 1; earlier >= 0; --earlier) {
           const int32_t below = yAt(earlier, i);
           if ((below > baseY) == (v < 0.0)) {
-            y = below - c + c0;
+            y = addPixels(below, int64_t{c0} - c);
             break;
           }
         }
@@ -210,14 +210,14 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
     GraphicsClipGuard reveal;
     clipSeriesReveal(paint, reveal, target, s, transform);
     const AreaSeriesStyle style = prepareAreaSeriesStyle(paint, context.monochrome, s, transform.opacity);
-    const int32_t base = baseY + transform.offsetY;
+    const int32_t base = addPixels(baseY, transform.offsetY);
     for (const auto& [first, end] : findNonZeroRuns(paint, s)) {
       if (end - first < 2) continue;
       std::vector<core::Point> run;
       run.reserve(static_cast<std::size_t>(end - first) + 2);
       for (int32_t i = first; i < end; ++i)
-        run.emplace_back(xs[static_cast<std::size_t>(i)] + transform.offsetX,
-                         yAt(s, static_cast<std::size_t>(i)) + transform.offsetY);
+        run.emplace_back(addPixels(xs[static_cast<std::size_t>(i)], transform.offsetX),
+                         addPixels(yAt(s, static_cast<std::size_t>(i)), transform.offsetY));
       const int32_t count = end - first;
       if (!splines) {
         for (int32_t j = 1; j < count; ++j)
@@ -260,7 +260,8 @@ void drawNormalizedAreaChart(const PaintContext& paint, SeriesPaintContext& cont
   const int32_t plotBottom = calculation.originY;
   const std::size_t n = static_cast<std::size_t>(points);
   auto levelY = [&](double level) {
-    return plotBottom - roundPixel(before80311 ? level * scale : calculation.valueToCoordinate(nullptr, level));
+    return addPixels(plotBottom,
+                     -int64_t{roundPixel(before80311 ? level * scale : calculation.valueToCoordinate(nullptr, level))});
   };
 
   std::vector<double> remaining(n, 100.0);
@@ -303,9 +304,9 @@ void drawNormalizedAreaChart(const PaintContext& paint, SeriesPaintContext& cont
       double lower = 0.0;
       if (total[p] > kNoTotal && s > 0) lower = remaining[p] - std::fabs(v) * 100.0 / total[p];
       lower *= transform.factor3;
-      const int32_t xp = roundPixel(x) + transform.offsetX;
-      const core::Point upperCorner(xp, levelY(remaining[p]) + transform.offsetY);
-      const core::Point lowerCorner(xp, levelY(lower) + transform.offsetY);
+      const int32_t xp = addPixels(roundPixel(x), transform.offsetX);
+      const core::Point upperCorner(xp, addPixels(levelY(remaining[p]), transform.offsetY));
+      const core::Point lowerCorner(xp, addPixels(levelY(lower), transform.offsetY));
       remaining[p] = lower;
       upper[p] = upperCorner;
       if (p == 0) {

@@ -174,7 +174,7 @@ void ColumnPainter::run() {
   m_gradient = props.Gradient;
   m_seriesCount = m_chart.displayedSeriesCount();
   const int32_t plotBottom = m_calculation.originY;
-  m_baseY = plotBottom - roundPixel(m_calculation.getBaseCoordinate());
+  m_baseY = addPixels(plotBottom, -int64_t{roundPixel(m_calculation.getBaseCoordinate())});
   m_highY = roundPixel(plotBottom - m_calculation.getHighLimitCoordinate());
   m_lowY = roundPixel(plotBottom - m_calculation.getLowLimitCoordinate());
   m_depth = m_threeD ? m_calculation.tenPixelsScaledWhenEnabled() : 0;
@@ -217,7 +217,7 @@ bool ColumnPainter::isLineRepresented(int32_t series) const {
 
 int32_t ColumnPainter::firstLeft(int32_t point, double x) const {
   // Without a gap the first column shares its border pixel with the last one before it.
-  return point == 0 || m_calculation.categoryGap > 0.0 ? roundPixel(x) : m_previousRight - 1;
+  return point == 0 || m_calculation.categoryGap > 0.0 ? roundPixel(x) : addPixels(m_previousRight, -1);
 }
 
 double ColumnPainter::categoryTotal(int32_t point, bool withLineSeries) const {
@@ -249,17 +249,17 @@ bool ColumnPainter::drawSideBySide(int32_t point, double x) {
     ColumnValue value;
     value.series = s;
     value.point = point;
-    value.rect.left = first ? firstLeft(point, columnX) : m_previousRight - 1;
-    value.rect.right = roundPixel(columnX + width) + 1;
+    value.rect.left = first ? firstLeft(point, columnX) : addPixels(m_previousRight, -1);
+    value.rect.right = addPixels(roundPixel(columnX + width), 1);
     columnX += width;
     m_previousRight = value.rect.right;
     first = false;
     bool present = true;
     const int32_t y =
-        m_calculation.originY - roundPixel(m_calculation.pointToCoordinate(s, point, transform.factor3, &present, nullptr));
+        addPixels(m_calculation.originY, -int64_t{m_calculation.pointToPixelOffset(s, point, transform.factor3, &present)});
     if (!present) continue;
     value.rect.top = std::min(y, m_baseY);
-    value.rect.bottom = std::max(y, m_baseY) + 1;
+    value.rect.bottom = addPixels(std::max(y, m_baseY), 1);
     const bool upward = isUpwardColumn(value.rect, m_baseY);
     offsetBy(value.rect, transform);
     if (!cutColumnToBand(value.rect, m_highY, m_lowY, value.cutTop, value.cutBottom)) continue;
@@ -300,7 +300,7 @@ bool ColumnPainter::drawStacked(int32_t point, double x) {
     value.point = point;
     value.lastSeries = s == m_seriesCount - 1;
     value.rect.left = left;
-    value.rect.right = roundPixel(left + m_calculation.categoryStep * transform.factor4) + 1;
+    value.rect.right = addPixels(roundPixel(left + m_calculation.categoryStep * transform.factor4), 1);
     m_previousRight = value.rect.right;
     double v = 0.0;
     const bool present = m_calculation.getPointValue(s, point, v);
@@ -309,10 +309,10 @@ bool ColumnPainter::drawStacked(int32_t point, double x) {
     const bool below = !m_before80312 && v < base;
     double& sum = below ? negative : positive;
     sum += (m_before80312 ? v : v - base) * transform.factor3;
-    const int32_t y = m_calculation.originY - roundPixel(m_calculation.valueToCoordinate(nullptr, sum));
+    const int32_t y = addPixels(m_calculation.originY, -int64_t{m_calculation.valueToPixelOffset(sum)});
     int32_t& level = below ? negativeLevel : positiveLevel;
     value.rect.top = std::min(level, y);
-    value.rect.bottom = std::max(level, y) + 1;
+    value.rect.bottom = addPixels(std::max(level, y), 1);
     level = y;
     if (m_stopped || !present || (hideBase && m_calculation.isPointValueAtBase(s, point))) continue;
     offsetBy(value.rect, transform);
@@ -362,7 +362,7 @@ bool ColumnPainter::drawNormalized(int32_t point, double x) {
     value.point = point;
     value.lastSeries = s == m_seriesCount - 1;
     value.rect.left = left;
-    value.rect.right = roundPixel(left + m_calculation.categoryStep * transform.factor4) + 1;
+    value.rect.right = addPixels(roundPixel(left + m_calculation.categoryStep * transform.factor4), 1);
     m_previousRight = value.rect.right;
     setRectVerticalSpan(m_calculation.originY, value.rect, coordinate(lower), coordinate(upper), transform.factor3);
     offsetBy(value.rect, transform);
@@ -415,7 +415,7 @@ void ColumnPainter::drawConnector(const ColumnValue& value) {
   if (connector.hasRect &&
       makeSeriesConnectionPen(m_connection, getSeriesData(m_paint, value.series), value.point - 1,
                               m_context.monochrome, pen))
-    m_target->drawLineXY(&pen, connector.rect.right - 1, connector.rect.top, value.rect.left, value.rect.top);
+    m_target->drawLineXY(&pen, addPixels(connector.rect.right, -1), connector.rect.top, value.rect.left, value.rect.top);
   connector.rect = value.rect;
   connector.hasRect = true;
 }
@@ -424,6 +424,10 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
   if (!m_threeD) return;
   const int32_t d = m_depth;
   const core::Rect& r = value.rect;
+  // The last column of the body, the face's far column and the face's far top.
+  const int32_t inner = addPixels(r.right, -1);
+  const int32_t outer = addPixels(inner, d);
+  const int32_t raisedTop = addPixels(r.top, -int64_t{d});
   uint32_t lighter = value.color;
   uint32_t darker = value.color;
   lightenColorCompat(lighter, kFaceShading, m_context.monochrome);
@@ -439,8 +443,8 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
   const bool normalized = m_family == Family::Normalized;
 
   if (drawTop) {
-    const core::Point top[4] = {core::Point(r.left, r.top), core::Point(r.right - 1, r.top),
-                                core::Point(r.right - 1 + d, r.top - d), core::Point(r.left + d, r.top - d)};
+    const core::Point top[4] = {core::Point(r.left, r.top), core::Point(inner, r.top), core::Point(outer, raisedTop),
+                                core::Point(addPixels(r.left, d), raisedTop)};
     if (value.cutTop) {
       com::ComPtr<grphcs::GraphicsPath> path;
       if (SUCCEEDED(m_target->createPath(path.put())) && path) {
@@ -463,8 +467,9 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
         m_deferred.push_back(DeferredOutline{std::move(path), framePen(value)});
   }
 
-  const core::Point side[4] = {core::Point(r.right - 1, r.top), core::Point(r.right - 1, r.bottom - 1),
-                               core::Point(r.right - 1 + d, r.bottom - 1 - d), core::Point(r.right - 1 + d, r.top - d)};
+  const int32_t lastRow = addPixels(r.bottom, -1);
+  const core::Point side[4] = {core::Point(inner, r.top), core::Point(inner, lastRow),
+                               core::Point(outer, addPixels(lastRow, -int64_t{d})), core::Point(outer, raisedTop)};
   const bool sideFramed = !value.selected || !normalized;
   m_target->fillPolygon(sideBrush.get(), side, 4, kWindingFill, sideFramed ? &sideEdge : nullptr);
   addQuad(side, value.series, value.point);

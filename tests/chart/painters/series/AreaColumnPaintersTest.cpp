@@ -10,6 +10,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/SampleRandom.h"
 #include "paint/ChartCalculator.h"
 #include "painters/series/AreaPainters.h"
@@ -166,6 +167,46 @@ TEST_F(AreaColumnPaintersTest, AValueAtTheBaseIsAOnePixelColumnLabelledAbove) {
   const test::DrawnText& zero = texts.front().text == "0" ? texts.front() : texts.back();
   ASSERT_EQ(zero.text, "0");
   EXPECT_LE(zero.box.bottom, flat.top) << "an upward label stands above its column";
+}
+
+TEST_F(AreaColumnPaintersTest, StackedSegmentsByBaseValueConnectionAndHostVersion) {
+  // Two series of three points: series 0 is 4, 0, 3; series 1 is -2, 5, 2.
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool hideBase;
+    bool connect;
+    std::size_t segments;
+    std::size_t connectors;
+    bool negativeBelowBase;
+  };
+  const Case cases[] = {
+      {"plain", test::kClassicVersion, false, false, 6, 0, true},
+      {"a value at the base is hidden", test::kClassicVersion, true, false, 5, 0, true},
+      {"connectors join the drawn segments of each series", test::kClassicVersion, true, true, 5, 3, true},
+      {"older hosts stack a negative value on the common sum", kVersion8_3_11, false, false, 6, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(c.version);
+    com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, kWidth, kHeight));
+    chart->setChartTypeNotify(chartTypeNumber(ChartType::StackedColumn));
+    const double values[2][3] = {{4, 0, 3}, {-2, 5, 2}};
+    for (int32_t s = 0; s < 2; ++s)
+      for (int32_t p = 0; p < 3; ++p)
+        chart->setValueNotify(p, s, core::Value(values[s][p]), core::Value(), tql::WString(), false);
+    chart->setHideBaseValueNotify(c.hideBase);
+    chart->setValuesBySeriesConnectionNotify(c.connect ? 1 : 0);
+    com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
+    const std::vector<core::Rect> segments = filledRectangles(target.get());
+    EXPECT_EQ(segments.size(), c.segments);
+    EXPECT_EQ(test::linesOf(target.get(), "drawLineXY").size(), c.connectors);
+    // The negative value of series 1 at point 0 is the second segment drawn.
+    ASSERT_GE(segments.size(), 2u);
+    const int32_t base = body(chart).calculator().originY -
+                         static_cast<int32_t>(body(chart).calculator().getBaseCoordinate() + 0.5);
+    EXPECT_EQ(segments[1].top == base, c.negativeBelowBase) << segments[1].top << " " << base;
+  }
 }
 
 }  // namespace
