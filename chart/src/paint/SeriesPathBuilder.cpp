@@ -52,7 +52,7 @@ bool SeriesPathBuilder::pointValueToY(int32_t series, int32_t point, const Anima
                                       double& y) const {
   const ChartCalculator& calculation = *m_context.calculation;
   bool present = true;
-  y = calculation.originY - calculation.pointToCoordinate(series, point, transform.factor3, &present, nullptr);
+  y = calculation.originY - m_mapping.pointOffset(series, point, transform.factor3, present);
   return present;
 }
 
@@ -60,7 +60,7 @@ bool SeriesPathBuilder::pointValueToX(int32_t series, int32_t point, const Anima
                                       double& x) const {
   const ChartCalculator& calculation = *m_context.calculation;
   bool present = true;
-  x = calculation.originX + calculation.pointToCoordinate(series, point, transform.factor3, &present, nullptr);
+  x = calculation.originX + m_mapping.pointOffset(series, point, transform.factor3, present);
   return present;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "paint/PaintContext.h"
+#include "paint/ValuePixelMapping.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Geometry.h"
 
@@ -50,10 +51,10 @@ struct SeriesOutline {
 
 class SeriesPathBuilder {
  public:
-  explicit SeriesPathBuilder(const PaintContext& context) : m_context(context) {}
+  explicit SeriesPathBuilder(const PaintContext& context) : m_context(context), m_mapping(m_context) {}
 
   /// y of the value of (series, point): the plot origin's y less its coordinate; x likewise plus
-  /// it. False when the value counts as absent.
+  /// it, exact to the pixel it rounds to. False when the value counts as absent.
   bool pointValueToY(int32_t series, int32_t point, const AnimationTransform& transform, double& y) const;
   bool pointValueToX(int32_t series, int32_t point, const AnimationTransform& transform, double& x) const;
 
@@ -97,6 +98,7 @@ class SeriesPathBuilder {
   void recordCurve(int32_t kind, const core::Point (&points)[4], double base, int32_t series, int32_t point) const;
 
   PaintContext m_context;
+  ValuePixelMapping m_mapping;
 };
 
 /// Extends outlines by the flattened curve of one hit region (kinds 3 to 7; others are ignored):
