@@ -75,9 +75,9 @@ class AreaColumnPaintersTest : public test::ChartPaintTest {
   }
 
   /// The body of the chart drawn through the chart-type dispatcher.
-  com::ComPtr<grphcs::IGraphics> drawBody(const com::ComPtr<IChart>& chart) {
+  com::ComPtr<grphcs::IGraphics> drawBody(const com::ComPtr<IChart>& chart, bool monochrome = false) {
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kWidth, kHeight);
-    body(chart).drawByChartType(target.get(), false);
+    body(chart).drawByChartType(target.get(), monochrome);
     return target;
   }
 
@@ -108,6 +108,28 @@ TEST_F(AreaColumnPaintersTest, GoldenLogsOverTheSampleDataAndTheFixture) {
     const std::string fixture = golden::joinLines(test::logOf(drawBody(fixtureChart(c.type)).get()));
     EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(c.name) + "_fixture.txt", fixture));
   }
+}
+
+TEST_F(AreaColumnPaintersTest, BlackAndWhiteBodiesAreHatchedAndOutlined) {
+  const std::pair<const char*, ChartType> cases[] = {{"area", ChartType::Area},
+                                                     {"stacked_column3d", ChartType::StackedColumn3D}};
+  for (const auto& [name, type] : cases) {
+    SCOPED_TRACE(name);
+    const std::string log = golden::joinLines(test::logOf(drawBody(fixtureChart(type), true).get()));
+    EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(name) + "_fixture_monochrome.txt", log));
+  }
+}
+
+TEST_F(AreaColumnPaintersTest, WithoutGapsNeighbouringCategoriesShareTheirBorderPixel) {
+  com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, kWidth, kHeight));
+  chart->setSpaceModeNotify(0);
+  for (int32_t s = 0; s < 2; ++s)
+    for (int32_t p = 0; p < 2; ++p)
+      chart->setValueNotify(p, s, core::Value(3.0 + s + p), core::Value(), tql::WString(), false);
+  const std::vector<core::Rect> columns = filledRectangles(drawBody(chart).get());
+  ASSERT_EQ(columns.size(), 4u);
+  EXPECT_EQ(columns[1].left, columns[0].right - 1) << "within a category";
+  EXPECT_EQ(columns[2].left, columns[1].right - 1) << "across categories";
 }
 
 TEST_F(AreaColumnPaintersTest, StackedAreaRunsTakeInTheZeroNeighbours) {
