@@ -12,6 +12,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/SampleRandom.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartCalculator.h"
 #include "painters/series/AreaPainters.h"
 #include "platform/core/Value.h"
@@ -130,6 +131,46 @@ TEST_F(AreaColumnPaintersTest, WithoutGapsNeighbouringCategoriesShareTheirBorder
   ASSERT_EQ(columns.size(), 4u);
   EXPECT_EQ(columns[1].left, columns[0].right - 1) << "within a category";
   EXPECT_EQ(columns[2].left, columns[1].right - 1) << "across categories";
+}
+
+TEST_F(AreaColumnPaintersTest, SelectionOutlinesAreStrokedAfterTheirCategory) {
+  // Two series of two points; the value of series 0 at point 0 is selected.
+  struct Case {
+    const char* name;
+    ChartType type;
+    bool bodyFramed;
+    std::size_t outlines;
+  };
+  const Case cases[] = {
+      {"column: framed body, outline on top", ChartType::Column, true, 1},
+      {"stacked: unframed body, outline on top", ChartType::StackedColumn, false, 1},
+      {"normalized 3-D: body and side face outlined", ChartType::NormalizedColumn3D, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, kWidth, kHeight));
+    chart->setChartTypeNotify(chartTypeNumber(c.type));
+    for (int32_t s = 0; s < 2; ++s)
+      for (int32_t p = 0; p < 2; ++p)
+        chart->setValueNotify(p, s, core::Value(3.0 + s + p), core::Value(), tql::WString(), false);
+    com::ComPtr<ChartSelectedObjects> selection = com::queryInterface<ChartSelectedObjects>(chart->getSelectedObjects());
+    ASSERT_TRUE(selection);
+    selection->addValue(10, 100);
+    com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
+    const std::vector<std::string>& log = test::logOf(target.get());
+    std::vector<std::size_t> bodies;
+    std::vector<std::size_t> outlines;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+      if (log[i].rfind("fillRectangle ", 0) == 0) bodies.push_back(i);
+      if (log[i].rfind("drawPath ", 0) == 0) outlines.push_back(i);
+    }
+    ASSERT_EQ(bodies.size(), 4u);
+    ASSERT_EQ(outlines.size(), c.outlines);
+    // After both bodies of the first category, before the second category.
+    EXPECT_GT(outlines.front(), bodies[1]);
+    EXPECT_LT(outlines.back(), bodies[2]);
+    EXPECT_EQ(log[bodies[0]].find("pen(null)") == std::string::npos, c.bodyFramed) << log[bodies[0]];
+  }
 }
 
 TEST_F(AreaColumnPaintersTest, StackedAreaRunsTakeInTheZeroNeighbours) {
