@@ -14,6 +14,7 @@
 #include "engine/SampleRandom.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartPaintDeadline.h"
 #include "painters/series/AreaPainters.h"
 #include "platform/core/Value.h"
 
@@ -36,6 +37,27 @@ std::vector<core::Rect> filledRectangles(grphcs::IGraphics* target) {
   }
   return rects;
 }
+
+/// A paint deadline that expires after a number of queries; it lives on the test's stack.
+class CountdownDeadline final : public ChartPaintDeadline {
+ public:
+  explicit CountdownDeadline(int32_t queries) : m_queries(queries) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    if (iid == IUnknown::iid || iid == ChartPaintDeadline::iid) {
+      *out = static_cast<ChartPaintDeadline*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  bool isExpired() override { return m_queries-- <= 0; }
+
+ private:
+  int32_t m_queries;
+};
 
 class AreaColumnPaintersTest : public test::ChartPaintTest {
  protected:
@@ -170,6 +192,30 @@ TEST_F(AreaColumnPaintersTest, SelectionOutlinesAreStrokedAfterTheirCategory) {
     EXPECT_GT(outlines.front(), bodies[1]);
     EXPECT_LT(outlines.back(), bodies[2]);
     EXPECT_EQ(log[bodies[0]].find("pen(null)") == std::string::npos, c.bodyFramed) << log[bodies[0]];
+  }
+}
+
+TEST_F(AreaColumnPaintersTest, AnExpiredDeadlineStopsTheBodyAndDropsItsLabels) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    const char* body;
+  };
+  const Case cases[] = {{"column", ChartType::Column, "fillRectangle"},
+                        {"normalized column", ChartType::NormalizedColumn, "fillRectangle"},
+                        {"area", ChartType::Area, "fillPath"},
+                        {"stacked area", ChartType::StackedArea, "fillPolygon"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = fixtureChart(c.type);
+    const std::size_t all = test::linesOf(drawBody(chart).get(), c.body).size();
+    ASSERT_GT(all, 1u);
+    CountdownDeadline deadline(1);
+    chart->setPaintDeadline(&deadline);
+    com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
+    chart->setPaintDeadline(nullptr);
+    EXPECT_LT(test::linesOf(target.get(), c.body).size(), all);
+    EXPECT_TRUE(test::drawnTexts(target.get()).empty());
   }
 }
 
