@@ -40,6 +40,10 @@ struct SeriesPathRequest {
   /// The position of point 0 along the category axis and the step between points.
   double start = 0.0;
   double step = 0.0;
+  /// For a solid stroke with round joins (not an area): a run of segments within one pixel
+  /// column enters the path as its first, lowest, highest and last point, which a stroke covers
+  /// the same way. Hit regions and drawn points still come from every segment.
+  bool simplify = false;
 };
 
 /// An outline made from curved hit regions: integer points, the series and the point.

@@ -103,6 +103,12 @@ class ValueMarks {
   bool m_dots;
 };
 
+/// A run of back-and-forth segments along one line strokes the same as the segment between its
+/// extremes when the pen has no dashes to count along the path and its joins are round.
+bool strokesRunsAsTheirExtremes(const grphcs::PenSpec& pen) {
+  return pen.dashStyle == grphcs::kDashSolid && pen.lineJoin == grphcs::kJoinRound;
+}
+
 /// The series path by the chart's spline mode, else the straight polyline.
 com::ComPtr<grphcs::GraphicsPath> seriesPath(const PaintContext& paint, grphcs::IGraphics* target,
                                              const SeriesPathRequest& request, bool& empty) {
@@ -144,6 +150,7 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   request.recordHits = recording(paint) && !context.noLine;
   request.start = calculation.originX;
   request.step = calculation.categoryStep;
+  request.simplify = strokesRunsAsTheirExtremes(context.pen);
   bool empty = true;
   const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
   if (!context.noLine && path) {
