@@ -2,6 +2,7 @@
 // data and over a small fixture, and the cases where their geometry has a rule of its own.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/SampleRandom.h"
+#include "interactive/ChartHitRegion.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartPaintDeadline.h"
@@ -216,6 +218,41 @@ TEST_F(AreaColumnPaintersTest, AnExpiredDeadlineStopsTheBodyAndDropsItsLabels) {
     chart->setPaintDeadline(nullptr);
     EXPECT_LT(test::linesOf(target.get(), c.body).size(), all);
     EXPECT_TRUE(test::drawnTexts(target.get()).empty());
+  }
+}
+
+TEST_F(AreaColumnPaintersTest, InteractiveColumnsLeaveAQuadrilateralPerBodyAndFace) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    std::size_t regionsPerValue;
+  };
+  const Case cases[] = {{"flat", ChartType::Column, 1}, {"3-D: body, top and side", ChartType::Column3D, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, kWidth, kHeight));
+    chart->setChartTypeNotify(chartTypeNumber(c.type));
+    for (int32_t s = 0; s < 2; ++s)
+      for (int32_t p = 0; p < 2; ++p)
+        chart->setValueNotify(p, s, core::Value(3.0 + s + p), core::Value(), tql::WString(), false);
+    Chart& engine = body(chart);
+    engine.refreshPaintState();
+    ASSERT_TRUE(engine.isInteractive());
+    com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
+    const std::vector<core::Rect> bodies = filledRectangles(target.get());
+    ASSERT_EQ(bodies.size(), 4u);
+    const auto& regions = engine.paintRecords().hitRegions();
+    ASSERT_EQ(regions.size(), 4 * c.regionsPerValue);
+    // The last value drawn (series 1 at point 1) is at the front; its body comes first.
+    const ChartHitRegion& last = regions[c.regionsPerValue - 1];
+    EXPECT_EQ(last.kind, ChartHitRegion::kQuadrilateral);
+    EXPECT_EQ(last.series, 1);
+    EXPECT_EQ(last.point, 1);
+    const core::Rect& rect = bodies.back();
+    const std::array<double, 8> corners = {double(rect.left),  double(rect.left),   double(rect.right),
+                                           double(rect.right), double(rect.top),    double(rect.bottom),
+                                           double(rect.bottom), double(rect.top)};
+    for (std::size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(last.coordinates[i], corners[i]) << i;
   }
 }
 
