@@ -40,8 +40,6 @@ bool isRecordingHits(const PaintContext& context) {
   return context.records && context.chart && context.chart->isInteractive();
 }
 
-}  // namespace
-
 ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series, int32_t point) {
   ChartHitRegion region;
   region.kind = ChartHitRegion::kQuadrilateral;

@@ -55,9 +55,6 @@ class PaintRecords {
 /// interactive.
 bool isRecordingHits(const PaintContext& context);
 
-/// A quadrilateral region of series at point with the corners in order.
-ChartHitRegion quadRegion(const core::Point (&corners)[4], int32_t series, int32_t point);
-
 /// A segment region from (x1, y1) to (x2, y2) of series at point.
 ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point);
 

@@ -253,7 +253,7 @@ bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer
     target.drawLine(&edge, q[1], q[2]);
     target.drawLine(&edge, q[0], q[3]);
     target.drawLine(section.edgeMask & kFarEdge ? &edge : &seam, q[2], q[3]);
-    if (recordHits) context.records->addHitRegion(quadRegion(q, section.series, section.point));
+    if (recordHits) context.records->addHitRegion(quadrilateralHitRegion(q, section.series, section.point));
     return true;
   }
   std::array<PointD, 4> right, left;
@@ -378,7 +378,7 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, 
       addCurveRegion(context, shape.left, shape.right, section);
     } else {
       const core::Point corners[4] = {pixel(BL), pixel(BR), pixel(TR), pixel(TL)};
-      context.records->addHitRegion(quadRegion(corners, section.series, section.point));
+      context.records->addHitRegion(quadrilateralHitRegion(corners, section.series, section.point));
     }
     context.records->addHitRegion(farEllipse.hitRegion(section.series, section.point));
   }

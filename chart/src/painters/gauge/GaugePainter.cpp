@@ -206,7 +206,7 @@ void drawGaugeValues(const PaintContext& context) {
         target.fillPolygon(brush.get(), triangle, 3, 1, &outline);
       if (recordHits) {
         const core::Point corners[4] = {triangle[0], triangle[1], triangle[2], triangle[2]};
-        context.records->addHitRegion(quadRegion(corners, item.series, point));
+        context.records->addHitRegion(quadrilateralHitRegion(corners, item.series, point));
       }
     } else {
       const core::Point tip = at(r, angle);

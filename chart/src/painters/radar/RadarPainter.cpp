@@ -55,7 +55,7 @@ core::Point midpoint(const core::Point& a, const core::Point& b) {
 void addQuad(const PaintContext& context, const core::Point& a, const core::Point& b, const core::Point& c,
              const core::Point& d, int32_t series, int32_t point) {
   const core::Point corners[4] = {a, b, c, d};
-  context.records->addHitRegion(quadRegion(corners, series, point));
+  context.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
 }
 
 void addRadarSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2,
