@@ -3,13 +3,17 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/series/StockPainter.h"
 
 namespace chart {
 
 const ChartPainters& builtInPainters() {
-  // The chart-type families, the scatter plot, the scales, the data table and the annotations
-  // have painters of their own that are not built yet; every slot stays empty until one is.
-  static const ChartPainters painters;
+  // A slot stays empty until the painter of its part is built.
+  static const ChartPainters painters = [] {
+    ChartPainters built;
+    built.stock = drawStock;
+    return built;
+  }();
   return painters;
 }
 
