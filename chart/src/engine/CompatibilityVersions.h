@@ -7,6 +7,9 @@
 
 namespace chart {
 
+/// 8.2.15: semitransparency in its automatic mode applies.
+inline constexpr int32_t kVersion8_2_15 = 80215;
+
 /// 8.3.5: charts animate.
 inline constexpr int32_t kVersion8_3_5 = 80305;
 

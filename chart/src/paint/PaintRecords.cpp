@@ -39,7 +39,9 @@ namespace {
 
 bool recording(const PaintContext& context) { return context.records && context.chart && context.chart->isInteractive(); }
 
-ChartHitRegion quadRegion(const core::Point (&corners)[4], int32_t series, int32_t point) {
+}  // namespace
+
+ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series, int32_t point) {
   ChartHitRegion region;
   region.kind = ChartHitRegion::kQuadrilateral;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -50,8 +52,6 @@ ChartHitRegion quadRegion(const core::Point (&corners)[4], int32_t series, int32
   region.point = point;
   return region;
 }
-
-}  // namespace
 
 void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
                           int32_t point1, int32_t point2) {
@@ -85,8 +85,8 @@ void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1
   const int32_t my = static_cast<int32_t>((int64_t{p1.y} + p2.y) / 2);
   const core::Point first[4] = {core::Point(p1.x, baseY), p1, core::Point(mx, my), core::Point(mx, baseY)};
   const core::Point second[4] = {core::Point(p2.x, baseY), p2, core::Point(mx, my), core::Point(mx, baseY)};
-  context.records->addHitRegion(quadRegion(first, series, point1));
-  context.records->addHitRegion(quadRegion(second, series, point2));
+  context.records->addHitRegion(quadrilateralHitRegion(first, series, point1));
+  context.records->addHitRegion(quadrilateralHitRegion(second, series, point2));
 }
 
 }  // namespace chart

@@ -50,6 +50,9 @@ class PaintRecords {
 /// A segment region from (x1, y1) to (x2, y2) of series at point.
 ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point);
 
+/// A quadrilateral region of the four corners of a drawn shape of series at point.
+ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series, int32_t point);
+
 /// Two segment regions from p1 and from p2 to their midpoint, with the point index of their end,
 /// while the context records (interactive, with records).
 void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
