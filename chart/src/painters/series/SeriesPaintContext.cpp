@@ -11,7 +11,10 @@
 #include "paint/GraphicsClipGuard.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
+#include "interactive/ChartHitRegion.h"
+#include "interactive/ChartServiceTables.h"
 #include "paint/MarkupScopes.h"
+#include "paint/PaintRecords.h"
 #include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
@@ -26,6 +29,8 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kWholeSeries = -2;
 /// The last host version whose series pens keep the platform's default joins and caps.
 constexpr int32_t kPlainLinePensUpTo = kVersion8_3_12;
+/// The marker kind that alternates the automatic kinds, like kMarkerAuto.
+constexpr int32_t kMarkerAlternation = 5;
 
 int32_t valueCount(const SeriesData& record) {
   return static_cast<int32_t>(std::min<std::size_t>(record.Values.size(), INT32_MAX));
@@ -115,6 +120,67 @@ void clipSeriesReveal(const PaintContext& paint, GraphicsClipGuard& guard, grphc
     rect.left = addPixels(rect.right, -int64_t{revealed});
   }
   guard.resetToRect(rect, target);
+}
+
+int32_t seriesMarkerKind(const SeriesData& record, int32_t series) {
+  const int32_t kind = record.Marker;
+  return kind == kMarkerAuto || kind == kMarkerAlternation ? ChartServiceTables::cycleCode(series) : kind;
+}
+
+namespace {
+
+bool recording(const PaintContext& paint) { return paint.records && paint.chart->isInteractive(); }
+
+/// A marker's hit shape as a region: quadrilaterals as four x then four y; ellipses as centre,
+/// radii and the start and end angles.
+void addMarkerHitRegion(const PaintContext& paint, const MarkerHitShape& shape, int32_t series, int32_t point) {
+  if (shape.kind == MarkerHitShape::Kind::None || !recording(paint)) return;
+  ChartHitRegion region;
+  if (shape.kind == MarkerHitShape::Kind::Quadrilateral) {
+    region.kind = ChartHitRegion::kQuadrilateral;
+    for (std::size_t i = 0; i < 4; ++i) {
+      region.coordinates[i] = shape.cornerX[i];
+      region.coordinates[4 + i] = shape.cornerY[i];
+    }
+  } else {
+    region.kind = ChartHitRegion::kSector;
+    region.coordinates[0] = shape.centerX;
+    region.coordinates[1] = shape.centerY;
+    region.coordinates[2] = shape.radiusX;
+    region.coordinates[3] = shape.radiusY;
+    region.coordinates[4] = shape.startAngle;
+    region.coordinates[5] = shape.endAngle;
+  }
+  region.series = series;
+  region.point = point;
+  region.secondPoint = point;
+  paint.records->addHitRegion(region);
+}
+
+}  // namespace
+
+bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
+                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size) {
+  const ValueMarkupScope value(paint.tagger, series, point);
+  int32_t kind = seriesMarkerKind(record, series);
+  grphcs::PenSpec outline;
+  const bool outlined = ValueColors(paint).valueOutlinePen(series, point, outline, nullptr);
+  if (outlined && kind == kMarkerNone) kind = static_cast<int32_t>(MarkerKind::Circle);
+  if (kind == kMarkerNone && !outlined) return false;
+  const MarkerHitShape shape = draw_marker(kind, &brush, target, x, y, size, outlined ? &outline : nullptr, 0.0);
+  addMarkerHitRegion(paint, shape, series, point);
+  return true;
+}
+
+void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,
+                          int32_t x, int32_t y, double halfWidth, int32_t series, int32_t point) {
+  const MarkerHitShape shape =
+      draw_scaled_circle_marker(&brush, target, x, y, halfWidth, paint.chart->scaleFactor(), nullptr, 0.0);
+  addMarkerHitRegion(paint, shape, series, point);
+}
+
+void addPointHitRegion(const PaintContext& paint, const core::Point& p, int32_t series, int32_t point) {
+  if (recording(paint)) paint.records->addHitRegion(segmentHitRegion(p.x, p.y, p.x, p.y, series, point));
 }
 
 void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target, const core::Point* points,

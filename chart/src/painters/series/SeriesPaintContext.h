@@ -71,6 +71,23 @@ bool prepareSeriesPaint(const PaintContext& paint, SeriesPaintContext& context);
 void clipSeriesReveal(const PaintContext& paint, GraphicsClipGuard& guard, grphcs::IGraphics* target, int32_t series,
                       const AnimationTransform& transform);
 
+/// The marker kind of a series: its own, the automatic kinds (4 and 5) by display index.
+int32_t seriesMarkerKind(const SeriesData& record, int32_t series);
+
+/// Draws the marker of value point of series (display index) at (x, y) inside the value's markup
+/// group: the series' kind, a circle when only the value's outline (its selection) asks for one,
+/// filled with brush at size; records its hit shape while the chart is interactive. False when
+/// nothing was drawn.
+bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
+                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size);
+
+/// The small round mark of a value that no segment reaches, of half line width halfWidth.
+void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,
+                          int32_t x, int32_t y, double halfWidth, int32_t series, int32_t point);
+
+/// Records a zero-length segment region of (series, point) at p while the chart is interactive.
+void addPointHitRegion(const PaintContext& paint, const core::Point& p, int32_t series, int32_t point);
+
 /// A circle mark on every explicitly selected value among count points of series (display
 /// index); points[i] is value first + i. Nothing for a null array or a count of 0.
 void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target, const core::Point* points,
