@@ -3,6 +3,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/series/BarPainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 #include "painters/series/StockPainter.h"
 
@@ -23,6 +24,7 @@ const ChartPainters& builtInPainters() {
     ChartPainters built;
     built.lineAreaColumn = &drawLineAreaColumn;
     built.lineAreaColumnDraws = &lineAreaColumnDrawsType;
+    built.bars = &drawBars;
     built.stock = &drawStock;
     return built;
   }();

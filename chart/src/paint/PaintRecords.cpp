@@ -70,7 +70,7 @@ void addSegmentHitRegion(const PaintContext& context, const core::Point& p1, con
 
 void addQuadHitRegion(const PaintContext& context, const core::Point (&corners)[4], int32_t series, int32_t point) {
   if (!recording(context)) return;
-  context.records->addHitRegion(quadRegion(corners, series, point));
+  context.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
 }
 
 void addRectHitRegion(const PaintContext& context, const core::Rect& rect, int32_t series, int32_t point) {

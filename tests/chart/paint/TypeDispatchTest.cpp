@@ -90,11 +90,11 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
 
 TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
   // The types whose series painter is built; every other type draws nothing and says so.
-  const std::set<int32_t> drawn = {0, 1, 14, 15, 26};
+  const std::set<int32_t> drawn = {0, 1, 8, 9, 10, 11, 14, 15, 26, 30, 31};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
   for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
-  for (int32_t type : {0, 1, 2, 4, 12, 21, 26, 38, 39, 43, 44, 46}) {
+  for (int32_t type : {0, 1, 2, 4, 8, 12, 21, 26, 30, 38, 39, 43, 44, 46}) {
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);

@@ -1,7 +1,5 @@
 #include "painters/series/SeriesOutlines.h"
 
-#include "paint/MonochromeBrushCache.h"
-#include "paint/PaintContext.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {
@@ -18,15 +16,6 @@ com::ComPtr<grphcs::GraphicsPath> buildClosedQuadPath(grphcs::IGraphics* target,
   for (int i = 0; i < 3; ++i) path->addLinePoints(corners[i], corners[i + 1]);
   path->closeFigure();
   return path;
-}
-
-std::unique_ptr<grphcs::BrushBase> bodyBrush(const PaintContext& context, uint32_t color) {
-  std::unique_ptr<grphcs::BrushBase> brush;
-  if (context.monochrome && context.monochromeBrushes)
-    context.monochromeBrushes->brushFor(color, brush);
-  else
-    brush = std::make_unique<grphcs::BrushSpec>(color);
-  return brush;
 }
 
 }  // namespace chart

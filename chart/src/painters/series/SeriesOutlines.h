@@ -1,15 +1,12 @@
 #pragma once
 // What the column and bar painters keep while they paint one call: the outlines of selected
-// values, stroked after the bodies of their category so that they lie on top; per series the
-// rectangle of its last drawn segment, for the lines that join a series across categories; and
-// the fill brush of a body colour.
+// values, stroked after the bodies of their category so that they lie on top, and per series the
+// rectangle of its last drawn segment, for the lines that join a series across categories.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/com/ComPtr.h"
 #include "platform/core/Geometry.h"
-#include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/Pen.h"
 
@@ -18,8 +15,6 @@ struct IGraphics;
 }
 
 namespace chart {
-
-struct PaintContext;
 
 /// A path (owned reference) and the pen it is stroked with.
 struct DeferredOutline {
@@ -40,9 +35,5 @@ void strokeDeferredOutlines(grphcs::IGraphics* target, std::vector<DeferredOutli
 /// A new closed path through the four points in order (top-left, top-right, bottom-right,
 /// bottom-left of a body); empty when the target makes none.
 com::ComPtr<grphcs::GraphicsPath> buildClosedQuadPath(grphcs::IGraphics* target, const core::Point (&corners)[4]);
-
-/// The fill of a body of color: the hatch brush of black-and-white output (from the paint pass's
-/// cache, so that one colour keeps its pattern), else the solid brush.
-std::unique_ptr<grphcs::BrushBase> bodyBrush(const PaintContext& context, uint32_t color);
 
 }  // namespace chart

@@ -16,7 +16,7 @@
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
-#include "painters/series/SeriesOutlines.h"
+#include "painters/series/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -47,9 +47,9 @@ struct Group {
   AnimationTransform transform;
   int32_t valueY[kPointsPerGroup] = {};
 
-  int32_t left() const { return roundPixel(x) + transform.offsetX; }
-  int32_t middle() const { return roundPixel(x + half) + transform.offsetX; }
-  int32_t y(int32_t k) const { return valueY[k] + transform.offsetY; }
+  int32_t left() const { return addPixels(roundPixel(x), transform.offsetX); }
+  int32_t middle() const { return addPixels(roundPixel(x + half), transform.offsetX); }
+  int32_t y(int32_t k) const { return addPixels(valueY[k], transform.offsetY); }
 };
 
 class StockPainter {
@@ -106,8 +106,8 @@ void StockPainter::paint() {
     group.width = m_calc.categoryStep * group.transform.factor4;
     group.half = group.width * 0.5;
     for (int32_t j = 0; j < kPointsPerGroup; ++j)
-      group.valueY[j] = m_calc.originY - roundPixel(m_calc.pointToCoordinate(m_active, group.first + j,
-                                                                             group.transform.factor3, nullptr, nullptr));
+      group.valueY[j] = addPixels(m_calc.originY, -int64_t{roundPixel(m_calc.pointToCoordinate(
+                                                      m_active, group.first + j, group.transform.factor3, nullptr, nullptr))});
     if (ticks)
       drawTicks(group);
     else
@@ -145,7 +145,7 @@ void StockPainter::drawTicks(const Group& group) {
   const core::Point lines[3][2] = {
       {{group.left(), group.y(0)}, {middle, group.y(0)}},
       {{middle, group.y(1)}, {middle, group.y(2)}},
-      {{middle, group.y(3)}, {roundPixel(group.x + 2.0 * group.half) + group.transform.offsetX, group.y(3)}},
+      {{middle, group.y(3)}, {addPixels(roundPixel(group.x + 2.0 * group.half), group.transform.offsetX), group.y(3)}},
   };
   for (const auto& line : lines) {
     if (pen) m_target->drawLine(&*pen, line[0], line[1]);
@@ -174,8 +174,8 @@ int32_t StockPainter::drawCandlestick(const Group& group, const std::optional<in
     frame.color = rising;
     outline.color = (rising & 0xFF000000u) | (kOpaqueBlack & 0x00FFFFFFu);
   }
-  const std::unique_ptr<grphcs::BrushBase> risingBrush = bodyBrush(m_context, rising);
-  const std::unique_ptr<grphcs::BrushBase> fallingBrush = bodyBrush(m_context, falling);
+  const std::unique_ptr<grphcs::BrushBase> risingBrush = makeFillBrush(m_context, monochrome, rising);
+  const std::unique_ptr<grphcs::BrushBase> fallingBrush = makeFillBrush(m_context, monochrome, falling);
 
   const int32_t middle = group.middle();
   const core::Point wick[2] = {{middle, group.y(1)}, {middle, group.y(2)}};
@@ -187,9 +187,9 @@ int32_t StockPainter::drawCandlestick(const Group& group, const std::optional<in
       previousRight ? addPixels(*previousRight, m_chart.properties().Outline ? -1 : 0) : roundPixel(group.x);
   const int32_t open = group.valueY[0];
   const int32_t close = group.valueY[3];
-  core::Rect body(addPixels(start, dx), std::min(open, close) + group.transform.offsetY,
+  core::Rect body(addPixels(start, dx), addPixels(std::min(open, close), group.transform.offsetY),
                   addPixels(roundPixel(group.x + group.width), int64_t{1} + dx),
-                  std::max(open, close) + group.transform.offsetY);
+                  addPixels(std::max(open, close), group.transform.offsetY));
   const grphcs::BrushBase* brush = open >= close ? risingBrush.get() : fallingBrush.get();
   const grphcs::PenSpec* framePen = (outlined || monochrome) ? &outline : &frame;
   m_target->fillRectangle(brush, body, framePen);
