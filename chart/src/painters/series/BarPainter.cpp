@@ -342,7 +342,10 @@ void BarPainter::connectSeries(const Bar& bar) {
                                             m_chart.scaleFactor()};
     grphcs::PenSpec pen;
     const SeriesData* record = m_chart.renderSeries(m_calc.toModelSeriesIndex(bar.series));
-    if (makeSeriesConnectionPen(settings, record, bar.point - 1, m_context.monochrome, pen))
+    // The pen is asked for the point of the category drawn before; in top-down order that is the
+    // next point, not the previous one, or the last category would never be joined.
+    const int32_t previousPoint = m_topDown ? bar.point + 1 : bar.point - 1;
+    if (makeSeriesConnectionPen(settings, record, previousPoint, m_context.monochrome, pen))
       m_target->drawLineXY(&pen, addPixels(connector.rect.right, -1), connector.rect.top,
                            addPixels(bar.bounds.right, -1), addPixels(bar.bounds.bottom, -1));
   }

@@ -166,5 +166,57 @@ TEST_F(BarPainterTest, ANormalizedCategoryEndsAtExactlyOneHundredPercent) {
   }
 }
 
+TEST_F(BarPainterTest, PlainBarLabelsStandByTheirLocation) {
+  enum Place { Outside, Inside, LeftOut };
+  struct Case {
+    const char* name;
+    int32_t location;
+    Place narrow;
+    Place wide;
+  };
+  // Edge outside the end, EdgeInside inside it (a label too wide for its bar would cross the
+  // plot's left edge and is left out), EdgeAuto inside only where the text fits.
+  const Case cases[] = {
+      {"Edge", 0, Outside, Outside}, {"EdgeInside", 2, LeftOut, Inside}, {"EdgeAuto", 3, Outside, Inside}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = ownChart(kBar, {{"1", "60"}});
+    fixScaleMaximum(chart, 100);
+    chart->setLabelTypeNotify(2);
+    chart->setLabelLocationNotify(c.location);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+    body(chart).drawByChartType(target.get(), false);
+    const std::vector<core::Rect> bars = rectsOf(logOf(target.get()), "fillRectangle");
+    ASSERT_EQ(bars.size(), 2u);
+    const std::vector<DrawnText> texts = drawnTexts(target.get());
+    EXPECT_EQ(texts.size(), c.narrow == LeftOut ? 1u : 2u);
+    for (const DrawnText& text : texts) {
+      SCOPED_TRACE(text.text);
+      const bool wide = text.text == "60";
+      // Top-down order: the first point's bar is the upper one, drawn second.
+      const core::Rect& bar = bars[wide ? 0 : 1];
+      if ((wide ? c.wide : c.narrow) == Inside) {
+        EXPECT_LT(text.box.right, bar.right);
+        EXPECT_GT(text.box.left, bar.left);
+      } else {
+        EXPECT_GT(text.box.left, bar.right);
+      }
+      EXPECT_LE(text.box.top, (bar.top + bar.bottom) / 2);
+      EXPECT_GE(text.box.bottom, (bar.top + bar.bottom) / 2);
+    }
+  }
+}
+
+TEST_F(BarPainterTest, StackedSegmentsOfASeriesAreJoinedAcrossEveryCategoryInEitherOrder) {
+  for (int32_t order : {1, 2}) {
+    SCOPED_TRACE(order);
+    com::ComPtr<IChart> chart = ownChart(kStackedBar, {{"1", "2", "3"}, {"4", "5", "6"}});
+    chart->setBarChartPointsOrder(order);
+    ChartTestAccess::properties(body(chart)).ValuesBySeriesConnection = 1;
+    // Two series, each joined between three categories.
+    EXPECT_EQ(countOf(bodyLog(chart), "drawLineXY"), 4);
+  }
+}
+
 }  // namespace
 }  // namespace chart::test
