@@ -218,5 +218,18 @@ TEST_F(BarPainterTest, StackedSegmentsOfASeriesAreJoinedAcrossEveryCategoryInEit
   }
 }
 
+TEST_F(BarPainterTest, AHiddenBaseValueDrawsNoSegmentButKeepsTheCategorysEdges) {
+  std::vector<core::Rect> shown;
+  std::vector<core::Rect> hidden;
+  for (bool hide : {false, true}) {
+    com::ComPtr<IChart> chart = ownChart(kStackedBar, {{"0"}, {"3"}});
+    ChartTestAccess::properties(body(chart)).HideBaseValue = hide;
+    (hide ? hidden : shown) = rectsOf(bodyLog(chart), "fillRectangle");
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_EQ(hidden[0], shown[1]);
+}
+
 }  // namespace
 }  // namespace chart::test

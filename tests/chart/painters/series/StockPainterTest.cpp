@@ -146,5 +146,30 @@ TEST_F(StockPainterTest, CandlesRiseInTheValueColourAndFallInItsInverse) {
   EXPECT_EQ(frames[3], "pen(#FF000000 w=1)");
 }
 
+TEST_F(StockPainterTest, WithoutAGapABodyOverlapsTheOneBeforeUnlessThatGroupWasSkipped) {
+  struct Case {
+    const char* name;
+    const char* secondHigh;
+    bool overlaps;
+  };
+  const Case cases[] = {{"three groups drawn", "9", true}, {"the middle group skipped", nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart =
+        ownChart(kCandles, {{"2", "8", "1", "6", "5", c.secondHigh, "3", "4", "7", "9", "1", "2"}});
+    chart->setSpaceModeNotify(0);
+    ASSERT_LE(body(chart).calculator().categoryGap, 0.0);
+    const std::vector<core::Rect> bodies = rectsOf(bodyLog(chart), "fillRectangle");
+    ASSERT_GE(bodies.size(), 2u);
+    const core::Rect& last = bodies.back();
+    const core::Rect& before = bodies[bodies.size() - 2];
+    // With Outline on, a body starts one pixel left of the right edge of the body before it.
+    if (c.overlaps)
+      EXPECT_EQ(last.left, before.right - 1);
+    else
+      EXPECT_GT(last.left, before.right);
+  }
+}
+
 }  // namespace
 }  // namespace chart::test
