@@ -138,6 +138,8 @@ TEST_F(ChartPictureTest, DrawingAtAnotherSizeLeavesTheChartsOwnLayout) {
 
 TEST_F(ChartPictureTest, InPlaceDrawingPaintsNeitherBackgroundLegendNorTitle) {
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 400, 300));
+  // Its cells are empty and skipped (NonnumericValueUse Skip): no column is drawn either.
+  chart->setNonnumericValueUse(2);
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
   body(chart).drawInPlace(target.get(), core::Rect(0, 0, 400, 300), false, 100);
   EXPECT_TRUE(test::drawnTexts(target.get()).empty());

@@ -11,6 +11,9 @@ namespace {
 using test::linesOf;
 using test::recordingTarget;
 
+/// NonnumericValueUse Skip: cells without a number are not drawn.
+constexpr int32_t kSkipEmptyValues = 2;
+
 class PlotAreaPainterTest : public test::ChartPaintTest {};
 
 core::KyBorderDescription border(int32_t kind, int32_t width) {
@@ -70,6 +73,8 @@ TEST_F(PlotAreaPainterTest, RaisedEdgesAreLitAtTheTopLeftOnTheLastPixelsInside) 
 
 TEST_F(PlotAreaPainterTest, MonochromePlotAreaIsWhiteAndFramedInBlack) {
   com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, 300, 200));
+  // Its cells are empty and skipped: no column stands in the plot area.
+  chart->setNonnumericValueUse(kSkipEmptyValues);
   chart->setPlotAreaBackColorNotify(core::Color(0x00336699u));
   chart->setPlotAreaBorderColorNotify(core::Color(0x000000FFu));
   chart->setPlotAreaBorderNotify(core::KyBorder(1, 1));
@@ -91,6 +96,7 @@ TEST_F(PlotAreaPainterTest, MonochromePlotAreaIsWhiteAndFramedInBlack) {
 
 TEST_F(PlotAreaPainterTest, TransparentPlotAreaIsFramedButNotFilled) {
   com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, 300, 200));
+  chart->setNonnumericValueUse(kSkipEmptyValues);
   chart->setPlotAreaTransparentNotify(true);
   chart->setPlotAreaBorderNotify(core::KyBorder(1, 1));
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(300, 200);

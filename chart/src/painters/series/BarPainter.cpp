@@ -24,9 +24,9 @@
 #include "paint/SeriesConnectionPen.h"
 #include "paint/ValueColors.h"
 #include "painters/series/ColumnGeometry.h"
+#include "painters/series/ColumnPainters.h"
 #include "painters/series/FillBrush.h"
 #include "painters/series/LineSeries.h"
-#include "painters/series/SeriesOutlines.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/ValueLabels.h"
 #include "platform/core/Font.h"
@@ -53,6 +53,15 @@ constexpr int32_t kLabelEdgeAuto = 3;
 constexpr int32_t kAlignStart = 0;
 constexpr int32_t kAlignCentre = 1;
 constexpr int32_t kAlignEnd = 2;
+
+/// A new closed path through the four corners in order; empty when the target makes none.
+com::ComPtr<grphcs::GraphicsPath> buildClosedQuadPath(grphcs::IGraphics* target, const core::Point (&corners)[4]) {
+  com::ComPtr<grphcs::GraphicsPath> path;
+  if (FAILED(target->createPath(path.put())) || !path) return {};
+  for (int i = 0; i < 3; ++i) path->addLinePoints(corners[i], corners[i + 1]);
+  path->closeFigure();
+  return path;
+}
 
 /// The fills and pens of one value, made once per drawn value.
 struct ValueStyle {
@@ -132,7 +141,12 @@ class BarPainter {
   void connectSeries(const Bar& bar);
   void deferRectOutline(const core::Rect& body, const grphcs::PenSpec& pen);
   void queueLabel(const Bar& bar, double total);
-  void finishCategory() { strokeDeferredOutlines(m_target, m_outlines); }
+  /// Strokes the category's selection outlines over its bodies.
+  void finishCategory() {
+    for (const DeferredOutline& outline : m_outlines)
+      if (outline.path) m_target->drawPath(&outline.pen, outline.path.get());
+    m_outlines.clear();
+  }
 
   const PaintContext& m_context;
   const ChartSource& m_chart;

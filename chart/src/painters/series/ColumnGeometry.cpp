@@ -45,16 +45,16 @@ LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upw
   // that fall back to it.
   auto edge = [&](bool shift) {
     if (upward) {
-      anchor.y = rect.top - kEdgeGap - depth;
+      anchor.y = addPixels(rect.top, -(int64_t{kEdgeGap} + depth));
       anchor.above = true;
     } else {
-      anchor.y = rect.bottom + kEdgeGap;
+      anchor.y = addPixels(rect.bottom, kEdgeGap);
       anchor.above = false;
     }
-    if (shift) anchor.x += depth / 2;
+    if (shift) anchor.x = addPixels(anchor.x, depth / 2);
   };
   auto inside = [&] {
-    anchor.y = upward ? rect.top + kInsideGap : rect.bottom - kInsideGap;
+    anchor.y = upward ? addPixels(rect.top, kInsideGap) : addPixels(rect.bottom, -kInsideGap);
     anchor.above = !upward;
   };
   bool centred = true;
@@ -78,23 +78,23 @@ LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upw
       anchor.above = true;
       break;
     case ColumnLabelLocation::LeftTop:
-      anchor.y = rect.top - h / 2;
-      anchor.x = rect.left + kCornerInset + w / 2;
+      anchor.y = addPixels(rect.top, -(h / 2));
+      anchor.x = addPixels(rect.left, int64_t{kCornerInset} + w / 2);
       anchor.above = false;
       break;
     case ColumnLabelLocation::LeftBottom:
-      anchor.y = rect.bottom - h;
-      anchor.x = rect.left + kCornerInset + w / 2;
+      anchor.y = addPixels(rect.bottom, -int64_t{h});
+      anchor.x = addPixels(rect.left, int64_t{kCornerInset} + w / 2);
       anchor.above = true;
       break;
     case ColumnLabelLocation::RightTop:
-      anchor.y = rect.top - h / 2;
-      anchor.x = rect.right - w / 2 - kCornerInset;
+      anchor.y = addPixels(rect.top, -(h / 2));
+      anchor.x = addPixels(rect.right, -(int64_t{w / 2} + kCornerInset));
       anchor.above = false;
       break;
     case ColumnLabelLocation::RightBottom:
-      anchor.y = rect.bottom - h;
-      anchor.x = rect.right - w / 2 - kCornerInset;
+      anchor.y = addPixels(rect.bottom, -int64_t{h});
+      anchor.x = addPixels(rect.right, -(int64_t{w / 2} + kCornerInset));
       anchor.above = true;
       break;
     default:
@@ -105,9 +105,9 @@ LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upw
   if (centred) {
     // Centred on its line: half a label line (with its margins) further in.
     if (upward) {
-      anchor.y += (h + 4) / 2;
+      anchor.y = addPixels(anchor.y, (int64_t{h} + 4) / 2);
     } else {
-      anchor.y -= (h + 4) / 2;
+      anchor.y = addPixels(anchor.y, -((int64_t{h} + 4) / 2));
       anchor.above = false;
     }
   }
@@ -115,7 +115,8 @@ LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upw
 }
 
 LabelAnchor segmentLabelAnchor(const core::Rect& rect, int32_t lineHeight) {
-  return LabelAnchor{midpoint(rect.left, rect.right), midpoint(rect.top, rect.bottom) + (lineHeight + 4) / 2, true};
+  return LabelAnchor{midpoint(rect.left, rect.right), addPixels(midpoint(rect.top, rect.bottom), (int64_t{lineHeight} + 4) / 2),
+                     true};
 }
 
 void setRectHorizontalSpan(int32_t origin, core::Rect& rect, double factor, double lower, double upper) {
