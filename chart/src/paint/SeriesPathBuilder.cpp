@@ -36,6 +36,63 @@ int32_t effectiveSkipMode(int32_t mode, bool area) {
 
 core::Point roundPoint(const PointD& p) { return core::Point(roundPixel(p.x), roundPixel(p.y)); }
 
+/// Collects connected segments and hands them to the path with every run of points that share
+/// one x (or one y along a horizontal series) reduced to its first, extreme and last points. A
+/// run of collinear back-and-forth segments strokes as the one segment between its extremes.
+class ColumnRunPath {
+ public:
+  ColumnRunPath(grphcs::GraphicsPath* path, bool horizontal, bool enabled)
+      : m_path(path), m_horizontal(horizontal), m_enabled(enabled) {}
+  ~ColumnRunPath() { flush(); }
+  ColumnRunPath(const ColumnRunPath&) = delete;
+  ColumnRunPath& operator=(const ColumnRunPath&) = delete;
+
+  void addLine(const core::Point& from, const core::Point& to) {
+    if (!m_enabled) {
+      m_path->addLinePoints(from, to);
+      return;
+    }
+    if (m_points.empty() || !(m_points.back() == from)) {
+      flush();
+      m_points.push_back(from);
+    }
+    m_points.push_back(to);
+  }
+  /// Hands the collected polyline to the path; due before any other path operation.
+  void flush() {
+    if (m_points.empty()) return;
+    std::vector<core::Point> kept;
+    kept.reserve(m_points.size());
+    std::size_t i = 0;
+    while (i < m_points.size()) {
+      std::size_t end = i + 1;
+      while (end < m_points.size() && across(m_points[end]) == across(m_points[i])) ++end;
+      std::size_t low = i;
+      std::size_t high = i;
+      for (std::size_t k = i; k < end; ++k) {
+        if (along(m_points[k]) < along(m_points[low])) low = k;
+        if (along(m_points[k]) > along(m_points[high])) high = k;
+      }
+      const std::size_t order[] = {i, std::min(low, high), std::max(low, high), end - 1};
+      for (const std::size_t k : order)
+        if (kept.empty() || !(kept.back() == m_points[k])) kept.push_back(m_points[k]);
+      i = end;
+    }
+    if (kept.size() == 1) kept.push_back(kept.front());
+    for (std::size_t k = 0; k + 1 < kept.size(); ++k) m_path->addLinePoints(kept[k], kept[k + 1]);
+    m_points.clear();
+  }
+
+ private:
+  int32_t across(const core::Point& p) const { return m_horizontal ? p.y : p.x; }
+  int32_t along(const core::Point& p) const { return m_horizontal ? p.x : p.y; }
+
+  grphcs::GraphicsPath* m_path;
+  bool m_horizontal;
+  bool m_enabled;
+  std::vector<core::Point> m_points;
+};
+
 core::Point baseProjection(const core::Point& p, int32_t base, bool horizontal) {
   return horizontal ? core::Point(base, p.y) : core::Point(p.x, base);
 }
@@ -52,7 +109,7 @@ bool SeriesPathBuilder::pointValueToY(int32_t series, int32_t point, const Anima
                                       double& y) const {
   const ChartCalculator& calculation = *m_context.calculation;
   bool present = true;
-  y = calculation.originY - calculation.pointToCoordinate(series, point, transform.factor3, &present, nullptr);
+  y = calculation.originY - m_mapping.pointOffset(series, point, transform.factor3, present);
   return present;
 }
 
@@ -60,7 +117,7 @@ bool SeriesPathBuilder::pointValueToX(int32_t series, int32_t point, const Anima
                                       double& x) const {
   const ChartCalculator& calculation = *m_context.calculation;
   bool present = true;
-  x = calculation.originX + calculation.pointToCoordinate(series, point, transform.factor3, &present, nullptr);
+  x = calculation.originX + m_mapping.pointOffset(series, point, transform.factor3, present);
   return present;
 }
 
@@ -163,12 +220,13 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
       effectiveSkipMode(m_context.chart->properties().PointsConnectionAcrossSkippedValues, request.area);
   const int32_t count = m_context.chart->pointCountInUse();
   const bool hits = request.recordHits;
+  ColumnRunPath lines(path.get(), request.horizontal, request.simplify && !request.area);
   core::Point previous;
   int32_t previousIndex = 0;
   bool started = false;
   bool gap = true;
   auto lineFromPrevious = [&](const core::Point& to, int32_t index) {
-    path->addLinePoints(previous, to);
+    lines.addLine(previous, to);
     empty = false;
     if (!hits) return;
     if (request.area)
@@ -186,15 +244,17 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
     const core::Point& pixel = s.point;
     const core::Point foot = baseProjection(pixel, request.base, request.horizontal);
     if (mode == kSkipNone) {
-      if (!gap)
+      if (!gap) {
         lineFromPrevious(pixel, i);
-      else
+      } else {
+        lines.flush();
         path->startFigure();
+      }
     } else if (mode == kSkipConnect) {
       if (started) {
         lineFromPrevious(pixel, i);
       } else if (request.area) {
-        path->addLinePoints(foot, pixel);
+        lines.addLine(foot, pixel);
         empty = false;
       }
     } else if (mode == kSkipToBase) {
@@ -203,13 +263,17 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
       } else {
         if (started) {
           const core::Point previousFoot = baseProjection(previous, request.base, request.horizontal);
-          path->addLinePoints(previous, previousFoot);
+          lines.addLine(previous, previousFoot);
           empty = false;
-          if (request.area) path->closeFigure();
+          if (request.area) {
+            lines.flush();
+            path->closeFigure();
+          }
           if (hits) recordSegment(previousFoot.x, previousFoot.y, previous.x, previous.y, request.series, previousIndex);
         }
+        lines.flush();
         path->startFigure();
-        path->addLinePoints(foot, pixel);
+        lines.addLine(foot, pixel);
         empty = false;
         if (hits) recordSegment(foot.x, foot.y, pixel.x, pixel.y, request.series, i);
       }
@@ -220,10 +284,14 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
     gap = false;
   }
   if (started && (request.area || (mode == kSkipToBase && gap))) {
-    path->addLinePoints(previous, baseProjection(previous, request.base, request.horizontal));
+    lines.addLine(previous, baseProjection(previous, request.base, request.horizontal));
     empty = false;
-    if (request.area) path->closeFigure();
+    if (request.area) {
+      lines.flush();
+      path->closeFigure();
+    }
   }
+  lines.flush();
   return path;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "paint/PaintContext.h"
+#include "paint/ValuePixelMapping.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Geometry.h"
 
@@ -39,6 +40,10 @@ struct SeriesPathRequest {
   /// The position of point 0 along the category axis and the step between points.
   double start = 0.0;
   double step = 0.0;
+  /// For a solid stroke with round joins (not an area): a run of segments within one pixel
+  /// column enters the path as its first, lowest, highest and last point, which a stroke covers
+  /// the same way. Hit regions and drawn points still come from every segment.
+  bool simplify = false;
 };
 
 /// An outline made from curved hit regions: integer points, the series and the point.
@@ -50,10 +55,10 @@ struct SeriesOutline {
 
 class SeriesPathBuilder {
  public:
-  explicit SeriesPathBuilder(const PaintContext& context) : m_context(context) {}
+  explicit SeriesPathBuilder(const PaintContext& context) : m_context(context), m_mapping(m_context) {}
 
   /// y of the value of (series, point): the plot origin's y less its coordinate; x likewise plus
-  /// it. False when the value counts as absent.
+  /// it, exact to the pixel it rounds to. False when the value counts as absent.
   bool pointValueToY(int32_t series, int32_t point, const AnimationTransform& transform, double& y) const;
   bool pointValueToX(int32_t series, int32_t point, const AnimationTransform& transform, double& x) const;
 
@@ -97,6 +102,7 @@ class SeriesPathBuilder {
   void recordCurve(int32_t kind, const core::Point (&points)[4], double base, int32_t series, int32_t point) const;
 
   PaintContext m_context;
+  ValuePixelMapping m_mapping;
 };
 
 /// Extends outlines by the flattened curve of one hit region (kinds 3 to 7; others are ignored):

@@ -17,6 +17,7 @@
 #include "paint/PixelRounding.h"
 #include "paint/SeriesPathBuilder.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "painters/PolylineBatcher.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -102,6 +103,12 @@ class ValueMarks {
   bool m_dots;
 };
 
+/// A run of back-and-forth segments along one line strokes the same as the segment between its
+/// extremes when the pen has no dashes to count along the path and its joins are round.
+bool strokesRunsAsTheirExtremes(const grphcs::PenSpec& pen) {
+  return pen.dashStyle == grphcs::kDashSolid && pen.lineJoin == grphcs::kJoinRound;
+}
+
 /// The series path by the chart's spline mode, else the straight polyline.
 com::ComPtr<grphcs::GraphicsPath> seriesPath(const PaintContext& paint, grphcs::IGraphics* target,
                                              const SeriesPathRequest& request, bool& empty) {
@@ -113,13 +120,13 @@ com::ComPtr<grphcs::GraphicsPath> seriesPath(const PaintContext& paint, grphcs::
   return path;
 }
 
-Placed placeValue(const PaintContext& paint, int32_t series, int32_t point, double x) {
+Placed placeValue(const PaintContext& paint, const ValuePixelMapping& mapping, int32_t series, int32_t point,
+                  double x) {
   const ChartCalculator& calculation = *paint.calculation;
   AnimationTransform transform;
   paint.chart->animationTransform(series, point, transform);
   Placed out;
-  out.present = true;
-  const double v = calculation.pointToCoordinate(series, point, transform.factor3, &out.present, nullptr);
+  const double v = mapping.pointOffset(series, point, transform.factor3, out.present);
   out.x = x;
   out.y = calculation.originY - v;
   out.point = core::Point(addPixels(roundPixel(x), transform.offsetX),
@@ -143,6 +150,7 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   request.recordHits = recording(paint) && !context.noLine;
   request.start = calculation.originX;
   request.step = calculation.categoryStep;
+  request.simplify = strokesRunsAsTheirExtremes(context.pen);
   bool empty = true;
   const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
   if (!context.noLine && path) {
@@ -152,6 +160,8 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   }
 
   ValueMarks marks(paint, *target, *context.record, series, context.brush, context.lineWidth);
+  // A value cut at the reveal edge is interpolated from unrounded coordinates.
+  const ValuePixelMapping mapping(paint, context.animating);
   const int32_t count = chart.pointCountInUse();
   Placed before;   // the value before the previous one
   Placed previous;
@@ -171,7 +181,7 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   for (int32_t j = 0; j < count; ++j) {
     if (isPaintDeadlineExpired(paint)) return;
     const double x = calculation.originX + j * calculation.categoryStep;
-    Placed current = placeValue(paint, series, j, x);
+    Placed current = placeValue(paint, mapping, series, j, x);
     if (context.animating && x > context.revealX + kRevealSlack) {
       if (j == 0 || x - previous.x <= kRevealSlack) break;
       // Cut the value at the reveal edge, on the line from the previous value.
@@ -212,6 +222,7 @@ void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context) {
   const bool labelAtGap = props.NonnumericValueUse != 0 && props.NonnumericValueUse != 1;
   const int32_t base = baseLineY(calculation);
 
+  const ValuePixelMapping mapping(paint);
   PolylineBatcher batch(*target, 2 * std::max(count, 0) + 2);
   std::vector<core::Point> positions;
   positions.reserve(static_cast<std::size_t>(std::max(count, 0)));
@@ -246,7 +257,7 @@ void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context) {
     AnimationTransform transform;
     chart.animationTransform(series, j, transform);
     bool present = true;
-    const double v = calculation.pointToCoordinate(series, j, transform.factor3, &present, nullptr);
+    const double v = mapping.pointOffset(series, j, transform.factor3, present);
     core::Point raw(roundPixel(x), addPixels(calculation.originY, -int64_t{roundPixel(v)}));
     if (context.animating && x > context.revealX + kRevealSlack) {
       if (j == 0 || x - (calculation.originX + (j - 1) * calculation.categoryStep) <= kRevealSlack) break;
@@ -361,6 +372,7 @@ void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* tar
 
     // The values in category order, from the last one backwards when reversed.
     ValueMarks marks(paint, *target, *record, s, brush, size);
+    const ValuePixelMapping mapping(paint);
     const bool selfRecorded = !path && recording(paint) && line;
     Placed before;
     Placed previous;
@@ -369,8 +381,7 @@ void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* tar
       AnimationTransform valueTransform;
       chart.animationTransform(s, point, valueTransform);
       Placed out;
-      out.present = true;
-      const double v = calculation.pointToCoordinate(s, point, valueTransform.factor3, &out.present, nullptr);
+      const double v = mapping.pointOffset(s, point, valueTransform.factor3, out.present);
       const int32_t along = roundPixel(start + point * step);
       out.point = horizontal ? core::Point(addPixels(calculation.originX, roundPixel(v)), along)
                              : core::Point(along, addPixels(calculation.originY, -int64_t{roundPixel(v)}));

@@ -77,7 +77,7 @@ int32_t seriesMarkerKind(const SeriesData& record, int32_t series);
 /// Draws the marker of value point of series (display index) at (x, y) inside the value's markup
 /// group: the series' kind, a circle when only the value's outline (its selection) asks for one,
 /// filled with brush at size; records its hit shape while the chart is interactive. False when
-/// nothing was drawn.
+/// the value has no marker.
 bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
                      int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size);
 

@@ -18,6 +18,7 @@
 #include "paint/PixelRounding.h"
 #include "paint/SeriesPathBuilder.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -80,6 +81,7 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
   PaintContext drawing = paint;
   drawing.target = target;
   const SeriesPathBuilder builder(drawing);
+  const ValuePixelMapping mapping(paint);
 
   for (const int32_t s : order) {
     if (isPaintDeadlineExpired(paint)) return false;
@@ -104,7 +106,7 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
     const double size = static_cast<uint32_t>(record->Line.width()) * scale;
     const int32_t lift = roundPixel(size);
 
-    auto coordinate = [&](double sum) { return calculation.recordValueToCoordinate(transform.factor3, nullptr, sum); };
+    auto coordinate = [&](double sum) { return mapping.offsetOf(transform.factor3, sum); };
     auto isNegativeStack = [&](double v) { return !commonSums && v < 0.0; };
     double x = calculation.originX;
     for (std::size_t p = 0; p < n; ++p, x += calculation.categoryStep) {

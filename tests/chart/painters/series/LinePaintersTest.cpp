@@ -12,6 +12,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartProperties.h"
+#include "engine/SampleRandom.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
 #include "paint/GraphicsClipGuard.h"
@@ -69,12 +70,16 @@ TEST_F(LinePaintersTest, TheSampleDataOfEachTypeIsDrawnAsBefore) {
   setDesignMode(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
+    // The same sample values for every run and every type.
+    Lcg15Random random(7);
+    SampleRandom* const before = setSampleRandom(&random);
     m_chart = createChart();
     m_chart->setChartTypeNotify(chartTypeNumber(c.type));
     m_chart->setBounds(kBounds);
     Chart& engine = body(m_chart);
     ASSERT_TRUE(engine.isShowingSampleData());
     const std::string log = bodyLog(engine);
+    setSampleRandom(before);
     EXPECT_FALSE(linesOf(m_target.get(), "drawPath").empty() && linesOf(m_target.get(), "drawPolyline").empty());
     EXPECT_TRUE(golden::matchesGolden("series", c.file, log));
   }

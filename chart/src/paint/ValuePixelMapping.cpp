@@ -1,0 +1,55 @@
+#include "paint/ValuePixelMapping.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ChartProperties.h"
+#include "paint/ChartCalculator.h"
+#include "paint/PaintContext.h"
+
+namespace chart {
+
+namespace {
+
+/// How far the double mapping may be from the decimal one, relative to the magnitudes involved:
+/// a few units in the last place of each step, with a wide margin.
+constexpr double kRelativeError = 1e-9;
+
+}  // namespace
+
+ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
+    : m_calculation(*paint.calculation), m_hideBase(paint.chart->properties().HideBaseValue) {
+  const ChartCalculator& calculation = m_calculation;
+  if (exact || calculation.scaleDegenerate || calculation.scaleStep.isZero()) return;
+  m_scaleMin = calculation.scaleMin.toDouble();
+  m_scaleMax = calculation.scaleMax.toDouble();
+  m_scaleStep = calculation.scaleStep.toDouble();
+  m_fast = std::isfinite(m_scaleMin) && std::isfinite(m_scaleMax) && std::isfinite(m_scaleStep) && m_scaleStep != 0.0 &&
+           std::isfinite(calculation.stepLength);
+}
+
+double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
+  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor))
+    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+  // The clamp of the types that clamp changes only values outside the scale.
+  if (m_calculation.typeClampsToScale() && (value < std::min(m_scaleMin, m_scaleMax) || value > std::max(m_scaleMin, m_scaleMax)))
+    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+  const double factor = valueFactor * m_calculation.stepLength / m_scaleStep;
+  const double offset = (value - m_scaleMin) * factor;
+  const double bound =
+      kRelativeError * (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) + kRelativeError;
+  const double fraction = offset - std::floor(offset);
+  if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound)
+    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+  return offset;
+}
+
+double ValuePixelMapping::pointOffset(int32_t series, int32_t point, double valueFactor, bool& present) const {
+  if (!m_fast) return m_calculation.pointToCoordinate(series, point, valueFactor, &present, nullptr);
+  double value = 0.0;
+  present = m_calculation.getPointValue(series, point, value);
+  if (present && m_hideBase && value == m_calculation.baseValueNumber) present = false;
+  return offsetOf(valueFactor, value);
+}
+
+}  // namespace chart

@@ -1,0 +1,108 @@
+// A series far denser than the pixels is stroked through fewer points: its polyline keeps only the
+// extremes of each pixel column. The picture must look the same as the full stroke, pixel by pixel
+// within a small bound.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "paint/SeriesPathBuilder.h"
+#include "platform/grphcs/CairoGraphics.h"
+#include "platform/grphcs/GraphicsPath.h"
+
+namespace chart {
+namespace {
+
+constexpr int32_t kWidth = 400;
+constexpr int32_t kHeight = 300;
+constexpr int32_t kPoints = 4000;
+
+/// How far two pictures are apart: pixels whose channels differ by more than a grey level of
+/// 16, and the largest channel difference.
+struct PictureDifference {
+  int64_t differing = 0;
+  int32_t largest = 0;
+};
+
+PictureDifference compare(grphcs::IGraphics* a, grphcs::IGraphics* b) {
+  grphcs::CairoGraphics* left = grphcs::CairoGraphics::from(a);
+  grphcs::CairoGraphics* right = grphcs::CairoGraphics::from(b);
+  PictureDifference out;
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) {
+      const uint32_t p = left->pixel(x, y);
+      const uint32_t q = right->pixel(x, y);
+      int32_t worst = 0;
+      for (int32_t shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int32_t>((p >> shift) & 0xFF) - static_cast<int32_t>((q >> shift) & 0xFF)));
+      out.largest = std::max(out.largest, worst);
+      if (worst > 16) ++out.differing;
+    }
+  return out;
+}
+
+com::ComPtr<grphcs::IGraphics> raster() {
+  com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(kWidth, kHeight));
+  const grphcs::BrushSpec white(0xFFFFFFFFu);
+  target->fillRectangle(&white, core::Rect(0, 0, kWidth, kHeight), nullptr);
+  return target;
+}
+
+class DenseSeriesTest : public test::ChartPaintTest {
+ protected:
+  void SetUp() override {
+    test::ChartPaintTest::SetUp();
+    m_chart = makeChart(1, kPoints, core::Rect(0, 0, kWidth, kHeight));
+    m_chart->setChartTypeNotify(0);
+    SeriesData& series = ChartTestAccess::ownSeries(body(m_chart)).edit(0);
+    for (int32_t i = 0; i < kPoints; ++i) {
+      // A slow wave with noise of a few pixels, as a measured signal looks.
+      const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+      series.Values[static_cast<std::size_t>(i)].setValue(core::Value(10.0 * std::sin(0.003 * i) + 2.0 * noise));
+    }
+    body(m_chart).refreshPaintState();
+  }
+  PaintContext contextFor(grphcs::IGraphics* target) { return body(m_chart).paintContext(target, false); }
+
+  com::ComPtr<IChart> m_chart;
+};
+
+TEST_F(DenseSeriesTest, TheSimplifiedLineLooksLikeTheFullOne) {
+  grphcs::PenSpec pen(0xFF2DB4FFu, 2);
+  pen.lineJoin = grphcs::kJoinRound;
+  pen.startCap = pen.endCap = grphcs::kCapSquare;
+  pen.dashCap = grphcs::kCapRound;
+  auto draw = [&](grphcs::IGraphics* target, bool simplify) {
+    const SeriesPathBuilder builder(contextFor(target));
+    SeriesPathRequest request;
+    request.base = kHeight - 20;
+    request.start = 20.0;
+    request.step = (kWidth - 40.0) / kPoints;
+    request.simplify = simplify;
+    bool empty = true;
+    const com::ComPtr<grphcs::GraphicsPath> path = builder.buildSeriesLinePath(request, empty);
+    ASSERT_TRUE(path);
+    target->drawPath(&pen, path.get());
+  };
+  std::size_t segments[2] = {0, 0};
+  com::ComPtr<grphcs::IGraphics> pictures[2] = {raster(), raster()};
+  for (int32_t k = 0; k < 2; ++k) {
+    draw(pictures[k].get(), k == 1);
+    com::ComPtr<grphcs::IGraphics> log = test::recordingTarget(kWidth, kHeight);
+    draw(log.get(), k == 1);
+    const std::string& line = test::logOf(log.get()).back();
+    for (std::size_t at = line.find("addLinePoints"); at != std::string::npos; at = line.find("addLinePoints", at + 1))
+      ++segments[k];
+  }
+  EXPECT_EQ(segments[0], static_cast<std::size_t>(kPoints - 1));
+  EXPECT_LT(segments[1], segments[0] / 2) << "at most four points per pixel column are left";
+  const PictureDifference difference = compare(pictures[0].get(), pictures[1].get());
+  EXPECT_LE(difference.differing, kWidth * kHeight / 1000) << "largest channel difference " << difference.largest;
+}
+
+}  // namespace
+}  // namespace chart
