@@ -9,6 +9,7 @@
 #include "chart/painters/series/BarStockTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PixelRounding.h"
 
@@ -229,6 +230,28 @@ TEST_F(BarPainterTest, AHiddenBaseValueDrawsNoSegmentButKeepsTheCategorysEdges) 
   ASSERT_EQ(shown.size(), 2u);
   ASSERT_EQ(hidden.size(), 1u);
   EXPECT_EQ(hidden[0], shown[1]);
+}
+
+TEST_F(BarPainterTest, ASelectedValuesOutlineLiesOverEveryBodyOfItsCategory) {
+  struct Case {
+    int32_t type;
+    bool bodyFramed;
+  };
+  const Case cases[] = {{kBar, true}, {kStackedBar, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    com::ComPtr<IChart> chart = ownChart(c.type, {{"1", "2"}, {"3", "4"}});
+    chart->setBarChartPointsOrder(2);
+    // Series 0 at point 0 (records are numbered from 10 and 100).
+    com::queryInterface<ChartSelectedObjects>(chart->getSelectedObjects())->addValue(10, 100);
+    std::vector<std::string> drawn;
+    for (const std::string& line : bodyLog(chart))
+      if (line.rfind("fillRectangle ", 0) == 0 || line.rfind("drawPath ", 0) == 0) drawn.push_back(line);
+    ASSERT_EQ(drawn.size(), 5u);
+    for (std::size_t i : {0u, 1u, 3u, 4u}) EXPECT_EQ(drawn[i].rfind("fillRectangle ", 0), 0u) << i;
+    EXPECT_EQ(drawn[2].rfind("drawPath ", 0), 0u);
+    EXPECT_EQ(drawn[0].find("pen(null)") == std::string::npos, c.bodyFramed);
+  }
 }
 
 }  // namespace
