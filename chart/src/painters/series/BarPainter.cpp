@@ -37,17 +37,12 @@ namespace chart {
 namespace {
 
 constexpr int32_t kShadePercent = 25;
-constexpr double kDoubleEpsilon = 2.220446049250313e-16;
+constexpr double kDoubleEpsilon = std::numeric_limits<double>::epsilon();
 /// A category total at most this small gives every normalized segment 0 percent.
 constexpr double kMinimumTotal = 0.000001;
 /// Below any bar end: the first segment of a category reaches furthest right.
 constexpr int32_t kNoEndYet = -100000000;
 constexpr int32_t kLineRepresentation = 1;
-
-/// LabelLocation values the bars tell apart; every other value places the label as Edge.
-constexpr int32_t kLabelCenter = 1;
-constexpr int32_t kLabelEdgeInside = 2;
-constexpr int32_t kLabelEdgeAuto = 3;
 
 /// Label alignment at its anchor.
 constexpr int32_t kAlignStart = 0;
@@ -436,17 +431,18 @@ void BarPainter::queueLabel(const Bar& bar, double total) {
   label.y = midpoint(r.top, r.bottom);
   bool inside = false;
   bool raised = false;
-  switch (m_props.LabelLocation) {
-    case kLabelCenter:
+  // Bars tell Center, EdgeInside and EdgeAuto apart; every other location places the label as Edge.
+  switch (static_cast<ColumnLabelLocation>(m_props.LabelLocation)) {
+    case ColumnLabelLocation::Center:
       label.x = midpoint(r.left, r.right);
       label.alignment = kAlignCentre;
       label.room = addPixels(rectWidth(r), 1);
       m_labels.push_back(std::move(label));
       return;
-    case kLabelEdgeInside:
+    case ColumnLabelLocation::EdgeInside:
       inside = true;
       break;
-    case kLabelEdgeAuto: {
+    case ColumnLabelLocation::EdgeAuto: {
       core::Rect box;
       m_target->measureText(label.text.c_str(), -1, 0, 0, m_labelFont, 1, &box);
       const int32_t needed = box.width() + (m_props.TransparentLabel ? 8 : 12);
