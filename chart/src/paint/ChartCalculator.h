@@ -134,12 +134,6 @@ class ChartCalculator {
   double pointToCoordinate(int32_t series, int32_t point, double valueFactor, bool* present,
                            double* unclamped) const;
   double valueToCoordinate(double* unclamped, double value) const;
-  /// round(pointToCoordinate(series, point, valueFactor, present, nullptr)) and
-  /// round(valueToCoordinate(nullptr, value)), half away from zero: the same pixels, worked out in
-  /// double where that cannot change them (the exact decimal route is slow for painters that map
-  /// thousands of values) and exactly otherwise.
-  int32_t pointToPixelOffset(int32_t series, int32_t point, double valueFactor, bool* present) const;
-  int32_t valueToPixelOffset(double value) const;
   /// The gauge angle of value (no clamping).
   double valueToAxisCoordinate(double value) const;
   double getSurfaceSlopeAngle(double value) const;
@@ -284,11 +278,6 @@ class ChartCalculator {
   /// Height of the label font of a scale (automatic: the plot-area font); 0 when none is made.
   int32_t scaleFontHeight(grphcs::IGraphics* target, IChartScale* scale);
   double clampToScale(double value) const;
-  /// The value of (series, point) as pointToCoordinate maps it, with its presence.
-  double pointValueForCoordinate(int32_t series, int32_t point, bool* present) const;
-  /// An estimate in double of the offset of value (a product or quotient of its scaling); false
-  /// when it may round to another pixel than the exact offset.
-  bool estimatePixelOffset(double value, double valueFactor, bool productInDouble, int32_t& pixels) const;
   /// The values axis' MaxValue and MinValue where their detection methods fix the scale.
   void applyAxisLimits();
   double scaleFactor() const;

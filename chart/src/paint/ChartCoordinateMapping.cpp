@@ -11,7 +11,6 @@
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
-#include "paint/PixelRounding.h"
 #include "platform/core/Value.h"
 
 #include <algorithm>
@@ -153,10 +152,6 @@ double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double 
   if (present) *present = true;
   const bool hideBase = props().HideBaseValue;
   if ((scaleDegenerate || scaleStep.isZero()) && (!present || !hideBase)) return 0.0;
-  return recordValueToCoordinate(valueFactor, unclamped, pointValueForCoordinate(series, point, present));
-}
-
-double ChartCalculator::pointValueForCoordinate(int32_t series, int32_t point, bool* present) const {
   const ChartValueData* cell = getPointRecord(series, point);
   double v = 0.0;
   if (cell && cell->HasNumber) {
@@ -164,8 +159,8 @@ double ChartCalculator::pointValueForCoordinate(int32_t series, int32_t point, b
   } else if (present && !treatsNonNumberAsZero(props().NonnumericValueUse)) {
     *present = false;
   }
-  if (present && props().HideBaseValue && v == baseValueNumber) *present = false;
-  return v;
+  if (present && hideBase && v == baseValueNumber) *present = false;
+  return recordValueToCoordinate(valueFactor, unclamped, v);
 }
 
 double ChartCalculator::valueToCoordinate(double* unclamped, double value) const {
@@ -174,50 +169,6 @@ double ChartCalculator::valueToCoordinate(double* unclamped, double value) const
   if (unclamped) *unclamped = (saturatedNumeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
   const double w = typeClampsToScale() ? clampToScale(value) : value;
   return (saturatedNumeric((w - scaleMinNumber) * stepLength) / scaleStep).toDouble();
-}
-
-bool ChartCalculator::estimatePixelOffset(double value, double valueFactor, bool productInDouble,
-                                          int32_t& pixels) const {
-  // The estimate differs from the exact offset by far less than this many pixels; an estimate
-  // this close to a half pixel, or a value this close to a bound of the scale, takes the exact
-  // route.
-  constexpr double kUncertainty = 1e-6;
-  constexpr double kLargestEstimate = 1e9;
-  const double low = scaleMin.toDouble();
-  const double high = scaleMax.toDouble();
-  const double step = scaleStep.toDouble();
-  double w = value;
-  if (typeClampsToScale()) {
-    const double near = kUncertainty * std::max({1.0, std::fabs(low), std::fabs(high)});
-    if (std::fabs(w - low) <= near || std::fabs(w - high) <= near) return false;
-    const double margin = 0.02 * std::fabs(high - low);
-    if (low > w) w = low - margin;
-    if (high < w) w = high + margin;
-  }
-  const double offset = productInDouble ? ((w - low) * stepLength) / step : (w - low) * valueFactor * stepLength / step;
-  if (!std::isfinite(offset) || std::fabs(offset) > kLargestEstimate) return false;
-  const double fraction = offset - std::floor(offset);
-  if (std::fabs(fraction - 0.5) <= kUncertainty) return false;
-  pixels = roundPixel(offset);
-  return true;
-}
-
-int32_t ChartCalculator::pointToPixelOffset(int32_t series, int32_t point, double valueFactor, bool* present) const {
-  if (present) *present = true;
-  const bool hideBase = props().HideBaseValue;
-  if ((scaleDegenerate || scaleStep.isZero()) && (!present || !hideBase)) return 0;
-  const double v = pointValueForCoordinate(series, point, present);
-  if (scaleDegenerate || scaleStep.isZero()) return 0;
-  int32_t pixels = 0;
-  if (estimatePixelOffset(v, valueFactor, false, pixels)) return pixels;
-  return roundPixel(recordValueToCoordinate(valueFactor, nullptr, v));
-}
-
-int32_t ChartCalculator::valueToPixelOffset(double value) const {
-  if (scaleDegenerate || scaleStep.isZero()) return 0;
-  int32_t pixels = 0;
-  if (estimatePixelOffset(value, 1.0, true, pixels)) return pixels;
-  return roundPixel(valueToCoordinate(nullptr, value));
 }
 
 double ChartCalculator::valueToAxisCoordinate(double value) const {

@@ -21,9 +21,10 @@
 #include "paint/PixelRounding.h"
 #include "paint/SeriesConnectionPen.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
+#include "painters/series/AreaColumnPainters.h"
 #include "painters/series/ColumnGeometry.h"
 #include "painters/series/FillBrush.h"
-#include "painters/series/AreaColumnPainters.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
@@ -106,6 +107,7 @@ class ColumnPainter {
         m_context(context),
         m_target(context.target),
         m_colors(paint),
+        m_pixels(paint),
         m_family(family),
         m_threeD(threeD) {}
 
@@ -143,6 +145,7 @@ class ColumnPainter {
   SeriesPaintContext& m_context;
   grphcs::IGraphics* m_target;
   ValueColors m_colors;
+  ValuePixelMapping m_pixels;
   Family m_family;
   bool m_threeD;
 
@@ -256,7 +259,7 @@ bool ColumnPainter::drawSideBySide(int32_t point, double x) {
     first = false;
     bool present = true;
     const int32_t y =
-        addPixels(m_calculation.originY, -int64_t{m_calculation.pointToPixelOffset(s, point, transform.factor3, &present)});
+        addPixels(m_calculation.originY, -int64_t{roundPixel(m_pixels.pointOffset(s, point, transform.factor3, present))});
     if (!present) continue;
     value.rect.top = std::min(y, m_baseY);
     value.rect.bottom = addPixels(std::max(y, m_baseY), 1);
@@ -309,7 +312,7 @@ bool ColumnPainter::drawStacked(int32_t point, double x) {
     const bool below = !m_before80312 && v < base;
     double& sum = below ? negative : positive;
     sum += (m_before80312 ? v : v - base) * transform.factor3;
-    const int32_t y = addPixels(m_calculation.originY, -int64_t{m_calculation.valueToPixelOffset(sum)});
+    const int32_t y = addPixels(m_calculation.originY, -int64_t{roundPixel(m_calculation.valueToCoordinate(nullptr, sum))});
     int32_t& level = below ? negativeLevel : positiveLevel;
     value.rect.top = std::min(level, y);
     value.rect.bottom = addPixels(std::max(level, y), 1);

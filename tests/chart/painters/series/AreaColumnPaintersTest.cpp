@@ -2,6 +2,7 @@
 // data and over a small fixture, and the cases where their geometry has a rule of its own.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <string>
 #include <utility>
@@ -12,7 +13,10 @@
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/SampleRandom.h"
+#include "interactive/ChartHitRegion.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartPaintDeadline.h"
 #include "painters/series/AreaPainters.h"
 #include "platform/core/Value.h"
 
@@ -35,6 +39,27 @@ std::vector<core::Rect> filledRectangles(grphcs::IGraphics* target) {
   }
   return rects;
 }
+
+/// A paint deadline that expires after a number of queries; it lives on the test's stack.
+class CountdownDeadline final : public ChartPaintDeadline {
+ public:
+  explicit CountdownDeadline(int32_t queries) : m_queries(queries) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    if (iid == IUnknown::iid || iid == ChartPaintDeadline::iid) {
+      *out = static_cast<ChartPaintDeadline*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  bool isExpired() override { return m_queries-- <= 0; }
+
+ private:
+  int32_t m_queries;
+};
 
 class AreaColumnPaintersTest : public test::ChartPaintTest {
  protected:
@@ -75,9 +100,9 @@ class AreaColumnPaintersTest : public test::ChartPaintTest {
   }
 
   /// The body of the chart drawn through the chart-type dispatcher.
-  com::ComPtr<grphcs::IGraphics> drawBody(const com::ComPtr<IChart>& chart) {
+  com::ComPtr<grphcs::IGraphics> drawBody(const com::ComPtr<IChart>& chart, bool monochrome = false) {
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kWidth, kHeight);
-    body(chart).drawByChartType(target.get(), false);
+    body(chart).drawByChartType(target.get(), monochrome);
     return target;
   }
 
@@ -107,6 +132,127 @@ TEST_F(AreaColumnPaintersTest, GoldenLogsOverTheSampleDataAndTheFixture) {
     EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(c.name) + "_sample.txt", sample));
     const std::string fixture = golden::joinLines(test::logOf(drawBody(fixtureChart(c.type)).get()));
     EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(c.name) + "_fixture.txt", fixture));
+  }
+}
+
+TEST_F(AreaColumnPaintersTest, BlackAndWhiteBodiesAreHatchedAndOutlined) {
+  const std::pair<const char*, ChartType> cases[] = {{"area", ChartType::Area},
+                                                     {"stacked_column3d", ChartType::StackedColumn3D}};
+  for (const auto& [name, type] : cases) {
+    SCOPED_TRACE(name);
+    const std::string log = golden::joinLines(test::logOf(drawBody(fixtureChart(type), true).get()));
+    EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(name) + "_fixture_monochrome.txt", log));
+  }
+}
+
+TEST_F(AreaColumnPaintersTest, WithoutGapsNeighbouringCategoriesShareTheirBorderPixel) {
+  com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, kWidth, kHeight));
+  chart->setSpaceModeNotify(0);
+  for (int32_t s = 0; s < 2; ++s)
+    for (int32_t p = 0; p < 2; ++p)
+      chart->setValueNotify(p, s, core::Value(3.0 + s + p), core::Value(), tql::WString(), false);
+  const std::vector<core::Rect> columns = filledRectangles(drawBody(chart).get());
+  ASSERT_EQ(columns.size(), 4u);
+  EXPECT_EQ(columns[1].left, columns[0].right - 1) << "within a category";
+  EXPECT_EQ(columns[2].left, columns[1].right - 1) << "across categories";
+}
+
+TEST_F(AreaColumnPaintersTest, SelectionOutlinesAreStrokedAfterTheirCategory) {
+  // Two series of two points; the value of series 0 at point 0 is selected.
+  struct Case {
+    const char* name;
+    ChartType type;
+    bool bodyFramed;
+    std::size_t outlines;
+  };
+  const Case cases[] = {
+      {"column: framed body, outline on top", ChartType::Column, true, 1},
+      {"stacked: unframed body, outline on top", ChartType::StackedColumn, false, 1},
+      {"normalized 3-D: body and side face outlined", ChartType::NormalizedColumn3D, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, kWidth, kHeight));
+    chart->setChartTypeNotify(chartTypeNumber(c.type));
+    for (int32_t s = 0; s < 2; ++s)
+      for (int32_t p = 0; p < 2; ++p)
+        chart->setValueNotify(p, s, core::Value(3.0 + s + p), core::Value(), tql::WString(), false);
+    com::ComPtr<ChartSelectedObjects> selection = com::queryInterface<ChartSelectedObjects>(chart->getSelectedObjects());
+    ASSERT_TRUE(selection);
+    selection->addValue(10, 100);
+    com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
+    const std::vector<std::string>& log = test::logOf(target.get());
+    std::vector<std::size_t> bodies;
+    std::vector<std::size_t> outlines;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+      if (log[i].rfind("fillRectangle ", 0) == 0) bodies.push_back(i);
+      if (log[i].rfind("drawPath ", 0) == 0) outlines.push_back(i);
+    }
+    ASSERT_EQ(bodies.size(), 4u);
+    ASSERT_EQ(outlines.size(), c.outlines);
+    // After both bodies of the first category, before the second category.
+    EXPECT_GT(outlines.front(), bodies[1]);
+    EXPECT_LT(outlines.back(), bodies[2]);
+    EXPECT_EQ(log[bodies[0]].find("pen(null)") == std::string::npos, c.bodyFramed) << log[bodies[0]];
+  }
+}
+
+TEST_F(AreaColumnPaintersTest, AnExpiredDeadlineStopsTheBodyAndDropsItsLabels) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    const char* body;
+  };
+  const Case cases[] = {{"column", ChartType::Column, "fillRectangle"},
+                        {"normalized column", ChartType::NormalizedColumn, "fillRectangle"},
+                        {"area", ChartType::Area, "fillPath"},
+                        {"stacked area", ChartType::StackedArea, "fillPolygon"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = fixtureChart(c.type);
+    const std::size_t all = test::linesOf(drawBody(chart).get(), c.body).size();
+    ASSERT_GT(all, 1u);
+    CountdownDeadline deadline(1);
+    chart->setPaintDeadline(&deadline);
+    com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
+    chart->setPaintDeadline(nullptr);
+    EXPECT_LT(test::linesOf(target.get(), c.body).size(), all);
+    EXPECT_TRUE(test::drawnTexts(target.get()).empty());
+  }
+}
+
+TEST_F(AreaColumnPaintersTest, InteractiveColumnsLeaveAQuadrilateralPerBodyAndFace) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    std::size_t regionsPerValue;
+  };
+  const Case cases[] = {{"flat", ChartType::Column, 1}, {"3-D: body, top and side", ChartType::Column3D, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, kWidth, kHeight));
+    chart->setChartTypeNotify(chartTypeNumber(c.type));
+    for (int32_t s = 0; s < 2; ++s)
+      for (int32_t p = 0; p < 2; ++p)
+        chart->setValueNotify(p, s, core::Value(3.0 + s + p), core::Value(), tql::WString(), false);
+    Chart& engine = body(chart);
+    engine.refreshPaintState();
+    ASSERT_TRUE(engine.isInteractive());
+    com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
+    const std::vector<core::Rect> bodies = filledRectangles(target.get());
+    ASSERT_EQ(bodies.size(), 4u);
+    const auto& regions = engine.paintRecords().hitRegions();
+    ASSERT_EQ(regions.size(), 4 * c.regionsPerValue);
+    // The last value drawn (series 1 at point 1) is at the front; its body comes first.
+    const ChartHitRegion& last = regions[c.regionsPerValue - 1];
+    EXPECT_EQ(last.kind, ChartHitRegion::kQuadrilateral);
+    EXPECT_EQ(last.series, 1);
+    EXPECT_EQ(last.point, 1);
+    const core::Rect& rect = bodies.back();
+    const std::array<double, 8> corners = {double(rect.left),  double(rect.left),   double(rect.right),
+                                           double(rect.right), double(rect.top),    double(rect.bottom),
+                                           double(rect.bottom), double(rect.top)};
+    for (std::size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(last.coordinates[i], corners[i]) << i;
   }
 }
 
