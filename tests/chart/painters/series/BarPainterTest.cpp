@@ -58,8 +58,15 @@ TEST_F(BarPainterTest, GoldenLogsOfTheSampleDataAndOfAFixture) {
       com::ComPtr<IChart> chart = sample ? sampleChart(chartTypeNumber(c.type)) : fixture(chartTypeNumber(c.type));
       const std::vector<std::string> log = bodyLog(chart);
       EXPECT_GT(countOf(log, "fillRectangle") + countOf(log, "fillPath"), 0);
-      EXPECT_TRUE(golden::matchesGolden("painters", file, golden::joinLines(log)));
+      EXPECT_TRUE(golden::matchesGolden("painters/bar_stock", file, golden::joinLines(log)));
     }
+  // Black and white: hatches, black edges and, on this host, unshaded faces.
+  for (int32_t type : {kBar3D, kStackedBar}) {
+    const std::string file = (type == kBar3D ? "bar3d" : "stacked_bar") + std::string("_fixture_monochrome.txt");
+    SCOPED_TRACE(file);
+    com::ComPtr<IChart> chart = fixture(type);
+    EXPECT_TRUE(golden::matchesGolden("painters/bar_stock", file, golden::joinLines(bodyLog(chart, true))));
+  }
 }
 
 TEST_F(BarPainterTest, ABarPastTheScaleMaximumEndsAtTheHighLimit) {

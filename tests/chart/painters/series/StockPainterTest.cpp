@@ -55,8 +55,11 @@ TEST_F(StockPainterTest, GoldenLogsOfTheSampleDataAndOfAFixture) {
     com::ComPtr<IChart> chart = c.sample ? sampleChart(c.type) : fixture(c.type);
     const std::vector<std::string> log = bodyLog(chart);
     EXPECT_GT(countOf(log, "drawLine") + countOf(log, "fillRectangle"), 0);
-    EXPECT_TRUE(golden::matchesGolden("painters", c.file, golden::joinLines(log)));
+    EXPECT_TRUE(golden::matchesGolden("painters/bar_stock", c.file, golden::joinLines(log)));
   }
+  com::ComPtr<IChart> chart = fixture(kCandles);
+  EXPECT_TRUE(golden::matchesGolden("painters/bar_stock", "open_high_low_close_fixture_monochrome.txt",
+                                    golden::joinLines(bodyLog(chart, true))));
 }
 
 TEST_F(StockPainterTest, WhatIsDrawnDependsOnSlotWidthPointsAndActiveSeries) {
