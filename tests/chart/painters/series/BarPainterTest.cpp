@@ -261,5 +261,31 @@ TEST_F(BarPainterTest, ASelectedValuesOutlineLiesOverEveryBodyOfItsCategory) {
   }
 }
 
+TEST_F(BarPainterTest, BlackAndWhiteFacesAreShadedUpTo8_3_11Only) {
+  struct Case {
+    int32_t version;
+    bool shaded;
+  };
+  const Case cases[] = {{80311, true}, {80312, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    setCompatibilityVersion(c.version);
+    com::ComPtr<IChart> chart = ownChart(kBar3D, {{"5"}});
+    chart->setLightNotify(true);
+    std::vector<std::string> bodies;
+    std::vector<std::string> faces;
+    for (const std::string& line : bodyLog(chart, true)) {
+      if (line.rfind("fillRectangle ", 0) == 0) bodies.push_back(line.substr(line.find(' ') + 1));
+      if (line.rfind("fillPolygon ", 0) == 0) faces.push_back(line.substr(line.find(' ') + 1));
+    }
+    ASSERT_EQ(bodies.size(), 1u);
+    ASSERT_EQ(faces.size(), 2u);
+    // Each fill's brush, the first word after its operation, against the body's.
+    const std::string body = bodies[0].substr(0, bodies[0].find(')') + 1);
+    EXPECT_EQ(faces[0].rfind(body, 0) != 0, c.shaded) << faces[0];
+    EXPECT_EQ(faces[1].rfind(body, 0) != 0, c.shaded) << faces[1];
+  }
+}
+
 }  // namespace
 }  // namespace chart::test
