@@ -10,7 +10,9 @@
 #include "painters/pie/PiePainter.h"
 #include "painters/radar/RadarPainter.h"
 #include "painters/scales/ScalePainter.h"
+#include "painters/series/BarPainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
+#include "painters/series/StockPainter.h"
 
 namespace chart {
 
@@ -37,6 +39,8 @@ const ChartPainters& builtInPainters() {
     built.donut = &drawDonutChart;
     built.scales = paintScales;
     built.pointScaleLabels = paintPointScaleLabels;
+    built.bars = &drawBars;
+    built.stock = &drawStock;
     return built;
   }();
   return painters;

@@ -61,6 +61,22 @@ void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, co
   context.records->addHitRegion(segmentHitRegion(p2.x, p2.y, mx, my, series, point2));
 }
 
+void addSegmentHitRegion(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
+                         int32_t point) {
+  if (!recording(context)) return;
+  context.records->addHitRegion(segmentHitRegion(p1.x, p1.y, p2.x, p2.y, series, point));
+}
+
+void addQuadHitRegion(const PaintContext& context, const core::Point (&corners)[4], int32_t series, int32_t point) {
+  if (!recording(context)) return;
+  context.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
+}
+
+void addRectHitRegion(const PaintContext& context, const core::Rect& rect, int32_t series, int32_t point) {
+  const core::Point corners[4] = {rect.topLeft(), rect.bottomLeft(), rect.bottomRight(), rect.topRight()};
+  addQuadHitRegion(context, corners, series, point);
+}
+
 void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t baseY,
                               int32_t series, int32_t point1, int32_t point2) {
   if (!isRecordingHits(context)) return;

@@ -65,6 +65,14 @@ ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t s
 /// while the context records (interactive, with records).
 void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
                           int32_t point1, int32_t point2);
+/// While the context records: one segment region from p1 to p2 of series at point.
+void addSegmentHitRegion(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
+                         int32_t point);
+/// While the context records: the quadrilateral of the four corners, in their order, of series at
+/// point.
+void addQuadHitRegion(const PaintContext& context, const core::Point (&corners)[4], int32_t series, int32_t point);
+/// The quadrilateral of rect's corners (left, top), (left, bottom), (right, bottom), (right, top).
+void addRectHitRegion(const PaintContext& context, const core::Rect& rect, int32_t series, int32_t point);
 /// Two quadrilaterals from each end down to baseY, split at the integer midpoint, with the point
 /// index of their end, while the context records.
 void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t baseY,
