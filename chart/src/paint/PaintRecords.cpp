@@ -63,12 +63,12 @@ void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, co
 
 void addSegmentHitRegion(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
                          int32_t point) {
-  if (!recording(context)) return;
+  if (!isRecordingHits(context)) return;
   context.records->addHitRegion(segmentHitRegion(p1.x, p1.y, p2.x, p2.y, series, point));
 }
 
 void addQuadHitRegion(const PaintContext& context, const core::Point (&corners)[4], int32_t series, int32_t point) {
-  if (!recording(context)) return;
+  if (!isRecordingHits(context)) return;
   context.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
 }
 
