@@ -3,13 +3,17 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/scatter/ScatterPainters.h"
 
 namespace chart {
 
 const ChartPainters& builtInPainters() {
-  // The chart-type families, the scatter plot, the scales, the data table and the annotations
-  // have painters of their own that are not built yet; every slot stays empty until one is.
-  static const ChartPainters painters;
+  // Each family of painters fills its own slots; a slot whose painter is not built stays empty.
+  static const ChartPainters painters = [] {
+    ChartPainters table;
+    registerScatterPainters(table);
+    return table;
+  }();
   return painters;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,10 +88,13 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
   engine.setPainters(nullptr);
 }
 
-TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawNoSeriesYetAndSaySo) {
+TEST_F(TypeDispatchChartTest, TheBuiltInPaintersSayWhichTypesTheyDraw) {
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
-  for (int32_t type = 0; type <= 46; ++type) EXPECT_FALSE(engine.drawsSeriesOf(type)) << type;
+  // The types whose series painters are built; the dispatcher draws nothing for the others.
+  const std::set<int32_t> drawn = {43, 44};
+  for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
+  // Scatter and Bubble never reach the dispatcher: their own plot draws them.
   for (int32_t type : {0, 12, 21, 38, 39, 43, 44, 46}) {
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
