@@ -272,6 +272,26 @@ HRESULT CairoGraphics::run(const ops::DrawEllipseRect& c) {
 
 HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
   if (c.rect.isEmpty()) return S_FALSE;
+  // A plain colour without a frame under a transformation that keeps rectangles upright (point
+  // markers by the hundred thousand) is handed to Cairo as a rectangle: the same pixels without
+  // building a path or saving the state.
+  const Matrix& transform = GRPHCS_CAIRO_TRANSFORM;
+  const BrushSpec* solid = c.brush.solid();
+  if (solid && !c.framePen && transform.m12 == 0.0f && transform.m21 == 0.0f) {
+    if ((solid->color >> 24) == 0) return statusOf(m_cr);
+    const PointF a = transform.map(PointF(static_cast<float>(c.rect.left), static_cast<float>(c.rect.top)));
+    const PointF b = transform.map(PointF(static_cast<float>(c.rect.right), static_cast<float>(c.rect.bottom)));
+    const double x0 = clampCoordinate(std::min(a.x, b.x));
+    const double y0 = clampCoordinate(std::min(a.y, b.y));
+    const double x1 = clampCoordinate(std::max(a.x, b.x));
+    const double y1 = clampCoordinate(std::max(a.y, b.y));
+    cairo_identity_matrix(m_cr);
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
+    cairopaint::setColor(m_cr, solid->color);
+    cairo_fill(m_cr);
+    return statusOf(m_cr);
+  }
   PathData outline = shapes::rectangle(c.rect);
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);

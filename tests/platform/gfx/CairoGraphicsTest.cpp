@@ -51,6 +51,33 @@ TEST(CairoGraphicsTest, FillsInsideItsEdgesAndNothingOutside) {
   }
 }
 
+TEST(CairoGraphicsTest, RectanglesFillTheSamePixelsAsTheSamePolygon) {
+  const struct {
+    const char* name;
+    Matrix transform;
+    uint32_t color;
+  } cases[] = {
+      {"identity", Matrix{}, kRed},
+      {"translated by fractions", Matrix{1.0f, 0.0f, 0.0f, 1.0f, 3.25f, -1.5f}, kRed},
+      {"scaled and mirrored", Matrix{-1.5f, 0.0f, 0.0f, 0.75f, 90.0f, 4.0f}, 0x80FF0000u},
+      {"turned", Matrix{0.8f, 0.6f, -0.6f, 0.8f, 30.0f, 0.0f}, kRed},
+  };
+  const core::Rect box(12, 14, 47, 33);
+  const core::Point corners[4] = {{12, 14}, {47, 14}, {47, 33}, {12, 33}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas rectangle;
+    Canvas polygon;
+    const BrushSpec brush(c.color);
+    ASSERT_EQ(rectangle->setTransform(c.transform), S_OK);
+    ASSERT_EQ(polygon->setTransform(c.transform), S_OK);
+    ASSERT_EQ(rectangle->fillRectangle(&brush, box, nullptr), S_OK);
+    ASSERT_EQ(polygon->fillPolygon(&brush, corners, 4, 0, nullptr), S_OK);
+    for (int32_t y = 0; y < 100; ++y)
+      for (int32_t x = 0; x < 100; ++x) ASSERT_EQ(rectangle.at(x, y), polygon.at(x, y)) << x << ", " << y;
+  }
+}
+
 TEST(CairoGraphicsTest, ArcFromZeroSweepingNinetyLiesInTheUpperRightQuadrant) {
   Canvas canvas;
   PenSpec pen(kBlue, 3);
