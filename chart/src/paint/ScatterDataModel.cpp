@@ -111,12 +111,13 @@ void ScatterDataModel::rebuild() {
     if (s == m_axisSeries || s == m_commonSizeSeries) continue;
     const int32_t inChart = series[s].ShowGraphicalDataRepresentationInChart;
     const int32_t inLegend = series[s].ShowGraphicalDataRepresentationInChartLegend;
-    if (inChart != kDontShow) m_valueSeries.push_back(s);
+    if (inChart != kDontShow) {
+      m_valueSeries.push_back(s);
+      // Each value series drawn is sized by the series after it; the partner of a series left
+      // out of the plot is left out too, so that later series keep their own sizes.
+      if (step == 2 && s + 1 < n) m_sizeSeries.push_back(s + 1);
+    }
     if (inLegend == kShow || (inLegend == kShowAuto && inChart != kDontShow)) m_legendSeries.push_back(s);
-  }
-  if (step == 2) {
-    for (int32_t s = 1; s < n; s += 2)
-      if (s != m_axisSeries + 1) m_sizeSeries.push_back(s);
   }
   applyMaxSeries();
   if (m_axisFromPoints) {

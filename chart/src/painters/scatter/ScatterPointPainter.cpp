@@ -7,8 +7,10 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "interactive/ChartHitRegion.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
@@ -176,6 +178,15 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   const int32_t minSide = std::min(plot.right - plot.left, plot.bottom - plot.top);
   const double bubbleScale = static_cast<double>(minSide) / 400.0;
   const bool shaded = bubble && props.Gradient && !context.monochrome;
+  // Without a selection, pointer emphasis or points of their own colour every value of a series
+  // looks the same: its colour and outline are worked out once per series.
+  ChartSelectedObjects* selection = chart.selectedObjects();
+  const bool plainValues = !emphasis && (!selection || (selection->hasNoSeries() && selection->hasNoValues()));
+  bool pointsColorThemselves = false;
+  for (int32_t j = 0; j < n && plainValues && !pointsColorThemselves; ++j) {
+    const PointData* point = chart.pointInUse(j);
+    pointsColorThemselves = point && point->ColorPriority;
+  }
   const bool records = recording(context);
 
   std::vector<core::Point> screen(static_cast<std::size_t>(std::max(n, 0)));
@@ -224,6 +235,14 @@ void ScatterPointPainter::paint(const PaintContext& context) {
     if (lineDrawn) drawSeriesLine(context, screen, skipped, s, seriesColor, joined);
 
     const int32_t seriesMarker = bubble ? kMarkerCircle : scatterMarkerKind(record, s);
+    const bool uniform = plainValues && (!pointsColorThemselves || (record && record->ColorPriority));
+    uint32_t uniformColor = 0;
+    grphcs::PenSpec uniformPen;
+    bool uniformHasPen = false;
+    if (uniform) {
+      uniformColor = colors.valueColor(s, 0, false);
+      uniformHasPen = colors.valueOutlinePen(s, 0, uniformPen, nullptr);
+    }
     const double scatterSize = static_cast<double>(static_cast<uint32_t>(line.width())) * scaleFactor;
     for (int32_t j = 0; j < n; ++j) {
       const std::size_t k = static_cast<std::size_t>(j);
@@ -231,14 +250,20 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       if (!bounds.contains(values[k].first, values[k].second)) continue;
       const ValueMarkupScope valueGroup(context.tagger, s, j);
       const core::Point p = screen[k];
-      uint32_t fillColor = withOpacity(colors.valueColor(s, j, false), transform.opacity);
+      uint32_t fillColor = withOpacity(uniform ? uniformColor : colors.valueColor(s, j, false), transform.opacity);
       bool translucent = false;
       if (bubble) translucent = adjustFillAlpha(props, fillColor);
       double z = bubble ? sizes[k] * bubbleScale : scatterSize;
       z *= transform.factor4;
       grphcs::PenSpec pen;
       bool selected = false;
-      bool hasPen = colors.valueOutlinePen(s, j, pen, &selected);
+      bool hasPen = false;
+      if (uniform) {
+        hasPen = uniformHasPen;
+        if (hasPen) pen = uniformPen;
+      } else {
+        hasPen = colors.valueOutlinePen(s, j, pen, &selected);
+      }
       if (hasPen) pen.color = withOpacity(pen.color, transform.opacity);
 
       int32_t kind = seriesMarker;
