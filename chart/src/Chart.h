@@ -1324,6 +1324,8 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t paintMode() const override { return m_paintMode; }
   // ChartSource: the paint pipeline's readers (Chart_paintsource.cpp).
   bool isAnimationRunning() const override { return m_animationRunning; }
+  bool isPaintDeadlineExpired() const override;
+  bool isAnimationAtStart() const override;
   void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
   bool areLegendRegionsPending() const override { return m_LegendLayoutPending; }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }

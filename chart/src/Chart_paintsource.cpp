@@ -8,6 +8,7 @@
 #include "module/ProcessServices.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"
+#include "paint/ChartPaintDeadline.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -97,6 +98,14 @@ void Chart::animationTransform(int32_t series, int32_t point, AnimationTransform
   out = AnimationTransform();
   if (m_animation) m_animation->computeTransform(series, point, out);
 }
+
+bool Chart::isPaintDeadlineExpired() const {
+  if (!m_paintDeadline) return false;
+  com::ComPtr<ChartPaintDeadline> deadline = com::queryInterface<ChartPaintDeadline>(m_paintDeadline.get());
+  return deadline && deadline->isExpired();
+}
+
+bool Chart::isAnimationAtStart() const { return m_animation && m_animation->isAtStart(); }
 
 int32_t Chart::customLegendExtraHeight(bool temporary) const {
   if (!m_CustomModel) return 0;

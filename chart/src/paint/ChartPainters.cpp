@@ -4,15 +4,27 @@
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
 #include "painters/scatter/ScatterPainters.h"
+#include "painters/series/LineAreaColumnPainter.h"
 
 namespace chart {
 
+namespace {
+
+bool lineAreaColumnDrawsType(int32_t type) {
+  return isNamedChartType(type) && drawsLineAreaColumnType(chartTypeOf(type));
+}
+
+}  // namespace
+
 const ChartPainters& builtInPainters() {
-  // Each family of painters fills its own slots; a slot whose painter is not built stays empty.
+  // The chart-type families, the scatter plot, the scales, the data table and the annotations
+  // have painters of their own; a slot stays empty until its painter is built.
   static const ChartPainters painters = [] {
-    ChartPainters table;
-    registerScatterPainters(table);
-    return table;
+    ChartPainters built;
+    built.lineAreaColumn = &drawLineAreaColumn;
+    built.lineAreaColumnDraws = &lineAreaColumnDrawsType;
+    registerScatterPainters(built);
+    return built;
   }();
   return painters;
 }
@@ -22,7 +34,8 @@ bool drawsSeriesOf(const ChartPainters& painters, int32_t type) {
   if (isScatterOrBubbleType(chartTypeOf(type))) return painters.scatterPlot != nullptr;
   switch (bodyPainterFor(chartTypeOf(type))) {
     case BodyPainter::LineAreaColumn:
-      return painters.lineAreaColumn != nullptr;
+      return painters.lineAreaColumn != nullptr &&
+             (!painters.lineAreaColumnDraws || painters.lineAreaColumnDraws(type));
     case BodyPainter::Bars:
       return painters.bars != nullptr;
     case BodyPainter::Pie:

@@ -24,6 +24,8 @@ struct ChartPainters {
 
   // The chart body, by family of chart types (paint/TypeDispatch.h).
   Painter lineAreaColumn = nullptr;
+  /// Which types of its family the lineAreaColumn painter draws; null: all of them.
+  bool (*lineAreaColumnDraws)(int32_t chartType) = nullptr;
   Painter bars = nullptr;
   /// Pie and Pie3D with the extents of the pie's label room.
   void (*pie)(const PaintContext& context, double innerExtent, double outerExtent) = nullptr;

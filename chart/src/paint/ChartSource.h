@@ -237,6 +237,14 @@ class ChartSource {
   /// the data for one paint.
   virtual com::ComPtr<IUnknown> makeSelectedPointBands() const = 0;
 
+  // --- What the series painters read: the paint deadline and the animation's start ---
+
+  /// A paint deadline is installed and has expired; false without one, and for an installed
+  /// object that is no paint deadline.
+  virtual bool isPaintDeadlineExpired() const = 0;
+  /// The chart's animation has not progressed yet, so the series draw nothing; false without one.
+  virtual bool isAnimationAtStart() const = 0;
+
  protected:
   ~ChartSource() = default;
 };

@@ -109,10 +109,49 @@ void SeriesPathBuilder::recordCurve(int32_t kind, const core::Point (&points)[4]
   m_context.records->addHitRegion(region);
 }
 
-bool SeriesPathBuilder::smoothingFactor(double& factor) const {
-  const uint32_t strain = static_cast<uint32_t>(m_context.chart->properties().SplineStrain);
-  factor = 1.0 - strain / 100.0;
+bool SeriesPathBuilder::smoothingFactorOf(int32_t strain, double& factor) {
+  factor = 1.0 - static_cast<uint32_t>(strain) / 100.0;
   return factor >= 0.0;
+}
+
+bool SeriesPathBuilder::smoothingFactor(double& factor) const {
+  return smoothingFactorOf(m_context.chart->properties().SplineStrain, factor);
+}
+
+com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildStraightSeriesPath(const std::vector<core::Point>& points,
+                                                                            bool recordHits, int32_t series) const {
+  com::ComPtr<grphcs::GraphicsPath> path;
+  if (!m_context.target || FAILED(m_context.target->createPath(path.put())) || !path) return {};
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    path->addLinePoints(points[i], points[i + 1]);
+    if (recordHits) {
+      const int32_t point = addPixels(0, static_cast<int64_t>(i));
+      addSegmentHitRegions(m_context, points[i], points[i + 1], series, point, addPixels(point, 1));
+    }
+  }
+  return path;
+}
+
+com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSplineSeriesPath(const std::vector<core::Point>& points,
+                                                                          bool recordHits, int32_t series) const {
+  if (points.size() < 3) return buildStraightSeriesPath(points, recordHits, series);
+  PolyLine line;
+  for (const core::Point& p : points) line.append(PointD(p.x, p.y), true);
+  double factor = 0.0;
+  if (smoothingFactor(factor)) {
+    const double factors[] = {0.0, factor};
+    line.setSmoothing(factors);
+  }
+  line.ensureControlPoints(0);
+  com::ComPtr<grphcs::GraphicsPath> path;
+  if (!m_context.target || FAILED(m_context.target->createPath(path.put())) || !path) return {};
+  for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+    const core::Point curve[4] = {roundPoint(line[k].point), roundPoint(line[k].first), roundPoint(line[k].second),
+                                  roundPoint(line[k + 1].point)};
+    path->addBezier(curve[0], curve[1], curve[2], curve[3]);
+    if (recordHits) recordCurve(ChartHitRegion::kBezier, curve, 0.0, series, addPixels(0, static_cast<int64_t>(k)));
+  }
+  return path;
 }
 
 com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const SeriesPathRequest& request,

@@ -69,6 +69,18 @@ class SeriesPathBuilder {
   /// null when spline mode is off or m is below 3.
   com::ComPtr<grphcs::GraphicsPath> buildStackedAreaPath(const core::Point* points, uint32_t count,
                                                          int32_t series) const;
+  /// Straight segments through points (point i is chart point i); with recordHits each segment
+  /// leaves two half-segment regions, each belonging to its end point. Fewer than two points
+  /// give a path without segments; null only when the target makes no path.
+  com::ComPtr<grphcs::GraphicsPath> buildStraightSeriesPath(const std::vector<core::Point>& points, bool recordHits,
+                                                            int32_t series) const;
+  /// The same smoothed by the chart's spline strain into Bezier segments through integer points,
+  /// one curve region per segment with recordHits; fewer than three points are drawn straight.
+  com::ComPtr<grphcs::GraphicsPath> buildSplineSeriesPath(const std::vector<core::Point>& points, bool recordHits,
+                                                          int32_t series) const;
+  /// The smoothing factor 1 - strain / 100 of a spline strain (read unsigned); false, leaving
+  /// the smoothing unset, when it is negative.
+  static bool smoothingFactorOf(int32_t strain, double& factor);
   /// Appends smoothed segments through points to path; firstPoint is the chart point of
   /// points[0].
   void buildSmoothedSeriesPath(grphcs::GraphicsPath* path, const std::vector<core::Point>& points, int32_t base,

@@ -88,19 +88,20 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
   engine.setPainters(nullptr);
 }
 
-TEST_F(TypeDispatchChartTest, TheBuiltInPaintersSayWhichTypesTheyDraw) {
+TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
+  // The types whose series painter is built; every other type draws nothing and says so.
+  const std::set<int32_t> drawn = {0, 1, 26, 43, 44};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
-  // The types whose series painters are built; the dispatcher draws nothing for the others.
-  const std::set<int32_t> drawn = {43, 44};
   for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
-  // Scatter and Bubble never reach the dispatcher: their own plot draws them.
-  for (int32_t type : {0, 12, 21, 38, 39, 43, 44, 46}) {
+  for (int32_t type : {0, 1, 2, 4, 12, 21, 26, 38, 39, 43, 44, 46}) {
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
     engine.drawByChartType(target.get(), false);
-    EXPECT_TRUE(test::logOf(target.get()).empty());
+    // Scatter and Bubble never reach the dispatcher: their own plot draws them.
+    const bool dispatched = drawn.count(type) == 1 && type != 43 && type != 44;
+    EXPECT_EQ(test::logOf(target.get()).empty(), !dispatched);
   }
   test::PainterSpies spies;
   engine.setPainters(&spies.painters());

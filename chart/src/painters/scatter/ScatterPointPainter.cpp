@@ -25,6 +25,7 @@
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "painters/PointMarker.h"
+#include "painters/series/ValueLabels.h"
 #include "painters/scatter/BubbleSizer.h"
 #include "painters/scatter/ScatterAxes.h"
 #include "painters/scatter/ScatterPlotLayout.h"
@@ -112,6 +113,26 @@ int32_t scatterMarkerKind(const SeriesData* record, int32_t series) {
   return kind;
 }
 
+/// The parts of a value label by the chart's LabelType: series, point (the points-axis value),
+/// value, size. Percent parts have no meaning on a scatter chart and are left out.
+struct LabelParts {
+  bool series = false;
+  bool point = false;
+  bool value = false;
+  bool size = false;
+  bool any() const { return series || point || value || size; }
+};
+
+LabelParts labelPartsOf(int32_t labelType) {
+  enum : uint8_t { S = 1, P = 2, V = 4, Z = 8 };
+  static constexpr uint8_t kParts[] = {0,         S,         V,         0,     S,         S | V,     S | V,         V,
+                                       P,         P,         P | V,     P | V, S | P,     S | P,     S | P | V,     S | P | V,
+                                       V | Z,     S | Z,     S | V | Z, S | P | Z, S | P | V | Z, P | Z, P | V | Z};
+  if (labelType < 0 || labelType >= static_cast<int32_t>(sizeof kParts)) return {};
+  const uint8_t parts = kParts[labelType];
+  return LabelParts{(parts & S) != 0, (parts & P) != 0, (parts & V) != 0, (parts & Z) != 0};
+}
+
 /// A lowered point of the data in use: drawn where it lies inside the scale ranges.
 struct Bounds {
   double xMin;
@@ -194,8 +215,11 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   std::vector<double> sizes(bubble ? screen.size() : 0);
   std::vector<bool> skipped(screen.size());
   AnimationTransform transform;
+  const LabelParts labelParts = animating ? LabelParts() : labelPartsOf(props.LabelType);
+  std::vector<LabelRecord> labels;
+  bool expired = false;
 
-  for (int32_t i = 0; i < m; ++i) {
+  for (int32_t i = 0; i < m && !expired; ++i) {
     const int32_t s = m_model->getValueSeriesIndex(i);
     if (animating) {
       chart.animationTransform(s, kWholeSeries, transform);
@@ -232,6 +256,11 @@ void ScatterPointPainter::paint(const PaintContext& context) {
     const core::KyLine line = record ? record->Line : core::KyLine();
     const bool lineDrawn = line.kind() != 0 && joinsPoints(props.PointsConnection);
     bool joined = false;
+    // A paint past its deadline stops at once: no further series and no labels.
+    if (chart.isPaintDeadlineExpired()) {
+      expired = true;
+      break;
+    }
     if (lineDrawn) drawSeriesLine(context, screen, skipped, s, seriesColor, joined);
 
     const int32_t seriesMarker = bubble ? kMarkerCircle : scatterMarkerKind(record, s);
@@ -244,12 +273,17 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       uniformHasPen = colors.valueOutlinePen(s, 0, uniformPen, nullptr);
     }
     const double scatterSize = static_cast<double>(static_cast<uint32_t>(line.width())) * scaleFactor;
-    for (int32_t j = 0; j < n; ++j) {
+    for (int32_t j = 0; j < n && !expired; ++j) {
       const std::size_t k = static_cast<std::size_t>(j);
       if (skipped[k]) continue;
+      if (chart.isPaintDeadlineExpired()) {
+        expired = true;
+        break;
+      }
       if (!bounds.contains(values[k].first, values[k].second)) continue;
       const ValueMarkupScope valueGroup(context.tagger, s, j);
       const core::Point p = screen[k];
+
       uint32_t fillColor = withOpacity(uniform ? uniformColor : colors.valueColor(s, j, false), transform.opacity);
       bool translucent = false;
       if (bubble) translucent = adjustFillAlpha(props, fillColor);
@@ -287,6 +321,16 @@ void ScatterPointPainter::paint(const PaintContext& context) {
           }
           z = -z;
         }
+      }
+      if (labelParts.any()) {
+        // The label stands right of the marker; it rises when its point is not below the last.
+        LabelRecord label;
+        m_model->composeValueText(s, j, label.text, labelParts.series, labelParts.point, labelParts.value,
+                                  labelParts.size);
+        label.x = addPixels(p.x, truncatePixel(2.0 * z));
+        label.y = p.y;
+        label.above = j == 0 || p.y <= screen[k - 1].y;
+        if (!label.text.empty()) labels.push_back(std::move(label));
       }
       if (records && z > 0.0 && p.x >= hitRect.left && p.x < hitRect.right && p.y >= hitRect.top &&
           p.y < hitRect.bottom)
@@ -348,7 +392,19 @@ void ScatterPointPainter::paint(const PaintContext& context) {
                      j);
     }
   }
+  if (!expired && !labels.empty()) drawLabels(context, labels);
   g.restoreState();
+}
+
+void ScatterPointPainter::drawLabels(const PaintContext& context, std::vector<LabelRecord>& labels) const {
+  const ChartSource& chart = *context.chart;
+  grphcs::IGraphics* target = context.target;
+  const LabelMarkupScope group(context.tagger);
+  core::KyLogFont font;
+  const HRESULT made = chart.properties().LabelFont.isAutomatic() ? chart.createFont(target, false, nullptr, font)
+                                                                  : chart.createLabelFont(target, font);
+  if (FAILED(made)) return;
+  drawValueLabel(context, labels, target, context.monochrome, font, m_layout.plot, true, true, core::kEmptyRect);
 }
 
 }  // namespace chart

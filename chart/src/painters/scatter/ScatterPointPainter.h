@@ -21,6 +21,7 @@ class ScatterAxes;
 class ScatterDataModel;
 class ScatterPlotLayout;
 struct ChartProperties;
+struct LabelRecord;
 struct PaintContext;
 
 /// Part of the scatter plot; model, axes, layout and sizer are the plot's, borrowed. The gradient
@@ -51,6 +52,10 @@ class ScatterPointPainter {
   const GradientMarkerCache& gradientCache() const { return m_cache; }
 
  private:
+  /// The value labels of the paint in the chart's label font, kept clear of one another inside
+  /// the plot.
+  void drawLabels(const PaintContext& context, std::vector<LabelRecord>& labels) const;
+
   ScatterDataModel* m_model;
   ScatterAxes& m_axes;
   ScatterPlotLayout& m_layout;

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
+#include "engine/SampleRandom.h"
 #include "interactive/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 #include "paint/ScatterDataModel.h"
@@ -200,14 +202,51 @@ TEST_F(ScatterPaintTest, TheScaleLabelsAreTheScatterPlotsOwnScaleValues) {
   EXPECT_GT(300 - plot.layoutState().plot.bottom, 3);
 }
 
+TEST_F(ScatterPaintTest, ValueLabelsShowThePartsTheLabelTypeChooses) {
+  const struct {
+    const char* name;
+    int32_t labelType;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"values", 2, {"4.5", "6.5"}},
+      {"percent has no meaning here", 3, {}},
+      {"series and value, no percent", 6, {"S, 4.5", "S, 6.5"}},
+      {"point and value: the points-axis value", 10, {"1, 4.5", "3, 6.5"}},
+  };
+  // The texts of a picture with labels of labelType, sorted.
+  auto textsWith = [this](int32_t labelType) {
+    scatterChart(ChartType::Scatter, {{1, 3}, {4.5, 6.5}});
+    m_chart->setSeriesTextAt(1, test::englishText(u"S"));
+    m_chart->setLabelTypeNotify(labelType);
+    m_chart->drawToSize(m_target.get(), core::Rect(0, 0, 400, 300), false, 100);
+    std::multiset<std::string> texts;
+    for (const test::DrawnText& text : test::drawnTexts(m_target.get())) texts.insert(text.text);
+    return texts;
+  };
+  const std::multiset<std::string> withoutLabels = textsWith(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::multiset<std::string> labels = textsWith(c.labelType);
+    for (const std::string& text : withoutLabels) {
+      const auto found = labels.find(text);
+      if (found != labels.end()) labels.erase(found);
+    }
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.end()), c.texts);
+  }
+}
+
 TEST_F(ScatterPaintTest, PicturesOfTheSampleDataAreUnchanged) {
   setDesignMode(true);
+  // Sample values come from the module's generator: each picture starts it afresh.
+  Lcg15Random random;
+  SampleRandom* const previous = setSampleRandom(&random);
   const struct {
     ChartType type;
     const char* file;
   } cases[] = {{ChartType::Scatter, "scatter_picture.txt"}, {ChartType::Bubble, "bubble_picture.txt"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
+    random.seed(1);
     com::ComPtr<IChart> chart = createChart();
     chart->setChartTypeNotify(chartTypeNumber(c.type));
     chart->setTitleTextNotify(test::englishText(u"Sample"));
@@ -220,6 +259,7 @@ TEST_F(ScatterPaintTest, PicturesOfTheSampleDataAreUnchanged) {
     EXPECT_FALSE(linesOf(target.get(), "fillRectangle").empty() && linesOf(target.get(), "fillEllipse").empty());
     EXPECT_TRUE(golden::matchesGolden("scatter", c.file, golden::joinLines(logOf(target.get()))));
   }
+  setSampleRandom(previous);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ inline constexpr IID kIID_ChartMarkupTagger = com::guid("{FCB41D4D-8F1C-4E9D-94B
 inline constexpr IID kIID_SeriesTitleProvider = com::guid("{FA97F848-A0C7-4576-A8CB-E019F3306587}");
 /// Which parts of a chart type this build of the component draws (identifier of our own).
 inline constexpr IID kIID_ChartPainterCoverage = com::guid("{1FA72B66-142B-4754-8FDC-1CBD44F4D43F}");
+/// The deadline under which a chart paints: painters stop once it has expired (identifier of our
+/// own).
+inline constexpr IID kIID_ChartPaintDeadline = com::guid("{DD45E3DD-207B-4011-8DC0-E32327CEC763}");
 /// The component's chart presenter facade and its interface.
 inline constexpr CLSID kCLSID_ChartPresenter = com::guid("{86703C56-1EA7-4004-A860-CB4B332DEEA9}");
 inline constexpr IID kIID_ChartPresenter = com::guid("{5A345BED-0623-492B-90B1-AE11C88DCCEC}");

@@ -1,0 +1,400 @@
+#include "painters/series/LineSeries.h"
+
+#include <algorithm>
+
+#include "engine/ChartProperties.h"
+#include "engine/CompatibilityVersions.h"
+#include "engine/SeriesData.h"
+#include "interactive/ChartHitRegion.h"
+#include "paint/AnimationTransformApply.h"
+#include "paint/ChartCalculator.h"
+#include "paint/GraphicsClipGuard.h"
+#include "paint/LinePen.h"
+#include "paint/LineStylePen.h"
+#include "paint/MarkupScopes.h"
+#include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
+#include "paint/PixelRounding.h"
+#include "paint/SeriesPathBuilder.h"
+#include "paint/ValueColors.h"
+#include "painters/PolylineBatcher.h"
+#include "painters/series/SeriesPaintContext.h"
+#include "platform/grphcs/GraphicsPath.h"
+#include "platform/grphcs/IGraphics.h"
+
+namespace chart {
+
+namespace {
+
+// PointsConnectionAcrossSkippedValues.
+constexpr int32_t kSkipAuto = 0;
+constexpr int32_t kSkipNone = 1;
+constexpr int32_t kSkipConnect = 2;
+constexpr int32_t kSkipToBase = 3;
+/// How far past the reveal edge a value may lie and still count as revealed.
+constexpr double kRevealSlack = 9.999999974752427e-07;
+/// The last host version that leaves values no segment reaches without a mark.
+constexpr int32_t kNoIsolatedDotsUpTo = kVersion8_3_12;
+/// The last host version whose series pens keep the platform's default joins and caps.
+constexpr int32_t kPlainLinePensUpTo = kVersion8_3_12;
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr int32_t kWholeSeries = -2;
+constexpr int32_t kLineRepresentation = 1;
+
+bool recording(const PaintContext& paint) { return paint.records && paint.chart->isInteractive(); }
+
+int32_t baseLineY(const ChartCalculator& calculation) {
+  return roundPixel(calculation.originY - calculation.getBaseCoordinate());
+}
+
+/// One placed value of a series.
+struct Placed {
+  bool present = false;
+  core::Point point;
+  /// The unrounded value coordinate, for a cut at the reveal edge.
+  double y = 0.0;
+  double x = 0.0;
+};
+
+/// The marks that one value gets when it is reached: its marker, or the small dot of a value no
+/// segment reaches.
+class ValueMarks {
+ public:
+  ValueMarks(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
+             const grphcs::BrushBase& brush, double size)
+      : m_paint(paint),
+        m_target(target),
+        m_record(record),
+        m_series(series),
+        m_brush(brush),
+        m_size(size),
+        m_mode(paint.chart->properties().PointsConnectionAcrossSkippedValues),
+        m_dots(paint.chart->hostCompatibilityVersion() > kNoIsolatedDotsUpTo) {}
+
+  /// The marks of a present value; followedByAbsent: the next value is absent (or there is
+  /// none); reachedFromBefore: the value before it is present and it is not the first drawn.
+  void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore, bool pathHasSegments) {
+    if (drawValueMarker(m_paint, m_target, m_record, m_series, point, p.x, p.y, m_brush, m_size)) return;
+    if (!m_dots || !followedByAbsent || reachesBySegment(reachedFromBefore, pathHasSegments)) return;
+    drawIsolatedValueDot(m_paint, m_target, m_brush, p.x, p.y, m_size / 2.0, m_series, point);
+  }
+
+ private:
+  bool reachesBySegment(bool reachedFromBefore, bool pathHasSegments) const {
+    switch (m_mode) {
+      case kSkipAuto:
+      case kSkipNone:
+        return reachedFromBefore;
+      case kSkipConnect:
+        return pathHasSegments;
+      default:
+        return true;
+    }
+  }
+
+  const PaintContext& m_paint;
+  grphcs::IGraphics& m_target;
+  const SeriesData& m_record;
+  int32_t m_series;
+  const grphcs::BrushBase& m_brush;
+  double m_size;
+  int32_t m_mode;
+  bool m_dots;
+};
+
+/// The series path by the chart's spline mode, else the straight polyline.
+com::ComPtr<grphcs::GraphicsPath> seriesPath(const PaintContext& paint, grphcs::IGraphics* target,
+                                             const SeriesPathRequest& request, bool& empty) {
+  PaintContext drawing = paint;
+  drawing.target = target;
+  const SeriesPathBuilder builder(drawing);
+  com::ComPtr<grphcs::GraphicsPath> path = builder.buildSeriesPath(request, empty);
+  if (!path) path = builder.buildSeriesLinePath(request, empty);
+  return path;
+}
+
+Placed placeValue(const PaintContext& paint, int32_t series, int32_t point, double x) {
+  const ChartCalculator& calculation = *paint.calculation;
+  AnimationTransform transform;
+  paint.chart->animationTransform(series, point, transform);
+  Placed out;
+  out.present = true;
+  const double v = calculation.pointToCoordinate(series, point, transform.factor3, &out.present, nullptr);
+  out.x = x;
+  out.y = calculation.originY - v;
+  out.point = core::Point(addPixels(roundPixel(x), transform.offsetX),
+                          addPixels(addPixels(calculation.originY, -int64_t{roundPixel(v)}), transform.offsetY));
+  return out;
+}
+
+}  // namespace
+
+void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
+  grphcs::IGraphics* target = context.target;
+  if (!target || !context.record) return;
+  const ChartSource& chart = *paint.chart;
+  const ChartCalculator& calculation = *paint.calculation;
+  const int32_t series = context.series;
+  const SeriesMarkupScope group(paint.tagger, series);
+
+  SeriesPathRequest request;
+  request.base = baseLineY(calculation);
+  request.series = series;
+  request.recordHits = recording(paint) && !context.noLine;
+  request.start = calculation.originX;
+  request.step = calculation.categoryStep;
+  bool empty = true;
+  const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
+  if (!context.noLine && path) {
+    GraphicsClipGuard reveal;
+    if (context.animating) reveal.resetToRect(context.revealRect, target);
+    target->drawPath(&context.pen, path.get());
+  }
+
+  ValueMarks marks(paint, *target, *context.record, series, context.brush, context.lineWidth);
+  const int32_t count = chart.pointCountInUse();
+  Placed before;   // the value before the previous one
+  Placed previous;
+  int32_t reached = 0;  // values placed and not yet completed: previous is value reached - 1
+  bool cut = false;
+  // Completes value point (placed at value) once the next value is known.
+  auto complete = [&](const Placed& value, int32_t point, const Placed* next, bool nextCut) {
+    const bool followedByAbsent = !next || !next->present;
+    marks.mark(value.point, point, followedByAbsent, point > 0 && before.present, !empty);
+    if (next && next->present) {
+      if (!nextCut) queueValueLabel(paint, context, point + 1, value.point, !(next->point.y < value.point.y));
+    } else {
+      const bool below = point > 0 && before.present && before.point.y < value.point.y;
+      queueValueLabel(paint, context, point + 1, value.point, !below);
+    }
+  };
+  for (int32_t j = 0; j < count; ++j) {
+    if (isPaintDeadlineExpired(paint)) return;
+    const double x = calculation.originX + j * calculation.categoryStep;
+    Placed current = placeValue(paint, series, j, x);
+    if (context.animating && x > context.revealX + kRevealSlack) {
+      if (j == 0 || x - previous.x <= kRevealSlack) break;
+      // Cut the value at the reveal edge, on the line from the previous value.
+      const double share = (context.revealX - previous.x) / (x - previous.x);
+      const double y = previous.y + share * (current.y - previous.y);
+      const int32_t dx = current.point.x - roundPixel(x);
+      const int32_t dy = current.point.y - roundPixel(current.y);
+      current.point = core::Point(addPixels(roundPixel(context.revealX), dx), addPixels(roundPixel(y), dy));
+      cut = true;
+    }
+    if (j > 0 && previous.present) complete(previous, j - 1, &current, cut);
+    before = previous;
+    previous = current;
+    reached = j + 1;
+    if (cut) break;
+  }
+  if (cut || reached == 0 || !previous.present) return;
+  complete(previous, reached - 1, nullptr, false);
+  addPointHitRegion(paint, previous.point, series, reached - 1);
+}
+
+void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context) {
+  grphcs::IGraphics* target = context.target;
+  if (!target || !context.record) return;
+  const ChartSource& chart = *paint.chart;
+  const ChartCalculator& calculation = *paint.calculation;
+  const int32_t series = context.series;
+  const SeriesMarkupScope group(paint.tagger, series);
+  const int32_t count = chart.pointCountInUse();
+  const ChartProperties& props = chart.properties();
+  const int32_t mode = props.PointsConnectionAcrossSkippedValues;
+  const bool toBase = mode == kSkipToBase;
+  const bool connect = mode == kSkipConnect;
+  const bool drawLine = !context.noLine;
+  const bool hits = recording(paint) && (drawLine || !toBase);
+  // Under ConnectWithBaseValue an undrawn line also queues no labels inside the loop.
+  const bool loopLabels = drawLine || !toBase;
+  const bool labelAtGap = props.NonnumericValueUse != 0 && props.NonnumericValueUse != 1;
+  const int32_t base = baseLineY(calculation);
+
+  PolylineBatcher batch(*target, 2 * std::max(count, 0) + 2);
+  std::vector<core::Point> positions;
+  positions.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  auto segment = [&](const core::Point& from, const core::Point& to, int32_t point) {
+    if (drawLine) batch.addSegment(context.pen, from, to);
+    if (hits) paint.records->addHitRegion(segmentHitRegion(from.x, from.y, to.x, to.y, series, point));
+  };
+  auto label = [&](int32_t point, const core::Point& anchor, bool above) {
+    if (loopLabels) queueValueLabel(paint, context, point + 1, anchor, above);
+  };
+  // Up or down at the earlier value's x, then across to the later value.
+  auto step = [&](const core::Point& from, int32_t fromPoint, const core::Point& to, int32_t toPoint) {
+    const core::Point corner(from.x, to.y);
+    segment(from, corner, fromPoint);
+    segment(corner, to, toPoint);
+    label(fromPoint, from, from.y <= to.y);
+  };
+
+  bool anyPresent = false;
+  bool previousAbsent = false;
+  core::Point last;
+  int32_t lastIndex = -1;
+  core::Point gapPoint;  // the absent value just before the current one
+  bool cut = false;
+  bool expired = false;
+  for (int32_t j = 0; j < count; ++j) {
+    if (isPaintDeadlineExpired(paint)) {
+      expired = true;
+      break;
+    }
+    const double x = calculation.originX + j * calculation.categoryStep;
+    AnimationTransform transform;
+    chart.animationTransform(series, j, transform);
+    bool present = true;
+    const double v = calculation.pointToCoordinate(series, j, transform.factor3, &present, nullptr);
+    core::Point raw(roundPixel(x), addPixels(calculation.originY, -int64_t{roundPixel(v)}));
+    if (context.animating && x > context.revealX + kRevealSlack) {
+      if (j == 0 || x - (calculation.originX + (j - 1) * calculation.categoryStep) <= kRevealSlack) break;
+      raw.x = roundPixel(context.revealX);
+      cut = true;
+    }
+    positions.push_back(raw);
+    if (recording(paint)) paint.records->addDrawnPoint(raw, series, j);
+    core::Point p = raw;
+    offsetBy(p, transform);
+    if (!present) {
+      previousAbsent = true;
+      gapPoint = p;
+      if (cut) break;
+      continue;
+    }
+    const bool neighbours = anyPresent && !previousAbsent;
+    if (neighbours || (connect && anyPresent)) {
+      step(last, lastIndex, p, j);
+      if (neighbours && !connect && !toBase && labelAtGap && j + 1 < count) {
+        double next = 0.0;
+        if (!calculation.getPointValue(series, j + 1, next)) label(j, p, true);
+      }
+    } else if (toBase && previousAbsent) {
+      // Drop to the base line after the last present value, rise again at the gap's end.
+      if (anyPresent) {
+        segment(last, core::Point(last.x, base), j - 1);
+        label(lastIndex, last, true);
+      }
+      segment(core::Point(gapPoint.x, base), core::Point(gapPoint.x, p.y), j);
+      segment(core::Point(gapPoint.x, p.y), p, j);
+      label(j - 1, gapPoint, true);
+    }
+    anyPresent = true;
+    previousAbsent = false;
+    last = p;
+    lastIndex = j;
+    if (cut) break;
+  }
+  if (!cut && !expired && anyPresent) {
+    const bool lastPresent = lastIndex == count - 1;
+    if (lastPresent || connect) {
+      const std::size_t k = static_cast<std::size_t>(lastIndex);
+      const bool below = k > 0 && positions[k - 1].y < positions[k].y;
+      queueValueLabel(paint, context, lastIndex + 1, last, !below);
+    }
+    if (toBase && !lastPresent) segment(last, core::Point(last.x, base), lastIndex);
+  }
+  batch.flush();
+  if (expired) return;
+  drawSelectedPointMarks(paint, target, positions.data(), static_cast<int32_t>(positions.size()), series, 0);
+}
+
+void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* target, bool monochrome, bool horizontal,
+                               bool reversed) {
+  if (!target) return;
+  const ChartSource& chart = *paint.chart;
+  const ChartCalculator& calculation = *paint.calculation;
+  const ValueColors colors(paint);
+  const int32_t seriesCount = chart.displayedSeriesCount();
+  const int32_t count = chart.pointCountInUse();
+  const double scale = chart.scaleFactor();
+  const bool old = chart.hostCompatibilityVersion() <= kPlainLinePensUpTo;
+  const double advance = calculation.categoryStep + calculation.categoryGap;
+  double start = 0.0;
+  double step = 0.0;
+  int32_t base = 0;
+  if (!horizontal) {
+    start = calculation.originX + calculation.categoryGroupGap + calculation.categoryStep / 2.0;
+    step = advance;
+    base = baseLineY(calculation);
+  } else {
+    start = calculation.originY - calculation.categoryGroupGap - calculation.categoryStep / 2.0;
+    step = -advance;
+    if (reversed) {
+      start -= (count - 1) * advance;
+      step = advance;
+    }
+    base = roundPixel(calculation.originX + calculation.getBaseCoordinate());
+  }
+  for (int32_t s = 0; s < seriesCount; ++s) {
+    if (isPaintDeadlineExpired(paint)) return;
+    AnimationTransform transform;
+    chart.animationTransform(s, kWholeSeries, transform);
+    if (!transform.visible) continue;
+    const SeriesData* record = getSeriesData(paint, s);
+    if (!record || record->GraphicalRepresentationType != kLineRepresentation || record->Values.empty()) continue;
+    const SeriesMarkupScope group(paint.tagger, s);
+    uint32_t color = monochrome ? kOpaqueBlack
+                                : colors.applySelectionHighlight(colors.seriesColor(s),
+                                                                 calculation.toModelSeriesIndex(s), false);
+    applyOpacity(color, transform);
+    const bool line = !record->Line.isNone() && drawsPointConnections(paint);
+    grphcs::PenSpec pen;
+    if (line) {
+      makeLinePen(record->Line.kind(), record->Line.width(), color, pen, scale);
+      if (!old) resetDrawParams(pen);
+    }
+    const grphcs::BrushSpec brush(color);
+    const double size = static_cast<uint32_t>(record->Line.width()) * scale;
+
+    SeriesPathRequest request;
+    request.base = base;
+    request.series = s;
+    request.horizontal = horizontal;
+    request.recordHits = recording(paint) && line;
+    request.start = start;
+    request.step = step;
+    bool empty = true;
+    const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
+    if (line && path) target->drawPath(&pen, path.get());
+
+    // The values in category order, from the last one backwards when reversed.
+    ValueMarks marks(paint, *target, *record, s, brush, size);
+    const bool selfRecorded = !path && recording(paint) && line;
+    Placed before;
+    Placed previous;
+    int32_t previousPoint = -1;
+    auto placed = [&](int32_t point) {
+      AnimationTransform valueTransform;
+      chart.animationTransform(s, point, valueTransform);
+      Placed out;
+      out.present = true;
+      const double v = calculation.pointToCoordinate(s, point, valueTransform.factor3, &out.present, nullptr);
+      const int32_t along = roundPixel(start + point * step);
+      out.point = horizontal ? core::Point(addPixels(calculation.originX, roundPixel(v)), along)
+                             : core::Point(along, addPixels(calculation.originY, -int64_t{roundPixel(v)}));
+      offsetBy(out.point, valueTransform);
+      return out;
+    };
+    for (int32_t i = 0; i < count; ++i) {
+      if (isPaintDeadlineExpired(paint)) return;
+      const int32_t point = reversed ? count - 1 - i : i;
+      const Placed current = placed(point);
+      if (i > 0 && previous.present) {
+        marks.mark(previous.point, previousPoint, !current.present, i > 1 && before.present, !empty);
+        if (selfRecorded && current.present)
+          addSegmentHitRegions(paint, previous.point, current.point, s, previousPoint, point);
+      }
+      before = previous;
+      previous = current;
+      previousPoint = point;
+    }
+    if (count > 0 && previous.present) {
+      marks.mark(previous.point, previousPoint, true, count > 1 && before.present, !empty);
+      addPointHitRegion(paint, previous.point, s, previousPoint);
+    }
+  }
+}
+
+}  // namespace chart
