@@ -25,6 +25,7 @@
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "painters/PointMarker.h"
+#include "painters/series/SeriesPaintContext.h"
 #include "painters/series/ValueLabels.h"
 #include "painters/scatter/BubbleSizer.h"
 #include "painters/scatter/ScatterAxes.h"
@@ -44,9 +45,8 @@ constexpr int32_t kHitMargin = 5;
 constexpr int32_t kWholeSeries = -2;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
-// kMarkerNone and kMarkerAuto are the series record's.
+// kMarkerNone is the series record's.
 constexpr int32_t kMarkerCircle = 2;
-constexpr int32_t kMarkerAlternation = 5;
 constexpr int32_t kMarkerShadedBall = 6;
 constexpr int32_t kMarkerTranslucentBall = 7;
 
@@ -66,34 +66,8 @@ uint32_t withOpacity(uint32_t argb, double opacity) {
   return (static_cast<uint32_t>(alpha) << 24) | (argb & 0x00FFFFFFu);
 }
 
-/// The area a marker covers as a hit region of a scatter value: a quadrilateral, or an elliptic
-/// sector (centre x and y, start and end angle, outer radii x and y, inner radii x and y).
-ChartHitRegion markerHitRegion(const MarkerHitShape& shape, int32_t series, int32_t point) {
-  ChartHitRegion region;
-  if (shape.kind == MarkerHitShape::Kind::Quadrilateral) {
-    region.kind = ChartHitRegion::kQuadrilateral;
-    for (int k = 0; k < 4; ++k) {
-      region.coordinates[static_cast<std::size_t>(k)] = shape.cornerX[k];
-      region.coordinates[static_cast<std::size_t>(4 + k)] = shape.cornerY[k];
-    }
-  } else {
-    region.kind = ChartHitRegion::kSector;
-    region.coordinates[0] = shape.centerX;
-    region.coordinates[1] = shape.centerY;
-    region.coordinates[2] = shape.startAngle;
-    region.coordinates[3] = shape.endAngle;
-    region.coordinates[4] = shape.radiusX;
-    region.coordinates[5] = shape.radiusY;
-  }
-  region.series = series;
-  region.point = point;
-  region.itemKind = kScatterItem;
-  return region;
-}
-
 void recordMarker(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point) {
-  if (shape.kind == MarkerHitShape::Kind::None || !recording(context)) return;
-  context.records->addHitRegion(markerHitRegion(shape, series, point));
+  addMarkerHitRegion(context, shape, series, point, kScatterItem);
 }
 
 /// Connect, or any value but Auto and DontConnect; Auto joins no scatter points.
@@ -104,13 +78,6 @@ bool joinsPoints(int32_t connection) {
 
 const SeriesData* seriesRecord(const ChartSource& chart, int32_t series) {
   return series == -1 ? &chart.summaryInUse() : chart.renderSeries(series);
-}
-
-/// The scatter marker of a series: its own kind, the automatic kinds cycled by series index.
-int32_t scatterMarkerKind(const SeriesData* record, int32_t series) {
-  const int32_t kind = record ? record->Marker : kMarkerAuto;
-  if (kind == kMarkerAuto || kind == kMarkerAlternation) return ChartServiceTables::cycleCode(series);
-  return kind;
 }
 
 /// The parts of a value label by the chart's LabelType: series, point (the points-axis value),
@@ -263,7 +230,8 @@ void ScatterPointPainter::paint(const PaintContext& context) {
     }
     if (lineDrawn) drawSeriesLine(context, screen, skipped, s, seriesColor, joined);
 
-    const int32_t seriesMarker = bubble ? kMarkerCircle : scatterMarkerKind(record, s);
+    const int32_t seriesMarker =
+        bubble ? kMarkerCircle : (record ? seriesMarkerKind(*record, s) : ChartServiceTables::cycleCode(s));
     const bool uniform = plainValues && (!pointsColorThemselves || (record && record->ColorPriority));
     uint32_t uniformColor = 0;
     grphcs::PenSpec uniformPen;
