@@ -49,6 +49,11 @@ class ScatterDataModel {
   /// The points-axis value of point; fresh reads it anew instead of from the cache.
   core::Numeric getPointsAxisValue(int32_t point, bool& missing, bool fresh) const;
   bool getPointsAxisValueAsValue(int32_t point, core::GenericValue& out) const;
+  /// getValue of a value position and getPointsAxisValue (not fresh) as doubles: the cell's
+  /// cached number where the cell holds a number, the same double its decimal converts to, which
+  /// painting and range scans over many points read without decimal arithmetic.
+  double getValueNumber(int32_t position, int32_t point, bool& isBase, bool& missing) const;
+  double getPointsAxisNumber(int32_t point, bool& missing) const;
   int32_t getValueSeriesIndex(int32_t position) const { return m_valueSeries[static_cast<std::size_t>(position)]; }
   int32_t getLegendSeriesIndex(int32_t position) const { return m_legendSeries[static_cast<std::size_t>(position)]; }
   bool findValueSeries(int32_t series, int32_t& position) const;
@@ -120,6 +125,7 @@ class ScatterDataModel {
   std::vector<int32_t> m_sizeSeries;
   std::vector<core::Numeric> m_summarySizes;
   std::vector<core::Numeric> m_pointAxisValues;
+  std::vector<double> m_pointAxisNumbers;
   std::vector<bool> m_pointAxisMissing;
 };
 

@@ -200,11 +200,11 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       if (animating) chart.animationTransform(s, j, transform);
       bool hidden = false;
       bool missing = false;
-      const double y = m_model->getValue(i, j, hidden, missing, false).toDouble();
+      const double y = m_model->getValueNumber(i, j, hidden, missing);
       bool skip = hidden || missing;
       double x = 0.0;
       if (!skip) {
-        x = m_model->getPointsAxisValue(j, missing, false).toDouble();
+        x = m_model->getPointsAxisNumber(j, missing);
         skip = missing;
       }
       if (!skip && bubble) {
