@@ -42,6 +42,8 @@ class SvgWriter {
   void closeStateGroup();
   std::string newId(char prefix);
   std::string pathData(const PathData& path) const;
+  /// The same appended to out.
+  static void appendPathData(std::string& out, const PathData& path);
   std::string clipChain(const std::vector<ClipShape>& clips);
   /// The paint of a brush: a colour, or a pattern written now; empty when it draws nothing.
   bool paintOf(const ops::BrushValue& brush, const Matrix& transform, std::string& paint, std::string& opacity);
