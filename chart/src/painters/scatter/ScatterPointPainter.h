@@ -36,9 +36,9 @@ class ScatterPointPainter {
   /// Draws every value series in the paint order of the selection, clipped to the plot.
   void paint(const PaintContext& context);
 
-  /// The line through the screen points of value position `position` (series `series`), broken,
-  /// joined over or dropped to the base value at skipped points as the chart says; joined tells
-  /// whether a line that joins the unskipped values joined more than one point.
+  /// The line of series through its screen points in color, broken, joined over or dropped to
+  /// the base value at skipped points as the chart says; joined tells whether a line that joins
+  /// the unskipped values joined more than one point.
   void drawSeriesLine(const PaintContext& context, const std::vector<core::Point>& screen,
                       const std::vector<bool>& skipped, int32_t series, uint32_t color, bool& joined) const;
   /// Adds the smoothed segments through count points to path; indexes (may be null) names the
