@@ -311,6 +311,32 @@ void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t
   m_body += "/>\n";
 }
 
+void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform) {
+  std::string paint, alpha;
+  if (!paintOf(brush, transform, paint, alpha)) return;
+  // The text fill writes for the rectangle's outline: move, three lines, close.
+  const float left = static_cast<float>(rect.left), top = static_cast<float>(rect.top);
+  const float right = static_cast<float>(rect.right), bottom = static_cast<float>(rect.bottom);
+  auto point = [&](char verb, float x, float y) {
+    m_body += verb;
+    appendNumber(m_body, x);
+    m_body += ' ';
+    appendNumber(m_body, y);
+    m_body += ' ';
+  };
+  m_body += "<path d=\"";
+  point('M', left, top);
+  point('L', right, top);
+  point('L', right, bottom);
+  point('L', left, bottom);
+  m_body += "Z\" fill=\"";
+  m_body += paint;
+  m_body += '"';
+  if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
+  if (!transform.isIdentity()) m_body += transformAttribute(transform);
+  m_body += "/>\n";
+}
+
 void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
                              const Matrix& transform) {
   if (path.isEmpty() || gradient.stopColors.empty()) return;
