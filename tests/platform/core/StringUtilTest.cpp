@@ -357,6 +357,8 @@ TEST(UtfTest, Utf8DecodesWholeSequencesAndReplacesBrokenOnes) {
   // Text in both directions survives a round trip.
   const std::u16string mixed = u"Sales \u0420\u044F\u0434 \U0001F600 100%";
   EXPECT_EQ(std::u16string(tql::fromUtf8(tql::toUtf8(mixed)).view()), mixed);
+  const char16_t lone[] = {u'a', char16_t(0xD800), u'b', 0};
+  EXPECT_EQ(tql::toUtf8(std::u16string_view(lone)), "a\xEF\xBF\xBD" "b") << "a lone surrogate is replaced";
 }
 
 }  // namespace
