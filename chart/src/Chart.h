@@ -1210,7 +1210,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
   /// The plot of Scatter and Bubble charts; null before the final construction.
-  ScatterPlot* scatterPlot() const { return m_ScatterPlot.get(); }
+  ScatterPlot* scatterPlot() const override { return m_ScatterPlot.get(); }
 
   // Painting. Painters (painters/) read the chart through a PaintContext that the chart builds
   // for each call; the members below are the entry points that other parts and tests call, and

@@ -93,7 +93,7 @@ void Chart::computeScatterRanges() {
 }
 
 void Chart::layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) {
-  if (m_ScatterPlot) m_ScatterPlot->layout(target, area, *this);
+  if (m_ScatterPlot) m_ScatterPlot->layout(target, area, *this, *m_currentCalculator);
 }
 
 void Chart::setScaleLineDirection(ChartScaleRole role, int32_t direction) {

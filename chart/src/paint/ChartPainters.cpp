@@ -10,6 +10,7 @@
 #include "painters/pie/PiePainter.h"
 #include "painters/radar/RadarPainter.h"
 #include "painters/scales/ScalePainter.h"
+#include "painters/scatter/ScatterPainters.h"
 #include "painters/series/BarPainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 #include "painters/series/StockPainter.h"
@@ -41,6 +42,7 @@ const ChartPainters& builtInPainters() {
     built.pointScaleLabels = paintPointScaleLabels;
     built.bars = &drawBars;
     built.stock = &drawStock;
+    registerScatterPainters(built);
     return built;
   }();
   return painters;

@@ -29,6 +29,7 @@ namespace chart {
 
 class ChartAreasLayout;
 class ScatterDataModel;
+class ScatterPlot;
 class ChartSelectedObjects;
 class ItemEmphasis;
 class PointData;
@@ -237,6 +238,10 @@ class ChartSource {
   virtual IUnknown* referenceCollection(ReferenceCollectionRole role) const = 0;
   /// The scatter data model of Scatter and Bubble charts has series and points to draw.
   virtual bool scatterModelHasData() const = 0;
+  /// The plot of Scatter and Bubble charts: its axes, layout, caches of the point painter and the
+  /// paint order of its series change while it lays out and paints; null before construction
+  /// made it.
+  virtual ScatterPlot* scatterPlot() const = 0;
   /// A new collection of point bands attached to the chart, one band over each selected point
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection. It highlights the selected points under

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "paint/PaintContext.h"
+#include "painters/PointMarker.h"
 
 namespace chart {
 
@@ -86,6 +87,32 @@ void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1
   const core::Point second[4] = {core::Point(p2.x, baseY), p2, core::Point(mx, my), core::Point(mx, baseY)};
   context.records->addHitRegion(quadrilateralHitRegion(first, series, point1));
   context.records->addHitRegion(quadrilateralHitRegion(second, series, point2));
+}
+
+void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point,
+                        int32_t itemKind) {
+  if (shape.kind == MarkerHitShape::Kind::None || !recording(context)) return;
+  ChartHitRegion region;
+  if (shape.kind == MarkerHitShape::Kind::Quadrilateral) {
+    region.kind = ChartHitRegion::kQuadrilateral;
+    for (std::size_t i = 0; i < 4; ++i) {
+      region.coordinates[i] = shape.cornerX[i];
+      region.coordinates[4 + i] = shape.cornerY[i];
+    }
+  } else {
+    region.kind = ChartHitRegion::kSector;
+    region.coordinates[0] = shape.centerX;
+    region.coordinates[1] = shape.centerY;
+    region.coordinates[2] = shape.radiusX;
+    region.coordinates[3] = shape.radiusY;
+    region.coordinates[4] = shape.startAngle;
+    region.coordinates[5] = shape.endAngle;
+  }
+  region.series = series;
+  region.point = point;
+  region.secondPoint = point;
+  region.itemKind = itemKind;
+  context.records->addHitRegion(region);
 }
 
 }  // namespace chart

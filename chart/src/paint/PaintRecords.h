@@ -11,6 +11,7 @@
 
 namespace chart {
 
+struct MarkerHitShape;
 struct PaintContext;
 
 class PaintRecords {
@@ -77,5 +78,11 @@ void addRectHitRegion(const PaintContext& context, const core::Rect& rect, int32
 /// index of their end, while the context records.
 void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t baseY,
                               int32_t series, int32_t point1, int32_t point2);
+
+/// The region of a drawn marker's shape for (series, point) with item kind itemKind, while the
+/// context records: quadrilaterals as four x then four y; ellipses as centre, radii and the start
+/// and end angles. A shape of nothing is no region.
+void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point,
+                        int32_t itemKind = 0);
 
 }  // namespace chart

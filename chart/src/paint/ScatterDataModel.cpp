@@ -111,22 +111,26 @@ void ScatterDataModel::rebuild() {
     if (s == m_axisSeries || s == m_commonSizeSeries) continue;
     const int32_t inChart = series[s].ShowGraphicalDataRepresentationInChart;
     const int32_t inLegend = series[s].ShowGraphicalDataRepresentationInChartLegend;
-    if (inChart != kDontShow) m_valueSeries.push_back(s);
+    if (inChart != kDontShow) {
+      m_valueSeries.push_back(s);
+      // Each value series drawn is sized by the series after it; the partner of a series left
+      // out of the plot is left out too, so that later series keep their own sizes.
+      if (step == 2 && s + 1 < n) m_sizeSeries.push_back(s + 1);
+    }
     if (inLegend == kShow || (inLegend == kShowAuto && inChart != kDontShow)) m_legendSeries.push_back(s);
-  }
-  if (step == 2) {
-    for (int32_t s = 1; s < n; s += 2)
-      if (s != m_axisSeries + 1) m_sizeSeries.push_back(s);
   }
   applyMaxSeries();
   if (m_axisFromPoints) {
     const int32_t points = getPointCount();
     m_pointAxisValues.assign(static_cast<std::size_t>(points), core::Numeric());
+    m_pointAxisNumbers.assign(static_cast<std::size_t>(points), 0.0);
     m_pointAxisMissing.assign(static_cast<std::size_t>(points), false);
     for (int32_t j = 0; j < points; ++j) {
       bool missing = false;
-      m_pointAxisValues[static_cast<std::size_t>(j)] = getPointsAxisValue(j, missing, true);
-      m_pointAxisMissing[static_cast<std::size_t>(j)] = missing;
+      const std::size_t k = static_cast<std::size_t>(j);
+      m_pointAxisValues[k] = getPointsAxisValue(j, missing, true);
+      m_pointAxisNumbers[k] = m_pointAxisValues[k].toDouble();
+      m_pointAxisMissing[k] = missing;
     }
   }
 }
@@ -298,6 +302,48 @@ core::Numeric ScatterDataModel::getPointsAxisValue(int32_t point, bool& missing,
   if (m_calculation.getPointAxisNumeric(point, number)) return number;
   missing = skip;
   return core::Numeric();
+}
+
+namespace {
+
+/// The cached number of series' cell at point when the cell holds a number.
+const ChartValueData* numberCell(const SeriesData* record, int32_t point) {
+  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
+  const ChartValueData& cell = record->Values[static_cast<std::size_t>(point)];
+  return cell.HasNumber && cell.Value.isNumeric() ? &cell : nullptr;
+}
+
+}  // namespace
+
+double ScatterDataModel::getValueNumber(int32_t position, int32_t point, bool& isBase, bool& missing) const {
+  // The base value test compares decimals.
+  if (!m_source.properties().HideBaseValue && position >= 0 && position < getValueSeriesCount()) {
+    if (const ChartValueData* cell =
+            numberCell(m_source.renderSeries(m_valueSeries[static_cast<std::size_t>(position)]), point)) {
+      isBase = false;
+      missing = false;
+      return cell->NumberCache;
+    }
+  }
+  return getValue(position, point, isBase, missing, false).toDouble();
+}
+
+double ScatterDataModel::getPointsAxisNumber(int32_t point, bool& missing) const {
+  if (m_axisFromPoints) {
+    if (point < 0 || static_cast<std::size_t>(point) >= m_pointAxisNumbers.size()) {
+      missing = true;
+      return 0.0;
+    }
+    missing = m_pointAxisMissing[static_cast<std::size_t>(point)];
+    return m_pointAxisNumbers[static_cast<std::size_t>(point)];
+  }
+  if (m_axisSeries != kNoSeries) {
+    if (const ChartValueData* cell = numberCell(m_source.renderSeries(m_axisSeries), point)) {
+      missing = false;
+      return cell->NumberCache;
+    }
+  }
+  return getPointsAxisValue(point, missing, false).toDouble();
 }
 
 bool ScatterDataModel::getPointsAxisValueAsValue(int32_t point, core::GenericValue& out) const {

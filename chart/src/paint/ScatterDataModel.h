@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/FormattedString.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
@@ -48,6 +49,11 @@ class ScatterDataModel {
   /// The points-axis value of point; fresh reads it anew instead of from the cache.
   core::Numeric getPointsAxisValue(int32_t point, bool& missing, bool fresh) const;
   bool getPointsAxisValueAsValue(int32_t point, core::GenericValue& out) const;
+  /// getValue of a value position and getPointsAxisValue (not fresh) as doubles: the cell's
+  /// cached number where the cell holds a number, the same double its decimal converts to, which
+  /// painting and range scans over many points read without decimal arithmetic.
+  double getValueNumber(int32_t position, int32_t point, bool& isBase, bool& missing) const;
+  double getPointsAxisNumber(int32_t point, bool& missing) const;
   int32_t getValueSeriesIndex(int32_t position) const { return m_valueSeries[static_cast<std::size_t>(position)]; }
   int32_t getLegendSeriesIndex(int32_t position) const { return m_legendSeries[static_cast<std::size_t>(position)]; }
   bool findValueSeries(int32_t series, int32_t& position) const;
@@ -64,6 +70,31 @@ class ScatterDataModel {
   bool isPointsAxisFromPoints() const { return m_axisFromPoints; }
   void getPointsAxisMinimum(core::Numeric& out) const;
   void getPointsAxisMaximum(core::Numeric& out) const;
+
+  // Ids, tool tips, details and texts of single values. Series -1 is the summary series.
+  /// The id of series; 0 outside the series in use.
+  int64_t getSeriesId(int32_t series) const;
+  /// The id of point; 0 outside the points in use.
+  int64_t getPointId(int32_t point) const;
+  /// The value cell's tool tip; null when either index lies outside the data in use.
+  const core::FormattedString* getValueToolTip(int32_t series, int32_t point) const;
+  /// Copies the value cell's details into out; false, out untouched, outside the data in use.
+  bool getValueDetails(int32_t series, int32_t point, core::GenericValue& out) const;
+  /// The texts of the parts of one value; any out may be null. The axis value and axis series
+  /// texts are touched only when the axis values come from a series, the size texts only for a
+  /// size of a Bubble chart that is neither the default nor missing.
+  void formatPointDetails(int32_t series, int32_t point, tql::WString* seriesText, tql::WString* pointText,
+                          tql::WString* axisValueText, tql::WString* valueText, tql::WString* sizeSeriesText,
+                          tql::WString* sizeText, tql::WString* axisSeriesText) const;
+  /// Appends the wanted, non-empty parts to text, joined by the chart's label delimiter; the size
+  /// reads "size series = size".
+  void composeValueText(int32_t series, int32_t point, tql::WString& text, bool withSeries, bool withAxisValue,
+                        bool withValue, bool withSize) const;
+  /// The tool tip of the value cell as plain text, else (composed set) all parts composed.
+  void formatValue(int32_t series, int32_t point, tql::WString& out, bool* composed) const;
+  /// The text of a points-axis number: a number, a date (day 1 is the earliest point date) or
+  /// the title of the point it counts (empty between points).
+  void formatPointsAxisValue(tql::WString& out, const core::Numeric& axisNumber, const tql::WString& format) const;
 
   /// Orders the value series for painting, so that emphasised series come out on top: series
   /// unrelated to the chart's selection, series with selected values, selected series, then the
@@ -94,7 +125,12 @@ class ScatterDataModel {
   std::vector<int32_t> m_sizeSeries;
   std::vector<core::Numeric> m_summarySizes;
   std::vector<core::Numeric> m_pointAxisValues;
+  std::vector<double> m_pointAxisNumbers;
   std::vector<bool> m_pointAxisMissing;
 };
+
+/// A number of a scatter text in format; hosts after 8.3.14 write 0 as "0" and others with eight
+/// decimals at most when no format is given. A format the platform refuses gives the plain number.
+tql::WString formatScatterNumber(const core::Numeric& value, const tql::WString& format, int32_t hostVersion);
 
 }  // namespace chart

@@ -367,6 +367,18 @@ int64_t Numeric::toInt64() const {
 
 double Numeric::toDouble() const {
   if (isZero()) return 0.0;
+  // A coefficient below 2^53 and a power of ten up to 10^22 are both exact doubles, so one
+  // division (or product) gives the correctly rounded result, as reading the digits does.
+  static constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr uint64_t kExactCoefficients = uint64_t{1} << 53;
+  if (m_size == 1 && m_limbs[0] < kExactCoefficients && m_scale >= -22 && m_scale <= 22) {
+    const double coefficient = static_cast<double>(m_limbs[0]);
+    const double value = m_scale >= 0 ? coefficient / kExactPowersOfTen[m_scale]
+                                      : coefficient * kExactPowersOfTen[-m_scale];
+    return m_negative ? -value : value;
+  }
   // The digits with an exponent, read by from_chars, give the correctly rounded double.
   std::string text = NumericAccess::coefficient(abs()).str();
   text += 'e';

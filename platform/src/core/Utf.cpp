@@ -27,6 +27,16 @@ std::string toUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // A run of ASCII characters is narrowed at once.
+    std::size_t end = i;
+    while (end < text.size() && text[end] < 0x80) ++end;
+    if (end > i) {
+      const std::size_t at = out.size();
+      out.resize(at + (end - i));
+      for (std::size_t k = i; k < end; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      i = end - 1;
+      continue;
+    }
     char32_t c = text[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
@@ -40,11 +50,20 @@ std::string toUtf8(std::u16string_view text) {
 }
 
 WString fromUtf8(std::string_view text) {
-  WString out;
+  // Decoded into a plain buffer first: the shared string checks its sharing on every append.
+  std::u16string out;
   out.reserve(text.size());
   std::size_t i = 0;
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   while (i < text.size()) {
+    // A run of ASCII bytes is widened at once.
+    std::size_t end = i;
+    while (end < text.size() && byte(end) < 0x80) ++end;
+    if (end > i) {
+      out.append(text.begin() + static_cast<std::ptrdiff_t>(i), text.begin() + static_cast<std::ptrdiff_t>(end));
+      i = end;
+      continue;
+    }
     unsigned char b = byte(i);
     char32_t c = kReplacement;
     std::size_t need = 0;
@@ -79,7 +98,7 @@ WString fromUtf8(std::string_view text) {
       out.push_back(static_cast<char16_t>(c));
     }
   }
-  return out;
+  return WString(std::u16string_view(out));
 }
 
 }  // namespace tql

@@ -73,6 +73,7 @@ HRESULT CairoGraphics::finalConstruct() {
 
 uint32_t CairoGraphics::pixel(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= m_size.width || y >= m_size.height) core::throwPlatformError(u"The pixel lies outside the image");
+  flushBoxes();
   cairo_surface_flush(m_surface);
   const unsigned char* data = cairo_image_surface_get_data(m_surface);
   int stride = cairo_image_surface_get_stride(m_surface);
@@ -86,6 +87,7 @@ uint32_t CairoGraphics::pixel(int32_t x, int32_t y) const {
 std::vector<uint8_t> CairoGraphics::encodePng() const { return encodePng(PngSettings::forPictures()); }
 
 std::vector<uint8_t> CairoGraphics::encodePng(const PngSettings& settings) const {
+  flushBoxes();
   cairo_surface_flush(m_surface);
   return grphcs::encodePng(cairo_image_surface_get_data(m_surface), m_size.width, m_size.height,
                            cairo_image_surface_get_stride(m_surface), settings);
@@ -160,6 +162,50 @@ void CairoGraphics::applyClip() {
   }
   cairo_new_path(m_cr);
   applyTransform();
+}
+
+bool CairoGraphics::pixelClip(core::Rect& out) const {
+  out = core::Rect(0, 0, m_size.width, m_size.height);
+  for (const ClipShape& clip : m_detail->state.state().clips) {
+    if (!clip.path) return false;
+    const std::vector<PointF>& points = clip.path->points();
+    if (points.size() != 4) return false;
+    float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const PointF& a = points[i];
+      const PointF& b = points[(i + 1) % 4];
+      // An upright rectangle on pixel edges: every edge changes one coordinate, all whole.
+      if ((a.x != b.x && a.y != b.y) || a.x != std::floor(a.x) || a.y != std::floor(a.y)) return false;
+      left = std::min(left, a.x);
+      right = std::max(right, a.x);
+      top = std::min(top, a.y);
+      bottom = std::max(bottom, a.y);
+    }
+    // Held to the image first, so that the conversions are exact.
+    const float width = static_cast<float>(m_size.width);
+    const float height = static_cast<float>(m_size.height);
+    out.left = std::max(out.left, static_cast<int32_t>(std::clamp(left, 0.0f, width)));
+    out.top = std::max(out.top, static_cast<int32_t>(std::clamp(top, 0.0f, height)));
+    out.right = std::min(out.right, static_cast<int32_t>(std::clamp(right, 0.0f, width)));
+    out.bottom = std::min(out.bottom, static_cast<int32_t>(std::clamp(bottom, 0.0f, height)));
+  }
+  return true;
+}
+
+void CairoGraphics::flushBoxes() const {
+  if (m_boxes.empty()) return;
+  cairo_surface_flush(m_surface);
+  unsigned char* data = cairo_image_surface_get_data(m_surface);
+  const int stride = cairo_image_surface_get_stride(m_surface);
+  for (const Box& box : m_boxes) {
+    // Opaque, so the premultiplied pixel is the colour itself.
+    for (int32_t y = box.rect.top; y < box.rect.bottom; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      std::fill(row + box.rect.left, row + box.rect.right, box.color);
+    }
+  }
+  cairo_surface_mark_dirty(m_surface);
+  m_boxes.clear();
 }
 
 // ---- modes, state, clip, transformation, pictures and groups ---------------------------------

@@ -272,6 +272,43 @@ HRESULT CairoGraphics::run(const ops::DrawEllipseRect& c) {
 
 HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
   if (c.rect.isEmpty()) return S_FALSE;
+  // A plain colour without a frame under a transformation that keeps rectangles upright (point
+  // markers by the hundred thousand) is handed to Cairo as a rectangle: the same pixels without
+  // building a path or saving the state.
+  const Matrix& transform = GRPHCS_CAIRO_TRANSFORM;
+  const BrushSpec* solid = c.brush.solid();
+  if (solid && !c.framePen && transform.m12 == 0.0f && transform.m21 == 0.0f) {
+    if ((solid->color >> 24) == 0) return statusOf(m_cr);
+    const PointF a = transform.map(PointF(static_cast<float>(c.rect.left), static_cast<float>(c.rect.top)));
+    const PointF b = transform.map(PointF(static_cast<float>(c.rect.right), static_cast<float>(c.rect.bottom)));
+    const double x0 = clampCoordinate(std::min(a.x, b.x));
+    const double y0 = clampCoordinate(std::min(a.y, b.y));
+    const double x1 = clampCoordinate(std::max(a.x, b.x));
+    const double y1 = clampCoordinate(std::max(a.y, b.y));
+    // Opaque boxes on whole pixels under a clip of whole pixels cover each pixel wholly or not at
+    // all: their colour is written into the image, a run of them at once.
+    const bool wholePixels = x0 == std::floor(x0) && y0 == std::floor(y0) && x1 == std::floor(x1) &&
+                             y1 == std::floor(y1);
+    core::Rect clip;
+    if ((solid->color >> 24) == 0xFF && wholePixels && pixelClip(clip)) {
+      if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
+      // Both within the image by now, so the conversions are exact.
+      const core::Rect box(static_cast<int32_t>(std::max<double>(x0, clip.left)),
+                           static_cast<int32_t>(std::max<double>(y0, clip.top)),
+                           static_cast<int32_t>(std::min<double>(x1, clip.right)),
+                           static_cast<int32_t>(std::min<double>(y1, clip.bottom)));
+      if (box.left < box.right && box.top < box.bottom) m_boxes.push_back(Box{box, solid->color});
+      return S_OK;
+    }
+    flushBoxes();
+    cairo_identity_matrix(m_cr);
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
+    cairopaint::setColor(m_cr, solid->color);
+    cairo_fill(m_cr);
+    return statusOf(m_cr);
+  }
+  flushBoxes();
   PathData outline = shapes::rectangle(c.rect);
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);

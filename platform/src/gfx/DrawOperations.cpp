@@ -186,6 +186,23 @@ void appendInt(std::string& out, int64_t value) { out += std::to_string(value); 
 template <class F>
 static void appendShortest(std::string& out, F value) {
   if (value == 0) value = 0;  // no "-0"
+  // Whole numbers of up to four digits (most pixel coordinates) read the same in the shortest
+  // form: their digits, which no exponent form undercuts.
+  if (value > -10000 && value < 10000 && value == static_cast<F>(static_cast<int32_t>(value))) {
+    int32_t whole = static_cast<int32_t>(value);
+    char digits[8];
+    char* end = digits + sizeof digits;
+    char* start = end;
+    const bool negative = whole < 0;
+    if (negative) whole = -whole;
+    do {
+      *--start = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    } while (whole != 0);
+    if (negative) out += '-';
+    out.append(start, end);
+    return;
+  }
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   out.append(buffer, result.ptr);

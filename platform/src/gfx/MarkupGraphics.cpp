@@ -117,6 +117,11 @@ struct MarkupDocument {
     svg.useClip(state.state().clips);
     svg.fill(path, brush, fillRule, transform());
   }
+  void fillRectangle(const core::Rect& rect, const ops::BrushValue& brush) {
+    if (brush.isNull()) return;
+    svg.useClip(state.state().clips);
+    svg.fillRectangle(rect, brush, transform());
+  }
   void text(const TextBlock& block, const core::KyLogFont& font, const ops::BrushValue& brush, double pivotX,
             double pivotY, const core::Rect* clipBox) {
     if (block.lines.empty() || brush.isNull()) return;
@@ -362,6 +367,12 @@ HRESULT MarkupGraphics::run(const ops::DrawEllipseRect& c) {
 
 HRESULT MarkupGraphics::run(const ops::FillRectangle& c) {
   if (c.rect.isEmpty()) return S_FALSE;
+  // Without a frame the outline is written straight from the rectangle (markers by the
+  // hundred thousand).
+  if (!c.framePen) {
+    m_document->fillRectangle(c.rect, c.brush);
+    return S_OK;
+  }
   PathData outline = shapes::rectangle(c.rect);
   m_document->fill(outline, c.brush, kFillModeWinding);
   m_document->stroke(outline, c.framePen, true);

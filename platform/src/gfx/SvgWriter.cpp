@@ -12,10 +12,14 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-std::string number(double v) {
-  std::string out;
+void appendNumber(std::string& out, double v) {
   if (std::isnan(v) || std::fabs(v) < 1e-9) v = 0.0;
   format::appendFloat(out, saturatedFloat(v));
+}
+
+std::string number(double v) {
+  std::string out;
+  appendNumber(out, v);
   return out;
 }
 
@@ -108,15 +112,22 @@ std::string SvgWriter::newId(char prefix) { return std::string(1, prefix) + std:
 
 std::string SvgWriter::pathData(const PathData& path) const {
   std::string d;
+  appendPathData(d, path);
+  return d;
+}
+
+void SvgWriter::appendPathData(std::string& d, const PathData& path) {
   const std::vector<PointF>& points = path.points();
   std::size_t pi = 0;
   auto point = [&](const PointF& p) {
-    d += number(p.x);
+    appendNumber(d, p.x);
     d += ' ';
-    d += number(p.y);
+    appendNumber(d, p.y);
   };
+  bool first = true;
   for (PathVerb verb : path.verbs()) {
-    if (!d.empty()) d += ' ';
+    if (!first) d += ' ';
+    first = false;
     switch (verb) {
       case PathVerb::Move:
         d += "M";
@@ -140,7 +151,6 @@ std::string SvgWriter::pathData(const PathData& path) const {
         break;
     }
   }
-  return d;
 }
 
 std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
@@ -290,10 +300,41 @@ void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t
   if (path.isEmpty()) return;
   std::string paint, alpha;
   if (!paintOf(brush, transform, paint, alpha)) return;
-  m_body += "<path d=\"" + pathData(path) + "\" fill=\"" + paint + '"';
+  m_body += "<path d=\"";
+  appendPathData(m_body, path);
+  m_body += "\" fill=\"";
+  m_body += paint;
+  m_body += '"';
   if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
   if (fillRule == kFillModeAlternate) m_body += " fill-rule=\"evenodd\"";
-  m_body += transformAttribute(transform) + "/>\n";
+  if (!transform.isIdentity()) m_body += transformAttribute(transform);
+  m_body += "/>\n";
+}
+
+void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform) {
+  std::string paint, alpha;
+  if (!paintOf(brush, transform, paint, alpha)) return;
+  // The text fill writes for the rectangle's outline: move, three lines, close.
+  const float left = static_cast<float>(rect.left), top = static_cast<float>(rect.top);
+  const float right = static_cast<float>(rect.right), bottom = static_cast<float>(rect.bottom);
+  auto point = [&](char verb, float x, float y) {
+    m_body += verb;
+    appendNumber(m_body, x);
+    m_body += ' ';
+    appendNumber(m_body, y);
+    m_body += ' ';
+  };
+  m_body += "<path d=\"";
+  point('M', left, top);
+  point('L', right, top);
+  point('L', right, bottom);
+  point('L', left, bottom);
+  m_body += "Z\" fill=\"";
+  m_body += paint;
+  m_body += '"';
+  if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
+  if (!transform.isIdentity()) m_body += transformAttribute(transform);
+  m_body += "/>\n";
 }
 
 void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,

@@ -28,6 +28,8 @@ class SvgWriter {
 
   void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape);
   void fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
+  /// The same for the outline of rect (corners from the top left, clockwise), without making it.
+  void fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform);
   void fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix, const Matrix& transform);
   /// Text lines in transform's user space (which already holds any turn), clipped to clipBox there.
   void text(const TextBlock& block, const core::KyLogFont& font, double characterHeight, const ops::BrushValue& brush,
@@ -42,6 +44,8 @@ class SvgWriter {
   void closeStateGroup();
   std::string newId(char prefix);
   std::string pathData(const PathData& path) const;
+  /// The same appended to out.
+  static void appendPathData(std::string& out, const PathData& path);
   std::string clipChain(const std::vector<ClipShape>& clips);
   /// The paint of a brush: a colour, or a pattern written now; empty when it draws nothing.
   bool paintOf(const ops::BrushValue& brush, const Matrix& transform, std::string& paint, std::string& opacity);

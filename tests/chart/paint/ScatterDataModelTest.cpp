@@ -75,6 +75,96 @@ TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
   }
 }
 
+TEST_F(ScatterDataModelTest, BubbleSizesFollowTheSeriesShown) {
+  // Series 0 gives the axis, 2 and 4 are values sized by 3 and 5; 2 is left out of the plot.
+  Chart& chart = makeChart(ChartType::Bubble, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+  ChartProperties& props = ChartTestAccess::properties(chart);
+  props.BubbleSizeValueSource = 2;
+  props.PointsAxisValuesSource = 1;
+  props.PointsAxisSeries = 0;
+  ChartTestAccess::ownSeries(chart).edit(2).ShowGraphicalDataRepresentationInChart = 2;
+  chart.calculator().recalculate(nullptr);
+  const ScatterDataModel& model = *chart.scatterDataModel();
+  EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{4}));
+  std::vector<int32_t> sizes;
+  model.getBubbleSizeSeries(sizes);
+  EXPECT_EQ(sizes, (std::vector<int32_t>{5})) << "series 4 keeps its own size series, not the hidden one's";
+  bool isDefault = true, missing = true;
+  EXPECT_EQ(model.getBubbleSize(0, 1, isDefault, missing, nullptr), core::Numeric(12));
+}
+
+TEST_F(ScatterDataModelTest, IdsToolTipsDetailsAndTextsOfValues) {
+  Chart& chart = makeChart(ChartType::Scatter, {{1, 2}, {3.5, 4}});
+  ChartProperties& props = ChartTestAccess::properties(chart);
+  props.PointsAxisValuesSource = 1;
+  props.PointsAxisSeries = 0;
+  RecordList<SeriesData>& series = ChartTestAccess::ownSeries(chart);
+  series.edit(1).Text = core::LocalWString(u"en", u"Sales");
+  series.edit(1).Values[1].setToolTipText(u"own tip");
+  series.edit(1).Values[1].Details = core::Value(core::Numeric(7));
+  chart.calculator().recalculate(nullptr);
+  const ScatterDataModel& model = *chart.scatterDataModel();
+
+  EXPECT_EQ(model.getSeriesId(1), series[1].Id);
+  EXPECT_EQ(model.getSeriesId(2), 0) << "outside the series";
+  EXPECT_EQ(model.getPointId(1), ChartTestAccess::ownPoints(chart)[1].Id);
+  EXPECT_EQ(model.getPointId(-1), 0);
+  EXPECT_EQ(model.getValueToolTip(1, 2), nullptr);
+  core::GenericValue details;
+  EXPECT_FALSE(model.getValueDetails(1, 5, details));
+  ASSERT_TRUE(model.getValueDetails(1, 1, details));
+  EXPECT_EQ(details.getNumeric(), core::Numeric(7));
+
+  const struct {
+    const char* name;
+    int32_t point;
+    bool series, axis, value, size;
+    std::u16string expected;
+  } cases[] = {
+      {"series, axis value and value", 0, true, true, true, true, u"Sales, 1, 3.5"},
+      {"the value alone", 0, false, false, true, false, u"3.5"},
+      {"no size on a scatter chart", 1, false, false, false, true, u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tql::WString text;
+    model.composeValueText(1, c.point, text, c.series, c.axis, c.value, c.size);
+    EXPECT_EQ(std::u16string(text.view()), c.expected);
+  }
+  tql::WString text;
+  bool composed = true;
+  model.formatValue(1, 1, text, &composed);
+  EXPECT_EQ(std::u16string(text.view()), u"own tip");
+  EXPECT_FALSE(composed);
+  text = tql::WString();
+  model.formatValue(1, 0, text, &composed);
+  EXPECT_EQ(std::u16string(text.view()), u"Sales, 1, 3.5");
+  EXPECT_TRUE(composed);
+}
+
+TEST_F(ScatterDataModelTest, PointsAxisNumbersAsTexts) {
+  Chart& chart = makeChart(ChartType::Scatter, {{1, 2, 3}});
+  ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
+  RecordList<PointData>& points = ChartTestAccess::ownPoints(chart);
+  const char16_t* titles[] = {u"Pa", u"Pb", u"Pc"};
+  for (int32_t j = 0; j < 3; ++j) points.edit(j).Text = core::LocalWString(u"en", titles[j]);
+  chart.calculator().recalculate(nullptr);
+  const ScatterDataModel& model = *chart.scatterDataModel();
+  const struct {
+    double number;
+    std::u16string expected;
+  } cases[] = {{2, u"Pb"}, {2.5, u""}, {0, u""}, {4, u""}, {1, u"Pa"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    tql::WString text;
+    model.formatPointsAxisValue(text, core::Numeric(c.number), tql::WString());
+    EXPECT_EQ(std::u16string(text.view()), c.expected);
+  }
+  EXPECT_EQ(std::u16string(formatScatterNumber(core::Numeric(0), tql::WString(), 80315).view()), u"0");
+  EXPECT_EQ(std::u16string(formatScatterNumber(core::Numeric(1) / core::Numeric(3), tql::WString(), 80315).view()),
+            u"0.33333333");
+}
+
 TEST_F(ScatterDataModelTest, BubbleSizesFromTheNextSeries) {
   Chart& chart = makeChart(ChartType::Bubble, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
   ChartProperties& props = ChartTestAccess::properties(chart);

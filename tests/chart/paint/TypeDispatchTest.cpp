@@ -91,7 +91,7 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
 
 TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
   // The types whose series painter is built; every other type draws nothing and says so.
-  const std::set<int32_t> drawn = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46};
+  const std::set<int32_t> drawn = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
   // Values of their own: a chart of zeros has no slices to draw.
@@ -104,7 +104,9 @@ TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
     chart->setChartTypeNotify(type);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);
     engine.drawByChartType(target.get(), false);
-    EXPECT_EQ(test::logOf(target.get()).empty(), drawn.count(type) == 0);
+    // Scatter and Bubble never reach the dispatcher: their own plot draws them.
+    const bool dispatched = drawn.count(type) == 1 && type != 43 && type != 44;
+    EXPECT_EQ(test::logOf(target.get()).empty(), !dispatched);
   }
   test::PainterSpies spies;
   engine.setPainters(&spies.painters());

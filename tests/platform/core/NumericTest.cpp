@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -249,6 +250,16 @@ TEST(NumericTest, DoubleConversion) {
   }
   EXPECT_FALSE(Numeric(-0.0).isNegative());
   EXPECT_EQ(num("0.3").toDouble(), 0.3);
+  // Short and long coefficients, small and large scales, both signs: the double nearest to the
+  // decimal, as the C library reads its text.
+  uint64_t state = 12345;
+  auto next = [&state] { return state = state * 6364136223846793005u + 1442695040888963407u; };
+  for (int i = 0; i < 20000; ++i) {
+    const uint64_t digits = next() >> (next() % 64);
+    const int scale = static_cast<int>(next() % 61) - 30;
+    const std::string text = (i % 2 ? "-" : "") + std::to_string(digits) + "e" + std::to_string(-scale);
+    ASSERT_EQ(num(text.c_str()).toDouble(), std::strtod(text.c_str(), nullptr)) << text;
+  }
   EXPECT_EQ(num("1e999").toDouble(), std::numeric_limits<double>::infinity());
   EXPECT_EQ(num("-1e999").toDouble(), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(num("1e-1000").toDouble(), 0.0);

@@ -332,3 +332,33 @@ TEST(StringUtilStream, AppendsTextAndIntegersVerbatim) {
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(taken, u"%d of %s: -5 18446744073709551615 ё-92233720368547758087-1");
 }
+
+namespace {
+
+TEST(UtfTest, Utf8DecodesWholeSequencesAndReplacesBrokenOnes) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::u16string expected;
+  } cases[] = {
+      {"plain ASCII", "x=\"163\" y=\"118\"", u"x=\"163\" y=\"118\""},
+      {"two, three and four bytes between ASCII runs", "a\xC3\xA9 b\xE2\x82\xAC c\xF0\x9F\x98\x80 d", u"a\u00E9 b\u20AC c\U0001F600 d"},
+      {"Cyrillic", "\xD0\xA0\xD1\x8F\xD0\xB4", u"\u0420\u044F\u0434"},
+      {"a truncated sequence at the end", "ab\xE2\x82", u"ab\uFFFD"},
+      {"a lone continuation byte", "a\x80z", u"a\uFFFDz"},
+      {"an overlong form", "\xC0\xAFz", u"\uFFFDz"},
+      {"an encoded surrogate", "\xED\xA0\x80z", u"\uFFFDz"},
+      {"empty", "", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(std::u16string(tql::fromUtf8(c.bytes).view()), c.expected);
+  }
+  // Text in both directions survives a round trip.
+  const std::u16string mixed = u"Sales \u0420\u044F\u0434 \U0001F600 100%";
+  EXPECT_EQ(std::u16string(tql::fromUtf8(tql::toUtf8(mixed)).view()), mixed);
+  const char16_t lone[] = {u'a', char16_t(0xD800), u'b', 0};
+  EXPECT_EQ(tql::toUtf8(std::u16string_view(lone)), "a\xEF\xBF\xBD" "b") << "a lone surrogate is replaced";
+}
+
+}  // namespace

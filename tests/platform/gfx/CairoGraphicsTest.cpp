@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace grphcs;
@@ -48,6 +51,89 @@ TEST(CairoGraphicsTest, FillsInsideItsEdgesAndNothingOutside) {
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.name);
     EXPECT_EQ(canvas.at(p.x, p.y), p.expected);
+  }
+}
+
+TEST(CairoGraphicsTest, RectanglesFillTheSamePixelsAsTheSamePolygon) {
+  const struct {
+    const char* name;
+    Matrix transform;
+    uint32_t color;
+  } cases[] = {
+      {"identity", Matrix{}, kRed},
+      {"translated by fractions", Matrix{1.0f, 0.0f, 0.0f, 1.0f, 3.25f, -1.5f}, kRed},
+      {"scaled and mirrored", Matrix{-1.5f, 0.0f, 0.0f, 0.75f, 90.0f, 4.0f}, 0x80FF0000u},
+      {"turned", Matrix{0.8f, 0.6f, -0.6f, 0.8f, 30.0f, 0.0f}, kRed},
+  };
+  const core::Rect box(12, 14, 47, 33);
+  const core::Point corners[4] = {{12, 14}, {47, 14}, {47, 33}, {12, 33}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas rectangle;
+    Canvas polygon;
+    const BrushSpec brush(c.color);
+    ASSERT_EQ(rectangle->setTransform(c.transform), S_OK);
+    ASSERT_EQ(polygon->setTransform(c.transform), S_OK);
+    ASSERT_EQ(rectangle->fillRectangle(&brush, box, nullptr), S_OK);
+    ASSERT_EQ(polygon->fillPolygon(&brush, corners, 4, 0, nullptr), S_OK);
+    for (int32_t y = 0; y < 100; ++y)
+      for (int32_t x = 0; x < 100; ++x) ASSERT_EQ(rectangle.at(x, y), polygon.at(x, y)) << x << ", " << y;
+  }
+}
+
+TEST(CairoGraphicsTest, RunsOfRectanglesFillTheSamePixelsAsOneAtATime) {
+  // Overlapping squares in two colours, opaque and not, on whole and on half pixels; the second
+  // canvas fills each as a polygon, which Cairo fills on its own.
+  struct Box {
+    core::Rect rect;
+    uint32_t color;
+  };
+  std::vector<Box> boxes;
+  for (int32_t k = 0; k < 60; ++k) {
+    const int32_t x = (k * 37) % 80;
+    const int32_t y = (k * 53) % 80;
+    const uint32_t color = k % 7 == 0 ? 0x80FF0000u : (k % 3 == 0 ? kBlue : kRed);
+    boxes.push_back({core::Rect(x, y, x + 6 + k % 5, y + 6 + k % 4), color});
+  }
+  // The same box twice across the edge of the round clip.
+  boxes.push_back({core::Rect(4, 30, 24, 70), kRed});
+  boxes.push_back({core::Rect(4, 30, 24, 70), kRed});
+  boxes.push_back({core::Rect(-10, 92, 130, 140), kBlue});
+  const struct {
+    const char* name;
+    Matrix transform;
+    bool pathClip;
+  } cases[] = {
+      {"whole pixels, rectangle clip", Matrix{}, false},
+      {"half pixels", Matrix{1.0f, 0.0f, 0.0f, 1.0f, 0.5f, 0.5f}, false},
+      {"a round clip", Matrix{}, true},
+      {"a clip reaching past the image", Matrix{}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas batched;
+    Canvas single;
+    for (Canvas* canvas : {&batched, &single}) {
+      ASSERT_EQ((*canvas)->setTransform(c.transform), S_OK);
+      if (c.pathClip) {
+        com::ComPtr<GraphicsPath> circle;
+        ASSERT_EQ((*canvas)->createPath(circle.put()), S_OK);
+        circle->addArc(10, 10, 75, 75, 0.0, 360.0);
+        ASSERT_EQ((*canvas)->setClipPath(circle.get(), kClipReplace), S_OK);
+      } else {
+        const bool past = std::string(c.name).find("past") != std::string::npos;
+        ASSERT_EQ((*canvas)->setClip(past ? core::Rect(-20, -30, 300, 400) : core::Rect(3, 4, 90, 95)), S_OK);
+      }
+    }
+    for (const Box& box : boxes) {
+      const BrushSpec brush(box.color);
+      const core::Rect& r = box.rect;
+      const core::Point corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+      ASSERT_EQ(batched->fillRectangle(&brush, r, nullptr), S_OK);
+      ASSERT_EQ(single->fillPolygon(&brush, corners, 4, 0, nullptr), S_OK);
+    }
+    for (int32_t y = 0; y < 100; ++y)
+      for (int32_t x = 0; x < 100; ++x) ASSERT_EQ(batched.at(x, y), single.at(x, y)) << x << ", " << y;
   }
 }
 

@@ -3,7 +3,11 @@
 #include "GraphicsTestSupport.h"
 #include "platform/grphcs/CairoGraphics.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -323,6 +327,33 @@ TEST(RecordingGraphicsTest, LogicalFontsScaleByDpiZoomAndTheirOwnPercent) {
     EXPECT_EQ(out.lfHeight, c.height);
     EXPECT_EQ(out.lfEscapement, c.escapement);
     EXPECT_EQ(out.lfOrientation, c.escapement);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+template <class F>
+std::string shortestOf(F value) {
+  if (value == 0) value = 0;
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+TEST(DrawOperationsTextTest, NumbersAreWrittenInTheirShortestForm) {
+  // Whole numbers around every length of digits, their neighbours and fractions, both signs.
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.25, 1e-7, 123.456, 9999.5, 1e4, 1e5, 1e6, 12345678.0, 1e30};
+  for (int32_t k = -10001; k <= 10001; ++k) values.push_back(k);
+  for (double value : values) {
+    SCOPED_TRACE(value);
+    std::string asFloat;
+    std::string asDouble;
+    grphcs::format::appendFloat(asFloat, static_cast<float>(value));
+    grphcs::format::appendDouble(asDouble, value);
+    ASSERT_EQ(asFloat, shortestOf(static_cast<float>(value)));
+    ASSERT_EQ(asDouble, shortestOf(value));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "painters/SegmentIntersection.h"
+#include "painters/scatter/ScatterScaleLabelGenerator.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
@@ -41,7 +42,11 @@ void ScaleElementBase::init(const ChartSource& chart, ChartCalculator& calculati
 }
 
 void ScaleElementBase::createLabelGenerator(grphcs::IGraphics* target) {
-  m_generator = std::make_unique<ScaleLabelGenerator>();
+  // The scatter axes label the scatter plot's own ranges.
+  if (isScatterOrBubbleType(chartType()))
+    m_generator = std::make_unique<ScatterScaleLabelGenerator>();
+  else
+    m_generator = std::make_unique<ScaleLabelGenerator>();
   m_generator->generate(*m_chart, *m_calculation, m_scale, target, false, axisLength(m_calculation->plotRect));
 }
 

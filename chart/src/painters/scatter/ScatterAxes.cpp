@@ -72,7 +72,7 @@ void ScatterAxes::computeXRange() {
   xDataMax = points > 0 ? kNoMaximum : 0.0;
   for (int32_t i = 0; i < points; ++i) {
     bool missing = false;
-    const double value = m_model->getPointsAxisValue(i, missing, false).toDouble();
+    const double value = m_model->getPointsAxisNumber(i, missing);
     if (missing) continue;
     xDataMin = std::min(xDataMin, value);
     xDataMax = std::max(xDataMax, value);
@@ -128,7 +128,7 @@ void ScatterAxes::computeYRange() {
     for (int32_t i = 0; i < points; ++i) {
       bool hidden = false;
       bool skipped = false;
-      const double value = m_model->getValue(j, i, hidden, skipped, false).toDouble();
+      const double value = m_model->getValueNumber(j, i, hidden, skipped);
       if (hidden || skipped) continue;
       yDataMin = std::min(yDataMin, value);
       yDataMax = std::max(yDataMax, value);

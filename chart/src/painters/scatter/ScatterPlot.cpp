@@ -1,16 +1,30 @@
 #include "painters/scatter/ScatterPlot.h"
 
+#include "engine/ChartProperties.h"
+#include "engine/ChartTypes.h"
+#include "engine/SeriesData.h"
+#include "interactive/ChartHitRegion.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "paint/ScatterAxisContext.h"
+#include "paint/MarkupScopes.h"
+#include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
+#include "paint/PixelRounding.h"
+#include "paint/PixelTruncation.h"
 #include "paint/ScatterDataModel.h"
+#include "painters/scatter/ScatterGridPainter.h"
 #include "platform/core/Date.h"
 #include "platform/core/DateSpan.h"
 #include "platform/core/Exception.h"
+#include "render_model/HitRecord.h"
 #include "script/IChartAxis.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace chart {
 namespace {
@@ -30,7 +44,8 @@ ScatterPlot::ScatterPlot(ScatterAxisContext* context, ScatterDataModel* model, c
       m_calculation(calculation),
       m_axes(context, model),
       m_layout(context, &m_axes),
-      m_bubbleSizer(context, model) {}
+      m_bubbleSizer(context, model),
+      m_pointPainter(model, m_axes, m_layout, m_bubbleSizer) {}
 
 ScatterPlot::~ScatterPlot() = default;
 
@@ -143,8 +158,9 @@ void ScatterPlot::getPlotBoundsAndRanges(double& left, double& right, core::Gene
   }
 }
 
-void ScatterPlot::layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculationSink& sink) {
-  m_layout.fitMargins(area, target);
+void ScatterPlot::layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculationSink& sink,
+                         ChartCalculator& calculation) {
+  m_layout.fitMargins(area, target, calculation);
   const core::Rect& plot = m_layout.plot;
   const core::Point cross = mapValuesToPoint(plot, m_axes.x.scaleRange, m_axes.y.scaleRange,
                                              m_layout.xCross.toDouble(), m_layout.yCross.toDouble());
@@ -158,6 +174,98 @@ double ScatterPlot::getBubbleDiameter(int32_t position, int32_t point) const {
   const core::Rect& plot = m_layout.plot;
   const int32_t side = std::min(plot.right - plot.left, plot.bottom - plot.top);
   return m_bubbleSizer.sizeOf(position, point, missing) * static_cast<double>(side) / 400.0;
+}
+
+void ScatterPlot::paint(const PaintContext& context) {
+  if (!context.chart) return;
+  const core::Rect& plot = m_layout.plot;
+  const PlotAreaMarkupScope region(context.tagger, plot, plot.bottomLeft());
+  const ChartMarkupScope group(context.tagger, plot);
+  if (context.records && context.chart->isInteractive())
+    context.records->restartDrawnPoints(m_model ? m_model->getPointCount() : 0,
+                                        m_model ? m_model->getValueSeriesCount() : 0);
+  m_pointPainter.paint(context);
+}
+
+void ScatterPlot::paintAxisBackground(const PaintContext& context) const {
+  ScatterGridPainter(context, m_axes, m_layout).drawGridLines();
+}
+
+void ScatterPlot::paintScaleMarks(const PaintContext& context) const {
+  ScatterGridPainter(context, m_axes, m_layout).drawAxisLines();
+}
+
+void ScatterPlot::paintAxisLines(const PaintContext& context) const {
+  ScatterGridPainter(context, m_axes, m_layout).drawScaleLabels();
+}
+
+void ScatterPlot::collectHitRegions(const core::Point& q, HitTestResult& result, bool categoryMode,
+                                    const std::vector<DrawnPoint>& drawnPoints) const {
+  const ChartSource* chart = m_context ? m_context->chart() : nullptr;
+  if (!chart || !m_model) return;
+  const core::Rect& plot = m_layout.plot;
+  if (categoryMode && !m_model->pointsAxisIsDate() && !m_model->pointsAxisIsNumber()) {
+    const ScatterValueRange& x = m_axes.x.scaleRange;
+    const double units = (core::Numeric(x.stepCount) * x.step).toDouble();
+    const double pixelsPerUnit = static_cast<double>(plot.right - plot.left) / units;
+    // A scale with fewer than two steps, or without a span, has no category column to find.
+    if (x.stepCount < 2 || !(std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0.0)) return;
+    const int64_t index = roundPixel(static_cast<double>(q.x - plot.left) / pixelsPerUnit) - int64_t{1};
+    const int32_t point = static_cast<int32_t>(std::clamp<int64_t>(index, 0, x.stepCount - 2));
+    const double centre = static_cast<double>(point) + 1.0;
+    const int32_t xc = mapValuesToPoint(core::Rect(plot.left, 0, plot.right, 0), x, x, centre, centre).x;
+    result.anchor = core::Rect(xc, q.y, xc, q.y);
+    result.anchored = false;
+    result.placement = 4;
+    for (int32_t position = 0; position < m_model->getValueSeriesCount(); ++position) {
+      const int32_t series = m_model->getValueSeriesIndex(position);
+      bool hidden = false;
+      bool missing = false;
+      m_model->getValue(series, point, hidden, missing, true);
+      if (hidden || missing) continue;
+      HitRecord hit;
+      hit.item.setSeriesPoint(m_model->getSeriesId(series), m_model->getPointId(point));
+      result.hits.push_back(hit);
+    }
+    return;
+  }
+  if (drawnPoints.empty()) return;
+  int64_t best = std::numeric_limits<int64_t>::max();
+  std::vector<const DrawnPoint*> nearest;
+  for (const DrawnPoint& drawn : drawnPoints) {
+    const int64_t dx = int64_t{q.x} - drawn.position.x;
+    const int64_t dy = int64_t{q.y} - drawn.position.y;
+    const int64_t d = dx * dx + dy * dy;
+    if (d < best) {
+      best = d;
+      nearest.assign(1, &drawn);
+    } else if (d == best && drawn.position == nearest.front()->position) {
+      nearest.push_back(&drawn);
+    }
+  }
+  const bool bubble = chartTypeOf(chart->properties().ChartType) == ChartType::Bubble;
+  for (const DrawnPoint* drawn : nearest) {
+    double extent = 0.0;
+    int32_t position = 0;
+    if (bubble) {
+      if (m_model->findValueSeries(drawn->series, position))
+        extent = 2.0 * std::fabs(getBubbleDiameter(position, drawn->point));
+    } else {
+      const SeriesData* record =
+          drawn->series == -1 ? &chart->summaryInUse() : chart->renderSeries(drawn->series);
+      const uint32_t width = record ? static_cast<uint32_t>(record->Line.width()) : 0u;
+      extent = 4.0 * width * chart->scaleFactor();
+    }
+    const int32_t half = roundPixel(extent);
+    const core::Point& p = drawn->position;
+    result.anchor = core::Rect(addPixels(p.x, -int64_t{half}), addPixels(p.y, -int64_t{half}),
+                               addPixels(p.x, half), addPixels(p.y, half));
+    result.anchored = true;
+    result.placement = 0;
+    HitRecord hit;
+    hit.item.setSeriesPoint(m_model->getSeriesId(drawn->series), m_model->getPointId(drawn->point));
+    result.hits.push_back(hit);
+  }
 }
 
 bool ScatterPlot::valuesAxisHasNumericMaximum() const {

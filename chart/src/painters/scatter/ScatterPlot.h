@@ -4,10 +4,12 @@
 // reference lines, trend lines and the interactive presenter use.
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "painters/scatter/BubbleSizer.h"
 #include "painters/scatter/ScatterAxes.h"
 #include "painters/scatter/ScatterPlotLayout.h"
+#include "painters/scatter/ScatterPointPainter.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
@@ -22,6 +24,9 @@ class ChartCalculationSink;
 class ChartCalculator;
 class ScatterAxisContext;
 class ScatterDataModel;
+struct DrawnPoint;
+struct HitTestResult;
+struct PaintContext;
 
 /// Reference-counted; one per chart, made by its final construction and kept for the chart's
 /// life. Axis context, data model and calculation are the chart's, borrowed. Before the chart's
@@ -37,8 +42,10 @@ class ScatterPlot {
   uint32_t Release();
 
   /// Fits the plot into area with room for the scale labels, and tells the chart where the axis
-  /// lines of the points and values scales lie (the series scale gets an empty line).
-  void layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculationSink& sink);
+  /// lines of the points and values scales lie (the series scale gets an empty line). The scale
+  /// elements are bound to calculation, the chart's current one.
+  void layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculationSink& sink,
+              ChartCalculator& calculation);
 
   /// The pixel of the value xDataMin (originX) and of the value 0 (originY), and the pixels per
   /// unit of each axis (negative for y, which grows downward); the trend-line pass counts its x
@@ -68,7 +75,25 @@ class ScatterPlot {
   /// plot: a size value v gives a bubble v percent of the smaller side of the plot wide.
   double getBubbleDiameter(int32_t position, int32_t point) const;
 
+  /// Draws the series, clipped to the plot, in markup groups of the plot and the chart when a
+  /// markup render runs; an interactive paint records hit regions and the drawn points first
+  /// emptied for this paint.
+  void paint(const PaintContext& context);
+  /// Grid lines (plot background), axis lines and ticks, and the scale labels (over the data).
+  void paintAxisBackground(const PaintContext& context) const;
+  void paintScaleMarks(const PaintContext& context) const;
+  void paintAxisLines(const PaintContext& context) const;
+
+  /// Fills result for point q. In category mode on a categorical points axis: the values of the
+  /// category column under q (no point below index 0 is looked up, whatever the x scale's step
+  /// count). Otherwise the drawn points nearest to q (several only when drawn at one pixel), with
+  /// the square of a bubble or twice a scatter marker's reach as the anchor; an empty list
+  /// leaves result as it was.
+  void collectHitRegions(const core::Point& q, HitTestResult& result, bool categoryMode,
+                         const std::vector<DrawnPoint>& drawnPoints) const;
+
   BubbleSizer& bubbleSizer() { return m_bubbleSizer; }
+  const ScatterPointPainter& pointPainter() const { return m_pointPainter; }
   ScatterAxes& axes() { return m_axes; }
   const ScatterAxes& axes() const { return m_axes; }
   ScatterPlotLayout& layoutState() { return m_layout; }
@@ -87,6 +112,7 @@ class ScatterPlot {
   ScatterAxes m_axes;
   ScatterPlotLayout m_layout;
   BubbleSizer m_bubbleSizer;
+  ScatterPointPainter m_pointPainter;
 };
 
 }  // namespace chart

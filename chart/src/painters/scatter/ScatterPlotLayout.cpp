@@ -78,7 +78,8 @@ void ScatterPlotLayout::updateAxisCrossings() {
   yCross = clampInto(points && points->getScaleLocation() == kBaseValueLocation ? chart->baseValue() : y.minimum, y);
 }
 
-void ScatterPlotLayout::fitMargins(const core::Rect& givenArea, grphcs::IGraphics* target) {
+void ScatterPlotLayout::fitMargins(const core::Rect& givenArea, grphcs::IGraphics* target,
+                                   ChartCalculator& calculation) {
   xElement.reset();
   yElement.reset();
   xCross = yCross = core::Numeric();
@@ -87,10 +88,10 @@ void ScatterPlotLayout::fitMargins(const core::Rect& givenArea, grphcs::IGraphic
   if (!chart || !m_axes || !chart->properties().ShowScale) return;
   IChartScale* points = chart->scale(ChartScaleRole::Points);
   IChartScale* values = chart->scale(ChartScaleRole::Values);
-  // The scatter axes' scale elements label the plot's own ranges through the scatter label
-  // generator, which is not built yet; until it is, the plot keeps its minimum margins rather
-  // than measuring labels of the category scales.
-  (void)target;
+  xElement = createScaleElement(ScaleElementKind::Horizontal);
+  yElement = createScaleElement(ScaleElementKind::Vertical);
+  if (xElement) xElement->init(*chart, calculation, points, target);
+  if (yElement) yElement->init(*chart, calculation, values, target);
 
   // Margins left, top, right, bottom.
   int32_t margins[4] = {0, 0, 0, 0};

@@ -13,20 +13,20 @@ struct IGraphics;
 
 namespace chart {
 
+class ChartCalculator;
 class IsometricElement;
 class ScatterAxes;
 class ScatterAxisContext;
 
 /// Axis context and axes are the scatter plot's, borrowed. Both rectangles are empty, both
-/// elements null and both crossings 0 until the first layout. An element kind that the component
-/// cannot make leaves its scale unmeasured: no room is kept for its labels.
+/// elements null and both crossings 0 until the first layout.
 class ScatterPlotLayout {
  public:
   ScatterPlotLayout(ScatterAxisContext* context, ScatterAxes* axes) : m_context(context), m_axes(axes) {}
 
-  /// Makes the scale elements and fits the plot rectangle into area, leaving room for their
-  /// labels; without "ShowScale" the plot is the whole area.
-  void fitMargins(const core::Rect& area, grphcs::IGraphics* target);
+  /// Makes the scale elements (bound to calculation) and fits the plot rectangle into area,
+  /// leaving room for their labels; without "ShowScale" the plot is the whole area.
+  void fitMargins(const core::Rect& area, grphcs::IGraphics* target, ChartCalculator& calculation);
   /// The vertical axis line stands on the points axis' base value or the x minimum, the
   /// horizontal one on the values axis' base value or the y minimum, each clamped into its scale.
   void updateAxisCrossings();

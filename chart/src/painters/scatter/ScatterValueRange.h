@@ -31,6 +31,28 @@ struct ScatterAxisScale {
   bool stepFixed = false;
 };
 
+/// The pixels of one axis from low (the range's minimum) towards high (its maximum), worked out
+/// once for many values. Each value maps as the exact decimal product would and is rounded half
+/// away from zero; the decimal arithmetic runs only for a value whose double product lies too
+/// close to a half pixel to be rounded safely. A degenerate range, and a value that is not
+/// finite or cannot be mapped, give the middle of low and high.
+class ScatterAxisMapping {
+ public:
+  ScatterAxisMapping(int32_t low, int32_t high, const ScatterValueRange& range);
+  int32_t map(double value) const;
+
+ private:
+  int32_t exactMap(double value) const;
+
+  int32_t m_low;
+  int32_t m_middle;
+  bool m_isDegenerate = false;
+  double m_perUnit = 0.0;
+  double m_minimum = 0.0;
+  core::Numeric m_exactMinimum;
+  core::Numeric m_exactPerUnit;
+};
+
 /// The device pixel of (x, y) in rect over the two ranges, y growing downward; rounded half away
 /// from zero. A degenerate range gives the middle of the rectangle on its axis.
 core::Point mapValuesToPoint(const core::Rect& rect, const ScatterValueRange& xRange, const ScatterValueRange& yRange,

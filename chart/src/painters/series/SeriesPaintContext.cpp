@@ -131,32 +131,6 @@ namespace {
 
 bool recording(const PaintContext& paint) { return paint.records && paint.chart->isInteractive(); }
 
-/// A marker's hit shape as a region: quadrilaterals as four x then four y; ellipses as centre,
-/// radii and the start and end angles.
-void addMarkerHitRegion(const PaintContext& paint, const MarkerHitShape& shape, int32_t series, int32_t point) {
-  if (shape.kind == MarkerHitShape::Kind::None || !recording(paint)) return;
-  ChartHitRegion region;
-  if (shape.kind == MarkerHitShape::Kind::Quadrilateral) {
-    region.kind = ChartHitRegion::kQuadrilateral;
-    for (std::size_t i = 0; i < 4; ++i) {
-      region.coordinates[i] = shape.cornerX[i];
-      region.coordinates[4 + i] = shape.cornerY[i];
-    }
-  } else {
-    region.kind = ChartHitRegion::kSector;
-    region.coordinates[0] = shape.centerX;
-    region.coordinates[1] = shape.centerY;
-    region.coordinates[2] = shape.radiusX;
-    region.coordinates[3] = shape.radiusY;
-    region.coordinates[4] = shape.startAngle;
-    region.coordinates[5] = shape.endAngle;
-  }
-  region.series = series;
-  region.point = point;
-  region.secondPoint = point;
-  paint.records->addHitRegion(region);
-}
-
 }  // namespace
 
 bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,

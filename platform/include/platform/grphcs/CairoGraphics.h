@@ -2,6 +2,7 @@
 // The drawing target that really draws: a Cairo image surface, with text through Pango.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/com/ObjectRoot.h"
@@ -100,7 +101,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   // GraphicsContentSource.
   core::Size contentSize() override { return m_size; }
   const Recording* contentRecording() override;
-  cairo_surface_t* contentSurface() override { return m_surface; }
+  cairo_surface_t* contentSurface() override {
+    flushBoxes();
+    return m_surface;
+  }
   const char* contentKind() override { return "cairo"; }
   const TextMeasurer& textMeasurer() override;
 
@@ -108,6 +112,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// picture is being replayed into this target).
   template <class Call>
   HRESULT execute(Call& call) {
+    // Batched rectangles are filled before anything else touches the surface.
+    if constexpr (!std::is_same_v<Call, ops::FillRectangle>) flushBoxes();
     HRESULT hr = run(call);
     if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0) m_recording.tryAppend(DrawOp(std::move(call)));
     return hr;
@@ -121,6 +127,20 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
 
   void applyClip();
   void applyTransform();
+  /// The clip in force as one rectangle of whole device pixels within the image, when it is one
+  /// (no clip, or upright rectangles on pixel edges); false for any other clip.
+  bool pixelClip(core::Rect& out) const;
+  /// Writes the batched boxes into the image in order and empties the batch.
+  void flushBoxes() const;
+
+  /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
+  /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.
+  struct Box {
+    core::Rect rect;
+    uint32_t color;
+  };
+  static constexpr std::size_t kMaxBatchedBoxes = 1 << 16;
+  mutable std::vector<Box> m_boxes;
 
   core::Size m_size;
   bool m_keepsRecording;

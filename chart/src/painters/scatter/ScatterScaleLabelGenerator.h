@@ -1,0 +1,33 @@
+#pragma once
+// The labels of the two axes of a Scatter or Bubble chart: the scale values of the scatter
+// plot's own ranges, as numbers, dates or point titles on the points axis and as numbers on the
+// values axis.
+#include "painters/scales/ScaleLabelGenerator.h"
+
+namespace chart {
+
+class ScatterDataModel;
+class ScatterPlot;
+
+/// The data model and the scatter plot are the chart's, taken at every generate. Without them, or
+/// for a scale kind other than points (the x axis) and values (the y axis), the labels stay
+/// empty. No label step is computed: the scatter scales have one label per scale step. Coarsening
+/// moves the plot's own scale along 1, 2, 5, 10.
+class ScatterScaleLabelGenerator final : public ScaleLabelGenerator {
+ public:
+  void generate(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale, grphcs::IGraphics* target,
+                bool keepStep, int32_t axisLength) override;
+  /// False only for a points axis of dates or numbers with fewer than four labels.
+  bool canCoarsen() const override;
+  bool coarsen(int32_t places, grphcs::IGraphics* target) override;
+
+ private:
+  void makeXLabels();
+  void makeYLabels();
+  bool pointsAxisIsDateOrNumber() const;
+
+  const ScatterDataModel* m_model = nullptr;
+  ScatterPlot* m_plot = nullptr;
+};
+
+}  // namespace chart
