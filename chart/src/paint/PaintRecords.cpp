@@ -91,7 +91,7 @@ void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1
 
 void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point,
                         int32_t itemKind) {
-  if (shape.kind == MarkerHitShape::Kind::None || !recording(context)) return;
+  if (shape.kind == MarkerHitShape::Kind::None || !isRecordingHits(context)) return;
   ChartHitRegion region;
   if (shape.kind == MarkerHitShape::Kind::Quadrilateral) {
     region.kind = ChartHitRegion::kQuadrilateral;
@@ -103,10 +103,11 @@ void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape
     region.kind = ChartHitRegion::kSector;
     region.coordinates[0] = shape.centerX;
     region.coordinates[1] = shape.centerY;
-    region.coordinates[2] = shape.radiusX;
-    region.coordinates[3] = shape.radiusY;
-    region.coordinates[4] = shape.startAngle;
-    region.coordinates[5] = shape.endAngle;
+    // Centre, the two angles, then the outer radii (a marker has no inner ones).
+    region.coordinates[2] = shape.startAngle;
+    region.coordinates[3] = shape.endAngle;
+    region.coordinates[4] = shape.radiusX;
+    region.coordinates[5] = shape.radiusY;
   }
   region.series = series;
   region.point = point;

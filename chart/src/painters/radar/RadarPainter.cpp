@@ -73,30 +73,6 @@ void addRadarSegmentHitRegions(const PaintContext& context, const core::Point& p
   addQuad(context, centre, p2, m, centre, series, i2);
 }
 
-void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point) {
-  ChartHitRegion region;
-  switch (shape.kind) {
-    case MarkerHitShape::Kind::None:
-      return;
-    case MarkerHitShape::Kind::Quadrilateral:
-      region.kind = ChartHitRegion::kQuadrilateral;
-      for (std::size_t i = 0; i < 4; ++i) {
-        region.coordinates[i] = shape.cornerX[i];
-        region.coordinates[4 + i] = shape.cornerY[i];
-      }
-      break;
-    case MarkerHitShape::Kind::Ellipse:
-      region.kind = ChartHitRegion::kSector;
-      region.coordinates = {static_cast<double>(shape.centerX), static_cast<double>(shape.centerY), shape.startAngle,
-                            shape.endAngle, static_cast<double>(shape.radiusX), static_cast<double>(shape.radiusY),
-                            0.0, 0.0};
-      break;
-  }
-  region.series = series;
-  region.point = point;
-  context.records->addHitRegion(region);
-}
-
 /// The per-paint state of one radar.
 class RadarPaint {
  public:
