@@ -8,5 +8,7 @@ if [ ! -x "$build/tools/chart-render" ]; then
   exit 1
 fi
 mkdir -p out
+# A fresh gallery: pictures of an earlier run (a type once not drawn) would linger beside the new.
+rm -rf out/gallery
 "$build/tools/chart-render" --gallery out/gallery
 echo "demo: open out/gallery/index.html"
