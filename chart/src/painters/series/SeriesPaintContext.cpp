@@ -131,8 +131,8 @@ namespace {
 
 bool recording(const PaintContext& paint) { return paint.records && paint.chart->isInteractive(); }
 
-/// A marker's hit shape as a region: quadrilaterals as four x then four y; ellipses as centre,
-/// radii and the start and end angles.
+}  // namespace
+
 void addMarkerHitRegion(const PaintContext& paint, const MarkerHitShape& shape, int32_t series, int32_t point) {
   if (shape.kind == MarkerHitShape::Kind::None || !recording(paint)) return;
   ChartHitRegion region;
@@ -157,10 +157,9 @@ void addMarkerHitRegion(const PaintContext& paint, const MarkerHitShape& shape, 
   paint.records->addHitRegion(region);
 }
 
-}  // namespace
-
 bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
-                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size) {
+                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
+                     MarkerHitShape* drawnShape) {
   const ValueMarkupScope value(paint.tagger, series, point);
   int32_t kind = seriesMarkerKind(record, series);
   grphcs::PenSpec outline;
@@ -169,6 +168,7 @@ bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const
   if (kind == kMarkerNone && !outlined) return false;
   const MarkerHitShape shape = draw_marker(kind, &brush, target, x, y, size, outlined ? &outline : nullptr, 0.0);
   addMarkerHitRegion(paint, shape, series, point);
+  if (drawnShape) *drawnShape = shape;
   return true;
 }
 
