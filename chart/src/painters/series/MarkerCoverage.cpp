@@ -47,28 +47,39 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   const bool tracked = m_kind >= static_cast<int32_t>(MarkerKind::Square) &&
                        m_kind <= static_cast<int32_t>(MarkerKind::Rhombus) && m_r >= 1 && m_r <= 1024;
   if (!tracked || width <= 0 || height <= 0 || width * height > kMaxTrackedPixels) return drawn;
+  // The pixels a marker touches, relative to its centre, and which of them it covers wholly.
+  struct Offset {
+    int64_t dx;
+    int64_t dy;
+    bool inside;
+  };
+  std::vector<Offset> touched;
+  for (int64_t dy = -m_r; dy <= reach(); ++dy)
+    for (int64_t dx = -m_r; dx <= reach(); ++dx) touched.push_back({dx, dy, isInside(dx, dy)});
   // How many drawn markers cover each pixel wholly.
   std::vector<uint32_t> cover(static_cast<std::size_t>(width * height), 0);
-  auto forInside = [&](const core::Point& p, auto&& visit) {
-    for (int64_t dy = -m_r; dy <= reach(); ++dy)
-      for (int64_t dx = -m_r; dx <= reach(); ++dx)
-        if (isInside(dx, dy))
-          if (const int64_t i = indexOf(p.x + dx, p.y + dy); i >= 0) visit(static_cast<std::size_t>(i));
+  auto adjustInside = [&](const core::Point& p, int32_t step) {
+    for (const Offset& o : touched)
+      if (o.inside)
+        if (const int64_t i = indexOf(p.x + o.dx, p.y + o.dy); i >= 0)
+          cover[static_cast<std::size_t>(i)] += static_cast<uint32_t>(step);
   };
-  for (const core::Point& p : positions) forInside(p, [&](std::size_t i) { ++cover[i]; });
+  for (const core::Point& p : positions) adjustInside(p, 1);
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const core::Point& p = positions[k];
     // Every pixel the marker touches must stay covered by another drawn marker. Leaving a marker
     // out only lowers counts of pixels that keep one, so what was checked stays true.
     bool hidden = true;
-    for (int64_t dy = -m_r; dy <= reach() && hidden; ++dy)
-      for (int64_t dx = -m_r; dx <= reach() && hidden; ++dx) {
-        const int64_t i = indexOf(p.x + dx, p.y + dy);
-        hidden = i >= 0 && cover[static_cast<std::size_t>(i)] > (isInside(dx, dy) ? 1u : 0u);
+    for (const Offset& o : touched) {
+      const int64_t i = indexOf(p.x + o.dx, p.y + o.dy);
+      if (i < 0 || cover[static_cast<std::size_t>(i)] <= (o.inside ? 1u : 0u)) {
+        hidden = false;
+        break;
       }
+    }
     if (!hidden) continue;
     drawn[k] = false;
-    forInside(p, [&](std::size_t i) { --cover[i]; });
+    adjustInside(p, -1);
   }
   return drawn;
 }
