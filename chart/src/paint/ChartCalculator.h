@@ -29,6 +29,7 @@ class ChartCalculationSink;
 class ChartSource;
 class ChartValueData;
 class IsometricElement;
+class PolyLine;
 struct ChartProperties;
 struct IChartLabelArea;
 struct IChartScale;
@@ -94,8 +95,9 @@ class ChartCalculator {
   // Series data preparation.
   void preparePointData();
   void computeSeriesExtremes(int32_t modelIndex);
-  /// Widens the extremes to a smoothed curve; smoothing is not built, so the extremes of the
-  /// points stand.
+  /// Widens the extremes of a model series (-1 the summary series) to the smoothed curve that
+  /// the painters draw through its points, while splines are drawn; an index outside the data in
+  /// use is left alone.
   void computeSmoothedSeriesExtremes(int32_t modelIndex);
   void foldSummarySeries();
   void buildDisplayOrder();
@@ -302,6 +304,15 @@ class ChartCalculator {
   void layoutRadarFamily(grphcs::IGraphics* target);
   void layoutGaugeFamily(grphcs::IGraphics* target);
   void finishLayout(grphcs::IGraphics* target);
+  /// Splines are drawn: a type that smooths, spline mode on, a strain below 100, more than two
+  /// points and a plot with an area.
+  bool smoothsSeries() const;
+  /// The x step of the curves that the smoothed extremes are measured on.
+  double smoothingSpacing(double low, double high) const;
+  /// The vertical extent of line smoothed by the chart's strain; false when it is not finite.
+  bool smoothedBounds(PolyLine& line, double& low, double& high) const;
+  /// Widens a stacked range to the smoothed curves of the running sums.
+  void widenBySmoothedStacks(SeriesExtremes& range) const;
 
   const ChartSource& m_source;
   ChartCalculationSink& m_sink;

@@ -13,6 +13,7 @@
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartSource.h"
+#include "paint/PolyLine.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/core/Value.h"
 #include "script/IChartAxis.h"
@@ -294,6 +295,7 @@ void ChartCalculator::computeDataRange() {
         widen(range, s, first);
       }
     }
+    if (!first && smoothsSeries()) widenBySmoothedStacks(range);
     if (type == ct::StackedArea && !first && std::fabs(range.minValue) < 1.1920928955078125e-7) range.minValue = 0.0;
   } else {
     for (int32_t i = 0; i < displaySeriesCount; ++i) {
@@ -345,9 +347,102 @@ void ChartCalculator::applyAxisLimits() {
   }
 }
 
-void ChartCalculator::computeSmoothedSeriesExtremes(int32_t) {
-  // The curve through the points is not built in this component (no point-list smoothing), so the
-  // extremes of the points themselves stand; a smoothed curve can overshoot them slightly.
+bool ChartCalculator::smoothsSeries() const {
+  const ChartType type = chartTypeOf(props().ChartType);
+  bool hasIndicator = false;
+  if (isColumnOrBarNonNormalizedType(type))
+    for (int32_t i = 0; i < displaySeriesCount && !hasIndicator; ++i) {
+      const SeriesData* series = m_source.renderSeries(toModelSeriesIndex(i));
+      hasIndicator = series && isIndicator(*series);
+    }
+  // A type the renderer decides for is not smoothed here: no renderer of this build smooths.
+  return typeSupportsSplines(type, hasIndicator) == TypeAnswer::Yes && props().SplineMode != 0 &&
+         static_cast<uint32_t>(props().SplineStrain) < 100 && m_source.dataSetPointCount() > 2 &&
+         plotRect.width() > 0 && plotRect.height() > 0;
+}
+
+double ChartCalculator::smoothingSpacing(double low, double high) const {
+  const double dx = (high - low) * plotRect.width() / plotRect.height() / (m_source.dataSetPointCount() - 1);
+  return std::isfinite(dx) ? dx : 0.0;
+}
+
+bool ChartCalculator::smoothedBounds(PolyLine& line, double& low, double& high) const {
+  const bool flat = chartTypeOf(props().ChartType) == ct::StackedArea;
+  const double factors[] = {0.0, flat ? 0.0 : 1.0 - static_cast<uint32_t>(props().SplineStrain) / 100.0};
+  line.setSmoothing(factors);
+  line.computeBounds();
+  low = line.minY();
+  high = line.maxY();
+  // A curve through huge values may overflow; the points' own extremes then stand.
+  return std::isfinite(low) && std::isfinite(high);
+}
+
+void ChartCalculator::computeSmoothedSeriesExtremes(int32_t modelIndex) {
+  const std::size_t slot = static_cast<std::size_t>(modelIndex + 1);
+  if (modelIndex < -1 || slot >= m_extremes.size() || modelIndex >= m_source.seriesInUse().size()) return;
+  if (!smoothsSeries()) return;
+  const SeriesData& series = modelIndex < 0 ? m_source.summaryInUse() : m_source.seriesInUse()[modelIndex];
+  const int32_t points = m_source.dataSetPointCount();
+  const double dx = smoothingSpacing(dataMin, dataMax);
+  PolyLine line;
+  for (int32_t p = 0; p < points && static_cast<std::size_t>(p) < series.Values.size(); ++p) {
+    const ChartValueData& cell = series.Values[static_cast<std::size_t>(p)];
+    if (cell.HasNumber) line.append(PointD(p * dx, cell.NumberCache), true);
+  }
+  SeriesExtremes& range = m_extremes[slot];
+  if (line.size() == 0) {
+    range.hasValues = false;
+    return;
+  }
+  double low = 0.0;
+  double high = 0.0;
+  if (!smoothedBounds(line, low, high)) return;
+  range.minValue = low;
+  range.maxValue = high;
+  range.minAbsValue = std::fabs(low);
+  range.maxAbsValue = std::fabs(high);
+}
+
+void ChartCalculator::widenBySmoothedStacks(SeriesExtremes& range) const {
+  const ChartType type = chartTypeOf(props().ChartType);
+  const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
+  const int32_t points = m_source.dataSetPointCount();
+  const std::size_t n = static_cast<std::size_t>(points);
+  const double dx = smoothingSpacing(range.minValue, range.maxValue);
+  // From 8.3.12 on positive and negative values stack apart, as the stacked painters draw them.
+  const bool apart = hostVersion >= kVersion8_3_12;
+  PolyLine line;
+  for (int32_t p = 0; p < points; ++p) line.append(PointD(p * dx, 0.0), true);
+  std::vector<double> positive(n, 0.0);
+  std::vector<double> negative(n, 0.0);
+  std::vector<double> common(n, 0.0);
+  auto widenBy = [&range](double low, double high, double lowAbs, double highAbs) {
+    range.minValue = std::min(range.minValue, low);
+    range.maxValue = std::max(range.maxValue, high);
+    range.minAbsValue = std::min(range.minAbsValue, lowAbs);
+    range.maxAbsValue = std::max(range.maxAbsValue, highAbs);
+  };
+  for (int32_t i = 0; i < displaySeriesCount; ++i) {
+    const int32_t model = toModelSeriesIndex(i);
+    if (model >= seriesList.size()) continue;
+    const SeriesData& series = model < 0 ? m_source.summaryInUse() : seriesList[model];
+    if (isIndicator(series) && isColumnOrBarNonNormalizedType(type)) {
+      if (const SeriesExtremes* own = seriesExtremes(model))
+        widenBy(own->minValue, own->maxValue, own->minAbsValue, own->maxAbsValue);
+      continue;
+    }
+    for (std::size_t p = 0; p < n; ++p) {
+      const bool present = p < series.Values.size() && series.Values[p].HasNumber;
+      const double v = present ? series.Values[p].NumberCache : 0.0;
+      double& sum = !apart ? common[p] : (v >= 0.0 ? positive[p] : negative[p]);
+      sum += v;
+      line.setPoint(p, PointD(static_cast<double>(p) * dx, sum));
+    }
+    double low = 0.0;
+    double high = 0.0;
+    if (!smoothedBounds(line, low, high)) continue;
+    widenBy(low, high, std::min(std::fabs(low), std::fabs(high)), std::max(std::fabs(low), std::fabs(high)));
+  }
 }
 
 void ChartCalculator::collectIndicatorSeries() {

@@ -1,6 +1,7 @@
 #include "painters/series/LineSeries.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ChartProperties.h"
 #include "engine/CompatibilityVersions.h"
@@ -18,7 +19,9 @@
 #include "paint/SeriesPathBuilder.h"
 #include "paint/ValueColors.h"
 #include "paint/ValuePixelMapping.h"
+#include "painters/PointMarker.h"
 #include "painters/PolylineBatcher.h"
+#include "painters/series/MarkerCoverage.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -71,16 +74,77 @@ class ValueMarks {
         m_size(size),
         m_mode(paint.chart->properties().PointsConnectionAcrossSkippedValues),
         m_dots(paint.chart->hostCompatibilityVersion() > kNoIsolatedDotsUpTo) {}
+  /// The markers held back are drawn when the marks end.
+  ~ValueMarks() { flush(); }
+  ValueMarks(const ValueMarks&) = delete;
+  ValueMarks& operator=(const ValueMarks&) = delete;
+
+  /// Holds back the plain markers of a series far denser than the pixels, so that those hidden
+  /// under the others need not be drawn (see MarkerCoverage); only for an opaque brush.
+  void holdBackPlainMarkers(uint32_t color) {
+    const int32_t kind = seriesMarkerKind(m_record, m_series);
+    m_holdBack = (color >> 24) == 0xFFu && kind >= static_cast<int32_t>(MarkerKind::Square) &&
+                 kind <= static_cast<int32_t>(MarkerKind::Rhombus) && std::isfinite(m_size);
+  }
 
   /// The marks of a present value; followedByAbsent: the next value is absent (or there is
   /// none); reachedFromBefore: the value before it is present and it is not the first drawn.
   void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore, bool pathHasSegments) {
+    if (m_holdBack) {
+      grphcs::PenSpec outline;
+      if (!ValueColors(m_paint).valueOutlinePen(m_series, point, outline, nullptr)) {
+        m_heldPositions.push_back(p);
+        m_heldPoints.push_back(point);
+        return;
+      }
+      // An outlined marker lies over the plain ones before it and under those after it.
+      flush();
+    }
     if (drawValueMarker(m_paint, m_target, m_record, m_series, point, p.x, p.y, m_brush, m_size)) return;
     if (!m_dots || !followedByAbsent || reachesBySegment(reachedFromBefore, pathHasSegments)) return;
     drawIsolatedValueDot(m_paint, m_target, m_brush, p.x, p.y, m_size / 2.0, m_series, point);
   }
 
+  /// Draws the markers held back, leaving out those that would change no pixel; their hit
+  /// regions are still recorded.
+  void flush() {
+    if (m_heldPositions.empty()) return;
+    const MarkerCoverage coverage(m_paint.calculation->plotRect, seriesMarkerKind(m_record, m_series),
+                                  roundPixel(2.0 * m_size));
+    const std::vector<bool> drawn = coverage.select(m_heldPositions);
+    MarkerHitShape shape;
+    core::Point shapeAt;
+    bool hasShape = false;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      if (!drawn[k]) continue;
+      const core::Point& p = m_heldPositions[k];
+      drawValueMarker(m_paint, m_target, m_record, m_series, m_heldPoints[k], p.x, p.y, m_brush, m_size,
+                      hasShape ? nullptr : &shape);
+      if (!hasShape) shapeAt = p;
+      hasShape = true;
+    }
+    for (std::size_t k = 0; k < drawn.size() && hasShape; ++k) {
+      if (drawn[k]) continue;
+      const ValueMarkupScope value(m_paint.tagger, m_series, m_heldPoints[k]);
+      addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, m_heldPositions[k]), m_series, m_heldPoints[k]);
+    }
+    m_heldPositions.clear();
+    m_heldPoints.clear();
+  }
+
  private:
+  static MarkerHitShape movedShape(MarkerHitShape shape, const core::Point& from, const core::Point& to) {
+    const double dx = static_cast<double>(to.x) - from.x;
+    const double dy = static_cast<double>(to.y) - from.y;
+    for (std::size_t i = 0; i < 4; ++i) {
+      shape.cornerX[i] += dx;
+      shape.cornerY[i] += dy;
+    }
+    shape.centerX = addPixels(shape.centerX, int64_t{to.x} - from.x);
+    shape.centerY = addPixels(shape.centerY, int64_t{to.y} - from.y);
+    return shape;
+  }
+
   bool reachesBySegment(bool reachedFromBefore, bool pathHasSegments) const {
     switch (m_mode) {
       case kSkipAuto:
@@ -101,6 +165,9 @@ class ValueMarks {
   double m_size;
   int32_t m_mode;
   bool m_dots;
+  bool m_holdBack = false;
+  std::vector<core::Point> m_heldPositions;
+  std::vector<int32_t> m_heldPoints;
 };
 
 /// A run of back-and-forth segments along one line strokes the same as the segment between its
@@ -160,9 +227,10 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   }
 
   ValueMarks marks(paint, *target, *context.record, series, context.brush, context.lineWidth);
+  const int32_t count = chart.pointCountInUse();
+  if (count > calculation.plotRect.width()) marks.holdBackPlainMarkers(context.brush.color);
   // A value cut at the reveal edge is interpolated from unrounded coordinates.
   const ValuePixelMapping mapping(paint, context.animating);
-  const int32_t count = chart.pointCountInUse();
   Placed before;   // the value before the previous one
   Placed previous;
   int32_t reached = 0;  // values placed and not yet completed: previous is value reached - 1

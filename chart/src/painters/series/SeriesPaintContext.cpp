@@ -134,7 +134,8 @@ bool recording(const PaintContext& paint) { return paint.records && paint.chart-
 }  // namespace
 
 bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
-                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size) {
+                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
+                     MarkerHitShape* drawnShape) {
   const ValueMarkupScope value(paint.tagger, series, point);
   int32_t kind = seriesMarkerKind(record, series);
   grphcs::PenSpec outline;
@@ -143,6 +144,7 @@ bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const
   if (kind == kMarkerNone && !outlined) return false;
   const MarkerHitShape shape = draw_marker(kind, &brush, target, x, y, size, outlined ? &outline : nullptr, 0.0);
   addMarkerHitRegion(paint, shape, series, point);
+  if (drawnShape) *drawnShape = shape;
   return true;
 }
 

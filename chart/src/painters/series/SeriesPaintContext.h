@@ -21,6 +21,7 @@ namespace chart {
 
 class GraphicsClipGuard;
 class SeriesData;
+struct MarkerHitShape;
 struct PaintContext;
 
 /// Made by a painter for one call and filled per series by prepareSeriesPaint; it owns the
@@ -76,10 +77,15 @@ int32_t seriesMarkerKind(const SeriesData& record, int32_t series);
 
 /// Draws the marker of value point of series (display index) at (x, y) inside the value's markup
 /// group: the series' kind, a circle when only the value's outline (its selection) asks for one,
-/// filled with brush at size; records its hit shape while the chart is interactive. False when
-/// the value has no marker.
+/// filled with brush at size; records its hit shape while the chart is interactive, and gives it
+/// in drawnShape when asked. False when the value has no marker.
 bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
-                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size);
+                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
+                     MarkerHitShape* drawnShape = nullptr);
+
+/// Records a marker's hit shape for (series, point) while the chart is interactive:
+/// quadrilaterals as four x then four y, ellipses as centre, radii and start and end angles.
+void addMarkerHitRegion(const PaintContext& paint, const MarkerHitShape& shape, int32_t series, int32_t point);
 
 /// The small round mark of a value that no segment reaches, of half line width halfWidth.
 void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,

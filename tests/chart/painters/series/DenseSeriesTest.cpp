@@ -1,6 +1,6 @@
-// A series far denser than the pixels is stroked through fewer points: its polyline keeps only the
-// extremes of each pixel column. The picture must look the same as the full stroke, pixel by pixel
-// within a small bound.
+// A series far denser than the pixels is drawn with fewer shapes: its polyline keeps only the
+// extremes of each pixel column, and a marker hidden under others of its series is left out. The
+// pictures must look the same as the full drawing, pixel by pixel within a small bound.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "paint/SeriesPathBuilder.h"
+#include "painters/PointMarker.h"
+#include "painters/series/MarkerCoverage.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsPath.h"
 
@@ -102,6 +104,42 @@ TEST_F(DenseSeriesTest, TheSimplifiedLineLooksLikeTheFullOne) {
   EXPECT_LT(segments[1], segments[0] / 2) << "at most four points per pixel column are left";
   const PictureDifference difference = compare(pictures[0].get(), pictures[1].get());
   EXPECT_LE(difference.differing, kWidth * kHeight / 1000) << "largest channel difference " << difference.largest;
+}
+
+TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
+  // A band of markers far denser than the pixels: 25 per pixel column, spread a few pixels.
+  std::vector<core::Point> positions;
+  uint32_t state = 7;
+  for (int32_t i = 0; i < 25 * 160; ++i) {
+    state = state * 214013u + 2531011u;
+    const int32_t x = 50 + i / 25;
+    const int32_t y = 150 + static_cast<int32_t>(std::lround(30.0 * std::sin(x * 0.02))) +
+                      static_cast<int32_t>((state >> 16) % 13) - 6;
+    positions.emplace_back(x, y);
+  }
+  struct Case {
+    int32_t kind;
+    double size;
+  };
+  const Case cases[] = {{1, 1.0}, {2, 1.0}, {3, 1.0}, {3, 2.0}, {1, 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size);
+    const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind, static_cast<int32_t>(std::lround(2.0 * c.size)));
+    const std::vector<bool> drawn = coverage.select(positions);
+    const grphcs::BrushSpec brush(0xFFF66B6Cu);
+    com::ComPtr<grphcs::IGraphics> full = raster();
+    com::ComPtr<grphcs::IGraphics> thinned = raster();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+      draw_marker(c.kind, &brush, *full, positions[k].x, positions[k].y, c.size, nullptr, 0.0);
+      if (!drawn[k]) continue;
+      ++kept;
+      draw_marker(c.kind, &brush, *thinned, positions[k].x, positions[k].y, c.size, nullptr, 0.0);
+    }
+    EXPECT_LT(kept, positions.size() / 2);
+    const PictureDifference difference = compare(full.get(), thinned.get());
+    EXPECT_EQ(difference.largest, 0);
+  }
 }
 
 }  // namespace

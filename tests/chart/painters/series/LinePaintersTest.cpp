@@ -152,6 +152,51 @@ TEST_F(LinePaintersTest, ValuesNoSegmentReachesGetADotOnNewerHostsOnly) {
   }
 }
 
+TEST_F(LinePaintersTest, SeriesDrawnAsLinesInColumnAndBarChartsRunThroughTheCategoryCentres) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    bool horizontal;
+    bool reversed;
+  };
+  const Case cases[] = {{"columns", ChartType::Column, false, false},
+                        {"bars", ChartType::Bar, true, false},
+                        {"bars from the top", ChartType::Bar, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& engine = chartOf(c.type, {{1.0, 2.0, 3.0}, {3.0, 1.0, 2.0}});
+    ChartTestAccess::ownSeries(engine).edit(1).GraphicalRepresentationType = 1;
+    ChartTestAccess::ownSeries(engine).edit(1).Marker = 2;
+    engine.refreshPaintState();
+    m_target = recordingTarget(kBounds.width(), kBounds.height());
+    drawLineRepresentedSeries(engine.paintContext(m_target.get(), false), m_target.get(), false, c.horizontal,
+                              c.reversed);
+    // Only the series drawn as a line: one path through three markers.
+    EXPECT_EQ(linesOf(m_target.get(), "drawPath").size(), 1u);
+    const std::vector<std::string> markers = linesOf(m_target.get(), "fillEllipse");
+    ASSERT_EQ(markers.size(), 3u);
+    std::vector<int32_t> along;
+    static const std::regex ellipse(R"(fillEllipse \S+ (-?\d+) (-?\d+) )");
+    for (const std::string& line : markers) {
+      std::smatch match;
+      ASSERT_TRUE(std::regex_search(line, match, ellipse)) << line;
+      along.push_back(std::stoi(match[c.horizontal ? 2 : 1]));
+    }
+    // Markers are drawn in category order: rightwards for columns, upwards for bars, and from the
+    // top down (the last category first) for bars listed from the top.
+    if (!c.horizontal) {
+      EXPECT_LT(along[0], along[1]);
+      EXPECT_LT(along[1], along[2]);
+    } else if (!c.reversed) {
+      EXPECT_GT(along[0], along[1]);
+      EXPECT_GT(along[1], along[2]);
+    } else {
+      EXPECT_GT(along[0], along[1]) << "the last category, drawn first, lies lowest";
+      EXPECT_GT(along[1], along[2]);
+    }
+  }
+}
+
 TEST(SeriesSmoothingTest, TheSplineStrainSetsTheSmoothingFactor) {
   struct Case {
     int32_t strain;
