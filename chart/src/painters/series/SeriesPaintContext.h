@@ -83,10 +83,6 @@ bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const
                      int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
                      MarkerHitShape* drawnShape = nullptr);
 
-/// Records a marker's hit shape for (series, point) while the chart is interactive:
-/// quadrilaterals as four x then four y, ellipses as centre, radii and start and end angles.
-void addMarkerHitRegion(const PaintContext& paint, const MarkerHitShape& shape, int32_t series, int32_t point);
-
 /// The small round mark of a value that no segment reaches, of half line width halfWidth.
 void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,
                           int32_t x, int32_t y, double halfWidth, int32_t series, int32_t point);
