@@ -38,6 +38,10 @@ inline constexpr int32_t kVersion8_3_11 = 80311;
 /// monochrome colours that fall on a pattern already handed out take the next one of a cycle.
 inline constexpr int32_t kVersion8_3_12 = 80312;
 
+/// 8.3.13: line and outline pens carry their stroke style (flat caps, round joins); values that no
+/// segment reaches get a dot of their own.
+inline constexpr int32_t kVersion8_3_13 = 80313;
+
 /// 8.3.14: a pie chart without value labels insets its plot.
 inline constexpr int32_t kVersion8_3_14 = 80314;
 

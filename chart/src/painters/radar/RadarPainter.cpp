@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
 #include "engine/ChartValueData.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
 #include "interactive/ChartHitRegion.h"
 #include "interactive/ChartServiceTables.h"
@@ -42,7 +42,7 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 // percentages through the value scale, and style line pens.
 constexpr int32_t kSignedStacksFrom = kVersion8_3_12;
 constexpr int32_t kScaledPercentFrom = kVersion8_3_11;
-constexpr int32_t kStyledLinePensFrom = 80313;
+constexpr int32_t kStyledLinePensFrom = kVersion8_3_13;
 constexpr int32_t kSkip = 2;
 constexpr int32_t kLinkNone = 1;
 constexpr int32_t kLinkPresent = 2;
