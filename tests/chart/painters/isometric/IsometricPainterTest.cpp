@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,19 @@ TEST_F(IsometricPainterTest, AValueAtTheBaseIsAFlatBoxOrNothingWhenTheBaseIsHidd
     draw(chart);
     EXPECT_EQ(fills().empty(), hide);
     EXPECT_EQ(chart.paintRecords().hitRegions().size(), hide ? 0u : 3u);
+  }
+}
+
+TEST_F(IsometricPainterTest, OnlyLightShadesTheSideAndEndFaces) {
+  for (const bool light : {false, true}) {
+    SCOPED_TRACE(light);
+    Chart& chart = makeGraph(ChartType::BarGraph, {{5}});
+    ChartTestAccess::properties(chart).Light = light;
+    ChartTestAccess::properties(chart).Outline = false;
+    draw(chart);
+    std::set<std::string> brushes;
+    for (const std::string& line : fills()) brushes.insert(line.substr(line.find("solid("), 17));
+    EXPECT_EQ(brushes.size(), light ? 3u : 1u);
   }
 }
 
