@@ -6,6 +6,7 @@
 #include "painters/funnel/FunnelPainter.h"
 #include "painters/gauge/GaugePainter.h"
 #include "painters/gauge/GaugeQualityBandsPainter.h"
+#include "painters/isometric/IsometricPainter.h"
 #include "painters/pie/DonutPainter.h"
 #include "painters/pie/PiePainter.h"
 #include "painters/radar/RadarPainter.h"
@@ -43,6 +44,8 @@ const ChartPainters& builtInPainters() {
     built.bars = &drawBars;
     built.stock = &drawStock;
     registerScatterPainters(built);
+    built.isometric = &drawIsometric;
+    built.isometricDraws = &drawsIsometricType;
     return built;
   }();
   return painters;
@@ -62,7 +65,7 @@ bool drawsSeriesOf(const ChartPainters& painters, int32_t type) {
     case BodyPainter::Stock:
       return painters.stock != nullptr;
     case BodyPainter::Isometric:
-      return painters.isometric != nullptr;
+      return painters.isometric != nullptr && (!painters.isometricDraws || painters.isometricDraws(type));
     case BodyPainter::WireframeSurface:
       return painters.wireframeSurface != nullptr;
     case BodyPainter::Surface:

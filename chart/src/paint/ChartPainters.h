@@ -31,6 +31,8 @@ struct ChartPainters {
   void (*pie)(const PaintContext& context, double innerExtent, double outerExtent) = nullptr;
   Painter stock = nullptr;
   Painter isometric = nullptr;
+  /// Which types of its family the isometric painter draws; null: all of them.
+  bool (*isometricDraws)(int32_t chartType) = nullptr;
   /// WireframeSurface and Honeycomb, then the filled surfaces; called only with at least one
   /// displayed series and one point.
   Painter wireframeSurface = nullptr;

@@ -91,7 +91,7 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
 
 TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
   // The types whose series painter is built; every other type draws nothing and says so.
-  const std::set<int32_t> drawn = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
+  const std::set<int32_t> drawn = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
   // Values of their own: a chart of zeros has no slices to draw.
@@ -99,7 +99,7 @@ TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
     for (int32_t point = 0; point < 3; ++point)
       chart->setValueNotify(point, series, core::Value(1.0 + series + point), core::Value(), tql::WString(), false);
   for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
-  for (int32_t type : {0, 1, 2, 4, 8, 12, 21, 26, 30, 33, 38, 39, 43, 44, 46}) {
+  for (int32_t type : {0, 1, 2, 4, 8, 12, 16, 17, 19, 21, 26, 30, 33, 38, 39, 43, 44, 46}) {
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(300, 200);

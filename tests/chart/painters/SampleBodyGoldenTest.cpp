@@ -1,5 +1,5 @@
-// Golden recording logs of the chart body of the gauge, funnel and radar types over the sample
-// data that a chart without data of its own shows in the designer. Regenerate with
+// Golden recording logs of the chart body of the gauge, funnel, radar and isometric solid types
+// over the sample data that a chart without data of its own shows in the designer. Regenerate with
 // CHART_UPDATE_GOLDEN=1 only when a change is meant, and review the diff.
 #include <gtest/gtest.h>
 
@@ -31,6 +31,8 @@ TEST_F(SampleBodyGoldenTest, BodiesOverTheSampleDataAreUnchanged) {
       {ChartType::RadarStackedLine, "radar_stacked_line.txt"},
       {ChartType::RadarStackedArea, "radar_stacked_area.txt"},
       {ChartType::RadarNormalizedArea, "radar_normalized_area.txt"},
+      {ChartType::BarGraph, "bar_graph.txt"},
+      {ChartType::PyramidGraph, "pyramid_graph.txt"},
   };
   setDesignMode(true);
   const core::Rect bounds(0, 0, 480, 320);

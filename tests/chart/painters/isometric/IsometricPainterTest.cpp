@@ -1,0 +1,202 @@
+#include "painters/isometric/IsometricPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/paint/ChartWithValuesFixture.h"
+#include "engine/ChartProperties.h"
+#include "paint/ChartCalculator.h"
+#include "paint/PaintRecords.h"
+#include "platform/core/Value.h"
+
+namespace chart {
+namespace {
+
+using test::linesOf;
+using test::logOf;
+using test::recordingTarget;
+
+/// One row of solids at the origin (100, 200): the category axis runs at cos 0.8, sin 0.6 into
+/// the picture, slots 10 wide and 5 apart, the row 20 wide, 10 pixels per value unit from a base
+/// at 0, limits at 0 and 100 pixels (values 0 and 10).
+class IsometricPainterTest : public test::ChartWithValuesFixture {
+ protected:
+  Chart& makeGraph(ChartType type, const std::vector<std::vector<double>>& values) {
+    Chart& chart = makeChart(type, values);
+    recalculate(chart);
+    ChartCalculator& c = chart.calculator();
+    c.originX = 100;
+    c.originY = 200;
+    c.isoDepthCos = 0.8;
+    c.isoDepthSin = 0.6;
+    c.categoryStep = 10;
+    c.categoryGroupGap = 5;
+    c.categoryGap = 0;
+    c.columnWidth = 20;
+    c.isoSeriesGap = 0;
+    c.isoSeriesGroupGap = 0;
+    c.scaleMin = core::Numeric(0);
+    c.scaleStep = core::Numeric(1);
+    c.scaleDegenerate = false;
+    c.stepLength = 10;
+    c.baseCoordinate = 0;
+    c.lowLimitCoordinate = 0;
+    c.highLimitCoordinate = 100;
+    return chart;
+  }
+  void draw(Chart& chart) {
+    m_target = recordingTarget(400, 300);
+    drawIsometric(chart.paintContext(m_target.get(), false));
+  }
+  std::vector<std::string> fills() const {
+    std::vector<std::string> out = linesOf(m_target.get(), "fillPolygon");
+    for (const std::string& line : linesOf(m_target.get(), "fillRectangle")) out.push_back(line);
+    for (const std::string& line : linesOf(m_target.get(), "fillPath")) out.push_back(line);
+    return out;
+  }
+  bool logHas(const std::string& text) const {
+    for (const std::string& line : logOf(m_target.get()))
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+  com::ComPtr<grphcs::IGraphics> m_target;
+};
+
+TEST(ApexSectionPointsTest, CutsBothEdgesAtOneParameter) {
+  struct Case {
+    PointD m, mFar, apex;
+    double y;
+    core::Point near, far;
+  };
+  const Case cases[] = {
+      // Halfway up a pyramid of height 40 over a base centred at y 100.
+      {{0, 100}, {20, 100}, {10, 60}, 80, {5, 80}, {15, 80}},
+      // At the apex both points meet there; at the base they are the midpoints themselves.
+      {{0, 100}, {20, 100}, {10, 60}, 60, {10, 60}, {10, 60}},
+      {{0.5, 100}, {20, 100}, {10, 60}, 100, {1, 100}, {20, 100}},
+      // A flat pyramid (apex at the base's height) has no slope: t is 0, no division by zero.
+      {{0, 100}, {20, 100}, {10, 100}, 80, {0, 100}, {20, 100}},
+  };
+  for (const Case& c : cases) {
+    core::Point near;
+    core::Point far;
+    apexSectionPoints(c.m, c.mFar, c.apex, c.y, near, far);
+    EXPECT_EQ(near, c.near) << c.y;
+    EXPECT_EQ(far, c.far) << c.y;
+  }
+}
+
+TEST_F(IsometricPainterTest, ABoxRisesFromItsFootprintToItsValue) {
+  Chart& chart = makeGraph(ChartType::BarGraph, {{5}});
+  draw(chart);
+  // Slot start x 100, slot end 100 - 0.8 x 10 = 92, far side 20 further; y 200 and 206; height 50.
+  const std::vector<std::string> f = fills();
+  ASSERT_EQ(f.size(), 6u);
+  EXPECT_TRUE(logHas("(100,150)")) << "the value end of the slot-start corner";
+  EXPECT_TRUE(logHas("(112,156)")) << "the value end of the far slot-end corner";
+  EXPECT_FALSE(logHas("addWaveSegment"));
+}
+
+TEST_F(IsometricPainterTest, EndsBeyondALimitAreTornOnTheLimitAndSolidsWhollyBeyondAreLeftOut) {
+  struct Case {
+    const char* name;
+    double value;
+    size_t fills;
+    bool torn;
+  };
+  const Case cases[] = {
+      {"within", 8, 6, false},
+      // 1 pixel over the high limit at 100: drawn plain.
+      {"just over", 10.1, 6, false},
+      // Far over: the upper end is cut at y 100, the top face a filled path of waves.
+      {"far over", 30, 6, true},
+      {"below the low limit", -5, 6, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeGraph(ChartType::BarGraph, {{c.value}});
+    draw(chart);
+    EXPECT_EQ(fills().size(), c.fills);
+    EXPECT_EQ(!linesOf(m_target.get(), "fillPath").empty(), c.torn);
+    if (c.value > 10.5) {
+      EXPECT_TRUE(logHas("(100,100)"));
+    }
+  }
+  Chart& above = makeGraph(ChartType::BarGraph, {{5}});
+  // The box lies wholly above a high limit at 20 pixels: not drawn.
+  above.calculator().highLimitCoordinate = -20;
+  draw(above);
+  EXPECT_TRUE(logOf(m_target.get()).empty());
+}
+
+TEST_F(IsometricPainterTest, AValueAtTheBaseIsAFlatBoxOrNothingWhenTheBaseIsHidden) {
+  for (const bool hide : {false, true}) {
+    SCOPED_TRACE(hide);
+    Chart& chart = makeGraph(ChartType::BarGraph, {{0}});
+    ChartTestAccess::properties(chart).HideBaseValue = hide;
+    chart.calculator().baseValueNumber = 0;
+    chart.refreshPaintState();
+    draw(chart);
+    EXPECT_EQ(fills().empty(), hide);
+    EXPECT_EQ(chart.paintRecords().hitRegions().size(), hide ? 0u : 3u);
+  }
+}
+
+TEST_F(IsometricPainterTest, OnlyLightShadesTheSideAndEndFaces) {
+  for (const bool light : {false, true}) {
+    SCOPED_TRACE(light);
+    Chart& chart = makeGraph(ChartType::BarGraph, {{5}});
+    ChartTestAccess::properties(chart).Light = light;
+    ChartTestAccess::properties(chart).Outline = false;
+    draw(chart);
+    std::set<std::string> brushes;
+    for (const std::string& line : fills()) brushes.insert(line.substr(line.find("solid("), 17));
+    EXPECT_EQ(brushes.size(), light ? 3u : 1u);
+  }
+}
+
+TEST_F(IsometricPainterTest, SouthEastMirrorsTheRowsAndTheCategoryAxis) {
+  Chart& chart = makeGraph(ChartType::BarGraph, {{5}});
+  ChartTestAccess::properties(chart).Orientation = 1;
+  draw(chart);
+  // Slot end at 100 + 8, far side 20 to the left of the slot start.
+  EXPECT_TRUE(logHas("(108,156)"));
+  EXPECT_TRUE(logHas("(80,150)"));
+}
+
+TEST_F(IsometricPainterTest, AMissingValueLeavesItsSlotEmptyAndTheOthersInPlace) {
+  Chart& chart = makeGraph(ChartType::BarGraph, {{5, 5}});
+  ChartTestAccess::properties(chart).NonnumericValueUse = 2;
+  ChartTestAccess::ownSeries(chart).edit(0).Values[0].setValue(core::Value());
+  draw(chart);
+  EXPECT_EQ(fills().size(), 6u);
+  // Point 1 starts 15 along the axis: x 100 - 12 = 88, y 209.
+  EXPECT_TRUE(logHas("(88,209)"));
+}
+
+TEST_F(IsometricPainterTest, PyramidsStandOnTheirFootprintOrHangFromItAndAreCutAtTheLimits) {
+  struct Case {
+    const char* name;
+    double value;
+    double rowWidth;
+  };
+  const Case cases[] = {
+      {"rising", 5, 20}, {"hanging", -5, 20}, {"cut at the apex", 30, 20}, {"row of no width, cut", 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeGraph(ChartType::PyramidGraph, {{c.value}});
+    chart.calculator().columnWidth = c.rowWidth;
+    draw(chart);
+    const std::vector<std::string> polygons = linesOf(m_target.get(), "fillPolygon");
+    // The base and four sides, and the cut's section.
+    EXPECT_EQ(polygons.size(), c.value > 10 ? 6u : 5u);
+  }
+}
+
+}  // namespace
+}  // namespace chart
