@@ -14,6 +14,7 @@
 #include "painters/series/BarPainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 #include "painters/series/StockPainter.h"
+#include "painters/trendlines/TrendlinePainter.h"
 
 namespace chart {
 
@@ -43,6 +44,7 @@ const ChartPainters& builtInPainters() {
     built.bars = &drawBars;
     built.stock = &drawStock;
     registerScatterPainters(built);
+    built.pointOverlays = &drawTrendlineOverlays;
     return built;
   }();
   return painters;
