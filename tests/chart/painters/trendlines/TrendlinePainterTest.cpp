@@ -10,6 +10,7 @@
 #include "paint/ChartAreasLayout.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
+#include "interactive/ChartHitRegion.h"
 #include "platform/core/Picture.h"
 
 namespace chart::test {
@@ -62,6 +63,30 @@ TEST_F(TrendlinePainterTest, LinearAndPolynomialLinesWithTheirLabels) {
   EXPECT_EQ(count("drawPath"), 2u);
   EXPECT_EQ(count("drawText \"y = "), 2u);
   EXPECT_TRUE(golden::matchesGolden("painters/trendlines", "line_linear_polynomial.txt", golden::joinLines(log)));
+}
+
+TEST_F(TrendlinePainterTest, InteractivePaintRecordsRegionsAndRemembersTheLabel) {
+  engine().refreshPaintState();
+  ASSERT_TRUE(engine().isInteractive());
+  PaintRecords records;
+  const std::vector<std::string> log = overlayLog(&records);
+  const core::Rect plot = engine().plotArea().contentRect;
+  ASSERT_GT(plot.right - plot.left, 10);
+  std::size_t curves = 0, labels = 0;
+  for (const ChartHitRegion& region : records.hitRegions()) {
+    curves += region.kind == ChartHitRegion::kBezier && region.itemKind == 2;
+    labels += region.itemKind == 3;
+  }
+  // One region per segment of each of the two curves: a segment every 5 pixels of the clip,
+  // which starts at the points axis.
+  const int32_t clipLeft = static_cast<int32_t>(engine().calculator().originX + 0.5);
+  EXPECT_EQ(curves, 2u * static_cast<std::size_t>((plot.right - clipLeft) / 5));
+  EXPECT_EQ(labels, 2u);
+  for (int32_t series : {0, 1}) {
+    SCOPED_TRACE(series);
+    const TrendlineEquationPlacement placement = trendlines(series).item(0)->equationPlacement();
+    EXPECT_GT(placement.x + placement.y, 0.0f);
+  }
 }
 
 TEST_F(TrendlinePainterTest, ClipsNarrowerThanOneSegmentDrawNoCurve) {
