@@ -9,6 +9,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/SeriesData.h"
 #include "interactive/ChartHitRegion.h"
+#include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartPainters.h"
@@ -201,15 +202,11 @@ void paintCurve(const PaintContext& context, ITrendline& line, int32_t seriesId,
 
 int32_t markerKindOf(ITrendline& line, ITrendlines& owner) {
   const int32_t kind = line.marker();
-  if (kind == kMarkerAuto) {
-    // The series' collection hands out the automatic marker by the line's number in the chart.
-    int32_t number = 0;
-    return owner.trendlineSequenceNumber(&line, number) ? 1 + number % 3 : 0;
-  }
+  // The series' collection supplies no automatic marker, so "Auto" draws none.
+  if (kind == kMarkerAuto) return 0;
   if (kind == kMarkerAlternation) {
-    static constexpr int32_t kCycle[8] = {3, 1, 2, 3, 1, 2, 3, 1};
     const int32_t position = owner.indexOf(&line);
-    return position >= 0 ? kCycle[position % 8] : 0;
+    return position >= 0 ? ChartServiceTables::cycleCode(position) : 0;
   }
   return kind;
 }

@@ -18,6 +18,9 @@ namespace {
 
 constexpr core::Rect kBounds(0, 0, 480, 320);
 constexpr int32_t kPolynomial = 4;
+constexpr int32_t kSquareMarker = 1;
+/// The first line of a series alternates to a rhombus.
+constexpr int32_t kAlternatingMarker = 5;
 
 class TrendlinePainterTest : public TrendlineTest {
  protected:
@@ -32,11 +35,13 @@ class TrendlinePainterTest : public TrendlineTest {
     ITrendline& linear = *trendlines(0).add();
     linear.setShowEquation(true);
     linear.setShowDeterminationFactor(true);
+    linear.setMarker(kSquareMarker);
     ITrendline& polynomial = *trendlines(1).add();
     polynomial.setApproximationType(kPolynomial);
     polynomial.setApproximationDegree(2);
     polynomial.setShowEquation(true);
     polynomial.setShowDeterminationFactor(true);
+    polynomial.setMarker(kAlternatingMarker);
     engine().markChanged();
   }
   IChart& chart() { return engine(); }
