@@ -49,12 +49,13 @@ void appendAscii(std::u16string& text, const char* ascii) {
   for (const char* c = ascii; *c; ++c) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
 }
 
-/// "c1·term + c0" as far as its coefficients are written; "0" when neither is.
-void appendFactorAndOffset(std::u16string& text, double c1, const char16_t* term, double c0) {
+/// "c1·term + c0" as far as its coefficients are written; "0" when neither is and zeroWhenEmpty
+/// (only the straight line writes that fallback).
+void appendFactorAndOffset(std::u16string& text, double c1, const char16_t* term, double c0, bool zeroWhenEmpty) {
   const bool factorWritten = formatTrendCoefficient(text, true, c1);
   if (factorWritten) text += term;
   const bool offsetWritten = formatTrendCoefficient(text, false, c0);
-  if (!offsetWritten && !factorWritten) text += u"0";
+  if (!offsetWritten && !factorWritten && zeroWhenEmpty) text += u"0";
 }
 
 /// Least squares of v over u, as slope and offset; both NaN where no line fits.
@@ -157,7 +158,7 @@ void TrendModel::appendDeterminationText(std::u16string& text) const {
 
 tql::WString LinearTrendModel::equationText(bool showEquation, bool showR2) const {
   return composeEquationText(showEquation, showR2,
-                             [&](std::u16string& text) { appendFactorAndOffset(text, m_c1, u"x ", m_c0); });
+                             [&](std::u16string& text) { appendFactorAndOffset(text, m_c1, u"x ", m_c0, true); });
 }
 
 void LinearTrendModel::fit(const Points& points) {
@@ -169,8 +170,9 @@ double ExponentialTrendModel::valueAt(double x) const { return m_c0 * std::exp(m
 
 tql::WString ExponentialTrendModel::equationText(bool showEquation, bool showR2) const {
   return composeEquationText(showEquation, showR2, [&](std::u16string& text) {
+    // A dropped factor writes nothing: the text ends after "y = ".
     if (!formatTrendCoefficient(text, true, m_c0)) {
-      text += u"0";
+      return;
     } else if (std::fabs(m_c1) > DBL_EPSILON) {
       text += u"exp( ";
       formatTrendCoefficient(text, true, m_c1);
@@ -190,7 +192,7 @@ double LogarithmicTrendModel::valueAt(double x) const { return x <= 0.0 ? 0.0 : 
 
 tql::WString LogarithmicTrendModel::equationText(bool showEquation, bool showR2) const {
   return composeEquationText(showEquation, showR2,
-                             [&](std::u16string& text) { appendFactorAndOffset(text, m_c1, u"ln(x) ", m_c0); });
+                             [&](std::u16string& text) { appendFactorAndOffset(text, m_c1, u"ln(x) ", m_c0, false); });
 }
 
 void LogarithmicTrendModel::fit(const Points& points) {
@@ -203,7 +205,7 @@ double PowerTrendModel::valueAt(double x) const { return m_c0 * std::pow(x, m_c1
 tql::WString PowerTrendModel::equationText(bool showEquation, bool showR2) const {
   return composeEquationText(showEquation, showR2, [&](std::u16string& text) {
     if (!formatTrendCoefficient(text, true, m_c0)) {
-      text += u"0";
+      return;
     } else if (std::fabs(m_c1) > DBL_EPSILON && std::fabs(m_c1) >= kCoefficientEpsilon) {
       // An exponent of 1 is plain x; any other is written after "x^".
       if (isUnitFactor(m_c1)) {

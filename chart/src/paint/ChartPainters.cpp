@@ -15,6 +15,7 @@
 #include "painters/series/BarPainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 #include "painters/series/StockPainter.h"
+#include "painters/trendlines/TrendlinePainter.h"
 
 namespace chart {
 
@@ -46,6 +47,7 @@ const ChartPainters& builtInPainters() {
     registerScatterPainters(built);
     built.isometric = &drawIsometric;
     built.isometricDraws = &drawsIsometricType;
+    built.pointOverlays = &drawTrendlineOverlays;
     return built;
   }();
   return painters;

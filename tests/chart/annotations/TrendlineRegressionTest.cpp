@@ -232,6 +232,27 @@ TEST(TrendlineRegressionTest, PolynomialTexts) {
   }
 }
 
+TEST(TrendlineRegressionTest, OnlyTheStraightLineWritesZeroForDroppedTerms) {
+  struct Case {
+    const char* name;
+    TwoCoefficientTrendModel* model;
+    const char* expected;
+  };
+  // Both coefficients lie below the magnitude that is written.
+  const Case cases[] = {
+      {"linear", new LinearTrendModel, "y = 0"},
+      {"exponential", new ExponentialTrendModel, "y = "},
+      {"logarithmic", new LogarithmicTrendModel, "y = "},
+      {"power", new PowerTrendModel, "y = "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TrendModelRef owner = TrendModelRef::adopt(c.model);
+    c.model->setCoefficients(0.00000001, 0.00000002);
+    EXPECT_EQ(text(*c.model, true, false), c.expected);
+  }
+}
+
 TEST(TrendlineRegressionTest, PolynomialDegreeIsLimitedByThePoints) {
   const TrendModelRef model =
       TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf({{1, 1}, {2, 4}, {3, 9}, {4, 17}}), 6));
