@@ -14,6 +14,8 @@
 #include "painters/series/BarPainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 #include "painters/series/StockPainter.h"
+#include "painters/surface/SurfacePainter.h"
+#include "painters/surface/WireframeSurfacePainter.h"
 
 namespace chart {
 
@@ -42,6 +44,8 @@ const ChartPainters& builtInPainters() {
     built.pointScaleLabels = paintPointScaleLabels;
     built.bars = &drawBars;
     built.stock = &drawStock;
+    built.wireframeSurface = &paintWireframeSurface;
+    built.surface = &paintSurface;
     registerScatterPainters(built);
     return built;
   }();
