@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "chart/painters/series/BarStockTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "paint/PaintRecords.h"
+#include "module/ColorShading.h"
+#include "painters/surface/SurfacePaintSupport.h"
 #include "painters/surface/SurfacePainter.h"
 #include "painters/surface/WireframeSurfacePainter.h"
 
@@ -167,6 +170,32 @@ TEST_F(SurfacePaintersTest, ConvexAndConcaveSplitACellAlongDifferentDiagonals) {
   ASSERT_EQ(convex.size(), 2u);
   ASSERT_EQ(concave.size(), 2u);
   EXPECT_NE(convex, concave);
+}
+
+TEST_F(SurfacePaintersTest, AFlatFaceIsDarkenedOnlyWhileLightIsOn) {
+  struct Case {
+    bool light;
+    int32_t percent;
+  };
+  // A level face has slope angle 0: a quarter turn from the middle, 45 x pi / 4 = 35 percent.
+  const Case cases[] = {{false, 0}, {true, 35}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.light);
+    com::ComPtr<IChart> chart = ownChart(kShaded, {{"5", "5"}, {"5", "5"}});
+    chart->setLightNotify(c.light);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+    body(chart).refreshPaintState();
+    uint32_t expected = surfaceColorOf(body(chart).paintContext(target.get(), false));
+    shadeColorDarker(expected, c.percent);
+    char fill[32];
+    std::snprintf(fill, sizeof fill, "solid(#%08X)", expected);
+    const std::vector<std::string> log = bodyLog(chart);
+    ASSERT_EQ(countOf(log, "fillPolygon"), 1);
+    for (const std::string& line : log)
+      if (line.rfind("fillPolygon ", 0) == 0) {
+        EXPECT_NE(line.find(fill), std::string::npos) << line;
+      }
+  }
 }
 
 }  // namespace
