@@ -55,6 +55,16 @@ core::Point SurfaceProjection::vertex(double rowX, double d, double c, const Ani
           addPixels(roundPixel(originY + sine * d - c), transform.offsetY)};
 }
 
+SurfaceCoordinateCache::SurfaceCoordinateCache(const SurfaceGrid& grid)
+    : m_points(grid.empty() ? 0 : static_cast<int32_t>(grid.front().size())),
+      m_entries(grid.size() * static_cast<size_t>(m_points)) {}
+
+SurfaceCoordinateCache::Entry* SurfaceCoordinateCache::find(int32_t row, int32_t point) {
+  if (row < 0 || point < 0 || point >= m_points) return nullptr;
+  const size_t index = static_cast<size_t>(row) * static_cast<size_t>(m_points) + static_cast<size_t>(point);
+  return index < m_entries.size() ? &m_entries[index] : nullptr;
+}
+
 uint32_t surfaceColorOf(const PaintContext& context) {
   if (context.monochrome) return kOpaqueBlack;
   uint32_t color = 0;

@@ -3,6 +3,7 @@
 // vertices, the surface colour, the connection mode, the frame pen of faces and the marks of
 // selected vertices.
 #include <cstdint>
+#include <vector>
 
 #include "painters/surface/SurfaceGrid.h"
 #include "platform/core/Geometry.h"
@@ -39,6 +40,33 @@ struct SurfaceProjection {
   core::Point base(double rowX, double d, const AnimationTransform& transform) const {
     return vertex(rowX, d, baseCoordinate, transform);
   }
+};
+
+/// The value coordinates of the grid's vertices, each kept for the value factor it was worked out
+/// for: a vertex is reached from up to four cells, and mapping a value through the scale is the
+/// costly part of a surface paint.
+class SurfaceCoordinateCache {
+ public:
+  explicit SurfaceCoordinateCache(const SurfaceGrid& grid);
+  /// The coordinate of (row, point) under valueFactor; compute() when it is not kept yet.
+  template <typename Compute>
+  double get(int32_t row, int32_t point, double valueFactor, Compute compute) {
+    Entry* entry = find(row, point);
+    if (!entry) return compute();
+    if (!entry->known || entry->factor != valueFactor) *entry = Entry{true, valueFactor, compute()};
+    return entry->coordinate;
+  }
+
+ private:
+  struct Entry {
+    bool known = false;
+    double factor = 0.0;
+    double coordinate = 0.0;
+  };
+  Entry* find(int32_t row, int32_t point);
+
+  int32_t m_points = 0;
+  std::vector<Entry> m_entries;
 };
 
 /// The chart's SurfaceColor resolved with its style, opaque; opaque black in monochrome.

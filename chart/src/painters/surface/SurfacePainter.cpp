@@ -74,13 +74,14 @@ class SurfacePainter {
         m_mode(surfaceConnectionOf(context, true)),
         m_colors(context),
         m_shades(shadesSurfaceFaces(context)),
-        m_outline(context.chart->properties().Outline) {}
+        m_outline(context.chart->properties().Outline),
+        m_coordinates(grid) {}
 
   void paint();
 
  private:
   void readCell(Cell& cell, double rowX, double previousRowX, double d, double previousD,
-                const AnimationTransform& transform) const;
+                const AnimationTransform& transform);
   /// The slope shading percentage between the mean values a (row - 1 side) and b (row side).
   int32_t slopePercent(double a, double b, double weight) const;
   void paintTwoColourCell(const Cell& cell, const AnimationTransform& transform, uint32_t surfaceColor);
@@ -105,6 +106,7 @@ class SurfacePainter {
   ValueColors m_colors;
   bool m_shades;
   bool m_outline;
+  SurfaceCoordinateCache m_coordinates;
 };
 
 void SurfacePainter::paint() {
@@ -153,7 +155,7 @@ void SurfacePainter::paint() {
 }
 
 void SurfacePainter::readCell(Cell& cell, double rowX, double previousRowX, double d, double previousD,
-                              const AnimationTransform& transform) const {
+                              const AnimationTransform& transform) {
   for (int32_t k = A; k <= D; ++k) {
     const int32_t row = cell.rowOf(k);
     const int32_t point = cell.pointOf(k);
@@ -168,8 +170,11 @@ void SurfacePainter::readCell(Cell& cell, double rowX, double previousRowX, doub
     if (cell.present[k]) ++cell.count;
     const double x = row == cell.row ? rowX : previousRowX;
     const double distance = point == cell.point ? d : previousD;
-    cell.corner[k] = m_projection.vertex(
-        x, distance, m_calc.recordValueToCoordinate(transform.factor3, nullptr, cell.value[k]), transform);
+    const double value = cell.value[k];
+    const double c = m_coordinates.get(row, point, transform.factor3, [&] {
+      return m_calc.recordValueToCoordinate(transform.factor3, nullptr, value);
+    });
+    cell.corner[k] = m_projection.vertex(x, distance, c, transform);
     cell.base[k] = m_projection.base(x, distance, transform);
   }
 }

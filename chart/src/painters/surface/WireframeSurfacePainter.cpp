@@ -36,7 +36,8 @@ class WireframeSurfacePainter {
         m_projection(SurfaceProjection::of(context)),
         m_honeycomb(chartTypeOf(context.chart->properties().ChartType) == ChartType::Honeycomb),
         m_mode(surfaceConnectionOf(context, !m_honeycomb)),
-        m_colors(context) {}
+        m_colors(context),
+        m_coordinates(grid) {}
 
   void paint();
 
@@ -50,7 +51,7 @@ class WireframeSurfacePainter {
 
   /// The value coordinate of (row, point) under the value factor: the grid's final value when
   /// gaps are bridged, the stored value otherwise.
-  double coordinate(int32_t row, int32_t point, double valueFactor) const;
+  double coordinate(int32_t row, int32_t point, double valueFactor);
   void paintVertex(const Row& row, int32_t point);
   /// A line (WireframeSurface) or a wall (Honeycomb) from v to n; toward the previous point when
   /// alongRow.
@@ -65,6 +66,7 @@ class WireframeSurfacePainter {
   bool m_honeycomb;
   SurfaceConnection m_mode;
   ValueColors m_colors;
+  SurfaceCoordinateCache m_coordinates;
   uint32_t m_wireColor = 0;
   grphcs::PenSpec m_wirePen;
   int32_t m_points = 0;
@@ -90,12 +92,15 @@ void WireframeSurfacePainter::paint() {
   }
 }
 
-double WireframeSurfacePainter::coordinate(int32_t row, int32_t point, double valueFactor) const {
-  if (m_mode == SurfaceConnection::ConnectUnskippedValues) {
-    const SurfaceGridCell* cell = surfaceCell(m_grid, row, point);
-    if (cell && cell->hasInterpolatedValue()) return m_calc.recordValueToCoordinate(valueFactor, nullptr, cell->finalValue);
-  }
-  return m_calc.pointToCoordinate(row, point, valueFactor, nullptr, nullptr);
+double WireframeSurfacePainter::coordinate(int32_t row, int32_t point, double valueFactor) {
+  return m_coordinates.get(row, point, valueFactor, [&] {
+    if (m_mode == SurfaceConnection::ConnectUnskippedValues) {
+      const SurfaceGridCell* cell = surfaceCell(m_grid, row, point);
+      if (cell && cell->hasInterpolatedValue())
+        return m_calc.recordValueToCoordinate(valueFactor, nullptr, cell->finalValue);
+    }
+    return m_calc.pointToCoordinate(row, point, valueFactor, nullptr, nullptr);
+  });
 }
 
 void WireframeSurfacePainter::paintVertex(const Row& row, int32_t p) {
