@@ -15,6 +15,8 @@
 #include "painters/series/BarPainter.h"
 #include "painters/series/LineAreaColumnPainter.h"
 #include "painters/series/StockPainter.h"
+#include "painters/surface/SurfacePainter.h"
+#include "painters/surface/WireframeSurfacePainter.h"
 #include "painters/trendlines/TrendlinePainter.h"
 
 namespace chart {
@@ -44,6 +46,8 @@ const ChartPainters& builtInPainters() {
     built.pointScaleLabels = paintPointScaleLabels;
     built.bars = &drawBars;
     built.stock = &drawStock;
+    built.wireframeSurface = &paintWireframeSurface;
+    built.surface = &paintSurface;
     registerScatterPainters(built);
     built.isometric = &drawIsometric;
     built.isometricDraws = &drawsIsometricType;
