@@ -112,8 +112,13 @@ bool ScaleElementBase::makeLabelFont(grphcs::IGraphics& target, core::KyLogFont&
 
 void ScaleElementBase::recordLabelRegion(std::vector<TextQuadRecord>* regions, int32_t index, const core::Rect& box,
                                          double angleRadians, bool isCut) const {
-  if (!regions || !m_generator) return;
-  const TextQuadRecord* source = m_generator->labelRegion(index);
+  recordRegion(regions, m_generator.get(), index, box, angleRadians, isCut);
+}
+
+void ScaleElementBase::recordRegion(std::vector<TextQuadRecord>* regions, const ScaleLabelGenerator* generator,
+                                    int32_t index, const core::Rect& box, double angleRadians, bool isCut) {
+  if (!regions || !generator) return;
+  const TextQuadRecord* source = generator->labelRegion(index);
   if (!source) return;
   TextQuadRecord record = *source;
   double corners[8];

@@ -98,6 +98,9 @@ class ScaleElementBase : public IsometricElement {
   /// Copies label index's region with the box's corners and the cut flag into regions.
   void recordLabelRegion(std::vector<TextQuadRecord>* regions, int32_t index, const core::Rect& box,
                          double angleRadians, bool isCut) const;
+  /// The same for a label of generator.
+  static void recordRegion(std::vector<TextQuadRecord>* regions, const ScaleLabelGenerator* generator, int32_t index,
+                           const core::Rect& box, double angleRadians, bool isCut);
   /// Whether label text laid out in box with options needs more room than the box gives.
   static bool isTextCut(grphcs::IGraphics& target, const tql::WString& text, core::Rect measureBox,
                         const core::Rect& box, const core::KyLogFont& font, grphcs::TextOptions options);

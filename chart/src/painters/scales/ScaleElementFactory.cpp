@@ -1,4 +1,5 @@
 #include "paint/IsometricElement.h"
+#include "painters/scales/DataTableAxisElement.h"
 #include "painters/scales/HorizontalAxisElement.h"
 #include "painters/scales/RadarAxisElement.h"
 #include "painters/scales/VerticalAxisElement.h"
@@ -13,9 +14,11 @@ std::shared_ptr<IsometricElement> createScaleElement(ScaleElementKind kind) {
       return std::make_shared<HorizontalAxisElement>();
     case ScaleElementKind::Radar:
       return std::make_shared<RadarAxisElement>();
+    case ScaleElementKind::DataTable:
+      return std::make_shared<DataTableAxisElement>();
     default:
-      // The data table and the oblique 3-D elements are not built; the layout keeps no label
-      // room for those scales rather than guessing it.
+      // The oblique 3-D element is not built; the layout keeps no label room for that scale
+      // rather than guessing it.
       return nullptr;
   }
 }

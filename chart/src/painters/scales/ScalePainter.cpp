@@ -7,6 +7,7 @@
 #include "paint/ChartCalculator.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
+#include "painters/scales/DataTableAxisElement.h"
 #include "painters/scales/ScaleGridPainter.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
@@ -102,12 +103,20 @@ void ScalePainter::drawScaleAxisLines() const {
   grphcs::IGraphics& target = *m_context.target;
   const core::Rect& plot = calculation.plotRect;
   const bool monochrome = m_context.monochrome;
-  if (IsometricElement* points = element(calculation, ChartScaleRole::Points))
-    points->drawAxis(target, plot, monochrome, categoryStepLength(), scaleFactor);
+  if (IsometricElement* points = element(calculation, ChartScaleRole::Points)) {
+    if (const auto* table = dynamic_cast<const DataTableAxisElement*>(points))
+      table->drawTable(m_context, plot, categoryStepLength());
+    else
+      points->drawAxis(target, plot, monochrome, categoryStepLength(), scaleFactor);
+  }
   if (IsometricElement* values = element(calculation, ChartScaleRole::Values))
     values->drawAxis(target, plot, monochrome, calculation.stepLength, scaleFactor);
-  if (IsometricElement* series = element(calculation, ChartScaleRole::Series))
-    series->drawAxis(target, plot, monochrome, seriesStepLength(), scaleFactor);
+  if (IsometricElement* series = element(calculation, ChartScaleRole::Series)) {
+    if (const auto* table = dynamic_cast<const DataTableAxisElement*>(series))
+      table->drawTable(m_context, plot, seriesStepLength());
+    else
+      series->drawAxis(target, plot, monochrome, seriesStepLength(), scaleFactor);
+  }
   drawBaseValueScaleLines();
 }
 
@@ -146,8 +155,11 @@ void ScalePainter::drawScaleLabels() const {
   IsometricElement* points = element(calculation, ChartScaleRole::Points);
   if (points && labelsShown(chart.scale(ChartScaleRole::Points))) {
     const double step = categoryStepLength();
-    points->drawLabels(target, plot, monochrome, step, calculation.categoryColumns ? roundPixel(step * 0.5) : 0,
-                       nullptr);
+    if (const auto* table = dynamic_cast<const DataTableAxisElement*>(points))
+      table->drawHeadings(m_context, plot, step, nullptr);
+    else
+      points->drawLabels(target, plot, monochrome, step, calculation.categoryColumns ? roundPixel(step * 0.5) : 0,
+                         nullptr);
   }
   IsometricElement* values = element(calculation, ChartScaleRole::Values);
   if (values && labelsShown(chart.scale(ChartScaleRole::Values)))
@@ -155,7 +167,10 @@ void ScalePainter::drawScaleLabels() const {
   IsometricElement* series = element(calculation, ChartScaleRole::Series);
   if (series && labelsShown(chart.scale(ChartScaleRole::Series))) {
     const double step = seriesStepLength();
-    series->drawLabels(target, plot, monochrome, step, roundPixel(step * 0.5), nullptr);
+    if (const auto* table = dynamic_cast<const DataTableAxisElement*>(series))
+      table->drawHeadings(m_context, plot, step, nullptr);
+    else
+      series->drawLabels(target, plot, monochrome, step, roundPixel(step * 0.5), nullptr);
   }
 }
 

@@ -1,0 +1,80 @@
+// The layout of a data table of 1,000 points x 50 series (50,000 cells) under a column chart: a
+// new table element bound to the points scale makes its column and row headings on a recording
+// target and measures the heading band and the body twice, as the layout does. Figure: layouts
+// per second (and the time of one).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "Chart.h"
+#include "engine/ChartTypes.h"
+#include "module/ChartModule.h"
+#include "module/ClassTable.h"
+#include "paint/ChartCalculator.h"
+#include "paint/IsometricElement.h"
+#include "paint/PaintContext.h"
+#include "platform/com/ComPtr.h"
+#include "platform/core/Value.h"
+#include "platform/grphcs/RecordingGraphics.h"
+#include "platform/host/FakeAppEnvironment.h"
+#include "platform/host/TestProcess.h"
+
+namespace {
+
+class TableProcess {
+ public:
+  TableProcess() : m_process(std::make_unique<host::TestProcess>()) {
+    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
+      m_process->registerClass(*record, chart::chartModule());
+    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
+    m_process->appEnvironment().setCompatibilityVersion(80315);
+  }
+  ~TableProcess() {
+    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
+      m_process->revokeClass(*record, chart::chartModule());
+  }
+  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
+
+ private:
+  std::unique_ptr<host::TestProcess> m_process;
+};
+
+void BM_LayOutDataTable(benchmark::State& state) {
+  const auto points = static_cast<int32_t>(state.range(0));
+  const auto series = static_cast<int32_t>(state.range(1));
+  TableProcess process;
+  com::ComPtr<chart::IChart> chart = process.createChart();
+  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart->suspendUpdates(true);
+  chart->setChartTypeNotify(chart::chartTypeNumber(chart::ChartType::Column));
+  chart->setSeriesCountNotify(series);
+  chart->setPointCountNotify(points);
+  for (int32_t i = 0; i < series; ++i)
+    for (int32_t j = 0; j < points; ++j)
+      if (chart::ChartValueData* cell = engine.getValueData(i, j))
+        cell->setValue(core::Value(static_cast<double>((i * 7919 + j * 104729) % 1000) - 250.0));
+  chart->setShowDataTableNotify(true);
+  chart->suspendUpdates(false);
+  chart->setBounds(core::Rect(0, 0, 4000, 3000));
+  com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
+  chart::ChartCalculator& calculation = engine.calculator();
+  calculation.recalculate(target.get());
+  const chart::ChartSource& source = *engine.paintContext(target.get(), false).chart;
+  chart::IChartScale* pointsScale = source.scale(chart::ChartScaleRole::Points);
+  const core::Rect plot = calculation.plotRect;
+  for (auto _ : state) {
+    std::shared_ptr<chart::IsometricElement> table = chart::createScaleElement(chart::ScaleElementKind::DataTable);
+    table->init(source, calculation, pointsScale, target.get());
+    core::Rect margins = table->measure(plot, plot.width(), 0.0, target.get(), 0.0);
+    margins = table->measure(plot, plot.width() - margins.left, 0.0, target.get(), 0.0);
+    benchmark::DoNotOptimize(margins);
+  }
+  state.counters["layouts_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LayOutDataTable)->Args({1000, 50})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,187 @@
+// The data table under the plot: its room in the layout, the grid lines, the value cells, the
+// headings, and the recorded scales layer of a column chart that shows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "common/GoldenFile.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "paint/ChartCalculator.h"
+#include "painters/scales/DataTableAxisElement.h"
+#include "painters/scales/ScalePainter.h"
+#include "platform/core/Picture.h"
+
+namespace chart {
+namespace {
+
+using test::logOf;
+using test::recordingTarget;
+
+int32_t countStartingWith(const std::vector<std::string>& log, const std::string& prefix) {
+  return static_cast<int32_t>(
+      std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+}
+
+class DataTableAxisElementTest : public test::ChartPaintTest {
+ protected:
+  /// A chart of type with series x points own values, 600 x 400, its data table shown. The values
+  /// run from below 0 to above it, so the points scale stands inside the plot, away from its
+  /// bottom edge.
+  com::ComPtr<IChart> makeTableChart(ChartType type, int32_t series, int32_t points) {
+    com::ComPtr<IChart> chart = createChart();
+    ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return 4 * p + s - 5; });
+    chart->setChartTypeNotify(chartTypeNumber(type));
+    chart->setShowDataTableNotify(true);
+    chart->setBounds(core::Rect(0, 0, 600, 400));
+    return chart;
+  }
+  static void recalculate(Chart& engine) {
+    com::ComPtr<grphcs::IGraphics> measuring = recordingTarget(600, 400);
+    engine.calculator().recalculate(measuring.get());
+  }
+  static const DataTableAxisElement* table(Chart& engine, std::size_t slot) {
+    return dynamic_cast<const DataTableAxisElement*>(engine.calculator().isometricElements[slot].get());
+  }
+};
+
+TEST_F(DataTableAxisElementTest, TheLayoutMakesTheTableOfItsTypeOrDropsIt) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t series;
+    int32_t points;
+    bool isShown;
+    int32_t layout;
+  };
+  const Case cases[] = {
+      {"column: under the plot", ChartType::Column, 2, 3, true, 0},
+      {"bar: left of the plot, turned", ChartType::Bar, 2, 3, true, 3},
+      {"3-D graph: the series scale's table", ChartType::BarGraph, 2, 3, true, 1},
+      {"line types have no table", ChartType::Line, 2, 3, false, 0},
+      {"more rows than two thirds of the height", ChartType::Column, 40, 3, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeTableChart(c.type, c.series, c.points);
+    Chart& engine = body(chart);
+    recalculate(engine);
+    EXPECT_EQ(engine.calculator().showDataTable, c.isShown);
+    const std::size_t slot = isIsometricType(c.type) ? 2 : 0;
+    const DataTableAxisElement* element = table(engine, slot);
+    ASSERT_EQ(element != nullptr, c.isShown);
+    if (!element) continue;
+    EXPECT_EQ(element->tableLayout(), c.layout);
+    // The body's room is kept below the plot proper (at its left for bars).
+    const int32_t room = c.layout == 3 ? engine.calculator().valueLabelWidth : engine.calculator().bottomMargin;
+    EXPECT_GE(room, element->bodyHeight());
+  }
+}
+
+TEST_F(DataTableAxisElementTest, TheGridDrawsTheLinesOfItsSettings) {
+  struct Case {
+    const char* name;
+    bool horizontal;
+    bool vertical;
+    int32_t lines;
+  };
+  // Two rows of three columns: the top line along the plot's bottom edge and 3 body lines, then
+  // the left border and 4 column lines.
+  const Case cases[] = {
+      {"both", true, true, 1 + 3 + 1 + 4},
+      {"horizontal only", true, false, 1 + 3},
+      {"vertical only", false, true, 1 + 4},
+      {"neither", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeTableChart(ChartType::Column, 2, 3);
+    chart->setHorizontalLinesInDataTableNotify(c.horizontal);
+    chart->setVerticalLinesDataTableNotify(c.vertical);
+    Chart& engine = body(chart);
+    recalculate(engine);
+    const DataTableAxisElement* element = table(engine, 0);
+    ASSERT_NE(element, nullptr);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+    const ChartCalculator& calculation = engine.calculator();
+    element->drawTable(engine.paintContext(target.get(), false), calculation.plotRect,
+                       calculation.categoryStep + calculation.categoryGroupGap);
+    const std::vector<std::string> log = logOf(target.get());
+    EXPECT_EQ(countStartingWith(log, "drawLineXY "), c.lines);
+    // The values are drawn whatever the grid.
+    EXPECT_EQ(countStartingWith(log, "drawText "), 6);
+  }
+}
+
+TEST_F(DataTableAxisElementTest, CellsTooNarrowForATextAreSkipped) {
+  struct Case {
+    double unit;
+    int32_t texts;
+  };
+  const Case cases[] = {{2.0, 0}, {3.0, 6}};
+  com::ComPtr<IChart> chart = makeTableChart(ChartType::Column, 2, 3);
+  Chart& engine = body(chart);
+  recalculate(engine);
+  const DataTableAxisElement* element = table(engine, 0);
+  ASSERT_NE(element, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+    element->drawTable(engine.paintContext(target.get(), false), engine.calculator().plotRect, c.unit);
+    EXPECT_EQ(countStartingWith(logOf(target.get()), "drawText "), c.texts);
+  }
+}
+
+TEST_F(DataTableAxisElementTest, ColumnHeadingsTurnAndSpanColumnsWhenTheyCrowd) {
+  struct Case {
+    int32_t length;
+    double angle;
+    int32_t multiplier;
+  };
+  // Ten points; the headings are "1" .. "10" of the recording target's fixed metrics.
+  const Case cases[] = {{2000, 0.0, 1}, {10, 90.0, 0}};
+  com::ComPtr<IChart> chart = makeTableChart(ChartType::Column, 2, 10);
+  Chart& engine = body(chart);
+  recalculate(engine);
+  auto* element = const_cast<DataTableAxisElement*>(table(engine, 0));
+  ASSERT_NE(element, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    element->measureHeadingBand(c.length);
+    EXPECT_EQ(element->labelAngle(), c.angle);
+    if (c.multiplier > 0) EXPECT_EQ(element->labelMultiplier(), c.multiplier);
+    else EXPECT_GT(element->labelMultiplier(), 1);
+  }
+  // A slot of no pixels at all shows the first heading over the whole table.
+  element->measureHeadingBand(0);
+  EXPECT_EQ(element->labelMultiplier(), 10);
+}
+
+TEST_F(DataTableAxisElementTest, TheScalesOfAColumnChartWithItsTableAreUnchanged) {
+  com::ComPtr<IChart> chart = makeTableChart(ChartType::Column, 2, 3);
+  chart->setShowLegendNotify(true);
+  Chart& engine = body(chart);
+  com::ComPtr<grphcs::IGraphics> background = recordingTarget(600, 400);
+  ScalePainter(engine.paintContext(background.get(), false)).drawScales();
+  com::ComPtr<grphcs::IGraphics> scales = recordingTarget(600, 400);
+  ScalePainter(engine.paintContext(scales.get(), false)).drawPointScaleLabels();
+  std::string text = "# plot background\n";
+  for (const std::string& line : logOf(background.get())) text += line + "\n";
+  text += "# scales layer\n";
+  for (const std::string& line : logOf(scales.get())) text += line + "\n";
+  EXPECT_TRUE(golden::matchesGolden("painters", "column_data_table.txt", text));
+
+  // A picture to look at; the bytes are what the test checks.
+  core::KyPicture picture;
+  chart->getPicture(picture, 600, 400, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
+  ASSERT_FALSE(picture.data().empty());
+  std::ofstream("/tmp/chart_data_table.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
+}
+
+}  // namespace
+}  // namespace chart
