@@ -75,7 +75,11 @@ class ReferenceItemBase : public IReferenceItem,
   bool defaultFont(core::Font& font) override;
   bool code(int32_t& code) override;
   bool markerIndex(int32_t& index) override;
-  bool resolveLocation(int32_t&) override { return false; }
+  /// The kind's own answer (dragCode): the label sits where the item is dragged from.
+  bool resolveLocation(int32_t& location) override {
+    location = dragCode(location);
+    return true;
+  }
 
   // LabelAreaListener: a script change of the label area is a change of the owner.
   void labelAreaChanged(IChartLabelArea* area) override;

@@ -3,6 +3,9 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/TypeDispatch.h"
+#include "painters/annotations/LabelBox.h"
+#include "painters/annotations/ReferenceLabels.h"
+#include "painters/annotations/ReferencePainters.h"
 #include "painters/funnel/FunnelPainter.h"
 #include "painters/gauge/GaugePainter.h"
 #include "painters/gauge/GaugeQualityBandsPainter.h"
@@ -52,6 +55,13 @@ const ChartPainters& builtInPainters() {
     built.isometric = &drawIsometric;
     built.isometricDraws = &drawsIsometricType;
     built.pointOverlays = &drawTrendlineOverlays;
+    // Reference bands and lines of the annotations.
+    built.referenceBands = drawReferenceBands;
+    built.referenceLines = drawReferenceLines;
+    built.referenceLabels = drawReferenceLabels;
+    built.inflateLabelBox = inflateLabelBox;
+    built.computeLabelRect = computeLabelRect;
+    built.drawLabelText = drawLabelText;
     return built;
   }();
   return painters;

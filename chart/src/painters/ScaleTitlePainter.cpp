@@ -11,6 +11,7 @@
 #include "paint/ChartCalculator.h"
 #include "paint/ChartPainters.h"
 #include "paint/PixelRounding.h"
+#include "painters/annotations/LabelBox.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 #include "script/IChartLabelArea.h"
@@ -48,15 +49,6 @@ bool isThreeDGraphType(int32_t number) {
 }
 bool isRadar(int32_t number) { return isRadarType(chartTypeOf(number)); }
 
-/// The bounding box of a w x h box turned by angle, in single precision, sides rounded.
-core::Size turnedSize(const core::Size& size, double angle) {
-  const float a = static_cast<float>(angle);
-  const float c = std::fabs(std::cos(a));
-  const float s = std::fabs(std::sin(a));
-  const float w = static_cast<float>(size.width);
-  const float h = static_cast<float>(size.height);
-  return core::Size(roundPixel(w * c + h * s), roundPixel(w * s + h * c));
-}
 
 }  // namespace
 

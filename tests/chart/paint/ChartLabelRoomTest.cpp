@@ -54,6 +54,10 @@ TEST_F(ChartLabelRoomTest, AScaleTitleBoxGrowsByItsLabelArea) {
   values->setShowTitle(2);
   values->setTitleTextSource(1);
   values->setTitleTextString(tql::WString(u"Sales"));
+  // The text alone, then the box the stand-in painter grows around it.
+  ChartPainters textOnly = builtInPainters();
+  textOnly.inflateLabelBox = nullptr;
+  chart.setPainters(&textOnly);
   const core::Size plain = chart.calculator().measureScaleTitle(m_target.get(), values);
   ASSERT_GT(plain.width, 0);
 
@@ -147,12 +151,17 @@ TEST_F(ChartLabelRoomTest, ReferenceBandLabelsCountWhereTheirRangeReachesIntoThe
       expected = measured(logFont, tql::WString(u"X")).height();
       ASSERT_GT(expected, 0);
     }
+    // The text's own height: the label box around it is the label painter's.
+    ChartPainters textOnly = builtInPainters();
+    textOnly.inflateLabelBox = nullptr;
+    chart.setPainters(&textOnly);
     ChartCalculator& calculation = chart.calculator();
     EXPECT_EQ(calculation.measureReferenceBandLabelHeight(m_target.get(), 0, 270, 0.0, 100.0, 0, 180), expected);
     EXPECT_EQ(calculation.measureReferenceBandLabelHeight(m_target.get(), 270, 0, 0.0, 100.0, 0, 180), 0)
         << "an empty window";
     EXPECT_EQ(calculation.measureReferenceBandLabelHeight(m_target.get(), 0, 270, 100.0, 0.0, 0, 180), 0)
         << "an empty value range";
+    chart.setPainters(nullptr);
   }
 }
 

@@ -1,0 +1,362 @@
+#include "painters/annotations/LabelBox.h"
+
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "module/ColorShading.h"
+#include "module/ProcessServices.h"
+#include "paint/ChartSource.h"
+#include "paint/MonochromeBrushCache.h"
+#include "paint/PaintContext.h"
+#include "paint/PixelRounding.h"
+#include "paint/PixelTruncation.h"
+#include "painters/AreaBorderPainter.h"
+#include "painters/CornerLabelFlow.h"
+#include "painters/PointMarker.h"
+#include "platform/com/ComPtr.h"
+#include "platform/core/Border.h"
+#include "platform/core/Font.h"
+#include "platform/grphcs/Brush.h"
+#include "platform/grphcs/GraphicsPath.h"
+#include "platform/grphcs/IGraphics.h"
+#include "platform/grphcs/Pen.h"
+#include "platform/host/AppEnvironment.h"
+#include "script/IChartLabelArea.h"
+
+namespace chart {
+
+namespace {
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+constexpr int32_t kMarkerNone = 0;
+constexpr int32_t kMarkerAuto = 4;
+constexpr int32_t kMarkerAlternation = 5;
+constexpr int32_t kMarkerItemCode = 3;
+constexpr int32_t kTurnedTextMode = 4;
+
+enum Location : int32_t {
+  kEdge = 0,
+  kCenter = 1,
+  kEdgeInside = 2,
+  kEdgeAuto = 3,
+  kAuto = 4,
+  kLeftTop = 5,
+  kLeftBottom = 6,
+  kRightTop = 7,
+  kRightBottom = 8,
+  kLeftAndTopSpecified = 9,
+  kEmptySpace = 10,
+};
+
+int32_t halfOf(int32_t value) { return value / 2; }
+
+uint32_t resolved(const PaintContext& context, const core::Color& color) {
+  uint32_t argb = 0;
+  return resolveStyleColor(argb, color, context.chart->styleObject(), core::kInvalidKyStyleEntryId);
+}
+
+int32_t resolvedMarker(IChartLabelArea& area) {
+  int32_t marker = area.getMarker();
+  // The automatic marker is the one cycled from the owner's index, which is also what an
+  // alternation of markers shows for a single label.
+  if (marker == kMarkerAuto) marker = area.autoMarkerType();
+  if (marker == kMarkerAlternation) marker = area.autoMarkerType();
+  return marker;
+}
+
+core::KyBorderDescription resolvedBorder(const PaintContext& context, IChartLabelArea& area) {
+  core::KyBorderDescription border;
+  border.style = 0;
+  border.width = 0;
+  if (host::AppEnvironment* environment = getAppEnvironment())
+    environment->styleBorder(area.getBorder(), context.chart->styleObject(), border);
+  return border;
+}
+
+uint32_t textColor(const PaintContext& context, IChartLabelArea& area) {
+  if (context.monochrome) return kOpaqueBlack;
+  const core::Color& color = area.getTextColor();
+  return resolved(context, color.isAutomatic() ? area.defaultTextColor() : color);
+}
+
+/// Background and border colours of a label box.
+std::pair<uint32_t, uint32_t> boxColors(const PaintContext& context, IChartLabelArea& area) {
+  if (context.monochrome) return {kOpaqueWhite, kOpaqueBlack};
+  const core::Color& back = area.getBackColor();
+  const core::Color& border = area.getBorderColor();
+  return {resolved(context, back.isAutomatic() ? area.defaultBackColor() : back),
+          resolved(context, border.isAutomatic() ? area.defaultBorderColor() : border)};
+}
+
+/// The turn of a label about the centre of its box, in single precision as the target turns.
+struct BoxTurn {
+  BoxTurn(const core::Rect& box, double angle) {
+    const float a = static_cast<float>(angle);
+    c = std::cos(a);
+    s = std::sin(a);
+    const core::Point centre = box.center();
+    const float cx = static_cast<float>(centre.x);
+    const float cy = static_cast<float>(centre.y);
+    tx = cx - c * cx + s * cy;
+    ty = cy - s * cx - c * cy;
+  }
+  core::Point map(const core::Point& p) const {
+    const float x = static_cast<float>(p.x);
+    const float y = static_cast<float>(p.y);
+    return core::Point(roundPixel(c * x - s * y + tx), roundPixel(s * x + c * y + ty));
+  }
+  float c;
+  float s;
+  float tx;
+  float ty;
+};
+
+void drawLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Rect& box, double angle) {
+  grphcs::IGraphics& target = *context.target;
+  const auto [background, borderColor] = boxColors(context, area);
+  if (!area.getTransparent()) {
+    const grphcs::BrushSpec brush(background);
+    if (angle == 0.0) {
+      target.fillRectangle(&brush, box, nullptr);
+    } else {
+      com::ComPtr<grphcs::GraphicsPath> path;
+      if (SUCCEEDED(target.createPath(path.put())) && path) {
+        path->addLinePoints(box.topLeft(), box.topRight());
+        path->addLinePoints(box.topRight(), box.bottomRight());
+        path->addLinePoints(box.bottomRight(), box.bottomLeft());
+        path->addLinePoints(box.bottomLeft(), box.topLeft());
+        path->closeFigure();
+        const BoxTurn turn(box, angle);
+        path->transform(turn.c, turn.s, -turn.s, turn.c, turn.tx, turn.ty);
+        target.fillPath(&brush, path.get(), nullptr);
+      }
+    }
+  }
+  AreaBorderPainter(&target).draw(resolvedBorder(context, area), box, background, borderColor, angle);
+}
+
+/// The text split at line feeds; the parts are drawn as they are, never read as markup.
+std::vector<tql::WString> linesOf(const tql::WString& text) {
+  std::vector<tql::WString> lines;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = text.find(u'\n', from);
+    if (at == tql::WString::npos) {
+      lines.push_back(text.substr(from));
+      return lines;
+    }
+    lines.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+}
+
+}  // namespace
+
+core::Size turnedSize(const core::Size& size, double angle) {
+  const float a = static_cast<float>(angle);
+  const float c = std::fabs(std::cos(a));
+  const float s = std::fabs(std::sin(a));
+  const float w = static_cast<float>(size.width);
+  const float h = static_cast<float>(size.height);
+  return core::Size(roundPixel(w * c + h * s), roundPixel(w * s + h * c));
+}
+
+void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t markerSize, core::Size& size,
+                     core::Point& markerOffset, core::Point& textOffset) {
+  const int32_t m = roundPixel(2.0 * context.chart->scaleFactor());
+  size.width = addPixels(size.width, 2 * int64_t{m});
+  size.height = addPixels(size.height, 2 * int64_t{m});
+  markerOffset = textOffset = core::Point(m, m);
+  if (!area) return;
+  const int32_t marker = resolvedMarker(*area);
+  if (marker != kMarkerNone && marker != kMarkerAuto) {
+    size.width = addPixels(size.width, markerSize);
+    textOffset.x = addPixels(textOffset.x, markerSize);
+    markerOffset.x = addPixels(markerOffset.x, halfOf(markerSize));
+    markerOffset.y = halfOf(size.height);
+  }
+  const core::KyBorderDescription border = resolvedBorder(context, *area);
+  const int64_t w = border.width;
+  auto grow = [&](int64_t dw, int64_t dh, int64_t offset) {
+    size.width = addPixels(size.width, dw);
+    size.height = addPixels(size.height, dh);
+    for (core::Point* p : {&markerOffset, &textOffset}) *p = core::Point(addPixels(p->x, offset), addPixels(p->y, offset));
+  };
+  switch (border.style) {
+    case 1:
+    case 2:
+    case 3:
+      grow(2 * w, 2 * w, w);
+      break;
+    case 4:
+      grow(0, w, 0);
+      break;
+    case 5:
+      grow(0, 3 * w, 0);
+      break;
+    case 7:
+      grow(0, w, w);
+      break;
+    case 200:
+      grow(6 * w, 6 * w, 3 * w);
+      break;
+    default:
+      break;
+  }
+}
+
+core::Point findFreeLabelPosition(const core::Rect& bounds, const core::Size& size, const core::Point& start,
+                                  bool diagonal, const LabelCollision& collides) {
+  const int32_t width = rectWidth(bounds);
+  const int32_t height = rectHeight(bounds);
+  const int32_t dx = width >= 50 ? width / 50 : 1;
+  const int32_t dy = height >= 50 ? height / 50 : 1;
+  std::deque<core::Point> queue{start};
+  std::set<std::pair<int32_t, int32_t>> visited;
+  while (!queue.empty()) {
+    const core::Point p = queue.front();
+    queue.pop_front();
+    const core::Rect r(p.x, p.y, addPixels(p.x, size.width), addPixels(p.y, size.height));
+    bool inside = true;
+    const struct {
+      bool holds;
+      int32_t straightX, straightY, diagonalX, diagonalY;
+    } moves[4] = {
+        {r.top >= bounds.top && r.right <= bounds.right, 0, -dy, dx, -dy},
+        {r.bottom <= bounds.bottom && r.left >= bounds.left, 0, dy, -dx, dy},
+        {r.right <= bounds.right && r.bottom <= bounds.bottom, dx, 0, dx, dy},
+        {r.left >= bounds.left && r.top >= bounds.top, -dx, 0, -dx, -dy},
+    };
+    for (const auto& move : moves) {
+      if (!move.holds) {
+        inside = false;
+        continue;
+      }
+      const core::Point next(addPixels(p.x, diagonal ? move.diagonalX : move.straightX),
+                             addPixels(p.y, diagonal ? move.diagonalY : move.straightY));
+      if (visited.insert({next.x, next.y}).second) queue.push_back(next);
+    }
+    if (inside && !(collides && collides(r))) return p;
+  }
+  return start;
+}
+
+core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const core::Size& size, int32_t mode,
+                         const core::Point& anchor, double angle, CornerLabelFlow* flow,
+                         const LabelCollision& collides) {
+  const core::Size turned = turnedSize(size, angle);
+  core::Rect result;
+  int32_t x = anchor.x;
+  int32_t y = anchor.y;
+  int32_t location = area.getLocation();
+  area.resolveLocation(location);
+  switch (location) {
+    case kEdge:
+      if (mode == 0) y = addPixels(y, -int64_t{halfOf(size.height)});
+      if (mode == 2) y = bounds.top;
+      break;
+    case kCenter:
+    case kEdgeInside:
+      if (mode == 2) {
+        x = midpoint(bounds.left, bounds.right);
+        y = midpoint(bounds.top, bounds.bottom);
+      }
+      break;
+    case kEdgeAuto:
+      if (mode == 0 && int64_t{y} - halfOf(size.height) > bounds.top) y = addPixels(y, -int64_t{halfOf(size.height)});
+      if (mode == 2) y = bounds.top;
+      break;
+    case kAuto:
+    case kEmptySpace: {
+      const core::Point from(addPixels(x, -int64_t{halfOf(turned.width)}), addPixels(y, -int64_t{halfOf(turned.height)}));
+      const core::Point p = findFreeLabelPosition(bounds, turned, from, mode == 0, collides);
+      x = addPixels(p.x, halfOf(turned.width));
+      y = addPixels(p.y, halfOf(turned.height));
+      break;
+    }
+    case kLeftTop:
+    case kLeftBottom:
+    case kRightTop:
+    case kRightBottom:
+      if (mode == 0) {
+        if (flow) result = flow->place(location, location == kRightBottom ? size : turned);
+        const core::Point centre = result.isEmpty() ? core::Point() : result.center();
+        x = centre.x;
+        y = centre.y;
+      } else {
+        x = location == kLeftTop || location == kLeftBottom ? bounds.left : bounds.right;
+        y = location == kLeftTop || location == kRightTop ? bounds.top : bounds.bottom;
+      }
+      break;
+    case kLeftAndTopSpecified: {
+      const double left = area.getLeft().toDouble();
+      const double top = area.getTop().toDouble();
+      x = truncatePixel(bounds.left + (static_cast<double>(bounds.right) - bounds.left) * left);
+      y = truncatePixel(bounds.top + (static_cast<double>(bounds.bottom) - bounds.top) * top);
+      break;
+    }
+    default:
+      break;
+  }
+  if (!result.isEmpty()) return result;
+  const int32_t hw = halfOf(turned.width);
+  const int32_t hh = halfOf(turned.height);
+  if (int64_t{x} + hw > bounds.right) x = addPixels(bounds.right, -int64_t{hw});
+  if (int64_t{y} + hh > bounds.bottom) y = addPixels(bounds.bottom, -int64_t{hh});
+  if (int64_t{x} - hw < bounds.left) x = addPixels(bounds.left, hw);
+  if (int64_t{y} - hh < bounds.top) y = addPixels(bounds.top, hh);
+  const int32_t sw = halfOf(size.width);
+  const int32_t sh = halfOf(size.height);
+  return core::Rect(addPixels(x, -int64_t{sw}), addPixels(y, -int64_t{sh}), addPixels(x, sw), addPixels(y, sh));
+}
+
+core::Rect computeLabelRect(const PaintContext&, IChartLabelArea* area, const core::Rect& bounds,
+                            const core::Size& size, int32_t mode, const core::Point& anchor, double angle) {
+  if (!area) return core::Rect();
+  return placeLabelBox(*area, bounds, size, mode, anchor, angle, nullptr, LabelCollision());
+}
+
+void drawLabelText(const PaintContext& context, const tql::WString& text, const core::KyLogFont& font,
+                   IChartLabelArea* area, const core::Rect& box, const core::Point& textOffset,
+                   const core::Point& markerOffset, double angle) {
+  if (!area || !context.target || !context.chart) return;
+  grphcs::IGraphics& target = *context.target;
+  drawLabelBox(context, *area, box, angle);
+  const uint32_t textArgb = textColor(context, *area);
+  const grphcs::BrushSpec textBrush(textArgb);
+  const BoxTurn turn(box, angle);
+  const int32_t fontHeight = font.lfHeight == INT32_MIN ? INT32_MAX : std::abs(font.lfHeight);
+
+  std::unique_ptr<grphcs::BrushBase> markerBrush;
+  const uint32_t markerArgb = resolved(context, area->defaultBackColor());
+  if (context.monochrome && context.monochromeBrushes)
+    context.monochromeBrushes->brushFor(markerArgb, markerBrush);
+  else
+    markerBrush = std::make_unique<grphcs::BrushSpec>(markerArgb);
+  const core::Point marker = turn.map(
+      core::Point(addPixels(box.left, markerOffset.x), addPixels(box.top, markerOffset.y)));
+  grphcs::PenSpec outline;
+  outline.color = textArgb;
+  outline.width = 0.5f;
+  draw_marker(resolvedMarker(*area), markerBrush.get(), target, marker.x, marker.y, fontHeight / 4, &outline, angle);
+
+  core::KyLogFont turnedFont = font;
+  turnedFont.lfOrientation = truncatePixel(angle * -180.0 / 3.141592653589793 * 10.0);
+  const int32_t savedMode = target.getTextRenderingMode();
+  if (turnedFont.lfOrientation % 900 != 0) target.setTextRenderingMode(kTurnedTextMode);
+  const grphcs::TextOptions options;
+  int64_t lineTop = int64_t{box.top} + textOffset.y;  // wide: many lines of a tall font
+  for (const tql::WString& line : linesOf(text)) {
+    const core::Point at = turn.map(core::Point(addPixels(box.left, textOffset.x), addPixels(lineTop, 0)));
+    target.drawTextAt(line.c_str(), -1, at.x, at.y, turnedFont, &textBrush, options, 1);
+    lineTop += fontHeight;
+  }
+  target.setTextRenderingMode(savedMode);
+}
+
+}  // namespace chart

@@ -1,0 +1,221 @@
+// Reference bands and lines painted on the axis and 3-D column types: where they land, what the
+// items keep for their labels, and the log of a whole chart that carries them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "annotations/ReferenceInterfaces.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "common/GoldenFile.h"
+#include "engine/ChartTypes.h"
+#include "paint/ChartCalculator.h"
+#include "paint/PaintContext.h"
+#include "painters/annotations/ReferencePainters.h"
+#include "platform/core/Picture.h"
+
+namespace chart {
+namespace {
+
+using test::recordingTarget;
+
+const core::Rect kBounds(0, 0, 480, 320);
+
+class ReferencePaintersTest : public test::ChartPaintTest {
+ protected:
+  com::ComPtr<IChart> columnChart(ChartType type = ChartType::Column) {
+    com::ComPtr<IChart> chart = createChart();
+    ChartTestAccess::fillOwnValues(body(chart), 2, 5,
+                                         [](int32_t s, int32_t p) { return 20 + 15 * p - 10 * s + (p % 2) * 25; });
+    chart->setChartTypeNotify(chartTypeNumber(type));
+    chart->setBounds(kBounds);
+    return chart;
+  }
+
+  static com::ComPtr<IReferenceBand> addBand(IUnknown* collection, double begin, double end, bool points) {
+    com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
+    com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(items->add());
+    band->setBegin(core::GenericValue(core::Value(core::Numeric(begin))));
+    band->setEnd(core::GenericValue(core::Value(core::Numeric(end))));
+    band->setBeginIsPoint(points);
+    band->setEndIsPoint(points);
+    return band;
+  }
+
+  static com::ComPtr<IReferenceLine> addLine(IUnknown* collection, double value, bool point) {
+    com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
+    com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(items->add());
+    line->setValue(core::GenericValue(core::Value(core::Numeric(value))));
+    line->setValueIsPoint(point);
+    return line;
+  }
+
+  com::ComPtr<grphcs::IGraphics> drawn(IChart& chart) {
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+    chart.draw(target.get(), kBounds, false);
+    return target;
+  }
+};
+
+TEST_F(ReferencePaintersTest, PointsBandsCoverCellsOrCentresByPosition) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t position;
+    double begin;
+    double end;
+    double from;  // in steps from the plot's left
+    double to;
+  };
+  const Case cases[] = {
+      {"column, auto: the whole first cell", ChartType::Column, 0, 0, 0, 0.0, 1.0},
+      {"column, on value: the centre of the first point", ChartType::Column, 1, 0, 0, 0.5, 0.5},
+      {"column, between values: whole cells", ChartType::Column, 2, 1, 2, 1.0, 3.0},
+      {"line, auto: on the point", ChartType::Line, 0, 0, 0, 0.0, 0.0},
+      {"line, between values: clamped at the first point", ChartType::Line, 2, 0, 0, 0.0, 0.5},
+      {"line, past the last point: clamped", ChartType::Line, 1, 3, 9, 3.0, 4.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = columnChart(c.type);
+    com::ComPtr<IReferenceBand> band = addBand(chart->getPointsReferenceBands(), c.begin, c.end, true);
+    band->setPosition(c.position);
+    drawn(*chart);
+    const ChartCalculator& calculation = body(chart).calculator();
+    const double step = calculation.categoryStep + calculation.categoryGap;
+    const core::Rect rect = band->drawnRect();
+    EXPECT_EQ(rect.left, static_cast<int32_t>(calculation.originX + step * c.from + 0.5));
+    EXPECT_EQ(rect.right, static_cast<int32_t>(calculation.originX + step * c.to + 0.5));
+    EXPECT_LT(rect.top, rect.bottom);
+  }
+}
+
+TEST_F(ReferencePaintersTest, SkippedItemsKeepNoGeometry) {
+  struct Case {
+    const char* name;
+    double begin;
+    double end;
+    bool points;
+    double fromFraction;
+    double toFraction;
+  };
+  const Case cases[] = {
+      {"values band above the scale", 1000, 2000, false, 0, 1},
+      {"values band below the scale", -2000, -1000, false, 0, 1},
+      {"reversed values band", 60, 40, false, 0, 1},
+      {"reversed display fractions", 40, 60, false, 0.7, 0.3},
+      {"points band before the first point", -3, -1, true, 0, 1},
+      {"points band past the points", 6, 8, true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = columnChart();
+    IUnknown* collection = c.points ? chart->getPointsReferenceBands() : chart->getValuesReferenceBands();
+    com::ComPtr<IReferenceBand> band = addBand(collection, c.begin, c.end, c.points);
+    band->setDisplayAreaBegin(core::Numeric(c.fromFraction));
+    band->setDisplayAreaEnd(core::Numeric(c.toFraction));
+    drawn(*chart);
+    EXPECT_EQ(band->drawnRect(), core::kEmptyRect);
+    EXPECT_FALSE(band->drawnPath());
+  }
+}
+
+TEST_F(ReferencePaintersTest, ValuesBandsAreCutAtTheScaleAndLinesClampedToIt) {
+  com::ComPtr<IChart> chart = columnChart();
+  com::ComPtr<IReferenceBand> band = addBand(chart->getValuesReferenceBands(), -500, 50, false);
+  com::ComPtr<IReferenceLine> beyond = addLine(chart->getValuesReferenceLines(), 5000, false);
+  drawn(*chart);
+  const ChartCalculator& calculation = body(chart).calculator();
+  const core::Rect plot = calculation.plotRect;
+  core::Point a;
+  core::Point b;
+  beyond->drawnSegment(a, b);
+  EXPECT_EQ(a.y, b.y);
+  EXPECT_LT(a.x, b.x);
+  EXPECT_GE(a.y, plot.top - 1);
+  EXPECT_EQ(band->drawnRect().bottom,
+            static_cast<int32_t>(calculation.originY - calculation.valueToCoordinate(nullptr, calculation.scaleMin.toDouble()) + 0.5));
+}
+
+TEST_F(ReferencePaintersTest, PointsLinesStopAtTheLastPoint) {
+  const struct {
+    double value;
+    bool drawn;
+  } cases[] = {{4, true}, {5, false}, {-1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    com::ComPtr<IChart> chart = columnChart();
+    com::ComPtr<IReferenceLine> line = addLine(chart->getPointsReferenceLines(), c.value, true);
+    drawn(*chart);
+    core::Point a;
+    core::Point b;
+    line->drawnSegment(a, b);
+    EXPECT_EQ(!(a == core::kEmptyPoint && b == core::kEmptyPoint), c.drawn);
+  }
+}
+
+TEST_F(ReferencePaintersTest, ThreeDimensionalBandsMoveOntoTheBackWall) {
+  com::ComPtr<IChart> flat = columnChart(ChartType::Column);
+  com::ComPtr<IChart> deep = columnChart(ChartType::Column3D);
+  com::ComPtr<IReferenceBand> flatBand = addBand(flat->getValuesReferenceBands(), 30, 50, false);
+  com::ComPtr<IReferenceBand> deepBand = addBand(deep->getValuesReferenceBands(), 30, 50, false);
+  drawn(*flat);
+  drawn(*deep);
+  const ChartCalculator& calculation = body(deep).calculator();
+  const core::Rect rect = deepBand->drawnRect();
+  const double bottomOfBand = calculation.originY - calculation.valueToCoordinate(nullptr, 30.0);
+  EXPECT_EQ(rect.bottom, static_cast<int32_t>(bottomOfBand + 0.5) - 10);
+  EXPECT_FALSE(flatBand->drawnRect().isEmpty());
+}
+
+TEST_F(ReferencePaintersTest, SemitransparencyBecomesTheAlphaByte) {
+  const struct {
+    double percent;
+    uint32_t alpha;
+  } cases[] = {{0, 255}, {10, 229}, {50, 127}, {70, 76}, {100, 0}};
+  com::ComPtr<IChart> chart = columnChart();
+  PaintContext context;
+  context.chart = &body(chart);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
+    EXPECT_EQ(referenceColor(context, core::Color(0x302010u), c.percent),
+              (c.alpha << 24) | 0x102030u);
+  }
+}
+
+TEST_F(ReferencePaintersTest, MonochromeOutputDrawsBlackOutlinesOnly) {
+  com::ComPtr<IChart> chart = columnChart();
+  addBand(chart->getValuesReferenceBands(), 30, 50, false)->setBorder(core::KyLine(1, 1));
+  addLine(chart->getValuesReferenceLines(), 40, false);
+  drawn(*chart);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+  const PaintContext context = body(chart).paintContext(target.get(), true);
+  drawReferenceBands(context, chart->getValuesReferenceBands(), nullptr);
+  drawReferenceLines(context, chart->getValuesReferenceBands(), nullptr, chart->getValuesReferenceLines(), nullptr);
+  EXPECT_TRUE(test::linesOf(target.get(), "fillPath").empty());
+  const std::vector<std::string> strokes = test::linesOf(target.get(), "drawPath");
+  ASSERT_EQ(strokes.size(), 2u);
+  for (const std::string& line : strokes) EXPECT_NE(line.find("pen(#FF000000 "), std::string::npos) << line;
+}
+
+TEST_F(ReferencePaintersTest, ColumnChartWithReferencesIsUnchanged) {
+  com::ComPtr<IChart> chart = columnChart();
+  com::ComPtr<IReferenceBand> values = addBand(chart->getValuesReferenceBands(), 35, 60, false);
+  values->setBorder(core::KyLine(1, 1));
+  addBand(chart->getPointsReferenceBands(), 1, 2, true)->setSemitransparency(core::Value(core::Numeric(50)));
+  com::ComPtr<IReferenceLine> line = addLine(chart->getValuesReferenceLines(), 80, false);
+  line->setLine(core::KyLine(1, 2));
+  line->setLabelText(test::englishText(u"Target"));
+  com::ComPtr<grphcs::IGraphics> target = drawn(*chart);
+  EXPECT_TRUE(golden::matchesGolden("painters", "reference_column.txt", golden::joinLines(test::logOf(target.get()))));
+
+  core::KyPicture picture;
+  chart->getPicture(picture, kBounds.width(), kBounds.height(), core::kPictureFormatPng, false, nullptr, nullptr,
+                    nullptr);
+  ASSERT_FALSE(picture.data().empty());
+  std::ofstream(::testing::TempDir() + "reference_column.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
+}
+
+}  // namespace
+}  // namespace chart
