@@ -66,7 +66,7 @@ TEST_F(TrendlinePainterTest, LinearAndPolynomialLinesWithTheirLabels) {
     return n;
   };
   EXPECT_EQ(count("drawPath"), 2u);
-  EXPECT_EQ(count("drawText \"y = "), 2u);
+  EXPECT_EQ(count("drawTextAt \"y = "), 2u);
   EXPECT_TRUE(golden::matchesGolden("painters/trendlines", "line_linear_polynomial.txt", golden::joinLines(log)));
 }
 
