@@ -122,10 +122,7 @@ void Chart::prepareDataForPaint() {
   // The drawn colours of the series are resolved by every recalculation; here the cached numbers
   // of the cells follow their stored values.
   auto refresh = [](SeriesData& series) {
-    for (ChartValueData& cell : series.Values) {
-      const core::Value value = cell.Value;
-      cell.setValue(value);
-    }
+    for (ChartValueData& cell : series.Values) cell.refreshNumber();
   };
   for (int32_t i = 0; i < m_seriesInUse->size(); ++i) refresh(m_seriesInUse->edit(i));
   if (m_summaryInUse) refresh(*m_summaryInUse);

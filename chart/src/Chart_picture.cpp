@@ -252,7 +252,8 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
     getMarkupPicture(out, picture);
     return;
   }
-  com::ComPtr<grphcs::IGraphics> target = createGraphics(picture.right, picture.bottom, 0);
+  // The PNG comes from the pixels: the target need not keep a recording of the drawing.
+  com::ComPtr<grphcs::IGraphics> target = createGraphics(picture.right, picture.bottom, grphcs::kGraphicsTargetPixelsOnly);
   if (!target) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   target->setDrawingMode(grphcs::kDrawingModePicture);
   const int32_t savedTextMode = target->getTextRenderingMode();
@@ -295,10 +296,9 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
     document->takeDocumentText(&dropped, 0, 0);
     throw;
   }
-  tql::WString text;
-  if (FAILED(document->takeDocumentText(&text, grphcs::kMarkupTextWithDeclaration, 0)))
+  std::string utf8;
+  if (FAILED(document->takeDocumentUtf8(&utf8, grphcs::kMarkupTextWithDeclaration, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  const std::string utf8 = tql::toUtf8(text.view());
   core::KyPicture result;
   result.setData(std::vector<uint8_t>(utf8.begin(), utf8.end()), core::kPictureFormatMarkup);
   out = result;

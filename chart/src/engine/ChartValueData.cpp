@@ -10,8 +10,24 @@
 namespace chart {
 
 namespace {
+
 constexpr char16_t kToolTipLanguage[] = u"#";
+
+/// The number a cell value stands for, when it stands for one.
+bool numberOf(const core::Value& value, double& number) {
+  number = 0.0;
+  if (!value.isNumeric() && !value.isObject()) return false;
+  try {
+    number = value.getNumeric().toDouble();
+    return true;
+  } catch (const core::Exception&) {
+    // An object that does not answer as a number is a value like any other non-number.
+    number = 0.0;
+    return false;
+  }
 }
+
+}  // namespace
 
 ChartValueData::ChartValueData(const ChartValueData& other)
     : Value(other.Value),
@@ -51,16 +67,15 @@ ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
 
 void ChartValueData::setValue(const core::Value& value) {
   double number = 0.0;
-  bool hasNumber = false;
-  if (value.isNumeric() || value.isObject()) {
-    try {
-      number = value.getNumeric().toDouble();
-      hasNumber = true;
-    } catch (const core::Exception&) {
-      // An object that does not answer as a number is a value like any other non-number.
-    }
-  }
+  const bool hasNumber = numberOf(value, number);
   Value = value;
+  NumberCache = number;
+  HasNumber = hasNumber;
+}
+
+void ChartValueData::refreshNumber() {
+  double number = 0.0;
+  const bool hasNumber = numberOf(Value, number);
   NumberCache = number;
   HasNumber = hasNumber;
 }

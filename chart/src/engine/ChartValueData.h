@@ -24,6 +24,9 @@ class ChartValueData {
   /// Stores value; NumberCache and HasNumber follow whether it holds a number (an object value
   /// counts when it answers as a number).
   void setValue(const core::Value& value);
+  /// NumberCache and HasNumber follow the stored Value again, as setValue(Value) would, without
+  /// copying it.
+  void refreshNumber();
   /// The tool tip's text under the language key "#", markup removed when it is formatted.
   tql::WString getToolTipText() const;
   /// The tool tip becomes text under "#", read as plain text.

@@ -43,10 +43,11 @@ HRESULT GraphicsFactory::getTargetKind(int32_t* kind) {
 HRESULT GraphicsFactory::createTarget(IGraphics** target, int32_t width, int32_t height, int32_t flag) {
   if (!target) return E_POINTER;
   *target = nullptr;
-  if (flag != 0 && flag != 1) return E_INVALIDARG;
+  if (flag & ~(1 | kGraphicsTargetPixelsOnly)) return E_INVALIDARG;
+  const bool offscreen = (flag & 1) != 0;
   core::Size size(width, height);
-  if (m_kind == GraphicsTargetKind::Recording) return RecordingGraphics::create(size, flag != 0, target);
-  return CairoGraphics::create(size, CairoGraphics::Options{true, flag != 0}, target);
+  if (m_kind == GraphicsTargetKind::Recording) return RecordingGraphics::create(size, offscreen, target);
+  return CairoGraphics::create(size, CairoGraphics::Options{(flag & kGraphicsTargetPixelsOnly) == 0, offscreen}, target);
 }
 
 }  // namespace grphcs

@@ -192,11 +192,25 @@ HRESULT MarkupGraphics::beginDocument(IGraphics* measuringTarget, const tql::WSt
 }
 
 HRESULT MarkupGraphics::takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) {
+  if (!text) return E_POINTER;
+  std::string utf8;
+  const HRESULT taken = takeDocumentUtf8(&utf8, flag, reserved);
+  if (SUCCEEDED(taken)) {
+    const HRESULT converted = com::hresultOf([&]() -> HRESULT {
+      *text = tql::fromUtf8(utf8);
+      return S_OK;
+    });
+    if (FAILED(converted)) return converted;
+  }
+  return taken;
+}
+
+HRESULT MarkupGraphics::takeDocumentUtf8(std::string* text, int32_t flag, int32_t reserved) {
   return com::hresultOf([&]() -> HRESULT {
     if (!text) return E_POINTER;
     if (reserved != 0 || (flag & ~kMarkupTextWithDeclaration)) return E_INVALIDARG;
     if (!m_document || !m_document->groups.empty() || m_document->state.saveDepth() > 0) return E_UNEXPECTED;
-    *text = tql::fromUtf8(finishDocument((flag & kMarkupTextWithDeclaration) != 0));
+    *text = finishDocument((flag & kMarkupTextWithDeclaration) != 0);
     return S_OK;
   });
 }

@@ -1,6 +1,9 @@
 #include "platform/grphcs/GraphicsFactory.h"
 
+#include "platform/core/Picture.h"
+#include "platform/grphcs/Brush.h"
 #include "platform/grphcs/CairoGraphics.h"
+#include "platform/grphcs/GraphicsContentSource.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +41,24 @@ TEST(GraphicsFactoryTest, MakesTargetsOfItsKindWithTheOffscreenFlag) {
   }
 }
 
+TEST(GraphicsFactoryTest, APixelsOnlyCairoTargetExportsPngButNoSvg) {
+  com::ComPtr<IGraphicsFactory> factory = GraphicsFactory::create(GraphicsTargetKind::Cairo);
+  for (int32_t flag : {kGraphicsTargetPixelsOnly, kGraphicsTargetPixelsOnly | 1}) {
+    SCOPED_TRACE(flag);
+    com::ComPtr<IGraphics> target;
+    ASSERT_EQ(factory->createTarget(target.put(), 30, 20, flag), S_OK);
+    EXPECT_EQ(target.as<GraphicsOffscreenFlag>()->isOffscreen(), (flag & 1) != 0);
+    const BrushSpec red(0xFFFF0000u);
+    ASSERT_EQ(target->fillRectangle(&red, core::Rect(0, 0, 10, 10), nullptr), S_OK);
+    EXPECT_EQ(target.as<GraphicsContentSource>()->contentRecording(), nullptr);
+    core::KyPicture png;
+    EXPECT_EQ(target->getPicture(&png, core::kPictureFormatPng), S_OK);
+    EXPECT_FALSE(png.isEmpty());
+    core::KyPicture svg;
+    EXPECT_EQ(target->getPicture(&svg, core::kPictureFormatMarkup), E_NOTIMPL);
+  }
+}
+
 TEST(GraphicsFactoryTest, RefusesSizesWithoutMakingATarget) {
   com::ComPtr<IGraphicsFactory> factory = GraphicsFactory::create(GraphicsTargetKind::Cairo);
   struct Case {
@@ -49,7 +70,7 @@ TEST(GraphicsFactoryTest, RefusesSizesWithoutMakingATarget) {
       {"zero width", 0, 10, 0, E_INVALIDARG},
       {"negative height", 10, -1, 0, E_INVALIDARG},
       {"huge", 1 << 30, 1 << 30, 0, E_OUTOFMEMORY},
-      {"unknown flag", 10, 10, 2, E_INVALIDARG},
+      {"unknown flag", 10, 10, 4, E_INVALIDARG},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // The drawing target's companion interfaces: its offscreen flag and render version, the graphics
 // factory and the markup target.
 #include <cstdint>
+#include <string>
 
 #include "platform/grphcs/IGraphics.h"
 
@@ -45,6 +46,10 @@ enum class GraphicsTargetKind : int32_t {
   Recording = 1,
 };
 
+/// createTarget flag bit: the target is only rasterised, so a Cairo target need not keep the
+/// recording of what it draws (a recording target is one and ignores the bit).
+constexpr int32_t kGraphicsTargetPixelsOnly = 2;
+
 /// Makes offscreen drawing targets.
 struct IGraphicsFactory : IUnknown {
   static constexpr IID iid = ids::kIID_GraphicsFactory;
@@ -53,7 +58,8 @@ struct IGraphicsFactory : IUnknown {
 
   /// The GraphicsTargetKind of the targets made, as an int.
   virtual HRESULT getTargetKind(int32_t* kind) = 0;
-  /// A target of width x height pixels, transparent, holding the offscreen flag (0 or 1).
+  /// A target of width x height pixels, transparent, holding the offscreen flag (bit 1); with
+  /// kGraphicsTargetPixelsOnly a Cairo target keeps no recording (it exports PNG only).
   /// Widths or heights below 1 give E_INVALIDARG, sizes beyond kMaxDimension or kMaxPixels give
   /// E_OUTOFMEMORY before anything is allocated; *target is then null.
   virtual HRESULT createTarget(IGraphics** target, int32_t width, int32_t height, int32_t flag) = 0;
@@ -86,6 +92,9 @@ struct IMarkupGraphics : IGraphics {
   /// Hands the finished document over and ends it. Without a document, or with groups or saved
   /// states still open, answers E_UNEXPECTED and keeps the document; reserved must be 0.
   virtual HRESULT takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) = 0;
+  /// As takeDocumentText, with the document in UTF-8 as it was written: a picture export takes
+  /// it without a round trip through UTF-16.
+  virtual HRESULT takeDocumentUtf8(std::string* text, int32_t flag, int32_t reserved) = 0;
 
  protected:
   ~IMarkupGraphics() = default;

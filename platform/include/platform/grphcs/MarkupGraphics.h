@@ -49,6 +49,7 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
   HRESULT beginDocument(IGraphics* measuringTarget, const tql::WString& name, const core::Rect& rect,
                         int32_t flag) override;
   HRESULT takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) override;
+  HRESULT takeDocumentUtf8(std::string* text, int32_t flag, int32_t reserved) override;
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
