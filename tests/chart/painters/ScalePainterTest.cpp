@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
-#include "engine/SampleRandom.h"
 #include "paint/ChartCalculator.h"
 #include "painters/scales/ScaleGridPainter.h"
 #include "painters/scales/ScalePainter.h"
@@ -91,10 +91,10 @@ TEST_F(ScalePainterTest, ScalesOfTheSampleChartsAreUnchanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     // The sample values come from the module's generator, seeded afresh for every chart.
-    Lcg15Random random(1);
-    SampleRandom* const previous = setSampleRandom(&random);
-    com::ComPtr<IChart> chart = makeTypedChart(c.type);
-    setSampleRandom(previous);
+    com::ComPtr<IChart> chart = [&] {
+      const test::SeededSampleRandom random;
+      return makeTypedChart(c.type);
+    }();
     const Layers layers = paintLayers(body(chart));
     std::string text = "# plot background\n";
     for (const std::string& line : layers.background) text += line + "\n";

@@ -10,9 +10,9 @@
 
 #include "Chart.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
-#include "engine/SampleRandom.h"
 #include "interactive/ChartHitRegion.h"
 #include "paint/ChartPaintDeadline.h"
 #include "paint/PaintRecords.h"
@@ -85,8 +85,7 @@ TEST_F(PiePainterTest, SampleChartsOfTheCircularTypesAreUnchanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     // Sample data is drawn at random: each chart gets the same numbers.
-    Lcg15Random random(1);
-    SampleRandom* previous = setSampleRandom(&random);
+    const test::SeededSampleRandom random;
     com::ComPtr<IChart> chart = createChart();
     chart->setChartTypeNotify(chartTypeNumber(c.type));
     chart->setLabelTypeNotify(c.labelType);
@@ -94,8 +93,6 @@ TEST_F(PiePainterTest, SampleChartsOfTheCircularTypesAreUnchanged) {
     const std::vector<std::string> log = bodyLog(chart, c.monochrome);
     EXPECT_FALSE(linesStarting(log, "fillPath").empty());
     EXPECT_TRUE(golden::matchesGolden("pie", c.file, golden::joinLines(log)));
-    chart.reset();
-    setSampleRandom(previous);
   }
 }
 

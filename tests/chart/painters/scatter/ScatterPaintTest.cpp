@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
-#include "engine/SampleRandom.h"
 #include "interactive/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 #include "paint/ScatterDataModel.h"
@@ -238,15 +238,13 @@ TEST_F(ScatterPaintTest, ValueLabelsShowThePartsTheLabelTypeChooses) {
 TEST_F(ScatterPaintTest, PicturesOfTheSampleDataAreUnchanged) {
   setDesignMode(true);
   // Sample values come from the module's generator: each picture starts it afresh.
-  Lcg15Random random;
-  SampleRandom* const previous = setSampleRandom(&random);
   const struct {
     ChartType type;
     const char* file;
   } cases[] = {{ChartType::Scatter, "scatter_picture.txt"}, {ChartType::Bubble, "bubble_picture.txt"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    random.seed(1);
+    const test::SeededSampleRandom random;
     com::ComPtr<IChart> chart = createChart();
     chart->setChartTypeNotify(chartTypeNumber(c.type));
     chart->setTitleTextNotify(test::englishText(u"Sample"));
@@ -259,7 +257,6 @@ TEST_F(ScatterPaintTest, PicturesOfTheSampleDataAreUnchanged) {
     EXPECT_FALSE(linesOf(target.get(), "fillRectangle").empty() && linesOf(target.get(), "fillEllipse").empty());
     EXPECT_TRUE(golden::matchesGolden("scatter", c.file, golden::joinLines(logOf(target.get()))));
   }
-  setSampleRandom(previous);
 }
 
 }  // namespace

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/SampleRandom.h"
 #include "interactive/ChartHitRegion.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartCalculator.h"
@@ -64,15 +65,14 @@ class CountdownDeadline final : public ChartPaintDeadline {
 class AreaColumnPaintersTest : public test::ChartPaintTest {
  protected:
   void TearDown() override {
-    setSampleRandom(nullptr);
+    m_random.reset();
     test::ChartPaintTest::TearDown();
   }
 
   /// A designer's chart of type without data of its own: it shows the sample data, drawn from a
   /// seeded generator.
   com::ComPtr<IChart> sampleChart(ChartType type) {
-    m_random.seed(1);
-    setSampleRandom(&m_random);
+    m_random.emplace(1);
     setDesignMode(true);
     com::ComPtr<IChart> chart = createChart();
     chart->setChartTypeNotify(chartTypeNumber(type));
@@ -106,7 +106,7 @@ class AreaColumnPaintersTest : public test::ChartPaintTest {
     return target;
   }
 
-  Lcg15Random m_random;
+  std::optional<test::SeededSampleRandom> m_random;
 };
 
 TEST_F(AreaColumnPaintersTest, GoldenLogsOverTheSampleDataAndTheFixture) {

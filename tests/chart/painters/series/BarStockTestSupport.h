@@ -3,14 +3,15 @@
 // own data, laid out at 600 x 400, and the pieces of their body logs that the tests look at.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "Chart.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
-#include "engine/SampleRandom.h"
 #include "platform/core/Value.h"
 
 namespace chart::test {
@@ -22,10 +23,10 @@ class BarStockPainterTest : public ChartPaintTest {
   // Sample data comes from the module's random numbers: a seeded generator keeps it the same.
   void SetUp() override {
     ChartPaintTest::SetUp();
-    m_previousRandom = setSampleRandom(&m_random);
+    m_random.emplace(1);
   }
   void TearDown() override {
-    setSampleRandom(m_previousRandom);
+    m_random.reset();
     ChartPaintTest::TearDown();
   }
 
@@ -66,8 +67,7 @@ class BarStockPainterTest : public ChartPaintTest {
   }
 
  private:
-  Lcg15Random m_random{1};
-  SampleRandom* m_previousRandom = nullptr;
+  std::optional<SeededSampleRandom> m_random;
 };
 
 /// The rectangles of the lines of log that start with operation (fillRectangle, fillRectangleFramed).
