@@ -4,7 +4,6 @@
 
 #include <array>
 #include <optional>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,14 +30,7 @@ constexpr int32_t kSkipNonNumbers = 2;
 
 /// The fillRectangle rectangles of a log, in drawing order.
 std::vector<core::Rect> filledRectangles(grphcs::IGraphics* target) {
-  static const std::regex pattern(R"(^fillRectangle \S+ rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\).*)");
-  std::vector<core::Rect> rects;
-  for (const std::string& line : test::logOf(target)) {
-    std::smatch match;
-    if (std::regex_match(line, match, pattern))
-      rects.emplace_back(std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]));
-  }
-  return rects;
+  return test::rectsOf(test::logOf(target), "fillRectangle");
 }
 
 /// A paint deadline that expires after a number of queries; it lives on the test's stack.

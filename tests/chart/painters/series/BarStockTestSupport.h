@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -69,19 +68,6 @@ class BarStockPainterTest : public ChartPaintTest {
  private:
   std::optional<SeededSampleRandom> m_random;
 };
-
-/// The rectangles of the lines of log that start with operation (fillRectangle, fillRectangleFramed).
-inline std::vector<core::Rect> rectsOf(const std::vector<std::string>& log, const std::string& operation) {
-  static const std::regex pattern(R"(rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\))");
-  std::vector<core::Rect> rects;
-  for (const std::string& line : log) {
-    if (line.rfind(operation + " ", 0) != 0) continue;
-    std::smatch match;
-    if (std::regex_search(line, match, pattern))
-      rects.emplace_back(std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]));
-  }
-  return rects;
-}
 
 inline int countOf(const std::vector<std::string>& log, const std::string& operation) {
   int count = 0;
