@@ -61,8 +61,8 @@ core::Size LegendContentView::preferredSize(const RenderTransform& context, bool
                     addPixels(content.height, int64_t{margins.top} + margins.bottom));
 }
 
-LegendMetrics LegendContentView::itemMetrics(const RenderTransform& context) {
-  LegendMetrics metrics;
+LegendItemMetrics LegendContentView::itemMetrics(const RenderTransform& context) {
+  LegendItemMetrics metrics;
   bool anyLine = false;
   for (const auto& item : m_items) {
     const core::Size size = item->measureText(context);
@@ -85,7 +85,7 @@ LegendMetrics LegendContentView::itemMetrics(const RenderTransform& context) {
 core::Size LegendContentView::contentSize(const RenderTransform& context, bool columnFirst, const core::Size& maxSize) {
   const int64_t n = static_cast<int64_t>(m_items.size());
   if (n == 0) return core::Size();
-  const LegendMetrics m = itemMetrics(context);
+  const LegendItemMetrics m = itemMetrics(context);
   const int64_t itemHeight = int64_t{m.lineHeight} + m.gap;
   const int64_t itemWidth = int64_t{m.textSpan} + 3 * int64_t{m.gap} + m.sampleWidth;
   // Nothing measurable (no font, a scale that rounds every gap away) arranges nothing.
@@ -124,7 +124,7 @@ void LegendContentView::layout(const RenderTransform& context) {
   frame().animateGeometryTo(frameGeometry);
   if (m_items.empty()) return;
   const core::Rect& content = contentBounds();
-  const LegendMetrics m = itemMetrics(context);
+  const LegendItemMetrics m = itemMetrics(context);
   const int64_t width = rectWidth(content);
   const int64_t height = rectHeight(content);
   const int64_t n = static_cast<int64_t>(m_items.size());

@@ -21,7 +21,7 @@ class LegendEntrySource : public AreaView {
 
 /// What the items need to be arranged: the widest text (plus half its height), the tallest
 /// line, the sample's width and the gap between sample, text and cells.
-struct LegendMetrics {
+struct LegendItemMetrics {
   int32_t textSpan = 0;
   int32_t lineHeight = 0;
   int32_t sampleWidth = 0;
@@ -53,7 +53,7 @@ class LegendContentView : public CompositeView {
   /// Rows of items (columnFirst false) or columns; the empty size without items, or when no item
   /// height or width can be measured.
   core::Size contentSize(const RenderTransform& context, bool columnFirst, const core::Size& maxSize);
-  LegendMetrics itemMetrics(const RenderTransform& context);
+  LegendItemMetrics itemMetrics(const RenderTransform& context);
   const std::vector<std::shared_ptr<LegendItemView>>& items() const { return m_items; }
 
  protected:

@@ -58,7 +58,7 @@ class LegendContentViewTest : public ::testing::Test {
 TEST_F(LegendContentViewTest, FiveItemsInRoomForTwoColumnsTakeThreeRows) {
   setEntries(5);
   m_view.rebuildItems(m_area.entries);
-  const LegendMetrics m = m_view.itemMetrics(m_paint.context);
+  const LegendItemMetrics m = m_view.itemMetrics(m_paint.context);
   ASSERT_GT(m.lineHeight, 0);
   const int32_t itemWidth = m.textSpan + 3 * m.gap + m.sampleWidth;
   const int32_t height = 3 * (m.lineHeight + m.gap) + 30;
@@ -82,7 +82,7 @@ TEST_F(LegendContentViewTest, FiveItemsInRoomForTwoColumnsTakeThreeRows) {
 TEST_F(LegendContentViewTest, ANarrowButHighColumnWrapsItsTexts) {
   setEntries(2);
   m_view.rebuildItems(m_area.entries);
-  const LegendMetrics m = m_view.itemMetrics(m_paint.context);
+  const LegendItemMetrics m = m_view.itemMetrics(m_paint.context);
   const int32_t width = m.sampleWidth + 2 * m.gap + m.textSpan / 2;
   const int32_t height = 2 * (3 * m.lineHeight + m.gap);
   m_view.setBounds(core::Rect(0, 0, width, height));
@@ -161,7 +161,7 @@ TEST_F(LegendContentViewTest, ItemsAtAPointAreTheEntriesUnderIt) {
 TEST_F(LegendContentViewTest, ContentSizesInRowsAndInColumns) {
   setEntries(5);
   m_view.rebuildItems(m_area.entries);
-  const LegendMetrics m = m_view.itemMetrics(m_paint.context);
+  const LegendItemMetrics m = m_view.itemMetrics(m_paint.context);
   const int32_t w = m.textSpan + 3 * m.gap + m.sampleWidth;
   const int32_t h = m.lineHeight + m.gap;
   struct Case {
