@@ -8,6 +8,8 @@
 #include "engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
+#include "RenderModelTestSupport.h"
+#include "render_model/AreaViewArrangement.h"
 #include "render_model/ChartView.h"
 #include "render_model/CompositeView.h"
 #include "render_model/LegendAreaView.h"
@@ -42,6 +44,7 @@ class LoggingSeries final : public PlotSeries {
   void appendLegendEntries(const AreaStyleBlock& prefilled, std::vector<AreaStyleBlock>& out) override {
     AreaStyleBlock own = prefilled;
     own.item.setSeries(m_key);
+    own.text = tql::WString(u"Series ") + tql::WString(std::u16string(1, char16_t(u'0' + m_key % 10)));
     out.push_back(own);
     for (int32_t i = 0; i < m_trendLines; ++i) {
       AreaStyleBlock trend = prefilled;
@@ -199,6 +202,91 @@ TEST_F(AreaViewsTest, ThePlotsLabelAreaDefaultsToBlackOnWhite) {
     area->resolveLocation(location);
     EXPECT_EQ(location, resolved);
   }
+}
+
+/// The three area views of a chart with three series and the title "Sales".
+class AreaArrangementTest : public AreaViewsTest {
+ protected:
+  void SetUp() override {
+    AreaViewsTest::SetUp();
+    m_plot = std::make_unique<PlotAreaView>(m_chart.get(), &m_presenter);
+    m_legend = std::make_unique<LegendAreaView>(m_chart.get(), &m_presenter);
+    m_title = std::make_unique<TitleAreaView>(m_chart.get(), &m_presenter);
+    m_plot->setSeriesViewFactory([this](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, m_log); });
+    m_plot->setContentFactory(
+        [](PlotAreaView& owner, int32_t) { return std::make_shared<CompositeView>(&owner, owner.presenter()); });
+    for (int64_t key : {1, 2, 3}) m_plot->seriesView(key);
+    m_legend->setPlotArea(m_plot.get());
+    m_chart->setTitleTextNotify(core::LocalWString(u"en", u"Sales"));
+  }
+  void TearDown() override {
+    m_title.reset();
+    m_legend.reset();
+    m_plot.reset();
+    AreaViewsTest::TearDown();
+  }
+  void arrange() {
+    m_legend->update();
+    m_title->update();
+    arrangeAreaViews(m_paint.context, kChart, *m_plot, *m_legend, *m_title);
+  }
+  const core::Rect& titleRect() { return m_title->content().bounds(); }
+  const core::Rect& legendRect() { return m_legend->content().bounds(); }
+  const core::Rect& plotRect() { return m_plot->content()->bounds(); }
+
+  static constexpr core::Rect kChart{0, 0, 600, 400};
+  std::vector<std::string> m_log;
+  std::unique_ptr<PlotAreaView> m_plot;
+  std::unique_ptr<LegendAreaView> m_legend;
+  std::unique_ptr<TitleAreaView> m_title;
+  test::RecordingContext m_paint{core::Size(600, 400)};
+};
+
+TEST_F(AreaArrangementTest, AutomaticLegendAndTitleShareTheRightColumn) {
+  arrange();
+  ASSERT_FALSE(titleRect().isEmpty());
+  ASSERT_FALSE(legendRect().isEmpty());
+  EXPECT_EQ(titleRect().right, 600);
+  EXPECT_EQ(legendRect().right, 600);
+  EXPECT_EQ(titleRect().left, legendRect().left) << "one column of one width";
+  EXPECT_EQ(titleRect().top, 0);
+  EXPECT_LE(titleRect().width(), 150) << "at most a quarter of the chart's width";
+  EXPECT_EQ(plotRect(), core::Rect(0, 0, legendRect().left, 400));
+  int32_t l = 0, t = 0, r = 0, b = 0;
+  m_chart->getAreaFrameRect(ChartAreaView::kLegend, l, t, r, b);
+  EXPECT_EQ(core::Rect(l, t, r, b), legendRect()) << "the chart is told the rectangle";
+}
+
+TEST_F(AreaArrangementTest, ATopLegendUnderATopTitleGetsAQuarterOfAQuarter) {
+  m_chart->setLegendAreaPlacementNotify(3);
+  m_chart->setTitleAreaPlacementNotify(3);
+  arrange();
+  EXPECT_EQ(titleRect().top, 0);
+  EXPECT_EQ(legendRect().top, titleRect().bottom);
+  const int32_t limit = static_cast<int32_t>((400 - titleRect().height()) * 0.25);
+  EXPECT_LE(legendRect().height(), static_cast<int32_t>(0.25 * limit + 0.5));
+  EXPECT_EQ(plotRect(), core::Rect(0, legendRect().bottom, 600, 400));
+}
+
+TEST_F(AreaArrangementTest, HiddenAreasLeaveThePlotTheChartAndCoordinatesTakeTheirFractions) {
+  m_chart->setTitleTextNotify(core::LocalWString());
+  m_chart->setLegendAreaPlacementNotify(6);
+  arrange();
+  EXPECT_EQ(plotRect(), kChart);
+  EXPECT_TRUE(titleRect().isEmpty());
+  m_chart->setLegendAreaPlacementNotify(5);
+  m_chart->setAreaCoordinates(ChartAreaView::kLegend, core::Numeric::fromString("0.5"), core::Numeric::fromString("0.25"),
+                              core::Numeric(0), core::Numeric(0));
+  arrange();
+  EXPECT_EQ(legendRect(), core::Rect(300, 100, 600, 400));
+  EXPECT_EQ(plotRect(), kChart) << "an area placed by coordinates takes no room";
+}
+
+TEST(AreaRectFromFractionsTest, EdgesRoundHalfAwayFromZeroAndNormalise) {
+  const core::Rect r(10, 20, 111, 71);
+  EXPECT_EQ(rectFromFractions(r, 0.5f, 0.0f, 0.5f, 1.0f), core::Rect(61, 20, 111, 71));
+  EXPECT_EQ(rectFromFractions(r, 0.5f, 0.5f, -0.5f, -0.5f), core::Rect(10, 20, 61, 46));
+  EXPECT_EQ(rectFromFractions(core::Rect(0, 0, 0, 0), 0.3f, 0.3f, 0.3f, 0.3f), core::Rect());
 }
 
 }  // namespace
