@@ -12,14 +12,11 @@ namespace chart {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr int32_t kLabelsInside = 2;
 
 }  // namespace
 
 bool VerticalScaleElement::labelsRight() const {
-  IChartScale* scale = chartScale();
-  const bool inside = scale && scale->getScaleLabelLocation() == kLabelsInside;
-  return (side() == kLeft && inside) || (side() == kRight && !inside);
+  return (side() == kLeft && labelsInside()) || (side() == kRight && !labelsInside());
 }
 
 void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransform& context, bool measureOnly) {
@@ -35,6 +32,7 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
   const double gap = m_labelGap * context.lineWidthScale;
   const double base = axisPosition() + (side() == kRight ? gap : -gap);
   const core::Rect& plot = plotRect();
+  const grphcs::RectF reference{float(base), float(plot.top), 0.0f, float(rectHeight(plot))};
   margins = core::Rect();
   for (const auto& [value, label] : labels()) {
     if (label->text().empty()) continue;
@@ -55,16 +53,7 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
         p.y = float(p.y + (w * s + h * c));
       }
     }
-    if (!measureOnly) {
-      label->setTextOptions(grphcs::TextOptions{0, 0, false, true, true, 0, 0});
-      label->animateGeometryTo(TextGeometry{{p.x, p.y, double(p.x) + w + h / 2, double(p.y) + h}, r});
-      continue;
-    }
-    const grphcs::RectF box = turnedBounds(p.x, p.y, float(w), float(h), -r);
-    margins.left = std::max<int32_t>(margins.left, std::lroundf(float(base) - box.x));
-    margins.top = std::max<int32_t>(margins.top, std::lroundf(float(plot.top) - box.y));
-    margins.right = std::max<int32_t>(margins.right, std::lroundf(box.x + box.width - float(base)));
-    margins.bottom = std::max<int32_t>(margins.bottom, std::lroundf(box.y + box.height - float(plot.bottom)));
+    placeLabelBox(*label, p, w, h, r, measureOnly, reference, margins);
   }
 }
 
