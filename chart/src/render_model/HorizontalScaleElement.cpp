@@ -9,12 +9,6 @@
 
 namespace chart {
 
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
-
 bool HorizontalScaleElement::labelsAbove() const {
   return (side() == kBottom && labelsInside()) || (side() == kTop && !labelsInside());
 }
@@ -22,7 +16,7 @@ bool HorizontalScaleElement::labelsAbove() const {
 void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransform& context, bool measureOnly) {
   if (measureOnly) prepareLabels(context.target);
   const double a = m_labelAngle;
-  const float r = static_cast<float>(a * kPi / 180.0);
+  const float r = toRadians(a);
   const double c = std::cos(r);
   const double s = std::fabs(std::sin(r));
   const bool flipped = labelsAbove();
@@ -41,7 +35,7 @@ void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransf
     const double y0 = base + offset;
     double x = valueToCoordinate(value);
     if (a == 0.0 || a == 180.0) x = flipped ? x + w / 2 : x - w / 2;
-    PointF p = turnPoint(PointF(float(x), float(y0 + h / 2)), PointF(float(x), float(y0)), upright ? -r : -r - kPi);
+    PointF p = turnPoint(PointF(float(x), float(y0 + h / 2)), PointF(float(x), float(y0)), upright ? -r : -r - 3.141592653589793);
     if (upright) {
       if (!flipped) {
         p.x = float(p.x - (w * c + h * s));

@@ -67,32 +67,35 @@ void ScaleElement::placeLabelBox(TextElement& label, const PointF& corner, int32
   margins.bottom = std::max<int32_t>(margins.bottom, std::lroundf(box.y + box.height - (reference.y + reference.height)));
 }
 
-float ScaleElement::valueToCoordinate(double value) const {
+float ScaleElement::toRadians(double degrees) { return static_cast<float>(degrees * 3.141592653589793 / 180.0); }
+
+bool ScaleElement::alongEdges(double& start, double& end) const {
   const core::Rect& plot = plotRect();
   const bool vertical = orientation() == 1;
-  const int32_t low = vertical ? plot.top : plot.left;
-  const int32_t high = vertical ? plot.bottom : plot.right;
+  start = vertical ? plot.top : plot.left;
+  end = vertical ? plot.bottom : plot.right;
+  if (start == end) return false;
+  if (owner().reversed()) std::swap(start, end);
+  return true;
+}
+
+float ScaleElement::valueToCoordinate(double value) const {
+  double p0 = 0.0;
+  double p1 = 0.0;
+  const bool extended = alongEdges(p0, p1);
   const auto range = owner().range();
   // A missing or empty range, or a plot of no extent, has no scale to map onto: every value lies
   // in the middle, never at an infinite coordinate.
-  if (!range || std::fabs(range->first - range->second) < kRangeEpsilon || low == high)
-    return static_cast<float>((double(low) + high) / 2.0);
-  double p0 = low;
-  double p1 = high;
-  if (owner().reversed()) std::swap(p0, p1);
+  if (!extended || !range || std::fabs(range->first - range->second) < kRangeEpsilon)
+    return static_cast<float>((p0 + p1) / 2.0);
   return grphcs::saturatedFloat((value - range->first) / (range->second - range->first) * (p1 - p0) + p0);
 }
 
 double ScaleElement::coordinateToValue(float coordinate) const {
-  const core::Rect& plot = plotRect();
-  const bool vertical = orientation() == 1;
-  const int32_t low = vertical ? plot.top : plot.left;
-  const int32_t high = vertical ? plot.bottom : plot.right;
+  double p0 = 0.0;
+  double p1 = 0.0;
   const auto range = owner().range();
-  if (!range || low == high) return 0.0;
-  double p0 = low;
-  double p1 = high;
-  if (owner().reversed()) std::swap(p0, p1);
+  if (!alongEdges(p0, p1) || !range) return 0.0;
   return (coordinate - p0) / (p1 - p0) * (range->second - range->first) + range->first;
 }
 

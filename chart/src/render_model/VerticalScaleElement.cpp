@@ -9,12 +9,6 @@
 
 namespace chart {
 
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
-
 bool VerticalScaleElement::labelsRight() const {
   return (side() == kLeft && labelsInside()) || (side() == kRight && !labelsInside());
 }
@@ -24,7 +18,7 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
   double a = 0.0;
   if (IChartScale* scale = chartScale(); !scale || !scale->getLabelAngleDegrees(a)) a = 0.0;
   a = normalizeLabelAngle(a);
-  const float r = static_cast<float>(a * kPi / 180.0);
+  const float r = toRadians(a);
   const double c = std::fabs(std::cos(r));
   const double s = std::sin(r);
   const bool flipped = labelsRight();
@@ -43,7 +37,7 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
     const double x0 = base + offset;
     double y = valueToCoordinate(value);
     if (a == 90.0 || a == 270.0) y = flipped ? y + w / 2 : y - w / 2;
-    PointF p = turnPoint(PointF(float(x0), float(y + h / 2)), PointF(float(x0), float(y)), turned ? kPi - r : -r);
+    PointF p = turnPoint(PointF(float(x0), float(y + h / 2)), PointF(float(x0), float(y)), turned ? 3.141592653589793 - r : -r);
     if (!turned) {
       if (!flipped) {
         p.x = float(p.x - (w * c + h * s));
