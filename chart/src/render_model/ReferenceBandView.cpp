@@ -12,9 +12,6 @@ namespace {
 
 constexpr int32_t kBorderZ = 15000;
 constexpr int32_t kFillZ = 3000;
-/// ChartReferenceBandBorderPosition items.
-constexpr int32_t kPositionAuto = 0;
-constexpr int32_t kPositionBetweenValues = 2;
 
 }  // namespace
 
@@ -30,13 +27,9 @@ void ReferenceBandView::bindAnimators() {
 }
 
 void ReferenceBandView::adjustRange(double& begin, double& end) const {
-  if (!m_model || m_owner.owner().scaleType() != 1) return;
-  const int32_t position = m_model->position();
-  if (position == kPositionBetweenValues ||
-      (position == kPositionAuto && m_owner.owner().pointPlacement() == ScaleView::kSlotPlacement)) {
-    begin -= 0.5;
-    end += 0.5;
-  }
+  if (!m_model || !isBetweenCategories(m_model->position())) return;
+  begin -= 0.5;
+  end += 0.5;
 }
 
 bool ReferenceBandView::crossExtent(double& from, double& to) const {

@@ -10,9 +10,6 @@ namespace chart {
 namespace {
 
 constexpr int32_t kMarkZ = 15000;
-/// ChartReferenceLinePosition items.
-constexpr int32_t kPositionAuto = 0;
-constexpr int32_t kPositionBetweenValues = 2;
 
 }  // namespace
 
@@ -22,11 +19,7 @@ void ReferenceLineView::setModel(IReferenceLine* model) {
 }
 
 void ReferenceLineView::adjustPosition(double& value) const {
-  if (!m_model || m_owner.owner().scaleType() != 1) return;
-  const int32_t position = m_model->position();
-  if (position == kPositionBetweenValues ||
-      (position == kPositionAuto && m_owner.owner().pointPlacement() == ScaleView::kSlotPlacement))
-    value -= 0.5;
+  if (m_model && isBetweenCategories(m_model->position())) value -= 0.5;
 }
 
 void ReferenceLineView::applyStyle(const RenderTransform& context) {

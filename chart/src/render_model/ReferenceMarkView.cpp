@@ -12,6 +12,9 @@ namespace chart {
 namespace {
 
 constexpr int32_t kMarkLabelZ = 16000;
+/// ChartReferenceLinePosition and ChartReferenceBandBorderPosition share these items.
+constexpr int32_t kPositionAuto = 0;
+constexpr int32_t kPositionBetweenValues = 2;
 
 }  // namespace
 
@@ -54,6 +57,13 @@ DrawStyle ReferenceMarkView::lineStyle(const RenderTransform& context, const cor
   pen.width = static_cast<float>(pen.width * context.lineWidthScale);
   style.pen() = pen;
   return style;
+}
+
+bool ReferenceMarkView::isBetweenCategories(int32_t position) const {
+  const ScaleView& scale = m_owner.owner();
+  if (scale.scaleType() != 1) return false;
+  return position == kPositionBetweenValues ||
+         (position == kPositionAuto && scale.pointPlacement() == ScaleView::kSlotPlacement);
 }
 
 void ReferenceMarkView::bindElement(ShapeElement& element) const {

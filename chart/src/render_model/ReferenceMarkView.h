@@ -58,6 +58,9 @@ class ReferenceMarkView {
   /// The label and element answer point hits (for the item) only when the mark has a hit text.
   void applyHitState(bool hasHitText, std::initializer_list<ShapeElement*> elements);
   void bindElement(ShapeElement& element) const;
+  /// On a points scale, a mark between values (position 2), or automatic (0) on a scale of
+  /// slots, lies half a category off its value.
+  bool isBetweenCategories(int32_t position) const;
 
   ScaleElement& m_owner;
   ViewContext* m_context;
