@@ -5,10 +5,12 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
+#include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"
 #include "platform/host/ChartHostExtension.h"
 #include "render_model/AnimationTiming.h"
+#include "render_model/BorderSpec.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {
@@ -43,6 +45,9 @@ class ViewContext {
   void setStyleSource(com::ComPtr<IUnknown> style, int32_t hostDpi);
   /// The colour resolved against the chart's style, opaque 0xFFRRGGBB.
   uint32_t styleColorArgb(const core::Color& color) const;
+  /// The border resolved by the application environment against the chart's style; the empty
+  /// border without an environment.
+  BorderSpec styleBorder(const core::KyBorder& border) const;
   /// Fills out with the logical font of font for the context's font scale (percent = fontScale x
   /// 100, rounded); an automatic font stands for the module's default text font. Without a target
   /// out stays as it was, as it does when the target refuses the font.
