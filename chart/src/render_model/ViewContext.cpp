@@ -2,8 +2,10 @@
 
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
+#include "module/ProcessServices.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/host/AppEnvironment.h"
 #include "render_model/ElementAnimator.h"
 #include "render_model/ShapeElement.h"
 #include "render_model/StyleAnimator.h"
@@ -74,6 +76,17 @@ void ViewContext::makeElementLogicalFont(const RenderTransform& context, const c
   const int32_t percent = roundPixel(context.fontScale * 100.0);
   context.target->createLogicalFont(resolved, &out, m_hostDpi, m_style.get(), core::kInvalidKyStyleEntryId, percent,
                                     0.0, 1);
+}
+
+BorderSpec ViewContext::styleBorder(const core::KyBorder& border) const {
+  BorderSpec out;
+  // Without an application environment the border's own description is the drawn one.
+  core::KyBorderDescription resolved = border.description();
+  if (host::AppEnvironment* environment = getAppEnvironment()) environment->styleBorder(border, m_style.get(), resolved);
+  out.kind = resolved.style;
+  out.width = resolved.width;
+  out.styleEntry = border.styleEntry();
+  return out;
 }
 
 }  // namespace chart

@@ -5,14 +5,17 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
+#include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"
 #include "platform/host/ChartHostExtension.h"
 #include "render_model/AnimationTiming.h"
+#include "render_model/BorderSpec.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {
 
+class FreeSpaceLabelSet;
 class ShapeElement;
 
 /// Views keep a borrowed pointer to it and copy its default timings when they are made.
@@ -48,6 +51,14 @@ class ViewContext {
   /// out stays as it was, as it does when the target refuses the font.
   void makeElementLogicalFont(const RenderTransform& context, const core::Font& font, core::KyLogFont& out) const;
 
+  /// The border resolved against the chart's style (its own description without an environment).
+  BorderSpec styleBorder(const core::KyBorder& border) const;
+
+  /// The labels that wait to be placed in the free space of the painted scene (borrowed; null:
+  /// such labels are not placed).
+  void setFreeSpaceLabels(FreeSpaceLabelSet* labels) { m_freeSpaceLabels = labels; }
+  FreeSpaceLabelSet* freeSpaceLabels() const { return m_freeSpaceLabels; }
+
  private:
   /// The host's element factory; empty without a host, without one of the host's, or with
   /// animations off.
@@ -59,6 +70,7 @@ class ViewContext {
   AnimationTiming m_styleTiming = kDefaultViewTiming;
   com::ComPtr<IUnknown> m_style;
   int32_t m_hostDpi = 96;
+  FreeSpaceLabelSet* m_freeSpaceLabels = nullptr;
 };
 
 }  // namespace chart
