@@ -124,12 +124,11 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const Series
   std::vector<core::Rect> rectangles(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i), base = owner()->startValue(i);
-    if (!point.present || !value.present || !base.present || std::max(base.value, value.value) < lo ||
-        std::min(base.value, value.value) > hi) {
+    if (!point || !value || !base || std::max(*base, *value) < lo || std::min(*base, *value) > hi) {
       hidePoint(i);
       continue;
     }
-    double end = value.value, start = base.value;
+    double end = *value, start = *base;
     bool endCut = false, startCut = false;
     if (end - hi > kEpsilon) {
       end = hi;
@@ -145,8 +144,8 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const Series
       start = hi;
       startCut = true;
     }
-    layoutColumn(i, points.valueToPixel(point.value + offset + width * 0.5),
-                 points.valueToPixel(point.value + offset - width * 0.5), values.valueToPixel(start),
+    layoutColumn(i, points.valueToPixel(*point + offset + width * 0.5),
+                 points.valueToPixel(*point + offset - width * 0.5), values.valueToPixel(start),
                  values.valueToPixel(end), endCut, startCut, bars, rectangles);
   }
   layoutLabels(rectangles, bars);

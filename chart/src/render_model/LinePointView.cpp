@@ -82,11 +82,11 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const SeriesAxi
   std::vector<core::Point> integerPoints(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i), base = owner()->startValue(i);
-    const float px = points.valueToPixel(point.present ? point.value : 0.0);
-    const float vy = values.valueToPixel(value.present ? value.value : 0.0);
-    const float by = values.valueToPixel(base.present ? base.value : 0.0);
+    const float px = points.valueToPixel(point.value_or(0.0));
+    const float vy = values.valueToPixel(value.value_or(0.0));
+    const float by = values.valueToPixel(base.value_or(0.0));
     const auto k = static_cast<std::size_t>(i);
-    mask[k] = point.present && value.present && range->first <= value.value && value.value <= range->second;
+    mask[k] = point && value && range->first <= *value && *value <= range->second;
     geometry.line[k] = swapped ? PointF(vy, px) : PointF(px, vy);
     geometry.base[k] = swapped ? PointF(by, px) : PointF(px, by);
     integerPoints[k] = core::Point(static_cast<int32_t>(geometry.line[k].x), static_cast<int32_t>(geometry.line[k].y));

@@ -82,7 +82,7 @@ void SeriesView::setValues(const std::vector<ValueColumn>& values) {
 }
 
 ValueCell SeriesView::startValue(int32_t point) const {
-  if (m_startValues.empty()) return ValueCell{0.0, true};
+  if (m_startValues.empty()) return ValueCell(0.0);
   if (point < 0 || static_cast<std::size_t>(point) >= m_startValues.size()) return m_startValues.back();
   return m_startValues[static_cast<std::size_t>(point)];
 }
@@ -96,7 +96,7 @@ int32_t SeriesView::pointCount() const {
   return static_cast<int32_t>(m_values[static_cast<std::size_t>(m_pointColumn)].size());
 }
 
-bool SeriesView::hasValue(int32_t point) const { return valueCell(point).present; }
+bool SeriesView::hasValue(int32_t point) const { return valueCell(point).has_value(); }
 
 bool SeriesView::pointValue(int32_t point, core::Numeric& out) const {
   if (!hasValue(point)) return false;
@@ -159,7 +159,7 @@ tql::WString SeriesView::labelText(int32_t point) const {
   if (labelType == 0) return tql::WString();
   tql::WString pointText;
   const ValueCell position = pointCell(point);
-  if (position.present && m_pointScale) pointText = m_pointScale->labelText(core::Numeric(position.value));
+  if (position && m_pointScale) pointText = m_pointScale->labelText(core::Numeric(*position));
   const ChartValueData* cell = cellOf(renderSeries(), point);
   if (!cell) return tql::WString();
   core::Numeric percent(0);
@@ -214,7 +214,7 @@ void SeriesView::defaultHitText(HitRecord& hit) const {
     const core::Numeric value = numberOf(*cell);
     const tql::WString valueText = formatValueWithLocalFormat(valueFormat(), value, languageText.view());
     if (m_stackMode == Normalized && m_valueScale && m_valueScale->percentMode()) {
-      const core::Numeric share = core::Numeric(valueCell(point).value - startValue(point).value).round(2);
+      const core::Numeric share = core::Numeric(valueCell(point).value_or(0.0) - startValue(point).value_or(0.0)).round(2);
       text += formatValueWithLocalFormat(percentFormat(), share, languageText.view());
       text += u"% (";
       text += valueText;

@@ -22,13 +22,8 @@ class SeriesScale;
 struct HitRecord;
 struct IChartLabelArea;
 
-/// One coordinate of a point: a value and whether the point has one.
-struct ValueCell {
-  double value = 0.0;
-  bool present = false;
-
-  friend bool operator==(const ValueCell&, const ValueCell&) = default;
-};
+/// One coordinate of a point: a value, or none where the point has none.
+using ValueCell = std::optional<double>;
 using ValueColumn = std::vector<ValueCell>;
 
 /// The plot area fills it at every conversion of the chart; the views read it. It borrows its

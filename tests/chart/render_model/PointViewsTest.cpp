@@ -106,7 +106,7 @@ TEST_F(PointViewsTest, RemappingKeepsTheElementsOfTheOldIndexes) {
 
 TEST_F(PointViewsTest, ColumnsRunFromTheirStartToTheirEndCutAtTheScale) {
   SeriesView& series = columns({50, 120, 50, std::nullopt, 130});
-  series.setStartValues({{0, true}, {0, true}, {-20, true}, {0, true}, {110, true}});
+  series.setStartValues({0.0, 0.0, -20.0, 0.0, 110.0});
   auto& view = static_cast<ColumnPointView&>(*series.pointView());
   paint(view);
   ASSERT_TRUE(view.isLaidOut());

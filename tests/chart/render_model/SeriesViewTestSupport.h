@@ -93,8 +93,8 @@ class FakePlot final : public PlotSeriesHost {
     series->setShown(true);
     ValueColumn positions, cells;
     for (std::size_t i = 0; i < values.size(); ++i) {
-      positions.push_back(ValueCell{static_cast<double>(i + 1), true});
-      cells.push_back(values[i] ? ValueCell{*values[i], true} : ValueCell());
+      positions.push_back(static_cast<double>(i + 1));
+      cells.push_back(values[i]);
     }
     series->setValues({positions, cells});
     series->setPointScale(points, 0);
