@@ -6,7 +6,7 @@
 #include "module/ModuleStatics.h"
 #include "paint/PixelRounding.h"
 #include "render_model/HitRecord.h"
-#include "render_model/SeriesScale.h"
+#include "render_model/ScaleMapping.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
 #include "script/IChartLabelArea.h"
@@ -106,13 +106,13 @@ void ColumnPointView::layout(const RenderTransform& context) {
     setLaidOut();
     return;
   }
-  SeriesScale* pointScale = owner()->pointScale();
-  SeriesScale* valueScale = owner()->valueScale();
-  if (!pointScale || !valueScale || !pointScale->axis() || !valueScale->axis()) return;
-  if (layoutColumns(context, *pointScale->axis(), *valueScale->axis())) setLaidOut();
+  const std::optional<ScaleMapping> points = ScaleMapping::of(owner()->pointScale());
+  const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
+  if (!points || !values) return;
+  if (layoutColumns(context, *points, *values)) setLaidOut();
 }
 
-bool ColumnPointView::layoutColumns(const RenderTransform& context, const SeriesAxis& points, const SeriesAxis& values) {
+bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values) {
   const bool bars = points.isVertical();
   const std::optional<std::pair<double, double>> range = owner()->valueScale()->range();
   if (!range) return false;
@@ -120,7 +120,7 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const Series
   const int32_t n = owner()->pointCount();
   m_elements.resize(static_cast<std::size_t>(n));
   double offset = 0.0, width = 0.0;
-  owner()->pointScale()->barSlot(*owner(), offset, width);
+  owner()->pointScale()->barSlot(owner(), offset, width);
   std::vector<core::Rect> rectangles(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i), base = owner()->startValue(i);
@@ -272,7 +272,7 @@ void ColumnPointView::anchor(const core::Point&, HitTestResult& result, int32_t 
   result.placement = 0;
   result.anchored = true;
   result.anchor = roundedRect(g);
-  const bool bars = owner()->pointScale() && owner()->pointScale()->axis() && owner()->pointScale()->axis()->isVertical();
+  const bool bars = owner()->pointScale() && owner()->pointScale()->scaleKind() == ScaleView::kVertical;
   if (bars)
     result.placement = g[0] <= g[2] ? 3 : 2;
   else
@@ -281,7 +281,7 @@ void ColumnPointView::anchor(const core::Point&, HitTestResult& result, int32_t 
 
 bool ColumnPointView::valueEditTarget(int32_t index, const PointF& p, ValueEditTarget& out) {
   if (!PointViewBase::valueEditTarget(index, p, out)) return false;
-  const SeriesAxis* values = owner()->valueScale() ? owner()->valueScale()->axis() : nullptr;
+  const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
   if (!values || !values->isStraight()) return false;
   out.mode = values->isVertical() ? 0 : 1;
   out.area = values->plotRect();

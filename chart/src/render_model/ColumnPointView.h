@@ -11,7 +11,7 @@
 
 namespace chart {
 
-class SeriesAxis;
+struct ScaleMapping;
 
 /// The label of a column: placed by the label area's location relative to its column's
 /// rectangle, whose first corner is the column's end and whose second its start.
@@ -61,7 +61,7 @@ class ColumnPointView final : public PointViewBase {
   std::shared_ptr<PointLabelView> makeLabel(int32_t index) override;
 
  private:
-  bool layoutColumns(const RenderTransform& context, const SeriesAxis& points, const SeriesAxis& values);
+  bool layoutColumns(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values);
   void layoutColumn(int32_t index, float across1, float across2, float start, float end, bool endCut, bool startCut,
                     bool bars, std::vector<core::Rect>& rectangles);
   ColumnShape& columnElement(int32_t index, bool& created);

@@ -6,7 +6,7 @@
 #include "module/ModuleStatics.h"
 #include "paint/PixelRounding.h"
 #include "render_model/HitRecord.h"
-#include "render_model/SeriesScale.h"
+#include "render_model/ScaleMapping.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
 
@@ -49,15 +49,15 @@ void LinePointView::layout(const RenderTransform& context) {
   rememberContext(context);
   m_lastContext = context;
   if (owner()->isShown()) {
-    SeriesScale* pointScale = owner()->pointScale();
-    SeriesScale* valueScale = owner()->valueScale();
-    if (!pointScale || !valueScale || !pointScale->axis() || !valueScale->axis()) return;
-    if (!layoutPoints(context, *pointScale->axis(), *valueScale->axis())) return;
+    const std::optional<ScaleMapping> points = ScaleMapping::of(owner()->pointScale());
+    const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
+    if (!points || !values) return;
+    if (!layoutPoints(context, *points, *values)) return;
   }
   setLaidOut();
 }
 
-bool LinePointView::layoutPoints(const RenderTransform& context, const SeriesAxis& points, const SeriesAxis& values) {
+bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values) {
   const int32_t n = owner()->pointCount();
   const bool swapped = points.isVertical();
   const std::optional<std::pair<double, double>> range = owner()->valueScale()->range();
@@ -256,7 +256,7 @@ void LinePointView::anchor(const core::Point&, HitTestResult& result, int32_t in
 
 bool LinePointView::valueEditTarget(int32_t index, const PointF& p, ValueEditTarget& out) {
   const bool allowed = PointViewBase::valueEditTarget(index, p, out);
-  const SeriesAxis* values = owner()->valueScale() ? owner()->valueScale()->axis() : nullptr;
+  const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
   if (allowed && values && values->isStraight()) {
     out.mode = values->isVertical() ? 0 : 1;
     out.area = values->plotRect();
@@ -266,7 +266,7 @@ bool LinePointView::valueEditTarget(int32_t index, const PointF& p, ValueEditTar
 
 bool LinePointView::nearestPoint(const PointF& cursor, PointF& position, ChartItemRef& item) const {
   if (!m_line || m_line->geometry().line.empty()) return false;
-  const bool vertical = owner()->pointScale() && owner()->pointScale()->axis() && owner()->pointScale()->axis()->isVertical();
+  const bool vertical = owner()->pointScale() && owner()->pointScale()->scaleKind() == ScaleView::kVertical;
   const std::vector<PointF>& line = m_line->geometry().line;
   float best = std::numeric_limits<float>::max();
   std::size_t found = line.size();

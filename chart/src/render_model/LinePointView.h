@@ -11,7 +11,7 @@
 
 namespace chart {
 
-class SeriesAxis;
+struct ScaleMapping;
 
 /// A line point's label: always placed at its stored anchor point.
 class LinePointLabel final : public PointLabelView {
@@ -53,7 +53,7 @@ class LinePointView final : public PointViewBase {
   void refreshPoint(int32_t index) override;
 
  private:
-  bool layoutPoints(const RenderTransform& context, const SeriesAxis& points, const SeriesAxis& values);
+  bool layoutPoints(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values);
   void configurePathShape(const RenderTransform& context, bool swapped, int32_t baseZ, SeriesPathShape& shape,
                           const DrawStyle& style);
   QuadShape& markerElement(const RenderTransform& context, int32_t index);

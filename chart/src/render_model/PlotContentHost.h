@@ -8,15 +8,15 @@
 
 namespace chart {
 
-class PlotScaleElement;
+class ScaleView;
 
 /// The plot area view as its content sees it: its style (owner of the content's background and
 /// frame), its series and its scales in order.
 class PlotContentHost : public PlotSeriesHost, public AreaView {
  public:
-  virtual std::vector<PlotScaleElement*> scaleViews() const = 0;
+  virtual std::vector<ScaleView*> scaleViews() const = 0;
   /// The scale view with the key; null when there is none.
-  virtual PlotScaleElement* findScaleView(int64_t key) const = 0;
+  virtual ScaleView* findScaleView(int64_t key) const = 0;
   /// The chart shows its scales.
   virtual bool showScale() const = 0;
 

@@ -6,9 +6,10 @@
 
 #include "render_model/FormattedTextEscape.h"
 #include "render_model/PlotContentHost.h"
-#include "render_model/PlotScaleElement.h"
+#include "annotations/ReferenceInterfaces.h"
 #include "render_model/PointViewBase.h"
-#include "render_model/SeriesScale.h"
+#include "render_model/ScaleElement.h"
+#include "render_model/ScaleView.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ShapeElement.h"
 
@@ -27,6 +28,23 @@ void orderTopmostFirst(std::vector<ShapeElement*>& elements) {
                    [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() > b->zValue(); });
 }
 
+/// The tooltip of the scale's reference line (band) at index; empty when there is none.
+tql::WString referenceToolTip(ScaleView* scale, int32_t kind, int64_t index) {
+  IReferenceItemCollection* items =
+      !scale ? nullptr : kind == ChartItemRef::ReferenceLine ? scale->referenceLines() : scale->referenceBands();
+  if (!items || index < 0 || index >= static_cast<int64_t>(items->count())) return tql::WString();
+  IReferenceItem* item = items->item(static_cast<int32_t>(index));
+  if (!item) return tql::WString();
+  if (kind == ChartItemRef::ReferenceLine) {
+    com::ComPtr<IReferenceLine> line;
+    if (SUCCEEDED(item->QueryInterface(IReferenceLine::iid, line.putVoid())) && line) return line->toolTipText();
+  } else {
+    com::ComPtr<IReferenceBand> band;
+    if (SUCCEEDED(item->QueryInterface(IReferenceBand::iid, band.putVoid())) && band) return band->toolTipText();
+  }
+  return tql::WString();
+}
+
 }  // namespace
 
 PlotContentView::PlotContentView(PlotContentHost* plot)
@@ -38,7 +56,7 @@ void PlotContentView::collectElements(const RenderTransform& context, std::vecto
   elements.push_back(&frame());
   if (!m_plot) return;
   if (m_plot->showScale())
-    for (PlotScaleElement* scale : m_plot->scaleViews()) scale->collectElements(context, elements);
+    for (ScaleView* scale : m_plot->scaleViews()) scale->drawElement()->collectShapes(context, elements);
   for (const auto& series : m_plot->seriesViews())
     if (PointViewBase* points = series ? series->pointView() : nullptr) points->collectElements(context, elements, false);
   m_labels.render(context, elements);
@@ -62,38 +80,40 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
   const core::Rect content = contentBounds();
   m_plotRect = content;
   if (!m_plot) return;
-  const std::vector<PlotScaleElement*> scales = m_plot->scaleViews();
+  // The straight elements of the plot's scales; an arc has no side to take room on.
+  std::vector<ScaleElement*> elements;
+  for (ScaleView* scale : m_plot->scaleViews())
+    if (auto* element = dynamic_cast<ScaleElement*>(scale->drawElement().get())) elements.push_back(element);
   if (!m_plot->showScale()) {
-    for (PlotScaleElement* scale : scales) scale->setPlotRect(m_plotRect);
+    for (ScaleElement* element : elements) element->setPlotRect(m_plotRect);
     return;
   }
-  const int32_t w = content.width(), h = content.height();
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   for (int pass = 0; pass < 2; ++pass) {
-    for (PlotScaleElement* scale : scales) {
-      scale->setPlotRect(m_plotRect);
-      switch (scale->side()) {
-        case PlotScaleElement::Bottom:
-        case PlotScaleElement::Top: {
-          const core::Rect m = scale->measure(context, core::Size(w - right + left, h / 2));
-          if (scale->side() == PlotScaleElement::Bottom)
-            bottom = std::max(bottom, m.bottom);
-          else
-            top = std::max(top, m.top);
+    for (ScaleElement* element : elements) {
+      element->setPlotRect(m_plotRect);
+      const core::Rect m = element->requiredMargins(context);
+      switch (element->side()) {
+        case ScaleElement::kBottom:
+          bottom = std::max(bottom, m.bottom);
           left = std::max(left, m.left);
           right = std::max(right, m.right);
           break;
-        }
-        default: {
-          const core::Rect m = scale->measure(context, core::Size(w / 2, h - bottom + top));
+        case ScaleElement::kTop:
+          top = std::max(top, m.top);
+          left = std::max(left, m.left);
+          right = std::max(right, m.right);
+          break;
+        case ScaleElement::kLeft:
           top = std::max(top, m.top);
           bottom = std::max(bottom, m.bottom);
-          if (scale->side() == PlotScaleElement::Left)
-            left = std::max(left, m.left);
-          else
-            right = std::max(right, m.right);
+          left = std::max(left, m.left);
           break;
-        }
+        default:
+          top = std::max(top, m.top);
+          bottom = std::max(bottom, m.bottom);
+          right = std::max(right, m.right);
+          break;
       }
     }
     core::Rect plot(content.left + left, content.top + top, content.right - right, content.bottom - bottom);
@@ -102,20 +122,20 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
     if (!plot.intersect(content)) plot = core::Rect(content.left, content.top, content.left, content.top);
     m_plotRect = plot;
   }
-  for (PlotScaleElement* scale : scales) {
-    scale->setPlotRect(m_plotRect);
-    switch (scale->side()) {
-      case PlotScaleElement::Left:
-        scale->setBounds(core::Rect(content.left, content.top, m_plotRect.left, content.bottom));
+  for (ScaleElement* element : elements) {
+    element->setPlotRect(m_plotRect);
+    switch (element->side()) {
+      case ScaleElement::kLeft:
+        element->setAreaRect(core::Rect(content.left, content.top, m_plotRect.left, content.bottom));
         break;
-      case PlotScaleElement::Top:
-        scale->setBounds(core::Rect(content.left, content.top, content.right, m_plotRect.top));
+      case ScaleElement::kTop:
+        element->setAreaRect(core::Rect(content.left, content.top, content.right, m_plotRect.top));
         break;
-      case PlotScaleElement::Right:
-        scale->setBounds(core::Rect(m_plotRect.right, content.top, content.right, content.bottom));
+      case ScaleElement::kRight:
+        element->setAreaRect(core::Rect(m_plotRect.right, content.top, content.right, content.bottom));
         break;
       default:
-        scale->setBounds(core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom));
+        element->setAreaRect(core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom));
         break;
     }
   }
@@ -151,8 +171,8 @@ HitTestResult PlotContentView::hitTest(const PointF& point, bool scalesOnly, boo
 
 void PlotContentView::hitTestScales(const PointF& point, HitTestResult& result) {
   if (!m_plot) return;
-  for (PlotScaleElement* scale : m_plot->scaleViews())
-    if (scale->scaleType() == SeriesScale::Points) scale->hitTestScale(point, result);
+  for (ScaleView* scale : m_plot->scaleViews())
+    if (scale->scaleType() == 1) scale->drawElement()->hitTestScale(point, result);
 }
 
 void PlotContentView::hitTestExact(const PointF& point, HitTestResult& result) {
@@ -203,7 +223,7 @@ void PlotContentView::anchorHit(const core::Point& point, HitTestResult& result)
     points->anchor(point, result, static_cast<int32_t>(item.second));
 }
 
-void PlotContentView::describeHits(HitTestResult& result) const {
+void PlotContentView::describeHits(HitTestResult& result) {
   if (result.hits.empty() || !m_plot) return;
   std::sort(result.hits.begin(), result.hits.end(),
             [](const HitRecord& a, const HitRecord& b) { return a.item < b.item; });
@@ -213,7 +233,7 @@ void PlotContentView::describeHits(HitTestResult& result) const {
   for (const HitRecord& hit : result.hits) {
     switch (hit.item.kind) {
       case ChartItemRef::Value: {
-        const SeriesView* series = m_plot->findSeriesView(hit.item.first);
+        SeriesView* series = m_plot->findSeriesView(hit.item.first);
         HitRecord row = hit;
         if (!series || !series->describeHit(row)) break;
         if (hit.item.second != headed) {
@@ -231,13 +251,9 @@ void PlotContentView::describeHits(HitTestResult& result) const {
       }
       case ChartItemRef::ReferenceLine:
       case ChartItemRef::ReferenceBand: {
-        const PlotScaleElement* scale = m_plot->findScaleView(hit.item.first);
-        const std::optional<tql::WString> text = scale ? scale->referenceToolTip(hit.item.kind, hit.item.second) : std::nullopt;
-        if (text && !text->empty()) {
-          HitRecord row = hit;
-          row.text = *text;
-          rows.push_back(row);
-        }
+        HitRecord row = hit;
+        row.text = referenceToolTip(m_plot->findScaleView(hit.item.first), hit.item.kind, hit.item.second);
+        if (!row.text.empty()) rows.push_back(row);
         break;
       }
       default:

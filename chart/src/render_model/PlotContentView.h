@@ -33,7 +33,7 @@ class PlotContentView final : public CompositeView {
   HitTestResult hitTest(const PointF& point, bool scalesOnly, bool exactOnly);
   /// Orders the hits by item and makes their rows: a heading (the category) before the first row
   /// of each point, then the series' rows; reference items' tooltips.
-  void describeHits(HitTestResult& result) const;
+  void describeHits(HitTestResult& result);
 
  protected:
   void layout(const RenderTransform& context) override;

@@ -11,7 +11,8 @@
 #include "render_model/NumberText.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/QuadShape.h"
-#include "render_model/SeriesScale.h"
+#include "render_model/ScaleView.h"
+#include "render_model/ValueScale.h"
 
 namespace chart {
 
@@ -64,13 +65,13 @@ void SeriesView::setSeriesKind(int32_t kind) {
   m_seriesKind = kind;
 }
 
-void SeriesView::setPointScale(SeriesScale* scale, int32_t column) {
+void SeriesView::setPointScale(ScaleView* scale, int32_t column) {
   if (scale == m_pointScale) return;
   m_pointScale = scale;
   m_pointColumn = column;
 }
 
-void SeriesView::detachScale(const SeriesScale* scale) {
+void SeriesView::detachScale(ScaleView* scale) {
   if (scale == m_valueScale)
     m_valueScale = nullptr;
   else if (scale == m_pointScale)
@@ -94,6 +95,21 @@ ValueCell SeriesView::pointCell(int32_t point) const { return cellAt(m_values, m
 int32_t SeriesView::pointCount() const {
   if (m_pointColumn < 0 || static_cast<std::size_t>(m_pointColumn) >= m_values.size()) return 0;
   return static_cast<int32_t>(m_values[static_cast<std::size_t>(m_pointColumn)].size());
+}
+
+ValueColumn* SeriesView::valueColumnAt(int32_t dimension) {
+  if (dimension < 0 || static_cast<std::size_t>(dimension) >= m_values.size()) return nullptr;
+  return &m_values[static_cast<std::size_t>(dimension)];
+}
+
+std::optional<core::Numeric> SeriesView::rawValue(int32_t point) const {
+  const ChartValueData* cell = cellOf(renderSeries(), point);
+  if (!cell || !cell->HasNumber) return std::nullopt;
+  return core::Numeric(cell->NumberCache);
+}
+
+bool SeriesView::isPercentScale() const {
+  return m_valueScale && m_valueScale->scaleType() == 0 && static_cast<const ValueScale*>(m_valueScale)->percentMode();
 }
 
 bool SeriesView::hasValue(int32_t point) const { return valueCell(point).has_value(); }
@@ -152,7 +168,7 @@ bool SeriesView::labelTypeShowsPercent(int32_t labelType) {
   }
 }
 
-tql::WString SeriesView::labelText(int32_t point) const {
+tql::WString SeriesView::labelText(int32_t point) {
   const ChartSource* source = chart();
   if (!source) return tql::WString();
   const int32_t labelType = source->properties().LabelType;
@@ -163,20 +179,20 @@ tql::WString SeriesView::labelText(int32_t point) const {
   const ChartValueData* cell = cellOf(renderSeries(), point);
   if (!cell) return tql::WString();
   core::Numeric percent(0);
-  if (labelTypeShowsPercent(labelType) && m_pointScale) percent = core::Numeric(m_pointScale->pointShare(*this, point));
+  if (labelTypeShowsPercent(labelType) && m_pointScale) percent = core::Numeric(m_pointScale->pointShare(this, point));
   return source->valueLabelText(m_seriesIndex, labelType, m_title, pointText, numberOf(*cell), percent);
 }
 
-tql::WString SeriesView::valueText(int32_t point) const {
+tql::WString SeriesView::valueText(int32_t point) {
   const ChartSource* source = chart();
   const ChartValueData* cell = cellOf(renderSeries(), point);
   if (!source || !cell) return tql::WString();
   const tql::WString languageText = source->currentLanguage();
   const core::Numeric value = numberOf(*cell);
-  const bool showPercent = m_valueScale && m_valueScale->scaleType() == SeriesScale::Values && m_valueScale->percentMode();
+  const bool showPercent = isPercentScale();
   tql::WString valueText = formatValueWithLocalFormat(valueFormat(), value, languageText.view());
   if (!showPercent) return valueText;
-  const double share = m_pointScale ? m_pointScale->pointShare(*this, point) : 0.0;
+  const double share = m_pointScale ? m_pointScale->pointShare(this, point) : 0.0;
   tql::WString out = formatValueWithLocalFormat(percentFormat(), core::Numeric(share).round(2), languageText.view());
   out += u"% (";
   out += valueText;
@@ -184,7 +200,7 @@ tql::WString SeriesView::valueText(int32_t point) const {
   return out;
 }
 
-bool SeriesView::describeHit(HitRecord& hit) const {
+bool SeriesView::describeHit(HitRecord& hit) {
   if (hit.item.kind != ChartItemRef::Value || hit.item.first != m_key || !renderSeries()) return false;
   describeHitText(hit);
   if (hit.text.empty()) return false;
@@ -192,7 +208,7 @@ bool SeriesView::describeHit(HitRecord& hit) const {
   return true;
 }
 
-void SeriesView::describeHitText(HitRecord& hit) const {
+void SeriesView::describeHitText(HitRecord& hit) {
   const int64_t point = hit.item.second;
   if (point < 0 || point >= pointCount() || !hasValue(static_cast<int32_t>(point))) return;
   if (const ChartValueData* cell = cellOf(renderSeries(), static_cast<int32_t>(point)); cell && !cell->ToolTip.empty()) {
@@ -202,7 +218,7 @@ void SeriesView::describeHitText(HitRecord& hit) const {
   if (hit.text.empty()) defaultHitText(hit);
 }
 
-void SeriesView::defaultHitText(HitRecord& hit) const {
+void SeriesView::defaultHitText(HitRecord& hit) {
   const int32_t point = static_cast<int32_t>(hit.item.second);
   tql::WString text = escapeFormattedText(m_title);
   if (!text.empty()) text += u": ";
@@ -213,7 +229,7 @@ void SeriesView::defaultHitText(HitRecord& hit) const {
     const tql::WString languageText = source->currentLanguage();
     const core::Numeric value = numberOf(*cell);
     const tql::WString valueText = formatValueWithLocalFormat(valueFormat(), value, languageText.view());
-    if (m_stackMode == Normalized && m_valueScale && m_valueScale->percentMode()) {
+    if (m_stackMode == Normalized && isPercentScale()) {
       const core::Numeric share = core::Numeric(valueCell(point).value_or(0.0) - startValue(point).value_or(0.0)).round(2);
       text += formatValueWithLocalFormat(percentFormat(), share, languageText.view());
       text += u"% (";

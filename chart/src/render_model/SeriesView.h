@@ -11,6 +11,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
 #include "render_model/DrawStyle.h"
+#include "render_model/ScaledSeries.h"
 
 namespace chart {
 
@@ -18,18 +19,14 @@ class ChartSource;
 class PlotSeriesHost;
 class PointViewBase;
 class SeriesData;
-class SeriesScale;
+class ScaleView;
 struct HitRecord;
 struct IChartLabelArea;
-
-/// One coordinate of a point: a value, or none where the point has none.
-using ValueCell = std::optional<double>;
-using ValueColumn = std::vector<ValueCell>;
 
 /// The plot area fills it at every conversion of the chart; the views read it. It borrows its
 /// owner, its two scales and its label area, and owns its point view (made on first request by the
 /// series kind). Texts come out empty when the chart no longer has the series or the point.
-class SeriesView {
+class SeriesView : public ScaledSeries {
  public:
   /// Which point view draws the series.
   enum Kind : int32_t { Line = 0, Column = 1, Column3D = 2, Pie = 3, Pie3D = 4 };
@@ -47,18 +44,19 @@ class SeriesView {
   /// The point view's invalidation, when there is one.
   void update();
 
-  int32_t seriesKind() const { return m_seriesKind; }
+  int32_t seriesKind() const override { return m_seriesKind; }
   /// A new kind drops the point view.
   void setSeriesKind(int32_t kind);
-  bool isShown() const { return m_shown; }
+  bool isShown() const override { return m_shown; }
   void setShown(bool shown) { m_shown = shown; }
   bool isShownInLegend() const { return m_shownInLegend; }
   void setShownInLegend(bool shown) { m_shownInLegend = shown; }
-  int32_t stackMode() const { return m_stackMode; }
+  int32_t stackMode() const override { return m_stackMode; }
   void setStackMode(int32_t mode) { m_stackMode = mode; }
-  const tql::WString& stackName() const { return m_stackName; }
+  const tql::WString& stackName() const override { return m_stackName; }
   void setStackName(const tql::WString& name) { m_stackName = name; }
   int64_t key() const { return m_key; }
+  int64_t seriesKey() const override { return m_key; }
   void setKey(int64_t key) { m_key = key; }
   /// The series' index among the chart's render series; -2 when the chart no longer has it.
   int32_t seriesIndex() const { return m_seriesIndex; }
@@ -67,21 +65,21 @@ class SeriesView {
   void setTitle(const tql::WString& title) { m_title = title; }
 
   /// The label of point i by the chart's label type; empty for label type 0.
-  tql::WString labelText(int32_t point) const;
+  tql::WString labelText(int32_t point);
   /// The value of point i by the label format (in percent of its stack on a percent scale).
-  tql::WString valueText(int32_t point) const;
+  tql::WString valueText(int32_t point);
   /// The series' own label value (percent) format in the chart's language, else the chart's.
   core::LocalWString valueFormat() const;
   core::LocalWString percentFormat() const;
   /// Fills the tooltip row of a hit on a point of this series; false for hits on other items,
   /// on points without a value, or rows without text.
-  bool describeHit(HitRecord& hit) const;
+  bool describeHit(HitRecord& hit);
   /// The row's symbol: a line series' marker and pen, else a filled box, in the point's colour.
   void describeHitSymbol(HitRecord& hit) const;
   /// The chart's tooltip of the point, else the default text.
-  void describeHitText(HitRecord& hit) const;
+  void describeHitText(HitRecord& hit);
   /// The escaped title, ": ", and the value in bold.
-  void defaultHitText(HitRecord& hit) const;
+  void defaultHitText(HitRecord& hit);
 
   /// Columns of coordinates: by convention column 0 the point's position on the point scale,
   /// column 1 its (stacked) value.
@@ -89,6 +87,13 @@ class SeriesView {
   const std::vector<ValueColumn>& values() const { return m_values; }
   void setStartValues(const ValueColumn& values) { m_startValues = values; }
   const ValueColumn& startValues() const { return m_startValues; }
+  ValueColumn& startValues() override { return m_startValues; }
+  ValueColumn* valueColumnAt(int32_t dimension) override;
+  int32_t valueDimension() const override { return m_valueColumn; }
+  /// The chart's number of point i; none without a chart, a cell or a number.
+  std::optional<core::Numeric> rawValue(int32_t point) const override;
+  /// The scale's plot rectangle changed: the point view lays out anew.
+  void invalidatePointView() override { update(); }
   /// The stacked start of point i: 0 (present) without start values, the last one beyond them.
   ValueCell startValue(int32_t point) const;
   /// The cell of point i in the value column, or absent.
@@ -115,18 +120,20 @@ class SeriesView {
   double markerSize() const { return m_markerSize; }
   void setMarkerSize(double size) { m_markerSize = size; }
 
-  void setValueScale(SeriesScale* scale, int32_t column) {
+  void setValueScale(ScaleView* scale, int32_t column) {
     m_valueScale = scale;
     m_valueColumn = column;
   }
-  SeriesScale* valueScale() const { return m_valueScale; }
+  ScaleView* valueScale() const override { return m_valueScale; }
   int32_t valueColumn() const { return m_valueColumn; }
   /// Stores both unless the scale is the one stored (the column then stays).
-  void setPointScale(SeriesScale* scale, int32_t column);
-  SeriesScale* pointScale() const { return m_pointScale; }
+  void setPointScale(ScaleView* scale, int32_t column);
+  ScaleView* pointScale() const override { return m_pointScale; }
   int32_t pointColumn() const { return m_pointColumn; }
   /// The scale is no longer the value scale or, failing that, the point scale; columns stay.
-  void detachScale(const SeriesScale* scale);
+  void detachScale(ScaleView* scale) override;
+  /// The value scale shows normalized stacks in percent.
+  bool isPercentScale() const;
 
   void setCurveKind(int32_t kind) { m_curveKind = kind; }
   int32_t curveKind() const { return m_curveKind; }
@@ -164,9 +171,9 @@ class SeriesView {
   bool m_shownInLegend = false;
   tql::WString m_title;
   std::unique_ptr<PointViewBase> m_pointView;
-  SeriesScale* m_valueScale = nullptr;
+  ScaleView* m_valueScale = nullptr;
   int32_t m_valueColumn = 0;
-  SeriesScale* m_pointScale = nullptr;
+  ScaleView* m_pointScale = nullptr;
   int32_t m_pointColumn = 0;
   DrawStyle m_seriesStyle;
   DrawStyle m_defaultPointStyle;

@@ -17,20 +17,17 @@ namespace chart {
 namespace {
 
 using test::FakePlot;
-using test::LinearScale;
 
-/// A column chart in miniature: categories 1 to 4 across x 50 to 450, values 0 to 100 up y 300
-/// to 100, each column half a category wide.
+/// A column chart in miniature: values 0 to 100 up y 300 to 100, categories in slots across x 50
+/// to 450, each column half a slot wide.
 class PointViewsTest : public ::testing::Test {
  protected:
-  PointViewsTest()
-      : m_points(SeriesScale::Points, 0.5, 4.5, 50.0f, 450.0f, false),
-        m_values(SeriesScale::Values, 0.0, 100.0, 300.0f, 100.0f, true) {
-    m_paint.context.area = core::Rect(0, 0, 600, 400);
-  }
+  PointViewsTest() { m_paint.context.area = core::Rect(0, 0, 600, 400); }
 
-  SeriesView& columns(const std::vector<std::optional<double>>& values) {
-    return m_plot.addSeries(10, 0, SeriesView::Column, values, &m_points, &m_values);
+  /// Four categories (so that a category is 100 pixels wide) and the series' values.
+  SeriesView& columns(std::vector<std::optional<double>> values) {
+    values.resize(4);
+    return m_plot.addSeries(10, 0, SeriesView::Column, values);
   }
   /// Collects (laying the view out) and paints, as a repaint would, so that elements have bounds.
   std::vector<ShapeElement*> paint(PointViewBase& view) {
@@ -46,8 +43,6 @@ class PointViewsTest : public ::testing::Test {
     return items;
   }
 
-  LinearScale m_points;
-  LinearScale m_values;
   FakePlot m_plot;
   test::RecordingContext m_paint{core::Size(600, 400)};
 };
@@ -105,7 +100,8 @@ TEST_F(PointViewsTest, RemappingKeepsTheElementsOfTheOldIndexes) {
 }
 
 TEST_F(PointViewsTest, ColumnsRunFromTheirStartToTheirEndCutAtTheScale) {
-  SeriesView& series = columns({50, 120, 50, std::nullopt, 130});
+  SeriesView& series = m_plot.addSeries(10, 0, SeriesView::Column, {50, 120, 50, std::nullopt, 130});
+  m_plot.setPlotRect(core::Rect(50, 100, 550, 300));
   series.setStartValues({0.0, 0.0, -20.0, 0.0, 110.0});
   auto& view = static_cast<ColumnPointView&>(*series.pointView());
   paint(view);
@@ -133,17 +129,18 @@ TEST_F(PointViewsTest, ColumnsRunFromTheirStartToTheirEndCutAtTheScale) {
   EXPECT_EQ(view.column(4), nullptr) << "wholly above the scale";
 }
 
-TEST_F(PointViewsTest, AColumnStaysOnePixelThickAndWithoutARangeNothingIsPlaced) {
-  m_points.setSlot(0.0, 0.0);
+TEST_F(PointViewsTest, AColumnStaysOnePixelThickAndWithoutAValueScaleNothingIsPlaced) {
+  m_plot.points().setGapFraction(1.0);
+  m_plot.update();
   auto& view = static_cast<ColumnPointView&>(*columns({50}).pointView());
   paint(view);
   const ParamGeometry& g = view.column(0)->geometry();
   EXPECT_EQ(g[2] - g[0], -1.0f) << "across1 = across2 - 1 when they coincide";
 
-  m_values.setHasRange(false);
+  view.owner()->setValueScale(nullptr, 1);
   view.invalidate();
   paint(view);
-  EXPECT_FALSE(view.isLaidOut());
+  EXPECT_FALSE(view.isLaidOut()) << "without a value scale nothing is placed";
 }
 
 TEST_F(PointViewsTest, AHitOnAColumnAnswersItsSeriesAndPoint) {
@@ -164,7 +161,7 @@ TEST_F(PointViewsTest, AHitOnAColumnAnswersItsSeriesAndPoint) {
 }
 
 TEST_F(PointViewsTest, ALineHasAMarkerPerVisiblePointAndAnswersHitsOnThem) {
-  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, 150, 30}, &m_points, &m_values);
+  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, 150, 30});
   series.setSeriesStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 2), 0x00FFFFFFu));
   series.setDefaultPointStyle(fillStyle(0xFF3366CCu));
   series.setMarkerKind(QuadShape::Circle);
@@ -191,7 +188,7 @@ TEST_F(PointViewsTest, ALineHasAMarkerPerVisiblePointAndAnswersHitsOnThem) {
 }
 
 TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
-  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50}, &m_points, &m_values);
+  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
   series.setMarkerKind(QuadShape::Square);
   series.setMarkerSize(4.0);
   auto& view = static_cast<LinePointView&>(*series.pointView());
@@ -204,7 +201,7 @@ TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
 }
 
 TEST_F(PointViewsTest, ANewPointBetweenTwoStartsFromTheirMidpoint) {
-  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50}, &m_points, &m_values);
+  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
   auto& view = static_cast<LinePointView&>(*series.pointView());
   paint(view);
   view.remapPoints({0, -1, 1});
@@ -213,7 +210,7 @@ TEST_F(PointViewsTest, ANewPointBetweenTwoStartsFromTheirMidpoint) {
   EXPECT_EQ(line[1], PointF(150.0f, 240.0f));
 }
 
-/// Labels over a real chart: two series whose values put their labels at the same places.
+/// Labels over a real chart: two line series whose equal values put their labels at the same places.
 class PointLabelPlacementTest : public test::ChartPaintTest {
  protected:
   void SetUp() override {
@@ -225,7 +222,7 @@ class PointLabelPlacementTest : public test::ChartPaintTest {
     m_paint.context.area = core::Rect(0, 0, 600, 400);
     m_plot = std::make_unique<FakePlot>(&body(m_chart));
     for (int32_t s = 0; s < 2; ++s) {
-      SeriesView& series = m_plot->addSeries(10 + s, s, SeriesView::Column, {40, 50}, &m_points, &m_values);
+      SeriesView& series = m_plot->addSeries(10 + s, s, SeriesView::Line, {40, 50});
       series.setLabelArea(m_area.get());
     }
   }
@@ -235,8 +232,6 @@ class PointLabelPlacementTest : public test::ChartPaintTest {
 
   com::ComPtr<IChart> m_chart;
   com::ComPtr<IChartLabelArea> m_area = createLabelAreaObject();
-  LinearScale m_points{SeriesScale::Points, 0.5, 2.5, 50.0f, 450.0f, false};
-  LinearScale m_values{SeriesScale::Values, 0.0, 100.0, 300.0f, 100.0f, true};
   std::unique_ptr<FakePlot> m_plot;
   test::RecordingContext m_paint{core::Size(600, 400)};
 };
@@ -267,13 +262,13 @@ TEST_F(PointLabelPlacementTest, TheLabelOfAPointBeingEditedIsAlwaysShown) {
 }
 
 TEST_F(PointLabelPlacementTest, AColumnsEndIsGrabbedWithinTenPixelsOrATenthOfItsLength) {
+  m_plot->seriesViews()[0]->setSeriesKind(SeriesView::Column);
   PointViewBase& view = *m_plot->seriesViews()[0]->pointView();
   std::vector<ShapeElement*> elements;
   view.collectElements(m_paint.context, elements, false);
   ValueEditTarget target;
   EXPECT_FALSE(view.valueEditTarget(0, PointF(150, 228), target)) << "the chart does not allow editing";
   ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
-  m_values.setPlotRect(core::Rect(50, 100, 450, 300));
   // The column of 40 ends at y 220 and is 80 pixels long: the limit is max(10, 8).
   EXPECT_TRUE(view.valueEditTarget(0, PointF(150, 228), target));
   EXPECT_EQ(target.item, (ChartItemRef{ChartItemRef::Value, 10, 0}));

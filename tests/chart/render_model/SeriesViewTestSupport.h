@@ -1,78 +1,53 @@
 #pragma once
-// Fixtures of the series and point view tests: a plot area that holds series views over a chart,
-// and a scale that maps linearly onto one axis of a plot rectangle.
+// Fixtures of the series and point view tests: a plot area of an axis chart, with a points scale
+// along the bottom and a values scale up the left, that holds series views over a chart.
+#include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
-#include "render_model/PlotSeriesHost.h"
-#include "render_model/SeriesScale.h"
+#include "platform/core/Value.h"
+#include "render_model/NumberText.h"
+#include "render_model/PlotContentHost.h"
+#include "render_model/PointScale.h"
+#include "render_model/ScaleElement.h"
+#include "render_model/ScaleOwner.h"
 #include "render_model/SeriesView.h"
+#include "render_model/ValueScale.h"
 #include "render_model/ViewContext.h"
+#include "script/ChartAxisObject.h"
+#include "script/ChartScaleObject.h"
+#include "script/IChartAxis.h"
+#include "script/IChartScale.h"
 
 namespace chart::test {
 
-/// Values from lowest to highest map onto [from, to] (from may exceed to); categories of a point
-/// scale are numbered from 1, each series taking the slot it was given.
-class LinearScale final : public SeriesScale, public SeriesAxis {
+/// The plot's scales map categories 1 to n (in slots of one) across the plot rectangle and the
+/// values from lowest to highest (fixed on the chart's axis) up it. The chart may be null.
+class FakePlot final : public PlotContentHost, public ScaleOwner {
  public:
-  LinearScale(int32_t type, double lowest, double highest, float from, float to, bool vertical)
-      : m_type(type), m_lowest(lowest), m_highest(highest), m_from(from), m_to(to), m_vertical(vertical) {}
-
-  int32_t scaleType() const override { return m_type; }
-  int64_t key() const override { return m_type == Points ? 0 : 1; }
-  std::optional<std::pair<double, double>> range() override {
-    if (!m_hasRange) return std::nullopt;
-    return std::make_pair(m_lowest, m_highest);
+  explicit FakePlot(const ChartSource* chart = nullptr, double lowest = 0.0, double highest = 100.0)
+      : m_chart(chart), m_points(this, 0, 0), m_values(this, 1, 0) {
+    for (ScaleSettingsRole role :
+         {ScaleSettingsRole::Points, ScaleSettingsRole::Values, ScaleSettingsRole::AdditionalValues}) {
+      m_scales[role] = makeChartScaleObject();
+      m_axes[role] = makeChartAxisObject();
+    }
+    IChartAxis& axis = *m_axes[ScaleSettingsRole::Values];
+    axis.setMinValueDetectionMethod(1);
+    axis.setMinValue(core::GenericValue(core::Numeric(lowest)));
+    axis.setMaxValueDetectionMethod(1);
+    axis.setMaxValue(core::GenericValue(core::Numeric(highest)));
+    m_points.setScaleKind(ScaleView::kHorizontal);
+    m_points.setPointPlacement(ScaleView::kSlotPlacement);
+    m_points.setGapFraction(0.5);
+    m_values.setScaleKind(ScaleView::kVertical);
+    m_values.setReversed(true);
+    static_cast<ScaleElement&>(*m_points.drawElement()).setSide(ScaleElement::kBottom);
+    setPlotRect(core::Rect(50, 100, 450, 300));
   }
-  tql::WString labelText(const core::Numeric& position) override {
-    tql::WString text(u"P");
-    text += position.toString();
-    return text;
-  }
-  double pointShare(const SeriesView&, int32_t) override { return 50.0; }
-  bool percentMode() const override { return m_percentMode; }
-  void barSlot(const SeriesView&, double& offset, double& width) override {
-    offset = m_slotOffset;
-    width = m_slotWidth;
-  }
-  SeriesAxis* axis() override { return this; }
 
-  float valueToPixel(double value) const override {
-    return static_cast<float>(m_from + (value - m_lowest) / (m_highest - m_lowest) * (m_to - m_from));
-  }
-  bool isVertical() const override { return m_vertical; }
-  bool isStraight() const override { return true; }
-  core::Rect plotRect() const override { return m_plotRect; }
-
-  void setSlot(double offset, double width) {
-    m_slotOffset = offset;
-    m_slotWidth = width;
-  }
-  void setHasRange(bool hasRange) { m_hasRange = hasRange; }
-  void setPercentMode(bool percent) { m_percentMode = percent; }
-  void setPlotRect(const core::Rect& rect) { m_plotRect = rect; }
-
- private:
-  int32_t m_type;
-  double m_lowest;
-  double m_highest;
-  float m_from;
-  float m_to;
-  bool m_vertical;
-  bool m_hasRange = true;
-  bool m_percentMode = false;
-  double m_slotOffset = 0.0;
-  double m_slotWidth = 0.5;
-  core::Rect m_plotRect;
-};
-
-/// A plot area over a chart (may be null) with the series views the test adds.
-class FakePlot final : public PlotSeriesHost {
- public:
-  explicit FakePlot(const ChartSource* chart = nullptr) : m_chart(chart) {}
-
+  // The plot area as its series and content see it.
   const ChartSource* chart() const override { return m_chart; }
   ViewContext* viewContext() const override { return &m_context; }
   const std::vector<std::shared_ptr<SeriesView>>& seriesViews() const override { return m_series; }
@@ -83,32 +58,91 @@ class FakePlot final : public PlotSeriesHost {
   }
   void resetLabels() override { ++resets; }
   core::Rect labelBounds() const override { return bounds; }
+  std::vector<ScaleView*> scaleViews() const override {
+    return {const_cast<PointScale*>(&m_points), const_cast<ValueScale*>(&m_values)};
+  }
+  ScaleView* findScaleView(int64_t key) const override {
+    for (ScaleView* scale : scaleViews())
+      if (scale->key() == key) return scale;
+    return nullptr;
+  }
+  bool showScale() const override { return shownScales; }
+  uint32_t backgroundColor() const override { return 0xFFFFFFFFu; }
+  uint32_t borderColor() const override { return 0xFF000000u; }
+  BorderSpec border() const override { return BorderSpec(); }
+  core::Font font() const override { return core::Font(core::FontKind::Style, -31); }
+  uint32_t textColor() const override { return 0xFF000000u; }
 
-  /// A shown series view of the kind whose values are (1, v0), (2, v1), ... on the two scales.
-  SeriesView& addSeries(int64_t key, int32_t index, int32_t kind, const std::vector<std::optional<double>>& values,
-                        SeriesScale* points, SeriesScale* valuesScale) {
+  // The plot area as its scales see it.
+  IChartScale* chartScale(ScaleSettingsRole role) const override { return m_scales.at(role).get(); }
+  IChartAxis* chartAxis(ScaleSettingsRole role) const override { return m_axes.at(role).get(); }
+  IReferenceItemCollection* referenceLines(ScaleSettingsRole) const override { return nullptr; }
+  IReferenceItemCollection* referenceBands(ScaleSettingsRole) const override { return nullptr; }
+  ScaleView* findScaleView(const ScaleKey& key) const override { return findScaleView(key.value()); }
+  ViewContext* presenter() const override { return &m_context; }
+  tql::WString formatValue(const core::LocalWString& format, const core::Numeric& value) const override {
+    return formatValueWithLocalFormat(format, value, u"en");
+  }
+
+  /// A shown series view of the kind whose values are (1, v0), (2, v1), ... on the two scales;
+  /// the scales then hold as many categories as the longest series.
+  SeriesView& addSeries(int64_t key, int32_t index, int32_t kind, const std::vector<std::optional<double>>& values) {
     auto series = std::make_shared<SeriesView>(this, key);
     series->setSeriesKind(kind);
     series->setSeriesIndex(index);
     series->setShown(true);
-    ValueColumn positions, cells;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      positions.push_back(static_cast<double>(i + 1));
-      cells.push_back(values[i]);
-    }
-    series->setValues({positions, cells});
-    series->setPointScale(points, 0);
-    series->setValueScale(valuesScale, 1);
+    // Series that are not stacked each form a stack of their own, as the presenter names them.
+    tql::WString stack(u".stack");
+    stack += core::Numeric(key).toString();
+    series->setStackName(stack);
+    ValueColumn positions;
+    for (std::size_t i = 0; i < values.size(); ++i) positions.push_back(static_cast<double>(i + 1));
+    series->setValues({positions, ValueColumn(values.begin(), values.end())});
+    series->setPointScale(&m_points, 0);
+    series->setValueScale(&m_values, 1);
+    m_points.attachSeries(series.get(), 0);
+    m_values.attachSeries(series.get(), 1);
     m_series.push_back(series);
+    if (values.size() > m_points.categoryLabels().size()) {
+      std::vector<tql::WString> labels;
+      std::vector<ChartItemRef> items;
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        tql::WString label(u"Q");
+        label += core::Numeric(static_cast<int64_t>(i + 1)).toString();
+        labels.push_back(label);
+        items.push_back(ChartItemRef{ChartItemRef::Point, static_cast<int64_t>(100 + i), 0});
+      }
+      m_points.setCategories(labels, items);
+    }
+    update();
     return *series;
   }
+  /// The scales prepare (stacking, slots) and compute anew.
+  void update() {
+    m_points.prepare();
+    m_values.prepare();
+    m_points.reset();
+    m_values.reset();
+  }
+  void setPlotRect(const core::Rect& rect) {
+    m_points.drawElement()->setPlotRect(rect);
+    m_values.drawElement()->setPlotRect(rect);
+  }
+
+  PointScale& points() { return m_points; }
+  ValueScale& values() { return m_values; }
 
   core::Rect bounds{0, 0, 600, 400};
+  bool shownScales = true;
   int resets = 0;
 
  private:
   const ChartSource* m_chart;
   mutable ViewContext m_context;
+  std::map<ScaleSettingsRole, com::ComPtr<IChartScale>> m_scales;
+  std::map<ScaleSettingsRole, com::ComPtr<IChartAxis>> m_axes;
+  PointScale m_points;
+  ValueScale m_values;
   std::vector<std::shared_ptr<SeriesView>> m_series;
 };
 
