@@ -9,6 +9,7 @@
 #include "platform/core/Value.h"
 #include "render_model/NumberText.h"
 #include "render_model/PlotContentHost.h"
+#include "render_model/PlotContentView.h"
 #include "render_model/PointScale.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/ScaleOwner.h"
@@ -23,21 +24,24 @@
 namespace chart::test {
 
 /// The plot's scales map categories 1 to n (in slots of one) across the plot rectangle and the
-/// values from lowest to highest (fixed on the chart's axis) up it. The chart may be null.
+/// values up it, from 0 to 100 (fixed on the chart's axis) unless the range is automatic. The
+/// chart may be null.
 class FakePlot final : public PlotContentHost, public ScaleOwner {
  public:
-  explicit FakePlot(const ChartSource* chart = nullptr, double lowest = 0.0, double highest = 100.0)
+  explicit FakePlot(const ChartSource* chart = nullptr, bool automaticRange = false)
       : m_chart(chart), m_points(this, 0, 0), m_values(this, 1, 0) {
     for (ScaleSettingsRole role :
          {ScaleSettingsRole::Points, ScaleSettingsRole::Values, ScaleSettingsRole::AdditionalValues}) {
       m_scales[role] = makeChartScaleObject();
       m_axes[role] = makeChartAxisObject();
     }
-    IChartAxis& axis = *m_axes[ScaleSettingsRole::Values];
-    axis.setMinValueDetectionMethod(1);
-    axis.setMinValue(core::GenericValue(core::Numeric(lowest)));
-    axis.setMaxValueDetectionMethod(1);
-    axis.setMaxValue(core::GenericValue(core::Numeric(highest)));
+    if (!automaticRange) {
+      IChartAxis& axis = *m_axes[ScaleSettingsRole::Values];
+      axis.setMinValueDetectionMethod(1);
+      axis.setMinValue(core::GenericValue(core::Numeric(0)));
+      axis.setMaxValueDetectionMethod(1);
+      axis.setMaxValue(core::GenericValue(core::Numeric(100)));
+    }
     m_points.setScaleKind(ScaleView::kHorizontal);
     m_points.setPointPlacement(ScaleView::kSlotPlacement);
     m_points.setGapFraction(0.5);
@@ -56,7 +60,10 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
       if (series->key() == key) return series.get();
     return nullptr;
   }
-  void resetLabels() override { ++resets; }
+  void resetLabels() override {
+    ++resets;
+    if (content) content->resetLabels();
+  }
   core::Rect labelBounds() const override { return bounds; }
   std::vector<ScaleView*> scaleViews() const override {
     return {const_cast<PointScale*>(&m_points), const_cast<ValueScale*>(&m_values)};
@@ -134,6 +141,8 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
 
   core::Rect bounds{0, 0, 600, 400};
   bool shownScales = true;
+  /// The plot content, told to collect its labels anew (borrowed; may be null).
+  PlotContentView* content = nullptr;
   int resets = 0;
 
  private:
