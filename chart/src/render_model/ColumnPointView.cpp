@@ -103,13 +103,16 @@ void ColumnPointView::collectElements(const RenderTransform& context, std::vecto
 void ColumnPointView::layout(const RenderTransform& context) {
   rememberContext(context);
   if (!owner()->isShown()) {
+    syncTrendLines();
     setLaidOut();
     return;
   }
   const std::optional<ScaleMapping> points = ScaleMapping::of(owner()->pointScale());
   const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
   if (!points || !values) return;
-  if (layoutColumns(context, *points, *values)) setLaidOut();
+  if (!layoutColumns(context, *points, *values)) return;
+  syncTrendLines();
+  setLaidOut();
 }
 
 bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values) {

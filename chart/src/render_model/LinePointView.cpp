@@ -54,6 +54,7 @@ void LinePointView::layout(const RenderTransform& context) {
     if (!points || !values) return;
     if (!layoutPoints(context, *points, *values)) return;
   }
+  syncTrendLines();
   setLaidOut();
 }
 

@@ -11,6 +11,8 @@
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/SeriesView.h"
+#include "render_model/TrendLineView.h"
+#include "annotations/ChartTrendlineInterfaces.h"
 #include "render_model/ShapeElement.h"
 
 namespace chart {
@@ -63,13 +65,32 @@ PointViewBase::~PointViewBase() = default;
 void PointViewBase::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
                                     bool withChildren) {
   if (!m_laidOut && context.target) layout(context);
-  if (!m_owner->isShown()) return;
-  if (ShapeElement* series = seriesElement()) elements.push_back(series);
-  for (const auto& element : m_elements)
-    if (element) elements.push_back(element.get());
-  if (!withChildren) return;
-  for (const auto& label : m_labels)
-    if (label) label->collectElements(context, elements);
+  if (m_owner->isShown()) {
+    if (ShapeElement* series = seriesElement()) elements.push_back(series);
+    for (const auto& element : m_elements)
+      if (element) elements.push_back(element.get());
+    if (withChildren)
+      for (const auto& label : m_labels)
+        if (label) label->collectElements(context, elements);
+  }
+  // Trend lines are drawn whether the series is shown or not.
+  for (const auto& trend : m_trendLines) trend->collectElements(context, elements);
+}
+
+void PointViewBase::syncTrendLines() {
+  ITrendlines* lines = m_owner->trendlines();
+  if (!lines || lines->count() == 0) {
+    m_trendLines.clear();
+    return;
+  }
+  m_trendLines.resize(lines->count());
+  for (uint32_t k = 0; k < lines->count(); ++k) {
+    std::shared_ptr<TrendLineView>& view = m_trendLines[k];
+    if (!view)
+      view = std::make_shared<TrendLineView>(m_owner, lines->item(k));
+    else
+      view->setItem(lines->item(k));
+  }
 }
 
 bool PointViewBase::valueEditTarget(int32_t index, const PointF&, ValueEditTarget& out) { return dragItemRef(index, out); }
@@ -79,6 +100,7 @@ bool PointViewBase::nearestPoint(const PointF&, PointF&, ChartItemRef&) const { 
 void PointViewBase::invalidate() {
   m_laidOut = false;
   if (PlotSeriesHost* plot = m_owner->owner()) plot->resetLabels();
+  for (const auto& trend : m_trendLines) trend->dropModel();
 }
 
 void PointViewBase::remapPoints(const std::vector<int32_t>& order) {
@@ -90,6 +112,7 @@ void PointViewBase::setState(int32_t state) {
   if (state == m_state) return;
   m_state = state;
   invalidateLayout();
+  for (const auto& trend : m_trendLines) trend->invalidate();
 }
 
 void PointViewBase::addToSet1(int32_t index) {

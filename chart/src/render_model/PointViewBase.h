@@ -20,6 +20,7 @@ namespace chart {
 
 class PointLabelView;
 class SeriesView;
+class TrendLineView;
 class ShapeElement;
 class ViewContext;
 struct HitTestResult;
@@ -116,6 +117,9 @@ class PointViewBase {
 
   /// The context of the owner's plot (null without one).
   ViewContext* context() const;
+  const std::vector<std::shared_ptr<TrendLineView>>& trendLines() const { return m_trendLines; }
+  /// One view per trend line of the series' collection, in its order; none without one.
+  void syncTrendLines();
 
  protected:
   virtual void onSet1Added(int32_t index) { refreshPoint(index); }
@@ -137,6 +141,7 @@ class PointViewBase {
 
   std::vector<std::shared_ptr<ShapeElement>> m_elements;
   std::vector<std::shared_ptr<PointLabelView>> m_labels;
+  std::vector<std::shared_ptr<TrendLineView>> m_trendLines;
 
  private:
   SeriesView* m_owner;

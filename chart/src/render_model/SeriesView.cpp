@@ -1,5 +1,6 @@
 #include "render_model/SeriesView.h"
 
+#include "annotations/ChartTrendlineInterfaces.h"
 #include "engine/ChartValueData.h"
 #include "engine/SeriesData.h"
 #include "engine/ChartProperties.h"
@@ -125,6 +126,30 @@ bool SeriesView::pointValue(int32_t point, core::Numeric& out) const {
 const DrawStyle& SeriesView::pointStyle(int32_t point) const {
   const auto found = m_pointStyles.find(point);
   return found != m_pointStyles.end() ? found->second : m_defaultPointStyle;
+}
+
+ViewContext* SeriesView::viewContext() const { return m_owner ? m_owner->viewContext() : nullptr; }
+
+void SeriesView::setTrendlines(com::ComPtr<ITrendlines> trendlines) { m_trendlines = std::move(trendlines); }
+
+void SeriesView::updateTrendData() {
+  std::vector<std::pair<double, double>> points;
+  if (m_values.size() == 2 && m_trendlines && m_trendlines->count() > 0) {
+    const std::size_t n = std::min(m_values[0].size(), m_values[1].size());
+    for (std::size_t i = 0; i < n; ++i)
+      if (m_values[0][i] && m_values[1][i]) points.emplace_back(*m_values[0][i], *m_values[1][i]);
+  }
+  m_trendData.points = std::move(points);
+  computePointSetStats(m_trendData, m_trendData.points);
+}
+
+TrendModelRef SeriesView::createTrendModel(ITrendline* line) const {
+  constexpr int32_t kPolynomial = 4;
+  if (!line || m_trendData.points.empty()) return TrendModelRef();
+  const int32_t type = line->approximationType();
+  if (type < 0 || type > kPolynomial) return TrendModelRef();
+  return TrendModelRef::adopt(
+      chart::createTrendModel(type, m_trendData, static_cast<int32_t>(line->approximationDegree())));
 }
 
 const ChartSource* SeriesView::chart() const { return m_owner ? m_owner->chart() : nullptr; }

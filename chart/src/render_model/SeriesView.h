@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "annotations/TrendlineRegression.h"
+#include "platform/com/ComPtr.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
@@ -22,6 +24,9 @@ class SeriesData;
 class ScaleView;
 struct HitRecord;
 struct IChartLabelArea;
+struct ITrendline;
+struct ITrendlines;
+class ViewContext;
 
 /// The plot area fills it at every conversion of the chart; the views read it. It borrows its
 /// owner, its two scales and its label area, and owns its point view (made on first request by the
@@ -150,6 +155,18 @@ class SeriesView : public ScaledSeries {
   void setSeriesConnectionStyle(const DrawStyle& style) { m_seriesConnectionStyle = style; }
   const DrawStyle& seriesConnectionStyle() const { return m_seriesConnectionStyle; }
 
+  void setTrendlines(com::ComPtr<ITrendlines> trendlines);
+  ITrendlines* trendlines() const { return m_trendlines.get(); }
+  /// The points the trend models are fitted to: the pairs of present positions and values, when
+  /// the value table has two columns and the series at least one trend line.
+  void updateTrendData();
+  const TrendPointSet& trendData() const { return m_trendData; }
+  /// A model of the trend line's kind fitted to the trend data; empty for a kind outside 0 to 4
+  /// or data the model cannot take.
+  TrendModelRef createTrendModel(ITrendline* line) const;
+
+  /// The context of the owner's plot; null without an owner.
+  ViewContext* viewContext() const;
   /// The chart the owner reads; null without an owner or a chart.
   const ChartSource* chart() const;
   /// The chart's render series of seriesIndex; null when there is none.
@@ -187,6 +204,8 @@ class SeriesView : public ScaledSeries {
   IChartLabelArea* m_labelArea = nullptr;
   int32_t m_seriesConnection = 0;
   DrawStyle m_seriesConnectionStyle;
+  com::ComPtr<ITrendlines> m_trendlines;
+  TrendPointSet m_trendData;
   std::vector<ValueColumn> m_values;
   ValueColumn m_startValues;
 };
