@@ -9,7 +9,8 @@
 namespace chart {
 
 void PointLabelLayer::prepare(const RenderTransform& context) {
-  if (m_collected) return;
+  // Labels are measured on the target: a collection without one (a hit test) keeps the places.
+  if (m_collected || !context.target) return;
   collect(context);
   place(context);
   m_collected = true;

@@ -19,7 +19,7 @@ class PointLabelLayer {
   explicit PointLabelLayer(PlotSeriesHost* plot) : m_plot(plot) {}
   virtual ~PointLabelLayer() = default;
 
-  /// Collects and places once until reset.
+  /// Collects and places once until reset; nothing without a target (labels cannot be measured).
   virtual void prepare(const RenderTransform& context);
   virtual void reset();
   /// Prepares, then appends the elements of the labels of unedited points, then of edited ones.

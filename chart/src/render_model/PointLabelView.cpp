@@ -331,7 +331,11 @@ void PointLabelView::prepare(const RenderTransform& context, bool withLayout) {
 }
 
 void PointLabelView::applyStyles(const RenderTransform& context) {
-  if (isHidden()) return;
+  // A hidden label's frame is suppressed by its own preparation; its marker must draw nothing.
+  if (isHidden()) {
+    applyMarkerStyle(context);
+    return;
+  }
   m_frame.applyStyles(context);
   applyTextStyle(context);
   applyMarkerStyle(context);

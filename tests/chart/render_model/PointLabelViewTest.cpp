@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
@@ -125,6 +126,62 @@ TEST_F(PointLabelViewTest, AnEmptySpaceLabelTakesTheFirstFreePlaceAmongTheElemen
   EXPECT_GE(box[0], 100.0f) << "right of the column that covers the left half";
   EXPECT_EQ(box[2] - box[0], static_cast<float>(m_label.measure(m_paint.context, core::kEmptySize).box.width));
   EXPECT_GT(size.width, 0);
+}
+
+TEST_F(PointLabelViewTest, SettersInvalidateOnlyOnAChange) {
+  m_label.setText(tql::WString(u"12"));
+  m_label.setLimits(core::Rect(0, 0, 200, 100));
+  struct Case {
+    const char* name;
+    void (*change)(PointLabelView&);
+    bool invalidates;
+  };
+  const Case cases[] = {
+      {"no label area", [](PointLabelView& l) { l.setLabelArea(nullptr); }, false},
+      {"anchor within the epsilon", [](PointLabelView& l) { l.setAnchorPoint(PointF(1e-8f, 0.0f)); }, false},
+      {"anchor moved by the epsilon", [](PointLabelView& l) { l.setAnchorPoint(PointF(0.0f, kGeometryEpsilon)); }, true},
+      {"the same angle", [](PointLabelView& l) { l.setAngle(l.angle()); }, false},
+      {"NaN angle", [](PointLabelView& l) { l.setAngle(std::nan("")); }, true},
+      {"fixing the anchor", [](PointLabelView& l) { l.setAnchorPointFixed(true); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ShapeElement*> elements;
+    m_label.collectElements(m_paint.context, elements);
+    ASSERT_TRUE(m_label.isPrepared());
+    c.change(m_label);
+    EXPECT_EQ(m_label.isPrepared(), !c.invalidates);
+  }
+  EXPECT_TRUE(std::isnan(m_label.angle()));
+  m_label.setAngle(std::nan(""));
+  EXPECT_FALSE(m_label.isPrepared()) << "NaN never equals";
+}
+
+TEST_F(PointLabelViewTest, TheMarkerFollowsTheLabelAreaAndAHiddenLabelsDrawsNothing) {
+  m_label.setText(tql::WString(u"12"));
+  m_label.setLimits(core::Rect(0, 0, 200, 100));
+  struct Case {
+    int32_t marker;
+    int32_t expected;
+  };
+  const Case cases[] = {{3, QuadShape::Diamond}, {4, m_area->ownerCode()}, {5, m_area->autoMarkerType()}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marker);
+    m_area->setMarker(c.marker);
+    m_label.invalidate();
+    std::vector<ShapeElement*> elements;
+    m_label.collectElements(m_paint.context, elements);
+    EXPECT_EQ(m_label.marker().markerKind(), c.expected);
+  }
+  m_area->setMarker(3);
+  m_label.invalidate();
+  std::vector<ShapeElement*> elements;
+  m_label.collectElements(m_paint.context, elements);
+  m_label.hide();
+  m_label.collectElements(m_paint.context, elements);
+  EXPECT_EQ(m_label.marker().markerKind(), QuadShape::Diamond) << "the kind stays";
+  EXPECT_FALSE(m_label.marker().drawStyle().fills());
+  EXPECT_FALSE(m_label.marker().drawStyle().strokes());
 }
 
 }  // namespace

@@ -160,6 +160,24 @@ TEST_F(PointViewsTest, AHitOnAColumnAnswersItsSeriesAndPoint) {
   EXPECT_EQ(result.placement, 0) << "a column whose end lies above its start";
 }
 
+TEST_F(PointViewsTest, AnOutlineDrawsThePointOnceMoreInBlackWithoutFill) {
+  auto& view = static_cast<ColumnPointView&>(*columns({50}).pointView());
+  paint(view);
+  std::vector<std::unique_ptr<PointOutline>> outlines;
+  view.addOutline(ChartItemRef{ChartItemRef::Value, 10, 3}, outlines);
+  view.addOutline(ChartItemRef{ChartItemRef::Value, 10, -1}, outlines);
+  EXPECT_TRUE(outlines.empty()) << "no column at point 3, no point -1";
+  view.addOutline(ChartItemRef{ChartItemRef::Value, 10, 0}, outlines);
+  ASSERT_EQ(outlines.size(), 1u);
+  const DrawStyle own = view.column(0)->drawStyle();
+  m_paint.takeLog();
+  outlines.front()->paint(m_paint.context.target, 2.0);
+  const std::vector<std::string> log = m_paint.takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log.front().rfind("drawPath pen(#FF000000 w=2)", 0), 0u) << log.front();
+  EXPECT_EQ(view.column(0)->drawStyle(), own) << "the column keeps its own style";
+}
+
 TEST_F(PointViewsTest, ALineHasAMarkerPerVisiblePointAndAnswersHitsOnThem) {
   SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, 150, 30});
   series.setSeriesStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 2), 0x00FFFFFFu));
