@@ -1,41 +1,43 @@
 #include "render_model/LabelAreaStyle.h"
 
-#include "module/ColorShading.h"
 #include "render_model/ViewContext.h"
 #include "script/IChartLabelArea.h"
 
 namespace chart {
 
-uint32_t LabelAreaStyle::resolve(const core::Color& color, const core::Color& fallback) const {
-  const core::Color& chosen = color.kind() == core::ColorKind::Automatic ? fallback : color;
-  if (m_context) return m_context->styleColorArgb(chosen);
-  uint32_t argb = 0;
-  return resolveStyleColor(argb, chosen, nullptr, core::kInvalidKyStyleEntryId);
-}
+void LabelAreaStyle::setLabelArea(IChartLabelArea* area) { m_area = com::ComPtr<IChartLabelArea>(area); }
 
 uint32_t LabelAreaStyle::backgroundColor() const {
-  if (!m_source) return 0;
-  const uint32_t color = resolve(m_source->getBackColor(), m_source->defaultBackColor());
-  return m_source->getTransparent() ? color & 0x00FFFFFFu : color;
+  if (!m_area || !m_presenter) return 0;
+  core::Color color = m_area->getBackColor();
+  if (color.isAutomatic()) color = m_area->defaultBackColor();
+  const uint32_t argb = m_presenter->styleColorArgb(color);
+  return m_area->getTransparent() ? argb & 0x00FFFFFFu : argb;
 }
 
 uint32_t LabelAreaStyle::borderColor() const {
-  return m_source ? resolve(m_source->getBorderColor(), m_source->defaultBorderColor()) : 0;
+  if (!m_area || !m_presenter) return 0;
+  core::Color color = m_area->getBorderColor();
+  if (color.isAutomatic()) color = m_area->defaultBorderColor();
+  return m_presenter->styleColorArgb(color);
 }
 
 uint32_t LabelAreaStyle::textColor() const {
-  return m_source ? resolve(m_source->getTextColor(), m_source->defaultTextColor()) : 0;
+  if (!m_area || !m_presenter) return 0;
+  core::Color color = m_area->getTextColor();
+  if (color.isAutomatic()) color = m_area->defaultTextColor();
+  return m_presenter->styleColorArgb(color);
 }
 
 BorderSpec LabelAreaStyle::border() const {
-  if (!m_source || !m_context) return BorderSpec();
-  return m_context->styleBorder(m_source->getBorder());
+  if (!m_area || !m_presenter) return BorderSpec();
+  return m_presenter->styleBorder(m_area->getBorder());
 }
 
 core::Font LabelAreaStyle::font() const {
-  if (!m_source) return core::Font();
-  const core::Font& font = m_source->getFont();
-  return font.kind() == core::FontKind::Automatic ? m_source->defaultFont() : font;
+  if (!m_area) return core::Font();
+  const core::Font& font = m_area->getFont();
+  return font.isAutomatic() ? m_area->defaultFont() : font;
 }
 
 }  // namespace chart

@@ -1,23 +1,30 @@
 #pragma once
-// The area-style answers of a label, taken from its label area settings.
+// The style questions of an area, answered from a label area's settings.
+#include "platform/com/ComPtr.h"
 #include "render_model/AreaView.h"
 
 namespace chart {
 
-struct IChartLabelArea;
 class ViewContext;
+struct IChartLabelArea;
 
-/// Answers a label's frame and text from a label area, resolved against the chart's style: an
-/// automatic colour takes the label area's default, a transparent area's background has alpha 0,
-/// border and text colours are opaque, a font of the environment's kind takes the default font.
-/// Both pointers are borrowed; without a label area the answers are the empty style's (colours
-/// with alpha 0, no border, the automatic font).
+/// Embedded in a label view, which it answers for as the owner of the label's box. Automatic
+/// colours and fonts take the label area's defaults (its owner's answers); colours resolve
+/// against the chart's style through the presenter. Without a label area or a presenter every
+/// colour is transparent, the border empty and the font automatic.
 class LabelAreaStyle final : public AreaView {
  public:
-  void setSource(IChartLabelArea* source) { m_source = source; }
-  IChartLabelArea* source() const { return m_source; }
-  void setContext(const ViewContext* context) { m_context = context; }
+  explicit LabelAreaStyle(const ViewContext* presenter = nullptr) : m_presenter(presenter) {}
+  LabelAreaStyle(const LabelAreaStyle&) = default;
+  LabelAreaStyle& operator=(const LabelAreaStyle&) = default;
+  ~LabelAreaStyle() = default;
 
+  void setPresenter(const ViewContext* presenter) { m_presenter = presenter; }
+  /// Keeps a reference to the area (null drops it).
+  void setLabelArea(IChartLabelArea* area);
+  IChartLabelArea* labelArea() const { return m_area.get(); }
+
+  /// Alpha 0 when the label area is transparent; the colour bits stay.
   uint32_t backgroundColor() const override;
   uint32_t borderColor() const override;
   BorderSpec border() const override;
@@ -25,10 +32,8 @@ class LabelAreaStyle final : public AreaView {
   uint32_t textColor() const override;
 
  private:
-  uint32_t resolve(const core::Color& color, const core::Color& fallback) const;
-
-  IChartLabelArea* m_source = nullptr;
-  const ViewContext* m_context = nullptr;
+  const ViewContext* m_presenter;
+  com::ComPtr<IChartLabelArea> m_area;
 };
 
 }  // namespace chart

@@ -29,9 +29,9 @@ LabelViewBase::LabelViewBase(IChartLabelArea* labelArea, ViewContext* context)
     : m_geometryTiming(context ? context->geometryTiming() : kDefaultViewTiming),
       m_styleTiming(context ? context->styleTiming() : kDefaultViewTiming),
       m_context(context),
-      m_labelArea(labelArea) {
-  m_style.setSource(labelArea);
-  m_style.setContext(context);
+      m_labelArea(labelArea),
+      m_style(context) {
+  m_style.setLabelArea(labelArea);
 }
 
 LabelViewBase::~LabelViewBase() { unregisterFreeSpaceLabel(); }
@@ -39,8 +39,8 @@ LabelViewBase::~LabelViewBase() { unregisterFreeSpaceLabel(); }
 void LabelViewBase::setLabelArea(IChartLabelArea* labelArea) {
   if (!labelArea) return;
   m_labelArea = labelArea;
-  m_style.setSource(labelArea);
-  m_style.setContext(m_context);
+  m_style.setLabelArea(labelArea);
+  m_style.setPresenter(m_context);
   invalidate();
 }
 

@@ -10,13 +10,13 @@
 #include "render_model/AnimationTiming.h"
 #include "render_model/ChartItemRef.h"
 #include "render_model/LabelAreaStyle.h"
+#include "script/IChartLabelArea.h"
 #include "render_model/PointF.h"
 #include "render_model/QuadShape.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {
 
-struct IChartLabelArea;
 class ShapeElement;
 class ViewContext;
 

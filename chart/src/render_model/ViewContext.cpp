@@ -69,6 +69,14 @@ uint32_t ViewContext::styleColorArgb(const core::Color& color) const {
   return resolveStyleColor(argb, color, m_style.get(), core::kInvalidKyStyleEntryId);
 }
 
+BorderSpec ViewContext::styleBorder(const core::KyBorder& border) const {
+  core::KyBorderDescription resolved;
+  resolved.style = 0;
+  resolved.width = 0;
+  if (host::AppEnvironment* environment = getAppEnvironment()) environment->styleBorder(border, m_style.get(), resolved);
+  return BorderSpec{resolved.style, resolved.width, core::kInvalidKyStyleEntryId};
+}
+
 void ViewContext::makeElementLogicalFont(const RenderTransform& context, const core::Font& font,
                                          core::KyLogFont& out) const {
   if (!context.target) return;
@@ -76,17 +84,6 @@ void ViewContext::makeElementLogicalFont(const RenderTransform& context, const c
   const int32_t percent = roundPixel(context.fontScale * 100.0);
   context.target->createLogicalFont(resolved, &out, m_hostDpi, m_style.get(), core::kInvalidKyStyleEntryId, percent,
                                     0.0, 1);
-}
-
-BorderSpec ViewContext::styleBorder(const core::KyBorder& border) const {
-  BorderSpec out;
-  // Without an application environment the border's own description is the drawn one.
-  core::KyBorderDescription resolved = border.description();
-  if (host::AppEnvironment* environment = getAppEnvironment()) environment->styleBorder(border, m_style.get(), resolved);
-  out.kind = resolved.style;
-  out.width = resolved.width;
-  out.styleEntry = border.styleEntry();
-  return out;
 }
 
 }  // namespace chart

@@ -46,13 +46,13 @@ class ViewContext {
   void setStyleSource(com::ComPtr<IUnknown> style, int32_t hostDpi);
   /// The colour resolved against the chart's style, opaque 0xFFRRGGBB.
   uint32_t styleColorArgb(const core::Color& color) const;
+  /// The border resolved by the application environment against the chart's style; the empty
+  /// border without an environment.
+  BorderSpec styleBorder(const core::KyBorder& border) const;
   /// Fills out with the logical font of font for the context's font scale (percent = fontScale x
   /// 100, rounded); an automatic font stands for the module's default text font. Without a target
   /// out stays as it was, as it does when the target refuses the font.
   void makeElementLogicalFont(const RenderTransform& context, const core::Font& font, core::KyLogFont& out) const;
-
-  /// The border resolved against the chart's style (its own description without an environment).
-  BorderSpec styleBorder(const core::KyBorder& border) const;
 
   /// The labels that wait to be placed in the free space of the painted scene (borrowed; null:
   /// such labels are not placed).

@@ -33,8 +33,8 @@ class FakeScaleOwner final : public ScaleOwner {
 
   IChartScale* chartScale(ScaleSettingsRole role) const override { return m_scales.at(role).get(); }
   IChartAxis* chartAxis(ScaleSettingsRole role) const override { return m_axes.at(role).get(); }
-  IReferenceItemCollection* referenceLines(ScaleSettingsRole) const override { return nullptr; }
-  IReferenceItemCollection* referenceBands(ScaleSettingsRole) const override { return nullptr; }
+  IReferenceItemCollection* referenceLines(ScaleSettingsRole) const override { return lines; }
+  IReferenceItemCollection* referenceBands(ScaleSettingsRole) const override { return bands; }
   ScaleView* findScaleView(const ScaleKey& key) const override {
     for (ScaleView* view : m_views)
       if (view->scaleKey() == key) return view;
@@ -48,6 +48,9 @@ class FakeScaleOwner final : public ScaleOwner {
   }
 
   mutable int32_t formatCalls = 0;
+  /// The reference collections every scale sees (borrowed).
+  IReferenceItemCollection* lines = nullptr;
+  IReferenceItemCollection* bands = nullptr;
 
   void add(ScaleView& view) { m_views.push_back(&view); }
   IChartScale& scale(ScaleSettingsRole role) { return *m_scales.at(role); }
