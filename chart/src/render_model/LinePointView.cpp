@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
 #include "paint/PixelRounding.h"
+#include "render_model/AreaStyleBlock.h"
 #include "render_model/HitRecord.h"
 #include "render_model/ScaleMapping.h"
 #include "render_model/SeriesView.h"
@@ -223,6 +225,21 @@ void LinePointView::layoutLabels(const RenderTransform& context, const std::vect
       label->setText(tql::WString());
     }
   }
+}
+
+void LinePointView::fillLegendEntry(AreaStyleBlock& block) const {
+  PointViewBase::fillLegendEntry(block);
+  block.markerStyle = owner()->defaultPointStyle();
+  applyStateToStyle(block.markerStyle);
+  if (isHighlighted()) {
+    shadeColorDarker(block.markerStyle.pen().color, 30);
+    block.markerStyle.pen().width = 2.0f;
+  }
+  block.lineStyle = owner()->seriesStyle();
+  applyStateToStyle(block.lineStyle);
+  block.hasLine = true;
+  block.markerKind = owner()->markerKind();
+  block.markerSize = owner()->markerSize();
 }
 
 std::shared_ptr<PointLabelView> LinePointView::makeLabel(int32_t index) {

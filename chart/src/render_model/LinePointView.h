@@ -36,6 +36,8 @@ class LinePointView final : public PointViewBase {
   /// The visible point nearest the cursor along the point axis (the first of equals).
   bool nearestPoint(const PointF& cursor, PointF& position, ChartItemRef& item) const override;
   int32_t baseZOrder() const override { return kLineZ; }
+  /// The base entry with the default point style as the marker and the series' line.
+  void fillLegendEntry(AreaStyleBlock& block) const override;
   /// Elements and labels follow the map; the line takes the old points, a new point between two
   /// kept ones their midpoint, at once.
   void remapPoints(const std::vector<int32_t>& order) override;

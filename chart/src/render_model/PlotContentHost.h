@@ -3,20 +3,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "render_model/AreaView.h"
+#include <memory>
+
 #include "render_model/PlotSeriesHost.h"
+#include "render_model/ScaleOwner.h"
 
 namespace chart {
 
 class ScaleView;
 
-/// The plot area view as its content sees it: its style (owner of the content's background and
-/// frame), its series and its scales in order.
-class PlotContentHost : public PlotSeriesHost, public AreaView {
+/// The plot area view as its content sees it: its series and its scales in order.
+class PlotContentHost : public PlotSeriesHost {
  public:
-  virtual std::vector<ScaleView*> scaleViews() const = 0;
+  virtual const std::vector<std::shared_ptr<ScaleView>>& scaleViews() const = 0;
   /// The scale view with the key; null when there is none.
-  virtual ScaleView* findScaleView(int64_t key) const = 0;
+  virtual ScaleView* findScaleView(const ScaleKey& key) const = 0;
   /// The chart shows its scales.
   virtual bool showScale() const = 0;
 

@@ -47,8 +47,8 @@ tql::WString referenceToolTip(ScaleView* scale, int32_t kind, int64_t index) {
 
 }  // namespace
 
-PlotContentView::PlotContentView(PlotContentHost* plot)
-    : CompositeView(plot, plot ? plot->viewContext() : nullptr), m_plot(plot), m_labels(plot) {}
+PlotContentView::PlotContentView(PlotContentHost* plot, AreaView* style)
+    : CompositeView(style, plot ? plot->viewContext() : nullptr), m_plot(plot), m_labels(plot) {}
 
 void PlotContentView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
   prepare(context, true);
@@ -56,9 +56,10 @@ void PlotContentView::collectElements(const RenderTransform& context, std::vecto
   elements.push_back(&frame());
   if (!m_plot) return;
   if (m_plot->showScale())
-    for (ScaleView* scale : m_plot->scaleViews()) scale->drawElement()->collectShapes(context, elements);
-  for (const auto& series : m_plot->seriesViews())
-    if (PointViewBase* points = series ? series->pointView() : nullptr) points->collectElements(context, elements, false);
+    for (const auto& scale : m_plot->scaleViews()) scale->drawElement()->collectShapes(context, elements);
+  for (const auto& plotSeries : m_plot->seriesViews())
+    if (SeriesView* series = asSeriesView(plotSeries.get()))
+      if (PointViewBase* points = series->pointView()) points->collectElements(context, elements, false);
   m_labels.render(context, elements);
 }
 
@@ -82,7 +83,7 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
   if (!m_plot) return;
   // The straight elements of the plot's scales; an arc has no side to take room on.
   std::vector<ScaleElement*> elements;
-  for (ScaleView* scale : m_plot->scaleViews())
+  for (const auto& scale : m_plot->scaleViews())
     if (auto* element = dynamic_cast<ScaleElement*>(scale->drawElement().get())) elements.push_back(element);
   if (!m_plot->showScale()) {
     for (ScaleElement* element : elements) element->setPlotRect(m_plotRect);
@@ -171,7 +172,7 @@ HitTestResult PlotContentView::hitTest(const PointF& point, bool scalesOnly, boo
 
 void PlotContentView::hitTestScales(const PointF& point, HitTestResult& result) {
   if (!m_plot) return;
-  for (ScaleView* scale : m_plot->scaleViews())
+  for (const auto& scale : m_plot->scaleViews())
     if (scale->scaleType() == 1) scale->drawElement()->hitTestScale(point, result);
 }
 
@@ -189,7 +190,8 @@ void PlotContentView::hitTestNearest(const PointF& point, HitTestResult& result)
     float best = std::numeric_limits<float>::max();
     PointF bestPosition(0.0f, 0.0f);
     std::vector<ChartItemRef> nearest;
-    for (const auto& series : m_plot->seriesViews()) {
+    for (const auto& plotSeries : m_plot->seriesViews()) {
+      SeriesView* series = asSeriesView(plotSeries.get());
       if (!series || !series->isShown() || series->seriesKind() != SeriesView::Line) continue;
       PointViewBase* points = series->pointView();
       PointF position;
@@ -218,7 +220,7 @@ void PlotContentView::hitTestNearest(const PointF& point, HitTestResult& result)
 void PlotContentView::anchorHit(const core::Point& point, HitTestResult& result) {
   if (result.hits.empty() || result.hits.front().item.kind != ChartItemRef::Value || !m_plot) return;
   const ChartItemRef& item = result.hits.front().item;
-  SeriesView* series = m_plot->findSeriesView(item.first);
+  SeriesView* series = asSeriesView(m_plot->findSeriesView(item.first));
   if (PointViewBase* points = series ? series->pointView() : nullptr)
     points->anchor(point, result, static_cast<int32_t>(item.second));
 }
@@ -233,7 +235,7 @@ void PlotContentView::describeHits(HitTestResult& result) {
   for (const HitRecord& hit : result.hits) {
     switch (hit.item.kind) {
       case ChartItemRef::Value: {
-        SeriesView* series = m_plot->findSeriesView(hit.item.first);
+        SeriesView* series = asSeriesView(m_plot->findSeriesView(hit.item.first));
         HitRecord row = hit;
         if (!series || !series->describeHit(row)) break;
         if (hit.item.second != headed) {
@@ -252,7 +254,9 @@ void PlotContentView::describeHits(HitTestResult& result) {
       case ChartItemRef::ReferenceLine:
       case ChartItemRef::ReferenceBand: {
         HitRecord row = hit;
-        row.text = referenceToolTip(m_plot->findScaleView(hit.item.first), hit.item.kind, hit.item.second);
+        // The first id packs the scale's key, its first half in the low word.
+        const ScaleKey key{static_cast<int32_t>(hit.item.first & 0xFFFFFFFF), static_cast<int32_t>(hit.item.first >> 32)};
+        row.text = referenceToolTip(m_plot->findScaleView(key), hit.item.kind, hit.item.second);
         if (!row.text.empty()) rows.push_back(row);
         break;
       }

@@ -12,12 +12,13 @@ namespace chart {
 
 class PlotContentHost;
 
-/// Borrows its plot area, which owns the series and scale views. Elements come in the order
+/// Borrows its plot area, which owns the series and scale views, and the area whose style its
+/// background and frame take. Elements come in the order
 /// background, frame, the scales' (when the chart shows scales), the point views', the labels'.
 /// A hit test collects and orders the whole scene (no state is kept).
 class PlotContentView final : public CompositeView {
  public:
-  explicit PlotContentView(PlotContentHost* plot);
+  PlotContentView(PlotContentHost* plot, AreaView* style);
 
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
   PlotContentHost* plotArea() const { return m_plot; }

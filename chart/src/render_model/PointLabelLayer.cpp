@@ -30,7 +30,8 @@ void PointLabelLayer::render(const RenderTransform& context, std::vector<ShapeEl
 
 void PointLabelLayer::collect(const RenderTransform& context) {
   if (!m_plot) return;
-  for (const auto& series : m_plot->seriesViews()) {
+  for (const auto& plotSeries : m_plot->seriesViews()) {
+    SeriesView* series = asSeriesView(plotSeries.get());
     if (!series || !series->isShown()) continue;
     PointViewBase* points = series->pointView();
     if (!points) continue;

@@ -8,6 +8,7 @@
 #include "engine/ChartProperties.h"
 #include "paint/ChartSource.h"
 #include "painters/ColorBlend.h"
+#include "render_model/AreaStyleBlock.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/SeriesView.h"
@@ -94,6 +95,22 @@ void PointViewBase::syncTrendLines() {
 }
 
 bool PointViewBase::valueEditTarget(int32_t index, const PointF&, ValueEditTarget& out) { return dragItemRef(index, out); }
+
+void PointViewBase::fillLegendEntry(AreaStyleBlock& block) const {
+  block.text = m_owner->title();
+  block.item = ChartItemRef().setSeries(m_owner->key());
+  block.order = 0;
+  block.markerKind = 1;
+  block.markerStyle = m_owner->seriesStyle();
+  applyStateToStyle(block.markerStyle);
+  if (m_highlighted) {
+    shadeColorDarker(block.markerStyle.pen().color, kEmphasisDarkening);
+    block.markerStyle.pen().color |= 0xFF000000u;
+    block.markerStyle.pen().width = kEmphasisPenWidth;
+  }
+  block.hasLine = false;
+  applyStateToStyle(block.textStyle);
+}
 
 bool PointViewBase::nearestPoint(const PointF&, PointF&, ChartItemRef&) const { return false; }
 

@@ -23,6 +23,7 @@ class SeriesView;
 class TrendLineView;
 class ShapeElement;
 class ViewContext;
+struct AreaStyleBlock;
 struct HitTestResult;
 
 /// What a value drag needs: its mode (0 along y, 1 along x), the area it moves in and the value
@@ -70,6 +71,10 @@ class PointViewBase {
   /// The visible point nearest the cursor along the point axis; false for views without one.
   virtual bool nearestPoint(const PointF& cursor, PointF& position, ChartItemRef& item) const;
   virtual int32_t baseZOrder() const = 0;
+  /// The series' legend line: its title, the series item, a box in the series' style (darker and
+  /// 2 wide while highlighted), all in the series' state. The block comes with the legend's font
+  /// and text colour.
+  virtual void fillLegendEntry(AreaStyleBlock& block) const;
 
   const std::vector<std::shared_ptr<PointLabelView>>& labelViews() const { return m_labels; }
   const std::vector<std::shared_ptr<ShapeElement>>& elements() const { return m_elements; }

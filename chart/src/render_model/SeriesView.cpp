@@ -5,6 +5,7 @@
 #include "engine/SeriesData.h"
 #include "engine/ChartProperties.h"
 #include "paint/ChartSource.h"
+#include "render_model/AreaStyleBlock.h"
 #include "render_model/ColumnPointView.h"
 #include "render_model/FormattedTextEscape.h"
 #include "render_model/HitRecord.h"
@@ -13,6 +14,7 @@
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/QuadShape.h"
 #include "render_model/ScaleView.h"
+#include "render_model/TrendLineView.h"
 #include "render_model/ValueScale.h"
 
 namespace chart {
@@ -58,6 +60,23 @@ std::unique_ptr<PointViewBase> SeriesView::createPointView() {
 
 void SeriesView::update() {
   if (m_pointView) m_pointView->invalidate();
+}
+
+void SeriesView::appendLegendEntries(const AreaStyleBlock& prefilled, std::vector<AreaStyleBlock>& out) {
+  PointViewBase* points = pointView();
+  if (!points) return;
+  if (m_shownInLegend) {
+    AreaStyleBlock block = prefilled;
+    points->fillLegendEntry(block);
+    out.push_back(block);
+  }
+  points->syncTrendLines();
+  for (const auto& trend : points->trendLines()) {
+    if (!trend->isShown()) continue;
+    AreaStyleBlock block = prefilled;
+    trend->legendEntry(block);
+    out.push_back(block);
+  }
 }
 
 void SeriesView::setSeriesKind(int32_t kind) {

@@ -13,7 +13,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
 #include "render_model/DrawStyle.h"
-#include "render_model/ScaledSeries.h"
+#include "render_model/PlotSeries.h"
 
 namespace chart {
 
@@ -31,7 +31,7 @@ class ViewContext;
 /// The plot area fills it at every conversion of the chart; the views read it. It borrows its
 /// owner, its two scales and its label area, and owns its point view (made on first request by the
 /// series kind). Texts come out empty when the chart no longer has the series or the point.
-class SeriesView : public ScaledSeries {
+class SeriesView : public PlotSeries {
  public:
   /// Which point view draws the series.
   enum Kind : int32_t { Line = 0, Column = 1, Column3D = 2, Pie = 3, Pie3D = 4 };
@@ -47,7 +47,9 @@ class SeriesView : public ScaledSeries {
   /// 4, a column view for kind 1; the 3-D and pie kinds have no point view here (null).
   PointViewBase* pointView();
   /// The point view's invalidation, when there is one.
-  void update();
+  void update() override;
+  /// The series' legend line when it is listed, then its trend lines' that are.
+  void appendLegendEntries(const AreaStyleBlock& prefilled, std::vector<AreaStyleBlock>& out) override;
 
   int32_t seriesKind() const override { return m_seriesKind; }
   /// A new kind drops the point view.
@@ -209,5 +211,8 @@ class SeriesView : public ScaledSeries {
   std::vector<ValueColumn> m_values;
   ValueColumn m_startValues;
 };
+
+/// The series view of this render model behind a plot's series, or null.
+inline SeriesView* asSeriesView(PlotSeries* series) { return dynamic_cast<SeriesView*>(series); }
 
 }  // namespace chart

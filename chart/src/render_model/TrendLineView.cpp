@@ -5,6 +5,7 @@
 
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "paint/LineStylePen.h"
+#include "render_model/AreaStyleBlock.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/QuadShape.h"
@@ -77,6 +78,21 @@ int32_t TrendLineView::markerKind() const {
       resolver->code(kind))
     return kind;
   return QuadShape::Square;
+}
+
+void TrendLineView::legendEntry(AreaStyleBlock& block) const {
+  if (!m_item) return;
+  block.text = m_item->legendText();
+  block.item = ChartItemRef{ChartItemRef::SeriesItem, m_owner->key(), itemIndex()};
+  block.order = 1;
+  const uint32_t argb = colour();
+  penFromLineStyle(m_item->line(), block.lineStyle.pen());
+  block.lineStyle.pen().color = argb;
+  block.markerSize = 2.0 * block.lineStyle.pen().width;
+  block.hasLine = true;
+  block.markerKind = markerKind();
+  block.markerStyle.brush().color = argb;
+  if (PointViewBase* points = m_owner->pointView()) points->applyStateToStyle(block.textStyle);
 }
 
 void TrendLineView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {

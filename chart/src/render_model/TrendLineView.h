@@ -17,6 +17,7 @@ class QuadShape;
 class SeriesPathShape;
 class SeriesView;
 class ShapeElement;
+struct AreaStyleBlock;
 struct IChartLabelArea;
 struct ITrendline;
 struct ScaleMapping;
@@ -48,6 +49,10 @@ class TrendLineView {
   /// Samples the model at 30 to 200 steps (a step per 4 pixels across the value scale) along the
   /// argument axis.
   void layout(const RenderTransform& context, const ScaleMapping& argument, const ScaleMapping& value);
+
+  /// The trend line's legend line: its name, its item, its line twice as wide and its marker in
+  /// its colour.
+  void legendEntry(AreaStyleBlock& block) const;
 
   SeriesPathShape& curve() const { return *m_curve; }
   QuadShape& startMarker() const { return *m_startMarker; }

@@ -103,7 +103,8 @@ TEST_F(PlotContentViewTest, SampleScenesOfAColumnAndALineChartAreUnchanged) {
     chart->setBounds(core::Rect(0, 0, 600, 400));
     FakePlot plot(&body(chart), true);
     convert(plot, body(chart), c.kind);
-    PlotContentView content(&plot);
+    test::FakeArea style;
+    PlotContentView content(&plot, &style);
     plot.content = &content;
     const std::vector<std::string> log = paintScene(content);
     ASSERT_FALSE(log.empty());
@@ -117,7 +118,8 @@ TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
   FakePlot plot(&body(chart));
   SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, {25, 75});
   series.setTitle(tql::WString(u"Sales <net>"));
-  PlotContentView content(&plot);
+  test::FakeArea style;
+    PlotContentView content(&plot, &style);
   plot.content = &content;
   paintScene(content);
   const core::Rect plotRect = content.plotRect();
@@ -150,10 +152,11 @@ TEST_F(PlotContentViewTest, OffTheLineTheNearestPointOfTheLineSeriesIsHit) {
     series.setMarkerKind(QuadShape::Circle);
     series.setMarkerSize(3.0);
   }
-  PlotContentView content(&plot);
+  test::FakeArea style;
+    PlotContentView content(&plot, &style);
   plot.content = &content;
   paintScene(content);
-  const auto* first = static_cast<LinePointView*>(plot.seriesViews()[0]->pointView());
+  const auto* first = static_cast<LinePointView*>(plot.series(0).pointView());
   const PointF third = first->lineShape()->geometry().line[2];
   // Far above the line at the third category: no element there, the nearest point along x wins.
   const HitTestResult result = content.hitTest(PointF(third.x + 3.0f, content.plotRect().top + 1.0f), false, false);

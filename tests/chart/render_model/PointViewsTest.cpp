@@ -245,7 +245,7 @@ class PointLabelPlacementTest : public test::ChartPaintTest {
     }
   }
   PointLabelView* label(int32_t series, int32_t point) {
-    return m_plot->seriesViews()[series]->pointView()->labelViews()[point].get();
+    return m_plot->series(series).pointView()->labelViews()[point].get();
   }
 
   com::ComPtr<IChart> m_chart;
@@ -268,7 +268,7 @@ TEST_F(PointLabelPlacementTest, OfTwoCollidingLabelsTheFirstCollectedStays) {
 }
 
 TEST_F(PointLabelPlacementTest, TheLabelOfAPointBeingEditedIsAlwaysShown) {
-  m_plot->seriesViews()[1]->pointView()->setEditing(0, true);
+  m_plot->series(1).pointView()->setEditing(0, true);
   PointLabelLayer layer(m_plot.get());
   std::vector<ShapeElement*> elements;
   layer.render(m_paint.context, elements);
@@ -280,8 +280,8 @@ TEST_F(PointLabelPlacementTest, TheLabelOfAPointBeingEditedIsAlwaysShown) {
 }
 
 TEST_F(PointLabelPlacementTest, AColumnsEndIsGrabbedWithinTenPixelsOrATenthOfItsLength) {
-  m_plot->seriesViews()[0]->setSeriesKind(SeriesView::Column);
-  PointViewBase& view = *m_plot->seriesViews()[0]->pointView();
+  m_plot->series(0).setSeriesKind(SeriesView::Column);
+  PointViewBase& view = *m_plot->series(0).pointView();
   std::vector<ShapeElement*> elements;
   view.collectElements(m_paint.context, elements, false);
   ValueEditTarget target;

@@ -29,7 +29,10 @@ namespace chart::test {
 class FakePlot final : public PlotContentHost, public ScaleOwner {
  public:
   explicit FakePlot(const ChartSource* chart = nullptr, bool automaticRange = false)
-      : m_chart(chart), m_points(this, 0, 0), m_values(this, 1, 0) {
+      : m_chart(chart),
+        m_points(std::make_shared<PointScale>(this, 0, 0)),
+        m_values(std::make_shared<ValueScale>(this, 1, 0)),
+        m_scaleViews{m_points, m_values} {
     for (ScaleSettingsRole role :
          {ScaleSettingsRole::Points, ScaleSettingsRole::Values, ScaleSettingsRole::AdditionalValues}) {
       m_scales[role] = makeChartScaleObject();
@@ -42,50 +45,44 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
       axis.setMaxValueDetectionMethod(1);
       axis.setMaxValue(core::GenericValue(core::Numeric(100)));
     }
-    m_points.setScaleKind(ScaleView::kHorizontal);
-    m_points.setPointPlacement(ScaleView::kSlotPlacement);
-    m_points.setGapFraction(0.5);
-    m_values.setScaleKind(ScaleView::kVertical);
-    m_values.setReversed(true);
-    static_cast<ScaleElement&>(*m_points.drawElement()).setSide(ScaleElement::kBottom);
+    m_points->setScaleKind(ScaleView::kHorizontal);
+    m_points->setPointPlacement(ScaleView::kSlotPlacement);
+    m_points->setGapFraction(0.5);
+    m_values->setScaleKind(ScaleView::kVertical);
+    m_values->setReversed(true);
+    static_cast<ScaleElement&>(*m_points->drawElement()).setSide(ScaleElement::kBottom);
     setPlotRect(core::Rect(50, 100, 450, 300));
   }
 
   // The plot area as its series and content see it.
   const ChartSource* chart() const override { return m_chart; }
   ViewContext* viewContext() const override { return &m_context; }
-  const std::vector<std::shared_ptr<SeriesView>>& seriesViews() const override { return m_series; }
-  SeriesView* findSeriesView(int64_t key) const override {
+  const std::vector<std::shared_ptr<PlotSeries>>& seriesViews() const override { return m_series; }
+  PlotSeries* findSeriesView(int64_t key) const override {
     for (const auto& series : m_series)
-      if (series->key() == key) return series.get();
+      if (series->seriesKey() == key) return series.get();
     return nullptr;
   }
+  SeriesView& series(std::size_t index) const { return *asSeriesView(m_series.at(index).get()); }
   void resetLabels() override {
     ++resets;
     if (content) content->resetLabels();
   }
   core::Rect labelBounds() const override { return bounds; }
-  std::vector<ScaleView*> scaleViews() const override {
-    return {const_cast<PointScale*>(&m_points), const_cast<ValueScale*>(&m_values)};
-  }
-  ScaleView* findScaleView(int64_t key) const override {
-    for (ScaleView* scale : scaleViews())
-      if (scale->key() == key) return scale;
-    return nullptr;
-  }
+  const std::vector<std::shared_ptr<ScaleView>>& scaleViews() const override { return m_scaleViews; }
   bool showScale() const override { return shownScales; }
-  uint32_t backgroundColor() const override { return 0xFFFFFFFFu; }
-  uint32_t borderColor() const override { return 0xFF000000u; }
-  BorderSpec border() const override { return BorderSpec(); }
-  core::Font font() const override { return core::Font(core::FontKind::Style, -31); }
-  uint32_t textColor() const override { return 0xFF000000u; }
 
   // The plot area as its scales see it.
   IChartScale* chartScale(ScaleSettingsRole role) const override { return m_scales.at(role).get(); }
   IChartAxis* chartAxis(ScaleSettingsRole role) const override { return m_axes.at(role).get(); }
   IReferenceItemCollection* referenceLines(ScaleSettingsRole) const override { return nullptr; }
   IReferenceItemCollection* referenceBands(ScaleSettingsRole) const override { return nullptr; }
-  ScaleView* findScaleView(const ScaleKey& key) const override { return findScaleView(key.value()); }
+  ScaleView* findScaleView(const ScaleKey& key) const override {
+    for (const auto& scale : m_scaleViews)
+      if (scale->scaleKey() == key) return scale.get();
+    return nullptr;
+  }
+  core::Font font() const override { return core::Font(core::FontKind::Style, -31); }
   ViewContext* presenter() const override { return &m_context; }
   tql::WString formatValue(const core::LocalWString& format, const core::Numeric& value) const override {
     return formatValueWithLocalFormat(format, value, u"en");
@@ -105,12 +102,12 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
     ValueColumn positions;
     for (std::size_t i = 0; i < values.size(); ++i) positions.push_back(static_cast<double>(i + 1));
     series->setValues({positions, ValueColumn(values.begin(), values.end())});
-    series->setPointScale(&m_points, 0);
-    series->setValueScale(&m_values, 1);
-    m_points.attachSeries(series.get(), 0);
-    m_values.attachSeries(series.get(), 1);
+    series->setPointScale(m_points.get(), 0);
+    series->setValueScale(m_values.get(), 1);
+    m_points->attachSeries(series.get(), 0);
+    m_values->attachSeries(series.get(), 1);
     m_series.push_back(series);
-    if (values.size() > m_points.categoryLabels().size()) {
+    if (values.size() > m_points->categoryLabels().size()) {
       std::vector<tql::WString> labels;
       std::vector<ChartItemRef> items;
       for (std::size_t i = 0; i < values.size(); ++i) {
@@ -119,25 +116,25 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
         labels.push_back(label);
         items.push_back(ChartItemRef{ChartItemRef::Point, static_cast<int64_t>(100 + i), 0});
       }
-      m_points.setCategories(labels, items);
+      m_points->setCategories(labels, items);
     }
     update();
     return *series;
   }
   /// The scales prepare (stacking, slots) and compute anew.
   void update() {
-    m_points.prepare();
-    m_values.prepare();
-    m_points.reset();
-    m_values.reset();
+    m_points->prepare();
+    m_values->prepare();
+    m_points->reset();
+    m_values->reset();
   }
   void setPlotRect(const core::Rect& rect) {
-    m_points.drawElement()->setPlotRect(rect);
-    m_values.drawElement()->setPlotRect(rect);
+    m_points->drawElement()->setPlotRect(rect);
+    m_values->drawElement()->setPlotRect(rect);
   }
 
-  PointScale& points() { return m_points; }
-  ValueScale& values() { return m_values; }
+  PointScale& points() { return *m_points; }
+  ValueScale& values() { return *m_values; }
 
   core::Rect bounds{0, 0, 600, 400};
   bool shownScales = true;
@@ -150,9 +147,10 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
   mutable ViewContext m_context;
   std::map<ScaleSettingsRole, com::ComPtr<IChartScale>> m_scales;
   std::map<ScaleSettingsRole, com::ComPtr<IChartAxis>> m_axes;
-  PointScale m_points;
-  ValueScale m_values;
-  std::vector<std::shared_ptr<SeriesView>> m_series;
+  std::shared_ptr<PointScale> m_points;
+  std::shared_ptr<ValueScale> m_values;
+  std::vector<std::shared_ptr<ScaleView>> m_scaleViews;
+  std::vector<std::shared_ptr<PlotSeries>> m_series;
 };
 
 }  // namespace chart::test

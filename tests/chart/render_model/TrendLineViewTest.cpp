@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RenderModelTestSupport.h"
+#include "render_model/AreaStyleBlock.h"
 #include "SeriesViewTestSupport.h"
 #include "chart/annotations/TrendlineTestSupport.h"
 #include "render_model/PointLabelView.h"
@@ -88,6 +89,33 @@ TEST_F(TrendLineViewTest, WithoutTrendLinesTheSeriesHasNoTrendViews) {
   collect();
   EXPECT_TRUE(m_series->pointView()->trendLines().empty());
   EXPECT_TRUE(m_series->trendData().points.empty());
+}
+
+TEST_F(TrendLineViewTest, TheLegendListsTheSeriesLineAndItsTrendLine) {
+  m_series->setTitle(tql::WString(u"Sales"));
+  m_series->setShownInLegend(true);
+  m_series->setSeriesStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 2), 0x00FFFFFFu));
+  m_series->setDefaultPointStyle(fillStyle(0xFF3366CCu));
+  m_series->setMarkerKind(QuadShape::Diamond);
+  m_series->setMarkerSize(4.0);
+  m_line->setShowInLegend(true);
+  std::vector<AreaStyleBlock> entries;
+  m_series->appendLegendEntries(AreaStyleBlock(), entries);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].text, tql::WString(u"Sales"));
+  EXPECT_EQ(entries[0].item, ChartItemRef().setSeries(seriesId(0)));
+  EXPECT_TRUE(entries[0].hasLine);
+  EXPECT_EQ(entries[0].lineStyle.pen().color, 0xFF3366CCu);
+  EXPECT_EQ(entries[0].markerKind, QuadShape::Diamond);
+  EXPECT_EQ(entries[1].item, (ChartItemRef{ChartItemRef::SeriesItem, seriesId(0), 0}));
+  EXPECT_EQ(entries[1].text, m_line->legendText());
+  EXPECT_EQ(entries[1].markerKind, QuadShape::Square);
+  EXPECT_DOUBLE_EQ(entries[1].markerSize, 2.0 * entries[1].lineStyle.pen().width);
+
+  m_series->pointView()->setState(PointViewBase::Greyed);
+  entries.clear();
+  m_series->appendLegendEntries(AreaStyleBlock(), entries);
+  EXPECT_EQ(entries[0].lineStyle.pen().color, 0xFFC8C8C8u) << "a greyed series is listed grey";
 }
 
 }  // namespace
