@@ -19,6 +19,10 @@
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
 #include "render_model/LinePointView.h"
+#include "render_model/PlotAreaHost.h"
+#include "render_model/PlotAreaView.h"
+#include "render_model/PointScale.h"
+#include "render_model/ScaleElement.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/QuadShape.h"
 #include "render_model/SceneOrder.h"
@@ -164,6 +168,46 @@ TEST_F(PlotContentViewTest, OffTheLineTheNearestPointOfTheLineSeriesIsHit) {
   EXPECT_EQ(result.hits[1].item, (ChartItemRef{ChartItemRef::Value, 11, 2})) << "the second series lies nearer the top";
   EXPECT_TRUE(result.hits[1].showLine);
   EXPECT_TRUE(result.anchored);
+}
+
+TEST_F(PlotContentViewTest, ThePlotAreaViewMakesTheSeriesViewsAndTheContentOfAxisCharts) {
+  com::ComPtr<IChart> chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
+  ChartTestAccess::fillOwnValues(body(chart), 1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
+  ViewContext presenter;
+  PlotAreaView plot(chart.get(), &presenter);
+  PlotAreaHost host(plot, &body(chart));
+  plot.update();
+  auto* content = dynamic_cast<PlotContentView*>(plot.content());
+  ASSERT_NE(content, nullptr) << "a column chart gets the plot content";
+
+  // What the presenter's conversion hands the plot: the scales and one series on them.
+  auto points = std::static_pointer_cast<PointScale>(plot.scaleView(kPointsScaleKey, 1));
+  std::shared_ptr<ScaleView> values = plot.scaleView(kValuesScaleKey, 0);
+  points->setScaleKind(ScaleView::kHorizontal);
+  points->setPointPlacement(ScaleView::kSlotPlacement);
+  points->setCategories({tql::WString(u"Q1"), tql::WString(u"Q2")}, {});
+  static_cast<ScaleElement&>(*points->drawElement()).setSide(ScaleElement::kBottom);
+  values->setScaleKind(ScaleView::kVertical);
+  values->setReversed(true);
+  SeriesView* series = asSeriesView(plot.seriesView(body(chart).seriesInUse()[0].Id).get());
+  ASSERT_NE(series, nullptr);
+  series->setSeriesKind(SeriesView::Column);
+  series->setSeriesIndex(0);
+  series->setShown(true);
+  series->setStackName(tql::WString(u".stack"));
+  series->setValues({{1.0, 2.0}, {25.0, 75.0}});
+  series->setDefaultPointStyle(fillStyle(0xFF4F81BDu));
+  series->setPointScale(points.get(), 0);
+  series->setValueScale(values.get(), 1);
+  points->attachSeries(series, 0);
+  values->attachSeries(series, 1);
+  plot.update();
+
+  paintScene(*content);
+  const core::Rect plotRect = content->plotRect();
+  const PointF second(plotRect.left + plotRect.width() * 0.75f, plotRect.bottom - 5.0f);
+  EXPECT_EQ(content->itemsAt(second, true), (std::vector<ChartItemRef>{{ChartItemRef::Value, series->key(), 1}}));
+  EXPECT_EQ(host.labelBounds(), content->contentBounds());
 }
 
 }  // namespace
