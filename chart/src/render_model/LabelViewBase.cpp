@@ -18,13 +18,6 @@ constexpr float kMarkerPenWidth = 0.5f;
 
 }  // namespace
 
-void FreeSpaceLabelSet::placeAll(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) {
-  // A copy, since every label leaves the set as it places itself.
-  const std::vector<LabelViewBase*> labels(m_labels.begin(), m_labels.end());
-  for (LabelViewBase* label : labels)
-    if (m_labels.count(label)) label->layoutAtAnchor(context, sorted);
-}
-
 LabelViewBase::LabelViewBase(IChartLabelArea* labelArea, ViewContext* context)
     : m_geometryTiming(context ? context->geometryTiming() : kDefaultViewTiming),
       m_styleTiming(context ? context->styleTiming() : kDefaultViewTiming),
