@@ -102,6 +102,7 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
     ValueColumn positions;
     for (std::size_t i = 0; i < values.size(); ++i) positions.push_back(static_cast<double>(i + 1));
     series->setValues({positions, ValueColumn(values.begin(), values.end())});
+    m_tables.push_back(series->values());
     series->setPointScale(m_points.get(), 0);
     series->setValueScale(m_values.get(), 1);
     m_points->attachSeries(series.get(), 0);
@@ -121,8 +122,10 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
     update();
     return *series;
   }
-  /// The scales prepare (stacking, slots) and compute anew.
+  /// As the presenter converts the chart before each plot update: every series gets its value
+  /// table back (stacking rewrites it), then the scales prepare (stacking, slots) and compute anew.
   void update() {
+    for (std::size_t i = 0; i < m_series.size(); ++i) series(i).setValues(m_tables[i]);
     m_points->prepare();
     m_values->prepare();
     m_points->reset();
@@ -151,6 +154,7 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
   std::shared_ptr<ValueScale> m_values;
   std::vector<std::shared_ptr<ScaleView>> m_scaleViews;
   std::vector<std::shared_ptr<PlotSeries>> m_series;
+  std::vector<std::vector<ValueColumn>> m_tables;
 };
 
 }  // namespace chart::test
