@@ -76,6 +76,23 @@ TEST_F(PointViewsTest, TheStateOfTheSeriesAndThePointOrdersItsElements) {
   }
 }
 
+TEST_F(PointViewsTest, JoiningAndLeavingTheSetsRestylesAndReordersThePoints) {
+  auto& view = static_cast<ColumnPointView&>(*columns({10, 20, 30}).pointView());
+  paint(view);
+  for (int32_t i = 0; i < 3; ++i) view.addToSet2(i);
+  view.addToSet1(1);
+  EXPECT_EQ(view.column(0)->zValue(), 8020.0f);
+  EXPECT_EQ(view.column(1)->zValue(), 8040.0f);
+  EXPECT_EQ(view.column(1)->drawStyle().pen().width, 2.0f) << "the second set's pen";
+  view.clearSet2();
+  view.clearSet1();
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(view.column(i)->zValue(), 8000.0f) << "every former member refreshed";
+    EXPECT_EQ(view.column(i)->drawStyle(), view.pointStyle(i));
+  }
+}
+
 TEST_F(PointViewsTest, EmphasisedPointsKeepTheirColoursAndOthersTakeTheSeriesState) {
   SeriesView& series = columns({10, 20});
   series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(0x80646464u, 1), 0xFF0A1428u));
