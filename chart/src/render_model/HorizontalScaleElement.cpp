@@ -9,24 +9,14 @@
 
 namespace chart {
 
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-/// The ChartScaleLabelLocation item that puts labels inside the plot.
-constexpr int32_t kLabelsInside = 2;
-
-}  // namespace
-
 bool HorizontalScaleElement::labelsAbove() const {
-  IChartScale* scale = chartScale();
-  const bool inside = scale && scale->getScaleLabelLocation() == kLabelsInside;
-  return (side() == kBottom && inside) || (side() == kTop && !inside);
+  return (side() == kBottom && labelsInside()) || (side() == kTop && !labelsInside());
 }
 
 void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransform& context, bool measureOnly) {
   if (measureOnly) prepareLabels(context.target);
   const double a = m_labelAngle;
-  const float r = static_cast<float>(a * kPi / 180.0);
+  const float r = toRadians(a);
   const double c = std::cos(r);
   const double s = std::fabs(std::sin(r));
   const bool flipped = labelsAbove();
@@ -34,6 +24,7 @@ void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransf
   const double gap = m_labelGap * context.lineWidthScale;
   const double base = axisPosition() + (side() == kBottom ? gap : -gap);
   const core::Rect& plot = plotRect();
+  const grphcs::RectF reference{float(plot.left), float(base), float(rectWidth(plot)), 0.0f};
   margins = core::Rect();
   for (const auto& [value, label] : labels()) {
     if (label->text().empty()) continue;
@@ -44,7 +35,7 @@ void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransf
     const double y0 = base + offset;
     double x = valueToCoordinate(value);
     if (a == 0.0 || a == 180.0) x = flipped ? x + w / 2 : x - w / 2;
-    PointF p = turnPoint(PointF(float(x), float(y0 + h / 2)), PointF(float(x), float(y0)), upright ? -r : -r - kPi);
+    PointF p = turnPoint(PointF(float(x), float(y0 + h / 2)), PointF(float(x), float(y0)), upright ? -r : -r - 3.141592653589793);
     if (upright) {
       if (!flipped) {
         p.x = float(p.x - (w * c + h * s));
@@ -54,16 +45,7 @@ void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransf
         p.y = float(p.y - (w * s + h * c));
       }
     }
-    if (!measureOnly) {
-      label->setTextOptions(grphcs::TextOptions{0, 0, false, true, true, 0, 0});
-      label->animateGeometryTo(TextGeometry{{p.x, p.y, double(p.x) + w + h / 2, double(p.y) + h}, r});
-      continue;
-    }
-    const grphcs::RectF box = turnedBounds(p.x, p.y, float(w), float(h), -r);
-    margins.left = std::max<int32_t>(margins.left, std::lroundf(float(plot.left) - box.x));
-    margins.right = std::max<int32_t>(margins.right, std::lroundf(box.x + box.width - float(plot.right)));
-    margins.top = std::max<int32_t>(margins.top, std::lroundf(float(base) - box.y));
-    margins.bottom = std::max<int32_t>(margins.bottom, std::lroundf(box.y + box.height - float(base)));
+    placeLabelBox(*label, p, w, h, r, measureOnly, reference, margins);
   }
 }
 

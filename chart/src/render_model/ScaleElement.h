@@ -138,6 +138,18 @@ class ScaleElement : public ScaleDrawElement {
   static grphcs::RectF turnedBounds(float x, float y, float w, float h, float angle);
   /// Turns point about centre by angle (radians).
   static PointF turnPoint(const PointF& point, const PointF& centre, double angle);
+  /// The scale's labels go inside the plot (ChartScaleLabelLocation Inside).
+  bool labelsInside() const;
+  /// Degrees to radians, as a float.
+  static float toRadians(double degrees);
+  /// The plot's edges along the scale where its range starts and ends (swapped when reversed);
+  /// false without a range or when the edges coincide.
+  bool alongEdges(double& start, double& end) const;
+  /// Placement: the label's box at corner, w + h / 2 wide and h high, turned by angle (radians).
+  /// Measure mode: each margin grows to how far the turned box reaches beyond the reference
+  /// rectangle on that side.
+  static void placeLabelBox(TextElement& label, const PointF& corner, int32_t w, int32_t h, float angle,
+                            bool measureOnly, const grphcs::RectF& reference, core::Rect& margins);
 
   bool prepare(const RenderTransform& context);
   void syncTickLines(const std::vector<ScaleTick>& ticks);

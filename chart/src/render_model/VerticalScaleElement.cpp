@@ -9,17 +9,8 @@
 
 namespace chart {
 
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr int32_t kLabelsInside = 2;
-
-}  // namespace
-
 bool VerticalScaleElement::labelsRight() const {
-  IChartScale* scale = chartScale();
-  const bool inside = scale && scale->getScaleLabelLocation() == kLabelsInside;
-  return (side() == kLeft && inside) || (side() == kRight && !inside);
+  return (side() == kLeft && labelsInside()) || (side() == kRight && !labelsInside());
 }
 
 void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransform& context, bool measureOnly) {
@@ -27,7 +18,7 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
   double a = 0.0;
   if (IChartScale* scale = chartScale(); !scale || !scale->getLabelAngleDegrees(a)) a = 0.0;
   a = normalizeLabelAngle(a);
-  const float r = static_cast<float>(a * kPi / 180.0);
+  const float r = toRadians(a);
   const double c = std::fabs(std::cos(r));
   const double s = std::sin(r);
   const bool flipped = labelsRight();
@@ -35,6 +26,7 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
   const double gap = m_labelGap * context.lineWidthScale;
   const double base = axisPosition() + (side() == kRight ? gap : -gap);
   const core::Rect& plot = plotRect();
+  const grphcs::RectF reference{float(base), float(plot.top), 0.0f, float(rectHeight(plot))};
   margins = core::Rect();
   for (const auto& [value, label] : labels()) {
     if (label->text().empty()) continue;
@@ -45,7 +37,7 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
     const double x0 = base + offset;
     double y = valueToCoordinate(value);
     if (a == 90.0 || a == 270.0) y = flipped ? y + w / 2 : y - w / 2;
-    PointF p = turnPoint(PointF(float(x0), float(y + h / 2)), PointF(float(x0), float(y)), turned ? kPi - r : -r);
+    PointF p = turnPoint(PointF(float(x0), float(y + h / 2)), PointF(float(x0), float(y)), turned ? 3.141592653589793 - r : -r);
     if (!turned) {
       if (!flipped) {
         p.x = float(p.x - (w * c + h * s));
@@ -55,16 +47,7 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
         p.y = float(p.y + (w * s + h * c));
       }
     }
-    if (!measureOnly) {
-      label->setTextOptions(grphcs::TextOptions{0, 0, false, true, true, 0, 0});
-      label->animateGeometryTo(TextGeometry{{p.x, p.y, double(p.x) + w + h / 2, double(p.y) + h}, r});
-      continue;
-    }
-    const grphcs::RectF box = turnedBounds(p.x, p.y, float(w), float(h), -r);
-    margins.left = std::max<int32_t>(margins.left, std::lroundf(float(base) - box.x));
-    margins.top = std::max<int32_t>(margins.top, std::lroundf(float(plot.top) - box.y));
-    margins.right = std::max<int32_t>(margins.right, std::lroundf(box.x + box.width - float(base)));
-    margins.bottom = std::max<int32_t>(margins.bottom, std::lroundf(box.y + box.height - float(plot.bottom)));
+    placeLabelBox(*label, p, w, h, r, measureOnly, reference, margins);
   }
 }
 

@@ -268,6 +268,16 @@ TEST_F(AreaArrangementTest, ATopLegendUnderATopTitleGetsAQuarterOfAQuarter) {
   EXPECT_EQ(plotRect(), core::Rect(0, legendRect().bottom, 600, 400));
 }
 
+TEST_F(AreaArrangementTest, ALeftLegendIsPlacedBeforeARightTopTitle) {
+  m_chart->setLegendAreaPlacementNotify(1);
+  m_chart->setTitleAreaPlacementNotify(4);
+  arrange();
+  EXPECT_EQ(legendRect().left, 0);
+  EXPECT_EQ(titleRect().right, 600) << "at the right end of what the legend leaves";
+  EXPECT_GT(titleRect().width(), 0);
+  EXPECT_EQ(plotRect(), core::Rect(legendRect().right, titleRect().bottom, 600, 400));
+}
+
 TEST_F(AreaArrangementTest, HiddenAreasLeaveThePlotTheChartAndCoordinatesTakeTheirFractions) {
   m_chart->setTitleTextNotify(core::LocalWString());
   m_chart->setLegendAreaPlacementNotify(6);

@@ -276,5 +276,62 @@ TEST_F(StraightScaleElementTest, HighlightBandsCoverTheirStretch) {
   EXPECT_EQ(element.highlightBands()[0]->drawStyle(), fillStyle(0x14000000u));
 }
 
+TEST_F(StraightScaleElementTest, UnturnedLabelsSitBesideTheAxisCentredOnTheirTick) {
+  HorizontalScaleElement& bottom = pointsElement(core::Rect(0, 0, 300, 100), 3);
+  const core::Rect margins = bottom.requiredMargins(m_paint.context);
+  collect(bottom);
+  const TextElement& label = *bottom.labels().at(2.0);
+  const core::Size size = bottom.measureLabel(label.text(), m_paint.context.target);
+  const double w = size.width;
+  const double h = size.height;
+  const std::vector<double>& box = label.geometry().values;
+  ASSERT_EQ(box.size(), 4u);
+  const double top = 104.0 + 0.75 * h - size.height / 2;
+  EXPECT_NEAR(box[0], 150.0 - size.width / 2, 1e-3);
+  EXPECT_NEAR(box[1], top, 1e-3) << "just below the gap under the axis";
+  EXPECT_NEAR(box[2], 150.0 - size.width / 2 + w + size.height / 2, 1e-3);
+  EXPECT_NEAR(box[3], top + h, 1e-3);
+  EXPECT_EQ(margins.bottom, std::lround(top + h - 104.0) + 4) << "the labels' room and the gap";
+  EXPECT_EQ(margins.top, 4);
+
+  VerticalScaleElement& left = valuesElement(core::Rect(100, 0, 300, 100));
+  collect(left);
+  const TextElement& twenty = *left.labels().at(20.0);
+  const core::Size s = left.measureLabel(twenty.text(), m_paint.context.target);
+  const double x0 = 96.0 - 0.25 * s.height;
+  const std::vector<double>& vbox = twenty.geometry().values;
+  ASSERT_EQ(vbox.size(), 4u);
+  EXPECT_NEAR(vbox[0], x0 - s.width, 1e-3) << "ending at the gap left of the axis";
+  EXPECT_NEAR(vbox[1], 20.0 + s.height / 2 - s.height, 1e-3);
+}
+
+TEST_F(StraightScaleElementTest, RemappedCategoriesKeepTheirLabelsAndLines) {
+  HorizontalScaleElement& element = pointsElement(core::Rect(0, 0, 300, 100), 3);
+  collect(element);
+  TextElement* second = element.labels().at(2.0).get();
+  LinePair* third = element.tickLines().at(3.0).get();
+  m_points.passToElement({1, -1, 2});
+  EXPECT_EQ(element.labels().at(1.0).get(), second);
+  EXPECT_EQ(element.tickLines().at(3.0).get(), third);
+  EXPECT_FALSE(element.labels().contains(2.0)) << "a new category gets new shapes";
+  VerticalScaleElement& values = valuesElement(core::Rect(0, 0, 300, 100));
+  collect(values);
+  const std::vector<double> keys = keysOf(values.labels());
+  values.remapPoints({0});
+  EXPECT_EQ(keysOf(values.labels()), keys) << "a values scale ignores remapping";
+}
+
+TEST_F(StraightScaleElementTest, TheMarkerLabelIsMovedBackIntoTheArea) {
+  HorizontalScaleElement& element = pointsElement(core::Rect(0, 0, 300, 100), 3);
+  element.setSide(ScaleElement::kTop);
+  m_paint.context.area = core::Rect(0, 0, 600, 400);
+  element.showMarker(2.0, tql::WString(u"Two"));
+  collect(element);
+  ASSERT_NE(element.markerLabel(), nullptr);
+  const std::vector<double>& box = element.markerLabel()->geometry().values;
+  ASSERT_EQ(box.size(), 4u);
+  EXPECT_EQ(box[1], 0.0) << "above the plot's top edge it would leave the area: moved down";
+}
+
 }  // namespace
 }  // namespace chart

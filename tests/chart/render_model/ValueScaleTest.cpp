@@ -113,6 +113,18 @@ TEST_F(ValueScaleTest, AStepFarTooFineForTheSpanIsWidenedToABoundedCount) {
   EXPECT_EQ(ticks.back().position, 1.0e6);
 }
 
+TEST_F(ValueScaleTest, HugeDataGiveAFewTicksAndASpanBeyondDoublesNone) {
+  FakeSeries series(7, {-1.0e300, 1.0e300});
+  attach(series);
+  EXPECT_LE(m_scale.ensureComputed().size(), 12u);
+  EXPECT_TRUE(m_scale.range().has_value());
+  FakeSeries overflowing(8, {-1.7e308, 1.7e308});
+  m_scale.detachAllSeries();
+  attach(overflowing);
+  m_scale.reset();
+  EXPECT_FALSE(m_scale.range().has_value()) << "a span beyond the double range";
+}
+
 TEST_F(ValueScaleTest, AGivenStepMakesExactDecimalLabels) {
   FakeSeries series(7, {0.0, 0.5});
   attach(series);
