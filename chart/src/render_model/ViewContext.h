@@ -15,6 +15,7 @@
 
 namespace chart {
 
+class FreeSpaceLabelSet;
 class ShapeElement;
 
 /// Views keep a borrowed pointer to it and copy its default timings when they are made.
@@ -53,6 +54,11 @@ class ViewContext {
   /// out stays as it was, as it does when the target refuses the font.
   void makeElementLogicalFont(const RenderTransform& context, const core::Font& font, core::KyLogFont& out) const;
 
+  /// The labels that wait to be placed in the free space of the painted scene (borrowed; null:
+  /// such labels are not placed).
+  void setFreeSpaceLabels(FreeSpaceLabelSet* labels) { m_freeSpaceLabels = labels; }
+  FreeSpaceLabelSet* freeSpaceLabels() const { return m_freeSpaceLabels; }
+
  private:
   /// The host's element factory; empty without a host, without one of the host's, or with
   /// animations off.
@@ -64,6 +70,7 @@ class ViewContext {
   AnimationTiming m_styleTiming = kDefaultViewTiming;
   com::ComPtr<IUnknown> m_style;
   int32_t m_hostDpi = 96;
+  FreeSpaceLabelSet* m_freeSpaceLabels = nullptr;
 };
 
 }  // namespace chart
