@@ -108,11 +108,6 @@ TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
          std::vector<ChartHitRegion> regions;
          c.getSecondaryHitRegions(regions);
        }},
-      {"getPriorityPointColors",
-       [](IChart& c) {
-         std::vector<std::pair<int32_t, core::Color>> colors;
-         c.getPriorityPointColors(colors);
-       }},
   };
   com::ComPtr<IChart> chart = createChart();
   for (const InterfaceCase& c : cases) {
