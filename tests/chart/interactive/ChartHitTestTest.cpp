@@ -7,12 +7,14 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/CompatibilityVersions.h"
+#include "interactive/ChartHitRegion.h"
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartTooltipTexts.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitOutline.h"
 #include "paint/PaintLayers.h"
 #include "painters/ChartLegendPainter.h"
+#include "render_model/ChartItemRef.h"
 #include "render_model/HitRecord.h"
 
 namespace chart {
@@ -154,6 +156,51 @@ TEST_F(ChartHitTestTest, ItemTextsOfAValue) {
   com::ComPtr<IUnknown> object;
   chart->getPointObject(object, 1);
   EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(ChartHitTestTest, RegionsNameTheirItems) {
+  com::ComPtr<IChart> chart = paintedChart(4, {{1, 2}, {3, 4}});
+  Chart& engine = body(chart);
+  auto region = [](int32_t role, int32_t series, int32_t point, int64_t key = 0) {
+    ChartHitRegion r;
+    r.itemKind = role;
+    r.series = series;
+    r.point = point;
+    r.seriesKey = key;
+    return r;
+  };
+  constexpr int64_t kWideKey = (int64_t{1} << 40) + 7;
+  struct Case {
+    const char* name;
+    ChartHitRegion region;
+    ChartItemRef expected;
+  };
+  const Case cases[] = {
+      {"a value", region(0, 1, 1), ChartItemRef{ChartItemRef::Value, 11, 101}},
+      {"a series as a whole", region(0, 0, -2), ChartItemRef{ChartItemRef::Series, 10, 0}},
+      {"a point", region(1, 0, 1), ChartItemRef{ChartItemRef::Point, 101, 0}},
+      {"a trend line keeps its whole series key", region(2, 7, 3, kWideKey),
+       ChartItemRef{ChartItemRef::SeriesItem, kWideKey, 3}},
+      {"a reference band", region(5, 1, 2), ChartItemRef{ChartItemRef::ReferenceBand, 1, 2}},
+      {"a reference line", region(6, 0, 4), ChartItemRef{ChartItemRef::ReferenceLine, 0, 4}},
+      {"an unknown role", region(9, 0, 0), ChartItemRef{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(engine.itemRefForRegion(c.region), c.expected);
+  }
+}
+
+TEST_F(ChartHitTestTest, ItemDetailsOfAValueAndOfNothing) {
+  com::ComPtr<IChart> chart = paintedChart(4, {{1}, {2}});
+  Chart& engine = body(chart);
+  ChartTestAccess::ownSeries(engine).edit(1).Values[0].Details = core::Value(42);
+  core::GenericValue details;
+  chart->getItemDetails(1, 0, 0, details);
+  EXPECT_TRUE(details.equals(core::Value(42)));
+  core::GenericValue untouched(core::Value(7));
+  chart->getItemDetails(0, 0, 9, untouched);
+  EXPECT_TRUE(untouched.equals(core::Value(7))) << "an unknown kind leaves the output as it was";
 }
 
 TEST_F(ChartHitTestTest, AnImageMapOutlinesEveryPieSliceWithItsText) {
