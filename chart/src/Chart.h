@@ -1298,9 +1298,11 @@ class Chart : public com::ObjectRoot<Chart>,
   PaintRecords& paintRecords() { return m_paintRecords; }
   /// The chart item a recorded region stands for (kind None for an unknown role).
   ChartItemRef itemRefForRegion(const ChartHitRegion& region);
-  /// The radius within which the drawn point of model series at point is hit; 0 for a series
-  /// without a record.
+  /// The radius within which the drawn point of model series at point is hit (its marker size is
+  /// its line width); 0 for a series without a record.
   double markerHitRadius(int32_t series, int32_t point);
+  /// The region under point among all recorded ones (interactive/HitRegionSearch.h), or null.
+  ChartHitRegion* findRegionAtPoint(const core::Point& point);
   /// The region of a series drawn as a line inside a column or bar chart under point, or null.
   ChartHitRegion* findLineSeriesRegionAt(const core::Point& point);
   /// The centre coordinate of point j, at display series k's bar in a clustered chart.
