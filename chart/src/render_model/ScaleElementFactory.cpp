@@ -1,5 +1,6 @@
 #include "render_model/ScaleElementFactory.h"
 
+#include "render_model/CircularScaleElement.h"
 #include "render_model/HorizontalScaleElement.h"
 #include "render_model/ScaleView.h"
 #include "render_model/VerticalScaleElement.h"
@@ -8,6 +9,8 @@ namespace chart {
 
 std::shared_ptr<ScaleDrawElement> makeScaleElement(ScaleView& owner, int32_t kind, bool) {
   if (kind == ScaleView::kVertical) return std::make_shared<VerticalScaleElement>(owner);
+  if (kind == ScaleView::kAngular) return std::make_shared<AngularScaleElement>(owner);
+  if (kind == ScaleView::kRadial) return std::make_shared<RadialScaleElement>(owner);
   return std::make_shared<HorizontalScaleElement>(owner);
 }
 

@@ -8,9 +8,9 @@ namespace chart {
 class ScaleDrawElement;
 class ScaleView;
 
-/// Kind 0 (vertical) gets a VerticalScaleElement, every other kind a HorizontalScaleElement. The
-/// 3-D and the circular elements (kinds 2 and 3) are not built here yet: those scales get the flat
-/// straight element, which draws them as a straight scale.
+/// Kind 0 (vertical) gets a VerticalScaleElement, kind 2 an AngularScaleElement, kind 3 a
+/// RadialScaleElement, every other kind a HorizontalScaleElement. The 3-D elements are not built
+/// here yet: 3-D scales get the flat element of their kind.
 std::shared_ptr<ScaleDrawElement> makeScaleElement(ScaleView& owner, int32_t kind, bool is3D);
 
 }  // namespace chart

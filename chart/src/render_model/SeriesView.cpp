@@ -10,6 +10,7 @@
 #include "render_model/FormattedTextEscape.h"
 #include "render_model/HitRecord.h"
 #include "render_model/LinePointView.h"
+#include "render_model/PiePointView.h"
 #include "render_model/NumberText.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/QuadShape.h"
@@ -49,8 +50,9 @@ std::unique_ptr<PointViewBase> SeriesView::createPointView() {
   switch (m_seriesKind) {
     case Column:
       return std::make_unique<ColumnPointView>(this);
-    case Column3D:
     case Pie:
+      return std::make_unique<PiePointView>(this);
+    case Column3D:
     case Pie3D:
       return nullptr;
     default:

@@ -44,7 +44,8 @@ class SeriesView : public PlotSeries {
 
   PlotSeriesHost* owner() const { return m_owner; }
   /// The point view, made first when there is none: a line view for kind 0 and kinds outside 0 to
-  /// 4, a column view for kind 1; the 3-D and pie kinds have no point view here (null).
+  /// 4, a column view for kind 1, a pie view for kind 3; the 3-D kinds have no point view here
+  /// (null).
   PointViewBase* pointView();
   /// The point view's invalidation, when there is one.
   void update() override;

@@ -11,6 +11,7 @@
 #include "render_model/ColumnPointView.h"
 #include "render_model/HitRecord.h"
 #include "render_model/LinePointView.h"
+#include "render_model/PiePointView.h"
 
 namespace chart {
 namespace {
@@ -40,7 +41,9 @@ TEST(SeriesViewValues, TheKindChoosesThePointViewAndTheSameScaleKeepsItsColumn) 
   series.setSeriesKind(SeriesView::Column);
   EXPECT_NE(dynamic_cast<ColumnPointView*>(series.pointView()), nullptr);
   series.setSeriesKind(SeriesView::Pie);
-  EXPECT_EQ(series.pointView(), nullptr) << "pie series are drawn by views of their own";
+  EXPECT_NE(dynamic_cast<PiePointView*>(series.pointView()), nullptr);
+  series.setSeriesKind(SeriesView::Pie3D);
+  EXPECT_EQ(series.pointView(), nullptr) << "3-D pie series have no point view yet";
 
   series.setPointScale(&plot.points(), 3);
   EXPECT_EQ(series.pointColumn(), 0) << "the scale stored already keeps its column";

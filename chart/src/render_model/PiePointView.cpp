@@ -1,0 +1,226 @@
+#include "render_model/PiePointView.h"
+
+#include <cmath>
+
+#include "module/ModuleStatics.h"
+#include "render_model/CircularScaleElement.h"
+#include "render_model/HitRecord.h"
+#include "render_model/ScaleView.h"
+#include "render_model/SeriesView.h"
+#include "render_model/SliceLeaderLabelView.h"
+#include "render_model/ViewContext.h"
+#include "script/IChartLabelArea.h"
+
+namespace chart {
+
+namespace {
+
+/// How far an exploded slice moves, as a share of the radius.
+constexpr double kExplodeShare = 0.17;
+/// Half the width of a ring position's band; neighbouring rings keep a small gap.
+constexpr double kRingHalfWidth = 0.49;
+constexpr int32_t kMaxLabels = 150;
+constexpr int32_t kLabelZ = 16000;
+constexpr int32_t kEditedLabelZ = 19000;
+
+template <class Element>
+const Element* circularElement(ScaleView* scale, int32_t kind) {
+  if (!scale) return nullptr;
+  auto* element = dynamic_cast<const Element*>(scale->drawElement().get());
+  return element && element->circularKind() == kind ? element : nullptr;
+}
+
+}  // namespace
+
+void PiePointView::layout(const RenderTransform& context) {
+  rememberContext(context);
+  if (!owner()->isShown()) {
+    setLaidOut();
+    return;
+  }
+  const auto* radial = circularElement<RadialScaleElement>(owner()->pointScale(), 0);
+  const auto* angular = circularElement<AngularScaleElement>(owner()->valueScale(), 1);
+  if (!radial || !angular) return;
+  if (layoutSlices(context, *radial, *angular)) setLaidOut();
+}
+
+bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement& radial,
+                                const AngularScaleElement& angular) {
+  const int32_t n = owner()->pointCount();
+  m_elements.resize(static_cast<std::size_t>(n));
+  m_anchors.assign(static_cast<std::size_t>(n), SliceAnchor());
+  const core::Point centre = radial.center();
+  for (int32_t i = 0; i < n; ++i) {
+    const ValueCell ring = owner()->pointCell(i), end = owner()->valueCell(i), start = owner()->startValue(i);
+    if (!ring || !end || !start) {
+      hideSlice(i);
+      continue;
+    }
+    const float a0 = angular.valueToCoordinate(*start);
+    const float a1 = angular.valueToCoordinate(*end);
+    float inner = radial.ringStart(*ring);
+    float outer = radial.valueToCoordinate(*ring + kRingHalfWidth);
+    core::Point c = centre;
+    if (i + 1 == n && m_exploded) {
+      const double mid = (static_cast<double>(a0) + a1) * 0.5;
+      const float d = static_cast<float>(radial.radius() * kExplodeShare);
+      if (inner == 0.0f) {
+        c.x += static_cast<int32_t>(std::lround(std::cos(mid) * d));
+        c.y -= static_cast<int32_t>(std::lround(std::sin(mid) * d));
+      } else {
+        inner += d;
+        outer += d;
+      }
+    }
+    applySliceGeometry(i, SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x), static_cast<float>(c.y), inner, outer},
+                       nullptr);
+  }
+  layoutLabels();
+  return true;
+}
+
+void PiePointView::applySliceGeometry(int32_t index, const SliceGeometry& g, bool* created) {
+  bool isNew = false;
+  SliceShape& element = sliceElement(index, isNew);
+  if (isNew) {
+    SliceGeometry seed = g;
+    seed.startAngle = growStartAngle(index);
+    seed.sweep = 0.0f;
+    element.setGeometry(seed);
+  }
+  m_anchors[static_cast<std::size_t>(index)] =
+      SliceAnchor{static_cast<int32_t>(std::lroundf(g.centerX)), static_cast<int32_t>(std::lroundf(g.centerY)),
+                  g.innerRadius, g.outerRadius, g.startAngle, g.endAngle(), g.yScale};
+  element.animateGeometryTo(g);
+  if (created) *created = isNew;
+}
+
+SliceShape& PiePointView::sliceElement(int32_t index, bool& created) {
+  std::shared_ptr<ShapeElement>& slot = m_elements[static_cast<std::size_t>(index)];
+  created = !slot;
+  if (created) slot = std::make_shared<SliceShape>();
+  auto& slice = static_cast<SliceShape&>(*slot);
+  if (ViewContext* views = context()) {
+    views->bindGeometryAnimator(slice, nullptr);
+    views->bindStyleAnimator(slice, nullptr);
+  }
+  if (created)
+    slice.setDrawStyle(pointStyle(index));
+  else
+    slice.animateDrawStyleTo(pointStyle(index));
+  slice.setVisible(true);
+  slice.setHitTestable(true);
+  slice.setItemRef(ChartItemRef{ChartItemRef::Value, owner()->key(), index});
+  slice.setZValue(zOrderForPoint(kSliceZ, index));
+  return slice;
+}
+
+void PiePointView::hideSlice(int32_t index) {
+  if (SliceShape* shape = slice(index)) shape->animateDrawStyleTo(defaultDrawStyle());
+}
+
+SliceShape* PiePointView::slice(int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size()) return nullptr;
+  return static_cast<SliceShape*>(m_elements[static_cast<std::size_t>(index)].get());
+}
+
+std::optional<float> PiePointView::sliceEndAngle(int32_t index) const {
+  const SliceShape* shape = slice(index);
+  if (!shape) return std::nullopt;
+  return shape->geometry().endAngle();
+}
+
+float PiePointView::growStartAngle(int32_t index) const {
+  ScaleView* values = owner()->valueScale();
+  const std::vector<SeriesPair>& pairs = values->seriesPairs();
+  std::size_t self = pairs.size();
+  for (std::size_t k = 0; k < pairs.size(); ++k)
+    if (pairs[k].first == owner()) self = k;
+  for (std::size_t k = self < pairs.size() ? self : 0; k-- > 0;) {
+    const int32_t kind = pairs[k].first->seriesKind();
+    if (kind != SeriesView::Pie && kind != SeriesView::Pie3D) continue;
+    auto* series = dynamic_cast<SeriesView*>(pairs[k].first);
+    auto* pie = series ? dynamic_cast<PiePointView*>(series->pointView()) : nullptr;
+    if (!pie) continue;
+    if (const std::optional<float> end = pie->sliceEndAngle(index)) return *end;
+  }
+  return values->drawElement()->valueToCoordinate(0.0);
+}
+
+int32_t PiePointView::labelKind(int32_t index) const {
+  IChartLabelArea* area = owner()->labelArea(index);
+  const int32_t location = area ? area->getLocation() : static_cast<int32_t>(LabelLocation::Center);
+  switch (static_cast<LabelLocation>(location)) {
+    case LabelLocation::Edge:
+    case LabelLocation::EdgeInside:
+    case LabelLocation::EdgeAuto:
+      return 1;
+    case LabelLocation::Center:
+    case LabelLocation::Auto:
+    case LabelLocation::LeftTop:
+    case LabelLocation::LeftBottom:
+    case LabelLocation::RightTop:
+    case LabelLocation::RightBottom:
+    case LabelLocation::LeftAndTopSpecified:
+    case LabelLocation::EmptySpace:
+      return 0;
+    default:
+      return 2;
+  }
+}
+
+std::shared_ptr<PointLabelView> PiePointView::makeLabel(int32_t index) {
+  return std::make_shared<SliceLeaderLabelView>(owner()->labelArea(index), context());
+}
+
+void PiePointView::layoutLabels() {
+  const int32_t n = static_cast<int32_t>(m_anchors.size());
+  m_labels.resize(m_anchors.size());
+  const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
+  for (int32_t i = 0; i < n; ++i) {
+    const bool editing = isEditing(i);
+    const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
+    const SliceAnchor& a = m_anchors[static_cast<std::size_t>(i)];
+    // Edge labels follow the slice's rim and are not drawn yet: such a point shows no label.
+    if ((i % step == 0 || editing) && !a.isEmpty() && !text.empty() && labelKind(i) != 1) {
+      auto& label = static_cast<SliceLeaderLabelView&>(pointLabel(i));
+      label.setLabelArea(owner()->labelArea(i));
+      label.setZValue(editing ? kEditedLabelZ : kLabelZ);
+      label.setText(text);
+      label.setHitItem(true, ChartItemRef{ChartItemRef::Value, owner()->key(), i});
+      label.setAnchor(a);
+      label.invalidate();
+    } else if (const auto& label = m_labels[static_cast<std::size_t>(i)]) {
+      label->setText(tql::WString());
+    }
+  }
+}
+
+void PiePointView::anchor(const core::Point& point, HitTestResult& result, int32_t) {
+  result.anchored = false;
+  result.anchor = core::Rect(point.x, point.y, point.x, point.y);
+}
+
+bool PiePointView::valueEditTarget(int32_t index, const PointF& position, ValueEditTarget& out) {
+  if (!PointViewBase::valueEditTarget(index, position, out)) return false;
+  ScaleView* values = owner()->valueScale();
+  ScaleDrawElement* element = values ? values->drawElement().get() : nullptr;
+  if (!element || !element->isCircular()) return false;
+  out.mode = 2;
+  out.area = element->plotRect();
+  return true;
+}
+
+void PiePointView::setExploded(bool exploded) {
+  if (exploded == m_exploded) return;
+  m_exploded = exploded;
+  invalidateLayout();
+}
+
+void PiePointView::setExplodedPoint(std::optional<int32_t> point) {
+  if (point == m_explodedPoint) return;
+  m_explodedPoint = point;
+  invalidateLayout();
+}
+
+}  // namespace chart

@@ -1,0 +1,32 @@
+#include "render_model/SliceAnchor.h"
+
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kTurn = 6.2831855f;
+constexpr float kEpsilon = 1.1920929e-07f;
+
+/// The angle raised by whole turns to at least lo, then lowered by whole turns to at most hi.
+float intoTurn(float angle, float lo, float hi) {
+  if (angle < lo) angle += std::ceil((lo - angle) / kTurn) * kTurn;
+  if (angle > hi) angle -= std::ceil((angle - hi) / kTurn) * kTurn;
+  return angle;
+}
+
+}  // namespace
+
+bool SliceAnchor::isRightHalf() const {
+  const float m = intoTurn(midAngle(), -kPi / 2.0f, kPi / 2.0f);
+  return (m + kPi / 2.0f) * (m - kPi / 2.0f) < kEpsilon;
+}
+
+bool SliceAnchor::isLowerHalf() const {
+  const float m = intoTurn(midAngle(), 0.0f, kPi);
+  return (m - 0.0f) * (m - kPi) >= kEpsilon;
+}
+
+}  // namespace chart

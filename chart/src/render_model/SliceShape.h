@@ -1,0 +1,48 @@
+#pragma once
+// The annular sector of one pie or donut slice.
+#include "render_model/CachedPathShape.h"
+
+namespace chart {
+
+/// Angles in radians counter-clockwise from +x with the target's y axis down (a point at angle a
+/// lies at cx + r cos a, cy - r sin a); the circle is squashed vertically by yScale. The empty
+/// geometry {0, 0, 1, 0, 0, 0, 0} builds no path and is never animated from.
+struct SliceGeometry {
+  float startAngle = 0.0f;
+  float sweep = 0.0f;
+  float yScale = 1.0f;
+  float centerX = 0.0f;
+  float centerY = 0.0f;
+  float innerRadius = 0.0f;
+  float outerRadius = 0.0f;
+
+  float endAngle() const { return startAngle + sweep; }
+  friend bool operator==(const SliceGeometry&, const SliceGeometry&) = default;
+};
+
+template <>
+struct GeometryTraits<SliceGeometry> {
+  static bool same(const SliceGeometry& a, const SliceGeometry& b);
+  static bool isEmpty(const SliceGeometry& g) { return same(g, SliceGeometry()); }
+  static void interpolate(const SliceGeometry& from, const SliceGeometry& to, double t, SliceGeometry& out);
+};
+
+using SliceGeometryAnimator = GeometryAnimator<SliceGeometry>;
+
+/// A slice: the outer arc over the sweep, then the inner arc back (the centre for a pie slice);
+/// a full turn with a hole is a ring of two figures; a sweep of zero (a slice that has yet to
+/// grow) draws nothing.
+class SliceShape : public CachedPathShape<SliceGeometry> {
+ public:
+  SliceShape() = default;
+  SliceShape(const SliceShape&) = default;
+
+  /// The distance from the centre, its vertical part divided by yScale, lies in [inner, outer)
+  /// and the direction within the sweep.
+  bool hitTestShape(const PointF& point) const override;
+
+ protected:
+  void buildPath(grphcs::IGraphics* target) override;
+};
+
+}  // namespace chart
