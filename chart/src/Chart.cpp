@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ChartItemTrackerHost.h"
 #include "ChartService.h"
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/GaugeQualityBandsListener.h"
@@ -49,6 +50,7 @@ Chart::Chart()
   m_ScatterDataModel = com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
   m_ScatterAxisContext = com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
   registerFunnelRenderers();
+  makeItemTracker();
 }
 
 Chart::~Chart() {

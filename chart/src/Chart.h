@@ -102,6 +102,8 @@ class QualityBandsListener;
 class ScatterAxisContext;
 class ScatterDataModel;
 class ScatterPlot;
+class ItemTracker;
+class ChartItemTrackerHost;
 struct IChartAxis;
 struct IChartScale;
 
@@ -1402,6 +1404,11 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The host extension's timeline factory; null without a host extension or when it has none.
   com::ComPtr<host::ElementFactory> getHostElementFactory();
 
+  // Emphasis of the selected item (Chart_itemtracker.cpp).
+  /// The tracker the constructor made; the chart keeps it until it is destroyed.
+  ItemTracker& itemTracker() { return *m_itemTracker; }
+  void makeItemTracker();
+
   // What painters read of the points axis (Chart_renderdata.cpp). Stock charts draw every fourth
   // point record.
   /// The points-axis number of drawn point: its title as a number, or as a date the days since
@@ -1690,6 +1697,9 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<ScatterPlot> m_ScatterPlot;
   /// The entrance animation driver while one runs; the chart owns it.
   std::unique_ptr<ChartAnimationState> m_animation;
+  /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
+  std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
+  std::shared_ptr<ItemTracker> m_itemTracker;
   /// An animation was in progress at the last paint.
   bool m_animationRunning = false;
   /// Installed for a timed test render or a markup paint, held while installed.
