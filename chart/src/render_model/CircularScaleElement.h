@@ -76,4 +76,18 @@ class RadialScaleElement : public CircularScaleElement {
   double m_holeFraction = 0.0;
 };
 
+/// The circle of a 3-D pie, seen tilted by 45 degrees: its height is sin(pi/4) of its width.
+template <class Flat>
+class TiltedScaleElement final : public Flat {
+ public:
+  explicit TiltedScaleElement(ScaleView& owner) : Flat(owner) { this->arc().setVerticalRatio(kTilt); }
+
+  float tiltFactor() const override { return kTilt; }
+
+  static constexpr float kTilt = 0.70710677f;
+};
+
+using AngularScaleElement3D = TiltedScaleElement<AngularScaleElement>;
+using RadialScaleElement3D = TiltedScaleElement<RadialScaleElement>;
+
 }  // namespace chart

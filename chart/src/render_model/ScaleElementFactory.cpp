@@ -7,10 +7,16 @@
 
 namespace chart {
 
-std::shared_ptr<ScaleDrawElement> makeScaleElement(ScaleView& owner, int32_t kind, bool) {
+std::shared_ptr<ScaleDrawElement> makeScaleElement(ScaleView& owner, int32_t kind, bool is3D) {
   if (kind == ScaleView::kVertical) return std::make_shared<VerticalScaleElement>(owner);
-  if (kind == ScaleView::kAngular) return std::make_shared<AngularScaleElement>(owner);
-  if (kind == ScaleView::kRadial) return std::make_shared<RadialScaleElement>(owner);
+  if (kind == ScaleView::kAngular) {
+    if (is3D) return std::make_shared<AngularScaleElement3D>(owner);
+    return std::make_shared<AngularScaleElement>(owner);
+  }
+  if (kind == ScaleView::kRadial) {
+    if (is3D) return std::make_shared<RadialScaleElement3D>(owner);
+    return std::make_shared<RadialScaleElement>(owner);
+  }
   return std::make_shared<HorizontalScaleElement>(owner);
 }
 

@@ -131,6 +131,23 @@ TEST_F(PieViewsTest, AScaleWithoutARangeMapsToAngleZeroAndTheFullRadius) {
   }
 }
 
+TEST_F(PieViewsTest, ATiltedPieIsAnEllipseOfSinPiOverFourItsWidth) {
+  m_plot.points().set3D(true);
+  auto* tilted = dynamic_cast<RadialScaleElement3D*>(m_plot.points().drawElement().get());
+  ASSERT_NE(tilted, nullptr);
+  EXPECT_EQ(tilted->tiltFactor(), 0.70710677f);
+  EXPECT_EQ(radial().tiltFactor(), 0.70710677f);
+  fullCircle(*tilted);
+  // 400 x 200: the ellipse of half-height 0.7071 r fits r = 141 by height, 200 by width.
+  tilted->setPlotRect(core::Rect(50, 100, 450, 300));
+  EXPECT_NEAR(tilted->radius(), 200.0f / (2.0f * 0.70710677f), 1e-3);
+  m_plot.values().set3D(true);
+  EXPECT_NE(dynamic_cast<AngularScaleElement3D*>(m_plot.values().drawElement().get()), nullptr);
+  m_plot.values().set3D(false);
+  EXPECT_EQ(dynamic_cast<AngularScaleElement3D*>(m_plot.values().drawElement().get()), nullptr);
+  EXPECT_EQ(angular().tiltFactor(), 1.0f);
+}
+
 TEST_F(PieViewsTest, TheRadialHitTestAnswersTheRingsItemsInsideThePlotOnly) {
   pie({10, 20});
   HitTestResult result;
