@@ -3,19 +3,17 @@
 // and the list form.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "annotations/IValueAppearance.h"
-#include "engine/ChartEngineTestSupport.h"
+#include "chart/script/ChartObjectTestSupport.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/KeyValueCollection.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/ScriptInterfaces.h"
 #include "platform/core/TypeValue.h"
-#include "platform/host/ScriptDriver.h"
 
 namespace chart {
 namespace {
@@ -53,21 +51,8 @@ std::vector<core::KeyValuePair> pairsOf(const core::Value& collection) {
   return pairs;
 }
 
-class ValueAppearanceScriptTest : public test::ChartEngineTest {
- protected:
-  void SetUp() override {
-    ChartEngineTest::SetUp();
-    m_driver = std::make_unique<host::ScriptDriver>(process());
-  }
-  void TearDown() override {
-    m_driver.reset();
-    ChartEngineTest::TearDown();
-  }
-  host::ScriptDriver& driver() { return *m_driver; }
-
- private:
-  std::unique_ptr<host::ScriptDriver> m_driver;
-};
+/// The chart engine's process with a script driver over it.
+class ValueAppearanceScriptTest : public test::ChartObjectFixture {};
 
 TEST_F(ValueAppearanceScriptTest, NumbersAreGivenPerTypeLowestFirstByEitherName) {
   for (const Names& n : {kEnglish, kRussian}) {

@@ -315,10 +315,10 @@ core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const 
   return core::Rect(addPixels(x, -int64_t{sw}), addPixels(y, -int64_t{sh}), addPixels(x, sw), addPixels(y, sh));
 }
 
-core::Rect computeLabelRect(const PaintContext&, IChartLabelArea* area, const core::Rect& bounds,
+core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, const core::Rect& bounds,
                             const core::Size& size, int32_t mode, const core::Point& anchor, double angle) {
   if (!area) return core::Rect();
-  return placeLabelBox(*area, bounds, size, mode, anchor, angle, nullptr, LabelCollision());
+  return placeLabelBox(*area, bounds, size, mode, anchor, angle, context.cornerLabelFlow, LabelCollision());
 }
 
 void drawLabelText(const PaintContext& context, const tql::WString& text, const core::KyLogFont& font,

@@ -40,7 +40,7 @@ core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const 
                          const core::Point& anchor, double angle, CornerLabelFlow* flow,
                          const LabelCollision& collides);
 
-/// placeLabelBox without a corner flow and with nothing to collide with: this paint keeps no
+/// placeLabelBox with the context's corner flow and nothing to collide with: this paint keeps no
 /// list of drawn regions that labels could avoid.
 core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, const core::Rect& bounds,
                             const core::Size& size, int32_t mode, const core::Point& anchor, double angle);
