@@ -75,6 +75,7 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/TypeRenderer.h"
+#include "painters/CornerLabelFlow.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
@@ -1606,6 +1607,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The painters of the chart's parts, and what interactive paints recorded.
   const ChartPainters* m_painters = &builtInPainters();
   PaintRecords m_paintRecords;
+  /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
+  CornerLabelFlow m_cornerLabelFlow;
   MonochromeBrushCache m_monochromeBrushes;
   /// True while the chart draws into a foreign target (no legend regions are recorded).
   bool m_foreignTarget = false;

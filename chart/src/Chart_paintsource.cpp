@@ -34,6 +34,7 @@ PaintContext Chart::paintContext(grphcs::IGraphics* target, bool monochrome) {
   context.painters = m_painters;
   context.records = &m_paintRecords;
   context.tagger = m_tagger.get();
+  context.cornerLabelFlow = &m_cornerLabelFlow;
   return context;
 }
 

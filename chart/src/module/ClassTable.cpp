@@ -7,6 +7,7 @@
 #include "annotations/GaugeQualityBandClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
+#include "annotations/ValueAppearanceClassRecords.h"
 #include "enums/EnumClassRecords.h"
 #include "interactive/ChartSelectedObjectsSet.h"
 #include "module/CategoryMaps.h"
@@ -60,6 +61,7 @@ const ClassFamily kFamilies[] = {
     {"gauge quality bands", gaugeQualityBandClassRecords()},
     {"trend lines", trendlineClassRecords()},
     {"reference lines and bands", referenceClassRecords()},
+    {"value appearance", valueAppearanceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
 };
 
