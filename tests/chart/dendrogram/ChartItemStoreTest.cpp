@@ -259,6 +259,13 @@ TEST_F(ItemCollectionTest, MethodsWorkOnTheParentsChildren) {
   call(*items, C::kDelete, {front});
   EXPECT_EQ(call(*items, C::kCount).getNumeric(), core::Numeric(2));
   EXPECT_EQ(collection(0), items);
+  // "for each" visits the children in order.
+  com::ComPtr<core::CollectionEnumerator> walk =
+      com::queryInterface<core::CollectionEnumerable>(items.get())->newEnumerator();
+  ASSERT_TRUE(walk);
+  std::vector<uint32_t> visited;
+  for (core::GenericValue value; walk->next(value);) visited.push_back(value.queryObject<IChartItem>()->getId());
+  EXPECT_EQ(visited, children(0));
   call(*items, C::kClear);
   EXPECT_TRUE(store().isEmpty());
   const core::Value added = call(*items, C::kAdd);
