@@ -5,6 +5,7 @@
 #include "Chart.h"
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
+#include "dendrogram/ChartObjectClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -63,6 +64,7 @@ const ClassFamily kFamilies[] = {
     {"reference lines and bands", referenceClassRecords()},
     {"value appearance", valueAppearanceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
+    {"chart-object base", chartObjectClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {
