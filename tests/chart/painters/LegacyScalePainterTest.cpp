@@ -190,6 +190,45 @@ TEST_F(LegacyScalePainterTest, LineLabelsEveryThirdPoint) {
   }
 }
 
+TEST_F(LegacyScalePainterTest, IsometricFrameByOrientationAndBasePlane) {
+  struct Case {
+    const char* name;
+    int32_t orientation;
+    int32_t lowest;
+    const char* labelOptions;
+    int32_t baseEdges;
+  };
+  const Case cases[] = {
+      {"south-west, base on the floor", 0, 3, "opts(2,", 0},
+      {"south-east, base on the floor", 1, 3, "opts(0,", 0},
+      {"base value inside the scale", 0, -6, "opts(2,", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(kLegacyHost);
+    com::ComPtr<IChart> chart = createChart();
+    ChartTestAccess::fillOwnValues(body(chart), 2, 4, [&](int32_t s, int32_t p) { return c.lowest + 3 * p + s; });
+    chart->setChartTypeNotify(chartTypeNumber(ChartType::BarGraph));
+    chart->setOrientationNotify(c.orientation);
+    chart->setShowLegendNotify(false);
+    chart->setBounds(core::Rect(0, 0, 600, 400));
+    Chart& engine = body(chart);
+    const std::vector<std::string> grid = paint(engine, Pass::Grid);
+    const ChartCalculator& calc = engine.calculator();
+    ASSERT_GT(calc.isoFrontWidth, 0.0);
+    EXPECT_EQ(calc.baseStepIndex == 0, c.baseEdges == 0);
+    // The value labels stand outside the box: right-aligned left of it, or left-aligned right of it.
+    const std::string valueOptions = std::string(c.labelOptions) + "0,0,1,0,0,1)";
+    const int32_t values = static_cast<int32_t>(std::count_if(grid.begin(), grid.end(), [&](const std::string& line) {
+      return line.rfind("drawText ", 0) == 0 && line.find(valueOptions) != std::string::npos;
+    }));
+    EXPECT_GT(values, 0);
+    EXPECT_GT(count(grid, "drawLine "), 2 * calc.scaleStepCount + 5) << "the walls, three edges and the floor";
+    const std::vector<std::string> axes = paint(engine, Pass::Axes);
+    EXPECT_EQ(count(axes, "drawLine "), c.baseEdges);
+  }
+}
+
 TEST_F(LegacyScalePainterTest, TheSameChartThroughBothPasses) {
   struct Case {
     int32_t version;

@@ -64,6 +64,7 @@ void LegacyScalePainter::paintAxesLegacy() const {
     default:
       if (isAxisFamilyType(m_type)) axesColumns();
       if (isRadarType(m_type)) axesRadar();
+      if (isIsometricType(m_type)) isometricBaseEdges();
       break;
   }
 }

@@ -139,6 +139,7 @@ void LegacyScalePainter::paintScalesLegacy() const {
     default:
       if (isAxisFamilyType(m_type)) valuesGridFlat();
       if (isRadarType(m_type)) radarRings();
+      if (isIsometricType(m_type)) isometricFrame();
       break;
   }
   if (isAxisFamilyType(m_type)) pointsGrid();

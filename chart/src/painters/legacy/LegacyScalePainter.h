@@ -5,6 +5,7 @@
 //   LegacyScaleGrid.cpp       paintScalesLegacy
 //   LegacyScaleAxes.cpp       paintAxesLegacy
 //   LegacyPointLabelRow.cpp   paintPointScaleTexts
+//   LegacyScaleIsometric.cpp  the scale frame of the 3-D graph types
 #include <cstdint>
 
 #include "paint/PaintContext.h"
@@ -90,6 +91,18 @@ class LegacyScalePainter {
   void valuesGridPercentBars() const;
   void pointsGrid() const;
   void radarRings() const;
+
+  // The 3-D graph types.
+  /// The isometric corners: O the back corner, Q the end of the series direction, R the end of
+  /// the points direction.
+  void isometricCorners(core::Point& O, core::Point& Q, core::Point& R) const;
+  /// Where the plane of the base value cuts the box (R', F', Q'); false when it lies on the floor.
+  bool isometricBasePlane(core::Point& R, core::Point& F, core::Point& Q) const;
+  void isometricFrame() const;
+  void isometricPointLabels(const core::Point& Q) const;
+  void isometricSeriesLabels(const core::Point& R, const core::Point& F) const;
+  void isometricGrids(const core::Point& R) const;
+  void isometricBaseEdges() const;
 
   // Axes.
   void axesColumns() const;
