@@ -229,6 +229,26 @@ TEST_F(LegacyScalePainterTest, IsometricFrameByOrientationAndBasePlane) {
   }
 }
 
+TEST_F(LegacyScalePainterTest, EveryTypePaintsAtEverySizeThroughTheOlderPasses) {
+  struct Size {
+    int32_t width, height, points;
+  };
+  // A roomy chart, one too small for most figures, and one with a single point (no category
+  // step to divide by).
+  const Size sizes[] = {{600, 400, 5}, {40, 24, 5}, {300, 200, 1}};
+  for (int32_t type = 0; type < kChartTypeCount; ++type) {
+    for (const Size& size : sizes) {
+      SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(size.width) + " x " + std::to_string(size.height));
+      com::ComPtr<IChart> chart = makeChart(chartTypeOf(type), 2, size.points);
+      chart->setShowDataTableNotify(true);
+      chart->setBounds(core::Rect(0, 0, size.width, size.height));
+      com::ComPtr<grphcs::IGraphics> target = recordingTarget(size.width, size.height);
+      chart->drawToSize(target.get(), core::Rect(0, 0, size.width, size.height), false, 100);
+      EXPECT_FALSE(logOf(target.get()).empty());
+    }
+  }
+}
+
 TEST_F(LegacyScalePainterTest, TheSameChartThroughBothPasses) {
   struct Case {
     int32_t version;

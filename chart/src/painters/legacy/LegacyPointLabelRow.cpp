@@ -44,8 +44,9 @@ grphcs::TextOptions rowOptions(int32_t alignment) {
 /// How many categories of length pitch one label of height takes; a slot of no length leaves
 /// room for the first label only.
 int32_t labelsPerHeight(int32_t height, double pitch, int32_t count) {
-  if (!(pitch > 0.0)) return std::max(count, 1);
-  return std::max(1, static_cast<int32_t>(std::ceil(height / pitch)));
+  const double labels = pitch > 0.0 ? std::ceil(height / pitch) : HUGE_VAL;
+  if (!(labels < std::max(count, 1))) return std::max(count, 1);
+  return std::max(1, static_cast<int32_t>(labels));
 }
 
 }  // namespace

@@ -166,7 +166,12 @@ void LegacyScalePainter::isometricSeriesLabels(const core::Point& R, const core:
   int32_t m = c.pointLabelArrangement;
   int32_t t = m == -1 ? 1 : m;
   int32_t span = m == -1 ? 2 : m;
-  if (turned) t = span = u > 0.0 ? std::max(1, static_cast<int32_t>(std::ceil(hS / u))) : 1;
+  if (turned) {
+    // As many series as one turned label is high; a slot of no width leaves the first label.
+    const double labels = u > 0.0 ? std::ceil(hS / u) : HUGE_VAL;
+    const int32_t count = std::max(c.displaySeriesCount, 1);
+    t = span = labels < count ? std::max(1, static_cast<int32_t>(labels)) : count;
+  }
   core::KyLogFont font;
   if (FAILED(chart.scaleLabelFont(m_context.target, series, turned ? 90.0 : 0.0, font))) return;
   const uint32_t color = chart.scaleLabelColor(series, m_context.monochrome);
