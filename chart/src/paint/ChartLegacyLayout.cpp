@@ -339,7 +339,8 @@ void LegacyLayout::layoutBars() {
       c.valueLabelWidth = widest + 4 + 2;
     } else {
       std::vector<int32_t> widths;
-      for (int32_t j = 0; j < points; ++j) widths.push_back(textWidth(pointTitle(j), m_pointsFont, m_hasPointsFont) + 5);
+      for (int32_t j = 0; j < points; ++j)
+        widths.push_back(textWidth(pointTitle(j), m_pointsFont, m_hasPointsFont) + 5);
       const int32_t n = c.categoryColumns ? points : points - 1;
       const double est = n > 0 ? std::max(0, (H - 2 - (c.pointLabelHeight + depth)) / n) : 0.0;
       c.pointLabelArrangement = chooseLabelArrangement(widths, est, !c.showDataTable, points);

@@ -158,7 +158,9 @@ void BoxShapeEx::drawRelief(grphcs::IGraphics& target, uint32_t penColor, uint32
   base = brushColor;
   const uint32_t dark = shadeColorDarker(base, kReliefShade);
   const bool raised = m_kind == kRaised;
-  auto rimPoint = [&](float angle) { return grphcs::PointF(f.cx + f.rx * std::cos(angle), f.cy - f.ry * std::sin(angle)); };
+  auto rimPoint = [&](float angle) {
+    return grphcs::PointF(f.cx + f.rx * std::cos(angle), f.cy - f.ry * std::sin(angle));
+  };
   auto pushed = [&](float angle) {
     const PointF p = pushedPoint(f.rx, f.ry, f.thickness, angle);
     return grphcs::PointF(f.cx + p.x, f.cy - p.y);

@@ -97,7 +97,8 @@ TEST_F(LegacyDataTablePainterTest, ColumnLinesStandAtTheEndsOfTheCategorySlots) 
   ASSERT_EQ(lines.size(), 5u);
   for (int32_t j = 0; j < 3; ++j) {
     const std::string x = "(" + std::to_string(legacyColumnBoundary(calc, j)) + ",";
-    EXPECT_NE(lines[static_cast<std::size_t>(2 + j)].find(x), std::string::npos) << lines[static_cast<std::size_t>(2 + j)];
+    const std::string& line = lines[static_cast<std::size_t>(2 + j)];
+    EXPECT_NE(line.find(x), std::string::npos) << line;
   }
   EXPECT_NE(lines[1].find("(" + std::to_string(calc.originX) + ","), std::string::npos) << lines[1];
 }

@@ -27,17 +27,6 @@ constexpr int32_t kRightHeaders = 1;
 constexpr int32_t kLeftHeaders = 2;
 constexpr int32_t kTurned = 3;
 
-grphcs::TextOptions tableTextOptions(int32_t alignment) {
-  grphcs::TextOptions options;
-  options.anchorMode = alignment;
-  options.lineMode = 1;
-  options.wordWrap = true;
-  options.optionA = true;
-  options.optionB = false;
-  options.optionC = 0;
-  options.optionD = 3;
-  return options;
-}
 
 core::Point at(int32_t x, int32_t y) { return core::Point(x, y); }
 
@@ -199,7 +188,7 @@ void LegacyDataTablePainter::drawDataTableSeriesHeaders() const {
   const ChartCalculator& c = *m_context.calculation;
   const ChartProperties& settings = m_context.chart->properties();
   const grphcs::BrushSpec brush(dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
-  const grphcs::TextOptions options = tableTextOptions(0);
+  const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
   const tql::WString language = m_context.chart->currentLanguage();
   const int32_t h = m_textHeight;
   const int32_t left = c.plotRect.left + roundPixel(m_pad);
@@ -222,7 +211,7 @@ void LegacyDataTablePainter::drawDataTablePointHeaders() const {
   const ChartCalculator& c = *m_context.calculation;
   const ChartProperties& settings = m_context.chart->properties();
   const grphcs::BrushSpec brush(dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
-  const grphcs::TextOptions options = tableTextOptions(0);
+  const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
   const tql::WString language = m_context.chart->currentLanguage();
   const core::Rect& R = c.plotRect;
   const int32_t pad = roundPixel(m_pad);
@@ -243,7 +232,7 @@ void LegacyDataTablePainter::drawDataTableSeriesHeadersRotated() const {
   const ChartCalculator& c = *m_context.calculation;
   const ChartProperties& settings = m_context.chart->properties();
   const grphcs::BrushSpec brush(dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
-  const grphcs::TextOptions options = tableTextOptions(0);
+  const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
   const tql::WString language = m_context.chart->currentLanguage();
   const int32_t h = m_textHeight;
   const int32_t bottom = c.plotRect.bottom - roundPixel(m_pad);
@@ -273,7 +262,8 @@ void LegacyDataTablePainter::drawValueCell(const core::KyLogFont& font, const co
   const int32_t align = chart.properties().AlignDataTable;
   const int32_t alignment = (align == 0 || measured.width() > width) ? 0 : (align == 2 ? 2 : 1);
   const grphcs::BrushSpec brush(dataTableColor(chart, chart.properties().PlotAreaTextColor, m_context.monochrome));
-  m_context.target->drawText(text.data(), -1, textBox, font, &brush, tableTextOptions(alignment));
+  const grphcs::TextOptions options{alignment, 1, true, true, false, 0, 3};
+  m_context.target->drawText(text.data(), -1, textBox, font, &brush, options);
   if (!isRecordingHits(m_context)) return;
   ChartHitRegion region;
   region.kind = ChartHitRegion::kQuadrilateral;

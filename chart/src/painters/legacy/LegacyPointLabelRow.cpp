@@ -29,17 +29,6 @@ constexpr int32_t kAlignStart = 0;
 constexpr int32_t kAlignCenter = 1;
 constexpr int32_t kAlignEnd = 2;
 
-grphcs::TextOptions rowOptions(int32_t alignment) {
-  grphcs::TextOptions options;
-  options.anchorMode = alignment;
-  options.lineMode = 0;
-  options.wordWrap = true;
-  options.optionA = true;
-  options.optionB = false;
-  options.optionC = 0;
-  options.optionD = 4;
-  return options;
-}
 
 /// How many categories of length pitch one label of height takes; a slot of no length leaves
 /// room for the first label only.
@@ -82,7 +71,7 @@ void LegacyScalePainter::labelRowLines(int32_t y, int32_t x) const {
   const int32_t t = turned ? labelsPerHeight(hP, c.categoryStep, m_pointCount) : (m == -1 ? 1 : m);
   const int32_t span = turned ? t : (m == -1 ? 2 : m);
   const bool shown = !labelsOff(m_points) && m != 0 && (turned ? m_hasPointsTurnedFont : m_hasPointsFont);
-  grphcs::TextOptions options = rowOptions(kAlignStart);
+  grphcs::TextOptions options = grphcs::TextOptions{kAlignStart, 0, true, true, false, 0, 4};
   const grphcs::BrushSpec brush(m_pointsColor);
   double running = x;
   for (int32_t j = 0; j < m_pointCount; ++j, running += c.categoryStep) {
@@ -121,7 +110,7 @@ void LegacyScalePainter::labelRowColumns(int32_t y, int32_t x) const {
   const int32_t span = turned ? t : (m == -1 ? 2 : m);
   const bool shown = !labelsOff(m_points) && m != 0 && !c.customLayoutGiven &&
                      (turned ? m_hasPointsTurnedFont : m_hasPointsFont);
-  grphcs::TextOptions options = rowOptions(m == 1 ? kAlignCenter : kAlignStart);
+  grphcs::TextOptions options = grphcs::TextOptions{m == 1 ? kAlignCenter : kAlignStart, 0, true, true, false, 0, 4};
   const grphcs::BrushSpec brush(m_pointsColor);
   const int32_t stagger = roundPixel(5 * sf) + hP;
   LabelCollisionIndex taken;
@@ -228,7 +217,7 @@ void LegacyScalePainter::labelRowStock(int32_t y, int32_t x) const {
   const bool turned = c.pointLabelsTurned;
   const int32_t t = turned ? labelsPerHeight(c.pointsScaleFontHeight, pitch, m_pointCount / 4) : 1;
   const bool shown = !labelsOff(m_points) && (turned ? m_hasPointsTurnedFont : m_hasPointsFont);
-  grphcs::TextOptions options = rowOptions(kAlignCenter);
+  grphcs::TextOptions options = grphcs::TextOptions{kAlignCenter, 0, true, true, false, 0, 4};
   const grphcs::BrushSpec brush(m_pointsColor);
   const int32_t groups = m_pointCount / 4;
   double running = x + c.categoryGap;

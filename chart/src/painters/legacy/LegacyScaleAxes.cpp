@@ -27,17 +27,6 @@ using ct = ChartType;
 constexpr double kPi = 3.141592653589793;
 constexpr int32_t kFarLeft = -65535;
 
-grphcs::TextOptions labelOptions(int32_t alignment, bool wrap, int32_t last) {
-  grphcs::TextOptions options;
-  options.anchorMode = alignment;
-  options.lineMode = 0;
-  options.wordWrap = wrap;
-  options.optionA = true;
-  options.optionB = false;
-  options.optionC = 0;
-  options.optionD = last;
-  return options;
-}
 
 }  // namespace
 
@@ -78,7 +67,7 @@ void LegacyScalePainter::baseLine(int32_t x1, int32_t y) const {
 
 void LegacyScalePainter::axesColumns() const {
   const ChartCalculator& c = *m_context.calculation;
-  const grphcs::TextOptions options = labelOptions(2, false, 1);
+  const grphcs::TextOptions options = grphcs::TextOptions{2, 0, false, true, false, 0, 1};
   const grphcs::BrushSpec brush(m_valuesColor);
   const bool showLabels = !labelsOff(m_values) && m_hasValuesFont;
   const bool hidden = valuesGridHidden();
@@ -124,7 +113,7 @@ void LegacyScalePainter::axesColumns() const {
 
 void LegacyScalePainter::axesBars() const {
   const ChartCalculator& c = *m_context.calculation;
-  grphcs::TextOptions options = labelOptions(0, true, 1);
+  grphcs::TextOptions options = grphcs::TextOptions{0, 0, true, true, false, 0, 1};
   const grphcs::BrushSpec brush(m_valuesColor);
   const bool showLabels = !labelsOff(m_values) && m_hasValuesFont;
   const int32_t d = m_depth;
@@ -163,7 +152,7 @@ void LegacyScalePainter::axesBars() const {
 
 void LegacyScalePainter::axesPercentColumns() const {
   const ChartCalculator& c = *m_context.calculation;
-  const grphcs::TextOptions options = labelOptions(2, true, 1);
+  const grphcs::TextOptions options = grphcs::TextOptions{2, 0, true, true, false, 0, 1};
   const grphcs::BrushSpec brush(m_valuesColor);
   const bool showLabels = !labelsOff(m_values) && m_hasValuesFont;
   const int32_t hV = c.valuesScaleFontHeight;
@@ -191,7 +180,7 @@ void LegacyScalePainter::axesPercentColumns() const {
 
 void LegacyScalePainter::axesPercentBars() const {
   const ChartCalculator& c = *m_context.calculation;
-  grphcs::TextOptions options = labelOptions(0, true, 1);
+  grphcs::TextOptions options = grphcs::TextOptions{0, 0, true, true, false, 0, 1};
   const grphcs::BrushSpec brush(m_valuesColor);
   const bool showLabels = !labelsOff(m_values) && m_hasValuesFont;
   const int32_t hV = c.valuesScaleFontHeight;
@@ -217,7 +206,7 @@ void LegacyScalePainter::axesPercentBars() const {
 void LegacyScalePainter::axesRadar() const {
   const ChartCalculator& c = *m_context.calculation;
   if (!c.radarAngles) return;
-  const grphcs::TextOptions options = labelOptions(0, false, 4);
+  const grphcs::TextOptions options = grphcs::TextOptions{0, 0, false, true, false, 0, 4};
   const grphcs::BrushSpec pointsBrush(m_pointsColor);
   const grphcs::BrushSpec valuesBrush(m_valuesColor);
   const core::Rect& plot = c.plotRect;

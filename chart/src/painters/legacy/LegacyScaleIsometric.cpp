@@ -32,17 +32,6 @@ constexpr int32_t kLabelsNone = 1;
 
 bool isTapeType(ChartType type) { return type == ct::CeilGraph || type == ct::TapeGraph || type == ct::Waterfall; }
 
-grphcs::TextOptions frameOptions(int32_t alignment, int32_t last) {
-  grphcs::TextOptions options;
-  options.anchorMode = alignment;
-  options.lineMode = 0;
-  options.wordWrap = false;
-  options.optionA = true;
-  options.optionB = false;
-  options.optionC = 0;
-  options.optionD = last;
-  return options;
-}
 
 core::Point shifted(const core::Point& p, int32_t dx, int32_t dy) { return core::Point(p.x + dx, p.y + dy); }
 
@@ -86,7 +75,7 @@ void LegacyScalePainter::isometricFrame() const {
   core::Point O, Q, R;
   isometricCorners(O, Q, R);
   const int32_t hV = c.valuesScaleFontHeight;
-  const grphcs::TextOptions options = frameOptions(southWest ? 2 : 0, 1);
+  const grphcs::TextOptions options = grphcs::TextOptions{southWest ? 2 : 0, 0, false, true, false, 0, 1};
   const grphcs::BrushSpec brush(m_valuesColor);
   const bool showLabels = !labelsOff(m_values) && m_hasValuesFont;
   const bool hidden = valuesGridHidden();
@@ -176,7 +165,7 @@ void LegacyScalePainter::isometricSeriesLabels(const core::Point& R, const core:
   if (FAILED(chart.scaleLabelFont(m_context.target, series, turned ? 90.0 : 0.0, font))) return;
   const uint32_t color = chart.scaleLabelColor(series, m_context.monochrome);
   const grphcs::BrushSpec brush(color);
-  grphcs::TextOptions options = frameOptions(m == 1 ? 1 : (southWest ? 0 : 2), 4);
+  grphcs::TextOptions options{m == 1 ? 1 : (southWest ? 0 : 2), 0, false, true, false, 0, 4};
   const int32_t top = R.y + 1;
   const int32_t bottom = turned ? c.plotRect.bottom - (c.showDataTable ? roundPixel(c.computeDataTableHeight()) : 0)
                                 : R.y + 1 + hS;
