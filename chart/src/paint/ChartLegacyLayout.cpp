@@ -286,7 +286,7 @@ void LegacyLayout::layoutColumns() {
   if (c.showDataTable) {
     c.dataTableLayout = 0;
     const int32_t r = roundPixel(c.computeDataTableHeight());
-    if (c.pointLabelHeight + r > (2 * H) / 3) {
+    if (int64_t{c.pointLabelHeight} + r > (int64_t{2} * H) / 3) {
       c.showDataTable = false;
     } else {
       c.pointLabelHeight += r;
@@ -360,7 +360,7 @@ void LegacyLayout::layoutBars() {
   if (c.showDataTable) {
     c.dataTableLayout = 3;
     const int32_t r = roundPixel(c.computeDataTableHeight());
-    if (c.valueLabelWidth + r > (2 * W) / 3) {
+    if (int64_t{c.valueLabelWidth} + r > (int64_t{2} * W) / 3) {
       c.showDataTable = false;
     } else {
       c.valueLabelWidth = c.valueLabelWidth + r + 1;
@@ -422,7 +422,8 @@ void LegacyLayout::layoutGraphs() {
       }
       const int32_t count = static_cast<int32_t>(drawn.size());
       if (titled && count > 0) {
-        const double est = static_cast<double>((W - 3 - c.lastLabelMargin - c.valueLabelWidth) * 4 / 7) / count;
+        const double est =
+            static_cast<double>((int64_t{W} - 3 - c.lastLabelMargin - c.valueLabelWidth) * 4 / 7) / count;
         const bool stagger = !c.showDataTable && settings.Orientation == 0;
         c.pointLabelArrangement = chooseLabelArrangement(widths, est, stagger, count);
         if (c.pointLabelArrangement == -1)
@@ -438,7 +439,7 @@ void LegacyLayout::layoutGraphs() {
   if (c.showDataTable) {
     c.dataTableLayout = settings.Orientation == 0 ? 1 : 2;
     const int32_t r = roundPixel(c.computeDataTableHeight());
-    if (c.pointLabelHeight + r > (2 * H) / 3) {
+    if (int64_t{c.pointLabelHeight} + r > (int64_t{2} * H) / 3) {
       c.showDataTable = false;
     } else {
       c.pointLabelHeight += r;

@@ -53,7 +53,7 @@ void LegacyLayout::layoutPie() {
   int32_t Wc = 2 * widest;
   const int32_t Hc = Wc > 0 ? 2 * c.plotFontHeight : 0;
   c.pieDepth = 0;
-  const bool fit = Wc != 0 && Hc != 0 && Hc <= H / 2 && Hc + 8 < H - 6 && Wc + 8 < 2 * W;
+  const bool fit = Wc != 0 && Hc != 0 && Hc <= H / 2 && Hc + 8 < H - 6 && int64_t{Wc} + 8 < int64_t{2} * W;
   int32_t cx = 0, cy = 0, rx = 0, ry = 0;
   if (fit) {
     c.pieLabelsFit = true;

@@ -222,6 +222,18 @@ TEST_F(ChartLegacyLayoutTest, RadarLabelRoomBySide) {
   EXPECT_DOUBLE_EQ(calc.stepLength, calc.radarRadius / calc.scaleSpanSteps);
 }
 
+TEST_F(ChartLegacyLayoutTest, HugePlotsLayOutWithoutOverflow) {
+  const ChartType types[] = {ChartType::Column, ChartType::Bar, ChartType::BarGraph, ChartType::Pie,
+                             ChartType::RadarArea, ChartType::Gauge, ChartType::Line};
+  for (ChartType type : types) {
+    SCOPED_TRACE(chartTypeNumber(type));
+    Chart& chart = makeChart(type, 2, 4, kLegacyHost, core::Rect(0, 0, 2000000000, 1500000000));
+    ChartTestAccess::properties(chart).ShowDataTable = true;
+    chart.calculator().recalculate(nullptr);
+    EXPECT_GE(chart.calculator().stepLength, 0.0);
+  }
+}
+
 TEST_F(ChartLegacyLayoutTest, DataTableBandUnderColumns) {
   Chart& chart = makeChart(ChartType::Column, 2, 3);
   ChartTestAccess::properties(chart).ShowDataTable = true;
