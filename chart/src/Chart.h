@@ -688,7 +688,7 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t getPointsConnectionAcrossSkippedValues() override;
   void setPointsConnectionAcrossSkippedValues(int32_t value) override;
   IUnknown* getCommonSettings() override;
-  void hitTest(const core::Point& point, ChartHitTestResult& result, bool allPointValues, bool hoverOnly) override;
+  void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues, bool hoverOnly) override;
   void setOverlayReferenceItem(IUnknown* item) override;
   void setOverlayReferenceLine(IUnknown* line) override;
   IUnknown* getSelectedObjects() override;
@@ -1291,6 +1291,30 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPainters(const ChartPainters* painters) { m_painters = painters ? painters : &builtInPainters(); }
   /// What the paints recorded since the last recalculation.
   const PaintRecords& paintRecords() const { return m_paintRecords; }
+
+  // Hit tests of the classic presenter over the paint records (interactive/Chart_hittest.cpp).
+  /// The records for the hit test, which names the nearer point in curve regions it tests, and
+  /// for the presenter's highlight markers.
+  PaintRecords& paintRecords() { return m_paintRecords; }
+  /// The chart item a recorded region stands for (kind None for an unknown role).
+  ChartItemRef itemRefForRegion(const ChartHitRegion& region);
+  /// The radius within which the drawn point of model series at point is hit; 0 for a series
+  /// without a record.
+  double markerHitRadius(int32_t series, int32_t point);
+  /// The region of a series drawn as a line inside a column or bar chart under point, or null.
+  ChartHitRegion* findLineSeriesRegionAt(const core::Point& point);
+  /// The centre coordinate of point j, at display series k's bar in a clustered chart.
+  double categoryCoordinate(int32_t j, int32_t k);
+  /// The highlight marker under point (the last drawn wins); false, outputs untouched, for none.
+  bool findMarkerAt(const core::Point& point, int32_t& series, int32_t& point2);
+  /// Replaces result's hits by the tooltip rows (interactive/ChartTooltipTexts.h).
+  void buildTooltipRecords(HitTestResult& result);
+  /// The tool tip of a trend line, reference band or line region in the current language; for
+  /// trend lines their generated text when they have none.
+  tql::WString overlayItemToolTip(const ChartHitRegion& region);
+  /// The caption of trend line number of the series with the whole key seriesKey, else its
+  /// generated text (with the equation prefix for secondText); empty without such a line.
+  tql::WString trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText);
 
   // ChartSource: what painters read (Chart_paintsource.cpp; the one-line readers here).
   HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;

@@ -42,11 +42,11 @@ class ChartAnimationState;
 class ChartAreasLayout;
 struct ChartCustomModel;
 struct ChartHitRegion;
-struct ChartHitTestResult;
 struct ChartItemRef;
 class ChartValueData;
 struct DrawnPoint;
 struct HitOutline;
+struct HitTestResult;
 struct ImageMapArea;
 struct LegendEntry;
 class PaintLayer;
@@ -676,7 +676,7 @@ struct IChart : IUnknown {
   virtual IUnknown* getCommonSettings() = 0;
 
   /// Hit record, overlay reference items and the selection.
-  virtual void hitTest(const core::Point& point, ChartHitTestResult& result, bool allPointValues, bool hoverOnly) = 0;
+  virtual void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues, bool hoverOnly) = 0;
   virtual void setOverlayReferenceItem(IUnknown* item) = 0;
   virtual void setOverlayReferenceLine(IUnknown* line) = 0;
   virtual IUnknown* getSelectedObjects() = 0;

@@ -90,7 +90,7 @@ void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1
 }
 
 void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point,
-                        int32_t itemKind) {
+                        int32_t itemKind, int64_t seriesKey) {
   if (shape.kind == MarkerHitShape::Kind::None || !isRecordingHits(context)) return;
   ChartHitRegion region;
   if (shape.kind == MarkerHitShape::Kind::Quadrilateral) {
@@ -113,6 +113,7 @@ void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape
   region.point = point;
   region.secondPoint = point;
   region.itemKind = itemKind;
+  region.seriesKey = seriesKey;
   context.records->addHitRegion(region);
 }
 

@@ -39,6 +39,8 @@ class PaintRecords {
   bool hasRegions() const { return !m_hitRegions.empty() || !m_legendRegions.empty(); }
 
   const std::deque<ChartHitRegion>& hitRegions() const { return m_hitRegions; }
+  /// The hit test's view: point tests of curve regions write the nearer point into the region.
+  std::deque<ChartHitRegion>& hitRegions() { return m_hitRegions; }
   const std::vector<DrawnPoint>& drawnPoints() const { return m_drawnPoints; }
   const std::vector<LegendRegion>& legendRegions() const { return m_legendRegions; }
   const std::vector<ExpandButtonRegion>& expandButtons() const { return m_expandButtons; }
@@ -50,6 +52,16 @@ class PaintRecords {
   std::vector<LegendRegion> m_legendRegions;
   std::vector<ExpandButtonRegion> m_expandButtons;
   std::vector<BandSectorHit> m_bandSectors;
+
+ public:
+  /// Markers the classic presenter draws over highlighted values; it empties them itself, so a
+  /// recalculation keeps them.
+  void addHighlightMarker(const HighlightMarker& marker) { m_highlightMarkers.push_back(marker); }
+  void clearHighlightMarkers() { m_highlightMarkers.clear(); }
+  const std::vector<HighlightMarker>& highlightMarkers() const { return m_highlightMarkers; }
+
+ private:
+  std::vector<HighlightMarker> m_highlightMarkers;
 };
 
 /// Whether painters record hit regions in this paint: the context has records and the chart is
@@ -81,8 +93,9 @@ void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1
 
 /// The region of a drawn marker's shape for (series, point) with item kind itemKind, while the
 /// context records: quadrilaterals as four x then four y; ellipses as centre, radii and the start
-/// and end angles. A shape of nothing is no region.
+/// and end angles. A shape of nothing is no region. seriesKey is the whole series key of a trend
+/// line's marker.
 void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point,
-                        int32_t itemKind = 0);
+                        int32_t itemKind = 0, int64_t seriesKey = 0);
 
 }  // namespace chart

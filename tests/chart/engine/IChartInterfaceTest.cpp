@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "interactive/ChartHitRegion.h"
 #include "module/ChartException.h"
 
 namespace chart::test {
@@ -102,21 +103,15 @@ TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
          core::GenericValue valuesValue;
          c.positionToValues(core::Point(), pointsValue, valuesValue);
        }},
-      {"getItemDetails",
+      {"getSecondaryHitRegions",
        [](IChart& c) {
-         core::GenericValue details;
-         c.getItemDetails(0, 0, 0, details);
+         std::vector<ChartHitRegion> regions;
+         c.getSecondaryHitRegions(regions);
        }},
       {"getPriorityPointColors",
        [](IChart& c) {
          std::vector<std::pair<int32_t, core::Color>> colors;
          c.getPriorityPointColors(colors);
-       }},
-      {"hitTestQuadRegions",
-       [](IChart& c) {
-         int32_t series = 0;
-         int32_t point = 0;
-         c.hitTestQuadRegions(1, 1, series, point);
        }},
   };
   com::ComPtr<IChart> chart = createChart();

@@ -129,7 +129,8 @@ void addCurveRegion(const PaintContext& context, const std::array<PointD, 4>& le
   region.base = -1.0;
   region.series = section.series;
   region.point = section.point;
-  region.secondPoint = section.point;
+  // The band stands for its whole section, not for the points at its two ends.
+  region.secondPoint = -1;
   context.records->addHitRegion(region);
 }
 

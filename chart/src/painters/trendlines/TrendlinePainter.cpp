@@ -60,7 +60,7 @@ int32_t seriesIndexOf(const ChartSource& chart, int64_t id) {
 /// The trend lines of one series entry of the chart's map, with what every step needs.
 struct SeriesTrendlines {
   int32_t seriesIndex = kNotFound;
-  int32_t seriesId = 0;
+  int64_t seriesId = 0;
   ITrendlines* lines = nullptr;
 };
 
@@ -69,16 +69,15 @@ std::vector<SeriesTrendlines> collectTrendlines(const ChartSource& chart) {
   for (const auto& [id, object] : chart.trendlines()) {
     com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(object.get());
     if (!lines) continue;
-    // The per-line steps know the series by the low word of its id.
-    result.push_back({seriesIndexOf(chart, id), static_cast<int32_t>(static_cast<uint32_t>(id)), lines.get()});
+    result.push_back({seriesIndexOf(chart, id), id, lines.get()});
   }
   return result;
 }
 
-uint32_t trendlineColor(const PaintContext& context, ITrendline& line, int32_t seriesId) {
+uint32_t trendlineColor(const PaintContext& context, ITrendline& line, int64_t seriesId) {
   const ChartSource& chart = *context.chart;
   uint32_t color = kOpaqueBlack;
-  const int32_t index = seriesIndexOf(chart, static_cast<int64_t>(static_cast<uint32_t>(seriesId)));
+  const int32_t index = seriesIndexOf(chart, seriesId);
   if (context.monochrome) return color;
   if (line.color().isAutomatic()) {
     if (chart.displayedSeriesCount() > 1) {
@@ -136,7 +135,7 @@ struct TrendlineSamples {
   std::vector<core::Point> endPoints;
 };
 
-void paintCurve(const PaintContext& context, ITrendline& line, int32_t seriesId, int32_t index, const core::Rect& clip,
+void paintCurve(const PaintContext& context, ITrendline& line, int64_t seriesId, int32_t index, const core::Rect& clip,
                 const TrendlineAxisMapping& mapping, TrendlineSamples& samples) {
   const TrendModelRef model = TrendModelRef::adopt(line.fittedModel());
   if (!model) return;
@@ -191,7 +190,8 @@ void paintCurve(const PaintContext& context, ITrendline& line, int32_t seriesId,
       region.coordinates[2 * i + 1] = bezier[i].y;
     }
     region.base = static_cast<double>(m);
-    region.series = seriesId;
+    region.series = static_cast<int32_t>(seriesId);
+    region.seriesKey = seriesId;
     region.point = index;
     region.secondPoint = index;
     region.itemKind = kCurveItem;
@@ -211,7 +211,7 @@ int32_t markerKindOf(ITrendline& line, ITrendlines& owner) {
   return kind;
 }
 
-void paintMarkers(const PaintContext& context, ITrendline& line, ITrendlines& owner, int32_t seriesId, int32_t index,
+void paintMarkers(const PaintContext& context, ITrendline& line, ITrendlines& owner, int64_t seriesId, int32_t index,
                   const std::vector<core::Point>& endPoints) {
   if (endPoints.empty()) return;
   const grphcs::BrushSpec brush(trendlineColor(context, line, seriesId));
@@ -220,13 +220,13 @@ void paintMarkers(const PaintContext& context, ITrendline& line, ITrendlines& ow
   const bool records = context.chart->isInteractive();
   for (const core::Point& p : endPoints) {
     const MarkerHitShape shape = draw_marker(kind, &brush, *context.target, p.x, p.y, size, nullptr, 0.0);
-    if (records) addMarkerHitRegion(context, shape, seriesId, index, kCurveItem);
+    if (records) addMarkerHitRegion(context, shape, static_cast<int32_t>(seriesId), index, kCurveItem, seriesId);
   }
 }
 
 /// The corners of box (top-left, top-right, bottom-right, bottom-left) turned by angle about its
 /// centre: x values first, then y values.
-void recordEquationRegion(const PaintContext& context, const core::Rect& box, double angle, int32_t seriesId,
+void recordEquationRegion(const PaintContext& context, const core::Rect& box, double angle, int64_t seriesId,
                           int32_t index) {
   ChartHitRegion region;
   region.kind = ChartHitRegion::kQuadrilateral;
@@ -245,7 +245,8 @@ void recordEquationRegion(const PaintContext& context, const core::Rect& box, do
     region.coordinates[i] = x;
     region.coordinates[4 + i] = y;
   }
-  region.series = seriesId;
+  region.series = static_cast<int32_t>(seriesId);
+  region.seriesKey = seriesId;
   region.point = index;
   region.itemKind = kEquationItem;
   context.records->addHitRegion(region);
@@ -262,7 +263,7 @@ void drawPlainLabel(const PaintContext& context, const tql::WString& text, const
   context.target->drawText(text.c_str(), -1, box, font, &brush, options);
 }
 
-void paintEquation(const PaintContext& context, ITrendline& line, int32_t seriesId, int32_t index,
+void paintEquation(const PaintContext& context, ITrendline& line, int64_t seriesId, int32_t index,
                    const core::Rect& clip, const std::vector<core::Point>& anchors) {
   if (!line.showEquation() && !line.showDeterminationFactor()) return;
   const TrendModelRef model = TrendModelRef::adopt(line.fittedModel());

@@ -1,0 +1,162 @@
+#include "Chart.h"
+
+// The operations of the main interface that ask what lies under a point of the chart as the last
+// interactive paint drew it, and the hit helpers the classic presenter shares.
+
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "annotations/ReferenceInterfaces.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "interactive/ChartHitRegion.h"
+#include "interactive/ChartHitTest.h"
+#include "interactive/ChartTooltipTexts.h"
+#include "interactive/HitRegionSearch.h"
+#include "painters/scatter/ScatterPlot.h"
+#include "render_model/ChartItemRef.h"
+#include "render_model/HitRecord.h"
+
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+constexpr double kAreaMarkerReach = 8.0;
+constexpr double kMarkerReachPerWidth = 4.0;
+
+/// The point's id, or -1 for an index before the first point (the id lookup refuses those).
+int64_t pointIdOf(Chart& chart, int32_t point) { return point >= 0 ? chart.getPointIdAt(point) : -1; }
+
+}  // namespace
+
+void Chart::hitTest(const core::Point& point, HitTestResult& result, bool allPointValues, bool hoverOnly) {
+  ChartHitTest(*this).run(point, result, allPointValues, hoverOnly);
+}
+
+void Chart::buildTooltipRecords(HitTestResult& result) { ChartTooltipTexts(*this).buildRecords(result); }
+
+double Chart::categoryCoordinate(int32_t j, int32_t k) { return ChartHitTest(*this).categoryCoordinate(j, k); }
+
+ChartItemRef Chart::itemRefForRegion(const ChartHitRegion& region) {
+  ChartItemRef item;
+  switch (region.itemKind) {
+    case ChartHitRegion::kRoleValue: {
+      const int64_t series = getSeriesIdAt(currentCalculator().toModelSeriesIndex(region.series));
+      if (region.point == ChartHitRegion::kWholeSeries)
+        item.setSeries(series);
+      else
+        item.setSeriesPoint(series, pointIdOf(*this, region.point));
+      break;
+    }
+    case ChartHitRegion::kRolePoint:
+      item = ChartItemRef{ChartItemRef::Point, pointIdOf(*this, region.point), 0};
+      break;
+    case ChartHitRegion::kRoleTrendline:
+    case ChartHitRegion::kRoleTrendlineLabel:
+      item = ChartItemRef{ChartItemRef::SeriesItem, region.seriesKey, region.point};
+      break;
+    case ChartHitRegion::kRoleScatterLine:
+      item.setSeriesPoint(getSeriesIdAt(region.series), pointIdOf(*this, region.point));
+      break;
+    case ChartHitRegion::kRoleReferenceBand:
+      item = ChartItemRef{ChartItemRef::ReferenceBand, region.series, region.point};
+      break;
+    case ChartHitRegion::kRoleReferenceLine:
+      item = ChartItemRef{ChartItemRef::ReferenceLine, region.series, region.point};
+      break;
+    default:
+      break;
+  }
+  return item;
+}
+
+double Chart::markerHitRadius(int32_t series, int32_t point) {
+  using enum ChartType;
+  const ChartType type = chartTypeOf(m_props.ChartType);
+  if (isAreaType(type) || type == Step || isTypeInCeilTapeWaterfallSurfaceSet(type))
+    return kAreaMarkerReach * scaleFactor();
+  if (type == Bubble) return m_ScatterPlot ? std::fabs(m_ScatterPlot->getBubbleDiameter(series, point)) : 0.0;
+  const SeriesData* record = renderSeries(series);
+  if (!record) return 0.0;
+  return kMarkerReachPerWidth * static_cast<uint32_t>(record->Line.width()) * scaleFactor();
+}
+
+ChartHitRegion* Chart::findLineSeriesRegionAt(const core::Point& point) {
+  if (!isColumnOrBarNonNormalizedType(chartTypeOf(m_props.ChartType))) return nullptr;
+  const ChartCalculator& calculation = currentCalculator();
+  return findRegionAt(m_paintRecords.hitRegions(), point, [&](const ChartHitRegion& region) {
+    if (region.itemKind != ChartHitRegion::kRoleValue) return false;
+    const SeriesData* record = renderSeries(calculation.toModelSeriesIndex(region.series));
+    return record && record->GraphicalRepresentationType == 1;
+  });
+}
+
+bool Chart::findMarkerAt(const core::Point& point, int32_t& series, int32_t& point2) {
+  return findHighlightMarkerAt(m_paintRecords.highlightMarkers(), point, series, point2);
+}
+
+tql::WString Chart::trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) {
+  com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, number).get());
+  if (!line) return {};
+  tql::WString text = line->text();
+  return text.empty() ? line->displayText(secondText) : text;
+}
+
+tql::WString Chart::overlayItemToolTip(const ChartHitRegion& region) {
+  switch (region.itemKind) {
+    case ChartHitRegion::kRoleTrendline:
+    case ChartHitRegion::kRoleTrendlineLabel:
+      return trendlineToolTip(region.seriesKey, region.point,
+                              region.itemKind == ChartHitRegion::kRoleTrendlineLabel);
+    case ChartHitRegion::kRoleReferenceBand:
+    case ChartHitRegion::kRoleReferenceLine: {
+      core::LocalWString text;
+      getItemToolTip(text, region.series, region.point, region.itemKind);
+      return text.selectString(currentLanguage());
+    }
+    default:
+      return {};
+  }
+}
+
+bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex, int32_t& kind) {
+  const ChartType type = chartTypeOf(m_props.ChartType);
+  if (chart::isConnectedPointsType(type) || isTypeInCeilTapeWaterfallSurfaceSet(type)) {
+    if (!findMarkerAt(point, series, pointIndex)) return false;
+    kind = 0;
+    return true;
+  }
+  const ChartHitRegion* region = findRegionAtPoint(m_paintRecords.hitRegions(), point);
+  if (!region) return false;
+  series = region->series;
+  pointIndex = region->point;
+  kind = region->itemKind;
+  return true;
+}
+
+bool Chart::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
+                                       uint8_t* flag) {
+  for (const LegendRegion& region : m_paintRecords.legendRegions()) {
+    if (!quadContainsPoint(region.x, region.y, x, y)) continue;
+    kind = region.kind;
+    series = region.first;
+    point = region.second;
+    if (flag) *flag = region.textClipped ? 1 : 0;
+    return true;
+  }
+  return false;
+}
+
+bool Chart::hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) {
+  // Legend items are recorded as the series title provider's items only while it draws the legend.
+  if (!m_titleProvider) return false;
+  for (const LegendRegion& region : m_paintRecords.legendRegions()) {
+    if (!quadContainsPoint(region.x, region.y, x, y)) continue;
+    provider = region.second;
+    itemIndex = region.first;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace chart

@@ -1,0 +1,186 @@
+#include "Chart.h"
+
+// What the host shows for a hit item: its details, value, tool tip, generated text, titles and
+// script object, by the item kinds that hit regions and image-map outlines carry.
+
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "annotations/ReferenceInterfaces.h"
+#include "paint/ScatterDataModel.h"
+#include "render_model/ChartItemRef.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int32_t kKindValue = 0;
+constexpr int32_t kKindPointValue = 1;
+constexpr int32_t kKindTrendline = 2;
+constexpr int32_t kKindTrendlineText = 3;
+constexpr int32_t kKindScatterValue = 4;
+constexpr int32_t kKindReferenceBand = 5;
+constexpr int32_t kKindReferenceLine = 6;
+constexpr int32_t kValuesAxisCollection = 1;
+
+/// The cell of series (in use, -1 the summary series) at point; null outside the data.
+const ChartValueData* cellAt(const SeriesData* series, int32_t point) {
+  if (!series || point < 0 || static_cast<std::size_t>(point) >= series->Values.size()) return nullptr;
+  return &series->Values[static_cast<std::size_t>(point)];
+}
+
+/// A trend line's series key from the 32 bits the interface carries, sign-extended.
+int64_t trendlineKey(int32_t series) { return static_cast<int64_t>(series); }
+
+/// The reference band (kind 5) or line (kind 6) at position of the values-axis (collection 1) or
+/// points-axis (0) collection; null when there is none.
+IReferenceItem* referenceItemAt(Chart& chart, int32_t collection, int32_t position, int32_t kind) {
+  IUnknown* object = nullptr;
+  if (kind == kKindReferenceBand)
+    object = collection == kValuesAxisCollection ? chart.getValuesReferenceBands() : chart.getPointsReferenceBands();
+  else
+    object = collection == kValuesAxisCollection ? chart.getValuesReferenceLines() : chart.getPointsReferenceLines();
+  com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(object);
+  if (!items || position < 0 || static_cast<uint32_t>(position) >= items->count()) return nullptr;
+  return items->item(position);
+}
+
+}  // namespace
+
+void Chart::getItemDetails(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) {
+  switch (kind) {
+    case kKindValue:
+      // Hit regions carry display indexes; the cell is found in model order as for the value.
+      if (const ChartValueData* cell = cellAt(getRenderSeries(series == -1 ? -1 : toModelSeriesIndex(series)), point))
+        out.assign(cell->Details);
+      return;
+    case kKindTrendline:
+    case kKindTrendlineText:
+      getTrendlineDetails(trendlineKey(series), point, out);
+      return;
+    case kKindScatterValue:
+      if (ScatterDataModel* model = scatterDataModel()) model->getValueDetails(series, point, out);
+      return;
+    case kKindReferenceBand:
+      if (com::ComPtr<IReferenceBand> band =
+              com::queryInterface<IReferenceBand>(referenceItemAt(*this, series, point, kind)))
+        out.assign(band->details());
+      return;
+    case kKindReferenceLine:
+      if (com::ComPtr<IReferenceLine> line =
+              com::queryInterface<IReferenceLine>(referenceItemAt(*this, series, point, kind)))
+        out.assign(line->details());
+      return;
+    default:
+      return;
+  }
+}
+
+void Chart::getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) {
+  if (kind == kKindValue) {
+    const int32_t model = series == -1 ? -1 : toModelSeriesIndex(series);
+    if (const ChartValueData* cell = cellAt(getRenderSeries(model), point)) out.assign(cell->Value);
+    return;
+  }
+  if (kind == kKindScatterValue && series >= 0)
+    if (const ChartValueData* cell = cellAt(getRenderSeries(series), point)) out.assign(cell->Value);
+}
+
+void Chart::getItemToolTip(core::LocalWString& out, int32_t series, int32_t point, int32_t kind) {
+  out = core::LocalWString();
+  switch (kind) {
+    case kKindValue:
+      if (const ChartValueData* cell = cellAt(getRenderSeries(m_calculator.toModelSeriesIndex(series)), point))
+        out = cell->ToolTip.getData();
+      return;
+    case kKindTrendline:
+    case kKindTrendlineText:
+      if (com::ComPtr<ITrendline> line =
+              com::queryInterface<ITrendline>(getSeriesTrendline(trendlineKey(series), point).get()))
+        out = line->textStrings();
+      return;
+    case kKindScatterValue:
+      if (ScatterDataModel* model = scatterDataModel())
+        if (const core::FormattedString* toolTip = model->getValueToolTip(series, point)) out = toolTip->getData();
+      return;
+    case kKindReferenceBand:
+      if (com::ComPtr<IReferenceBand> band =
+              com::queryInterface<IReferenceBand>(referenceItemAt(*this, series, point, kind)))
+        out = band->toolTip();
+      return;
+    case kKindReferenceLine:
+      if (com::ComPtr<IReferenceLine> line =
+              com::queryInterface<IReferenceLine>(referenceItemAt(*this, series, point, kind)))
+        out = line->toolTip();
+      return;
+    default:
+      return;
+  }
+}
+
+void Chart::getItemToolTipText(tql::WString& out, int32_t series, int32_t point, int32_t kind) {
+  out.clear();
+  if (kind == kKindValue || kind == kKindPointValue) {
+    tql::WString seriesTitle, pointTitle;
+    getSeriesTitle(seriesTitle, series == -1 ? -1 : toModelSeriesIndex(series));
+    getPointTitle(pointTitle, point);
+    core::GenericValue value;
+    getItemValue(series, point, kKindValue, value);
+    const core::Numeric number = value.isNumeric() ? value.getNumeric() : core::Numeric();
+    out = seriesTitle + u" " + pointTitle + u" " + number.round(3).toString();
+    return;
+  }
+  if (kind == kKindTrendline || kind == kKindTrendlineText) {
+    if (com::ComPtr<ITrendline> line =
+            com::queryInterface<ITrendline>(getSeriesTrendline(trendlineKey(series), point).get()))
+      out = line->displayText(kind == kKindTrendlineText);
+  }
+}
+
+void Chart::getSeriesTitle(tql::WString& out, int32_t series) {
+  const tql::WString language = currentLanguage();
+  if (m_titleProvider) {
+    out = m_titleProvider->itemPresentation(series, language);
+    return;
+  }
+  const SeriesData* record = getRenderSeries(series);
+  out = record ? record->getText(language.view()) : tql::WString();
+}
+
+void Chart::getPointTitle(tql::WString& out, int32_t point) {
+  const PointData* record = pointInUse(point);
+  out = record ? record->getText(currentLanguage().view()) : tql::WString();
+}
+
+void Chart::getSeriesDetails(int32_t series, core::GenericValue& out) {
+  if (const SeriesData* record = getRenderSeries(series)) out.assign(record->Details);
+}
+
+void Chart::getPointDetails(int32_t point, core::GenericValue& out) {
+  if (const PointData* record = pointInUse(point)) out.assign(record->Details);
+}
+
+void Chart::getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
+  getValueObject(out, point, series == -1 ? -1 : toModelSeriesIndex(series));
+}
+
+void Chart::getPointObject(com::ComPtr<IUnknown>& out, int32_t point) { out = makePointObject(point); }
+
+void Chart::getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) { out = makeSeriesObject(series); }
+
+void Chart::getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) {
+  out.reset();
+  switch (item.kind) {
+    case ChartItemRef::Series:
+      out = seriesObjectForId(item.first);
+      return;
+    case ChartItemRef::Point:
+      out = pointObjectForId(item.first);
+      return;
+    case ChartItemRef::Value:
+      getOrCreateValueObject(out, item.second, item.first);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace chart

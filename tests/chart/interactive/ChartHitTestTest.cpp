@@ -1,0 +1,174 @@
+// The chart's hit test over a real paint: which values of a category are reported, the areas a
+// point must lie in, and the tooltip rows and item texts built from the hits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/CompatibilityVersions.h"
+#include "interactive/ChartHitTest.h"
+#include "interactive/ChartTooltipTexts.h"
+#include "interactive/ChartValueHits.h"
+#include "interactive/HitOutline.h"
+#include "paint/PaintLayers.h"
+#include "painters/ChartLegendPainter.h"
+#include "render_model/HitRecord.h"
+
+namespace chart {
+namespace {
+
+using test::recordingTarget;
+
+class ChartHitTestTest : public test::ChartPaintTest {
+ protected:
+  /// A chart of the type with the values (series by series at one point each), titled "S<i>" and
+  /// "P<j>", laid out in 400 x 300 and painted once as the interactive control paints it.
+  com::ComPtr<IChart> paintedChart(int32_t type, const std::vector<std::vector<double>>& values,
+                                   int32_t version = test::kClassicVersion) {
+    setCompatibilityVersion(version);
+    const int32_t series = static_cast<int32_t>(values.size());
+    const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
+    com::ComPtr<IChart> chart = makeChart(series, points, m_rect);
+    Chart& engine = body(chart);
+    ChartTestAccess::fillOwnValues(engine, series, points, [&](int32_t s, int32_t p) { return values[s][p]; });
+    for (int32_t s = 0; s < series; ++s)
+      ChartTestAccess::ownSeries(engine).edit(s).Text = test::englishText((u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s))).c_str());
+    for (int32_t p = 0; p < points; ++p)
+      ChartTestAccess::ownPoints(engine).edit(p).Text = test::englishText((u"P" + std::u16string(1, static_cast<char16_t>(u'0' + p))).c_str());
+    chart->setChartTypeNotify(type);
+    paint(chart);
+    return chart;
+  }
+
+  void paint(const com::ComPtr<IChart>& chart) {
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    chart->recalculateAndRefresh(true, target.get());
+    for (const std::shared_ptr<PaintLayer>& layer : *chart->paintFrame(target.get(), &m_rect, nullptr))
+      if (layer) layer->paint(target.get(), &m_rect);
+  }
+
+  static std::string textOf(const HitRecord& record) { return test::utf8(record.text); }
+
+  const core::Rect m_rect{0, 0, 400, 300};
+};
+
+TEST_F(ChartHitTestTest, StackedNegativeValuesStackDownwardsFromTheirVersionOn) {
+  struct Case {
+    int32_t version;
+    double secondUpper;
+    double secondLower;
+  };
+  const Case cases[] = {{kVersion8_3_12, -2, 0}, {kVersion8_3_11, 1, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    com::ComPtr<IChart> chart = paintedChart(5, {{3}, {-2}}, c.version);
+    std::vector<ValueSpan> spans;
+    ChartValueHits(body(chart)).collectValueSpans(0, spans);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].upper, 3);
+    EXPECT_EQ(spans[0].lower, 0);
+    EXPECT_EQ(spans[1].upper, c.secondUpper);
+    EXPECT_EQ(spans[1].lower, c.secondLower);
+  }
+}
+
+TEST_F(ChartHitTestTest, APointOnTheRightOrBottomEdgeOfThePlotIsOutside) {
+  com::ComPtr<IChart> chart = paintedChart(0, {{1, 2, 3}});
+  Chart& engine = body(chart);
+  const core::Rect plot = engine.plotArea().outerRect;
+  double c = 0.0;
+  const int32_t i = ChartHitTest(engine).categoryAtPoint(core::Point(plot.left + 1, plot.top + 1), c);
+  ASSERT_EQ(i, 0);
+  const int32_t x = static_cast<int32_t>(c);
+  struct Case {
+    const char* name;
+    core::Point at;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"inside", core::Point(x, plot.bottom - 1), true},
+      {"on the bottom edge", core::Point(x, plot.bottom), false},
+      {"on the right edge", core::Point(plot.right, plot.top + 1), false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    HitTestResult result;
+    chart->hitTest(k.at, result, true, false);
+    EXPECT_EQ(!result.hits.empty(), k.hit);
+  }
+}
+
+TEST_F(ChartHitTestTest, AllValuesOfACategoryGetAHeaderAndARowEach) {
+  com::ComPtr<IChart> chart = paintedChart(4, {{1, 5}, {2, 6}});
+  Chart& engine = body(chart);
+  const double c = engine.categoryCoordinate(1, 0);
+  HitTestResult result;
+  chart->hitTest(core::Point(static_cast<int32_t>(c), engine.plotArea().outerRect.top + 5), result, true, false);
+  ASSERT_EQ(result.hits.size(), 3u);
+  EXPECT_TRUE(result.hits[0].isHeading);
+  EXPECT_EQ(textOf(result.hits[0]), "P1");
+  EXPECT_EQ(textOf(result.hits[1]), "S0: <b>5");
+  EXPECT_EQ(textOf(result.hits[2]), "S1: <b>6");
+  EXPECT_EQ(result.placement, 4);
+  EXPECT_FALSE(result.anchored);
+}
+
+TEST_F(ChartHitTestTest, GeneratedTooltipTextsEscapeDataAndShowShares) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    std::vector<std::vector<double>> values;
+    std::u16string title;
+    int32_t series;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a less-than sign in a series title is doubled", 4, {{7}}, u"A<B", 0, "A<<B: <b>7"},
+      {"a pie share counts absolute values", 12, {{5}, {10}, {-5}}, u"Minus", 2, "Minus: <b>25% (-5)"},
+      {"a category of zeros shows no share", 12, {{0}, {0}}, u"Zero", 0, "Zero: <b>0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = paintedChart(c.type, c.values);
+    Chart& engine = body(chart);
+    ChartTestAccess::ownSeries(engine).edit(c.series).Text = test::englishText(c.title.c_str());
+    HitRecord record;
+    record.item.setSeriesPoint(engine.getSeriesIdAt(c.series), engine.getPointIdAt(0));
+    ChartTooltipTexts texts(engine);
+    texts.buildText(record, ChartLegendPainter(engine.paintContext(nullptr, false)));
+    EXPECT_EQ(textOf(record), c.expected);
+  }
+}
+
+TEST_F(ChartHitTestTest, ItemTextsOfAValue) {
+  com::ComPtr<IChart> chart = paintedChart(4, {{2.34567}});
+  Chart& engine = body(chart);
+  ChartTestAccess::ownSeries(engine).edit(0).Text = test::englishText(u"A");
+  ChartTestAccess::ownPoints(engine).edit(0).Text = test::englishText(u"B");
+  tql::WString text;
+  chart->getItemToolTipText(text, 0, 0, 0);
+  EXPECT_EQ(test::utf8(text), "A B 2.346");
+  chart->getPointTitle(text, 1);
+  EXPECT_TRUE(text.empty()) << "a point past the end has no title";
+  com::ComPtr<IUnknown> object;
+  chart->getPointObject(object, 1);
+  EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(ChartHitTestTest, AnImageMapOutlinesEveryPieSliceWithItsText) {
+  com::ComPtr<IChart> chart = paintedChart(12, {{1}, {2}, {3}});
+  std::vector<ImageMapArea> areas;
+  chart->buildImageMap(areas, core::Rect(0, 0, 400, 300));
+  std::vector<const ImageMapArea*> slices;
+  for (const ImageMapArea& area : areas)
+    if (area.points.size() == 15 && area.points.front() == area.points.back()) slices.push_back(&area);
+  ASSERT_EQ(slices.size(), 3u) << "a slice in 400 x 300: the centre, 13 arc points, the centre again";
+  EXPECT_EQ(test::utf8(slices[0]->text).rfind("S", 0), 0u) << test::utf8(slices[0]->text);
+  std::vector<HitOutline> legend;
+  chart->getLegendItemOutlines(legend);
+  for (const HitOutline& outline : legend) EXPECT_EQ(outline.points.size(), 4u);
+}
+
+}  // namespace
+}  // namespace chart
