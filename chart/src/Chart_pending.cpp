@@ -11,7 +11,6 @@ void Chart::selectedObjectsToArray(com::ComPtr<core::IPlatformArray>&, IUnknown*
   notImplemented("selectedObjectsToArray");
 }
 void Chart::selectedObjectsFromArray(core::IPlatformArray*, IUnknown*) { notImplemented("selectedObjectsFromArray"); }
-void Chart::getSecondaryHitRegions(std::vector<ChartHitRegion>&) { notImplemented("getSecondaryHitRegions"); }
 bool Chart::positionToValues(const core::Point&, core::GenericValue&, core::GenericValue&) {
   notImplemented("positionToValues");
 }

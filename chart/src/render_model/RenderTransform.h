@@ -10,6 +10,8 @@ struct IGraphics;
 
 namespace chart {
 
+struct ChartMarkupTagger;
+
 /// Borrowed for the repaint. A null target means collect only: views prepare nothing and
 /// elements draw nothing.
 struct RenderTransform {
@@ -28,6 +30,8 @@ struct RenderTransform {
   core::Rect secondArea;
   /// Only carried along.
   int32_t extra = 0;
+  /// The tagger of a markup render, installed in the chart for the paint; null otherwise.
+  ChartMarkupTagger* markupTagger = nullptr;
 };
 
 }  // namespace chart

@@ -8,6 +8,7 @@
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "interactive/ChartHitRegion.h"
+#include "painters/ChartLegendPainter.h"
 #include "module/ChartException.h"
 
 namespace chart::test {
@@ -103,10 +104,10 @@ TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
          core::GenericValue valuesValue;
          c.positionToValues(core::Point(), pointsValue, valuesValue);
        }},
-      {"getSecondaryHitRegions",
+      {"getLegendEntries",
        [](IChart& c) {
-         std::vector<ChartHitRegion> regions;
-         c.getSecondaryHitRegions(regions);
+         std::vector<LegendEntry> entries;
+         c.getLegendEntries(entries);
        }},
       {"getPriorityPointColors",
        [](IChart& c) {

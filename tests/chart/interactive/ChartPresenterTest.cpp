@@ -1,0 +1,251 @@
+// The presenter facade driven as the host's interactive control drives it: paints, hover lists,
+// clicks and rectangle selections through the classic presenter.
+#include <gtest/gtest.h>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "interactive/ChartPresenter.h"
+#include "interactive/ChartPresenterObject.h"
+#include "interactive/ChartPresenterSite.h"
+#include "interactive/ChartSelectedObjects.h"
+#include "interactive/ClassicChartPresenter.h"
+#include "platform/com/Creator.h"
+
+namespace chart::test {
+namespace {
+
+/// The host control's side: counts repaint requests.
+class CountingSite : public com::ObjectRoot<CountingSite>, public ChartPresenterSite {
+ public:
+  static constexpr com::InterfaceEntry<CountingSite> kInterfaceMap[] = {
+      com::entry<CountingSite, ChartPresenterSite>()};
+  com::ComPtr<IUnknown> getGraphicsAttachment() override { return {}; }
+  com::ComPtr<IUnknown> getTimeline() override { return {}; }
+  void valueEditNotify(const ChartItemRef&, int32_t) override {}
+  void invalidateRect(const core::Rect& rect) override {
+    ++repaints;
+    lastRect = rect;
+  }
+  int32_t repaints = 0;
+  core::Rect lastRect{1, 1, 1, 1};
+};
+
+class ChartPresenterTest : public ChartPaintTest {
+ protected:
+  void SetUp() override {
+    ChartPaintTest::SetUp();
+    m_siteObject = com::makeObject<CountingSite, ChartPresenterSite>();
+    m_site = static_cast<CountingSite*>(m_siteObject.get());
+  }
+
+  /// A column chart of 2 series x 3 points that does not animate, shown by a new presenter.
+  com::ComPtr<ChartPresenter> present(com::ComPtr<IChart>& chart) {
+    chart = createChart();
+    Chart& engine = body(chart);
+    ChartTestAccess::fillOwnValues(engine, 2, 3, [](int32_t s, int32_t p) { return 10 + 5 * s + 10 * p; });
+    ChartTestAccess::properties(engine).ChartType = chartTypeNumber(ChartType::Column);
+    ChartTestAccess::properties(engine).Animation = 2;
+    com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+    EXPECT_TRUE(presenter);
+    if (!presenter) return presenter;
+    presenter->setChart(chart.get());
+    presenter->setSite(m_site);
+    return presenter;
+  }
+
+  RenderTransform request(grphcs::IGraphics* target) const {
+    RenderTransform context;
+    context.target = target;
+    context.area = m_bounds;
+    context.secondArea = m_bounds;
+    return context;
+  }
+
+  static ChartSelectedObjects& selection(IChart& chart) {
+    return *static_cast<ChartSelectedObjects*>(chart.getSelectedObjects());
+  }
+
+  /// The centre of the first recorded column of display series s at point p.
+  static core::Point columnCentre(ChartPresenterSnapshots& snapshots, int32_t s, int32_t p) {
+    for (const ChartHitRegion& region : snapshots.plotHitRegions()) {
+      if (region.kind != ChartHitRegion::kQuadrilateral || region.series != s || region.point != p) continue;
+      const double x = (region.coordinates[0] + region.coordinates[2]) / 2;
+      const double y = (region.coordinates[4] + region.coordinates[5]) / 2;
+      return core::Point(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    }
+    ADD_FAILURE() << "no column of series " << s << " at point " << p;
+    return core::Point();
+  }
+
+  const core::Rect m_bounds{0, 0, 400, 300};
+  com::ComPtr<ChartPresenterSite> m_siteObject;
+  CountingSite* m_site = nullptr;
+};
+
+TEST_F(ChartPresenterTest, APaintFillsTheBackgroundAndLetsTheChartPaintItself) {
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> presenter = present(chart);
+  ASSERT_TRUE(presenter);
+  core::Rect before;
+  presenter->plotAreaRect(before);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter->paint(request(target.get()));
+
+  const std::vector<std::string> fills = linesOf(target.get(), "fillRectangle");
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(rectsOf(logOf(target.get()), "fillRectangle").front(), m_bounds) << "the background comes first";
+  core::Rect plot;
+  presenter->plotAreaRect(plot);
+  EXPECT_FALSE(plot.isEmpty());
+  EXPECT_TRUE(m_bounds.contains(plot));
+
+  com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+  ASSERT_TRUE(snapshots);
+  EXPECT_EQ(snapshots->plotHitRegions().size(), 6u) << "one region per column";
+  EXPECT_EQ(snapshots->seriesInfos().size(), 2u);
+
+  // A transparent chart gets no background of the presenter's.
+  chart->setTransparentNotify(true);
+  com::ComPtr<grphcs::IGraphics> second = recordingTarget(400, 300);
+  presenter->paint(request(second.get()));
+  const std::vector<core::Rect> secondFills = rectsOf(logOf(second.get()), "fillRectangle");
+  EXPECT_TRUE(secondFills.empty() || !(secondFills.front() == m_bounds));
+}
+
+TEST_F(ChartPresenterTest, AHoverListRepaintsOnceAndTheSameListChangesNothing) {
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> presenter = present(chart);
+  ASSERT_TRUE(presenter);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter->paint(request(target.get()));
+
+  const std::vector<ChartItemRef> hovered = {ChartItemRef{ChartItemRef::Value, chart->getSeriesIdAt(1), chart->getPointIdAt(2)}};
+  presenter->setHighlightedItems(hovered, 0);
+  EXPECT_EQ(m_site->repaints, 1);
+  EXPECT_EQ(m_site->lastRect, core::kEmptyRect) << "the whole control";
+  const ItemEmphasis::Item current = body(chart).itemTracker().currentItem();
+  EXPECT_EQ(current.series, 1);
+  EXPECT_EQ(current.point, 2);
+
+  presenter->setHighlightedItems(hovered, 0);
+  EXPECT_EQ(m_site->repaints, 1) << "an equal list is no change";
+
+  presenter->setHighlightedItems({ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(0), 0}}, 0);
+  EXPECT_EQ(m_site->repaints, 2);
+  EXPECT_EQ(body(chart).itemTracker().currentItem().point, ItemTracker::kWholeSeries);
+  presenter->setHighlightedItems({}, 0);
+  EXPECT_EQ(m_site->repaints, 3);
+  EXPECT_EQ(body(chart).itemTracker().currentItem().series, -2);
+}
+
+TEST_F(ChartPresenterTest, AClickTogglesTheValueUnderItAndAnAreaSelectsWhatItMeets) {
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> presenter = present(chart);
+  ASSERT_TRUE(presenter);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter->paint(request(target.get()));
+  com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+  ASSERT_TRUE(snapshots);
+
+  const core::Point at = columnCentre(*snapshots, 1, 2);
+  const core::Rect click(at.x, at.y, at.x, at.y);
+  ChartSelectedObjects& selected = selection(*chart);
+  EXPECT_TRUE(presenter->addToSelection(click));
+  EXPECT_TRUE(selected.containsValue(chart->getSeriesIdAt(1), chart->getPointIdAt(2)));
+  EXPECT_TRUE(presenter->toggleSelection(click));
+  EXPECT_TRUE(selected.isEmpty()) << "a second click over the same value removes it";
+  EXPECT_TRUE(presenter->selectItemAt(at));
+  EXPECT_FALSE(presenter->selectItemAt(at)) << "already the only selected object";
+  EXPECT_FALSE(presenter->addToSelection(core::Rect(1, 1, 1, 1))) << "a 1 x 1 rectangle is an area, over nothing";
+
+  core::Rect plot;
+  presenter->plotAreaRect(plot);
+  EXPECT_TRUE(presenter->replaceSelection(plot));
+  EXPECT_EQ(selected.values().size(), 6u);
+  EXPECT_FALSE(presenter->addToSelection(plot)) << "nothing new to add";
+  EXPECT_TRUE(presenter->replaceSelection(core::Rect(1, 1, 2, 2))) << "emptied";
+  EXPECT_TRUE(selected.isEmpty());
+}
+
+TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> presenter = present(chart);
+  ASSERT_TRUE(presenter);
+  chart->setShowLegendNotify(true);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter->paint(request(target.get()));
+  com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+  ASSERT_TRUE(snapshots);
+
+  const std::vector<ChartHitRegion> labels = snapshots->legendHitRegions();
+  ASSERT_EQ(labels.size(), 2u) << "one entry per series";
+  const ChartHitRegion* second = nullptr;
+  for (const ChartHitRegion& label : labels) {
+    EXPECT_EQ(label.kind, ChartHitRegion::kQuadrilateral);
+    EXPECT_EQ(label.itemKind, ChartHitRegion::kRoleValue) << "series entries";
+    EXPECT_EQ(label.point, -2);
+    if (label.series == 1) second = &label;
+  }
+  ASSERT_NE(second, nullptr);
+  const core::Point at(static_cast<int32_t>((second->coordinates[0] + second->coordinates[2]) / 2),
+                       static_cast<int32_t>((second->coordinates[4] + second->coordinates[5]) / 2));
+  ChartItemRef entry;
+  ASSERT_TRUE(presenter->legendItemAt(at, entry));
+  EXPECT_EQ(entry, (ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(1), 0}));
+  EXPECT_TRUE(presenter->tooltipTextAt(at).empty()) << "an entry whose text fits offers no tooltip";
+
+  ChartSelectedObjects& selected = selection(*chart);
+  selected.addValue(chart->getSeriesIdAt(0), chart->getPointIdAt(0));
+  EXPECT_TRUE(presenter->selectLabelAt(at));
+  EXPECT_TRUE(selected.containsSeries(chart->getSeriesIdAt(1)));
+  EXPECT_FALSE(selected.containsValue(chart->getSeriesIdAt(0), chart->getPointIdAt(0))) << "the only selected object";
+  EXPECT_FALSE(presenter->selectLabelAt(at)) << "already selected";
+  EXPECT_TRUE(selected.containsSeries(chart->getSeriesIdAt(1)));
+  const core::Rect click(at.x, at.y, at.x, at.y);
+  EXPECT_TRUE(presenter->toggleSelection(click)) << "a click on an entry toggles its series";
+  EXPECT_TRUE(selected.isEmpty());
+}
+
+TEST_F(ChartPresenterTest, WithoutSiteOrImplementationQueriesAnswerNothing) {
+  com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+  ASSERT_TRUE(presenter);
+  core::Rect rect(1, 2, 3, 4);
+  presenter->plotAreaRect(rect);
+  EXPECT_EQ(rect, core::kEmptyRect);
+  EXPECT_EQ(presenter->hitTest(core::Point(5, 5)).placement, 4);
+  EXPECT_TRUE(presenter->tooltipTextAt(core::Point(5, 5)).empty());
+  EXPECT_FALSE(presenter->addToSelection(core::Rect(0, 0, 10, 10)));
+  EXPECT_EQ(presenter->valueDragInfoAt(core::Point(5, 5)), ValueDragInfo());
+
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> shown = present(chart);
+  ASSERT_TRUE(shown);
+  shown->setSite(nullptr);
+  EXPECT_EQ(shown->hitTest(core::Point(5, 5)).placement, 4) << "no site, no hit test";
+}
+
+TEST_F(ChartPresenterTest, ChartsOfTheRenderModelAreNotPresentedYet) {
+  setCompatibilityVersion(80324);
+  com::ComPtr<IChart> chart = createChart();
+  ChartTestAccess::fillOwnData(body(chart), 1, 2);
+  ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(ChartType::Line);
+  com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+  ASSERT_TRUE(presenter);
+  EXPECT_THROW(presenter->setChart(chart.get()), core::Exception);
+  EXPECT_EQ(static_cast<ChartPresenterObject*>(presenter.get())->implementation(), nullptr);
+}
+
+TEST(ClassicChartPresenterTest, ZoomAndClickRectangles) {
+  struct Case {
+    double scale;
+    int32_t zoom;
+  };
+  for (const Case& c : {Case{1.25, 125}, Case{0.994, 99}, Case{0.995, 100}, Case{-0.5, -50}}) {
+    SCOPED_TRACE(c.scale);
+    EXPECT_EQ(ClassicChartPresenter::zoomPercent(c.scale), c.zoom);
+  }
+  EXPECT_TRUE(ClassicChartPresenter::isClickRect(core::Rect(5, 5, 5, 5)));
+  EXPECT_FALSE(ClassicChartPresenter::isClickRect(core::Rect(5, 5, 6, 6)));
+}
+
+}  // namespace
+}  // namespace chart::test
