@@ -8,7 +8,12 @@
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "interactive/ClassicChartPresenter.h"
+#include "annotations/ReferenceInterfaces.h"
 #include "platform/com/Creator.h"
+#include "platform/host/ManualElementFactory.h"
+#include "script/IChartToolTipSettings.h"
+
+#include <cmath>
 
 namespace chart::test {
 namespace {
@@ -37,12 +42,14 @@ class ChartPresenterTest : public ChartPaintTest {
     m_site = static_cast<CountingSite*>(m_siteObject.get());
   }
 
-  /// A column chart of 2 series x 3 points that does not animate, shown by a new presenter.
-  com::ComPtr<ChartPresenter> present(com::ComPtr<IChart>& chart) {
+  /// A chart of 2 series x points (column by default) that does not animate, shown by a new
+  /// presenter.
+  com::ComPtr<ChartPresenter> present(com::ComPtr<IChart>& chart, ChartType type = ChartType::Column,
+                                      int32_t points = 3) {
     chart = createChart();
     Chart& engine = body(chart);
-    ChartTestAccess::fillOwnValues(engine, 2, 3, [](int32_t s, int32_t p) { return 10 + 5 * s + 10 * p; });
-    ChartTestAccess::properties(engine).ChartType = chartTypeNumber(ChartType::Column);
+    ChartTestAccess::fillOwnValues(engine, 2, points, [](int32_t s, int32_t p) { return 10 + 5 * s + 10 * p; });
+    ChartTestAccess::properties(engine).ChartType = chartTypeNumber(type);
     ChartTestAccess::properties(engine).Animation = 2;
     com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
     EXPECT_TRUE(presenter);
@@ -58,6 +65,14 @@ class ChartPresenterTest : public ChartPaintTest {
     context.area = m_bounds;
     context.secondArea = m_bounds;
     return context;
+  }
+
+  static ClassicChartPresenter& classic(ChartPresenter& presenter) {
+    return *static_cast<ClassicChartPresenter*>(static_cast<ChartPresenterObject&>(presenter).implementation());
+  }
+
+  static ChartItemRef valueOf(IChart& chart, int32_t s, int32_t p) {
+    return ChartItemRef{ChartItemRef::Value, chart.getSeriesIdAt(s), chart.getPointIdAt(p)};
   }
 
   static ChartSelectedObjects& selection(IChart& chart) {
@@ -203,6 +218,81 @@ TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
   const core::Rect click(at.x, at.y, at.x, at.y);
   EXPECT_TRUE(presenter->toggleSelection(click)) << "a click on an entry toggles its series";
   EXPECT_TRUE(selected.isEmpty());
+}
+
+TEST_F(ChartPresenterTest, OnLineChartsAClickFindsOnlyTheHoveredValueByItsMarker) {
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> presenter = present(chart, ChartType::Line);
+  ASSERT_TRUE(presenter);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter->paint(request(target.get()));
+  com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+  ASSERT_TRUE(snapshots);
+  core::Point at;
+  bool found = false;
+  for (const DrawnPoint& drawn : snapshots->drawnPoints())
+    if (drawn.series == 1 && drawn.point == 2) {
+      at = drawn.position;
+      found = true;
+    }
+  ASSERT_TRUE(found);
+
+  EXPECT_FALSE(presenter->selectItemAt(at)) << "nothing hovered, nothing found";
+  presenter->setHighlightedItems({valueOf(*chart, 1, 2)}, 0);
+  ASSERT_EQ(body(chart).paintRecords().highlightMarkers().size(), 1u);
+  EXPECT_TRUE(presenter->selectItemAt(core::Point(at.x + 2, at.y)));
+  EXPECT_TRUE(selection(*chart).containsValue(chart->getSeriesIdAt(1), chart->getPointIdAt(2)));
+
+  // The series shows square markers: a square grows over the chart on the hover clock, twice
+  // the size it starts with.
+  com::ComPtr<grphcs::IGraphics> hovered = recordingTarget(400, 300);
+  presenter->paint(request(hovered.get()));
+  const core::Rect start = rectsOf(logOf(hovered.get()), "fillRectangle").back();
+  process().timelines().advance(0.5);
+  com::ComPtr<grphcs::IGraphics> grown = recordingTarget(400, 300);
+  presenter->paint(request(grown.get()));
+  const core::Rect end = rectsOf(logOf(grown.get()), "fillRectangle").back();
+  EXPECT_EQ(end.center(), at);
+  EXPECT_EQ(start.center(), at);
+  EXPECT_EQ(end.width(), 2 * start.width());
+}
+
+TEST_F(ChartPresenterTest, PopupReferenceLinesGlideToTheHoveredPoint) {
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> presenter = present(chart, ChartType::Line, 6);
+  ASSERT_TRUE(presenter);
+  com::ComPtr<IChartToolTipSettings> settings = com::queryInterface<IChartToolTipSettings>(chart->getCommonSettings());
+  ASSERT_TRUE(settings);
+  settings->setShowPointsPopupReferenceLine(1);
+  settings->setShowValuesPopupReferenceLine(1);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter->paint(request(target.get()));
+  Chart& engine = body(chart);
+  auto pointsLine = [&engine]() -> com::ComPtr<IReferenceLine> {
+    com::ComPtr<IReferenceItemCollection> lines = com::queryInterface<IReferenceItemCollection>(
+        engine.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
+    if (!lines || lines->count() != 1) return {};
+    return com::queryInterface<IReferenceLine>(lines->item(0));
+  };
+
+  presenter->setHighlightedItems({valueOf(*chart, 0, 2)}, 0);
+  ASSERT_TRUE(pointsLine());
+  EXPECT_TRUE(pointsLine()->valueIsPoint());
+  presenter->paint(request(target.get()));
+  EXPECT_EQ(classic(*presenter).pointsLineCurrent(), core::Value(core::Numeric(2)));
+
+  presenter->setHighlightedItems({valueOf(*chart, 1, 5)}, 0);
+  presenter->paint(request(target.get()));
+  // The clock has not moved: the glide starts 0.05 into its curve.
+  const double expected = 2 + 3 * (1 - std::pow(2.0, -0.5));
+  EXPECT_NEAR(classic(*presenter).pointsLineCurrent().getNumeric().toDouble(), expected, 1e-9);
+  ASSERT_TRUE(pointsLine());
+  EXPECT_NEAR(pointsLine()->value().getNumeric().toDouble(), expected, 1e-9);
+  EXPECT_FALSE(classic(*presenter).valuesLineCurrent().isEmpty()) << "the values line glides too";
+
+  presenter->setHighlightedItems({ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(0), 0}}, 0);
+  EXPECT_FALSE(pointsLine()) << "a hover that ends in no value removes the lines";
+  EXPECT_TRUE(classic(*presenter).pointsLineCurrent().isEmpty());
 }
 
 TEST_F(ChartPresenterTest, WithoutSiteOrImplementationQueriesAnswerNothing) {
