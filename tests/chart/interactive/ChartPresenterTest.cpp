@@ -67,6 +67,13 @@ class ChartPresenterTest : public ChartPaintTest {
     return context;
   }
 
+  /// A paint of presenter, as the control makes it, on a new recording target.
+  com::ComPtr<grphcs::IGraphics> paintOn(ChartPresenter& presenter) const {
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    presenter.paint(request(target.get()));
+    return target;
+  }
+
   static ClassicChartPresenter& classic(ChartPresenter& presenter) {
     return *static_cast<ClassicChartPresenter*>(static_cast<ChartPresenterObject&>(presenter).implementation());
   }
@@ -102,8 +109,7 @@ TEST_F(ChartPresenterTest, APaintFillsTheBackgroundAndLetsTheChartPaintItself) {
   ASSERT_TRUE(presenter);
   core::Rect before;
   presenter->plotAreaRect(before);
-  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
-  presenter->paint(request(target.get()));
+  com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
 
   const std::vector<std::string> fills = linesOf(target.get(), "fillRectangle");
   ASSERT_FALSE(fills.empty());
@@ -120,8 +126,7 @@ TEST_F(ChartPresenterTest, APaintFillsTheBackgroundAndLetsTheChartPaintItself) {
 
   // A transparent chart gets no background of the presenter's.
   chart->setTransparentNotify(true);
-  com::ComPtr<grphcs::IGraphics> second = recordingTarget(400, 300);
-  presenter->paint(request(second.get()));
+  com::ComPtr<grphcs::IGraphics> second = paintOn(*presenter);
   const std::vector<core::Rect> secondFills = rectsOf(logOf(second.get()), "fillRectangle");
   EXPECT_TRUE(secondFills.empty() || !(secondFills.front() == m_bounds));
 }
@@ -130,8 +135,7 @@ TEST_F(ChartPresenterTest, AHoverListRepaintsOnceAndTheSameListChangesNothing) {
   com::ComPtr<IChart> chart;
   com::ComPtr<ChartPresenter> presenter = present(chart);
   ASSERT_TRUE(presenter);
-  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
-  presenter->paint(request(target.get()));
+  com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
 
   const std::vector<ChartItemRef> hovered = {ChartItemRef{ChartItemRef::Value, chart->getSeriesIdAt(1), chart->getPointIdAt(2)}};
   presenter->setHighlightedItems(hovered, 0);
@@ -156,8 +160,7 @@ TEST_F(ChartPresenterTest, AClickTogglesTheValueUnderItAndAnAreaSelectsWhatItMee
   com::ComPtr<IChart> chart;
   com::ComPtr<ChartPresenter> presenter = present(chart);
   ASSERT_TRUE(presenter);
-  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
-  presenter->paint(request(target.get()));
+  com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
   com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
   ASSERT_TRUE(snapshots);
 
@@ -186,8 +189,7 @@ TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
   com::ComPtr<ChartPresenter> presenter = present(chart);
   ASSERT_TRUE(presenter);
   chart->setShowLegendNotify(true);
-  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
-  presenter->paint(request(target.get()));
+  com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
   com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
   ASSERT_TRUE(snapshots);
 
@@ -224,8 +226,7 @@ TEST_F(ChartPresenterTest, OnLineChartsAClickFindsOnlyTheHoveredValueByItsMarker
   com::ComPtr<IChart> chart;
   com::ComPtr<ChartPresenter> presenter = present(chart, ChartType::Line);
   ASSERT_TRUE(presenter);
-  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
-  presenter->paint(request(target.get()));
+  com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
   com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
   ASSERT_TRUE(snapshots);
   core::Point at;
@@ -245,12 +246,10 @@ TEST_F(ChartPresenterTest, OnLineChartsAClickFindsOnlyTheHoveredValueByItsMarker
 
   // The series shows square markers: a square grows over the chart on the hover clock, twice
   // the size it starts with.
-  com::ComPtr<grphcs::IGraphics> hovered = recordingTarget(400, 300);
-  presenter->paint(request(hovered.get()));
+  com::ComPtr<grphcs::IGraphics> hovered = paintOn(*presenter);
   const core::Rect start = rectsOf(logOf(hovered.get()), "fillRectangle").back();
   process().timelines().advance(0.5);
-  com::ComPtr<grphcs::IGraphics> grown = recordingTarget(400, 300);
-  presenter->paint(request(grown.get()));
+  com::ComPtr<grphcs::IGraphics> grown = paintOn(*presenter);
   const core::Rect end = rectsOf(logOf(grown.get()), "fillRectangle").back();
   EXPECT_EQ(end.center(), at);
   EXPECT_EQ(start.center(), at);
@@ -265,8 +264,7 @@ TEST_F(ChartPresenterTest, PopupReferenceLinesGlideToTheHoveredPoint) {
   ASSERT_TRUE(settings);
   settings->setShowPointsPopupReferenceLine(1);
   settings->setShowValuesPopupReferenceLine(1);
-  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
-  presenter->paint(request(target.get()));
+  com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
   Chart& engine = body(chart);
   auto pointsLine = [&engine]() -> com::ComPtr<IReferenceLine> {
     com::ComPtr<IReferenceItemCollection> lines = com::queryInterface<IReferenceItemCollection>(
@@ -293,6 +291,27 @@ TEST_F(ChartPresenterTest, PopupReferenceLinesGlideToTheHoveredPoint) {
   presenter->setHighlightedItems({ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(0), 0}}, 0);
   EXPECT_FALSE(pointsLine()) << "a hover that ends in no value removes the lines";
   EXPECT_TRUE(classic(*presenter).pointsLineCurrent().isEmpty());
+}
+
+TEST_F(ChartPresenterTest, ARenderOncePaintDrawsAtItsZoomAndKeepsTheImplementation) {
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> presenter = present(chart);
+  ASSERT_TRUE(presenter);
+  ChartPresenterBase* shown = static_cast<ChartPresenterObject*>(presenter.get())->implementation();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->kind(), 0);
+  presenter->setChart(chart.get());
+  EXPECT_EQ(static_cast<ChartPresenterObject*>(presenter.get())->implementation(), shown)
+      << "the same chart and mode keep the implementation";
+
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  RenderTransform once = request(target.get());
+  once.renderFlag = true;
+  once.fontScale = 1.25;
+  presenter->paint(once);
+  EXPECT_EQ(chart->getZoom(), 125);
+  EXPECT_FALSE(linesOf(target.get(), "drawText").empty()) << "the chart drew itself";
+  EXPECT_EQ(body(chart).getMarkupTagger(), nullptr);
 }
 
 TEST_F(ChartPresenterTest, WithoutSiteOrImplementationQueriesAnswerNothing) {
