@@ -4,6 +4,8 @@
 
 #include "ChartService.h"
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "chart/engine/CustomModelStub.h"
+#include "platform/core/Clock.h"
 #include "interactive/ChartAnimationGovernorImpl.h"
 #include "module/ProcessServices.h"
 #include "engine/ChartTypes.h"
@@ -145,6 +147,51 @@ TEST_F(ChartAnimationGovernorTest, CheapChartsAndFrameTestsStopAt2048) {
   governor.setMode(0);
   EXPECT_TRUE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 1, 0, out)) << "a second for one frame";
   EXPECT_EQ(out.pass, 0);
+}
+
+/// A model that draws the chart itself, slower than any deadline of a millisecond, and looks at the
+/// chart's deadline when it is done.
+class SlowModel final : public CustomModelStub {
+ public:
+  explicit SlowModel(Chart& chart) : m_chart(chart) {}
+  bool paintsItself() override { return true; }
+  void paint(grphcs::IGraphics*, int32_t, int32_t, const core::Rect&, void*) override {
+    const uint64_t until = core::get_microseconds() + 3000;
+    while (core::get_microseconds() < until) {
+    }
+    sawExpiredDeadline = m_chart.isPaintDeadlineExpired();
+    ++paints;
+  }
+  bool sawExpiredDeadline = false;
+  int32_t paints = 0;
+
+ private:
+  Chart& m_chart;
+};
+
+TEST_F(ChartAnimationGovernorTest, TheDeadlineIsInstalledInTheChartOnlyWhileTheTestRenders) {
+  struct Case {
+    int32_t mode;
+    int32_t renders;
+  };
+  com::ComPtr<IChart> chart = createChart();
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}}) {
+    SCOPED_TRACE(c.mode);
+    SlowModel model(body(chart));
+    chart->setCustomModel(&model);
+    ChartAnimationGovernorImpl governor;
+    governor.setMode(c.mode);
+    const RenderCheckResult load{0, 39};
+    governor.addLoad(load);
+    RenderCheckResult out{7, 7};
+    EXPECT_FALSE(governor.tryTimedRender(chart.get(), 200, 100, false, out)) << "one millisecond is not enough";
+    EXPECT_EQ(model.paints, c.renders);
+    EXPECT_TRUE(model.sawExpiredDeadline);
+    EXPECT_EQ(out.pass, 0);
+    EXPECT_EQ(out.elapsedMs, 0);
+    EXPECT_FALSE(body(chart).isPaintDeadlineExpired()) << "removed after the test";
+    chart->setCustomModel(nullptr);
+  }
 }
 
 TEST(DeadlineTimerTest, ExpiryIsLatched) {
