@@ -1300,9 +1300,11 @@ class Chart : public com::ObjectRoot<Chart>,
   PaintRecords& paintRecords() { return m_paintRecords; }
   /// The chart item a recorded region stands for (kind None for an unknown role).
   ChartItemRef itemRefForRegion(const ChartHitRegion& region);
-  /// The radius within which the drawn point of model series at point is hit; 0 for a series
-  /// without a record.
+  /// The radius within which the drawn point of model series at point is hit (its marker size is
+  /// its line width); 0 for a series without a record.
   double markerHitRadius(int32_t series, int32_t point);
+  /// The region under point among all recorded ones (interactive/HitRegionSearch.h), or null.
+  ChartHitRegion* findRegionAtPoint(const core::Point& point);
   /// The region of a series drawn as a line inside a column or bar chart under point, or null.
   ChartHitRegion* findLineSeriesRegionAt(const core::Point& point);
   /// The centre coordinate of point j, at display series k's bar in a clustered chart.
@@ -1447,7 +1449,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
   void recalculateInPlacedAreas(grphcs::IGraphics* target);
 
-  // What the classic presenter asks of the chart (interactive/Chart_selection.cpp): selection by
+  // What the classic presenter asks of the chart (interactive/Chart_classicselection.cpp): selection by
   // point and by rectangle over what the last paint recorded, the axes' geometry and the tracker
   // of the hovered item. Searches that find nothing answer false and leave the selection as it
   // was.

@@ -6,17 +6,8 @@
 #include "engine/NotImplemented.h"
 
 namespace chart {
-void Chart::pruneSelectedObjects(IUnknown*) { notImplemented("pruneSelectedObjects"); }
-void Chart::selectedObjectsToArray(com::ComPtr<core::IPlatformArray>&, IUnknown*) {
-  notImplemented("selectedObjectsToArray");
-}
-void Chart::selectedObjectsFromArray(core::IPlatformArray*, IUnknown*) { notImplemented("selectedObjectsFromArray"); }
 bool Chart::positionToValues(const core::Point&, core::GenericValue&, core::GenericValue&) {
   notImplemented("positionToValues");
-}
-void Chart::getLegendEntries(std::vector<LegendEntry>&) { notImplemented("getLegendEntries"); }
-void Chart::getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>&) {
-  notImplemented("getPriorityPointColors");
 }
 
 }  // namespace chart

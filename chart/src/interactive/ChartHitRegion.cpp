@@ -132,6 +132,11 @@ bool ChartHitRegion::containsPoint(int32_t x, int32_t y) {
       for (std::size_t i = 0; i < 4; ++i)
         corners[i] = grphcs::PointF(static_cast<float>(c[i]), static_cast<float>(c[4 + i]));
       corners[4] = corners[0];
+      // No edge spans a point above or below every corner, so its winding number is 0: most of a
+      // large store is passed over here.
+      const float qy = static_cast<float>(py);
+      const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+      if (qy < low || qy >= high) return false;
       // A triangle given with its first corner repeated needs no closing vertex.
       const bool closed = std::fabs(corners[3].x - corners[0].x) < kFloatEpsilon &&
                           std::fabs(corners[3].y - corners[0].y) < kFloatEpsilon;
@@ -139,6 +144,10 @@ bool ChartHitRegion::containsPoint(int32_t x, int32_t y) {
       return polygonWindingNumber(query, corners, closed ? 4 : 5) != 0;
     }
     case kSector: {
+      // The sector test compares the distance from the centre with a point of the ellipse, never
+      // farther than the larger radius.
+      const double reach = std::max(std::fabs(c[4]), std::fabs(c[5]));
+      if (std::fabs(px - c[0]) > reach || std::fabs(py - c[1]) > reach) return false;
       if (!isPointInEllipseSector(c[2], c[3], px, py, c[0], c[1], c[4], c[5])) return false;
       const bool ring = c[6] != 0.0 && c[7] != 0.0;
       return !(ring && isPointInEllipseSector(c[2], c[3], px, py, c[0], c[1], c[6], c[7]));

@@ -81,6 +81,10 @@ double Chart::markerHitRadius(int32_t series, int32_t point) {
   return kMarkerReachPerWidth * static_cast<uint32_t>(record->Line.width()) * scaleFactor();
 }
 
+ChartHitRegion* Chart::findRegionAtPoint(const core::Point& point) {
+  return chart::findRegionAtPoint(m_paintRecords.hitRegions(), point);
+}
+
 ChartHitRegion* Chart::findLineSeriesRegionAt(const core::Point& point) {
   if (!isColumnOrBarNonNormalizedType(chartTypeOf(m_props.ChartType))) return nullptr;
   const ChartCalculator& calculation = currentCalculator();
@@ -126,7 +130,7 @@ bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t&
     kind = 0;
     return true;
   }
-  const ChartHitRegion* region = findRegionAtPoint(m_paintRecords.hitRegions(), point);
+  const ChartHitRegion* region = findRegionAtPoint(point);
   if (!region) return false;
   series = region->series;
   pointIndex = region->point;

@@ -8,7 +8,6 @@
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "interactive/ChartHitRegion.h"
-#include "painters/ChartLegendPainter.h"
 #include "module/ChartException.h"
 
 namespace chart::test {
@@ -103,16 +102,6 @@ TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
          core::GenericValue pointsValue;
          core::GenericValue valuesValue;
          c.positionToValues(core::Point(), pointsValue, valuesValue);
-       }},
-      {"getLegendEntries",
-       [](IChart& c) {
-         std::vector<LegendEntry> entries;
-         c.getLegendEntries(entries);
-       }},
-      {"getPriorityPointColors",
-       [](IChart& c) {
-         std::vector<std::pair<int32_t, core::Color>> colors;
-         c.getPriorityPointColors(colors);
        }},
   };
   com::ComPtr<IChart> chart = createChart();

@@ -7,12 +7,16 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/CompatibilityVersions.h"
+#include "interactive/ChartHitRegion.h"
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartTooltipTexts.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitOutline.h"
+#include "paint/ChartCalculator.h"
 #include "paint/PaintLayers.h"
+#include "paint/PaintRecords.h"
 #include "painters/ChartLegendPainter.h"
+#include "render_model/ChartItemRef.h"
 #include "render_model/HitRecord.h"
 
 namespace chart {
@@ -71,6 +75,87 @@ TEST_F(ChartHitTestTest, StackedNegativeValuesStackDownwardsFromTheirVersionOn) 
     EXPECT_EQ(spans[1].upper, c.secondUpper);
     EXPECT_EQ(spans[1].lower, c.secondLower);
   }
+}
+
+TEST_F(ChartHitTestTest, ValuesWithinTwoPixelsOfTheNearestAreReportedTogether) {
+  struct Case {
+    const char* name;
+    double second;
+    std::size_t reported;
+  };
+  const Case cases[] = {{"half a unit apart", 10.5, 2}, {"three units apart", 13, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = paintedChart(0, {{10}, {c.second}});
+    ChartCalculator& calculation = body(chart).currentCalculator();
+    // A unit of 1 drawn two pixels long: two pixels are one unit.
+    calculation.scaleStep = core::Numeric(1);
+    calculation.stepLength = 2.0;
+    std::vector<ValueSpan> spans;
+    ChartValueHits(body(chart)).selectSpansNearValue(0, spans, 10.2);
+    ASSERT_EQ(spans.size(), c.reported);
+    EXPECT_EQ(spans[0].upper, 10);
+  }
+}
+
+TEST_F(ChartHitTestTest, AStockPointNeedsAllFourValuesOnLaterHosts) {
+  struct Case {
+    int32_t version;
+    bool reported;
+  };
+  const Case cases[] = {{kVersion8_3_12, true}, {test::kClassicVersion, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    com::ComPtr<IChart> chart = paintedChart(14, {{4, 9, 2, 6}}, c.version);
+    Chart& engine = body(chart);
+    ChartTestAccess::ownSeries(engine).edit(0).Values[3].setValue(core::Value());
+    HitTestResult result;
+    ChartHitTest(engine).hitTestStock(0, result, 50.0);
+    EXPECT_EQ(result.hits.size(), c.reported ? 1u : 0u);
+    if (c.reported) {
+      EXPECT_EQ(result.anchor.left, 50);
+    }
+  }
+}
+
+TEST_F(ChartHitTestTest, DrawnPointsAreHitNearestFirstUnlessAFaceHidesThem) {
+  com::ComPtr<IChart> chart = paintedChart(22, {{1, 2}, {3, 4}});
+  Chart& engine = body(chart);
+  PaintRecords& records = engine.paintRecords();
+  records.clear();
+  records.addDrawnPoint(core::Point(100, 100), 0, 0);
+  records.addDrawnPoint(core::Point(100, 130), 1, 1);
+  struct Case {
+    const char* name;
+    core::Point at;
+    bool hoverOnly;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"13 px from the nearest point while hovering", core::Point(100, 87), true, false},
+      {"12 px from it while hovering", core::Point(100, 88), true, true},
+      {"13 px from it on a click", core::Point(100, 87), false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HitTestResult result;
+    ChartHitTest(engine).hitTestDrawnPoints(c.at, result, c.hoverOnly);
+    ASSERT_EQ(result.hits.size(), c.hit ? 1u : 0u);
+    if (c.hit) {
+      EXPECT_EQ(result.hits[0].item, (ChartItemRef{ChartItemRef::Value, 10, 100}));
+    }
+  }
+  // A face of a later point in front of the nearest point hides it: the next one is hit.
+  ChartHitRegion face;
+  face.kind = ChartHitRegion::kQuadrilateral;
+  face.coordinates = {90, 90, 110, 110, 90, 110, 110, 90};
+  face.series = 0;
+  face.point = 1;
+  records.addHitRegion(face);
+  HitTestResult result;
+  ChartHitTest(engine).hitTestDrawnPoints(core::Point(100, 100), result, false);
+  ASSERT_EQ(result.hits.size(), 1u);
+  EXPECT_EQ(result.hits[0].item, (ChartItemRef{ChartItemRef::Value, 11, 101}));
 }
 
 TEST_F(ChartHitTestTest, APointOnTheRightOrBottomEdgeOfThePlotIsOutside) {
@@ -154,6 +239,51 @@ TEST_F(ChartHitTestTest, ItemTextsOfAValue) {
   com::ComPtr<IUnknown> object;
   chart->getPointObject(object, 1);
   EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(ChartHitTestTest, RegionsNameTheirItems) {
+  com::ComPtr<IChart> chart = paintedChart(4, {{1, 2}, {3, 4}});
+  Chart& engine = body(chart);
+  auto region = [](int32_t role, int32_t series, int32_t point, int64_t key = 0) {
+    ChartHitRegion r;
+    r.itemKind = role;
+    r.series = series;
+    r.point = point;
+    r.seriesKey = key;
+    return r;
+  };
+  constexpr int64_t kWideKey = (int64_t{1} << 40) + 7;
+  struct Case {
+    const char* name;
+    ChartHitRegion region;
+    ChartItemRef expected;
+  };
+  const Case cases[] = {
+      {"a value", region(0, 1, 1), ChartItemRef{ChartItemRef::Value, 11, 101}},
+      {"a series as a whole", region(0, 0, -2), ChartItemRef{ChartItemRef::Series, 10, 0}},
+      {"a point", region(1, 0, 1), ChartItemRef{ChartItemRef::Point, 101, 0}},
+      {"a trend line keeps its whole series key", region(2, 7, 3, kWideKey),
+       ChartItemRef{ChartItemRef::SeriesItem, kWideKey, 3}},
+      {"a reference band", region(5, 1, 2), ChartItemRef{ChartItemRef::ReferenceBand, 1, 2}},
+      {"a reference line", region(6, 0, 4), ChartItemRef{ChartItemRef::ReferenceLine, 0, 4}},
+      {"an unknown role", region(9, 0, 0), ChartItemRef{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(engine.itemRefForRegion(c.region), c.expected);
+  }
+}
+
+TEST_F(ChartHitTestTest, ItemDetailsOfAValueAndOfNothing) {
+  com::ComPtr<IChart> chart = paintedChart(4, {{1}, {2}});
+  Chart& engine = body(chart);
+  ChartTestAccess::ownSeries(engine).edit(1).Values[0].Details = core::Value(42);
+  core::GenericValue details;
+  chart->getItemDetails(1, 0, 0, details);
+  EXPECT_TRUE(details.equals(core::Value(42)));
+  core::GenericValue untouched(core::Value(7));
+  chart->getItemDetails(0, 0, 9, untouched);
+  EXPECT_TRUE(untouched.equals(core::Value(7))) << "an unknown kind leaves the output as it was";
 }
 
 TEST_F(ChartHitTestTest, AnImageMapOutlinesEveryPieSliceWithItsText) {
