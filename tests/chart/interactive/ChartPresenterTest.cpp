@@ -10,6 +10,7 @@
 #include "interactive/ClassicChartPresenter.h"
 #include "annotations/ReferenceInterfaces.h"
 #include "platform/com/Creator.h"
+#include "platform/core/ModuleClassRecord.h"
 #include "platform/host/ManualElementFactory.h"
 #include "script/IChartToolTipSettings.h"
 
@@ -33,6 +34,43 @@ class CountingSite : public com::ObjectRoot<CountingSite>, public ChartPresenter
   int32_t repaints = 0;
   core::Rect lastRect{1, 1, 1, 1};
 };
+
+/// An interface that only the presenter's extension answers.
+struct ExtensionOnly : IUnknown {
+  static constexpr IID iid = com::guid("{DDA30125-FBF5-42AF-9F59-041A7BCFC3F2}");
+  virtual int32_t answer() = 0;
+
+ protected:
+  ~ExtensionOnly() = default;
+};
+
+/// A platform extension of the presenter that notes what the presenter hands it.
+class NotingExtension : public com::ObjectRoot<NotingExtension>, public PresenterExtension, public ExtensionOnly {
+ public:
+  static constexpr com::InterfaceEntry<NotingExtension> kInterfaceMap[] = {
+      com::entry<NotingExtension, PresenterExtension>(), com::entry<NotingExtension, ExtensionOnly>()};
+  void attach(ChartPresenter* presenter) override { attached = presenter; }
+  void unused() override {}
+  void setSite(ChartPresenterSite* site) override { givenSite = site; }
+  int32_t answer() override { return 42; }
+
+  static inline ChartPresenter* attached = nullptr;
+  static inline ChartPresenterSite* givenSite = nullptr;
+};
+
+HRESULT createNotingExtension(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<NotingExtension, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+const core::CategoryMapEntry* notingExtensionCategories() {
+  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kCATID_PresenterExtension},
+                                               {core::kCategoryMapEnd, nullptr}};
+  return map;
+}
+
+constexpr CLSID kCLSID_NotingExtension = com::guid("{7EB9B17B-5F6B-49A6-803C-DABFE594241D}");
+constinit core::ModuleClassRecord g_notingExtensionRecord = core::makeClassRecord(
+    kCLSID_NotingExtension, &createNotingExtension, core::ClassKind::Object, "chart", &notingExtensionCategories);
 
 class ChartPresenterTest : public ChartPaintTest {
  protected:
@@ -312,6 +350,25 @@ TEST_F(ChartPresenterTest, ARenderOncePaintDrawsAtItsZoomAndKeepsTheImplementati
   EXPECT_EQ(chart->getZoom(), 125);
   EXPECT_FALSE(linesOf(target.get(), "drawText").empty()) << "the chart drew itself";
   EXPECT_EQ(body(chart).getMarkupTagger(), nullptr);
+}
+
+TEST_F(ChartPresenterTest, TheExtensionIsAttachedGetsTheSiteAndAnswersWhatThePresenterDoesNot) {
+  ASSERT_EQ(process().registerClass(g_notingExtensionRecord, chartModule()), S_OK);
+  {
+    com::ComPtr<IChart> chart;
+    com::ComPtr<ChartPresenter> presenter = present(chart);
+    ASSERT_TRUE(presenter);
+    EXPECT_EQ(NotingExtension::attached, presenter.get());
+    EXPECT_EQ(NotingExtension::givenSite, m_site);
+    com::ComPtr<ExtensionOnly> extension = com::queryInterface<ExtensionOnly>(presenter.get());
+    ASSERT_TRUE(extension);
+    EXPECT_EQ(extension->answer(), 42);
+    EXPECT_TRUE(com::queryInterface<ChartPresenterSnapshots>(extension.get())) << "one object";
+  }
+  process().revokeClass(g_notingExtensionRecord, chartModule());
+  com::ComPtr<ChartPresenter> plain = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(com::queryInterface<ExtensionOnly>(plain.get())) << "E_NOINTERFACE without an extension";
 }
 
 TEST_F(ChartPresenterTest, WithoutSiteOrImplementationQueriesAnswerNothing) {
