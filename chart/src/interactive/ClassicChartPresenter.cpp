@@ -104,7 +104,8 @@ void ClassicChartPresenter::paintOnce(const RenderTransform& context) {
   chart.setZoom(zoomPercent(context.fontScale), true);
   chart.recalculateAndRefresh(false, context.target);
   chart.setPaintPassFlag(context.monochrome);
-  chart.draw(context.target, context.area, 100, true);
+  // Without a target the request only lays the chart out.
+  if (context.target) chart.draw(context.target, context.area, 100, true);
 }
 
 void ClassicChartPresenter::paintInteractive(const RenderTransform& context) {
@@ -129,6 +130,7 @@ void ClassicChartPresenter::paintInteractive(const RenderTransform& context) {
   IUnknown* valuesLine = singleReference(chart.referenceCollection(ReferenceCollectionRole::InteractiveValueLines));
   stepPopupReferenceLines(pointsLine, valuesLine);
 
+  if (!context.target) return;
   if (const PaintLayerTable* layers = chart.paintFrame(context.target, &context.area, nullptr)) {
     for (const std::shared_ptr<PaintLayer>& layer : *layers)
       if (layer) layer->paint(context.target, &context.area);

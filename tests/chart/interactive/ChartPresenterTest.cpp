@@ -385,6 +385,10 @@ TEST_F(ChartPresenterTest, WithoutSiteOrImplementationQueriesAnswerNothing) {
   com::ComPtr<IChart> chart;
   com::ComPtr<ChartPresenter> shown = present(chart);
   ASSERT_TRUE(shown);
+  shown->paint(request(nullptr));
+  core::Rect plot;
+  shown->plotAreaRect(plot);
+  EXPECT_FALSE(plot.isEmpty()) << "a paint without a target lays the chart out and draws nothing";
   shown->setSite(nullptr);
   EXPECT_EQ(shown->hitTest(core::Point(5, 5)).placement, 4) << "no site, no hit test";
 }
