@@ -294,6 +294,26 @@ TEST_F(ChartPresenterTest, OnLineChartsAClickFindsOnlyTheHoveredValueByItsMarker
   EXPECT_EQ(end.width(), 2 * start.width());
 }
 
+TEST_F(ChartPresenterTest, AHoveredPieSliceIsDrawnLighterOverThePie) {
+  com::ComPtr<IChart> chart;
+  com::ComPtr<ChartPresenter> presenter = present(chart, ChartType::Pie, 1);
+  ASSERT_TRUE(presenter);
+  com::ComPtr<grphcs::IGraphics> plain = paintOn(*presenter);
+  presenter->setHighlightedItems({valueOf(*chart, 1, 0)}, 0);
+  process().timelines().advance(0.5);
+  com::ComPtr<grphcs::IGraphics> hovered = paintOn(*presenter);
+  const std::vector<std::string> before = linesOf(plain.get(), "fillPie");
+  const std::vector<std::string> after = linesOf(hovered.get(), "fillPie");
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_NE(after.back().find("pen(#66"), std::string::npos) << after.back();
+
+  // Fading out, the effect ends once its clock has run; the next paint draws the pie alone.
+  presenter->setHighlightedItems({}, 0);
+  process().timelines().advance(0.5);
+  paintOn(*presenter);
+  EXPECT_EQ(linesOf(paintOn(*presenter).get(), "fillPie").size(), before.size());
+}
+
 TEST_F(ChartPresenterTest, PopupReferenceLinesGlideToTheHoveredPoint) {
   com::ComPtr<IChart> chart;
   com::ComPtr<ChartPresenter> presenter = present(chart, ChartType::Line, 6);
