@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -160,6 +161,10 @@ int run(char name, const std::string& format, const std::string& file, int reps)
     const auto start = std::chrono::steady_clock::now();
     core::KyPicture picture;
     chart->getPicture(picture, kWidth, kHeight, pictureFormat, false, nullptr, nullptr, nullptr);
+    // A new file rather than the old one cut to nothing: ext4 starts writing back a file that
+    // was truncated and rewritten as it is closed, and that would be timed as rendering.
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
     if (!out) {

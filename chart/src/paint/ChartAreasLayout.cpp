@@ -1,6 +1,7 @@
 #include "paint/ChartAreasLayout.h"
 
 #include "engine/CompatibilityVersions.h"
+#include "paint/AreaAutoPlacement.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -28,10 +29,6 @@ int32_t roundToInt(double value) {
 }
 
 int32_t quarterOf(int32_t length) { return roundToInt(0.25 * length); }
-
-core::Rect makeRect(int64_t left, int64_t top, int64_t width, int64_t height) {
-  return core::Rect(saturate(left), saturate(top), saturate(left + width), saturate(top + height));
-}
 
 struct Margins {
   int64_t left = 0;
@@ -346,113 +343,28 @@ void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode,
     }
     return;
   }
-  int32_t L = legendMode == 0 ? 2 : legendMode;
-  int32_t T = titleMode;
-  if (T == 0) T = L == 1 ? 2 : (L == 2 ? 4 : 3);
-
-  Margins margins;
   const int32_t twoPixels = source.twoPixelsScaled();
-  auto placeTitle = [&](const core::Rect& r, int32_t maxWidth) {
-    if (maxWidth == 0) maxWidth = chartRect.width();
-    int64_t w = 0, h = 0;
+  auto measureTitle = [&](int32_t maxWidth) {
     core::KyLogFont font;
-    if (target && source.titleFont(target, font)) {
-      grphcs::TextOptions options{1, 1, true, true, true, 0, 1};
-      core::Rect box;
-      core::Rect bounds(0, 0, maxWidth, quarterOf(chartRect.height()));
-      if (SUCCEEDED(target->measureTextBlock(title.c_str(), saturate(static_cast<int64_t>(title.size())), bounds, font, options,
-                                             &box))) {
-        w = std::min<int64_t>(int64_t{box.width()} + 2 * int64_t{twoPixels}, maxWidth);
-        h = box.height();
-      }
-    }
-    int64_t left = r.left, top = r.top;
-    switch (T) {
-      case 2: case 3: case 4:
-        margins.top += h;
-        break;
-      case 5: case 6: case 7:
-        top = int64_t{r.bottom} - h;
-        margins.bottom += h;
-        break;
-      default:
-        w = h = 0;
-        break;
-    }
-    if (T == 3 || T == 6) left = (int64_t{r.left} + r.right - w) / 2;
-    if (T == 4 || T == 7) left = int64_t{r.right} - w;
-    m_title.outerRect = makeRect(left, top, w, h);
+    if (!target || !source.titleFont(target, font)) return core::Size();
+    grphcs::TextOptions options{1, 1, true, true, true, 0, 1};
+    core::Rect box;
+    core::Rect bounds(0, 0, maxWidth, quarterOf(chartRect.height()));
+    if (FAILED(target->measureTextBlock(title.c_str(), saturate(static_cast<int64_t>(title.size())), bounds, font,
+                                        options, &box)))
+      return core::Size();
+    return core::Size(saturate(std::min<int64_t>(int64_t{box.width()} + 2 * int64_t{twoPixels}, maxWidth)),
+                      box.height());
   };
-  auto placeLegend = [&](const core::Rect& r, int32_t limit) {
+  auto measureLegend = [&](int32_t mode, int32_t limit) {
     LegendMetrics metrics;
-    core::Size size;
-    if (L >= 1 && L <= 4 && source.legendMetrics(target, metrics))
-      size = measureLegendSize(metrics, twoPixels, isSideLegend(L), limit, chartRect);
-    const int64_t w = size.width, h = size.height;
-    switch (L) {
-      case 1:
-        m_legend.outerRect = makeRect(r.left, (int64_t{r.top} + r.bottom - h) / 2, w, h);
-        margins.left += w;
-        break;
-      case 2:
-        m_legend.outerRect = makeRect(int64_t{r.right} - w, (int64_t{r.top} + r.bottom - h) / 2, w, h);
-        margins.right += w;
-        break;
-      case 3:
-        m_legend.outerRect = makeRect((int64_t{r.left} + r.right - w) / 2, r.top, w, h);
-        margins.top += h;
-        break;
-      case 4:
-        m_legend.outerRect = makeRect((int64_t{r.left} + r.right - w) / 2, int64_t{r.bottom} - h, w, h);
-        margins.bottom += h;
-        break;
-      default:
-        m_legend.outerRect = makeRect(r.left, r.top, 0, 0);
-        break;
-    }
+    if (!source.legendMetrics(target, metrics)) return core::Size();
+    return measureLegendSize(metrics, twoPixels, isSideLegend(mode), limit, chartRect);
   };
-
-  core::Rect r = chartRect;
-  if (titleAuto && !legendAuto) {
-    placeTitle(r, 0);
-  } else if (legendAuto && !titleAuto) {
-    placeLegend(r, 0);
-  } else {
-    const bool sameSide = (L == 2 && (T == 4 || T == 7)) || (L == 1 && (T == 2 || T == 5));
-    const bool legendFirst = !sameSide && T != 3 && T != 6 &&
-                             ((L == 2 && (T == 2 || T == 5)) || (L == 1 && (T == 4 || T == 7)));
-    if (sameSide) {
-      placeTitle(r, quarterOf(r.width()));
-      r.top = saturate(r.top + margins.top);
-      r.bottom = saturate(r.bottom - margins.bottom);
-      margins.left = margins.right = 0;
-      placeLegend(r, r.height());
-      core::Rect& legend = m_legend.outerRect;
-      core::Rect& titleRect = m_title.outerRect;
-      // The title and the legend share one column of one width.
-      if (legend.width() < titleRect.width()) {
-        legend.left = titleRect.left;
-        legend.right = titleRect.right;
-        if (margins.left > margins.right)
-          margins.left = titleRect.width();
-        else
-          margins.right = titleRect.width();
-      } else {
-        titleRect.left = legend.left;
-        titleRect.right = legend.right;
-      }
-      margins.top = margins.bottom = 0;
-    } else if (legendFirst) {
-      placeLegend(r, 0);
-      r = shrink(r, margins);
-      placeTitle(r, r.width());
-    } else {
-      placeTitle(r, 0);
-      r = shrink(r, margins);
-      const double share = isSideLegend(L) ? 1.0 : 0.25;
-      placeLegend(r, saturate(static_cast<int64_t>(r.height() * share)));
-    }
-  }
+  const AutoPlacement placed =
+      placeTitleAndLegend(chartRect, legendMode, titleMode, legendAuto, titleAuto, measureTitle, measureLegend);
+  m_title.outerRect = placed.title;
+  m_legend.outerRect = placed.legend;
   commit(m_title, nullptr, source);
   commit(m_legend, nullptr, source);
 
@@ -460,7 +372,7 @@ void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode,
     coordinatesToRect(m_plot, target, source);
     return;
   }
-  core::Rect plot = shrink(chartRect, margins);
+  core::Rect plot = placed.plotRect(chartRect);
   if (source.insetsPiePlot()) {
     const int32_t w = plot.width();
     const int32_t h = plot.height();

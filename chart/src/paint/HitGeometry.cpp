@@ -96,8 +96,13 @@ bool isPointInRotatedRect(const grphcs::PointF& point, float x, float y, float w
 }
 
 bool segmentIntersectsRect(double x0, double y0, double x1, double y1, const core::Rect& rect) {
+  return segmentIntersectsBounds(x0, y0, x1, y1, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+bool segmentIntersectsBounds(double x0, double y0, double x1, double y1, double left, double top, double right,
+                             double bottom) {
   const double dx = x1 - x0, dy = y1 - y0;
-  const double pairs[4][2] = {{-dx, x0 - rect.left}, {dx, rect.right - x0}, {-dy, y0 - rect.top}, {dy, rect.bottom - y0}};
+  const double pairs[4][2] = {{-dx, x0 - left}, {dx, right - x0}, {-dy, y0 - top}, {dy, bottom - y0}};
   double enter = -DBL_MAX, leave = DBL_MAX;
   for (const auto& [p, q] : pairs) {
     if (p == 0.0) {

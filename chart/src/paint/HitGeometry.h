@@ -53,6 +53,9 @@ bool isPointInRotatedRect(const grphcs::PointF& point, float x, float y, float w
 /// Whether the segment crosses the rectangle's inside; touching only a corner, or ending exactly
 /// where it would enter, is no intersection, running along an edge is.
 bool segmentIntersectsRect(double x0, double y0, double x1, double y1, const core::Rect& rect);
+/// The same against the edges left, top, right and bottom given as doubles.
+bool segmentIntersectsBounds(double x0, double y0, double x1, double y1, double left, double top, double right,
+                             double bottom);
 
 /// Whether the cubic Bezier curve of the four control points (x, y pairs in order) meets the
 /// rectangle; the curve is flattened into six chords.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "paint/PointD.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
@@ -16,6 +17,9 @@ inline int32_t roundPixel(double value) {
   if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(rounded);
 }
+
+/// Both coordinates rounded as roundPixel rounds them.
+inline core::Point roundPoint(const PointD& p) { return core::Point(roundPixel(p.x), roundPixel(p.y)); }
 
 /// The sum of two ints, saturated at the int32 range.
 inline int32_t addPixels(int32_t a, int64_t b) {

@@ -34,8 +34,6 @@ int32_t effectiveSkipMode(int32_t mode, bool area) {
   return mode;
 }
 
-core::Point roundPoint(const PointD& p) { return core::Point(roundPixel(p.x), roundPixel(p.y)); }
-
 /// Collects connected segments and hands them to the path with every run of points that share
 /// one x (or one y along a horizontal series) reduced to its first, extreme and last points. A
 /// run of collinear back-and-forth segments strokes as the one segment between its extremes.

@@ -36,22 +36,25 @@ void PolylineShape::buildPath(grphcs::IGraphics* target) {
   setBounds(bounds);
 }
 
+float squaredDistanceToSegment(const PointF& p, const PointF& a, const PointF& b) {
+  const PointF d = b - a;
+  const float t = (p.x - a.x) * d.x + (p.y - a.y) * d.y;
+  const float length2 = d.x * d.x + d.y * d.y;
+  PointF nearest = a;
+  if (t >= length2)
+    nearest = b;
+  else if (t > 0.0f)
+    nearest = a + d.scale(t / length2);
+  const PointF off = p - nearest;
+  return off.x * off.x + off.y * off.y;
+}
+
 bool PolylineShape::hitTestShape(const PointF& p) const {
   const PathGeometry& g = geometry();
   const std::size_t count = g.size() / 2;
   if (count < 2) return false;
   for (std::size_t i = 0; i + 1 < count; ++i) {
-    const PointF a = pointAt(g, i), b = pointAt(g, i + 1);
-    const PointF d = b - a;
-    const float t = (p.x - a.x) * d.x + (p.y - a.y) * d.y;
-    const float length2 = d.x * d.x + d.y * d.y;
-    PointF nearest = a;
-    if (t >= length2)
-      nearest = b;
-    else if (t > 0.0f)
-      nearest = a + d.scale(t / length2);
-    const PointF off = p - nearest;
-    if (off.x * off.x + off.y * off.y < kHitDistance * kHitDistance) return true;
+    if (squaredDistanceToSegment(p, pointAt(g, i), pointAt(g, i + 1)) < kHitDistance * kHitDistance) return true;
   }
   return false;
 }

@@ -23,4 +23,8 @@ class PolylineShape : public PathShapeBase {
 /// (nothing added) for fewer than two points.
 bool addPolylineSegments(grphcs::GraphicsPath& path, const PathGeometry& geometry);
 
+/// The squared distance from p to the segment from a to b (to a end when it projects before a,
+/// to b when it projects beyond b), in float arithmetic.
+float squaredDistanceToSegment(const PointF& p, const PointF& a, const PointF& b);
+
 }  // namespace chart

@@ -2,8 +2,10 @@
 
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
+#include "module/ProcessServices.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/host/AppEnvironment.h"
 #include "render_model/ElementAnimator.h"
 #include "render_model/ShapeElement.h"
 #include "render_model/StyleAnimator.h"
@@ -65,6 +67,14 @@ void ViewContext::setStyleSource(com::ComPtr<IUnknown> style, int32_t hostDpi) {
 uint32_t ViewContext::styleColorArgb(const core::Color& color) const {
   uint32_t argb = 0;
   return resolveStyleColor(argb, color, m_style.get(), core::kInvalidKyStyleEntryId);
+}
+
+BorderSpec ViewContext::styleBorder(const core::KyBorder& border) const {
+  core::KyBorderDescription resolved;
+  resolved.style = 0;
+  resolved.width = 0;
+  if (host::AppEnvironment* environment = getAppEnvironment()) environment->styleBorder(border, m_style.get(), resolved);
+  return BorderSpec{resolved.style, resolved.width, core::kInvalidKyStyleEntryId};
 }
 
 void ViewContext::makeElementLogicalFont(const RenderTransform& context, const core::Font& font,

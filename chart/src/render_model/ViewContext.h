@@ -5,14 +5,17 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
+#include "platform/core/Border.h"
 #include "platform/core/Color.h"
 #include "platform/core/Font.h"
 #include "platform/host/ChartHostExtension.h"
 #include "render_model/AnimationTiming.h"
+#include "render_model/BorderSpec.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {
 
+class FreeSpaceLabelSet;
 class ShapeElement;
 
 /// Views keep a borrowed pointer to it and copy its default timings when they are made.
@@ -43,10 +46,18 @@ class ViewContext {
   void setStyleSource(com::ComPtr<IUnknown> style, int32_t hostDpi);
   /// The colour resolved against the chart's style, opaque 0xFFRRGGBB.
   uint32_t styleColorArgb(const core::Color& color) const;
+  /// The border resolved by the application environment against the chart's style; the empty
+  /// border without an environment.
+  BorderSpec styleBorder(const core::KyBorder& border) const;
   /// Fills out with the logical font of font for the context's font scale (percent = fontScale x
   /// 100, rounded); an automatic font stands for the module's default text font. Without a target
   /// out stays as it was, as it does when the target refuses the font.
   void makeElementLogicalFont(const RenderTransform& context, const core::Font& font, core::KyLogFont& out) const;
+
+  /// The labels that wait to be placed in the free space of the painted scene (borrowed; null:
+  /// such labels are not placed).
+  void setFreeSpaceLabels(FreeSpaceLabelSet* labels) { m_freeSpaceLabels = labels; }
+  FreeSpaceLabelSet* freeSpaceLabels() const { return m_freeSpaceLabels; }
 
  private:
   /// The host's element factory; empty without a host, without one of the host's, or with
@@ -59,6 +70,7 @@ class ViewContext {
   AnimationTiming m_styleTiming = kDefaultViewTiming;
   com::ComPtr<IUnknown> m_style;
   int32_t m_hostDpi = 96;
+  FreeSpaceLabelSet* m_freeSpaceLabels = nullptr;
 };
 
 }  // namespace chart

@@ -44,14 +44,24 @@ int64_t countDigits(const BigInt& magnitude) {
 int64_t stripTrailingZeros(BigInt& magnitude) {
   if (magnitude == 0) return 0;
   int64_t removed = 0;
-  BigInt quotient;
-  BigInt remainder;
-  for (;;) {
-    boost::multiprecision::divide_qr(magnitude, BigInt(10), quotient, remainder);
-    if (remainder != 0) return removed;
-    magnitude.swap(quotient);
+  // An odd magnitude has no trailing zero; one that fits a machine word is finished natively, and
+  // the rest divide by a single limb, which is far cheaper than a division by a big integer.
+  while (!boost::multiprecision::bit_test(magnitude, 0)) {
+    if (boost::multiprecision::msb(magnitude) < 64u) {
+      uint64_t value = static_cast<uint64_t>(magnitude);
+      int64_t zeros = 0;
+      while (value % 10u == 0) {
+        value /= 10u;
+        ++zeros;
+      }
+      if (zeros != 0) magnitude = value;
+      return removed + zeros;
+    }
+    if (boost::multiprecision::integer_modulus(magnitude, 10u) != 0) return removed;
+    magnitude /= 10u;
     ++removed;
   }
+  return removed;
 }
 
 // Drops the lowest `drop` decimal digits of a magnitude (drop >= 1), rounding by `mode` for a value

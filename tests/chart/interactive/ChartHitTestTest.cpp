@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "annotations/ChartTrendlineInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/CompatibilityVersions.h"
 #include "interactive/ChartHitRegion.h"
@@ -224,6 +225,20 @@ TEST_F(ChartHitTestTest, GeneratedTooltipTextsEscapeDataAndShowShares) {
     texts.buildText(record, ChartLegendPainter(engine.paintContext(nullptr, false)));
     EXPECT_EQ(textOf(record), c.expected);
   }
+}
+
+TEST_F(ChartHitTestTest, ATrendLineCaptionReadsLiterallyInItsRow) {
+  com::ComPtr<IChart> chart = paintedChart(0, {{1, 2, 3}});
+  Chart& engine = body(chart);
+  com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(engine.getSeriesTrendlines(10));
+  ASSERT_TRUE(lines);
+  ITrendline* line = lines->add();
+  ASSERT_NE(line, nullptr);
+  line->setText(tql::WString(u"a<b>"));
+  HitRecord record;
+  record.item = ChartItemRef{ChartItemRef::SeriesItem, 10, 0};
+  ChartTooltipTexts(engine).buildLine(record, ChartLegendPainter(engine.paintContext(nullptr, false)));
+  EXPECT_EQ(textOf(record), "a<<b>>");
 }
 
 TEST_F(ChartHitTestTest, ItemTextsOfAValue) {

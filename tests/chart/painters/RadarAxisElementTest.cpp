@@ -94,6 +94,11 @@ TEST_F(RadarAxisElementTest, LabelsTakeRoomBesideTheCircleAndStandOutwardFromThe
   EXPECT_GE(boxes[1].left, c.originX + c.radarRadius);
   EXPECT_GE(boxes[2].top, c.originY + c.radarRadius);
   EXPECT_LE(boxes[3].right, c.originX - c.radarRadius);
+  // The top label, raised over the values scale's labels, still lies inside the plot.
+  for (const core::Rect& b : boxes) {
+    EXPECT_GE(b.top, c.plotRect.top);
+    EXPECT_LE(b.bottom, c.plotRect.bottom);
+  }
   EXPECT_NE(texts[1].find("opts(0,"), std::string::npos) << texts[1];
   EXPECT_NE(texts[3].find("opts(2,"), std::string::npos) << texts[3];
 }

@@ -33,6 +33,9 @@ TEST_F(SampleBodyGoldenTest, BodiesOverTheSampleDataAreUnchanged) {
       {ChartType::RadarNormalizedArea, "radar_normalized_area.txt"},
       {ChartType::BarGraph, "bar_graph.txt"},
       {ChartType::PyramidGraph, "pyramid_graph.txt"},
+      {ChartType::CeilGraph, "ceil_graph.txt"},
+      {ChartType::TapeGraph, "tape_graph.txt"},
+      {ChartType::Waterfall, "waterfall.txt"},
   };
   setDesignMode(true);
   const core::Rect bounds(0, 0, 480, 320);

@@ -9,6 +9,7 @@
 #include "engine/ChartTypes.h"
 #include "paint/ChartCalculator.h"
 #include "painters/scales/HorizontalAxisElement.h"
+#include "painters/scales/IsometricAxisElement.h"
 #include "painters/scales/ScaleLabelGenerator.h"
 #include "painters/scales/VerticalAxisElement.h"
 #include "platform/core/LocalWString.h"
@@ -254,6 +255,59 @@ TEST(ScaleElementGeometry, RotatedCornersAndTrimming) {
 
   EXPECT_EQ(ScaleElementBase::normalizeAngle(360.0), 0.0);
   EXPECT_EQ(ScaleElementBase::normalizeAngle(-30.0), 330.0);
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(ScaleElementTest, TheObliqueEdgeThinsOutTheLongestRunOfOverlappingLabels) {
+  Chart& chart = makeChart(ChartType::CeilGraph, 5);
+  IChartScale* scale = pointsScale(chart);
+  scale->setScaleStep(core::Numeric(1));
+  IsometricAxisElement element;
+  element.init(chart, chart.calculator(), scale, m_target.get());
+  const ScaleLabelGenerator& labels = *element.generator();
+  ASSERT_EQ(labels.labelCount(), 5);
+  const int32_t reach = labels.lineHeight() / 2 + labels.labelRect(0).width();
+  // Labels s apart along a level edge: each of the next two lies within reach of the label that
+  // starts the run, the third does not and starts a new run of two.
+  const int32_t s = (2 * reach) / 5;
+  ASSERT_LT(2 * s, reach);
+  ASSERT_GE(3 * s, reach);
+  element.measure(core::Rect(0, 0, 600, 400), 4 * s, 0.0, nullptr, 0.0);
+  EXPECT_EQ(element.labelMultiplier(), 3);
+}
+
+TEST_F(ScaleElementTest, ObliqueLabelsStartAtTheEdgesSecondEndAndCellTypesHalfACellIn) {
+  struct Case {
+    ChartType type;
+    bool cells;
+  };
+  const double diagonal = 3.141592653589793 / 4;
+  core::Point firstLabel[2];
+  int i = 0;
+  for (const Case& c : {Case{ChartType::CeilGraph, false}, Case{ChartType::BarGraph, true}}) {
+    SCOPED_TRACE(chartTypeNumber(c.type));
+    Chart& chart = makeChart(c.type, 4);
+    IChartScale* scale = pointsScale(chart);
+    IsometricAxisElement element;
+    element.init(chart, chart.calculator(), scale, m_target.get());
+    element.measure(core::Rect(0, 0, 600, 400), 280, 0.125, nullptr, diagonal);
+    // The edge runs from the back (300, 100) to the front (100, 300): labels start at the front.
+    scale->setLinePoints(core::Point(300, 100), core::Point(100, 300));
+    std::vector<TextQuadRecord> regions;
+    element.drawLabels(*m_target.get(), core::Rect(0, 0, 600, 400), false, 70.0, 20, &regions);
+    ASSERT_EQ(regions.size(), 4u);
+    EXPECT_GT(regions[0].cornerY[0], regions[3].cornerY[0]) << "the first label is nearest the front";
+    EXPECT_LT(regions[0].cornerX[0], regions[3].cornerX[0]);
+    firstLabel[i++] = core::Point(static_cast<int32_t>(regions[0].cornerX[0]), static_cast<int32_t>(regions[0].cornerY[0]));
+  }
+  // Half a cell (20 px) in along the 45-degree edge.
+  EXPECT_NEAR(firstLabel[1].x - firstLabel[0].x, 14, 1);
+  EXPECT_NEAR(firstLabel[1].y - firstLabel[0].y, -14, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "painters/isometric/IsometricPainter.h"
+#include "painters/isometric/IsometricSeriesPainter.h"
 
 #include <algorithm>
 #include <memory>
@@ -344,12 +345,18 @@ void apexSectionPoints(const PointD& m, const PointD& mFar, const PointD& apex, 
 }
 
 bool drawsIsometricType(int32_t chartType) {
-  return chartType == chartTypeNumber(ChartType::BarGraph) || chartType == chartTypeNumber(ChartType::PyramidGraph);
+  return chartType == chartTypeNumber(ChartType::BarGraph) || chartType == chartTypeNumber(ChartType::PyramidGraph) ||
+         drawsIsometricSeriesType(chartType);
 }
 
 void drawIsometric(const PaintContext& context) {
   if (!context.chart || !context.calculation || !context.target) return;
-  if (!drawsIsometricType(context.chart->properties().ChartType)) return;
+  const int32_t type = context.chart->properties().ChartType;
+  if (drawsIsometricSeriesType(type)) {
+    drawIsometricSeries(context);
+    return;
+  }
+  if (!drawsIsometricType(type)) return;
   IsometricPaint(context).paint();
 }
 

@@ -11,11 +11,11 @@ namespace chart {
 
 struct PaintContext;
 
-/// Draws the solids of a BarGraph or PyramidGraph chart; nothing for another type, without a
-/// series or without a point.
+/// Draws the solids of a BarGraph or PyramidGraph chart and the bands of CeilGraph, TapeGraph
+/// and Waterfall; nothing for another type, without a series or without a point.
 void drawIsometric(const PaintContext& context);
 
-/// Whether drawIsometric draws chartType (BarGraph and PyramidGraph).
+/// Whether drawIsometric draws chartType (the five isometric graph types).
 bool drawsIsometricType(int32_t chartType);
 
 /// The points at height y on the lines from m to apex and from mFar to apex, one parameter

@@ -118,7 +118,7 @@ core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::
     if (theta < 0) theta += static_cast<float>(kTurn);
     float d = r + std::fabs(h * std::sin(theta) * 0.5f);
     // The top label also clears the labels of the values scale, which run up from the centre.
-    if (target && i == 0 && risen != 0.0f) d += risen;
+    if (i == 0 && risen != 0.0f) d += risen;
     float x = fcx + std::cos(phi) * d;
     float y = fcy - std::sin(phi) * d;
     const int32_t w = rectWidth(m_generator->labelRect(i));

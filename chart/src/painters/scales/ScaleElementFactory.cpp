@@ -1,6 +1,7 @@
 #include "paint/IsometricElement.h"
 #include "painters/scales/DataTableAxisElement.h"
 #include "painters/scales/HorizontalAxisElement.h"
+#include "painters/scales/IsometricAxisElement.h"
 #include "painters/scales/RadarAxisElement.h"
 #include "painters/scales/VerticalAxisElement.h"
 
@@ -16,9 +17,9 @@ std::shared_ptr<IsometricElement> createScaleElement(ScaleElementKind kind) {
       return std::make_shared<RadarAxisElement>();
     case ScaleElementKind::DataTable:
       return std::make_shared<DataTableAxisElement>();
+    case ScaleElementKind::Depth:
+      return std::make_shared<IsometricAxisElement>();
     default:
-      // The oblique 3-D element is not built; the layout keeps no label room for that scale
-      // rather than guessing it.
       return nullptr;
   }
 }

@@ -1,4 +1,5 @@
 #include "painters/isometric/IsometricPainter.h"
+#include "paint/ContainerPairRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,83 @@ TEST_F(IsometricPainterTest, PyramidsStandOnTheirFootprintOrHangFromItAndAreCutA
     // The base and four sides, and the cut's section.
     EXPECT_EQ(polygons.size(), c.value > 10 ? 6u : 5u);
   }
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(IsometricPainterTest, SkippedValuesBreakTheBandsIntoRunsWithTheCapsOfTheirType) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t connection;
+    bool gap;
+    size_t polygons;
+    size_t paths;
+  };
+  // Five points, the third skipped when gap is set. CeilGraph: a top and a floor per segment,
+  // the closing wall, and an end cap after each run; TapeGraph: a top per segment, caps only
+  // when the tape is carried to the base; Waterfall: the front profile alone.
+  const Case cases[] = {
+      {"ceil", ChartType::CeilGraph, 1, false, 4 * 2 + 1, 1},
+      {"ceil with a gap", ChartType::CeilGraph, 1, true, 2 * 2 + 2 + 1, 1},
+      {"tape", ChartType::TapeGraph, 1, false, 4, 0},
+      {"tape with a gap", ChartType::TapeGraph, 1, true, 2, 0},
+      {"tape to the base", ChartType::TapeGraph, 3, true, 2 + 1 + 2, 0},
+      {"tape over the gap", ChartType::TapeGraph, 2, true, 3, 0},
+      {"waterfall", ChartType::Waterfall, 1, true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeGraph(c.type, {{1, 2, 3, 4, 5}});
+    ChartTestAccess::properties(chart).PointsConnectionAcrossSkippedValues = c.connection;
+    ChartTestAccess::properties(chart).NonnumericValueUse = 2;
+    if (c.gap) ChartTestAccess::ownSeries(chart).edit(0).Values[2].setValue(core::Value());
+    draw(chart);
+    EXPECT_EQ(linesOf(m_target.get(), "fillPolygon").size(), c.polygons);
+    EXPECT_EQ(linesOf(m_target.get(), "fillPath").size(), c.paths);
+  }
+}
+
+TEST_F(IsometricPainterTest, ATapeRunsAtItsValuesHeightAlongTheCategoryAxis) {
+  Chart& chart = makeGraph(ChartType::TapeGraph, {{5, 5}});
+  draw(chart);
+  // Point 0 at u 0, point 1 at u 10: x 100 - 8 = 92, y 200 + 6 - 50 = 156; the far edge 20 to the left.
+  EXPECT_TRUE(logHas("(120,150)"));
+  EXPECT_TRUE(logHas("(100,150)"));
+  EXPECT_TRUE(logHas("(112,156)"));
+  EXPECT_TRUE(logHas("(92,156)"));
+}
+
+TEST(ContainerPairRecordTest, CutsSegmentsAtAnIndicatorsCrossingAndDrawsLowerPiecesFirst) {
+  const SegmentRecord segments[] = {
+      {0, 0, 10, 10, true},
+      {0, 10, 10, 0, false},
+      // Ordinary series never cut one another.
+      {0, 2, 10, 8, true},
+  };
+  ContainerPairRecord order(0.0, 0.0);
+  order.setSegments(segments, 3);
+  order.orderSegments();
+  const std::vector<SegmentPiece>& pieces = order.pieces();
+  // Series 0 and series 2 are cut where they cross the indicator, at u 5, and the indicator at
+  // both crossings, which fall together.
+  ASSERT_EQ(pieces.size(), 6u);
+  std::vector<int32_t> series;
+  for (const SegmentPiece& p : pieces) {
+    EXPECT_TRUE(p.u1 - p.u0 == 5.0) << p.series;
+    series.push_back(p.series);
+  }
+  // Under a flat view the order is by height alone: series 0's first half is the lowest piece.
+  EXPECT_EQ(pieces.front().series, 0);
+  EXPECT_EQ(pieces.front().u0, 0.0);
+  ContainerPairRecord empty(0.5, 0.0);
+  empty.setSegments(nullptr, 3);
+  empty.orderSegments();
+  EXPECT_TRUE(empty.pieces().empty());
 }
 
 }  // namespace

@@ -1,0 +1,585 @@
+#include "painters/isometric/IsometricSeriesPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/ChartProperties.h"
+#include "engine/ChartTypes.h"
+#include "engine/ColorShadingCompat.h"
+#include "engine/CompatibilityVersions.h"
+#include "engine/SeriesData.h"
+#include "module/ColorShading.h"
+#include "paint/AnimationTransform.h"
+#include "paint/AnimationTransformApply.h"
+#include "paint/ChartCalculator.h"
+#include "paint/ChartSource.h"
+#include "paint/ContainerPairRecord.h"
+#include "paint/CubicBezier.h"
+#include "paint/MarkupScopes.h"
+#include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
+#include "paint/PixelRounding.h"
+#include "paint/PolyLine.h"
+#include "paint/SeriesShadeLevel.h"
+#include "paint/ValueColors.h"
+#include "painters/PointMarker.h"
+#include "painters/series/FillBrush.h"
+#include "painters/series/SeriesPaintContext.h"
+#include "painters/surface/SurfacePaintSupport.h"
+#include "platform/grphcs/Brush.h"
+#include "platform/grphcs/GraphicsPath.h"
+#include "platform/grphcs/IGraphics.h"
+#include "platform/grphcs/Pen.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int32_t kShadePercent = 25;
+constexpr int32_t kWindingFill = 1;
+constexpr int32_t kWholeSeries = -2;
+constexpr int32_t kIndicatorSeries = 1;
+constexpr int32_t kCircleMarker = 2;
+constexpr double kStepEpsilon = 2.220446049250313e-16;
+constexpr uint32_t kBlack = 0xFF000000u;
+
+using Quad = core::Point[4];
+
+/// One point of a series' profile: a chart point, or a joint inserted where a step meets a slope.
+struct ProfileRecord {
+  bool isPoint = false;
+  bool hasStep = false;
+  int32_t pointIndex = 0;
+  PointD start;
+  PointD end;
+  bool gapBefore = false;
+};
+
+uint32_t withAlpha(uint32_t color, int32_t alpha) {
+  return (color & 0x00FFFFFFu) | (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24);
+}
+
+core::Point midpoint(const core::Point& a, const core::Point& b) {
+  return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2), static_cast<int32_t>((int64_t{a.y} + b.y) / 2));
+}
+
+/// The band geometry of the series axis: tape width, gap between series and the first offset.
+struct SeriesLanes {
+  double width = 0.0;
+  double gap = 0.0;
+  double first = 0.0;
+};
+
+class IsometricSeriesPaint {
+ public:
+  explicit IsometricSeriesPaint(const PaintContext& context)
+      : m_context(context),
+        m_chart(*context.chart),
+        m_props(context.chart->properties()),
+        m_calc(*context.calculation),
+        m_target(context.target),
+        m_colors(context),
+        m_type(chartTypeOf(m_props.ChartType)),
+        m_sigma(m_props.Orientation == 1 ? -1.0 : 1.0),
+        m_dx(m_props.Orientation == 1 ? m_calc.isoDepthCos : -m_calc.isoDepthCos),
+        m_dy(m_calc.isoDepthSin),
+        m_version(context.chart->hostCompatibilityVersion()),
+        m_connection(surfaceConnectionOf(context, true)),
+        m_outlined(m_props.Outline || context.monochrome) {}
+
+  void paint();
+
+ private:
+  bool isIndicator(int32_t s) const {
+    const SeriesData* series = seriesRecord(s);
+    return series && series->GraphicalRepresentationType == kIndicatorSeries;
+  }
+  const SeriesData* seriesRecord(int32_t s) const {
+    const int32_t model = m_calc.toModelSeriesIndex(s);
+    return model < 0 ? nullptr : m_chart.renderSeries(model);
+  }
+  double categoryAt(int32_t point) const { return m_calc.categoryGap + point * m_calc.categoryStep; }
+  /// The near-edge pixel of profile point (u, c) of the lane starting at laneX.
+  core::Point project(const PointD& p, double laneX, const AnimationTransform& t) const {
+    core::Point out(roundPixel(p.x * m_dx + laneX + m_sigma * m_lanes.width),
+                    roundPixel(p.x * m_dy + m_calc.originY - p.y));
+    offsetBy(out, t);
+    return out;
+  }
+  int32_t baseY(double u, const AnimationTransform& t) const {
+    return addPixels(roundPixel(u * m_dy + m_calc.originY - m_calc.baseCoordinate), t.offsetY);
+  }
+
+  void paintProfiles();
+  void paintTapes();
+  std::vector<ProfileRecord> buildProfile(int32_t s, const AnimationTransform& transform) const;
+  void paintProfile(int32_t s, double laneX, const AnimationTransform& transform);
+  void markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine& line, double laneX,
+                  const AnimationTransform& transform);
+  /// Two quadrilateral regions of the band s0-s1 (start edge) to e1-e0 (end edge), split at the
+  /// middle of its long edges, for the points of its two ends.
+  void addSplitQuadRegions(const core::Point& s0, const core::Point& s1, const core::Point& e1, const core::Point& e0,
+                           int32_t s, int32_t pointStart, int32_t pointEnd) const;
+  void addCurveRegion(int32_t kind, const core::Point (&near)[4], const core::Point (&other)[4], int32_t s,
+                      int32_t point) const;
+  void fillQuad(const Quad& q, const grphcs::BrushBase* brush, const grphcs::PenSpec* pen) {
+    m_target->fillPolygon(brush, q, 4, kWindingFill, pen);
+  }
+
+  const PaintContext& m_context;
+  const ChartSource& m_chart;
+  const ChartProperties& m_props;
+  const ChartCalculator& m_calc;
+  grphcs::IGraphics* m_target;
+  ValueColors m_colors;
+  ChartType m_type;
+  double m_sigma;
+  double m_dx;
+  double m_dy;
+  int32_t m_version;
+  SurfaceConnection m_connection;
+  bool m_outlined;
+  SeriesLanes m_lanes;
+};
+
+void IsometricSeriesPaint::paint() {
+  if (m_chart.seriesCountInUse() == 0 || m_chart.pointCountInUse() == 0) return;
+  if (m_type == ChartType::Waterfall) {
+    m_lanes = {0.0, m_calc.columnWidth, m_calc.columnWidth * 0.5};
+  } else {
+    m_lanes = {m_calc.columnWidth, m_calc.isoSeriesGroupGap, m_calc.isoSeriesGap};
+  }
+  int32_t indicators = 0;
+  if (m_type == ChartType::TapeGraph && m_props.SplineMode == 0) {
+    for (int32_t s = 0; s < m_calc.displaySeriesCount; ++s)
+      if (isIndicator(s)) ++indicators;
+  }
+  if (indicators > 0) {
+    // The ordinary series fill the front: the indicators run across it.
+    const int32_t ordinary = m_calc.displaySeriesCount - indicators;
+    const double scale = static_cast<double>(m_calc.displaySeriesCount) / (ordinary > 0 ? ordinary : 1);
+    m_lanes.width *= scale;
+    m_lanes.gap *= scale;
+    m_lanes.first *= scale;
+    paintTapes();
+    return;
+  }
+  paintProfiles();
+}
+
+std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(int32_t s, const AnimationTransform& transform) const {
+  std::vector<ProfileRecord> profile;
+  const int32_t points = m_chart.pointCountInUse();
+  profile.reserve(static_cast<std::size_t>(points) + 2);
+  const bool connectUnskipped = m_connection == SurfaceConnection::ConnectUnskippedValues;
+  const bool absentIsPresent = m_version <= kVersion8_3_11;
+  bool gap = false;
+  for (int32_t i = 0; i < points; ++i) {
+    const double u = categoryAt(i);
+    bool present = false;
+    double lower = std::nan("");
+    const double c = m_calc.pointToCoordinate(s, i, transform.factor3, &present, &lower);
+    if (std::isnan(lower)) lower = c;
+    if (!present && !absentIsPresent) {
+      gap = true;
+      continue;
+    }
+    const bool gapBefore = gap && !connectUnskipped;
+    gap = false;
+    if (std::fabs(lower - c) < kStepEpsilon) {
+      if (!profile.empty() && profile.back().hasStep && !gapBefore) {
+        // Leave the step level along the slope towards this point.
+        const ProfileRecord& prev = profile.back();
+        const double rise = lower - prev.start.y;
+        const double t = rise != 0.0 ? (prev.end.y - prev.start.y) / rise : 0.0;
+        ProfileRecord joint;
+        joint.hasStep = true;
+        joint.pointIndex = prev.pointIndex;
+        joint.end = PointD(prev.start.x + t * (u - prev.start.x), prev.end.y);
+        joint.start = joint.end;
+        profile.push_back(joint);
+      }
+      if (gapBefore && !profile.empty() && profile.back().gapBefore) {
+        ProfileRecord again = profile.back();
+        again.gapBefore = false;
+        profile.push_back(again);
+      }
+      ProfileRecord record;
+      record.isPoint = true;
+      record.pointIndex = i;
+      record.start = record.end = PointD(u, lower);
+      record.gapBefore = gapBefore;
+      profile.push_back(record);
+    } else {
+      if (!profile.empty() && !profile.back().hasStep && !gapBefore) {
+        // Reach the step through a joint at the previous point's height.
+        const PointD prevEnd = profile.back().end;
+        const double rise = lower - prevEnd.y;
+        const double t = rise != 0.0 ? (c - prevEnd.y) / rise : 0.0;
+        ProfileRecord joint;
+        joint.pointIndex = profile.back().pointIndex;
+        joint.end = PointD(u + t * (prevEnd.x - u), c + t * (prevEnd.y - lower));
+        joint.start = joint.end;
+        profile.push_back(joint);
+      }
+      ProfileRecord record;
+      record.isPoint = true;
+      record.hasStep = true;
+      record.pointIndex = i;
+      record.start = PointD(u, lower);
+      record.end = PointD(u, c);
+      record.gapBefore = gapBefore;
+      profile.push_back(record);
+    }
+  }
+  if (!profile.empty() && profile.back().gapBefore) {
+    ProfileRecord again = profile.back();
+    again.gapBefore = false;
+    profile.push_back(again);
+  }
+  return profile;
+}
+
+void IsometricSeriesPaint::paintProfiles() {
+  double laneX = m_calc.originX + m_sigma * m_lanes.first;
+  for (int32_t s = 0; s < m_calc.displaySeriesCount; ++s, laneX += m_sigma * (m_lanes.width + m_lanes.gap)) {
+    if (isPaintDeadlineExpired(m_context)) return;
+    AnimationTransform transform;
+    m_chart.animationTransform(s, kWholeSeries, transform);
+    if (!transform.visible || !seriesRecord(s)) continue;
+    SeriesMarkupScope seriesGroup(m_context.tagger, s);
+    paintProfile(s, laneX, transform);
+  }
+}
+
+void IsometricSeriesPaint::addSplitQuadRegions(const core::Point& s0, const core::Point& s1, const core::Point& e1,
+                                               const core::Point& e0, int32_t s, int32_t pointStart,
+                                               int32_t pointEnd) const {
+  if (!isRecordingHits(m_context)) return;
+  const core::Point m0 = midpoint(s0, e0);
+  const core::Point m1 = midpoint(s1, e1);
+  const Quad first = {s0, s1, m1, m0};
+  const Quad second = {m0, m1, e1, e0};
+  addQuadHitRegion(m_context, first, s, pointStart);
+  addQuadHitRegion(m_context, second, s, pointEnd);
+}
+
+void IsometricSeriesPaint::addCurveRegion(int32_t kind, const core::Point (&near)[4], const core::Point (&other)[4],
+                                          int32_t s, int32_t point) const {
+  if (!isRecordingHits(m_context)) return;
+  ChartHitRegion region;
+  region.kind = kind;
+  for (std::size_t i = 0; i < 4; ++i) {
+    region.coordinates[2 * i] = near[i].x;
+    region.coordinates[2 * i + 1] = near[i].y;
+    region.coordinates[8 + 2 * i] = other[i].x;
+    region.coordinates[8 + 2 * i + 1] = other[i].y;
+  }
+  region.series = s;
+  region.point = point;
+  region.secondPoint = point;
+  m_context.records->addHitRegion(region);
+}
+
+void IsometricSeriesPaint::paintProfile(int32_t s, double laneX, const AnimationTransform& transform) {
+  const std::vector<ProfileRecord> profile = buildProfile(s, transform);
+  if (profile.empty()) return;
+  PolyLine line;
+  for (const ProfileRecord& r : profile) line.append(r.end, true);
+  const bool smoothed = m_props.SplineMode != 0 && line.size() > 1;
+  if (smoothed) {
+    const double factors[] = {0.0, 1.0 - static_cast<uint32_t>(m_props.SplineStrain) / 100.0};
+    line.setSmoothing(factors);
+    line.ensureControlPoints(0);
+  }
+
+  const bool monochrome = m_context.monochrome;
+  uint32_t base = m_colors.highlightedSeriesColor(s);
+  base = withAlpha(base, seriesShadeLevel(m_context, s, &base));
+  applyOpacity(base, transform);
+  uint32_t light = base;
+  uint32_t dark = base;
+  lightenColorCompat(light, kShadePercent, monochrome);
+  darkenColorCompat(dark, kShadePercent, monochrome);
+  const grphcs::PenSpec basePen(base, 1);
+  const grphcs::PenSpec darkPen(dark, 1);
+  const bool waterfall = m_type == ChartType::Waterfall;
+  const bool ceil = m_type == ChartType::CeilGraph;
+  const grphcs::PenSpec outlinePen = m_props.Outline || monochrome ? grphcs::PenSpec(withAlpha(kBlack, static_cast<int32_t>(base >> 24)), 1)
+                                                                   : grphcs::PenSpec(waterfall ? light : base, 1);
+  const std::unique_ptr<grphcs::BrushBase> baseBrush = makeFillBrush(m_context, monochrome, base);
+  const std::unique_ptr<grphcs::BrushBase> darkBrush = makeFillBrush(m_context, monochrome, dark);
+  const std::unique_ptr<grphcs::BrushBase> lightBrush = makeFillBrush(m_context, monochrome, light);
+
+  com::ComPtr<grphcs::GraphicsPath> front;
+  if (ceil || waterfall) {
+    if (FAILED(m_target->createPath(front.put()))) front = {};
+  }
+  const bool tape = m_type == ChartType::TapeGraph;
+  const bool startCaps = tape && (m_connection == SurfaceConnection::ConnectUnskippedValues ||
+                                  m_connection == SurfaceConnection::ConnectWithBaseValue);
+  const bool endCaps = startCaps || ceil;
+  const bool connectUnskipped = m_connection == SurfaceConnection::ConnectUnskippedValues;
+  const int32_t w = roundPixel(m_sigma * m_lanes.width);
+  const std::size_t n = profile.size();
+  const auto far = [w](const core::Point& p) { return core::Point(addPixels(p.x, -int64_t{w}), p.y); };
+
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    if (profile[k + 1].gapBefore && !connectUnskipped) continue;
+    const core::Point p0 = project(line[k].point, laneX, transform);
+    const core::Point p3 = project(line[k + 1].point, laneX, transform);
+    const core::Point p1 = smoothed ? project(line[k].first, laneX, transform) : p0;
+    const core::Point p2 = smoothed ? project(line[k].second, laneX, transform) : p3;
+    const int32_t yb0 = baseY(line[k].point.x, transform);
+    const int32_t yb3 = baseY(line[k + 1].point.x, transform);
+    const core::Point base0(p0.x, yb0);
+    const core::Point base3(p3.x, yb3);
+    const bool runStart = k == 0 || profile[k].gapBefore;
+    const bool runEnd = k + 2 == n || profile[k + 2].gapBefore;
+    const int32_t pointK = profile[k].pointIndex;
+    const int32_t pointNext = profile[k + 1].pointIndex;
+    const core::Point curve[4] = {p0, p1, p2, p3};
+
+    if (front) {
+      if (runStart) {
+        front->startFigure();
+        front->addLinePoints(base0, p0);
+      }
+      if (smoothed) {
+        front->addBezier(p0, p1, p2, p3);
+        const core::Point baseLine[4] = {base0, base0, base3, base3};
+        addCurveRegion(ChartHitRegion::kBezierBandBetween, curve, baseLine, s, pointK);
+      } else {
+        front->addLinePoints(p0, p3);
+        addSplitQuadRegions(base0, p0, p3, base3, s, pointK, pointNext);
+      }
+      if (runEnd) {
+        front->addLinePoints(p3, base3);
+        front->closeFigure();
+      }
+    }
+    if (w == 0) continue;
+
+    const core::Point q0 = far(p0);
+    const core::Point q3 = far(p3);
+    const Quad floor = {base0, core::Point(q0.x, yb0), core::Point(q3.x, yb3), base3};
+    if (ceil) m_target->drawPolygon(&outlinePen, floor, 4);
+
+    if (startCaps && k > 0 && profile[k].gapBefore && !profile[k - 1].gapBefore &&
+        profile[k].pointIndex + 1 == profile[k + 1].pointIndex) {
+      const Quad cap = {base0, core::Point(q0.x, yb0), q0, p0};
+      fillQuad(cap, m_props.Light ? darkBrush.get() : baseBrush.get(), m_outlined ? &outlinePen : &darkPen);
+      if (isRecordingHits(m_context)) addQuadHitRegion(m_context, cap, s, pointK);
+    }
+
+    // The top face; the pen of its last piece frames the end cap.
+    const grphcs::PenSpec* topPen = &basePen;
+    const auto faceStyle = [&](int32_t startY, int32_t endY, const grphcs::BrushBase*& brush) {
+      const bool rises = m_props.Light && startY > endY;
+      brush = rises ? darkBrush.get() : baseBrush.get();
+      topPen = m_outlined ? &outlinePen : (rises ? &darkPen : &basePen);
+    };
+    if (smoothed) {
+      CubicBezier whole(PointD(p0.x, p0.y), PointD(p1.x, p1.y), PointD(p2.x, p2.y), PointD(p3.x, p3.y));
+      std::vector<double> turns;
+      const int32_t extrema = whole.computeExtrema();
+      for (int32_t e = 0; e < extrema; ++e) {
+        const double t = whole.extremumParameter(e);
+        if (t > 1e-9 && t < 1.0 - 1e-9) turns.push_back(t);
+      }
+      std::sort(turns.begin(), turns.end());
+      turns.insert(turns.begin(), 0.0);
+      turns.push_back(1.0);
+      for (std::size_t j = 0; j + 1 < turns.size(); ++j) {
+        const double from = turns[j];
+        const double to = turns[j + 1];
+        // The piece between two turns: cut the curve at the later one, then its head at the
+        // earlier one.
+        CubicBezier head = whole;
+        CubicBezier unused;
+        if (to < 1.0) {
+          CubicBezier source = whole;
+          source.split(&head, &unused, to);
+        }
+        CubicBezier piece = head;
+        if (from > 0.0) {
+          CubicBezier source = head;
+          source.split(&unused, &piece, from / to);
+        }
+        core::Point nearCurve[4];
+        for (std::size_t i = 0; i < 4; ++i) nearCurve[i] = roundPoint(piece.point(i));
+        const core::Point farCurve[4] = {far(nearCurve[0]), far(nearCurve[1]), far(nearCurve[2]), far(nearCurve[3])};
+        com::ComPtr<grphcs::GraphicsPath> path;
+        if (FAILED(m_target->createPath(path.put())) || !path) continue;
+        path->addLinePoints(farCurve[0], nearCurve[0]);
+        path->addBezier(nearCurve[0], nearCurve[1], nearCurve[2], nearCurve[3]);
+        path->addLinePoints(nearCurve[3], farCurve[3]);
+        path->addBezier(farCurve[3], farCurve[2], farCurve[1], farCurve[0]);
+        path->closeFigure();
+        const grphcs::BrushBase* brush = nullptr;
+        faceStyle(nearCurve[0].y, nearCurve[3].y, brush);
+        m_target->fillPath(brush, path.get(), topPen);
+      }
+      const core::Point farWhole[4] = {q0, far(p1), far(p2), q3};
+      addCurveRegion(ChartHitRegion::kBezierBand, curve, farWhole, s, pointK);
+    } else {
+      const Quad top = {q0, p0, p3, q3};
+      const grphcs::BrushBase* brush = nullptr;
+      faceStyle(p0.y, p3.y, brush);
+      fillQuad(top, brush, topPen);
+      addSplitQuadRegions(q0, p0, p3, q3, s, pointK, pointNext);
+    }
+    if (ceil) {
+      fillQuad(floor, baseBrush.get(), nullptr);
+      addSplitQuadRegions(floor[0], floor[1], floor[2], floor[3], s, pointK, pointNext);
+    }
+
+    const bool gapAhead = k + 2 < n ? profile[k + 2].gapBefore : profile[k].gapBefore;
+    if (endCaps && gapAhead) {
+      const Quad cap = {base3, core::Point(q3.x, yb3), q3, p3};
+      fillQuad(cap, baseBrush.get(), topPen);
+      if (isRecordingHits(m_context)) addQuadHitRegion(m_context, cap, s, pointK);
+    }
+  }
+
+  if (front) {
+    const bool baseFill = waterfall && m_version >= kVersion8_3_14;
+    m_target->fillPath(baseFill ? baseBrush.get() : lightBrush.get(), front.get(), &outlinePen);
+  }
+  if (ceil && w != 0) {
+    const ProfileRecord& last = profile.back();
+    const core::Point nearTop = project(last.end, laneX, transform);
+    const int32_t yb = baseY(last.end.x, transform);
+    const Quad wall = {core::Point(addPixels(nearTop.x, -int64_t{w}), yb), core::Point(nearTop.x, yb), nearTop,
+                       far(nearTop)};
+    fillQuad(wall, baseBrush.get(), &outlinePen);
+    if (isRecordingHits(m_context)) addQuadHitRegion(m_context, wall, s, last.pointIndex);
+  }
+  markPoints(s, profile, line, laneX, transform);
+}
+
+void IsometricSeriesPaint::markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine& line,
+                                      double laneX, const AnimationTransform& transform) {
+  const bool recording = isRecordingHits(m_context);
+  for (std::size_t k = 0; k < profile.size(); ++k) {
+    const ProfileRecord& r = profile[k];
+    if (!r.isPoint) continue;
+    const core::Point at = project(line[k].point, laneX, transform);
+    if (recording) m_context.records->addDrawnPoint(at, s, r.pointIndex);
+    grphcs::PenSpec pen;
+    bool selected = false;
+    if (!m_colors.valueOutlinePen(s, r.pointIndex, pen, &selected) || !selected) continue;
+    const uint32_t fill = m_context.monochrome ? kBlack : m_colors.valueColor(s, r.pointIndex, false);
+    const grphcs::BrushSpec brush(fill);
+    draw_marker(kCircleMarker, &brush, *m_target, at.x, at.y, 3.0 * m_chart.scaleFactor(), &pen, 0.0);
+  }
+}
+
+void IsometricSeriesPaint::paintTapes() {
+  const int32_t points = m_chart.pointCountInUse();
+  const int32_t count = m_calc.displaySeriesCount;
+  const bool monochrome = m_context.monochrome;
+  std::vector<double> laneXs(static_cast<std::size_t>(count));
+  std::vector<AnimationTransform> transforms(static_cast<std::size_t>(count));
+  std::vector<bool> indicator(static_cast<std::size_t>(count));
+  double next = m_calc.originX + m_sigma * m_lanes.first;
+  for (int32_t s = 0; s < count; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    indicator[i] = isIndicator(s);
+    if (indicator[i]) {
+      laneXs[i] = m_calc.originX + m_sigma * m_lanes.first;
+    } else {
+      laneXs[i] = next;
+      next += m_sigma * (m_lanes.width + m_lanes.gap);
+    }
+    m_chart.animationTransform(s, kWholeSeries, transforms[i]);
+  }
+  const double indicatorWidth = m_sigma * (m_calc.isoFrontWidth - 2.0 * m_lanes.first);
+  const auto heightOf = [&](int32_t s, int32_t point) {
+    if (!seriesRecord(s)) return m_calc.baseCoordinate;
+    return m_calc.pointToCoordinate(s, point, transforms[static_cast<std::size_t>(s)].factor3, nullptr, nullptr);
+  };
+  std::vector<SegmentRecord> segments(static_cast<std::size_t>(count));
+  for (int32_t i = 0; i + 1 < points; ++i) {
+    if (isPaintDeadlineExpired(m_context)) return;
+    const double u0 = categoryAt(i);
+    const double u1 = u0 + m_calc.categoryStep;
+    const double um = 0.5 * (u0 + u1);
+    for (int32_t s = 0; s < count; ++s)
+      segments[static_cast<std::size_t>(s)] =
+          SegmentRecord{u0, heightOf(s, i), u1, heightOf(s, i + 1), !indicator[static_cast<std::size_t>(s)]};
+    ContainerPairRecord order(m_calc.isoDepthAngle, 0.0);
+    order.setSegments(segments.data(), count);
+    order.orderSegments();
+    for (const SegmentPiece& piece : order.pieces()) {
+      if (isPaintDeadlineExpired(m_context)) return;
+      const auto si = static_cast<std::size_t>(piece.series);
+      const AnimationTransform& transform = transforms[si];
+      if (!transform.visible) continue;
+      uint32_t face = m_colors.highlightedSeriesColor(piece.series);
+      int32_t alpha = seriesShadeLevel(m_context, piece.series, &face);
+      const SeriesData* series = seriesRecord(piece.series);
+      if (indicator[si] && !(series && series->ColorPriority)) alpha = alpha * 2 / 3;
+      face = withAlpha(face, alpha);
+      applyOpacity(face, transform);
+      uint32_t darker = face;
+      if (!(monochrome && m_version >= kVersion8_3_12)) shadeColorDarker(darker, kShadePercent);
+      const grphcs::PenSpec facePen(face, 1);
+      const grphcs::PenSpec darkerPen(darker, 1);
+      const grphcs::PenSpec blackPen(withAlpha(kBlack, static_cast<int32_t>(face >> 24)), 1);
+      const std::unique_ptr<grphcs::BrushBase> faceBrush = makeFillBrush(m_context, monochrome, face);
+      const std::unique_ptr<grphcs::BrushBase> darkerBrush =
+          m_props.Light ? makeFillBrush(m_context, monochrome, darker) : nullptr;
+
+      const double laneX = laneXs[si];
+      const int32_t width = roundPixel(indicator[si] ? indicatorWidth : m_sigma * m_lanes.width);
+      const auto at = [&](double u, double c) {
+        core::Point p(roundPixel(u * m_dx + laneX), roundPixel(u * m_dy + m_calc.originY - c));
+        offsetBy(p, transform);
+        return p;
+      };
+      const core::Point a0 = at(piece.u0, piece.y0);
+      const core::Point a1 = at(piece.u1, piece.y1);
+      const core::Point b0(addPixels(a0.x, width), a0.y);
+      const core::Point b1(addPixels(a1.x, width), a1.y);
+      const Quad quad = {a0, b0, b1, a1};
+      const bool falls = m_props.Light && a0.y > a1.y;
+      fillQuad(quad, falls && darkerBrush ? darkerBrush.get() : faceBrush.get(), nullptr);
+      const grphcs::PenSpec& pen = m_outlined ? blackPen : (falls ? darkerPen : facePen);
+      if (piece.u0 == u0) m_target->drawLine(&pen, a0, b0);
+      if (piece.u1 == u1) m_target->drawLine(&pen, a1, b1);
+      m_target->drawLine(&pen, a0, a1);
+      m_target->drawLine(&pen, b0, b1);
+
+      if (!isRecordingHits(m_context)) continue;
+      if (piece.u0 < um && piece.u1 > um) {
+        const double t = (um - piece.u0) / (piece.u1 - piece.u0);
+        const core::Point am = at(um, piece.y0 + t * (piece.y1 - piece.y0));
+        const core::Point bm(addPixels(am.x, width), am.y);
+        const Quad first = {a0, b0, bm, am};
+        const Quad second = {am, bm, b1, a1};
+        addQuadHitRegion(m_context, first, piece.series, i);
+        addQuadHitRegion(m_context, second, piece.series, i + 1);
+      } else {
+        addQuadHitRegion(m_context, quad, piece.series, piece.u1 <= um ? i : i + 1);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool drawsIsometricSeriesType(int32_t chartType) {
+  const ChartType type = chartTypeOf(chartType);
+  return type == ChartType::CeilGraph || type == ChartType::TapeGraph || type == ChartType::Waterfall;
+}
+
+void drawIsometricSeries(const PaintContext& context) {
+  if (!context.chart || !context.calculation || !context.target) return;
+  if (!drawsIsometricSeriesType(context.chart->properties().ChartType)) return;
+  IsometricSeriesPaint(context).paint();
+}
+
+}  // namespace chart

@@ -1,0 +1,296 @@
+#include "render_model/ColumnPointView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "module/ModuleStatics.h"
+#include "paint/PixelRounding.h"
+#include "render_model/HitRecord.h"
+#include "render_model/ScaleMapping.h"
+#include "render_model/SeriesView.h"
+#include "render_model/ViewContext.h"
+#include "script/IChartLabelArea.h"
+
+namespace chart {
+
+namespace {
+
+constexpr float kEpsilon = 1.1920929e-07f;
+/// Above this many points only every n / kMaxLabels-th point is labelled.
+constexpr int32_t kMaxLabels = 150;
+constexpr int32_t kLabelZ = 16000;
+constexpr int32_t kEditedLabelZ = 19000;
+/// The end of a column can be grabbed within this many pixels, or a tenth of its length.
+constexpr double kGrabDistance = 10.0;
+
+int32_t half(int32_t v) { return v / 2; }
+
+core::Rect roundedRect(const ParamGeometry& g) {
+  return core::Rect(roundPixel(g[0]), roundPixel(g[1]), roundPixel(g[2]), roundPixel(g[3]));
+}
+
+bool isEmptyRect(const core::Rect& r) { return r == core::kEmptyRect; }
+
+}  // namespace
+
+core::Point ColumnLabelView::position(const RenderTransform& context, const core::Size& s) {
+  if (isAnchorPointFixed()) return storedAnchorPoint().round();
+  int32_t location = labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
+  if (labelArea()) labelArea()->resolveLocation(location);
+  core::Rect r = m_anchorRect;
+  r.normalize();
+  core::Point p = m_anchorRect.center();
+  switch (static_cast<LabelLocation>(location)) {
+    case LabelLocation::LeftTop:
+      p = core::Point(r.left + half(s.width), r.top + half(s.height));
+      break;
+    case LabelLocation::LeftBottom:
+      p = core::Point(r.left + half(s.width), r.bottom - half(s.height));
+      break;
+    case LabelLocation::RightTop:
+      p = core::Point(r.right - half(s.width), r.top + half(s.height));
+      break;
+    case LabelLocation::RightBottom:
+      p = core::Point(r.right - half(s.width), r.bottom - half(s.height));
+      break;
+    case LabelLocation::LeftAndTopSpecified:
+      p = core::Point(roundPixel(r.left + (r.right - r.left) * labelArea()->getLeft().toDouble()),
+                      roundPixel(r.top + (r.bottom - r.top) * labelArea()->getTop().toDouble()));
+      break;
+    case LabelLocation::Edge:
+    case LabelLocation::EdgeInside:
+    case LabelLocation::EdgeAuto:
+      p = edgePosition(r, s, location);
+      break;
+    default:
+      break;
+  }
+  clampToRect(p, s, context.area);
+  return p;
+}
+
+core::Point ColumnLabelView::edgePosition(const core::Rect& r, const core::Size& s, int32_t location) const {
+  core::Point p = m_anchorRect.center();
+  // The raw rectangle holds the end in its first corner: bars left = end, columns top = end.
+  const bool endBeforeStart = m_barLayout ? m_anchorRect.left < m_anchorRect.right : m_anchorRect.top > m_anchorRect.bottom;
+  if (location == static_cast<int32_t>(LabelLocation::EdgeAuto)) {
+    const bool fits = m_barLayout ? r.right - r.left >= s.width : r.bottom - r.top >= s.height;
+    location = static_cast<int32_t>(fits ? LabelLocation::EdgeInside : LabelLocation::Edge);
+  }
+  const bool outside = location == static_cast<int32_t>(LabelLocation::Edge);
+  if (m_barLayout) {
+    if (outside)
+      p.x = endBeforeStart ? r.left - half(s.width) : r.right + half(s.width);
+    else
+      p.x = endBeforeStart ? r.left + half(s.width) : r.right - half(s.width);
+  } else {
+    if (outside)
+      p.y = endBeforeStart ? r.bottom + half(s.height) : r.top - half(s.height);
+    else
+      p.y = endBeforeStart ? r.bottom - half(s.height) : r.top + half(s.height);
+  }
+  return p;
+}
+
+void ColumnPointView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
+                                      bool withChildren) {
+  PointViewBase::collectElements(context, elements, withChildren);
+  if (!owner()->isShown()) return;
+  for (const auto& connector : m_connectors)
+    if (connector) elements.push_back(connector.get());
+}
+
+void ColumnPointView::layout(const RenderTransform& context) {
+  rememberContext(context);
+  if (!owner()->isShown()) {
+    syncTrendLines();
+    setLaidOut();
+    return;
+  }
+  const std::optional<ScaleMapping> points = ScaleMapping::of(owner()->pointScale());
+  const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
+  if (!points || !values) return;
+  if (!layoutColumns(context, *points, *values)) return;
+  syncTrendLines();
+  setLaidOut();
+}
+
+bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values) {
+  const bool bars = points.isVertical();
+  const std::optional<std::pair<double, double>> range = owner()->valueScale()->range();
+  if (!range) return false;
+  const double lo = range->first, hi = range->second;
+  const int32_t n = owner()->pointCount();
+  m_elements.resize(static_cast<std::size_t>(n));
+  double offset = 0.0, width = 0.0;
+  owner()->pointScale()->barSlot(owner(), offset, width);
+  std::vector<core::Rect> rectangles(static_cast<std::size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i), base = owner()->startValue(i);
+    if (!point || !value || !base || std::max(*base, *value) < lo || std::min(*base, *value) > hi) {
+      hidePoint(i);
+      continue;
+    }
+    double end = *value, start = *base;
+    bool endCut = false, startCut = false;
+    if (end - hi > kEpsilon) {
+      end = hi;
+      endCut = true;
+    } else if (end - lo < -kEpsilon) {
+      end = lo;
+      endCut = true;
+    }
+    if (start - lo < -kEpsilon) {
+      start = lo;
+      startCut = true;
+    } else if (start - hi > kEpsilon) {
+      start = hi;
+      startCut = true;
+    }
+    layoutColumn(i, points.valueToPixel(*point + offset + width * 0.5),
+                 points.valueToPixel(*point + offset - width * 0.5), values.valueToPixel(start),
+                 values.valueToPixel(end), endCut, startCut, bars, rectangles);
+  }
+  layoutLabels(rectangles, bars);
+  layoutConnectors(context, rectangles, bars);
+  return true;
+}
+
+void ColumnPointView::layoutColumn(int32_t index, float a, float b, float c, float d, bool endCut, bool startCut,
+                                   bool bars, std::vector<core::Rect>& rectangles) {
+  bool created = false;
+  ColumnShape& column = columnElement(index, created);
+  if (std::fabs(a - b) < 1.0f) a = a > b ? b + 1.0f : b - 1.0f;
+  if (created) column.setGeometry(bars ? ParamGeometry{c, b, c, a, 0.0f} : ParamGeometry{b, c, a, c, 0.0f});
+  const ParamGeometry target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
+  if (bars)
+    column.setEdgeFlags(false, endCut, false, startCut);
+  else
+    column.setEdgeFlags(endCut, false, startCut, false);
+  rectangles[static_cast<std::size_t>(index)] = roundedRect(target);
+  column.animateGeometryTo(target);
+}
+
+ColumnShape& ColumnPointView::columnElement(int32_t index, bool& created) {
+  std::shared_ptr<ShapeElement>& slot = m_elements[static_cast<std::size_t>(index)];
+  created = !slot;
+  if (created) slot = std::make_shared<ColumnShape>();
+  auto& column = static_cast<ColumnShape&>(*slot);
+  if (ViewContext* views = context()) {
+    views->bindStyleAnimator(column, nullptr);
+    views->bindGeometryAnimator(column, nullptr);
+  }
+  column.animateDrawStyleTo(pointStyle(index));
+  column.setVisible(true);
+  column.setHitTestable(true);
+  column.setItemRef(ChartItemRef{ChartItemRef::Value, owner()->key(), index});
+  column.setZValue(zOrderForPoint(kColumnZ, index));
+  return column;
+}
+
+ColumnShape* ColumnPointView::column(int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size()) return nullptr;
+  return static_cast<ColumnShape*>(m_elements[static_cast<std::size_t>(index)].get());
+}
+
+void ColumnPointView::hidePoint(int32_t index) {
+  ColumnShape* shape = column(index);
+  if (!shape) return;
+  shape->setVisible(false);
+  shape->setHitTestable(false);
+  shape->animateDrawStyleTo(defaultDrawStyle());
+  shape->setItemRef(ChartItemRef());
+}
+
+std::shared_ptr<PointLabelView> ColumnPointView::makeLabel(int32_t index) {
+  return std::make_shared<ColumnLabelView>(owner()->labelArea(index), context());
+}
+
+void ColumnPointView::layoutLabels(const std::vector<core::Rect>& rectangles, bool bars) {
+  const int32_t n = static_cast<int32_t>(rectangles.size());
+  m_labels.resize(rectangles.size());
+  const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
+  for (int32_t i = 0; i < n; ++i) {
+    const bool editing = isEditing(i);
+    const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
+    const core::Rect& r = rectangles[static_cast<std::size_t>(i)];
+    if ((i % step == 0 || editing) && !isEmptyRect(r) && !text.empty()) {
+      auto& label = static_cast<ColumnLabelView&>(pointLabel(i));
+      label.setText(text);
+      label.setBarLayout(bars);
+      label.setAnchorRect(r);
+      label.invalidate();
+      const core::Point centre = r.center();
+      label.setAnchorPoint(PointF(static_cast<float>(centre.x), static_cast<float>(centre.y)));
+      label.setZValue(editing ? kEditedLabelZ : kLabelZ);
+    } else if (const auto& label = m_labels[static_cast<std::size_t>(i)]) {
+      label->setText(tql::WString());
+    }
+  }
+}
+
+PolylineShape& ColumnPointView::connectorLine(int32_t index) {
+  std::shared_ptr<PolylineShape>& slot = m_connectors[static_cast<std::size_t>(index)];
+  if (!slot) slot = std::make_shared<PolylineShape>();
+  if (ViewContext* views = context()) {
+    views->bindStyleAnimator(*slot, nullptr);
+    views->bindGeometryAnimator(*slot, nullptr);
+  }
+  slot->setZValue(zOrder(kConnectorZ));
+  return *slot;
+}
+
+void ColumnPointView::layoutConnectors(const RenderTransform& context, const std::vector<core::Rect>& rectangles,
+                                       bool bars) {
+  constexpr int32_t kEdgesConnection = 1;
+  if (rectangles.size() < 2 || owner()->seriesConnection() != kEdgesConnection) {
+    m_connectors.clear();
+    return;
+  }
+  DrawStyle style = owner()->seriesConnectionStyle();
+  applyStateToStyle(style);
+  style.pen().width = static_cast<float>(style.pen().width * context.lineWidthScale);
+  m_connectors.resize(rectangles.size());
+  const core::Rect* previous = nullptr;
+  for (std::size_t i = 0; i < rectangles.size(); ++i) {
+    const core::Rect& r = rectangles[i];
+    if (isEmptyRect(r) || !previous) {
+      m_connectors[i].reset();
+      if (!isEmptyRect(r)) previous = &r;
+      continue;
+    }
+    PolylineShape& line = connectorLine(static_cast<int32_t>(i));
+    line.animateDrawStyleTo(style);
+    const core::Point from = bars ? previous->bottomLeft() : previous->topRight();
+    line.animateGeometryTo(PathGeometry{static_cast<double>(from.x), static_cast<double>(from.y),
+                                        static_cast<double>(r.left), static_cast<double>(r.top)});
+    previous = &r;
+  }
+}
+
+void ColumnPointView::anchor(const core::Point&, HitTestResult& result, int32_t index) {
+  const ColumnShape* shape = column(index);
+  if (!shape) return;
+  const ParamGeometry& g = shape->geometry();
+  result.placement = 0;
+  result.anchored = true;
+  result.anchor = roundedRect(g);
+  const bool bars = owner()->pointScale() && owner()->pointScale()->scaleKind() == ScaleView::kVertical;
+  if (bars)
+    result.placement = g[0] <= g[2] ? 3 : 2;
+  else
+    result.placement = g[1] > g[3] ? 1 : 0;
+}
+
+bool ColumnPointView::valueEditTarget(int32_t index, const PointF& p, ValueEditTarget& out) {
+  if (!PointViewBase::valueEditTarget(index, p, out)) return false;
+  const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
+  if (!values || !values->isStraight()) return false;
+  out.mode = values->isVertical() ? 0 : 1;
+  out.area = values->plotRect();
+  const ParamGeometry& g = column(index)->geometry();
+  if (out.mode == 0) return std::fabs(p.y - g[1]) < std::max(kGrabDistance, 0.1 * std::fabs(g[3] - g[1]));
+  return std::fabs(p.x - g[0]) < std::max(kGrabDistance, 0.1 * std::fabs(g[2] - g[0]));
+}
+
+}  // namespace chart

@@ -1,0 +1,46 @@
+#include "render_model/LegendAreaView.h"
+
+#include "engine/IChart.h"
+#include "render_model/PlotAreaView.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int32_t kLegendZ = 17000;
+constexpr int32_t kLegendPlacementNone = 6;
+
+}  // namespace
+
+LegendAreaView::LegendAreaView(IChart* chart, ViewContext* presenter)
+    : ChartAreaView(chart, presenter, kLegend), m_content(std::make_shared<LegendContentView>(this, presenter)) {
+  m_content->setZValue(kLegendZ);
+}
+
+bool LegendAreaView::update() {
+  m_entries.clear();
+  if (m_plot) {
+    const auto& series = m_plot->seriesViews();
+    m_entries.reserve(2 * series.size());
+    AreaStyleBlock prefilled;
+    prefilled.font = font();
+    prefilled.textStyle = fillStyle(textColor());
+    auto visit = [&](const std::shared_ptr<PlotSeries>& view) {
+      if (view) view->appendLegendEntries(prefilled, m_entries);
+    };
+    if (m_reverseOrder)
+      for (auto it = series.rbegin(); it != series.rend(); ++it) visit(*it);
+    else
+      for (const auto& view : series) visit(view);
+  }
+  m_content->invalidate();
+  return true;
+}
+
+int32_t LegendAreaView::placement() const { return chart() ? chart()->getLegendAreaPlacement() : kLegendPlacementNone; }
+
+core::Size LegendAreaView::measure(const RenderTransform& context, bool vertical, const core::Size& maxSize) {
+  return m_content->preferredSize(context, vertical, maxSize);
+}
+
+}  // namespace chart

@@ -1,0 +1,342 @@
+#include "render_model/LinePointView.h"
+
+#include <cmath>
+#include <limits>
+
+#include "module/ColorShading.h"
+#include "module/ModuleStatics.h"
+#include "paint/PixelRounding.h"
+#include "render_model/AreaStyleBlock.h"
+#include "render_model/HitRecord.h"
+#include "render_model/ScaleMapping.h"
+#include "render_model/SeriesView.h"
+#include "render_model/ViewContext.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int32_t kMaxLabels = 150;
+constexpr int32_t kLabelZ = 16000;
+constexpr int32_t kEditedLabelZ = 19000;
+/// The halo of an emphasised marker, before the line-width factor.
+constexpr double kHalo = 5.0;
+constexpr double kSquareHaloFactor = 0.5857864376269051;
+constexpr double kSquareGrowth = 1.414213562373095;
+/// The smoothing method that is smoothed along the point axis only.
+constexpr int32_t kAxisSmoothing = 2;
+
+int32_t half(int32_t v) { return v / 2; }
+
+bool isAtEmptyPoint(const QuadGeometry& g) {
+  return std::fabs(g.x - static_cast<float>(core::kEmptyPoint.x)) < kGeometryEpsilon &&
+         std::fabs(g.y - static_cast<float>(core::kEmptyPoint.y)) < kGeometryEpsilon;
+}
+
+}  // namespace
+
+core::Point LinePointLabel::position(const RenderTransform&, const core::Size& size) {
+  core::Point p = storedAnchorPoint().round();
+  if (!isAnchorPointFixed()) clampToRect(p, size, limits());
+  return p;
+}
+
+void LinePointView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
+                                    bool withChildren) {
+  PointViewBase::collectElements(context, elements, withChildren);
+  if (owner()->isShown() && m_area) elements.push_back(m_area.get());
+}
+
+void LinePointView::layout(const RenderTransform& context) {
+  rememberContext(context);
+  m_lastContext = context;
+  if (owner()->isShown()) {
+    const std::optional<ScaleMapping> points = ScaleMapping::of(owner()->pointScale());
+    const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
+    if (!points || !values) return;
+    if (!layoutPoints(context, *points, *values)) return;
+  }
+  syncTrendLines();
+  setLaidOut();
+}
+
+bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values) {
+  const int32_t n = owner()->pointCount();
+  const bool swapped = points.isVertical();
+  const std::optional<std::pair<double, double>> range = owner()->valueScale()->range();
+  if (!range) return false;
+
+  if (!m_line) m_line = std::make_shared<SeriesPathShape>();
+  DrawStyle lineStyle = defaultDrawStyle();
+  lineStyle.pen() = owner()->seriesStyle().pen();
+  configurePathShape(context, swapped, kLineZ, *m_line, lineStyle);
+  m_line->setHitTestable(lineStyle.strokes());
+  if ((owner()->seriesStyle().brush().color >> 24) != 0 && !m_area) m_area = std::make_shared<SeriesPathShape>();
+  if (m_area) {
+    DrawStyle areaStyle = owner()->seriesStyle();
+    areaStyle.pen().color = 0;
+    configurePathShape(context, swapped, kAreaZ, *m_area, areaStyle);
+  }
+
+  SeriesPathGeometry geometry;
+  geometry.base.resize(static_cast<std::size_t>(n));
+  geometry.line.resize(static_cast<std::size_t>(n));
+  std::vector<bool> mask(static_cast<std::size_t>(n));
+  std::vector<core::Point> integerPoints(static_cast<std::size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i), base = owner()->startValue(i);
+    const float px = points.valueToPixel(point.value_or(0.0));
+    const float vy = values.valueToPixel(value.value_or(0.0));
+    const float by = values.valueToPixel(base.value_or(0.0));
+    const auto k = static_cast<std::size_t>(i);
+    mask[k] = point && value && range->first <= *value && *value <= range->second;
+    geometry.line[k] = swapped ? PointF(vy, px) : PointF(px, vy);
+    geometry.base[k] = swapped ? PointF(by, px) : PointF(px, by);
+    integerPoints[k] = core::Point(static_cast<int32_t>(geometry.line[k].x), static_cast<int32_t>(geometry.line[k].y));
+  }
+  m_line->animateGeometryTo(geometry);
+  m_line->setVisiblePoints(mask);
+  if (m_area) {
+    m_area->animateGeometryTo(geometry);
+    m_area->setVisiblePoints(mask);
+  }
+  std::vector<double> sizes(static_cast<std::size_t>(n), 0.0);
+  m_elements.resize(static_cast<std::size_t>(n));
+  layoutMarkers(context, integerPoints, mask, sizes);
+  layoutLabels(context, integerPoints, mask, sizes, swapped);
+  return true;
+}
+
+void LinePointView::configurePathShape(const RenderTransform& context, bool swapped, int32_t baseZ,
+                                       SeriesPathShape& shape, const DrawStyle& style) {
+  if (ViewContext* views = this->context()) {
+    views->bindGeometryAnimator(shape, nullptr);
+    views->bindStyleAnimator(shape, nullptr);
+  }
+  auto [first, second] = owner()->smoothingParams();
+  if (owner()->smoothingMethod() == kAxisSmoothing) (swapped ? first : second) = 0.0;
+  shape.setBaseCurve(owner()->curveKind(), owner()->smoothingMethod(), first, second);
+  shape.setLineCurve(owner()->curveKind(), owner()->smoothingMethod(), first, second);
+  shape.setConnectionMode(owner()->connectionMode());
+  DrawStyle styled = style;
+  applyStateToStyle(styled);
+  styled.pen().width = static_cast<float>(styled.pen().width * context.lineWidthScale);
+  shape.animateDrawStyleTo(styled);
+  shape.setZValue(zOrder(baseZ));
+  shape.setItemRef(ChartItemRef().setSeries(owner()->key()));
+}
+
+QuadShape& LinePointView::markerElement(const RenderTransform& context, int32_t index) {
+  const int32_t kind = owner()->markerKindAt(index);
+  const bool in1 = inSet1(index), in2 = inSet2(index);
+  std::shared_ptr<ShapeElement>& slot = m_elements[static_cast<std::size_t>(index)];
+  if (!slot) slot = std::make_shared<QuadShape>();
+  auto& marker = static_cast<QuadShape&>(*slot);
+  if (ViewContext* views = this->context()) {
+    views->bindGeometryAnimator(marker, nullptr);
+    views->bindStyleAnimator(marker, nullptr);
+  }
+  DrawStyle style = defaultDrawStyle();
+  if (kind != QuadShape::None || in1 || in2) {
+    if (in1) {
+      const DrawStyle& own = owner()->pointStyle(index);
+      style = DrawStyle(own.pen(), own.brush().color);
+      style.pen().color = 0xFFFFFFFFu;
+      style.pen().width = 1.0f;
+    } else {
+      style = pointStyle(index);
+    }
+  }
+  style.pen().width = static_cast<float>(style.pen().width * context.lineWidthScale);
+  marker.animateDrawStyleTo(style);
+  marker.setMarkerKind(kind);
+  marker.setHitTestable(true);
+  marker.setVisible(true);
+  marker.setItemRef(ChartItemRef().setSeriesPoint(owner()->key(), index));
+  marker.setZValue(zOrderForPoint(kLineZ, index));
+  return marker;
+}
+
+double LinePointView::placeMarker(QuadShape& marker, int32_t index, const core::Point& position,
+                                  const RenderTransform& context) {
+  const float x = static_cast<float>(position.x), y = static_cast<float>(position.y);
+  if (isAtEmptyPoint(marker.geometry())) {
+    QuadGeometry placed = marker.geometry();
+    placed.x = x;
+    placed.y = y;
+    marker.setGeometry(placed);
+  }
+  if (marker.markerKind() == QuadShape::None) marker.setMarkerKind(QuadShape::Circle);
+  double size = owner()->markerSize() * context.lineWidthScale;
+  double halo = 0.0;
+  if (inSet1(index)) {
+    if (marker.markerKind() == QuadShape::Square) {
+      halo = kHalo * context.lineWidthScale + size * kSquareHaloFactor;
+      size *= kSquareGrowth;
+    } else {
+      halo = kHalo * context.lineWidthScale;
+      size *= 2.0;
+    }
+  }
+  marker.animateGeometryTo(QuadGeometry{x, y, size, 0.0, halo});
+  return size;
+}
+
+void LinePointView::layoutMarkers(const RenderTransform& context, const std::vector<core::Point>& points,
+                                  const std::vector<bool>& mask, std::vector<double>& sizes) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (mask[i]) {
+      sizes[i] = placeMarker(markerElement(context, static_cast<int32_t>(i)), static_cast<int32_t>(i), points[i], context);
+      continue;
+    }
+    sizes[i] = 0.0;
+    if (QuadShape* hidden = marker(static_cast<int32_t>(i))) {
+      hidden->setMarkerKind(QuadShape::Circle);
+      hidden->animateDrawStyleTo(defaultDrawStyle());
+      hidden->setHitTestable(false);
+      hidden->setVisible(false);
+    }
+  }
+}
+
+void LinePointView::layoutLabels(const RenderTransform& context, const std::vector<core::Point>& points,
+                                 const std::vector<bool>& mask, const std::vector<double>& sizes, bool swapped) {
+  const int32_t n = static_cast<int32_t>(points.size());
+  m_labels.resize(points.size());
+  const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
+  for (int32_t i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool editing = isEditing(i);
+    const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
+    if ((i % step == 0 || editing) && mask[k] && !text.empty()) {
+      PointLabelView& label = pointLabel(i);
+      label.setText(text);
+      const core::Size size = label.measure(context, core::kEmptySize).turned;
+      label.setZValue(editing ? kEditedLabelZ : kLabelZ);
+      const int32_t r = static_cast<int32_t>(sizes[k] + 0.5);
+      const core::Point& p = points[k];
+      label.setLimits(core::Rect(p.x - 2 * size.width - r, p.y - 2 * size.height - r, p.x + 2 * size.width + r,
+                                 p.y + 2 * size.height + r));
+      label.invalidate();
+      const core::Point anchor = swapped ? core::Point(p.x + half(size.width) + r, p.y)
+                                         : core::Point(p.x, p.y - half(size.height) - r);
+      label.setAnchorPoint(PointF::fromPoint(anchor));
+    } else if (const auto& label = m_labels[k]) {
+      label->setText(tql::WString());
+    }
+  }
+}
+
+void LinePointView::fillLegendEntry(AreaStyleBlock& block) const {
+  PointViewBase::fillLegendEntry(block);
+  block.markerStyle = owner()->defaultPointStyle();
+  applyStateToStyle(block.markerStyle);
+  if (isHighlighted()) {
+    shadeColorDarker(block.markerStyle.pen().color, 30);
+    block.markerStyle.pen().width = 2.0f;
+  }
+  block.lineStyle = owner()->seriesStyle();
+  applyStateToStyle(block.lineStyle);
+  block.hasLine = true;
+  block.markerKind = owner()->markerKind();
+  block.markerSize = owner()->markerSize();
+}
+
+std::shared_ptr<PointLabelView> LinePointView::makeLabel(int32_t index) {
+  return std::make_shared<LinePointLabel>(owner()->labelArea(index), context());
+}
+
+QuadShape* LinePointView::marker(int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size()) return nullptr;
+  return static_cast<QuadShape*>(m_elements[static_cast<std::size_t>(index)].get());
+}
+
+void LinePointView::refreshPoint(int32_t index) {
+  QuadShape* shape = isLaidOut() ? marker(index) : nullptr;
+  if (!shape) {
+    invalidateLayout();
+    return;
+  }
+  if (m_line && !m_line->isPointVisible(static_cast<std::size_t>(index))) return;
+  const QuadGeometry& target = shape->targetGeometry();
+  const core::Point position = PointF(target.x, target.y).round();
+  placeMarker(markerElement(m_lastContext, index), index, position, m_lastContext);
+}
+
+void LinePointView::anchor(const core::Point&, HitTestResult& result, int32_t index) {
+  result.placement = 0;
+  if (!m_line || index < 0 || static_cast<std::size_t>(index) >= m_line->geometry().line.size()) return;
+  const PointF& p = m_line->geometry().line[static_cast<std::size_t>(index)];
+  const double d = 2.0 * owner()->markerSize() * lineWidthScale();
+  result.anchor = core::Rect(roundPixel(p.x - d), roundPixel(p.y - d), roundPixel(p.x + d), roundPixel(p.y + d));
+  result.anchored = true;
+}
+
+bool LinePointView::valueEditTarget(int32_t index, const PointF& p, ValueEditTarget& out) {
+  const bool allowed = PointViewBase::valueEditTarget(index, p, out);
+  const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
+  if (allowed && values && values->isStraight()) {
+    out.mode = values->isVertical() ? 0 : 1;
+    out.area = values->plotRect();
+  }
+  return allowed;
+}
+
+bool LinePointView::nearestPoint(const PointF& cursor, PointF& position, ChartItemRef& item) const {
+  if (!m_line || m_line->geometry().line.empty()) return false;
+  const bool vertical = owner()->pointScale() && owner()->pointScale()->scaleKind() == ScaleView::kVertical;
+  const std::vector<PointF>& line = m_line->geometry().line;
+  float best = std::numeric_limits<float>::max();
+  std::size_t found = line.size();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (!m_line->isPointVisible(i)) continue;
+    const float d = vertical ? std::fabs(cursor.y - line[i].y) : std::fabs(cursor.x - line[i].x);
+    if (d < best) {
+      best = d;
+      found = i;
+    }
+  }
+  if (found == line.size()) return false;
+  item = ChartItemRef{ChartItemRef::Value, owner()->key(), static_cast<int64_t>(found)};
+  position = line[found];
+  return true;
+}
+
+void LinePointView::remapPoints(const std::vector<int32_t>& order) {
+  PointViewBase::remapPoints(order);
+  if (!m_line || m_line->geometry().line.empty()) return;
+  const SeriesPathGeometry old = m_line->geometry();
+  const std::size_t oldCount = std::min(old.line.size(), old.base.size());
+  if (oldCount == 0) return;
+  auto valid = [&](int32_t o) { return o >= 0 && static_cast<std::size_t>(o) < oldCount; };
+  SeriesPathGeometry remapped;
+  remapped.base.resize(order.size());
+  remapped.line.resize(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (valid(order[k])) {
+      remapped.base[k] = old.base[static_cast<std::size_t>(order[k])];
+      remapped.line[k] = old.line[static_cast<std::size_t>(order[k])];
+      continue;
+    }
+    // A new point starts from its kept neighbours: their midpoint between them, the first or the
+    // last old point beyond them.
+    std::ptrdiff_t before = static_cast<std::ptrdiff_t>(k) - 1, after = static_cast<std::ptrdiff_t>(k) + 1;
+    while (before >= 0 && !valid(order[static_cast<std::size_t>(before)])) --before;
+    while (after < static_cast<std::ptrdiff_t>(order.size()) && !valid(order[static_cast<std::size_t>(after)])) ++after;
+    const bool hasBefore = before >= 0, hasAfter = after < static_cast<std::ptrdiff_t>(order.size());
+    const std::size_t lo = hasBefore ? static_cast<std::size_t>(order[static_cast<std::size_t>(before)]) : 0;
+    const std::size_t hi = hasAfter ? static_cast<std::size_t>(order[static_cast<std::size_t>(after)]) : oldCount - 1;
+    if (hasBefore && hasAfter) {
+      remapped.base[k] = PointF((old.base[lo].x + old.base[hi].x) * 0.5f, (old.base[lo].y + old.base[hi].y) * 0.5f);
+      remapped.line[k] = PointF((old.line[lo].x + old.line[hi].x) * 0.5f, (old.line[lo].y + old.line[hi].y) * 0.5f);
+    } else {
+      const std::size_t from = hasBefore ? oldCount - 1 : 0;
+      remapped.base[k] = old.base[from];
+      remapped.line[k] = old.line[from];
+    }
+  }
+  if (ElementAnimator* animator = m_line->currentGeometryAnimator()) animator->stop();
+  m_line->setGeometry(std::move(remapped));
+}
+
+}  // namespace chart

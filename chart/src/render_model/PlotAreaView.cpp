@@ -1,0 +1,220 @@
+#include "render_model/PlotAreaView.h"
+
+#include <algorithm>
+
+#include "annotations/ReferenceInterfaces.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "engine/IChart.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
+#include "render_model/ChartView.h"
+#include "render_model/NumberText.h"
+#include "render_model/PointScale.h"
+#include "render_model/ValueScale.h"
+#include "script/ChartLabelAreaObject.h"
+#include "script/IChartAxis.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+namespace {
+
+/// Label locations: Auto and EmptySpace become EdgeAuto in the plot.
+constexpr int32_t kLocationEdgeAuto = 3;
+constexpr int32_t kLocationAuto = 4;
+constexpr int32_t kLocationEmptySpace = 10;
+
+/// The chart holds the object; the raw pointer stays valid as long as the chart does.
+template <class I>
+I* borrowed(IUnknown* object) {
+  com::ComPtr<I> typed = com::queryInterface<I>(object);
+  return typed.get();
+}
+
+}  // namespace
+
+HRESULT LabelAreaDefaults::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_POINTER;
+  if (iid == IUnknown::iid || iid == ids::kIID_LabelAreaOwner) {
+    *out = static_cast<LabelAreaOwner*>(this);
+    return S_OK;
+  }
+  *out = nullptr;
+  return E_NOINTERFACE;
+}
+
+bool LabelAreaDefaults::defaultBackColor(core::Color& color) {
+  color = core::Color(0xFFFFFFu);
+  return true;
+}
+
+bool LabelAreaDefaults::defaultBorderColor(core::Color& color) {
+  color = core::Color(0u);
+  return true;
+}
+
+bool LabelAreaDefaults::defaultTextColor(core::Color& color) {
+  color = core::Color(0u);
+  return true;
+}
+
+bool LabelAreaDefaults::defaultFont(core::Font& font) {
+  font = m_view.font();
+  return true;
+}
+
+bool LabelAreaDefaults::code(int32_t& code) {
+  code = 0;
+  return true;
+}
+
+bool LabelAreaDefaults::markerIndex(int32_t& index) {
+  index = 0;
+  return true;
+}
+
+bool LabelAreaDefaults::resolveLocation(int32_t& location) {
+  if (location == kLocationAuto || location == kLocationEmptySpace) location = kLocationEdgeAuto;
+  return true;
+}
+
+PlotAreaView::PlotAreaView(IChart* chart, ViewContext* presenter)
+    : ChartAreaView(chart, presenter, kPlot), m_labelDefaults(*this) {
+  try {
+    m_labelArea = createLabelAreaObject();
+  } catch (const std::bad_alloc&) {
+    m_labelArea = nullptr;
+  }
+  if (m_labelArea) m_labelArea->setOwner(&m_labelDefaults);
+}
+
+PlotAreaView::~PlotAreaView() {
+  if (m_labelArea) m_labelArea->setOwner(nullptr);
+}
+
+void PlotAreaView::setContentFactory(ContentFactory factory) {
+  m_contentFactory = std::move(factory);
+  makeContent();
+}
+
+int32_t PlotAreaView::neededContentType() const {
+  if (!chart()) return kPlotContent;
+  return isPieOrDonutType(static_cast<ChartType>(chart()->getChartType())) ? kPieContent : kPlotContent;
+}
+
+void PlotAreaView::makeContent() {
+  m_content = nullptr;
+  m_contentType = 0;
+  if (!m_contentFactory) return;
+  const int32_t type = neededContentType();
+  m_content = m_contentFactory(*this, type);
+  if (m_content) m_contentType = type;
+}
+
+bool PlotAreaView::update() {
+  if (m_contentType != neededContentType()) makeContent();
+  if (m_content) m_content->invalidate();
+  for (const auto& scale : m_scaleViews) scale->prepare();
+  for (const auto& series : m_seriesViews) series->update();
+  for (const auto& scale : m_scaleViews) scale->reset();
+  return true;
+}
+
+int32_t PlotAreaView::placement() const { return chart() ? chart()->getPlotAreaPlacement() : 0; }
+
+PlotSeries* PlotAreaView::findSeriesView(int64_t key) const {
+  for (const auto& series : m_seriesViews)
+    if (series->seriesKey() == key) return series.get();
+  return nullptr;
+}
+
+std::shared_ptr<PlotSeries> PlotAreaView::seriesView(int64_t key) {
+  for (const auto& series : m_seriesViews)
+    if (series->seriesKey() == key) return series;
+  if (!m_seriesFactory) return nullptr;
+  std::shared_ptr<PlotSeries> made = m_seriesFactory(*this, key);
+  if (made) m_seriesViews.push_back(made);
+  return made;
+}
+
+void PlotAreaView::removeSeriesView(int64_t key) {
+  auto found = std::find_if(m_seriesViews.begin(), m_seriesViews.end(),
+                            [key](const auto& series) { return series->seriesKey() == key; });
+  if (found != m_seriesViews.end()) m_seriesViews.erase(found);
+}
+
+ScaleView* PlotAreaView::findScaleView(const ScaleKey& key) const {
+  for (const auto& scale : m_scaleViews)
+    if (scale->scaleKey() == key) return scale.get();
+  return nullptr;
+}
+
+std::shared_ptr<ScaleView> PlotAreaView::scaleView(const ScaleKey& key, int32_t type) {
+  for (const auto& scale : m_scaleViews) {
+    if (!(scale->scaleKey() == key)) continue;
+    if (scale->scaleType() == type) return scale;
+    removeScaleView(key);
+    break;
+  }
+  std::shared_ptr<ScaleView> made;
+  if (type == 0)
+    made = std::make_shared<ValueScale>(this, key.first, key.second);
+  else if (type == 1)
+    made = std::make_shared<PointScale>(this, key.first, key.second);
+  else
+    return nullptr;
+  m_scaleViews.push_back(made);
+  return made;
+}
+
+void PlotAreaView::removeScaleView(const ScaleKey& key) {
+  auto found = std::find_if(m_scaleViews.begin(), m_scaleViews.end(),
+                            [&key](const auto& scale) { return scale->scaleKey() == key; });
+  if (found != m_scaleViews.end()) m_scaleViews.erase(found);
+}
+
+bool PlotAreaView::showDataTable() const { return chart() && chart()->getShowDataTable(); }
+
+IChartScale* PlotAreaView::chartScale(ScaleSettingsRole role) const {
+  if (!chart()) return nullptr;
+  switch (role) {
+    case ScaleSettingsRole::Points:
+      return borrowed<IChartScale>(chart()->getPointsScale());
+    case ScaleSettingsRole::Values:
+      return borrowed<IChartScale>(chart()->getValuesScale());
+    default:
+      return borrowed<IChartScale>(chart()->getAdditionalValuesScale());
+  }
+}
+
+IChartAxis* PlotAreaView::chartAxis(ScaleSettingsRole role) const {
+  if (!chart()) return nullptr;
+  switch (role) {
+    case ScaleSettingsRole::Points:
+      return borrowed<IChartAxis>(chart()->getPointsAxis());
+    case ScaleSettingsRole::Values:
+      return borrowed<IChartAxis>(chart()->getValuesAxis());
+    default:
+      return borrowed<IChartAxis>(chart()->getAdditionalValuesAxis());
+  }
+}
+
+IReferenceItemCollection* PlotAreaView::referenceLines(ScaleSettingsRole role) const {
+  if (!chart()) return nullptr;
+  if (role == ScaleSettingsRole::Points) return borrowed<IReferenceItemCollection>(chart()->getPointsReferenceLines());
+  if (role == ScaleSettingsRole::Values) return borrowed<IReferenceItemCollection>(chart()->getValuesReferenceLines());
+  return nullptr;
+}
+
+IReferenceItemCollection* PlotAreaView::referenceBands(ScaleSettingsRole role) const {
+  if (!chart()) return nullptr;
+  if (role == ScaleSettingsRole::Points) return borrowed<IReferenceItemCollection>(chart()->getPointsReferenceBands());
+  if (role == ScaleSettingsRole::Values) return borrowed<IReferenceItemCollection>(chart()->getValuesReferenceBands());
+  return nullptr;
+}
+
+tql::WString PlotAreaView::formatValue(const core::LocalWString& format, const core::Numeric& value) const {
+  return formatValueWithLocalFormat(format, value, std::u16string_view(m_language.data(), m_language.size()));
+}
+
+}  // namespace chart

@@ -1,0 +1,270 @@
+#include "render_model/PlotContentView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "render_model/FormattedTextEscape.h"
+#include "render_model/PlotContentHost.h"
+#include "annotations/ReferenceInterfaces.h"
+#include "render_model/PointViewBase.h"
+#include "render_model/ScaleElement.h"
+#include "render_model/ScaleView.h"
+#include "render_model/SeriesView.h"
+#include "render_model/ShapeElement.h"
+
+namespace chart {
+
+namespace {
+
+core::Point roundPoint(const PointF& p) {
+  auto round = [](float v) { return static_cast<int32_t>(v > 0 ? v + 0.5f : v - 0.5f); };
+  return core::Point(round(p.x), round(p.y));
+}
+
+/// The elements by z value, highest first; the earlier collected first among equals.
+void orderTopmostFirst(std::vector<ShapeElement*>& elements) {
+  std::stable_sort(elements.begin(), elements.end(),
+                   [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() > b->zValue(); });
+}
+
+/// The tooltip of the scale's reference line (band) at index; empty when there is none.
+tql::WString referenceToolTip(ScaleView* scale, int32_t kind, int64_t index) {
+  IReferenceItemCollection* items =
+      !scale ? nullptr : kind == ChartItemRef::ReferenceLine ? scale->referenceLines() : scale->referenceBands();
+  if (!items || index < 0 || index >= static_cast<int64_t>(items->count())) return tql::WString();
+  IReferenceItem* item = items->item(static_cast<int32_t>(index));
+  if (!item) return tql::WString();
+  if (kind == ChartItemRef::ReferenceLine) {
+    com::ComPtr<IReferenceLine> line;
+    if (SUCCEEDED(item->QueryInterface(IReferenceLine::iid, line.putVoid())) && line) return line->toolTipText();
+  } else {
+    com::ComPtr<IReferenceBand> band;
+    if (SUCCEEDED(item->QueryInterface(IReferenceBand::iid, band.putVoid())) && band) return band->toolTipText();
+  }
+  return tql::WString();
+}
+
+}  // namespace
+
+PlotContentView::PlotContentView(PlotContentHost* plot, AreaView* style)
+    : CompositeView(style, plot ? plot->viewContext() : nullptr), m_plot(plot), m_labels(plot) {}
+
+void PlotContentView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+  prepare(context, true);
+  elements.push_back(&background());
+  elements.push_back(&frame());
+  if (!m_plot) return;
+  if (m_plot->showScale())
+    for (const auto& scale : m_plot->scaleViews()) scale->drawElement()->collectShapes(context, elements);
+  for (const auto& plotSeries : m_plot->seriesViews())
+    if (SeriesView* series = asSeriesView(plotSeries.get()))
+      if (PointViewBase* points = series->pointView()) points->collectElements(context, elements, false);
+  m_labels.render(context, elements);
+}
+
+void PlotContentView::layout(const RenderTransform& context) {
+  const core::Rect& b = bounds();
+  const ParamGeometry geometry{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
+                               static_cast<float>(b.bottom), 0.0f};
+  if (b != core::kEmptyRect) {
+    background().setGeometry(geometry);
+    frame().setGeometry(geometry);
+  } else {
+    background().animateGeometryTo(geometry);
+    frame().animateGeometryTo(geometry);
+  }
+  layoutScales(context);
+}
+
+void PlotContentView::layoutScales(const RenderTransform& context) {
+  const core::Rect content = contentBounds();
+  m_plotRect = content;
+  if (!m_plot) return;
+  // The straight elements of the plot's scales; an arc has no side to take room on.
+  std::vector<ScaleElement*> elements;
+  for (const auto& scale : m_plot->scaleViews())
+    if (auto* element = dynamic_cast<ScaleElement*>(scale->drawElement().get())) elements.push_back(element);
+  if (!m_plot->showScale()) {
+    for (ScaleElement* element : elements) element->setPlotRect(m_plotRect);
+    return;
+  }
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (ScaleElement* element : elements) {
+      element->setPlotRect(m_plotRect);
+      const core::Rect m = element->requiredMargins(context);
+      switch (element->side()) {
+        case ScaleElement::kBottom:
+          bottom = std::max(bottom, m.bottom);
+          left = std::max(left, m.left);
+          right = std::max(right, m.right);
+          break;
+        case ScaleElement::kTop:
+          top = std::max(top, m.top);
+          left = std::max(left, m.left);
+          right = std::max(right, m.right);
+          break;
+        case ScaleElement::kLeft:
+          top = std::max(top, m.top);
+          bottom = std::max(bottom, m.bottom);
+          left = std::max(left, m.left);
+          break;
+        default:
+          top = std::max(top, m.top);
+          bottom = std::max(bottom, m.bottom);
+          right = std::max(right, m.right);
+          break;
+      }
+    }
+    core::Rect plot(content.left + left, content.top + top, content.right - right, content.bottom - bottom);
+    if (plot.right < plot.left) plot.right = plot.left;
+    if (plot.bottom < plot.top) plot.bottom = plot.top;
+    if (!plot.intersect(content)) plot = core::Rect(content.left, content.top, content.left, content.top);
+    m_plotRect = plot;
+  }
+  for (ScaleElement* element : elements) {
+    element->setPlotRect(m_plotRect);
+    switch (element->side()) {
+      case ScaleElement::kLeft:
+        element->setAreaRect(core::Rect(content.left, content.top, m_plotRect.left, content.bottom));
+        break;
+      case ScaleElement::kTop:
+        element->setAreaRect(core::Rect(content.left, content.top, content.right, m_plotRect.top));
+        break;
+      case ScaleElement::kRight:
+        element->setAreaRect(core::Rect(m_plotRect.right, content.top, content.right, content.bottom));
+        break;
+      default:
+        element->setAreaRect(core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom));
+        break;
+    }
+  }
+}
+
+std::vector<ChartItemRef> PlotContentView::itemsAt(const PointF& point, bool firstOnly) {
+  std::vector<ChartItemRef> items;
+  if (!contentBounds().contains(roundPoint(point))) return items;
+  std::vector<ShapeElement*> elements;
+  collectElements(RenderTransform(), elements);
+  orderTopmostFirst(elements);
+  for (const ShapeElement* element : elements) {
+    if (!element->hitTest(point)) continue;
+    items.push_back(element->itemRef());
+    if (firstOnly) break;
+  }
+  return items;
+}
+
+HitTestResult PlotContentView::hitTest(const PointF& point, bool scalesOnly, bool exactOnly) {
+  HitTestResult result;
+  const core::Point rounded = roundPoint(point);
+  result.anchor = core::Rect(rounded.x, rounded.y, rounded.x, rounded.y);
+  if (scalesOnly)
+    hitTestScales(point, result);
+  else if (exactOnly)
+    hitTestExact(point, result);
+  else
+    hitTestNearest(point, result);
+  describeHits(result);
+  return result;
+}
+
+void PlotContentView::hitTestScales(const PointF& point, HitTestResult& result) {
+  if (!m_plot) return;
+  for (const auto& scale : m_plot->scaleViews())
+    if (scale->scaleType() == 1) scale->drawElement()->hitTestScale(point, result);
+}
+
+void PlotContentView::hitTestExact(const PointF& point, HitTestResult& result) {
+  const std::vector<ChartItemRef> items = itemsAt(point, true);
+  if (items.empty()) return;
+  HitRecord hit;
+  hit.item = items.front();
+  result.hits.push_back(hit);
+}
+
+void PlotContentView::hitTestNearest(const PointF& point, HitTestResult& result) {
+  hitTestExact(point, result);
+  if (result.hits.empty() && m_plot) {
+    float best = std::numeric_limits<float>::max();
+    PointF bestPosition(0.0f, 0.0f);
+    std::vector<ChartItemRef> nearest;
+    for (const auto& plotSeries : m_plot->seriesViews()) {
+      SeriesView* series = asSeriesView(plotSeries.get());
+      if (!series || !series->isShown() || series->seriesKind() != SeriesView::Line) continue;
+      PointViewBase* points = series->pointView();
+      PointF position;
+      ChartItemRef item;
+      if (!points || !points->nearestPoint(point, position, item)) continue;
+      const float dx = point.x - position.x, dy = point.y - position.y;
+      const float d = dx * dx + dy * dy;
+      if (best - d > kGeometryEpsilon) {
+        nearest.assign(1, item);
+        best = d;
+        bestPosition = position;
+      } else if (std::fabs(position.x - bestPosition.x) < kGeometryEpsilon &&
+                 std::fabs(position.y - bestPosition.y) < kGeometryEpsilon) {
+        nearest.push_back(item);
+      }
+    }
+    for (const ChartItemRef& item : nearest) {
+      HitRecord hit;
+      hit.item = item;
+      result.hits.push_back(hit);
+    }
+  }
+  anchorHit(roundPoint(point), result);
+}
+
+void PlotContentView::anchorHit(const core::Point& point, HitTestResult& result) {
+  if (result.hits.empty() || result.hits.front().item.kind != ChartItemRef::Value || !m_plot) return;
+  const ChartItemRef& item = result.hits.front().item;
+  SeriesView* series = asSeriesView(m_plot->findSeriesView(item.first));
+  if (PointViewBase* points = series ? series->pointView() : nullptr)
+    points->anchor(point, result, static_cast<int32_t>(item.second));
+}
+
+void PlotContentView::describeHits(HitTestResult& result) {
+  if (result.hits.empty() || !m_plot) return;
+  std::sort(result.hits.begin(), result.hits.end(),
+            [](const HitRecord& a, const HitRecord& b) { return a.item < b.item; });
+  std::vector<HitRecord> rows;
+  rows.reserve(result.hits.size());
+  int64_t headed = -2;
+  for (const HitRecord& hit : result.hits) {
+    switch (hit.item.kind) {
+      case ChartItemRef::Value: {
+        SeriesView* series = asSeriesView(m_plot->findSeriesView(hit.item.first));
+        HitRecord row = hit;
+        if (!series || !series->describeHit(row)) break;
+        if (hit.item.second != headed) {
+          headed = hit.item.second;
+          const ValueCell position = series->pointCell(static_cast<int32_t>(hit.item.second));
+          if (position && series->pointScale()) {
+            HitRecord heading;
+            heading.isHeading = true;
+            heading.text = escapeFormattedText(series->pointScale()->labelText(core::Numeric(*position)));
+            if (!heading.text.empty()) rows.push_back(heading);
+          }
+        }
+        rows.push_back(row);
+        break;
+      }
+      case ChartItemRef::ReferenceLine:
+      case ChartItemRef::ReferenceBand: {
+        HitRecord row = hit;
+        // The first id packs the scale's key, its first half in the low word.
+        const ScaleKey key{static_cast<int32_t>(hit.item.first & 0xFFFFFFFF), static_cast<int32_t>(hit.item.first >> 32)};
+        row.text = referenceToolTip(m_plot->findScaleView(key), hit.item.kind, hit.item.second);
+        if (!row.text.empty()) rows.push_back(row);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  result.hits.swap(rows);
+}
+
+}  // namespace chart

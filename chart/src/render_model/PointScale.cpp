@@ -1,0 +1,245 @@
+#include "render_model/PointScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render_model/ScaleDrawElement.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+
+namespace {
+
+constexpr double kDoubleEpsilon = 2.220446049250313e-16;
+
+double baseValueOf(const ScaledSeries* series) {
+  const ScaleView* scale = series->valueScale();
+  return scale ? scale->baseValue() : 0.0;
+}
+
+}  // namespace
+
+tql::WString PointScale::labelText(const core::Numeric& position) const {
+  const int64_t k = position.round(0).toInt64() - 1;
+  if (k < 0 || k >= static_cast<int64_t>(m_categoryLabels.size())) return tql::WString();
+  return m_categoryLabels[static_cast<std::size_t>(k)];
+}
+
+bool PointScale::labelsVisible() const { return ScaleView::labelsVisible() && !m_labelsSuppressed; }
+
+void PointScale::setCategories(const std::vector<tql::WString>& labels, const std::vector<ChartItemRef>& items) {
+  if (&labels != &m_categoryLabels) m_categoryLabels = labels;
+  if (&items != &m_categoryItems) m_categoryItems = items;
+}
+
+void PointScale::passToElement(const std::vector<int32_t>& newToOld) {
+  ScaleDrawElement* element = currentDrawElement();
+  if (element && !newToOld.empty()) element->remapPoints(newToOld);
+}
+
+double PointScale::slotWidth() const {
+  if (m_clusters.empty()) return 0.0;
+  return (1.0 - m_gapFraction) / static_cast<double>(m_clusters.size());
+}
+
+void PointScale::barSlot(ScaledSeries* series, double& offset, double& width) {
+  offset = 0.0;
+  width = 0.0;
+  // Callers ask for column series, which belong to a cluster; without one there is no slot.
+  if (m_clusters.empty()) return;
+  std::size_t cluster = 0;
+  for (std::size_t c = 0; c < m_clusters.size(); ++c) {
+    const auto& members = m_clusters[c].members;
+    if (std::any_of(members.begin(), members.end(), [series](const SeriesPair& pair) { return pair.first == series; })) {
+      cluster = c;
+      break;
+    }
+  }
+  const double occupied = 1.0 - m_gapFraction;
+  width = occupied / static_cast<double>(m_clusters.size());
+  offset = static_cast<double>(cluster) * width - occupied / 2.0 + width / 2.0;
+}
+
+std::vector<ChartItemRef> PointScale::itemsAt(int32_t index) const {
+  std::vector<ChartItemRef> items;
+  for (const SeriesPair& pair : seriesPairs())
+    if (pair.first->isShown()) items.push_back(ChartItemRef().setSeriesPoint(pair.first->seriesKey(), index - 1));
+  return items;
+}
+
+bool PointScale::computeTicks() {
+  m_ticks.clear();
+  if (!m_dataMax) return false;
+  const int64_t n = static_cast<int64_t>(m_categoryLabels.size());
+  IChartScale* scale = chartScale();
+  int64_t step = scale ? scale->getScaleStep().toInt32() : 0;
+  if (step <= 0) {
+    step = 1;
+    if (n > kMaxAutoLabels) step = n / kMaxAutoLabels;
+  }
+  const int64_t count = n / step + (n % step != 0 ? 1 : 0);
+  m_ticks.reserve(static_cast<std::size_t>(count));
+  for (int64_t j = 0; j < count; ++j) {
+    const std::size_t category = static_cast<std::size_t>(j * step);
+    ScaleTick tick;
+    tick.position = static_cast<double>(1 + j * step);
+    tick.label = m_categoryLabels[category];
+    if (category < m_categoryItems.size()) tick.item = m_categoryItems[category];
+    m_ticks.push_back(std::move(tick));
+  }
+  if (pointPlacement() == kSlotPlacement)
+    m_range = {0.5, static_cast<double>(n) + 0.5};
+  else
+    m_range = {1.0, static_cast<double>(n)};
+  return true;
+}
+
+void PointScale::collectRange() {
+  ScaleView::collectRange();
+  if (!hasCategories()) return;
+  const double n = static_cast<double>(m_categoryLabels.size());
+  if (!m_dataMin || *m_dataMin > 1.0) m_dataMin = 1.0;
+  if (!m_dataMax || n > *m_dataMax) m_dataMax = n;
+}
+
+void PointScale::prepare() {
+  buildStackGroups();
+  stackValues();
+  buildClusters();
+}
+
+void PointScale::buildStackGroups() {
+  m_stackGroups.clear();
+  for (const SeriesPair& pair : seriesPairs()) {
+    ScaledSeries* series = pair.first;
+    if (!series->isShown() || series->pointScale() != this) continue;
+    const tql::WString& name = series->stackName();
+    const bool normalized = series->stackMode() == ScaledSeries::kNormalized;
+    auto group = std::find_if(m_stackGroups.begin(), m_stackGroups.end(), [&](const SeriesStack& stack) {
+      return stack.normalized == normalized && stack.name == name;
+    });
+    if (group != m_stackGroups.end())
+      group->members.push_back(pair);
+    else
+      m_stackGroups.push_back(SeriesStack{name, {pair}, normalized});
+  }
+}
+
+void PointScale::stackValues() {
+  const std::size_t categories = m_categoryLabels.size();
+  for (SeriesStack& group : m_stackGroups) {
+    if (group.members.size() == 1 && !group.normalized) {
+      ScaledSeries* series = group.members.front().first;
+      series->startValues() = ValueColumn{baseValueOf(series)};
+      continue;
+    }
+    for (const SeriesPair& member : group.members) member.first->startValues().resize(categories);
+    const double base = baseValueOf(group.members.front().first);
+    for (std::size_t k = 0; k < categories; ++k) {
+      double up = base;
+      double down = base;
+      for (const SeriesPair& member : group.members) {
+        ValueColumn* column = member.first->valueColumnAt(member.first->valueDimension());
+        if (!column || k >= column->size() || !(*column)[k]) continue;
+        ValueCell& value = (*column)[k];
+        ValueCell& start = member.first->startValues()[k];
+        const double deviation = *value - base;
+        if (deviation >= 0.0) {
+          start = up;
+          up += deviation;
+          value = up;
+        } else {
+          start = down;
+          down += deviation;
+          value = down;
+        }
+      }
+      if (!group.normalized) continue;
+      const double total = up - down;
+      const double factor = std::fabs(total) > kDoubleEpsilon ? 100.0 / total : 0.0;
+      for (const SeriesPair& member : group.members) {
+        ValueColumn* column = member.first->valueColumnAt(member.first->valueDimension());
+        if (!column || k >= column->size() || !(*column)[k]) continue;
+        (*column)[k] = (*(*column)[k] - base) * factor;
+        ValueCell& start = member.first->startValues()[k];
+        if (start) start = (*start - base) * factor;
+      }
+    }
+  }
+}
+
+void PointScale::buildClusters() {
+  m_clusters.clear();
+  for (const SeriesStack& group : m_stackGroups) {
+    SeriesStack* cluster = nullptr;
+    for (const SeriesPair& member : group.members) {
+      const int32_t kind = member.first->seriesKind();
+      if (kind != ScaledSeries::kColumnKind && kind != ScaledSeries::kColumn3DKind) continue;
+      if (!cluster) {
+        m_clusters.push_back(SeriesStack{group.name, {member}, false});
+        cluster = &m_clusters.back();
+      } else {
+        cluster->members.push_back(member);
+      }
+    }
+  }
+}
+
+ShareRecord PointScale::shareOf(ScaledSeries* series, int32_t index, const std::vector<SeriesPair>& members) {
+  ShareRecord record;
+  for (const SeriesPair& member : members) {
+    const std::optional<core::Numeric> raw = member.first->rawValue(index);
+    if (!raw) continue;
+    const double deviation = (*raw - core::Numeric(baseValueOf(member.first))).toDouble();
+    if (deviation > 0.0)
+      record.positive += deviation;
+    else
+      record.negative += deviation;
+    if (member.first == series) record.own = deviation;
+  }
+  const double span = record.positive - record.negative;
+  // Every member on the base value spans nothing: no share.
+  record.share = span != 0.0 ? record.own / span * 100.0 : 0.0;
+  return record;
+}
+
+const SeriesStack* PointScale::groupOf(const ScaledSeries* series) const {
+  for (const SeriesStack& group : m_stackGroups)
+    for (const SeriesPair& member : group.members)
+      if (member.first == series) return &group;
+  return nullptr;
+}
+
+double PointScale::pointShare(ScaledSeries* series, int32_t index) {
+  const SeriesStack* group = groupOf(series);
+  if (!group) return 0.0;
+  if (group->normalized) {
+    const ValueColumn* column = series->valueColumnAt(series->valueDimension());
+    const ValueColumn& starts = series->startValues();
+    if (index < 0 || !column || static_cast<std::size_t>(index) >= column->size() ||
+        static_cast<std::size_t>(index) >= starts.size())
+      return 0.0;
+    const ValueCell& value = (*column)[static_cast<std::size_t>(index)];
+    const ValueCell& start = starts[static_cast<std::size_t>(index)];
+    return value && start ? *value - *start : 0.0;
+  }
+  const bool allSingle = std::all_of(m_stackGroups.begin(), m_stackGroups.end(),
+                                     [](const SeriesStack& stack) { return stack.members.size() <= 1; });
+  return shareOf(series, index, allSingle ? seriesPairs() : group->members).share;
+}
+
+double PointScale::valueChangeForShare(ScaledSeries* series, int32_t index, double change) {
+  const SeriesStack* group = groupOf(series);
+  if (!group || group->members.empty() || !group->normalized) return 0.0;
+  const ShareRecord r = shareOf(series, index, group->members);
+  double positive = r.positive;
+  double negative = r.negative;
+  if (r.own >= 0.0)
+    positive -= r.own;
+  else
+    negative -= r.own;
+  const double p = std::clamp(r.share + change, -99.9, 99.9) / 100.0;
+  return (positive - negative) * p / (1.0 - std::fabs(p)) - r.own;
+}
+
+}  // namespace chart

@@ -1,0 +1,163 @@
+#pragma once
+// The common base of the point views: the elements and labels of a series' points, the series'
+// interaction state and emphasis sets, and the drawing order and style that follow from them.
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "render_model/ChartItemRef.h"
+#include "render_model/DrawStyle.h"
+#include "render_model/PointF.h"
+#include "render_model/RenderTransform.h"
+
+namespace grphcs {
+struct IGraphics;
+}
+
+namespace chart {
+
+class PointLabelView;
+class SeriesView;
+class TrendLineView;
+class ShapeElement;
+class ViewContext;
+struct AreaStyleBlock;
+struct HitTestResult;
+
+/// What a value drag needs: its mode (0 along y, 1 along x), the area it moves in and the value
+/// cell dragged.
+struct ValueEditTarget {
+  int32_t mode = 0;
+  core::Rect area;
+  ChartItemRef item;
+};
+
+/// Draws one point element once more with a black outline of a given width and no fill.
+class PointOutline {
+ public:
+  explicit PointOutline(std::shared_ptr<ShapeElement> element);
+  virtual ~PointOutline() = default;
+  virtual void paint(grphcs::IGraphics* target, double width);
+
+ private:
+  std::shared_ptr<ShapeElement> m_element;
+  DrawStyle m_style;
+};
+
+/// Element and label i belong to point i (entries may be empty). The interaction state (0 normal,
+/// 1 dimmed, 2 greyed), the highlighted and selected flags and the two emphasis sets decide each
+/// point's z value and style. The owner series view makes and keeps the point view.
+class PointViewBase {
+ public:
+  enum State : int32_t { Normal = 0, Dimmed = 1, Greyed = 2 };
+
+  explicit PointViewBase(SeriesView* owner);
+  PointViewBase(const PointViewBase&) = delete;
+  PointViewBase& operator=(const PointViewBase&) = delete;
+  virtual ~PointViewBase();
+
+  SeriesView* owner() const { return m_owner; }
+  /// Lays out first when not laid out and the context has a target; when the series is shown,
+  /// appends the series element, the points' elements and, withChildren, the labels' elements.
+  virtual void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
+                               bool withChildren);
+  virtual void layout(const RenderTransform& context) = 0;
+  /// Anchors the tooltip of point i (placement, anchor, anchored).
+  virtual void anchor(const core::Point& point, HitTestResult& result, int32_t index) = 0;
+  /// Whether the value of point i can be dragged from position; fills the drag record.
+  virtual bool valueEditTarget(int32_t index, const PointF& position, ValueEditTarget& out);
+  /// The visible point nearest the cursor along the point axis; false for views without one.
+  virtual bool nearestPoint(const PointF& cursor, PointF& position, ChartItemRef& item) const;
+  virtual int32_t baseZOrder() const = 0;
+  /// The series' legend line: its title, the series item, a box in the series' style (darker and
+  /// 2 wide while highlighted), all in the series' state. The block comes with the legend's font
+  /// and text colour.
+  virtual void fillLegendEntry(AreaStyleBlock& block) const;
+
+  const std::vector<std::shared_ptr<PointLabelView>>& labelViews() const { return m_labels; }
+  const std::vector<std::shared_ptr<ShapeElement>>& elements() const { return m_elements; }
+  bool isLaidOut() const { return m_laidOut; }
+  bool notEditing(int32_t index) const { return !isEditing(index); }
+  /// Clears the laid-out flag and has the plot collect its point labels again.
+  void invalidate();
+  void invalidateLayout() { m_laidOut = false; }
+  /// order[k] is the old index of new point k (-1 for a new point); elements and labels follow.
+  virtual void remapPoints(const std::vector<int32_t>& order);
+
+  int32_t state() const { return m_state; }
+  void setState(int32_t state);
+  void addToSet1(int32_t index);
+  bool inSet1(int32_t index) const { return m_set1.count(index) != 0; }
+  void clearSet1();
+  void addToSet2(int32_t index);
+  bool inSet2(int32_t index) const { return m_set2.count(index) != 0; }
+  void clearSet2();
+  void setHighlighted(bool highlighted);
+  bool isHighlighted() const { return m_highlighted; }
+  void setSelected(bool selected);
+  bool isSelected() const { return m_selected; }
+  void setEditing(int32_t index, bool editing);
+  bool isEditing(int32_t index) const { return m_editing.count(index) != 0; }
+  void clearEditing() { m_editing.clear(); }
+
+  /// Appends the items of the elements that meet the rectangle (items of kind None left out).
+  void hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const;
+  /// An outline of the element of the item's point, when it has one.
+  void addOutline(const ChartItemRef& item, std::vector<std::unique_ptr<PointOutline>>& out) const;
+  /// The drag test common to every point view: the point has an element, the series is in the
+  /// chart and the value cell, the series or the chart allows editing; fills out's item.
+  bool dragItemRef(int32_t index, ValueEditTarget& out) const;
+
+  /// The series state on a colour: dimmed mixes 60 % towards white, greyed gives grey 200.
+  uint32_t applyStateToColour(uint32_t colour) const;
+  void applyStateToStyle(DrawStyle& style) const;
+  DrawStyle pointStyle(int32_t index) const { return buildPointStyle(index, inSet1(index), inSet2(index)); }
+  /// The owner's style of the point, then: in neither set the series state; in set 2 a darker,
+  /// opaque pen 2 wide; in set 1 both colours 40 % towards white.
+  DrawStyle buildPointStyle(int32_t index, bool inSet1, bool inSet2) const;
+  int32_t zOrderForPoint(int32_t base, int32_t index) const;
+  int32_t zOrder(int32_t base) const;
+
+  /// The context of the owner's plot (null without one).
+  ViewContext* context() const;
+  const std::vector<std::shared_ptr<TrendLineView>>& trendLines() const { return m_trendLines; }
+  /// One view per trend line of the series' collection, in its order; none without one.
+  void syncTrendLines();
+
+ protected:
+  virtual void onSet1Added(int32_t index) { refreshPoint(index); }
+  virtual void onSet1Removed(int32_t index) { refreshPoint(index); }
+  virtual void onSet2Added(int32_t index) { refreshPoint(index); }
+  virtual void onSet2Removed(int32_t index) { refreshPoint(index); }
+  /// Restyles and reorders point i; a point without an element clears the laid-out flag.
+  virtual void refreshPoint(int32_t index);
+  /// The label of point i, made on first use; i must lie inside the label vector.
+  virtual std::shared_ptr<PointLabelView> makeLabel(int32_t index) = 0;
+  PointLabelView& pointLabel(int32_t index);
+  /// The series' element (the line) appended before the points' ones; null for none.
+  virtual ShapeElement* seriesElement() const { return nullptr; }
+
+  void setLaidOut() { m_laidOut = true; }
+  /// The line-width factor of the last layout.
+  double lineWidthScale() const { return m_lineWidthScale; }
+  void rememberContext(const RenderTransform& context) { m_lineWidthScale = context.lineWidthScale; }
+
+  std::vector<std::shared_ptr<ShapeElement>> m_elements;
+  std::vector<std::shared_ptr<PointLabelView>> m_labels;
+  std::vector<std::shared_ptr<TrendLineView>> m_trendLines;
+
+ private:
+  SeriesView* m_owner;
+  bool m_laidOut = false;
+  int32_t m_state = Normal;
+  bool m_highlighted = false;
+  bool m_selected = false;
+  std::unordered_set<int32_t> m_set2;
+  std::unordered_set<int32_t> m_set1;
+  std::unordered_set<int32_t> m_editing;
+  double m_lineWidthScale = 1.0;
+};
+
+}  // namespace chart

@@ -1,0 +1,329 @@
+#include "render_model/SeriesPathShape.h"
+
+#include <cmath>
+
+#include "paint/HitGeometry.h"
+#include "paint/PolyLine.h"
+#include "platform/grphcs/IGraphics.h"
+#include "render_model/PolylineShape.h"
+
+namespace chart {
+
+namespace {
+
+/// Points nearer than this (squared) to the last one drawn add nothing to a straight or smooth
+/// curve, so that dense series do not fill the path with invisible segments.
+constexpr float kMinimumSquaredStep = 2.0f;
+constexpr float kHitDistance = 5.0f;
+
+float squaredDistance(const PointF& a, const PointF& b) {
+  const PointF d = a - b;
+  return d.x * d.x + d.y * d.y;
+}
+
+bool isEmptyPoint(const PointF& p) {
+  return std::fabs(p.x - static_cast<float>(core::kEmptyPoint.x)) < kGeometryEpsilon &&
+         std::fabs(p.y - static_cast<float>(core::kEmptyPoint.y)) < kGeometryEpsilon;
+}
+
+/// One stretch of a point list: list[from], list[from + step], ... up to but not including to.
+struct Segment {
+  const std::vector<PointF>* points;
+  std::ptrdiff_t from;
+  std::ptrdiff_t to;
+  std::ptrdiff_t step;
+};
+
+template <class Visit>
+void forEachPoint(const std::vector<Segment>& segments, Visit visit) {
+  for (const Segment& s : segments)
+    for (std::ptrdiff_t i = s.from; i != s.to; i += s.step) visit((*s.points)[static_cast<std::size_t>(i)]);
+}
+
+void appendStraight(const std::vector<Segment>& segments, grphcs::GraphicsPath& path) {
+  bool first = true;
+  PointF last;
+  forEachPoint(segments, [&](const PointF& p) {
+    if (first) {
+      last = p;
+      first = false;
+      return;
+    }
+    path.addLinePointsF(last, p);
+    if (squaredDistance(p, last) >= kMinimumSquaredStep) last = p;
+  });
+}
+
+void appendStep(const std::vector<Segment>& segments, grphcs::GraphicsPath& path) {
+  bool first = true;
+  PointF last;
+  forEachPoint(segments, [&](const PointF& p) {
+    if (!first) {
+      path.addLineF(last.x, last.y, p.x, last.y);
+      path.addLineF(p.x, last.y, p.x, p.y);
+    }
+    last = p;
+    first = false;
+  });
+}
+
+PointF toFloat(const PointD& p) { return PointF(grphcs::saturatedFloat(p.x), grphcs::saturatedFloat(p.y)); }
+
+/// One continuous smoothed curve through every segment. When the method cannot smooth the points
+/// (too few of them), the records keep zero control points: the curve is then drawn straight
+/// rather than bent towards the origin.
+void appendSmooth(const std::vector<Segment>& segments, const SeriesCurve& curve, grphcs::GraphicsPath& path) {
+  PolyLine line;
+  for (const Segment& s : segments) {
+    PointF last = PointF::fromPoint(core::kEmptyPoint);
+    for (std::ptrdiff_t i = s.from; i != s.to; i += s.step) {
+      const PointF& p = (*s.points)[static_cast<std::size_t>(i)];
+      if (!isEmptyPoint(last) && squaredDistance(p, last) < kMinimumSquaredStep) continue;
+      line.append(PointD(p.x, p.y), true);
+      last = p;
+    }
+  }
+  bool smoothed = false;
+  if (curve.smoothingX >= 0.0 && curve.smoothingY >= 0.0) {
+    const double factors[2] = {curve.smoothingX, curve.smoothingY};
+    line.setSmoothing(factors);
+    smoothed = line.ensureControlPoints(curve.method);
+  }
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    const PointF p0 = toFloat(line[i].point), p1 = toFloat(line[i + 1].point);
+    if (smoothed)
+      path.addBezierF(p0, toFloat(line[i].first), toFloat(line[i].second), p1);
+    else
+      path.addLinePointsF(p0, p1);
+  }
+}
+
+void appendCurve(const std::vector<Segment>& segments, const SeriesCurve& curve, grphcs::GraphicsPath& path) {
+  switch (curve.kind) {
+    case SeriesCurve::Straight:
+      appendStraight(segments, path);
+      break;
+    case SeriesCurve::Smooth:
+      appendSmooth(segments, curve, path);
+      break;
+    case SeriesCurve::Step:
+      appendStep(segments, path);
+      break;
+    default:
+      break;
+  }
+}
+
+template <class Run>
+Segment forward(const std::vector<PointF>& points, const Run& run) {
+  return Segment{&points, static_cast<std::ptrdiff_t>(run.start), static_cast<std::ptrdiff_t>(run.end), 1};
+}
+
+template <class Run>
+Segment reversed(const std::vector<PointF>& points, const Run& run) {
+  return Segment{&points, static_cast<std::ptrdiff_t>(run.end) - 1, static_cast<std::ptrdiff_t>(run.start) - 1, -1};
+}
+
+grphcs::RectF unite(const grphcs::RectF& a, const grphcs::RectF& b) {
+  auto isZero = [](const grphcs::RectF& r) {
+    return std::fabs(r.x) < kGeometryEpsilon && std::fabs(r.y) < kGeometryEpsilon &&
+           std::fabs(r.width) < kGeometryEpsilon && std::fabs(r.height) < kGeometryEpsilon;
+  };
+  if (isZero(a)) return b;
+  if (isZero(b)) return a;
+  const float left = std::fmin(a.x, b.x), top = std::fmin(a.y, b.y);
+  const float right = std::fmax(a.x + a.width, b.x + b.width), bottom = std::fmax(a.y + a.height, b.y + b.height);
+  return grphcs::RectF{left, top, right - left, bottom - top};
+}
+
+grphcs::RectF boundsOf(grphcs::GraphicsPath* path) {
+  grphcs::RectF bounds;
+  if (path && FAILED(path->getBounds(&bounds))) bounds = grphcs::RectF();
+  return bounds;
+}
+
+}  // namespace
+
+void GeometryTraits<SeriesPathGeometry>::interpolate(const SeriesPathGeometry& from, const SeriesPathGeometry& to,
+                                                     double t, SeriesPathGeometry& out) {
+  auto lerpList = [t](const std::vector<PointF>& start, const std::vector<PointF>& end, std::vector<PointF>& result) {
+    result.resize(end.size());
+    for (std::size_t i = 0; i < end.size(); ++i) {
+      const PointF s = i < start.size() ? start[i] : (start.empty() ? end[i] : start.back());
+      result[i] = PointF(grphcs::saturatedFloat(s.x + (static_cast<double>(end[i].x) - s.x) * t),
+                         grphcs::saturatedFloat(s.y + (static_cast<double>(end[i].y) - s.y) * t));
+    }
+  };
+  lerpList(from.base, to.base, out.base);
+  lerpList(from.line, to.line, out.line);
+}
+
+void SeriesPathShape::geometryChanged() {
+  m_linePath.reset();
+  m_areaPath.reset();
+}
+
+void SeriesPathShape::setVisiblePoints(const std::vector<bool>& mask) {
+  m_visiblePoints = mask;
+  geometryChanged();
+}
+
+bool SeriesPathShape::isPointVisible(std::size_t i) const {
+  if (m_visiblePoints.empty()) return true;
+  return i < m_visiblePoints.size() ? m_visiblePoints[i] : m_visiblePoints.back();
+}
+
+void SeriesPathShape::setConnectionMode(int32_t mode) {
+  if (mode == m_connectionMode) return;
+  m_connectionMode = mode;
+  geometryChanged();
+}
+
+void SeriesPathShape::setBaseCurve(int32_t kind, int32_t method, double smoothingX, double smoothingY) {
+  m_baseCurve = SeriesCurve{kind, method, smoothingX, smoothingY};
+}
+
+void SeriesPathShape::setLineCurve(int32_t kind, int32_t method, double smoothingX, double smoothingY) {
+  m_lineCurve = SeriesCurve{kind, method, smoothingX, smoothingY};
+}
+
+std::vector<SeriesPathShape::Run> SeriesPathShape::visibleRuns() const {
+  std::vector<Run> runs;
+  const std::size_t count = geometry().line.size();
+  std::size_t i = 0;
+  while (i < count) {
+    if (!isPointVisible(i)) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < count && isPointVisible(i)) ++i;
+    runs.push_back(Run{start, i});
+  }
+  return runs;
+}
+
+void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
+  if (!drawStyle().strokes()) {
+    m_linePath.reset();
+    return;
+  }
+  if (!m_linePath && target) target->createPath(m_linePath.put());
+  grphcs::GraphicsPath* path = m_linePath.get();
+  const SeriesPathGeometry& g = geometry();
+  if (!path || g.line.size() <= 1) return;
+  const std::vector<Run> runs = visibleRuns();
+  if (m_connectionMode == JoinRuns) {
+    std::vector<Segment> segments;
+    segments.reserve(runs.size());
+    for (const Run& run : runs) segments.push_back(forward(g.line, run));
+    if (!segments.empty()) appendCurve(segments, m_lineCurve, *path);
+    return;
+  }
+  // The base list has an entry per line point (the owner fills both), but a geometry set from
+  // outside may not: a connector is drawn only where both points exist.
+  auto connector = [&](std::size_t i) {
+    if (i < g.base.size()) path->addLinePointsF(g.base[i], g.line[i]);
+  };
+  for (const Run& run : runs) {
+    if (m_connectionMode == DropToBase) {
+      if (run.end - run.start == 1) {
+        connector(run.start);
+      } else {
+        if (run.start != 0) connector(run.start);
+        appendCurve({forward(g.line, run)}, m_lineCurve, *path);
+        if (run.end != g.line.size()) connector(run.end - 1);
+      }
+      path->startFigure();
+      continue;
+    }
+    if (run.end - run.start == 1) {
+      const float r = drawStyle().pen().width * 0.5f;
+      const PointF& p = g.line[run.start];
+      path->addArcF(p.x - r, p.y - r, 2 * r, 2 * r, 0.0, 180.0);
+      path->addArcF(p.x - r, p.y - r, 2 * r, 2 * r, 180.0, 180.0);
+      path->closeFigure();
+    } else {
+      appendCurve({forward(g.line, run)}, m_lineCurve, *path);
+    }
+    path->startFigure();
+  }
+}
+
+void SeriesPathShape::buildAreaPath(grphcs::IGraphics* target) {
+  if (!drawStyle().fills()) {
+    m_areaPath.reset();
+    return;
+  }
+  if (!m_areaPath && target) target->createPath(m_areaPath.put());
+  grphcs::GraphicsPath* path = m_areaPath.get();
+  const SeriesPathGeometry& g = geometry();
+  if (!path || g.line.size() <= 1) return;
+  // A band needs a base point under every line point it reads.
+  if (g.base.size() < g.line.size()) return;
+  const std::vector<Run> runs = visibleRuns();
+  if (m_connectionMode == JoinRuns) {
+    if (runs.empty()) return;
+    std::vector<Segment> line, base;
+    line.reserve(runs.size());
+    base.reserve(runs.size());
+    for (const Run& run : runs) line.push_back(forward(g.line, run));
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) base.push_back(reversed(g.base, *run));
+    appendCurve(line, m_lineCurve, *path);
+    appendCurve(base, m_baseCurve, *path);
+    return;
+  }
+  for (const Run& run : runs) {
+    appendCurve({forward(g.line, run)}, m_lineCurve, *path);
+    appendCurve({reversed(g.base, run)}, m_baseCurve, *path);
+    path->closeFigure();
+    path->startFigure();
+  }
+}
+
+void SeriesPathShape::updatePaths(grphcs::IGraphics* target) {
+  buildLinePath(target);
+  buildAreaPath(target);
+  grphcs::RectF bounds{static_cast<float>(core::kEmptyRect.left), static_cast<float>(core::kEmptyRect.top),
+                       static_cast<float>(core::kEmptyRect.right - core::kEmptyRect.left),
+                       static_cast<float>(core::kEmptyRect.bottom - core::kEmptyRect.top)};
+  if (m_linePath) bounds = unite(bounds, boundsOf(m_linePath.get()));
+  if (m_areaPath) bounds = unite(bounds, boundsOf(m_areaPath.get()));
+  setBounds(bounds);
+}
+
+void SeriesPathShape::paint(const RenderTransform& context) {
+  if (!m_linePath || !m_areaPath) {
+    if (!context.target) return;
+    updatePaths(context.target);
+  }
+  drawStyle().fillPath(context.target, m_areaPath.get());
+  drawStyle().strokePath(context.target, m_linePath.get());
+}
+
+template <class Visit>
+bool SeriesPathShape::anyVisibleSegment(const SeriesPathGeometry& g, Visit visit) const {
+  const PointF* previous = nullptr;
+  for (std::size_t i = 0; i < g.line.size(); ++i) {
+    if (!isPointVisible(i)) continue;
+    if (previous && visit(*previous, g.line[i])) return true;
+    previous = &g.line[i];
+  }
+  return false;
+}
+
+bool SeriesPathShape::hitTestShape(const PointF& point) const {
+  return anyVisibleSegment(geometry(), [&](const PointF& a, const PointF& b) {
+    return squaredDistanceToSegment(point, a, b) < kHitDistance * kHitDistance;
+  });
+}
+
+bool SeriesPathShape::geometryIntersects(const SeriesPathGeometry& g, const grphcs::RectF& rect) const {
+  const double left = rect.x, top = rect.y, right = rect.x + rect.width, bottom = rect.y + rect.height;
+  auto inside = [&](const PointF& p) { return p.x > left && p.x < right && p.y > top && p.y < bottom; };
+  return anyVisibleSegment(g, [&](const PointF& a, const PointF& b) {
+    return inside(a) || inside(b) || segmentIntersectsBounds(a.x, a.y, b.x, b.y, left, top, right, bottom);
+  });
+}
+
+}  // namespace chart

@@ -1,0 +1,305 @@
+#include "render_model/SeriesView.h"
+
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartValueData.h"
+#include "engine/SeriesData.h"
+#include "engine/ChartProperties.h"
+#include "paint/ChartSource.h"
+#include "render_model/AreaStyleBlock.h"
+#include "render_model/ColumnPointView.h"
+#include "render_model/FormattedTextEscape.h"
+#include "render_model/HitRecord.h"
+#include "render_model/LinePointView.h"
+#include "render_model/NumberText.h"
+#include "render_model/PlotSeriesHost.h"
+#include "render_model/QuadShape.h"
+#include "render_model/ScaleView.h"
+#include "render_model/TrendLineView.h"
+#include "render_model/ValueScale.h"
+
+namespace chart {
+
+namespace {
+
+core::Numeric numberOf(const ChartValueData& cell) { return cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric(0); }
+
+const ChartValueData* cellOf(const SeriesData* series, int32_t point) {
+  if (!series || point < 0 || static_cast<std::size_t>(point) >= series->Values.size()) return nullptr;
+  return &series->Values[static_cast<std::size_t>(point)];
+}
+
+ValueCell cellAt(const std::vector<ValueColumn>& values, int32_t column, int32_t point) {
+  if (column < 0 || static_cast<std::size_t>(column) >= values.size() || point < 0) return ValueCell();
+  const ValueColumn& cells = values[static_cast<std::size_t>(column)];
+  return static_cast<std::size_t>(point) < cells.size() ? cells[static_cast<std::size_t>(point)] : ValueCell();
+}
+
+}  // namespace
+
+SeriesView::SeriesView(PlotSeriesHost* owner, int64_t key) : m_owner(owner), m_key(key) {}
+
+SeriesView::~SeriesView() = default;
+
+PointViewBase* SeriesView::pointView() {
+  if (!m_pointView) m_pointView = createPointView();
+  return m_pointView.get();
+}
+
+std::unique_ptr<PointViewBase> SeriesView::createPointView() {
+  switch (m_seriesKind) {
+    case Column:
+      return std::make_unique<ColumnPointView>(this);
+    case Column3D:
+    case Pie:
+    case Pie3D:
+      return nullptr;
+    default:
+      return std::make_unique<LinePointView>(this);
+  }
+}
+
+void SeriesView::update() {
+  if (m_pointView) m_pointView->invalidate();
+}
+
+void SeriesView::appendLegendEntries(const AreaStyleBlock& prefilled, std::vector<AreaStyleBlock>& out) {
+  PointViewBase* points = pointView();
+  if (!points) return;
+  if (m_shownInLegend) {
+    AreaStyleBlock block = prefilled;
+    points->fillLegendEntry(block);
+    out.push_back(block);
+  }
+  points->syncTrendLines();
+  for (const auto& trend : points->trendLines()) {
+    if (!trend->isShown()) continue;
+    AreaStyleBlock block = prefilled;
+    trend->legendEntry(block);
+    out.push_back(block);
+  }
+}
+
+void SeriesView::setSeriesKind(int32_t kind) {
+  if (kind == m_seriesKind) return;
+  m_pointView.reset();
+  m_seriesKind = kind;
+}
+
+void SeriesView::setPointScale(ScaleView* scale, int32_t column) {
+  if (scale == m_pointScale) return;
+  m_pointScale = scale;
+  m_pointColumn = column;
+}
+
+void SeriesView::detachScale(ScaleView* scale) {
+  if (scale == m_valueScale)
+    m_valueScale = nullptr;
+  else if (scale == m_pointScale)
+    m_pointScale = nullptr;
+}
+
+void SeriesView::setValues(const std::vector<ValueColumn>& values) {
+  if (&values != &m_values) m_values = values;
+}
+
+ValueCell SeriesView::startValue(int32_t point) const {
+  if (m_startValues.empty()) return ValueCell(0.0);
+  if (point < 0 || static_cast<std::size_t>(point) >= m_startValues.size()) return m_startValues.back();
+  return m_startValues[static_cast<std::size_t>(point)];
+}
+
+ValueCell SeriesView::valueCell(int32_t point) const { return cellAt(m_values, m_valueColumn, point); }
+
+ValueCell SeriesView::pointCell(int32_t point) const { return cellAt(m_values, m_pointColumn, point); }
+
+int32_t SeriesView::pointCount() const {
+  if (m_pointColumn < 0 || static_cast<std::size_t>(m_pointColumn) >= m_values.size()) return 0;
+  return static_cast<int32_t>(m_values[static_cast<std::size_t>(m_pointColumn)].size());
+}
+
+ValueColumn* SeriesView::valueColumnAt(int32_t dimension) {
+  if (dimension < 0 || static_cast<std::size_t>(dimension) >= m_values.size()) return nullptr;
+  return &m_values[static_cast<std::size_t>(dimension)];
+}
+
+std::optional<core::Numeric> SeriesView::rawValue(int32_t point) const {
+  const ChartValueData* cell = cellOf(renderSeries(), point);
+  if (!cell || !cell->HasNumber) return std::nullopt;
+  return core::Numeric(cell->NumberCache);
+}
+
+bool SeriesView::isPercentScale() const {
+  return m_valueScale && m_valueScale->scaleType() == 0 && static_cast<const ValueScale*>(m_valueScale)->percentMode();
+}
+
+bool SeriesView::hasValue(int32_t point) const { return valueCell(point).has_value(); }
+
+bool SeriesView::pointValue(int32_t point, core::Numeric& out) const {
+  if (!hasValue(point)) return false;
+  const ChartValueData* cell = cellOf(renderSeries(), point);
+  if (!cell) return false;
+  out = numberOf(*cell);
+  return true;
+}
+
+const DrawStyle& SeriesView::pointStyle(int32_t point) const {
+  const auto found = m_pointStyles.find(point);
+  return found != m_pointStyles.end() ? found->second : m_defaultPointStyle;
+}
+
+ViewContext* SeriesView::viewContext() const { return m_owner ? m_owner->viewContext() : nullptr; }
+
+void SeriesView::setTrendlines(com::ComPtr<ITrendlines> trendlines) { m_trendlines = std::move(trendlines); }
+
+void SeriesView::updateTrendData() {
+  std::vector<std::pair<double, double>> points;
+  if (m_values.size() == 2 && m_trendlines && m_trendlines->count() > 0) {
+    const std::size_t n = std::min(m_values[0].size(), m_values[1].size());
+    for (std::size_t i = 0; i < n; ++i)
+      if (m_values[0][i] && m_values[1][i]) points.emplace_back(*m_values[0][i], *m_values[1][i]);
+  }
+  m_trendData.points = std::move(points);
+  computePointSetStats(m_trendData, m_trendData.points);
+}
+
+TrendModelRef SeriesView::createTrendModel(ITrendline* line) const {
+  constexpr int32_t kPolynomial = 4;
+  if (!line || m_trendData.points.empty()) return TrendModelRef();
+  const int32_t type = line->approximationType();
+  if (type < 0 || type > kPolynomial) return TrendModelRef();
+  return TrendModelRef::adopt(
+      chart::createTrendModel(type, m_trendData, static_cast<int32_t>(line->approximationDegree())));
+}
+
+const ChartSource* SeriesView::chart() const { return m_owner ? m_owner->chart() : nullptr; }
+
+const SeriesData* SeriesView::renderSeries() const {
+  const ChartSource* source = chart();
+  return source ? source->renderSeries(m_seriesIndex) : nullptr;
+}
+
+core::LocalWString SeriesView::valueFormat() const {
+  const ChartSource* source = chart();
+  if (!source) return core::LocalWString();
+  const SeriesData* series = renderSeries();
+  if (series && !series->LabelValueFormat.getString(source->currentLanguage().view()).empty())
+    return series->LabelValueFormat;
+  return source->properties().LabelValueFormat;
+}
+
+core::LocalWString SeriesView::percentFormat() const {
+  const ChartSource* source = chart();
+  if (!source) return core::LocalWString();
+  const SeriesData* series = renderSeries();
+  if (series && !series->LabelPercentFormat.getString(source->currentLanguage().view()).empty())
+    return series->LabelPercentFormat;
+  return source->properties().LabelPercentFormat;
+}
+
+bool SeriesView::labelTypeShowsPercent(int32_t labelType) {
+  switch (labelType) {
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 11:
+    case 13:
+    case 15:
+      return true;
+    default:
+      return false;
+  }
+}
+
+tql::WString SeriesView::labelText(int32_t point) {
+  const ChartSource* source = chart();
+  if (!source) return tql::WString();
+  const int32_t labelType = source->properties().LabelType;
+  if (labelType == 0) return tql::WString();
+  tql::WString pointText;
+  const ValueCell position = pointCell(point);
+  if (position && m_pointScale) pointText = m_pointScale->labelText(core::Numeric(*position));
+  const ChartValueData* cell = cellOf(renderSeries(), point);
+  if (!cell) return tql::WString();
+  core::Numeric percent(0);
+  if (labelTypeShowsPercent(labelType) && m_pointScale) percent = core::Numeric(m_pointScale->pointShare(this, point));
+  return source->valueLabelText(m_seriesIndex, labelType, m_title, pointText, numberOf(*cell), percent);
+}
+
+tql::WString SeriesView::valueText(int32_t point) {
+  const ChartSource* source = chart();
+  const ChartValueData* cell = cellOf(renderSeries(), point);
+  if (!source || !cell) return tql::WString();
+  const tql::WString languageText = source->currentLanguage();
+  const core::Numeric value = numberOf(*cell);
+  const bool showPercent = isPercentScale();
+  tql::WString valueText = formatValueWithLocalFormat(valueFormat(), value, languageText.view());
+  if (!showPercent) return valueText;
+  const double share = m_pointScale ? m_pointScale->pointShare(this, point) : 0.0;
+  tql::WString out = formatValueWithLocalFormat(percentFormat(), core::Numeric(share).round(2), languageText.view());
+  out += u"% (";
+  out += valueText;
+  out += u")";
+  return out;
+}
+
+bool SeriesView::describeHit(HitRecord& hit) {
+  if (hit.item.kind != ChartItemRef::Value || hit.item.first != m_key || !renderSeries()) return false;
+  describeHitText(hit);
+  if (hit.text.empty()) return false;
+  describeHitSymbol(hit);
+  return true;
+}
+
+void SeriesView::describeHitText(HitRecord& hit) {
+  const int64_t point = hit.item.second;
+  if (point < 0 || point >= pointCount() || !hasValue(static_cast<int32_t>(point))) return;
+  if (const ChartValueData* cell = cellOf(renderSeries(), static_cast<int32_t>(point)); cell && !cell->ToolTip.empty()) {
+    hit.text = cell->ToolTip.getString(u"#");
+    if (!cell->ToolTip.getFormatted()) hit.text = escapeFormattedText(hit.text);
+  }
+  if (hit.text.empty()) defaultHitText(hit);
+}
+
+void SeriesView::defaultHitText(HitRecord& hit) {
+  const int32_t point = static_cast<int32_t>(hit.item.second);
+  tql::WString text = escapeFormattedText(m_title);
+  if (!text.empty()) text += u": ";
+  text += u"<b>";
+  const ChartSource* source = chart();
+  const ChartValueData* cell = cellOf(renderSeries(), point);
+  if (source && cell) {
+    const tql::WString languageText = source->currentLanguage();
+    const core::Numeric value = numberOf(*cell);
+    const tql::WString valueText = formatValueWithLocalFormat(valueFormat(), value, languageText.view());
+    if (m_stackMode == Normalized && isPercentScale()) {
+      const core::Numeric share = core::Numeric(valueCell(point).value_or(0.0) - startValue(point).value_or(0.0)).round(2);
+      text += formatValueWithLocalFormat(percentFormat(), share, languageText.view());
+      text += u"% (";
+      text += valueText;
+      text += u")";
+    } else {
+      text += valueText;
+    }
+  }
+  // The bold run the row opens ends with the row, so that markup after it stays plain.
+  text += u"</b>";
+  hit.text = text;
+}
+
+void SeriesView::describeHitSymbol(HitRecord& hit) const {
+  const int32_t point = static_cast<int32_t>(hit.item.second);
+  const DrawStyle& style = pointStyle(point);
+  if (m_seriesKind == Line) {
+    hit.pen = m_seriesStyle.pen();
+    hit.markerKind = markerKindAt(point);
+    hit.showLine = true;
+  } else {
+    hit.markerKind = QuadShape::Square;
+    hit.showLine = false;
+  }
+  hit.colour = style.brush().color;
+}
+
+}  // namespace chart

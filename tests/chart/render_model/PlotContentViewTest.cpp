@@ -1,0 +1,214 @@
+// The plot content of axis charts: hit tests and their tooltip rows, and whole scenes of the
+// chart's sample data painted through the views in z order (golden logs: regenerate with
+// CHART_UPDATE_GOLDEN=1 only when a change is meant, and review the diff).
+#include "render_model/PlotContentView.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "RenderModelTestSupport.h"
+#include "SeriesViewTestSupport.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
+#include "common/GoldenFile.h"
+#include "engine/ChartTypes.h"
+#include "engine/ChartValueData.h"
+#include "engine/PointData.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartSource.h"
+#include "render_model/LinePointView.h"
+#include "render_model/PlotAreaHost.h"
+#include "render_model/PlotAreaView.h"
+#include "render_model/PointScale.h"
+#include "render_model/ScaleElement.h"
+#include "render_model/PointViewBase.h"
+#include "render_model/QuadShape.h"
+#include "render_model/SceneOrder.h"
+
+namespace chart {
+namespace {
+
+using test::FakePlot;
+
+class PlotContentViewTest : public test::ChartPaintTest {
+ protected:
+  void SetUp() override {
+    test::ChartPaintTest::SetUp();
+    m_paint.context.area = core::Rect(0, 0, 600, 400);
+  }
+
+  /// The chart's series as the presenter hands them to the plot: every series of the kind, its
+  /// values on the points and values scales, its palette colour, and the chart's categories.
+  void convert(FakePlot& plot, const ChartSource& chart, int32_t kind) {
+    const int32_t seriesCount = chart.seriesCountInUse(), pointCount = chart.pointCountInUse();
+    for (int32_t s = 0; s < seriesCount; ++s) {
+      const SeriesData* data = chart.renderSeries(s);
+      std::vector<std::optional<double>> values;
+      for (int32_t p = 0; p < pointCount; ++p) {
+        const ChartValueData& cell = data->Values[static_cast<std::size_t>(p)];
+        values.push_back(cell.HasNumber ? std::optional<double>(cell.NumberCache) : std::nullopt);
+      }
+      SeriesView& series = plot.addSeries(data->Id, s, kind, values);
+      core::Color colour;
+      chart.paletteColor(s, seriesCount, kind == SeriesView::Line, colour);
+      const uint32_t argb = plot.viewContext()->styleColorArgb(colour);
+      series.setTitle(data->getText(u"en"));
+      series.setDefaultPointStyle(fillStyle(argb));
+      if (kind == SeriesView::Line) {
+        series.setSeriesStyle(DrawStyle(grphcs::PenSpec(argb, 2), 0x00FFFFFFu));
+        series.setMarkerKind(QuadShape::Circle);
+        series.setMarkerSize(4.0);
+      }
+    }
+    std::vector<tql::WString> labels;
+    std::vector<ChartItemRef> items;
+    for (int32_t p = 0; p < pointCount; ++p) {
+      labels.push_back(chart.pointInUse(p)->getText(u"en"));
+      items.push_back(ChartItemRef{ChartItemRef::Point, chart.pointInUse(p)->Id, 0});
+    }
+    plot.points().setCategories(labels, items);
+    // Columns stand in the middle of their categories' slots; line points on the categories.
+    plot.points().setPointPlacement(kind == SeriesView::Column ? ScaleView::kSlotPlacement : 0);
+    plot.update();
+  }
+
+  /// The log of the scene painted in z order.
+  std::vector<std::string> paintScene(PlotContentView& content) {
+    content.setBounds(core::Rect(0, 0, 600, 400));
+    std::vector<ShapeElement*> elements;
+    content.collectElements(m_paint.context, elements);
+    sortByZValue(elements);
+    m_paint.takeLog();
+    paintElements(m_paint.context, elements);
+    return m_paint.takeLog();
+  }
+
+  test::RecordingContext m_paint{core::Size(600, 400)};
+};
+
+TEST_F(PlotContentViewTest, SampleScenesOfAColumnAndALineChartAreUnchanged) {
+  struct Case {
+    ChartType type;
+    int32_t kind;
+    const char* file;
+  };
+  const Case cases[] = {
+      {ChartType::Column, SeriesView::Column, "column_scene.txt"},
+      {ChartType::Line, SeriesView::Line, "line_scene.txt"},
+  };
+  setDesignMode(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const test::SeededSampleRandom random;
+    com::ComPtr<IChart> chart = createChart();
+    chart->setChartTypeNotify(chartTypeNumber(c.type));
+    chart->setBounds(core::Rect(0, 0, 600, 400));
+    FakePlot plot(&body(chart), true);
+    convert(plot, body(chart), c.kind);
+    test::FakeArea style;
+    PlotContentView content(&plot, &style);
+    plot.content = &content;
+    const std::vector<std::string> log = paintScene(content);
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(golden::matchesGolden("render_model", c.file, golden::joinLines(log)));
+  }
+}
+
+TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
+  com::ComPtr<IChart> chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
+  ChartTestAccess::fillOwnValues(body(chart), 1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
+  FakePlot plot(&body(chart));
+  SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, {25, 75});
+  series.setTitle(tql::WString(u"Sales <net>"));
+  test::FakeArea style;
+    PlotContentView content(&plot, &style);
+  plot.content = &content;
+  paintScene(content);
+  const core::Rect plotRect = content.plotRect();
+  ASSERT_FALSE(plotRect.isEmpty());
+
+  // The second column's middle, wherever the scales left the plot.
+  const float x = plotRect.left + plotRect.width() * 0.75f, y = plotRect.bottom - 5.0f;
+  EXPECT_EQ(content.itemsAt(PointF(x, y), true), (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 1}}));
+  const HitTestResult result = content.hitTest(PointF(x, y), false, false);
+  ASSERT_EQ(result.hits.size(), 2u);
+  EXPECT_TRUE(result.hits[0].isHeading);
+  EXPECT_EQ(result.hits[0].text, tql::WString(u"Q2"));
+  EXPECT_EQ(result.hits[1].item, (ChartItemRef{ChartItemRef::Value, 10, 1}));
+  EXPECT_EQ(result.hits[1].text, tql::WString(u"Sales <<net>>: <b>75</b>")) << "the bold run is closed";
+  EXPECT_EQ(result.hits[1].markerKind, QuadShape::Square);
+  EXPECT_TRUE(result.anchored);
+  EXPECT_EQ(result.placement, 0);
+
+  EXPECT_TRUE(content.itemsAt(PointF(600.0f, y), false).empty()) << "the right edge lies outside";
+  EXPECT_TRUE(content.hitTest(PointF(x, plotRect.top + 2.0f), false, true).hits.empty())
+      << "above the column an exact test finds nothing";
+}
+
+TEST_F(PlotContentViewTest, OffTheLineTheNearestPointOfTheLineSeriesIsHit) {
+  com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 600, 400));
+  ChartTestAccess::fillOwnValues(body(chart), 2, 3, [](int32_t s, int32_t p) { return 10 + 20 * p + s; });
+  FakePlot plot(&body(chart));
+  for (int32_t s = 0; s < 2; ++s) {
+    SeriesView& series = plot.addSeries(10 + s, s, SeriesView::Line, {10.0 + s, 30.0 + s, 50.0 + s});
+    series.setMarkerKind(QuadShape::Circle);
+    series.setMarkerSize(3.0);
+  }
+  test::FakeArea style;
+    PlotContentView content(&plot, &style);
+  plot.content = &content;
+  paintScene(content);
+  const auto* first = static_cast<LinePointView*>(plot.series(0).pointView());
+  const PointF third = first->lineShape()->geometry().line[2];
+  // Far above the line at the third category: no element there, the nearest point along x wins.
+  const HitTestResult result = content.hitTest(PointF(third.x + 3.0f, content.plotRect().top + 1.0f), false, false);
+  ASSERT_EQ(result.hits.size(), 2u) << "a heading and the row of the nearest series' point";
+  EXPECT_EQ(result.hits[1].item, (ChartItemRef{ChartItemRef::Value, 11, 2})) << "the second series lies nearer the top";
+  EXPECT_TRUE(result.hits[1].showLine);
+  EXPECT_TRUE(result.anchored);
+}
+
+TEST_F(PlotContentViewTest, ThePlotAreaViewMakesTheSeriesViewsAndTheContentOfAxisCharts) {
+  com::ComPtr<IChart> chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
+  ChartTestAccess::fillOwnValues(body(chart), 1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
+  ViewContext presenter;
+  PlotAreaView plot(chart.get(), &presenter);
+  PlotAreaHost host(plot, &body(chart));
+  plot.update();
+  auto* content = dynamic_cast<PlotContentView*>(plot.content());
+  ASSERT_NE(content, nullptr) << "a column chart gets the plot content";
+
+  // What the presenter's conversion hands the plot: the scales and one series on them.
+  auto points = std::static_pointer_cast<PointScale>(plot.scaleView(kPointsScaleKey, 1));
+  std::shared_ptr<ScaleView> values = plot.scaleView(kValuesScaleKey, 0);
+  points->setScaleKind(ScaleView::kHorizontal);
+  points->setPointPlacement(ScaleView::kSlotPlacement);
+  points->setCategories({tql::WString(u"Q1"), tql::WString(u"Q2")}, {});
+  static_cast<ScaleElement&>(*points->drawElement()).setSide(ScaleElement::kBottom);
+  values->setScaleKind(ScaleView::kVertical);
+  values->setReversed(true);
+  SeriesView* series = asSeriesView(plot.seriesView(body(chart).seriesInUse()[0].Id).get());
+  ASSERT_NE(series, nullptr);
+  series->setSeriesKind(SeriesView::Column);
+  series->setSeriesIndex(0);
+  series->setShown(true);
+  series->setStackName(tql::WString(u".stack"));
+  series->setValues({{1.0, 2.0}, {25.0, 75.0}});
+  series->setDefaultPointStyle(fillStyle(0xFF4F81BDu));
+  series->setPointScale(points.get(), 0);
+  series->setValueScale(values.get(), 1);
+  points->attachSeries(series, 0);
+  values->attachSeries(series, 1);
+  plot.update();
+
+  paintScene(*content);
+  const core::Rect plotRect = content->plotRect();
+  const PointF second(plotRect.left + plotRect.width() * 0.75f, plotRect.bottom - 5.0f);
+  EXPECT_EQ(content->itemsAt(second, true), (std::vector<ChartItemRef>{{ChartItemRef::Value, series->key(), 1}}));
+  EXPECT_EQ(host.labelBounds(), content->contentBounds());
+}
+
+}  // namespace
+}  // namespace chart

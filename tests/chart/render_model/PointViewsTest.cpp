@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "RenderModelTestSupport.h"
+#include "SeriesViewTestSupport.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartProperties.h"
+#include "render_model/ColumnPointView.h"
+#include "render_model/HitRecord.h"
+#include "render_model/LinePointView.h"
+#include "render_model/PointLabelLayer.h"
+#include "script/ChartLabelAreaObject.h"
+
+namespace chart {
+namespace {
+
+using test::FakePlot;
+
+/// A column chart in miniature: values 0 to 100 up y 300 to 100, categories in slots across x 50
+/// to 450, each column half a slot wide.
+class PointViewsTest : public ::testing::Test {
+ protected:
+  PointViewsTest() { m_paint.context.area = core::Rect(0, 0, 600, 400); }
+
+  /// Four categories (so that a category is 100 pixels wide) and the series' values.
+  SeriesView& columns(std::vector<std::optional<double>> values) {
+    values.resize(4);
+    return m_plot.addSeries(10, 0, SeriesView::Column, values);
+  }
+  /// Collects (laying the view out) and paints, as a repaint would, so that elements have bounds.
+  std::vector<ShapeElement*> paint(PointViewBase& view) {
+    std::vector<ShapeElement*> elements;
+    view.collectElements(m_paint.context, elements, true);
+    for (ShapeElement* element : elements) element->paint(m_paint.context);
+    return elements;
+  }
+  static std::vector<ChartItemRef> itemsUnder(const std::vector<ShapeElement*>& elements, PointF point) {
+    std::vector<ChartItemRef> items;
+    for (const ShapeElement* element : elements)
+      if (element->hitTest(point)) items.push_back(element->itemRef());
+    return items;
+  }
+
+  FakePlot m_plot;
+  test::RecordingContext m_paint{core::Size(600, 400)};
+};
+
+TEST_F(PointViewsTest, TheStateOfTheSeriesAndThePointOrdersItsElements) {
+  ColumnPointView& view = static_cast<ColumnPointView&>(*columns({10, 20}).pointView());
+  struct Case {
+    const char* name;
+    bool selected;
+    bool highlighted;
+    int32_t state;
+    int32_t set;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"normal", false, false, 0, 0, 8000},       {"selected", true, true, 2, 0, 8030},
+      {"highlighted", false, true, 1, 0, 8010},   {"dimmed", false, false, 1, 0, 7990},
+      {"greyed", false, false, 2, 0, 7980},       {"first set over selection", true, false, 0, 1, 8040},
+      {"second set", false, false, 2, 2, 8020},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.setSelected(c.selected);
+    view.setHighlighted(c.highlighted);
+    view.setState(c.state);
+    view.clearSet1();
+    view.clearSet2();
+    if (c.set == 1) view.addToSet1(0);
+    if (c.set == 2) view.addToSet2(0);
+    EXPECT_EQ(view.zOrderForPoint(ColumnPointView::kColumnZ, 0), c.expected);
+  }
+}
+
+TEST_F(PointViewsTest, JoiningAndLeavingTheSetsRestylesAndReordersThePoints) {
+  auto& view = static_cast<ColumnPointView&>(*columns({10, 20, 30}).pointView());
+  paint(view);
+  for (int32_t i = 0; i < 3; ++i) view.addToSet2(i);
+  view.addToSet1(1);
+  EXPECT_EQ(view.column(0)->zValue(), 8020.0f);
+  EXPECT_EQ(view.column(1)->zValue(), 8040.0f);
+  EXPECT_EQ(view.column(1)->drawStyle().pen().width, 2.0f) << "the second set's pen";
+  view.clearSet2();
+  view.clearSet1();
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(view.column(i)->zValue(), 8000.0f) << "every former member refreshed";
+    EXPECT_EQ(view.column(i)->drawStyle(), view.pointStyle(i));
+  }
+}
+
+TEST_F(PointViewsTest, EmphasisedPointsKeepTheirColoursAndOthersTakeTheSeriesState) {
+  SeriesView& series = columns({10, 20});
+  series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(0x80646464u, 1), 0xFF0A1428u));
+  PointViewBase& view = *series.pointView();
+  view.setState(PointViewBase::Greyed);
+  const DrawStyle grey = view.buildPointStyle(0, false, false);
+  EXPECT_EQ(grey.pen().color, 0x80C8C8C8u) << "grey 200 with the alpha kept";
+  EXPECT_EQ(grey.brush().color, 0xFFC8C8C8u);
+  const DrawStyle both = view.buildPointStyle(0, true, true);
+  EXPECT_EQ(both.pen().width, 2.0f);
+  // Darkened by 30 % (100 - 76 = 24), opaque, then 40 % towards white.
+  EXPECT_EQ(both.pen().color, 0xFF747474u);
+  EXPECT_EQ(both.brush().color, 0xFF6C727Eu) << "no grey: the state is not applied to emphasised points";
+}
+
+TEST_F(PointViewsTest, RemappingKeepsTheElementsOfTheOldIndexes) {
+  PointViewBase& view = *columns({10, 20, 30}).pointView();
+  paint(view);
+  const std::vector<std::shared_ptr<ShapeElement>> before = view.elements();
+  view.remapPoints({2, -1, 0});
+  EXPECT_EQ(view.elements(), (std::vector<std::shared_ptr<ShapeElement>>{before[2], nullptr, before[0]}));
+}
+
+TEST_F(PointViewsTest, ColumnsRunFromTheirStartToTheirEndCutAtTheScale) {
+  SeriesView& series = m_plot.addSeries(10, 0, SeriesView::Column, {50, 120, 50, std::nullopt, 130});
+  m_plot.setPlotRect(core::Rect(50, 100, 550, 300));
+  series.setStartValues({0.0, 0.0, -20.0, 0.0, 110.0});
+  auto& view = static_cast<ColumnPointView&>(*series.pointView());
+  paint(view);
+  ASSERT_TRUE(view.isLaidOut());
+  struct Case {
+    int32_t point;
+    ParamGeometry geometry;
+    bool topWavy;
+    bool bottomWavy;
+  };
+  const Case cases[] = {
+      {0, {75, 200, 125, 300, 0}, false, false},
+      {1, {175, 100, 225, 300, 0}, true, false},
+      {2, {275, 200, 325, 300, 0}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point);
+    const ColumnShape* column = view.column(c.point);
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->geometry(), c.geometry);
+    EXPECT_EQ(column->isTopWavy(), c.topWavy);
+    EXPECT_EQ(column->isBottomWavy(), c.bottomWavy);
+  }
+  EXPECT_EQ(view.column(3), nullptr) << "no value, no column";
+  EXPECT_EQ(view.column(4), nullptr) << "wholly above the scale";
+}
+
+TEST_F(PointViewsTest, AColumnStaysOnePixelThickAndWithoutAValueScaleNothingIsPlaced) {
+  m_plot.points().setGapFraction(1.0);
+  m_plot.update();
+  auto& view = static_cast<ColumnPointView&>(*columns({50}).pointView());
+  paint(view);
+  const ParamGeometry& g = view.column(0)->geometry();
+  EXPECT_EQ(g[2] - g[0], -1.0f) << "across1 = across2 - 1 when they coincide";
+
+  view.owner()->setValueScale(nullptr, 1);
+  view.invalidate();
+  paint(view);
+  EXPECT_FALSE(view.isLaidOut()) << "without a value scale nothing is placed";
+}
+
+TEST_F(PointViewsTest, AHitOnAColumnAnswersItsSeriesAndPoint) {
+  auto& view = static_cast<ColumnPointView&>(*columns({50, 80}).pointView());
+  const std::vector<ShapeElement*> elements = paint(view);
+  EXPECT_EQ(itemsUnder(elements, PointF(100, 250)), (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 0}}));
+  EXPECT_EQ(itemsUnder(elements, PointF(200, 150)), (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 1}}));
+  EXPECT_TRUE(itemsUnder(elements, PointF(150, 250)).empty()) << "between the columns";
+  std::vector<ChartItemRef> inRect;
+  view.hitTest(core::Rect(110, 290, 190, 295), inRect);
+  EXPECT_EQ(inRect, (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 0}, {ChartItemRef::Value, 10, 1}}));
+
+  HitTestResult result;
+  view.anchor(core::Point(100, 250), result, 1);
+  EXPECT_TRUE(result.anchored);
+  EXPECT_EQ(result.anchor, core::Rect(175, 140, 225, 300));
+  EXPECT_EQ(result.placement, 0) << "a column whose end lies above its start";
+}
+
+TEST_F(PointViewsTest, AnOutlineDrawsThePointOnceMoreInBlackWithoutFill) {
+  auto& view = static_cast<ColumnPointView&>(*columns({50}).pointView());
+  paint(view);
+  std::vector<std::unique_ptr<PointOutline>> outlines;
+  view.addOutline(ChartItemRef{ChartItemRef::Value, 10, 3}, outlines);
+  view.addOutline(ChartItemRef{ChartItemRef::Value, 10, -1}, outlines);
+  EXPECT_TRUE(outlines.empty()) << "no column at point 3, no point -1";
+  view.addOutline(ChartItemRef{ChartItemRef::Value, 10, 0}, outlines);
+  ASSERT_EQ(outlines.size(), 1u);
+  const DrawStyle own = view.column(0)->drawStyle();
+  m_paint.takeLog();
+  outlines.front()->paint(m_paint.context.target, 2.0);
+  const std::vector<std::string> log = m_paint.takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log.front().rfind("drawPath pen(#FF000000 w=2)", 0), 0u) << log.front();
+  EXPECT_EQ(view.column(0)->drawStyle(), own) << "the column keeps its own style";
+}
+
+TEST_F(PointViewsTest, ALineHasAMarkerPerVisiblePointAndAnswersHitsOnThem) {
+  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, 150, 30});
+  series.setSeriesStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 2), 0x00FFFFFFu));
+  series.setDefaultPointStyle(fillStyle(0xFF3366CCu));
+  series.setMarkerKind(QuadShape::Circle);
+  series.setMarkerSize(4.0);
+  auto& view = static_cast<LinePointView&>(*series.pointView());
+  const std::vector<ShapeElement*> elements = paint(view);
+  ASSERT_TRUE(view.isLaidOut());
+  ASSERT_NE(view.lineShape(), nullptr);
+  EXPECT_EQ(view.areaShape(), nullptr) << "a transparent brush makes no area";
+  EXPECT_FALSE(view.lineShape()->isPointVisible(2)) << "above the scale";
+  EXPECT_EQ(view.marker(2), nullptr) << "a point never shown gets no marker";
+  EXPECT_EQ(view.marker(1)->geometry(), (QuadGeometry{200.0f, 200.0f, 4.0, 0.0, 0.0}));
+  EXPECT_EQ(itemsUnder(elements, PointF(201, 201)), (std::vector<ChartItemRef>{{ChartItemRef::Value, 20, 1}}));
+
+  PointF position;
+  ChartItemRef item;
+  ASSERT_TRUE(view.nearestPoint(PointF(340, 10), position, item));
+  EXPECT_EQ(item, (ChartItemRef{ChartItemRef::Value, 20, 3})) << "the hidden point 2 is skipped";
+  EXPECT_EQ(position, PointF(400.0f, 240.0f));
+
+  HitTestResult result;
+  view.anchor(core::Point(), result, 1);
+  EXPECT_EQ(result.anchor, core::Rect(192, 192, 208, 208)) << "twice the marker size about the point";
+}
+
+TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
+  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
+  series.setMarkerKind(QuadShape::Square);
+  series.setMarkerSize(4.0);
+  auto& view = static_cast<LinePointView&>(*series.pointView());
+  paint(view);
+  view.addToSet1(1);
+  const QuadGeometry& g = view.marker(1)->geometry();
+  EXPECT_DOUBLE_EQ(g.size, 4.0 * 1.414213562373095);
+  EXPECT_DOUBLE_EQ(g.halo, 5.0 + 4.0 * 0.5857864376269051);
+  EXPECT_EQ(view.marker(1)->drawStyle().pen().color, 0xFFFFFFFFu);
+}
+
+TEST_F(PointViewsTest, ANewPointBetweenTwoStartsFromTheirMidpoint) {
+  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
+  auto& view = static_cast<LinePointView&>(*series.pointView());
+  paint(view);
+  view.remapPoints({0, -1, 1});
+  const std::vector<PointF>& line = view.lineShape()->geometry().line;
+  ASSERT_EQ(line.size(), 3u);
+  EXPECT_EQ(line[1], PointF(150.0f, 240.0f));
+}
+
+/// Labels over a real chart: two line series whose equal values put their labels at the same places.
+class PointLabelPlacementTest : public test::ChartPaintTest {
+ protected:
+  void SetUp() override {
+    test::ChartPaintTest::SetUp();
+    m_chart = makeChart(2, 2, core::Rect(0, 0, 600, 400));
+    ChartTestAccess::fillOwnValues(body(m_chart), 2, 2, [](int32_t, int32_t p) { return 40 + 10 * p; });
+    ChartTestAccess::properties(body(m_chart)).LabelType = 2;
+    m_area->setLocation(static_cast<int32_t>(LabelLocation::Center));
+    m_paint.context.area = core::Rect(0, 0, 600, 400);
+    m_plot = std::make_unique<FakePlot>(&body(m_chart));
+    for (int32_t s = 0; s < 2; ++s) {
+      SeriesView& series = m_plot->addSeries(10 + s, s, SeriesView::Line, {40, 50});
+      series.setLabelArea(m_area.get());
+    }
+  }
+  PointLabelView* label(int32_t series, int32_t point) {
+    return m_plot->series(series).pointView()->labelViews()[point].get();
+  }
+
+  com::ComPtr<IChart> m_chart;
+  com::ComPtr<IChartLabelArea> m_area = createLabelAreaObject();
+  std::unique_ptr<FakePlot> m_plot;
+  test::RecordingContext m_paint{core::Size(600, 400)};
+};
+
+TEST_F(PointLabelPlacementTest, OfTwoCollidingLabelsTheFirstCollectedStays) {
+  PointLabelLayer layer(m_plot.get());
+  std::vector<ShapeElement*> elements;
+  layer.render(m_paint.context, elements);
+  ASSERT_EQ(layer.unedited().size(), 4u);
+  EXPECT_EQ(label(0, 0)->text(), tql::WString(u"40"));
+  EXPECT_FALSE(label(0, 0)->isHidden());
+  EXPECT_FALSE(label(0, 1)->isHidden());
+  EXPECT_TRUE(label(1, 0)->isHidden()) << "the later series' label meets the earlier one";
+  EXPECT_TRUE(label(1, 1)->isHidden());
+  EXPECT_TRUE(label(0, 0)->isAnchorPointFixed());
+}
+
+TEST_F(PointLabelPlacementTest, TheLabelOfAPointBeingEditedIsAlwaysShown) {
+  m_plot->series(1).pointView()->setEditing(0, true);
+  PointLabelLayer layer(m_plot.get());
+  std::vector<ShapeElement*> elements;
+  layer.render(m_paint.context, elements);
+  ASSERT_EQ(layer.edited().size(), 1u);
+  EXPECT_FALSE(label(1, 0)->isHidden());
+  EXPECT_EQ(label(1, 0)->zValue(), 19000);
+  EXPECT_TRUE(label(0, 0)->isHidden()) << "an unedited label that meets the edited one gives way";
+  EXPECT_FALSE(label(0, 1)->isHidden());
+}
+
+TEST_F(PointLabelPlacementTest, AColumnsEndIsGrabbedWithinTenPixelsOrATenthOfItsLength) {
+  m_plot->series(0).setSeriesKind(SeriesView::Column);
+  PointViewBase& view = *m_plot->series(0).pointView();
+  std::vector<ShapeElement*> elements;
+  view.collectElements(m_paint.context, elements, false);
+  ValueEditTarget target;
+  EXPECT_FALSE(view.valueEditTarget(0, PointF(150, 228), target)) << "the chart does not allow editing";
+  ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
+  // The column of 40 ends at y 220 and is 80 pixels long: the limit is max(10, 8).
+  EXPECT_TRUE(view.valueEditTarget(0, PointF(150, 228), target));
+  EXPECT_EQ(target.item, (ChartItemRef{ChartItemRef::Value, 10, 0}));
+  EXPECT_EQ(target.mode, 0);
+  EXPECT_EQ(target.area, core::Rect(50, 100, 450, 300));
+  EXPECT_FALSE(view.valueEditTarget(0, PointF(150, 232), target));
+}
+
+}  // namespace
+}  // namespace chart

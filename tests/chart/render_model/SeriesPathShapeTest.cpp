@@ -1,0 +1,136 @@
+#include "render_model/SeriesPathShape.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderModelTestSupport.h"
+
+namespace chart {
+namespace {
+
+DrawStyle penOnly(float width = 2.0f) { return DrawStyle(grphcs::PenSpec(0xFF336699u, width), 0x00FFFFFFu); }
+
+/// Five points on a rising line with a base at y = 100; point 2 and point 4 hidden.
+SeriesPathGeometry fivePoints() {
+  SeriesPathGeometry g;
+  for (int i = 0; i < 5; ++i) {
+    g.line.emplace_back(10.0f + 20.0f * i, 80.0f - 10.0f * i);
+    g.base.emplace_back(10.0f + 20.0f * i, 100.0f);
+  }
+  return g;
+}
+
+class SeriesPathShapeTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> paintLog(SeriesPathShape& shape) {
+    m_paint.takeLog();
+    shape.paint(m_paint.context);
+    return m_paint.takeLog();
+  }
+
+  test::RecordingContext m_paint;
+};
+
+TEST_F(SeriesPathShapeTest, HiddenPointsSplitTheLineByTheConnectionMode) {
+  struct Case {
+    const char* name;
+    int32_t mode;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"separate runs, the lone point a dot", SeriesPathShape::SeparateRuns,
+       {"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (30,70); startFigure; addArcF 69 49 2 2 0 180; "
+        "addArcF 69 49 2 2 180 180; closeFigure; startFigure}"}},
+      {"one line across the gap", SeriesPathShape::JoinRuns, {"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,70) (70,50)}"}},
+      {"runs drop to the base at the gap", SeriesPathShape::DropToBase,
+       {"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,100) (30,70); "
+        "startFigure; addLinePointsF (70,100) (70,50); startFigure}"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesPathShape shape;
+    shape.setDrawStyle(penOnly());
+    shape.setConnectionMode(c.mode);
+    shape.setGeometry(fivePoints());
+    shape.setVisiblePoints({true, true, false, true, false});
+    EXPECT_EQ(paintLog(shape), c.expected);
+  }
+}
+
+TEST_F(SeriesPathShapeTest, TheMaskIsOptionalAndItsLastBitHoldsForLaterPoints) {
+  SeriesPathShape shape;
+  EXPECT_TRUE(shape.isPointVisible(7));
+  shape.setVisiblePoints({true, false});
+  EXPECT_TRUE(shape.isPointVisible(0));
+  EXPECT_FALSE(shape.isPointVisible(1));
+  EXPECT_FALSE(shape.isPointVisible(9));
+}
+
+TEST_F(SeriesPathShapeTest, AnAreaIsOneClosedBandPerRunWithTheBaseBackwards) {
+  SeriesPathShape shape;
+  shape.setDrawStyle(fillStyle(0x80FF0000u));
+  SeriesPathGeometry g = fivePoints();
+  shape.setGeometry(g);
+  shape.setVisiblePoints({true, true, true, false, false});
+  EXPECT_EQ(paintLog(shape),
+            (std::vector<std::string>{"fillPath solid(#80FF0000) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,70) (50,60); "
+                                      "addLinePointsF (50,100) (30,100); addLinePointsF (30,100) (10,100); closeFigure; "
+                                      "startFigure} pen(null)"}));
+}
+
+TEST_F(SeriesPathShapeTest, SmoothingThatCannotBeComputedFallsBackToStraightSegments) {
+  SeriesPathShape shape;
+  shape.setDrawStyle(penOnly());
+  // The weighted method needs at least three points; two must not bend towards the origin.
+  shape.setLineCurve(SeriesCurve::Smooth, 3, 0.05, 0.05);
+  SeriesPathGeometry g;
+  g.line = {PointF(10.0f, 80.0f), PointF(60.0f, 40.0f)};
+  g.base = {PointF(10.0f, 100.0f), PointF(60.0f, 100.0f)};
+  shape.setGeometry(g);
+  EXPECT_EQ(paintLog(shape), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (60,40); startFigure}"}));
+}
+
+TEST_F(SeriesPathShapeTest, StepsRunAcrossThenUpAndDensePointsCollapse) {
+  SeriesPathShape step;
+  step.setDrawStyle(penOnly());
+  step.setLineCurve(SeriesCurve::Step, 3, 0.0, 0.0);
+  SeriesPathGeometry g;
+  g.line = {PointF(0.0f, 50.0f), PointF(20.0f, 30.0f)};
+  g.base = {PointF(0.0f, 100.0f), PointF(20.0f, 100.0f)};
+  step.setGeometry(g);
+  EXPECT_EQ(paintLog(step), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLineF 0 50 20 50; addLineF 20 50 20 30; startFigure}"}));
+
+  SeriesPathShape dense;
+  dense.setDrawStyle(penOnly());
+  g.line = {PointF(0.0f, 50.0f), PointF(1.0f, 50.0f), PointF(1.5f, 50.0f), PointF(10.0f, 50.0f)};
+  g.base.resize(4);
+  dense.setGeometry(g);
+  EXPECT_EQ(paintLog(dense), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1,50); addLinePointsF (0,50) (1.5,50); "
+                                        "addLinePointsF (1.5,50) (10,50); startFigure}"}))
+      << "a point nearer than the step to the last one kept does not become the last";
+}
+
+TEST_F(SeriesPathShapeTest, PointsAndRectanglesHitTheLineThroughTheVisiblePoints) {
+  SeriesPathShape shape;
+  shape.setGeometry(fivePoints());
+  shape.setVisiblePoints({true, true, false, true, false});
+  EXPECT_TRUE(shape.hitTestShape(PointF(20.0f, 79.0f)));
+  EXPECT_TRUE(shape.hitTestShape(PointF(50.0f, 64.0f))) << "the segment bridges the hidden point";
+  EXPECT_FALSE(shape.hitTestShape(PointF(50.0f, 52.0f)));
+  EXPECT_FALSE(shape.hitTestShape(PointF(90.0f, 40.0f))) << "no segment reaches the hidden last point";
+  EXPECT_TRUE(shape.geometryIntersects(shape.geometry(), grphcs::RectF{15.0f, 60.0f, 5.0f, 30.0f}));
+  EXPECT_FALSE(shape.geometryIntersects(shape.geometry(), grphcs::RectF{75.0f, 0.0f, 20.0f, 20.0f}));
+}
+
+TEST_F(SeriesPathShapeTest, AnimationMovesExtraPointsFromTheLastOne) {
+  SeriesPathGeometry from, to, out;
+  from.line = {PointF(0.0f, 0.0f), PointF(10.0f, 10.0f)};
+  to.line = {PointF(0.0f, 20.0f), PointF(10.0f, 30.0f), PointF(30.0f, 50.0f)};
+  GeometryTraits<SeriesPathGeometry>::interpolate(from, to, 0.5, out);
+  EXPECT_EQ(out.line, (std::vector<PointF>{PointF(0.0f, 10.0f), PointF(10.0f, 20.0f), PointF(20.0f, 30.0f)}));
+}
+
+}  // namespace
+}  // namespace chart

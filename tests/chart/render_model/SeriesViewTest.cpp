@@ -1,0 +1,126 @@
+#include "render_model/SeriesView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SeriesViewTestSupport.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartValueData.h"
+#include "engine/SeriesData.h"
+#include "render_model/ColumnPointView.h"
+#include "render_model/HitRecord.h"
+#include "render_model/LinePointView.h"
+
+namespace chart {
+namespace {
+
+TEST(SeriesViewValues, StartValuesFallBackAndPointStylesToo) {
+  SeriesView series(nullptr, 7);
+  EXPECT_EQ(series.startValue(3), ValueCell(0.0)) << "no start values: 0, present";
+  series.setStartValues({1.0, std::nullopt, 4.0});
+  EXPECT_EQ(series.startValue(7), ValueCell(4.0)) << "beyond them: the last";
+  EXPECT_EQ(series.startValue(1), ValueCell());
+
+  series.setDefaultPointStyle(fillStyle(0xFF111111u));
+  series.setPointStyle(2, fillStyle(0xFF222222u));
+  EXPECT_EQ(series.pointStyle(2), fillStyle(0xFF222222u));
+  EXPECT_EQ(series.pointStyle(5), fillStyle(0xFF111111u));
+  series.clearPointStyles();
+  EXPECT_EQ(series.pointStyle(2), fillStyle(0xFF111111u));
+}
+
+TEST(SeriesViewValues, TheKindChoosesThePointViewAndTheSameScaleKeepsItsColumn) {
+  test::FakePlot plot;
+  SeriesView& series = plot.addSeries(7, 0, SeriesView::Line, {1.0});
+  PointViewBase* line = series.pointView();
+  EXPECT_NE(dynamic_cast<LinePointView*>(line), nullptr);
+  series.setSeriesKind(SeriesView::Line);
+  EXPECT_EQ(series.pointView(), line) << "the same kind keeps the view";
+  series.setSeriesKind(SeriesView::Column);
+  EXPECT_NE(dynamic_cast<ColumnPointView*>(series.pointView()), nullptr);
+  series.setSeriesKind(SeriesView::Pie);
+  EXPECT_EQ(series.pointView(), nullptr) << "pie series are drawn by views of their own";
+
+  series.setPointScale(&plot.points(), 3);
+  EXPECT_EQ(series.pointColumn(), 0) << "the scale stored already keeps its column";
+  series.detachScale(&plot.values());
+  EXPECT_EQ(series.valueScale(), nullptr);
+  EXPECT_EQ(series.pointScale(), &plot.points());
+}
+
+/// Tooltip rows of series over a chart with own data.
+class SeriesViewTextTest : public test::ChartPaintTest {
+ protected:
+  void SetUp() override {
+    test::ChartPaintTest::SetUp();
+    m_chart = makeChart(2, 2, core::Rect(0, 0, 600, 400));
+    ChartTestAccess::fillOwnValues(body(m_chart), 2, 2, [](int32_t s, int32_t p) { return s == 0 ? 30 + p : 10 + p; });
+    m_plot = std::make_unique<test::FakePlot>(&body(m_chart), true);
+  }
+  HitRecord hitOn(int64_t key, int64_t point) {
+    HitRecord hit;
+    hit.item = ChartItemRef{ChartItemRef::Value, key, point};
+    return hit;
+  }
+
+  com::ComPtr<IChart> m_chart;
+  std::unique_ptr<test::FakePlot> m_plot;
+};
+
+TEST_F(SeriesViewTextTest, TheDefaultRowIsTheEscapedTitleAndTheValueInBold) {
+  SeriesView& series = m_plot->addSeries(10, 0, SeriesView::Column, {30.0, 31.0});
+  series.setDefaultPointStyle(fillStyle(0xFF4F81BDu));
+  struct Case {
+    const char* name;
+    const char16_t* title;
+    int64_t point;
+    bool described;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {"a titled series", u"Net <sales>", 1, true, u"Net <<sales>>: <b>31</b>"},
+      {"no title", u"", 0, true, u"<b>30</b>"},
+      {"a point beyond the series' cells", u"A", 3, false, u""},
+      {"a negative point", u"A", -1, false, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    series.setTitle(tql::WString(c.title));
+    HitRecord hit = hitOn(10, c.point);
+    EXPECT_EQ(series.describeHit(hit), c.described);
+    EXPECT_EQ(hit.text, tql::WString(c.text));
+    if (c.described) {
+      EXPECT_EQ(hit.markerKind, 1) << "a filled box";
+      EXPECT_EQ(hit.colour, 0xFF4F81BDu);
+    }
+  }
+  HitRecord other = hitOn(11, 0);
+  EXPECT_FALSE(series.describeHit(other)) << "a hit on another series";
+}
+
+TEST_F(SeriesViewTextTest, APlainToolTipIsShownEscaped) {
+  ChartTestAccess::ownSeries(body(m_chart)).edit(0).Values[1].setToolTipText(tql::WString(u"up <3%>"));
+  SeriesView& series = m_plot->addSeries(10, 0, SeriesView::Column, {30.0, 31.0});
+  HitRecord hit = hitOn(10, 1);
+  ASSERT_TRUE(series.describeHit(hit));
+  EXPECT_EQ(hit.text, tql::WString(u"up <<3%>>"));
+}
+
+TEST_F(SeriesViewTextTest, ANormalizedSeriesShowsItsShareAndItsValue) {
+  for (int32_t s = 0; s < 2; ++s) {
+    SeriesView& series = m_plot->addSeries(10 + s, s, SeriesView::Column, {s == 0 ? 30.0 : 10.0, s == 0 ? 31.0 : 11.0});
+    series.setStackMode(SeriesView::Normalized);
+    series.setStackName(tql::WString(u"group"));
+  }
+  m_plot->update();
+  SeriesView& first = m_plot->series(0);
+  first.setTitle(tql::WString(u"A"));
+  HitRecord hit = hitOn(10, 0);
+  ASSERT_TRUE(first.describeHit(hit));
+  EXPECT_EQ(hit.text, tql::WString(u"A: <b>75% (30)</b>"));
+  EXPECT_EQ(first.valueText(0), tql::WString(u"75% (30)"));
+}
+
+}  // namespace
+}  // namespace chart

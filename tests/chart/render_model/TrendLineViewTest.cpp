@@ -1,0 +1,122 @@
+#include "render_model/TrendLineView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "RenderModelTestSupport.h"
+#include "render_model/AreaStyleBlock.h"
+#include "SeriesViewTestSupport.h"
+#include "chart/annotations/TrendlineTestSupport.h"
+#include "render_model/PointLabelView.h"
+#include "render_model/PointViewBase.h"
+#include "render_model/QuadShape.h"
+#include "render_model/ScaleMapping.h"
+#include "render_model/SeriesPathShape.h"
+
+namespace chart {
+namespace {
+
+/// A line series 2, 3, 5, 6 with one linear trend line, on the plot fixture's scales.
+class TrendLineViewTest : public test::TrendlineTest {
+ protected:
+  void SetUp() override {
+    test::TrendlineTest::SetUp();
+    m_line = trendlines(0).add();
+    m_line->setShowEquation(true);
+    m_line->setMarker(QuadShape::Square);
+    m_plot = std::make_unique<test::FakePlot>(&engine());
+    m_series = &m_plot->addSeries(seriesId(0), 0, SeriesView::Line, {2.0, 3.0, 5.0, 6.0});
+    m_series->setTrendlines(com::ComPtr<ITrendlines>(&trendlines(0)));
+    m_series->updateTrendData();
+    m_paint.context.area = core::Rect(0, 0, 600, 400);
+  }
+  std::vector<ShapeElement*> collect() {
+    std::vector<ShapeElement*> elements;
+    m_series->pointView()->collectElements(m_paint.context, elements, true);
+    return elements;
+  }
+
+  ITrendline* m_line = nullptr;
+  std::unique_ptr<test::FakePlot> m_plot;
+  SeriesView* m_series = nullptr;
+  test::RecordingContext m_paint{core::Size(600, 400)};
+};
+
+TEST_F(TrendLineViewTest, TheCurveIsSampledAStepPerFourPixelsWithinThirtyAndTwoHundred) {
+  struct Case {
+    int32_t width;
+    std::size_t samples;
+  };
+  const Case cases[] = {{100, 31}, {400, 101}, {2000, 201}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    m_plot->setPlotRect(core::Rect(50, 100, 50 + c.width, 300));
+    m_series->pointView()->invalidate();
+    collect();
+    ASSERT_EQ(m_series->pointView()->trendLines().size(), 1u);
+    const TrendLineView& trend = *m_series->pointView()->trendLines().front();
+    ASSERT_TRUE(trend.isLaidOut());
+    EXPECT_EQ(trend.curve().geometry().line.size(), c.samples);
+  }
+}
+
+TEST_F(TrendLineViewTest, TheFitRunsAcrossThePlotWithMarkersAtItsEndsAndTheEquationInTheMiddle) {
+  const std::vector<ShapeElement*> elements = collect();
+  const TrendLineView& trend = *m_series->pointView()->trendLines().front();
+  const std::vector<PointF>& line = trend.curve().geometry().line;
+  ASSERT_FALSE(line.empty());
+  EXPECT_FLOAT_EQ(line.front().x, 50.0f);
+  EXPECT_FLOAT_EQ(line.back().x, 450.0f);
+  // The least-squares line of 2, 3, 5, 6 over 1 to 4 is y = 1.4 x + 0.5, sampled over the points
+  // scale's range 0.5 to 4.5.
+  const ScaleMapping values = *ScaleMapping::of(m_series->valueScale());
+  EXPECT_NEAR(line.front().y, values.valueToPixel(1.4 * 0.5 + 0.5), 0.01);
+  EXPECT_NEAR(line.back().y, values.valueToPixel(1.4 * 4.5 + 0.5), 0.01);
+  EXPECT_EQ(trend.startMarker().geometry().x, line.front().x);
+  EXPECT_EQ(trend.endMarker().geometry().y, line.back().y);
+  EXPECT_EQ(trend.startMarker().markerKind(), QuadShape::Square);
+  EXPECT_EQ(trend.curve().itemRef(), (ChartItemRef{ChartItemRef::SeriesItem, seriesId(0), 0}));
+  EXPECT_EQ(trend.curve().zValue(), 13000.0f);
+  EXPECT_FALSE(trend.label().text().empty()) << "the equation";
+  EXPECT_NE(std::find(elements.begin(), elements.end(), &trend.curve()), elements.end());
+}
+
+TEST_F(TrendLineViewTest, WithoutTrendLinesTheSeriesHasNoTrendViews) {
+  trendlines(0).clear();
+  m_series->updateTrendData();
+  collect();
+  EXPECT_TRUE(m_series->pointView()->trendLines().empty());
+  EXPECT_TRUE(m_series->trendData().points.empty());
+}
+
+TEST_F(TrendLineViewTest, TheLegendListsTheSeriesLineAndItsTrendLine) {
+  m_series->setTitle(tql::WString(u"Sales"));
+  m_series->setShownInLegend(true);
+  m_series->setSeriesStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 2), 0x00FFFFFFu));
+  m_series->setDefaultPointStyle(fillStyle(0xFF3366CCu));
+  m_series->setMarkerKind(QuadShape::Diamond);
+  m_series->setMarkerSize(4.0);
+  m_line->setShowInLegend(true);
+  std::vector<AreaStyleBlock> entries;
+  m_series->appendLegendEntries(AreaStyleBlock(), entries);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].text, tql::WString(u"Sales"));
+  EXPECT_EQ(entries[0].item, ChartItemRef().setSeries(seriesId(0)));
+  EXPECT_TRUE(entries[0].hasLine);
+  EXPECT_EQ(entries[0].lineStyle.pen().color, 0xFF3366CCu);
+  EXPECT_EQ(entries[0].markerKind, QuadShape::Diamond);
+  EXPECT_EQ(entries[1].item, (ChartItemRef{ChartItemRef::SeriesItem, seriesId(0), 0}));
+  EXPECT_EQ(entries[1].text, m_line->legendText());
+  EXPECT_EQ(entries[1].markerKind, QuadShape::Square);
+  EXPECT_DOUBLE_EQ(entries[1].markerSize, 2.0 * entries[1].lineStyle.pen().width);
+
+  m_series->pointView()->setState(PointViewBase::Greyed);
+  entries.clear();
+  m_series->appendLegendEntries(AreaStyleBlock(), entries);
+  EXPECT_EQ(entries[0].lineStyle.pen().color, 0xFFC8C8C8u) << "a greyed series is listed grey";
+}
+
+}  // namespace
+}  // namespace chart
