@@ -12,6 +12,7 @@
 #include "interactive/ClassicChartPresenter.h"
 #include "interactive/HoverEffect.h"
 #include "interactive/HoverEffects.h"
+#include "interactive/SelectionOutlines.h"
 #include "paint/ValueColors.h"
 #include "painters/ChartLegendPainter.h"
 #include "painters/scatter/ScatterPlot.h"
@@ -37,7 +38,6 @@ constexpr double kGlideHeadStartLimit = 0.95;
 constexpr double kPopupLineSemitransparency = 70;
 constexpr double kPopupBandSemitransparency = 90;
 constexpr double kHalfPi = 1.57079632679489661923;
-constexpr double kTwoPi = 6.28318530717958647692;
 constexpr uint32_t kOutlineAlpha = 0x66000000u;
 // Columns at most this wide (pixels) get an effect of their own.
 constexpr double kThinColumnWidth = 2.5;
@@ -45,7 +45,6 @@ constexpr int32_t kCircleMarker = 2;
 // The negative-bubble mode that shows negative sizes in the inverted colour.
 constexpr int32_t kInvertNegativeBubbles = 3;
 
-int32_t roundHalfAway(double value) { return static_cast<int32_t>(value >= 0.0 ? value + 0.5 : value - 0.5); }
 
 bool sameItems(const std::vector<ChartItemRef>& a, const std::vector<ChartItemRef>& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
@@ -125,14 +124,9 @@ bool ClassicChartPresenter::addPieHighlight(int32_t s, int32_t d, int32_t p) {
   if (!slice) return true;
   const double a0 = slice->sliceStart;
   const double a1 = slice->sliceEnd;
-  int32_t cx = calc.originX;
-  int32_t cy = calc.originY;
-  if (slice->sliceSeparated && std::fabs(a1 - a0) < kTwoPi) {
-    double m = kHalfPi - (a0 + a1) / 2;
-    if (m < 0.0) m += kTwoPi;
-    cx += roundHalfAway(std::cos(m) * calc.pieSeparationX);
-    cy -= roundHalfAway(std::sin(m) * calc.pieSeparationY);
-  }
+  const core::Point centre = pieSliceCentre(calc, *slice);
+  const int32_t cx = centre.x;
+  const int32_t cy = centre.y;
   const uint32_t color = pointColor(d, p);
   const core::Rect pie(cx - calc.pieRadiusX, cy - calc.pieRadiusY, cx + calc.pieRadiusX, cy + calc.pieRadiusY);
   m_areaEffects.push_back(std::make_shared<PieHighlightEffect>(chart.getHostElementFactory().get(), this, pie,

@@ -8,6 +8,7 @@
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "interactive/ClassicChartPresenter.h"
+#include "render_model/ShapeElement.h"
 #include "annotations/ReferenceInterfaces.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ModuleClassRecord.h"
@@ -220,6 +221,38 @@ TEST_F(ChartPresenterTest, AClickTogglesTheValueUnderItAndAnAreaSelectsWhatItMee
   EXPECT_FALSE(presenter->addToSelection(plot)) << "nothing new to add";
   EXPECT_TRUE(presenter->replaceSelection(core::Rect(1, 1, 2, 2))) << "emptied";
   EXPECT_TRUE(selected.isEmpty());
+}
+
+TEST_F(ChartPresenterTest, ARectanglePreviewOutlinesWhatItWouldSelectAndSelectsNothing) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    std::size_t outlines;
+  };
+  const Case cases[] = {
+      {"columns: one path per column", ChartType::Column, 6},
+      {"lines: one marker per drawn value", ChartType::Line, 6},
+      {"pie: one sector per slice", ChartType::Pie, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart;
+    com::ComPtr<ChartPresenter> presenter = present(chart, c.type, c.type == ChartType::Pie ? 1 : 3);
+    ASSERT_TRUE(presenter);
+    paintOn(*presenter);
+    std::vector<std::shared_ptr<ShapeElement>> outlines{nullptr};
+    presenter->selectionPreview(m_bounds, outlines);
+    EXPECT_EQ(outlines.size(), c.outlines);
+    EXPECT_TRUE(selection(*chart).isEmpty());
+    com::ComPtr<grphcs::IGraphics> overlay = recordingTarget(400, 300);
+    for (const std::shared_ptr<ShapeElement>& outline : outlines) {
+      ASSERT_TRUE(outline);
+      outline->paint(request(overlay.get()));
+    }
+    EXPECT_FALSE(logOf(overlay.get()).empty()) << "the host can draw them";
+    presenter->selectionPreview(core::Rect(5, 5, 5, 5), outlines);
+    EXPECT_TRUE(outlines.empty()) << "a click previews nothing";
+  }
 }
 
 TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
