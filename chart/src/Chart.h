@@ -74,6 +74,7 @@
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
+#include "interactive/ItemTracker.h"
 #include "paint/TypeRenderer.h"
 #include "painters/CornerLabelFlow.h"
 #include "platform/com/ConnectionPoints.h"
@@ -99,6 +100,7 @@ namespace chart {
 class ChartDrawnItem;
 struct IChartObject;
 struct LayoutEngine;
+class ShapeElement;
 struct ChartStreamContent;
 struct ChartStreamParts;
 class QualityBandsListener;
@@ -1363,8 +1365,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect, bool recordRegions,
                               bool monochrome) const override;
   ChartSelectedObjects* selectedObjects() const override;
-  /// The render model's item tracker is not part of this chart yet: nothing is tracked.
-  const ItemEmphasis* itemEmphasis() const override { return nullptr; }
+  /// The tracker of the hovered item that the classic presenter sets.
+  const ItemEmphasis* itemEmphasis() const override { return &m_itemTracker; }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
   com::ComPtr<IUnknown> makeSelectedPointBands() const override;
@@ -1468,6 +1470,31 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPlotAreaRect(core::Rect& out);
   /// The rectangle in which the owner draws its plot content.
   void getPlotContentRect(core::Rect& out);
+  // What the classic presenter asks of the chart (interactive/Chart_classicselection.cpp): selection by
+  // point and by rectangle over what the last paint recorded, the axes' geometry and the tracker
+  // of the hovered item. Searches that find nothing answer false and leave the selection as it
+  // was.
+  /// The series or point label under point: exclusive makes it the only selected object unless
+  /// it is selected already; otherwise it is toggled (true).
+  bool selectLabelAt(const core::Point& point, bool exclusive);
+  /// Adds the points whose categories the rectangle spans (a click: the label at its centre).
+  bool addPointsInRect(const core::Rect& rect);
+  /// The value (or series label) under point, as selectLabelAt does with labels.
+  bool selectValueAt(const core::Point& point, bool exclusive);
+  /// The values inside rect: added, or toggled; with collect (and outlines given) their outlines
+  /// are appended instead and the set is left alone.
+  bool selectValuesInRect(const core::Rect& rect, bool collect, bool toggle,
+                          std::vector<std::shared_ptr<ShapeElement>>* outlines);
+  /// The value ranges and pixel spans of the points axis and the value axis as the calculation
+  /// left them; a null pointer is not written.
+  void getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
+                       core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
+                       double* valueMax, double* columnWidth, double* originX, double* originY);
+  ItemTracker& itemTracker() { return m_itemTracker; }
+  /// The first label region (legend entry, label) in drawing order that holds point; null when none.
+  const LegendRegion* findLabelRegionAt(const core::Point& point) const;
+  /// Forgets the markers of hovered values, which the next hover places again.
+  void clearHighlightMarkers() { m_paintRecords.clearHighlightMarkers(); }
 
  private:
   // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
@@ -1700,6 +1727,7 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_overlayReferenceBands;
   com::ComPtr<IUnknown> m_overlayReferenceLines;
   com::ComPtr<IUnknown> m_overlayReferenceLines2;
+  ItemTracker m_itemTracker;
   PaintLayerTable m_paintLayers;
   com::ComPtr<IUnknown> m_SelectedObjects;
   core::Size m_presenterSize;

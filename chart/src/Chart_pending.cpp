@@ -6,7 +6,6 @@
 #include "engine/NotImplemented.h"
 
 namespace chart {
-void Chart::getSecondaryHitRegions(std::vector<ChartHitRegion>&) { notImplemented("getSecondaryHitRegions"); }
 bool Chart::positionToValues(const core::Point&, core::GenericValue&, core::GenericValue&) {
   notImplemented("positionToValues");
 }

@@ -10,6 +10,7 @@
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
 #include "enums/EnumClassRecords.h"
+#include "interactive/ChartPresenterObject.h"
 #include "interactive/ChartSelectedObjectsSet.h"
 #include "module/CategoryMaps.h"
 #include "module/ChartTypeInfoProvider.h"
@@ -50,6 +51,11 @@ constinit core::ModuleClassRecord g_selectedObjectsRecord = core::makeClassRecor
 
 core::ModuleClassRecord* const kSelectedObjectsRecords[] = {&g_selectedObjectsRecord};
 
+constinit core::ModuleClassRecord g_chartPresenterRecord = core::makeClassRecord(
+    ids::kCLSID_ChartPresenter, &createChartPresenterInstance, core::ClassKind::Object, kModuleName);
+
+core::ModuleClassRecord* const kChartPresenterRecords[] = {&g_chartPresenterRecord};
+
 const ClassFamily kFamilies[] = {
     {"chart engine", kChartRecords},
     {"type-information provider", kTypeInfoProviderRecords},
@@ -59,6 +65,7 @@ const ClassFamily kFamilies[] = {
     {"chart script object", chartScriptClassRecords()},
     {"chart item script types", itemScriptClassRecords()},
     {"selected objects", kSelectedObjectsRecords},
+    {"chart presenter", kChartPresenterRecords},
     {"gauge quality bands", gaugeQualityBandClassRecords()},
     {"trend lines", trendlineClassRecords()},
     {"reference lines and bands", referenceClassRecords()},

@@ -103,11 +103,6 @@ TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
          core::GenericValue valuesValue;
          c.positionToValues(core::Point(), pointsValue, valuesValue);
        }},
-      {"getSecondaryHitRegions",
-       [](IChart& c) {
-         std::vector<ChartHitRegion> regions;
-         c.getSecondaryHitRegions(regions);
-       }},
   };
   com::ComPtr<IChart> chart = createChart();
   for (const InterfaceCase& c : cases) {
