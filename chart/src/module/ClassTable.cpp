@@ -5,6 +5,7 @@
 #include "Chart.h"
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
+#include "dendrogram/ChartObjectClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "enums/EnumClassRecords.h"
@@ -61,6 +62,7 @@ const ClassFamily kFamilies[] = {
     {"trend lines", trendlineClassRecords()},
     {"reference lines and bands", referenceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
+    {"chart-object base", chartObjectClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

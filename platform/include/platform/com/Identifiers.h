@@ -19,3 +19,4 @@
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/com/ids/ChartXmlBindingIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartObjectIds.h"
