@@ -6,6 +6,7 @@
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
 #include "dendrogram/ChartObjectClassRecords.h"
+#include "dendrogram/DendrogramClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "enums/EnumClassRecords.h"
@@ -63,6 +64,7 @@ const ClassFamily kFamilies[] = {
     {"reference lines and bands", referenceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
     {"chart-object base", chartObjectClassRecords()},
+    {"dendrogram", dendrogramClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

@@ -1,0 +1,16 @@
+#pragma once
+// The class records of the dendrogram's classes, for the module's class list.
+#include <array>
+#include <span>
+
+#include "platform/core/ModuleClassRecord.h"
+
+namespace chart {
+
+/// In link order: the item, the item store, the link and the link store (each plain or
+/// aggregated, no script name).
+extern const std::array<core::ModuleClassRecord*, 4> kDendrogramClassRecords;
+
+constexpr std::span<core::ModuleClassRecord* const> dendrogramClassRecords() { return kDendrogramClassRecords; }
+
+}  // namespace chart
