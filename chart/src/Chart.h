@@ -96,6 +96,8 @@ struct ElementFactory;
 namespace chart {
 
 class ChartDrawnItem;
+struct IChartObject;
+struct LayoutEngine;
 struct ChartStreamContent;
 struct ChartStreamParts;
 class QualityBandsListener;
@@ -1421,6 +1423,25 @@ class Chart : public com::ObjectRoot<Chart>,
   /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
   void recalculateInPlacedAreas(grphcs::IGraphics* target);
 
+  // The owning chart object (Chart_owner.cpp): a dendrogram, Gantt chart or pivot chart that
+  // aggregates this chart, draws its plot content and hears of its recalculations.
+  /// Keeps owner (not counted; null: none) and the owner's layout engine, and tells the host
+  /// extension.
+  void setOwnerObject(IChartObject* owner);
+  IChartObject* getOwnerObject() const { return m_ownerObject; }
+  /// When a layout pass is pending: recalculates, lays the areas out and lets an owner that
+  /// draws its plot draw it (recording its regions) into the plot content rectangle.
+  void ensureLaidOut();
+  /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
+  IUnknown* getValueScale();
+  /// Whether the area rectangles are placed again on every layout; false after construction.
+  bool recomputesAreaRects() const { return m_recomputesAreaRects; }
+  /// Whether the vertical scroll position is in force.
+  bool hasVerticalScrollBar();
+  void getPlotAreaRect(core::Rect& out);
+  /// The rectangle in which the owner draws its plot content.
+  void getPlotContentRect(core::Rect& out);
+
  private:
   // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
   // placeAreas below is its placement of the areas.
@@ -1681,6 +1702,14 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<ContextChangeListener> m_changeListener;
   bool m_xmlFormOnly = false;
   bool m_fullXmlRequested = false;
+  // The owning chart object.
+  /// Lets an owner that draws its plot draw it; false when there is none or it does not.
+  bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);
+  /// Tells the owner that a recalculation has made its drawn regions stale.
+  void notifyOwnerRecalculated();
+  IChartObject* m_ownerObject = nullptr;
+  LayoutEngine* m_ownerLayoutEngine = nullptr;
+  bool m_recomputesAreaRects = false;
 };
 
 }  // namespace chart

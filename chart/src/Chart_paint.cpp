@@ -96,6 +96,7 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
 void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   prepareDataForPaint();
   if (m_interactive) m_paintRecords.restartDrawnPoints(getStoredPointCount(), m_currentCalculator->displaySeriesCount);
+  if (paintOwnerPlot(surface, monochrome, m_interactive)) return;
   const PaintContext context = paintContext(surface, monochrome);
   const ChartPainters& painters = *m_painters;
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {

@@ -3,6 +3,7 @@
 // drive a chart object (dendrogram, Gantt chart, pivot chart), the layout engine a chart object
 // owns, and the site interface of the extension the host aggregates into it.
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "platform/com/ComPtr.h"
@@ -48,6 +49,30 @@ struct IChartObjectSite : IUnknown {
 
  protected:
   ~IChartObjectSite() = default;
+};
+
+/// A derived script type's answers about the rows it takes over from its base type.
+struct ScriptTypeInfo : IUnknown {
+  static constexpr IID iid = ids::kIID_ScriptTypeInfo;
+  /// The base property indexes the type hides.
+  virtual void getExcludedPropertyIndexes(std::set<int32_t>& out) = 0;
+  virtual void getExcludedMethodIndexes(std::set<int32_t>& out) = 0;
+  /// The base property indexes the type shows, ascending.
+  virtual void fillChartPropertyIndexes(std::vector<int32_t>& out) = 0;
+  virtual void fillChartMethodIndexes(std::vector<int32_t>& out) = 0;
+
+ protected:
+  ~ScriptTypeInfo() = default;
+};
+
+/// How a chart object binds the script object of one of its areas.
+struct AreaObject : IUnknown {
+  static constexpr IID iid = ids::kIID_AreaObject;
+  virtual void attach(IChartObject* object) = 0;
+  virtual void detach() = 0;
+
+ protected:
+  ~AreaObject() = default;
 };
 
 /// One direction of a chart object's scrollable content.
