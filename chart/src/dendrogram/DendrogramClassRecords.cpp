@@ -1,7 +1,9 @@
 #include "dendrogram/DendrogramClassRecords.h"
 
+#include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramItem.h"
 #include "dendrogram/DendrogramItemStore.h"
+#include "dendrogram/DendrogramLayoutEngine.h"
 #include "dendrogram/DendrogramLink.h"
 #include "dendrogram/DendrogramLinkStore.h"
 #include "module/ModuleStatics.h"
@@ -27,9 +29,15 @@ constinit core::ModuleClassRecord g_linkStore =
     core::makeClassRecord(ids::kCLSID_DendrogramLinkStore, &createPlainOrAggregated<DendrogramLinkStore>,
                           core::ClassKind::Object, kModuleName);
 
+constinit core::ModuleClassRecord g_layoutEngine =
+    core::makeClassRecord(ids::kCLSID_DendrogramLayoutModel, &createDendrogramLayoutEngineInstance,
+                          core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_dendrogram = core::makeClassRecord(
+    ids::kCLSID_Dendrogram, &createDendrogramInstance, core::ClassKind::Object, kModuleName);
+
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 4> kDendrogramClassRecords = {&g_item, &g_itemStore, &g_link,
-                                                                                   &g_linkStore};
+constinit const std::array<core::ModuleClassRecord*, 6> kDendrogramClassRecords = {
+    &g_item, &g_itemStore, &g_link, &g_linkStore, &g_layoutEngine, &g_dendrogram};
 
 }  // namespace chart

@@ -7,9 +7,9 @@
 
 namespace chart {
 
-/// In link order: the item, the item store, the link and the link store (each plain or
-/// aggregated, no script name).
-extern const std::array<core::ModuleClassRecord*, 4> kDendrogramClassRecords;
+/// In link order: the item, the item store, the link, the link store, the layout engine and the
+/// dendrogram object (each plain or aggregated, no script name).
+extern const std::array<core::ModuleClassRecord*, 6> kDendrogramClassRecords;
 
 constexpr std::span<core::ModuleClassRecord* const> dendrogramClassRecords() { return kDendrogramClassRecords; }
 

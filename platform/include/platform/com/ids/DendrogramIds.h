@@ -27,4 +27,9 @@ inline constexpr GUID kTYPE_DendrogramLinkCollection = com::guid("{A9303E49-1431
 inline constexpr CLSID kCLSID_DendrogramLayoutModel = com::guid("{2BE6186C-1A01-4F25-93BA-E949EF0F79DD}");
 inline constexpr IID kIID_DendrogramLayoutResults = com::guid("{0D716A0D-6C4B-494F-B700-6C6B8BB6A2F1}");
 
+/// The dendrogram object: its class, its main interface and its script type "Dendrogram".
+inline constexpr CLSID kCLSID_Dendrogram = com::guid("{984981B1-622D-4EBC-94F7-885F0CDFB59A}");
+inline constexpr IID kIID_IDendrogram = com::guid("{1E0EFCEA-20D3-4731-9C7B-6ED3B415FF7C}");
+inline constexpr GUID kTYPE_Dendrogram = com::guid("{2957F638-FC52-4BBB-9BD5-614550730CA6}");
+
 }  // namespace ids
