@@ -6,6 +6,8 @@
 #include "dendrogram/DendrogramLayoutEngine.h"
 #include "dendrogram/DendrogramLink.h"
 #include "dendrogram/DendrogramLinkStore.h"
+#include "dendrogram/DendrogramScriptTypes.h"
+#include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/Creator.h"
 
@@ -35,9 +37,27 @@ constinit core::ModuleClassRecord g_layoutEngine =
 constinit core::ModuleClassRecord g_dendrogram = core::makeClassRecord(
     ids::kCLSID_Dendrogram, &createDendrogramInstance, core::ClassKind::Object, kModuleName);
 
+constinit core::ModuleClassRecord g_itemType =
+    core::makeClassRecord(ids::kTYPE_DendrogramItem, &createDendrogramItemTypeInstance, core::ClassKind::Shared,
+                          kModuleName, &scriptTypeCategoryMap, &dendrogramItemTypeNames);
+constinit core::ModuleClassRecord g_itemCollectionType = core::makeClassRecord(
+    ids::kTYPE_DendrogramItemCollection, &createDendrogramItemCollectionTypeInstance, core::ClassKind::Shared,
+    kModuleName, &scriptTypeCategoryMap, &dendrogramItemCollectionTypeNames);
+constinit core::ModuleClassRecord g_linkType =
+    core::makeClassRecord(ids::kTYPE_DendrogramLink, &createDendrogramLinkTypeInstance, core::ClassKind::Shared,
+                          kModuleName, &scriptTypeCategoryMap, &dendrogramLinkTypeNames);
+constinit core::ModuleClassRecord g_linkCollectionType = core::makeClassRecord(
+    ids::kTYPE_DendrogramLinkCollection, &createDendrogramLinkCollectionTypeInstance, core::ClassKind::Shared,
+    kModuleName, &scriptTypeCategoryMap, &dendrogramLinkCollectionTypeNames);
+constinit core::ModuleClassRecord g_linkCollection =
+    core::makeClassRecord(ids::kCLSID_DendrogramLinkCollection, &createDendrogramLinkCollectionInstance,
+                          core::ClassKind::Object, kModuleName);
+
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 6> kDendrogramClassRecords = {
-    &g_item, &g_itemStore, &g_link, &g_linkStore, &g_layoutEngine, &g_dendrogram};
+constinit const std::array<core::ModuleClassRecord*, 11> kDendrogramClassRecords = {
+    &g_item,          &g_itemStore, &g_link,       &g_linkStore,         &g_layoutEngine,  &g_dendrogram,
+    &g_itemType,      &g_itemCollectionType,       &g_linkType,          &g_linkCollectionType,
+    &g_linkCollection};
 
 }  // namespace chart

@@ -8,8 +8,10 @@
 namespace chart {
 
 /// In link order: the item, the item store, the link, the link store, the layout engine and the
-/// dendrogram object (each plain or aggregated, no script name).
-extern const std::array<core::ModuleClassRecord*, 6> kDendrogramClassRecords;
+/// dendrogram object (each plain or aggregated, no script name), then the script types
+/// "DendrogramItem", "DendrogramItemCollection", "DendrogramLink", "DendrogramLinkCollection" and
+/// the link collection class.
+extern const std::array<core::ModuleClassRecord*, 11> kDendrogramClassRecords;
 
 constexpr std::span<core::ModuleClassRecord* const> dendrogramClassRecords() { return kDendrogramClassRecords; }
 

@@ -47,6 +47,7 @@ class DendrogramLinkStore : public com::ObjectRoot<DendrogramLinkStore>,
   com::ComPtr<IChartItem> createItem() override;
   CLSID persistenceClassId() override { return ids::kCLSID_DendrogramLinkStore; }
   core::LocalWString makeAutoText(uint32_t id) override;
+  CLSID collectionClassId() override { return ids::kCLSID_DendrogramLinkCollection; }
 
  private:
   AnnotationConnectionPoint m_linkListeners;
