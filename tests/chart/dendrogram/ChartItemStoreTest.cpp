@@ -322,3 +322,43 @@ TEST_F(ItemCollectionTest, BadParametersAreRefused) {
 
 }  // namespace
 }  // namespace chart::test
+
+namespace chart::test {
+namespace {
+
+using ChartItemScriptTest = ItemStoreTest;
+
+TEST_F(ChartItemScriptTest, SharedPropertiesReadAndWrite) {
+  const uint32_t a = add(0);
+  const uint32_t a1 = add(a);
+  com::ComPtr<core::IContext> top = com::queryInterface<core::IContext>(store().getItem(a).get());
+  com::ComPtr<core::IContext> child = com::queryInterface<core::IContext>(store().getItem(a1).get());
+  core::GenericValue value;
+  ASSERT_TRUE(top->getPropVal(ChartItem::kParentProperty, value));
+  EXPECT_TRUE(value.isUndefined());
+  ASSERT_TRUE(child->getPropVal(ChartItem::kParentProperty, value));
+  EXPECT_EQ(value.queryObject<IChartItem>(), store().getItem(a));
+  core::GenericValue items, again;
+  ASSERT_TRUE(top->getPropVal(ChartItem::kItemsProperty, items));
+  ASSERT_TRUE(top->getPropVal(ChartItem::kItemsProperty, again));
+  EXPECT_EQ(items.getIValue(), again.getIValue());
+
+  // Text is written for the current language only; the presentation falls back to the Value.
+  ASSERT_TRUE(child->setPropVal(ChartItem::kTextProperty, core::GenericValue(core::Value(u"leaf"))));
+  com::ComPtr<IChartItem> item = store().getItem(a1);
+  EXPECT_EQ(utf8(item->getPresentation(languageContext()->languageCode().view())), "leaf");
+  item->setValue(core::GenericValue(core::Value(12)));
+  EXPECT_EQ(utf8(item->getPresentation(u"xx")), "12");
+  EXPECT_THROW(child->setPropVal(ChartItem::kColorProperty, core::GenericValue(core::Value(3))),
+               core::property_type_mismatch);
+  ASSERT_TRUE(child->setPropVal(ChartItem::kColorProperty, colorValue(core::Color(0x00FF00u))));
+  EXPECT_EQ(item->getColor(), core::Color(0x00FF00u));
+
+  ASSERT_TRUE(child->call(ChartItem::kLevelMethod, &value, {}));
+  EXPECT_EQ(value.getNumeric(), core::Numeric(1));
+  item->setLevel(0x10000u);
+  EXPECT_EQ(item->getLevel(), 0u);
+}
+
+}  // namespace
+}  // namespace chart::test

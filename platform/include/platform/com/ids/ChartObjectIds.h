@@ -28,4 +28,10 @@ inline constexpr CLSID kCLSID_ChartItemCollection = com::guid("{450D6D0F-8F56-47
 /// object finds its definition.
 inline constexpr GUID kTYPE_DendrogramItemCollection = com::guid("{CAF28362-F918-4C57-A7CD-FAE8DC7D96C7}");
 
+/// The dendrogram's area script types and the classes of their values.
+inline constexpr GUID kTYPE_DendrogramTitleArea = com::guid("{A21ED133-9794-4907-BD20-175DB5C66478}");
+inline constexpr GUID kTYPE_DendrogramPlotArea = com::guid("{42783DE2-D079-4867-9119-9EB91050CC3A}");
+inline constexpr CLSID kCLSID_DendrogramTitleArea = com::guid("{62275AD9-7C2D-4816-9E05-F9F9676819A7}");
+inline constexpr CLSID kCLSID_DendrogramPlotArea = com::guid("{E84CDB0D-F3F9-4EE4-89B0-E1D3F95D9FC4}");
+
 }  // namespace ids
