@@ -18,6 +18,7 @@
 #include "platform/com/Advise.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/ChartObjectIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/grphcs/IGraphics.h"
@@ -295,8 +296,9 @@ void Dendrogram::propagateXmobFactory() {
     if (store) store->setLanguageContext(xmobFactory());
 }
 
-GUID Dendrogram::getAreaClsid(int32_t) {
-  // The area script objects are made by the area types; none is registered for the dendrogram yet.
+GUID Dendrogram::getAreaClsid(int32_t area) {
+  if (area == kPlotArea) return ids::kCLSID_DendrogramPlotArea;
+  if (area == kTitleArea) return ids::kCLSID_DendrogramTitleArea;
   return GUID{};
 }
 

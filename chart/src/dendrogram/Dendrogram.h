@@ -111,6 +111,11 @@ class Dendrogram : public com::ObjectRoot<Dendrogram>,
   CLSID objectClsid() override { return ids::kCLSID_Dendrogram; }
   CLSID scriptTypeClsid() override { return ids::kTYPE_Dendrogram; }
   IID extensionInterface() override { return ids::kIID_DendrogramExtension; }
+  /// The own rows of "Dendrogram" (Dendrogram_script.cpp). Writes of Orientation, ScaleKeeping,
+  /// ScaleItemCount and ItemMinWidth refresh and tell the host even when the value stays.
+  bool getOwnProperty(int32_t prop, core::GenericValue& value) override;
+  bool setOwnProperty(int32_t prop, const core::GenericValue& value) override;
+  bool callOwnMethod(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
 
  private:
   // DendrogramSource

@@ -7,6 +7,7 @@
 #include "dendrogram/DendrogramLink.h"
 #include "dendrogram/DendrogramLinkStore.h"
 #include "dendrogram/DendrogramScriptTypes.h"
+#include "dendrogram/DendrogramTypeObject.h"
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/Creator.h"
@@ -53,11 +54,15 @@ constinit core::ModuleClassRecord g_linkCollection =
     core::makeClassRecord(ids::kCLSID_DendrogramLinkCollection, &createDendrogramLinkCollectionInstance,
                           core::ClassKind::Object, kModuleName);
 
+constinit core::ModuleClassRecord g_dendrogramType =
+    core::makeClassRecord(ids::kTYPE_Dendrogram, &createDendrogramTypeInstance, core::ClassKind::Shared, kModuleName,
+                          &scriptTypeCategoryMap, &dendrogramTypeNames);
+
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 11> kDendrogramClassRecords = {
+constinit const std::array<core::ModuleClassRecord*, 12> kDendrogramClassRecords = {
     &g_item,          &g_itemStore, &g_link,       &g_linkStore,         &g_layoutEngine,  &g_dendrogram,
     &g_itemType,      &g_itemCollectionType,       &g_linkType,          &g_linkCollectionType,
-    &g_linkCollection};
+    &g_linkCollection, &g_dendrogramType};
 
 }  // namespace chart

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "chart/script/ValueTypeTestSupport.h"
+#include "common/GoldenFile.h"
+#include "Chart.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/grphcs/RecordingGraphics.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "platform/core/Exception.h"
@@ -77,6 +81,79 @@ TEST_F(DendrogramScriptTypesTest, TheItemAndLinkTypesShowTheirThreePropertiesOnl
   // A value the type makes belongs to no store: every access is one to a deleted item.
   const core::Value detached = driver().create(u"DendrogramLink");
   EXPECT_THROW(driver().get(detached, u"Distance"), core::Exception);
+}
+
+/// The plot content as the dendrogram draws it into its chart laid out at 400 x 300.
+std::string plotLog(const core::Value& value) {
+  Dendrogram& object = *static_cast<Dendrogram*>(value.queryObject<IDendrogram>().get());
+  object.getChart()->setBounds(core::Rect(0, 0, 400, 300));
+  object.chartEngine()->ensureLaidOut();
+  core::Rect content;
+  object.chartEngine()->getPlotContentRect(content);
+  com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(400, 300));
+  object.draw(target.get(), 0, 1, content, object.getLayoutEngine());
+  std::string log;
+  for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log()) log += line + "\n";
+  return log;
+}
+
+TEST_F(DendrogramScriptTypesTest, ADendrogramBuiltByScriptDrawsTheSameAfterItsListIsReadBack) {
+  const core::Value dendrogram = driver().create(u"Дендрограмма");
+  ASSERT_TRUE(dendrogram.queryObject<IDendrogram>());
+  driver().set(dendrogram, u"AutoItemText", core::Value(false));
+  driver().set(dendrogram, u"ScaleKeeping", enumValue(u"DendrogramScaleKeeping", u"AllItems"));
+  driver().set(dendrogram, u"Orientation", enumValue(u"DendrogramOrientation", u"Bottom"));
+  const core::Value items = driver().get(dendrogram, u"Items");
+  const core::Value links = driver().get(dendrogram, u"Связи");
+  std::vector<core::Value> leaves;
+  for (const char16_t* text : {u"North", u"South", u"East", u"West"}) {
+    leaves.push_back(driver().call(items, u"Add"));
+    driver().set(leaves.back(), u"Text", core::Value(tql::WString(text)));
+  }
+  const struct {
+    int first, second;
+    double distance;
+  } joins[] = {{0, 1, 2.0}, {2, 3, 1.0}, {0, 2, 3.0}};
+  for (const auto& join : joins) {
+    const core::Value link = driver().call(links, u"Add");
+    driver().set(link, u"FirstItem", leaves[join.first]);
+    driver().set(link, u"SecondItem", leaves[join.second]);
+    driver().set(link, u"Distance", core::Value(core::Numeric(join.distance)));
+  }
+  EXPECT_EQ(driver().call(dendrogram, u"SetItem", {core::Value(tql::WString(u"Centre"))}).queryObject<IChartItem>()->getId(),
+            5u);
+  EXPECT_THROW(driver().set(dendrogram, u"ScaleItemCount", core::Value(core::Numeric(0))),
+               core::property_value_mismatch);
+  EXPECT_THROW(driver().set(dendrogram, u"ItemMinWidth", core::Value(core::Numeric(0.5))),
+               core::property_value_mismatch);
+  EXPECT_THROW(driver().set(dendrogram, u"Orientation", enumValue(u"DendrogramScaleKeeping", u"ItemCount")),
+               core::property_type_mismatch);
+
+  const std::string drawn = plotLog(dendrogram);
+  EXPECT_TRUE(golden::matchesGolden("dendrogram", "script_built_bottom.txt", drawn));
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  dendrogram.queryObject<BinarySerializable>()->toStream(out.get(), 0);
+  const core::Value copy = driver().create(u"Dendrogram");
+  copy.queryObject<BinarySerializable>()->fromStream(core::MemoryInStorage::create(out->bytes()).get(), 0);
+  EXPECT_EQ(test::itemOf(driver().get(copy, u"Orientation")), 1);
+  EXPECT_TRUE(golden::sameLines(drawn, plotLog(copy)));
+
+  driver().call(copy, u"Clear");
+  EXPECT_EQ(driver().call(driver().get(copy, u"Items"), u"Count").getNumeric(), core::Numeric(0));
+}
+
+TEST_F(DendrogramScriptTypesTest, TheTypeShowsSevenChartRowsThenItsOwnAtCurrentVersions) {
+  setCompatibilityVersion(80324);
+  const core::Value dendrogram = driver().create(u"Dendrogram");
+  com::ComPtr<core::IContext> context = dendrogram.queryObject<core::IContext>();
+  ASSERT_TRUE(context);
+  EXPECT_EQ(context->getNProps(), 16);
+  EXPECT_EQ(context->findProp(u"Items"), 7);
+  EXPECT_EQ(context->findProp(u"Transparent"), 0);
+  EXPECT_EQ(context->getNMethods(), 3);
+  EXPECT_EQ(context->findMethod(u"GetPicture"), 0);
+  EXPECT_EQ(context->findMethod(u"Clear"), 1);
+  EXPECT_FALSE(context->setPropVal(7, core::GenericValue()));
 }
 
 }  // namespace
