@@ -7,6 +7,7 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
+#include "DendrogramTestSupport.h"
 #include "common/GoldenFile.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
@@ -68,18 +69,8 @@ class DendrogramObjectTest : public test::ValueTypeTest {
     }
   }
 
-  /// The plot content as the dendrogram draws it into its chart laid out at 400 x 300.
   static std::string paintLog(IDendrogram& dendrogram) {
-    Dendrogram& object = *static_cast<Dendrogram*>(&dendrogram);
-    object.getChart()->setBounds(core::Rect(0, 0, 400, 300));
-    object.chartEngine()->ensureLaidOut();
-    core::Rect content;
-    object.chartEngine()->getPlotContentRect(content);
-    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(400, 300));
-    object.draw(target.get(), 0, 1, content, object.getLayoutEngine());
-    std::string log;
-    for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log()) log += line + "\n";
-    return log;
+    return test::plotLogOf(*static_cast<Dendrogram*>(&dendrogram));
   }
 
   com::ComPtr<IDendrogram> m_dendrogram;

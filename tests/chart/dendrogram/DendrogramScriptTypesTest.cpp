@@ -5,10 +5,9 @@
 #include <string>
 
 #include "chart/script/ValueTypeTestSupport.h"
+#include "DendrogramTestSupport.h"
 #include "common/GoldenFile.h"
-#include "Chart.h"
 #include "platform/core/PersistenceStorage.h"
-#include "platform/grphcs/RecordingGraphics.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "platform/core/Exception.h"
@@ -83,18 +82,8 @@ TEST_F(DendrogramScriptTypesTest, TheItemAndLinkTypesShowTheirThreePropertiesOnl
   EXPECT_THROW(driver().get(detached, u"Distance"), core::Exception);
 }
 
-/// The plot content as the dendrogram draws it into its chart laid out at 400 x 300.
 std::string plotLog(const core::Value& value) {
-  Dendrogram& object = *static_cast<Dendrogram*>(value.queryObject<IDendrogram>().get());
-  object.getChart()->setBounds(core::Rect(0, 0, 400, 300));
-  object.chartEngine()->ensureLaidOut();
-  core::Rect content;
-  object.chartEngine()->getPlotContentRect(content);
-  com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(400, 300));
-  object.draw(target.get(), 0, 1, content, object.getLayoutEngine());
-  std::string log;
-  for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log()) log += line + "\n";
-  return log;
+  return test::plotLogOf(*static_cast<Dendrogram*>(value.queryObject<IDendrogram>().get()));
 }
 
 TEST_F(DendrogramScriptTypesTest, ADendrogramBuiltByScriptDrawsTheSameAfterItsListIsReadBack) {
