@@ -221,6 +221,8 @@ void Chart::measureLegendItemHeight(int32_t textWidth, int32_t, int32_t& maxHeig
 }
 
 void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
+  // A picture of a chart object's chart shows the owner's plot, as its body layer does.
+  if (paintOwnerPlot(target, monochrome, m_interactive)) return;
   const bool painted = PlotAreaPainter(paintContext(target, monochrome)).paint();
   if (painted && m_interactive) {
     m_LayoutPassPending = false;

@@ -102,6 +102,18 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     }
   }
 
+  // The dendrogram is no chart type; it stands after them over its sample tree.
+  {
+    com::ComPtr<chart::IChart> dendrogram = renderer.sampleDendrogram();
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+      RenderRequest picture = request;
+      picture.format = format;
+      const std::string file = format == PictureFormat::Png ? "dendrogram.png" : "dendrogram.svg";
+      tools::writeFile((root / file).string(), renderer.render(*dendrogram, picture));
+      out << (root / file).string() << "\n";
+    }
+  }
+
   std::ostringstream html;
   const std::string version = versionText(request.version);
   html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -131,6 +143,9 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     }
     html << "</div>\n";
   }
+  html << "<div class=\"cell\">\n<div class=\"name\">Dendrogram <span lang=\"ru\">(Дендрограмма)</span></div>\n"
+       << "<a href=\"dendrogram.svg\"><img src=\"dendrogram.png\" alt=\"Dendrogram\"></a>\n"
+       << "<div class=\"state\">its sample tree, drawn at " << version << "</div>\n</div>\n";
   auto list = [](const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];

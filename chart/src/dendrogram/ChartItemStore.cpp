@@ -314,7 +314,7 @@ com::ComPtr<IUnknown> ChartItemStore::getItemCollection(uint32_t parentId) {
   auto found = m_collections.find(parentId);
   if (found != m_collections.end()) return com::queryInterface<IUnknown>(found->second.get());
   com::ComPtr<ChartItemCollectionBinding> collection =
-      createProcessObject<ChartItemCollectionBinding>(ids::kCLSID_ChartItemCollection);
+      createProcessObject<ChartItemCollectionBinding>(collectionClassId());
   if (!collection) return nullptr;
   collection->setStore(self());
   collection->setParentId(parentId);

@@ -154,6 +154,9 @@ class ChartItemStore : public IChartItemStore,
   virtual CLSID persistenceClassId() = 0;
   /// The automatic text of item id; empty by default.
   virtual core::LocalWString makeAutoText(uint32_t id);
+  /// The class of the collection objects the store hands out; the shared item collection by
+  /// default.
+  virtual CLSID collectionClassId() { return ids::kCLSID_ChartItemCollection; }
   /// The store's IUnknown (the concrete map's first row), as the collections see it.
   IChartItemStore* self() { return this; }
 

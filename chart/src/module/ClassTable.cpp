@@ -6,6 +6,7 @@
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
 #include "dendrogram/ChartObjectClassRecords.h"
+#include "dendrogram/DendrogramClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -72,6 +73,7 @@ const ClassFamily kFamilies[] = {
     {"value appearance", valueAppearanceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
     {"chart-object base", chartObjectClassRecords()},
+    {"dendrogram", dendrogramClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {
