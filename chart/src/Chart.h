@@ -13,7 +13,6 @@
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation*.cpp         whether and how the chart may animate; the entrance animation driver
 //   Chart_seriesconnection.cpp   the pen of the values-by-series connection lines
-//   Chart_pending.cpp            the operations of IChart that are not built yet
 //   engine/Chart_data.cpp        data sets, sample data, value cells and identifier lookups
 //   engine/Chart_labels.cpp      default records, titles and value label texts
 //   engine/Chart_drawing.cpp     fonts, colours and pens of chart items
