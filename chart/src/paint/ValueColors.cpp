@@ -142,7 +142,8 @@ bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec
   const ChartSource& chart = *m_context.chart;
   const int32_t s = modelIndex(series);
   ChartSelectedObjects* selection = chart.selectedObjects();
-  const bool selected = selection && selection->containsValue(seriesId(s), pointId(point));
+  const bool selected =
+      selection && !selection->hasNoValues() && selection->containsValue(seriesId(s), pointId(point));
   if (selectedOut) *selectedOut = selected;
   const double scale = chart.scaleFactor();
   if (selected) {
