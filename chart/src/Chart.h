@@ -1663,6 +1663,9 @@ class Chart : public com::ObjectRoot<Chart>,
   bool m_temporaryLayout = false;
   /// True while getPicture renders with the scroll-bar report requested.
   bool m_pictureScrollBars = false;
+  /// True while getPicture renders: nothing reads what painters record there (the picture's
+  /// recalculation clears it, and the next screen paint records anew), so painters get no records.
+  bool m_renderingPicture = false;
   /// The zoom of the last draw into a foreign target.
   int32_t m_drawingZoom = 100;
 
