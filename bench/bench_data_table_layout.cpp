@@ -1,7 +1,9 @@
 // The layout of a data table of 1,000 points x 50 series (50,000 cells) under a column chart: a
 // new table element bound to the points scale makes its column and row headings on a recording
 // target and measures the heading band and the body twice, as the layout does. Figure: layouts
-// per second (and the time of one).
+// per second (and the time of one). For hosts up to 8.3.10 the same table goes through the older
+// layout step (label bands, table band, steps) and the older table painter (grid, headers and
+// 50,000 value cells drawn on a recording target).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "paint/ChartCalculator.h"
 #include "paint/IsometricElement.h"
 #include "paint/PaintContext.h"
+#include "painters/legacy/LegacyDataTablePainter.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/RecordingGraphics.h"
@@ -24,11 +27,11 @@ namespace {
 
 class TableProcess {
  public:
-  TableProcess() : m_process(std::make_unique<host::TestProcess>()) {
+  explicit TableProcess(int32_t version = 80315) : m_process(std::make_unique<host::TestProcess>()) {
     for (core::ModuleClassRecord* record : chart::moduleClassRecords())
       m_process->registerClass(*record, chart::chartModule());
     m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-    m_process->appEnvironment().setCompatibilityVersion(80315);
+    m_process->appEnvironment().setCompatibilityVersion(version);
   }
   ~TableProcess() {
     for (core::ModuleClassRecord* record : chart::moduleClassRecords())
@@ -40,10 +43,8 @@ class TableProcess {
   std::unique_ptr<host::TestProcess> m_process;
 };
 
-void BM_LayOutDataTable(benchmark::State& state) {
-  const auto points = static_cast<int32_t>(state.range(0));
-  const auto series = static_cast<int32_t>(state.range(1));
-  TableProcess process;
+/// A column chart of points x series own values with its data table shown, 4000 x 3000.
+com::ComPtr<chart::IChart> makeTableChart(TableProcess& process, int32_t points, int32_t series) {
   com::ComPtr<chart::IChart> chart = process.createChart();
   chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
   chart->suspendUpdates(true);
@@ -57,6 +58,15 @@ void BM_LayOutDataTable(benchmark::State& state) {
   chart->setShowDataTableNotify(true);
   chart->suspendUpdates(false);
   chart->setBounds(core::Rect(0, 0, 4000, 3000));
+  return chart;
+}
+
+void BM_LayOutDataTable(benchmark::State& state) {
+  const auto points = static_cast<int32_t>(state.range(0));
+  const auto series = static_cast<int32_t>(state.range(1));
+  TableProcess process;
+  com::ComPtr<chart::IChart> chart = makeTableChart(process, points, series);
+  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
   com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
   chart::ChartCalculator& calculation = engine.calculator();
   calculation.recalculate(target.get());
@@ -74,6 +84,46 @@ void BM_LayOutDataTable(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LayOutDataTable)->Args({1000, 50})->Unit(benchmark::kMillisecond);
+
+void BM_LayOutLegacyDataTable(benchmark::State& state) {
+  TableProcess process(80310);
+  com::ComPtr<chart::IChart> chart =
+      makeTableChart(process, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
+  chart::ChartCalculator& calculation = engine.calculator();
+  calculation.recalculate(target.get());
+  const core::Rect plot = calculation.plotRect;
+  for (auto _ : state) {
+    calculation.plotRect = plot;
+    calculation.layoutLegacy(target.get());
+    benchmark::DoNotOptimize(calculation.dataTableTop);
+  }
+  if (!calculation.showDataTable) state.SkipWithError("the layout dropped the table");
+  state.counters["layouts_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LayOutLegacyDataTable)->Args({1000, 50})->Unit(benchmark::kMillisecond);
+
+void BM_PaintLegacyDataTable(benchmark::State& state) {
+  TableProcess process(80310);
+  com::ComPtr<chart::IChart> chart =
+      makeTableChart(process, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  com::ComPtr<grphcs::IGraphics> measuring = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
+  engine.calculator().recalculate(measuring.get());
+  if (!engine.calculator().showDataTable) state.SkipWithError("the layout dropped the table");
+  for (auto _ : state) {
+    state.PauseTiming();
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
+    state.ResumeTiming();
+    chart::LegacyDataTablePainter(engine.paintContext(target.get(), false)).drawDataTable();
+    benchmark::DoNotOptimize(target.get());
+  }
+  state.counters["paints_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PaintLegacyDataTable)->Args({1000, 50})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

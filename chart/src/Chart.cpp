@@ -269,6 +269,7 @@ void Chart::recalculate(grphcs::IGraphics* target) {
   // guards then decide.
   if (!m_RefreshSuspended) ++m_recalculationRequests;
   m_calculator.recalculate(target);
+  notifyOwnerRecalculated();
 }
 
 void Chart::setRefreshSuspended(bool suspended) {

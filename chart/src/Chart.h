@@ -13,7 +13,6 @@
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation*.cpp         whether and how the chart may animate; the entrance animation driver
 //   Chart_seriesconnection.cpp   the pen of the values-by-series connection lines
-//   Chart_pending.cpp            the operations of IChart that are not built yet
 //   engine/Chart_data.cpp        data sets, sample data, value cells and identifier lookups
 //   engine/Chart_labels.cpp      default records, titles and value label texts
 //   engine/Chart_drawing.cpp     fonts, colours and pens of chart items
@@ -74,7 +73,9 @@
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
+#include "interactive/ItemTracker.h"
 #include "paint/TypeRenderer.h"
+#include "painters/CornerLabelFlow.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
@@ -96,6 +97,9 @@ struct ElementFactory;
 namespace chart {
 
 class ChartDrawnItem;
+struct IChartObject;
+struct LayoutEngine;
+class ShapeElement;
 struct ChartStreamContent;
 struct ChartStreamParts;
 class QualityBandsListener;
@@ -1362,8 +1366,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect, bool recordRegions,
                               bool monochrome) const override;
   ChartSelectedObjects* selectedObjects() const override;
-  /// The render model's item tracker is not part of this chart yet: nothing is tracked.
-  const ItemEmphasis* itemEmphasis() const override { return nullptr; }
+  /// The tracker of the hovered item that the classic presenter sets.
+  const ItemEmphasis* itemEmphasis() const override { return &m_itemTracker; }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
   com::ComPtr<IUnknown> makeSelectedPointBands() const override;
@@ -1453,6 +1457,50 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Recalculates on target without placing the areas again (their rectangles stand); the
   /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
   void recalculateInPlacedAreas(grphcs::IGraphics* target);
+
+  // The owning chart object (Chart_owner.cpp): a dendrogram, Gantt chart or pivot chart that
+  // aggregates this chart, draws its plot content and hears of its recalculations.
+  /// Keeps owner (not counted; null: none) and the owner's layout engine, and tells the host
+  /// extension.
+  void setOwnerObject(IChartObject* owner);
+  IChartObject* getOwnerObject() const { return m_ownerObject; }
+  /// When a layout pass is pending: recalculates, lays the areas out and lets an owner that
+  /// draws its plot draw it (recording its regions) into the plot content rectangle.
+  void ensureLaidOut();
+  /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
+  IUnknown* getValueScale();
+  /// Whether the area rectangles are placed again on every layout; false after construction.
+  bool recomputesAreaRects() const { return m_recomputesAreaRects; }
+  /// Whether the vertical scroll position is in force.
+  bool hasVerticalScrollBar();
+  void getPlotAreaRect(core::Rect& out);
+  /// The rectangle in which the owner draws its plot content.
+  void getPlotContentRect(core::Rect& out);
+  // What the classic presenter asks of the chart (interactive/Chart_classicselection.cpp): selection by
+  // point and by rectangle over what the last paint recorded, the axes' geometry and the tracker
+  // of the hovered item. Searches that find nothing answer false and leave the selection as it
+  // was.
+  /// The series or point label under point: exclusive makes it the only selected object unless
+  /// it is selected already; otherwise it is toggled (true).
+  bool selectLabelAt(const core::Point& point, bool exclusive);
+  /// Adds the points whose categories the rectangle spans (a click: the label at its centre).
+  bool addPointsInRect(const core::Rect& rect);
+  /// The value (or series label) under point, as selectLabelAt does with labels.
+  bool selectValueAt(const core::Point& point, bool exclusive);
+  /// The values inside rect: added, or toggled; with collect (and outlines given) their outlines
+  /// are appended instead and the set is left alone.
+  bool selectValuesInRect(const core::Rect& rect, bool collect, bool toggle,
+                          std::vector<std::shared_ptr<ShapeElement>>* outlines);
+  /// The value ranges and pixel spans of the points axis and the value axis as the calculation
+  /// left them; a null pointer is not written.
+  void getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
+                       core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
+                       double* valueMax, double* columnWidth, double* originX, double* originY);
+  ItemTracker& itemTracker() { return m_itemTracker; }
+  /// The first label region (legend entry, label) in drawing order that holds point; null when none.
+  const LegendRegion* findLabelRegionAt(const core::Point& point) const;
+  /// Forgets the markers of hovered values, which the next hover places again.
+  void clearHighlightMarkers() { m_paintRecords.clearHighlightMarkers(); }
 
  private:
   // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
@@ -1613,6 +1661,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The painters of the chart's parts, and what interactive paints recorded.
   const ChartPainters* m_painters = &builtInPainters();
   PaintRecords m_paintRecords;
+  /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
+  CornerLabelFlow m_cornerLabelFlow;
   MonochromeBrushCache m_monochromeBrushes;
   /// True while the chart draws into a foreign target (no legend regions are recorded).
   bool m_foreignTarget = false;
@@ -1620,6 +1670,9 @@ class Chart : public com::ObjectRoot<Chart>,
   bool m_temporaryLayout = false;
   /// True while getPicture renders with the scroll-bar report requested.
   bool m_pictureScrollBars = false;
+  /// True while getPicture renders: nothing reads what painters record there (the picture's
+  /// recalculation clears it, and the next screen paint records anew), so painters get no records.
+  bool m_renderingPicture = false;
   /// The zoom of the last draw into a foreign target.
   int32_t m_drawingZoom = 100;
 
@@ -1683,6 +1736,7 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_overlayReferenceBands;
   com::ComPtr<IUnknown> m_overlayReferenceLines;
   com::ComPtr<IUnknown> m_overlayReferenceLines2;
+  ItemTracker m_itemTracker;
   PaintLayerTable m_paintLayers;
   com::ComPtr<IUnknown> m_SelectedObjects;
   core::Size m_presenterSize;
@@ -1717,6 +1771,14 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<ContextChangeListener> m_changeListener;
   bool m_xmlFormOnly = false;
   bool m_fullXmlRequested = false;
+  // The owning chart object.
+  /// Lets an owner that draws its plot draw it; false when there is none or it does not.
+  bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);
+  /// Tells the owner that a recalculation has made its drawn regions stale.
+  void notifyOwnerRecalculated();
+  IChartObject* m_ownerObject = nullptr;
+  LayoutEngine* m_ownerLayoutEngine = nullptr;
+  bool m_recomputesAreaRects = false;
 };
 
 }  // namespace chart

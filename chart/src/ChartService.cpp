@@ -5,7 +5,6 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "interactive/ChartServiceTables.h"
-#include "interactive/ChartsAnimationSetting.h"
 #include "interactive/ServiceDrawing.h"
 #include "interactive/TextFitting.h"
 #include "interactive/TimeUnits.h"
@@ -141,18 +140,9 @@ void ChartServiceObject::drawLineSample(grphcs::IGraphics* graphics, bool isBlac
 
 int32_t ChartServiceObject::chartTypeGroup(int32_t chartType) { return ChartServiceTables::chartTypeGroup(chartType); }
 
-IChartsViewSettings* ChartServiceObject::getChartsAnimation() {
-  // The host offers no settings cache here, so the service keeps the setting itself.
-  if (!m_animationSettingsLoaded) reloadChartsAnimation();
-  return m_animationSettings;
-}
+IChartsViewSettings* ChartServiceObject::getChartsAnimation() { return m_animationSetting.get(); }
 
-void ChartServiceObject::reloadChartsAnimation() {
-  com::ComPtr<IChartsViewSettings> settings = readChartsAnimationSetting();
-  m_animationSettings = settings.get();
-  m_animationSettingsObject = com::ComPtr<IUnknown>(static_cast<IUnknown*>(settings.get()));
-  m_animationSettingsLoaded = true;
-}
+void ChartServiceObject::reloadChartsAnimation() { m_animationSetting.reload(); }
 
 ChartAnimationGovernor& ChartServiceObject::animationGovernor() { return m_governor; }
 

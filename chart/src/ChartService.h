@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "interactive/ChartAnimationGovernorImpl.h"
+#include "interactive/ChartsAnimationSetting.h"
 #include "interactive/TextUtilities.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
@@ -269,11 +270,7 @@ class ChartServiceObject : public com::ObjectRoot<ChartServiceObject>, public Ch
   /// goes, so no key outlives its chart.
   std::map<const IChart*, uint32_t> m_stamps;
   ChartAnimationGovernorImpl m_governor;
-  /// The cached setting "Common/ChartsAnimation" (null when none was found) and whether it was
-  /// read; the object is kept through the first pointer.
-  com::ComPtr<IUnknown> m_animationSettingsObject;
-  IChartsViewSettings* m_animationSettings = nullptr;
-  bool m_animationSettingsLoaded = false;
+  ChartsAnimationSetting m_animationSetting;
 };
 
 }  // namespace chart

@@ -96,6 +96,7 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
 void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   prepareDataForPaint();
   if (m_interactive) m_paintRecords.restartDrawnPoints(getStoredPointCount(), m_currentCalculator->displaySeriesCount);
+  if (paintOwnerPlot(surface, monochrome, m_interactive)) return;
   const PaintContext context = paintContext(surface, monochrome);
   const ChartPainters& painters = *m_painters;
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
@@ -220,6 +221,8 @@ void Chart::measureLegendItemHeight(int32_t textWidth, int32_t, int32_t& maxHeig
 }
 
 void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
+  // A picture of a chart object's chart shows the owner's plot, as its body layer does.
+  if (paintOwnerPlot(target, monochrome, m_interactive)) return;
   const bool painted = PlotAreaPainter(paintContext(target, monochrome)).paint();
   if (painted && m_interactive) {
     m_LayoutPassPending = false;

@@ -32,8 +32,9 @@ PaintContext Chart::paintContext(grphcs::IGraphics* target, bool monochrome) {
   context.calculation = m_currentCalculator;
   context.monochromeBrushes = &m_monochromeBrushes;
   context.painters = m_painters;
-  context.records = &m_paintRecords;
+  context.records = m_renderingPicture ? nullptr : &m_paintRecords;
   context.tagger = m_tagger.get();
+  context.cornerLabelFlow = &m_cornerLabelFlow;
   return context;
 }
 

@@ -196,6 +196,8 @@ void Chart::renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect)
   // What a presenter's render-once request does for a chart that paints itself: a fresh zoom and
   // chart rectangle, a recalculation on the target, and an in-place draw of the whole chart.
   setZoom(100, true);
+  m_renderingPicture = true;
+  AtExit restore([this] { m_renderingPicture = false; });
   recalculateAndRefresh(false, target);
   drawWithOwnLayout(target, rect, m_paintPassFlag, 100);
 }

@@ -6,6 +6,7 @@
 
 #include "ToolFiles.h"
 #include "engine/BinarySerializable.h"
+#include "dendrogram/ChartObjectInterfaces.h"
 #include "engine/IChart.h"
 #include "paint/ChartPainterCoverage.h"
 #include "platform/com/Identifiers.h"
@@ -77,6 +78,18 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleChart(int32_t type) {
   chart->setTitleTextNotify(core::LocalWString(u"en", tql::fromUtf8(name)));
   chart->setShowTitleNotify(true);
   chart->setShowLegendNotify(true);
+  return chart;
+}
+
+com::ComPtr<chart::IChart> ChartRenderer::sampleDendrogram() {
+  m_process->hostExtensionSettings().runtimeMode = false;
+  com::ComPtr<chart::IChartObject> dendrogram = m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_Dendrogram);
+  if (!dendrogram || !dendrogram->getChart()) core::throwPlatformError(u"The module has no dendrogram");
+  dendrogram->recalculate();
+  // The chart is aggregated in the dendrogram: its references are the dendrogram's.
+  com::ComPtr<chart::IChart> chart(dendrogram->getChart());
+  chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Dendrogram")));
+  chart->setShowTitleNotify(true);
   return chart;
 }
 

@@ -48,6 +48,9 @@ class ChartRenderer {
 
   /// A chart of type over its sample data, titled with the type's name.
   com::ComPtr<chart::IChart> sampleChart(int32_t type);
+  /// The chart of a dendrogram in the designer, which shows its sample tree, titled "Dendrogram";
+  /// the chart keeps the dendrogram alive.
+  com::ComPtr<chart::IChart> sampleDendrogram();
   /// The chart stored in the binary stream file; raises core::Exception when it is damaged.
   com::ComPtr<chart::IChart> storedChart(const std::string& file);
   /// The chart of the XML document in file (a "Chart" element of the chart namespace); raises

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "AnnotatedSamples.h"
 #include "ToolFiles.h"
 #include "engine/IChart.h"
 #include "platform/core/Exception.h"
@@ -42,6 +43,18 @@ struct Entry {
   std::string svg;
 };
 
+/// The PNG and SVG pictures of chart under the names of entry, listed on out.
+void writePictures(ChartRenderer& renderer, chart::IChart& chart, const std::filesystem::path& root,
+                   const Entry& entry, const RenderRequest& request, std::ostream& out) {
+  RenderRequest png = request;
+  png.format = PictureFormat::Png;
+  tools::writeFile((root / entry.png).string(), renderer.render(chart, png));
+  RenderRequest svg = request;
+  svg.format = PictureFormat::Svg;
+  tools::writeFile((root / entry.svg).string(), renderer.render(chart, svg));
+  out << (root / entry.png).string() << "\n" << (root / entry.svg).string() << "\n";
+}
+
 }  // namespace
 
 void writeGallery(ChartRenderer& renderer, const std::string& directory, const RenderRequest& request,
@@ -62,17 +75,43 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     entry.png = stem + ".png";
     entry.svg = stem + ".svg";
     try {
-      RenderRequest png = request;
-      png.format = PictureFormat::Png;
-      tools::writeFile((root / entry.png).string(), renderer.render(*chart, png));
-      RenderRequest svg = request;
-      svg.format = PictureFormat::Svg;
-      tools::writeFile((root / entry.svg).string(), renderer.render(*chart, svg));
+      writePictures(renderer, *chart, root, entry, request, out);
     } catch (const core::Exception& error) {
       core::throwPlatformError(u"Chart type " + tql::fromUtf8(type.english) + u": " + error.message());
     }
-    out << (root / entry.png).string() << "\n" << (root / entry.svg).string() << "\n";
     entries.push_back(entry);
+  }
+  // A few types once more with reference bands, lines and quality bands over their data.
+  std::vector<Entry> annotated;
+  for (const int32_t number : kAnnotatedTypes) {
+    for (const Entry& plain : entries) {
+      if (plain.type.number != number || !plain.drawn) continue;
+      Entry entry = plain;
+      const std::string stem = twoDigits(number) + "-" + plain.type.english + "-annotated";
+      entry.png = stem + ".png";
+      entry.svg = stem + ".svg";
+      com::ComPtr<chart::IChart> chart = renderer.sampleChart(number);
+      addSampleAnnotations(*chart, number);
+      try {
+        writePictures(renderer, *chart, root, entry, request, out);
+      } catch (const core::Exception& error) {
+        core::throwPlatformError(u"Annotated chart type " + tql::fromUtf8(plain.type.english) + u": " +
+                                 error.message());
+      }
+      annotated.push_back(entry);
+    }
+  }
+
+  // The dendrogram is no chart type; it stands after them over its sample tree.
+  {
+    com::ComPtr<chart::IChart> dendrogram = renderer.sampleDendrogram();
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+      RenderRequest picture = request;
+      picture.format = format;
+      const std::string file = format == PictureFormat::Png ? "dendrogram.png" : "dendrogram.svg";
+      tools::writeFile((root / file).string(), renderer.render(*dendrogram, picture));
+      out << (root / file).string() << "\n";
+    }
   }
 
   std::ostringstream html;
@@ -104,12 +143,26 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     }
     html << "</div>\n";
   }
+  html << "<div class=\"cell\">\n<div class=\"name\">Dendrogram <span lang=\"ru\">(Дендрограмма)</span></div>\n"
+       << "<a href=\"dendrogram.svg\"><img src=\"dendrogram.png\" alt=\"Dendrogram\"></a>\n"
+       << "<div class=\"state\">its sample tree, drawn at " << version << "</div>\n</div>\n";
   auto list = [](const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
     return text.empty() ? std::string("none") : text;
   };
-  html << "</div>\n<p class=\"note\">Drawn (" << drawn.size() << " of " << entries.size()
+  html << "</div>\n";
+  if (!annotated.empty()) {
+    html << "<h2>With annotations</h2>\n<div class=\"grid\">\n";
+    for (const Entry& e : annotated) {
+      const std::string name = std::to_string(e.type.number) + " " + e.type.english;
+      html << "<div class=\"cell\">\n<div class=\"name\">" << htmlEscaped(name)
+           << " with reference bands and lines</div>\n<a href=\"" << e.svg << "\"><img src=\"" << e.png
+           << "\" alt=\"" << htmlEscaped(name) << " with annotations\"></a>\n</div>\n";
+    }
+    html << "</div>\n";
+  }
+  html << "<p class=\"note\">Drawn (" << drawn.size() << " of " << entries.size()
        << " types): " << htmlEscaped(list(drawn)) << ".<br>\nNot drawn yet (" << notDrawn.size()
        << "): " << htmlEscaped(list(notDrawn)) << ".</p>\n</body>\n</html>\n";
   tools::writeFile((root / "index.html").string(), html.str());

@@ -1,6 +1,7 @@
 // chart-render: loads the chart component the way the platform does and writes pictures of
 // charts drawn through the chart's own picture rendering.
 #include <charconv>
+#include <cctype>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ constexpr int kExitUsage = 2;
 constexpr const char* kUsage =
     "usage: chart-render (--type TYPE | --stream FILE | --xml FILE) --out FILE [options]\n"
     "       chart-render --gallery DIR [options]\n"
-    "  --type TYPE      a chart of this type over its sample data: a number 0..46 or a name (Line, Pie, ...)\n"
+    "  --type TYPE      a chart of this type over its sample data: a number 0..46 or a name (Line, Pie, ...),\n"
+    "                   or Dendrogram for a dendrogram over its sample tree\n"
     "  --stream FILE    the chart stored in FILE (the chart's binary stream)\n"
     "  --xml FILE       the chart of the XML document in FILE (a \"Chart\" element)\n"
     "  --out FILE       the picture file to write\n"
@@ -44,6 +46,13 @@ bool parseNumber(const std::string& text, int32_t& out) {
   const char* end = text.data() + text.size();
   const auto [last, error] = std::from_chars(text.data(), end, out);
   return error == std::errc() && last == end;
+}
+
+/// The dendrogram is no chart type; it goes by its own name (any case).
+bool isDendrogram(const std::string& type) {
+  std::string lowered = type;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered == "dendrogram";
 }
 
 }  // namespace
@@ -113,7 +122,8 @@ int main(int argc, char** argv) {
     }
     com::ComPtr<chart::IChart> chart = !stream.empty() ? renderer.storedChart(stream)
                                        : !xml.empty()  ? renderer.xmlChart(xml)
-                                                       : renderer.sampleChart(renderer.findType(type).number);
+                                       : isDendrogram(type) ? renderer.sampleDendrogram()
+                                                            : renderer.sampleChart(renderer.findType(type).number);
     tools::writeFile(out, renderer.render(*chart, request));
     std::cout << out << "\n";
   } catch (const core::Exception& error) {

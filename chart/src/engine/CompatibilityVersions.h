@@ -58,6 +58,10 @@ inline constexpr int32_t kVersion8_3_16 = 80316;
 /// 8.3.18: a client process cannot bind a data source.
 inline constexpr int32_t kVersion8_3_18 = 80318;
 
+/// 8.3.20: the chart objects' script types hide the chart's newer rows (axes, scales, palettes,
+/// reference items) that they do not serve.
+inline constexpr int32_t kVersion8_3_20 = 80320;
+
 /// 8.3.23: pies and donuts count among the column-like types.
 inline constexpr int32_t kVersion8_3_23 = 80323;
 

@@ -5,6 +5,7 @@
 
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/ReferenceInterfaces.h"
+#include "annotations/TrendlineToolTip.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "interactive/ChartHitRegion.h"
@@ -101,9 +102,7 @@ bool Chart::findMarkerAt(const core::Point& point, int32_t& series, int32_t& poi
 
 tql::WString Chart::trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) {
   com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, number).get());
-  if (!line) return {};
-  tql::WString text = line->text();
-  return text.empty() ? line->displayText(secondText) : text;
+  return line ? trendlineToolTipText(*line, secondText) : tql::WString();
 }
 
 tql::WString Chart::overlayItemToolTip(const ChartHitRegion& region) {

@@ -1,5 +1,7 @@
 #include "Chart.h"
 
+#include "dendrogram/ChartObjectInterfaces.h"
+
 // Zoom, the area geometry of the main interface and the publication of the scroll bars to the
 // host. The chart uses its embedded area layout: no host installs another one in this build.
 
@@ -190,6 +192,7 @@ void Chart::scrollBy(int32_t delta, int32_t kind) {
   }
   // The recorded positions of items are stale until the next layout pass.
   m_LayoutPassPending = true;
+  if (m_ownerObject) m_ownerObject->clearDrawnRegions();
   if (m_CustomModel) {
     m_CustomModel->scrolled();
     if (kind != host::kScrollBarLegend) {

@@ -5,9 +5,13 @@
 #include "Chart.h"
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
+#include "dendrogram/ChartObjectClassRecords.h"
+#include "dendrogram/DendrogramClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
+#include "annotations/ValueAppearanceClassRecords.h"
 #include "enums/EnumClassRecords.h"
+#include "interactive/ChartPresenterObject.h"
 #include "interactive/ChartSelectedObjectsSet.h"
 #include "module/CategoryMaps.h"
 #include "module/ChartTypeInfoProvider.h"
@@ -48,6 +52,11 @@ constinit core::ModuleClassRecord g_selectedObjectsRecord = core::makeClassRecor
 
 core::ModuleClassRecord* const kSelectedObjectsRecords[] = {&g_selectedObjectsRecord};
 
+constinit core::ModuleClassRecord g_chartPresenterRecord = core::makeClassRecord(
+    ids::kCLSID_ChartPresenter, &createChartPresenterInstance, core::ClassKind::Object, kModuleName);
+
+core::ModuleClassRecord* const kChartPresenterRecords[] = {&g_chartPresenterRecord};
+
 const ClassFamily kFamilies[] = {
     {"chart engine", kChartRecords},
     {"type-information provider", kTypeInfoProviderRecords},
@@ -57,10 +66,14 @@ const ClassFamily kFamilies[] = {
     {"chart script object", chartScriptClassRecords()},
     {"chart item script types", itemScriptClassRecords()},
     {"selected objects", kSelectedObjectsRecords},
+    {"chart presenter", kChartPresenterRecords},
     {"gauge quality bands", gaugeQualityBandClassRecords()},
     {"trend lines", trendlineClassRecords()},
     {"reference lines and bands", referenceClassRecords()},
+    {"value appearance", valueAppearanceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
+    {"chart-object base", chartObjectClassRecords()},
+    {"dendrogram", dendrogramClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

@@ -74,4 +74,12 @@ com::ComPtr<core::IBorderValue> createBorderValue() {
   return createProcessObject<core::IBorderValue>(ids::kCLSID_BorderValue);
 }
 
+com::ComPtr<core::IContextDef> createContextByClsid(const CLSID& clsid) {
+  return createProcessObject<core::IContextDef>(clsid);
+}
+
+com::ComPtr<core::IColorValue> queryColorValue(core::IValue* value) { return com::queryInterface<core::IColorValue>(value); }
+
+com::ComPtr<core::ILineValue> queryLineValue(core::IValue* value) { return com::queryInterface<core::ILineValue>(value); }
+
 }  // namespace chart

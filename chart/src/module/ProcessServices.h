@@ -10,6 +10,7 @@
 #include "platform/core/MODX_Process.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/core/RecordValues.h"
+#include "platform/core/ScriptInterfaces.h"
 
 namespace host {
 struct AppEnvironment;
@@ -74,5 +75,14 @@ com::ComPtr<core::IColorValue> createColorValue();
 com::ComPtr<core::ILineValue> createLineValue();
 com::ComPtr<core::IFontValue> createFontValue();
 com::ComPtr<core::IBorderValue> createBorderValue();
+
+// What the chart objects' script types and parts use.
+
+/// The context definition of the script type of class clsid (a derived type's base type); empty
+/// when the process cannot make it.
+com::ComPtr<core::IContextDef> createContextByClsid(const CLSID& clsid);
+/// The colour (line) value interface of value; empty for a value that holds no colour (line).
+com::ComPtr<core::IColorValue> queryColorValue(core::IValue* value);
+com::ComPtr<core::ILineValue> queryLineValue(core::IValue* value);
 
 }  // namespace chart

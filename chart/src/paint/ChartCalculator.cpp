@@ -6,6 +6,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/PointData.h"
 #include "engine/PointTitleValues.h"
 #include "engine/RecordList.h"
@@ -107,9 +108,10 @@ void ChartCalculator::recalculate(grphcs::IGraphics* target) {
     ResumeUpdatesGuard suspended(updateSuspended);
     m_sink.placeAreas(target);
   }
-  // Hosts before 8.3.11 get the current pass as well: the older pass with its label reruns is not
-  // built in this component.
-  recalculateCurrent(target);
+  if (hostVersion > kVersion8_3_10)
+    recalculateCurrent(target);
+  else
+    recalculateLegacyWithReruns(target);
   finishScale();
   resolveSeriesColors();
   if (!m_temporary) m_sink.requestLayoutPass();

@@ -9,6 +9,8 @@
 //   ChartScaleAnchors.cpp        scale title areas, axis anchors and scale lines
 //   ChartLayoutPass.cpp          the layout of the plot by chart-type family
 //   ChartCategorySteps.cpp       category steps and the 3-D projection
+//   ChartLegacyPass.cpp          the older pass for hosts up to 8.3.10 and its label reruns
+//   ChartLegacyLayout.cpp, ChartLegacyRoundLayout.cpp  its layout step (paint/LegacyLayout.h)
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -71,8 +73,8 @@ class ChartCalculator {
   /// The update entry. Does nothing while the chart is presented through the render model, while
   /// updates or the chart's refresh are suspended, or while the chart rectangle has no width or
   /// no height; every field then stays as it was. A null target is replaced by a 1 x 1 measuring
-  /// target; without a graphics factory nothing happens either. Hosts before 8.3.11 get the
-  /// current pass too: the older pass is not built.
+  /// target; without a graphics factory nothing happens either. Hosts up to 8.3.10 get the
+  /// older pass (with its label reruns), later ones the current pass.
   void recalculate(grphcs::IGraphics* target);
   /// The current pass (hosts from 8.3.11 on).
   void recalculateCurrent(grphcs::IGraphics* target);
@@ -173,6 +175,12 @@ class ChartCalculator {
   // Layout.
   void layoutCurrent(grphcs::IGraphics* target);
   void computeCategorySteps(grphcs::IGraphics* target);
+
+  // The older pass (hosts up to 8.3.10).
+  /// The older pass once, with the point label orientation as pointLabelsTurned gives it.
+  void recalculateLegacy(grphcs::IGraphics* target);
+  /// The older layout step: label bands, data table, value and category steps, round figures.
+  void layoutLegacy(grphcs::IGraphics* target);
 
   bool updateSuspended = false;
   bool keepAreaRects = false;
@@ -283,6 +291,10 @@ class ChartCalculator {
   int32_t hostVersion = 0;
 
  private:
+  friend class LegacyLayout;
+  /// The points scale's label orientation decides pointLabelsTurned; an automatic one runs the
+  /// older pass up to three times.
+  void recalculateLegacyWithReruns(grphcs::IGraphics* target);
   const ChartProperties& props() const;
   void resolveSeriesColors();
   /// The chart's three scales (points, values, series); null when the chart has none.

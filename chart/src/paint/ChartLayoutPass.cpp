@@ -3,6 +3,8 @@
 // The layout of the plot by chart-type family for hosts from 8.3.11 on: the room of the scales and
 // the data table, the pie ellipse, the radar and the gauge.
 
+#include "annotations/GaugeAngleWindow.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -554,17 +556,20 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
 void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
   const int32_t W = plotRect.width();
   const int32_t H = plotRect.height();
-  // Each side keeps half a label height, or the room of the reference band labels that stand in
-  // its half turn. The quality bands' own test of a half turn belongs to the quality bands, which
-  // do not answer it yet: they widen no side.
+  // Each side keeps half a label height, a whole one where a quality band's text stands in its
+  // half turn, or the room of the reference band labels that stand there.
   const double low = (scaleStep * scaleMinSteps).toDouble();
   const double high = (scaleStep * scaleMaxSteps).toDouble();
   const int32_t begin = props().BeginGaugeAngle;
   const int32_t end = props().EndGaugeAngle;
+  const com::ComPtr<IGaugeQualityBandCollection> qualityBands =
+      com::queryInterface<IGaugeQualityBandCollection>(m_source.gaugeQualityBands());
   auto side = [&](std::initializer_list<std::pair<int32_t, int32_t>> halfTurns) {
     int32_t margin = valuesScaleFontHeight / 2;
-    for (const auto& [from, to] : halfTurns)
+    for (const auto& [from, to] : halfTurns) {
+      if (hasBandInAngleRange(qualityBands.get(), begin, end, low, high, from, to)) margin = valuesScaleFontHeight;
       margin = std::max(margin, measureReferenceBandLabelHeight(target, begin, end, low, high, from, to));
+    }
     return margin;
   };
   const int32_t mT = side({{0, 180}});

@@ -10,6 +10,7 @@
 #include "painters/gauge/GaugePainter.h"
 #include "painters/gauge/GaugeQualityBandsPainter.h"
 #include "painters/isometric/IsometricPainter.h"
+#include "painters/legacy/LegacyDataTablePainter.h"
 #include "painters/pie/DonutPainter.h"
 #include "painters/pie/PiePainter.h"
 #include "painters/radar/RadarPainter.h"
@@ -47,6 +48,8 @@ const ChartPainters& builtInPainters() {
     built.donut = &drawDonutChart;
     built.scales = paintScales;
     built.pointScaleLabels = paintPointScaleLabels;
+    // Hosts before 8.3.11 paint the data table themselves; later ones draw it as a scale element.
+    built.dataTable = drawLegacyDataTable;
     built.bars = &drawBars;
     built.stock = &drawStock;
     built.wireframeSurface = &paintWireframeSurface;

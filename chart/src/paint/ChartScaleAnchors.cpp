@@ -3,6 +3,7 @@
 // What surrounds the plot of an axis chart: the own areas of the scale titles, the origin of the
 // axes, the axis line of each scale and the height of the data table.
 
+#include "annotations/GaugeAngleWindow.h"
 #include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
@@ -150,16 +151,11 @@ void ChartCalculator::computeLegacyLabelMargin(grphcs::IGraphics* target) {
 int32_t ChartCalculator::measureReferenceBandLabelHeight(grphcs::IGraphics* target, int32_t windowStart,
                                                          int32_t windowEnd, double valueMin, double valueMax,
                                                          int32_t lowLimit, int32_t highLimit) {
-  if (windowEnd <= windowStart || highLimit <= lowLimit || !(valueMin < valueMax)) return 0;
-  if (!std::isfinite(valueMin) || !std::isfinite(valueMax)) return 0;
+  const GaugeAngleWindow window(windowStart, windowEnd, valueMin, valueMax);
+  if (highLimit <= lowLimit || !window.placesAnything()) return 0;
   com::ComPtr<IReferenceItemCollection> bands =
       com::queryInterface<IReferenceItemCollection>(m_source.referenceCollection(ReferenceCollectionRole::ValuesBands));
   if (!bands) return 0;
-  const core::Numeric low(valueMin);
-  const core::Numeric valuesPerUnit = (core::Numeric(valueMax) - low) / core::Numeric(int64_t{windowEnd} - windowStart);
-  if (valuesPerUnit.isZero()) return 0;
-  const core::Numeric end(windowEnd);
-  const core::Numeric high(valueMax);
   int32_t tallest = 0;
   const uint32_t count = bands->count();
   for (uint32_t i = 0; i < count && i <= INT32_MAX; ++i) {
@@ -168,12 +164,7 @@ int32_t ChartCalculator::measureReferenceBandLabelHeight(grphcs::IGraphics* targ
     const core::Value& first = band->begin();
     const core::Value& last = band->end();
     if (!first.isNumeric() || !last.isNumeric()) continue;
-    const core::Numeric begin = first.getNumeric();
-    const core::Numeric finish = last.getNumeric();
-    if (begin > finish || finish < low || begin > high) continue;
-    const core::Numeric positionBegin = end - (begin - low) / valuesPerUnit;
-    const core::Numeric positionEnd = end - (finish - low) / valuesPerUnit;
-    if (!(core::Numeric(lowLimit) < positionBegin && positionEnd < core::Numeric(highLimit))) continue;
+    if (!window.reaches(first.getNumeric(), last.getNumeric(), lowLimit, highLimit)) continue;
     IChartLabelArea* area = band->labelArea();
     if (!area || !target) continue;
     core::Font font = area->getFont();

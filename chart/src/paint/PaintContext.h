@@ -11,6 +11,7 @@ struct IGraphics;
 namespace chart {
 
 class ChartCalculator;
+class CornerLabelFlow;
 class MonochromeBrushCache;
 class PaintRecords;
 struct ChartMarkupTagger;
@@ -33,6 +34,9 @@ struct PaintContext {
   PaintRecords* records = nullptr;
   /// The markup tagger of a markup render; null outside one.
   ChartMarkupTagger* tagger = nullptr;
+  /// The chart's stacking of labels in the plot corners, reset by the trend-line pass; null
+  /// stacks nothing.
+  CornerLabelFlow* cornerLabelFlow = nullptr;
 };
 
 /// The context's painters, or the built-in ones.

@@ -142,7 +142,8 @@ bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec
   const ChartSource& chart = *m_context.chart;
   const int32_t s = modelIndex(series);
   ChartSelectedObjects* selection = chart.selectedObjects();
-  const bool selected = selection && selection->containsValue(seriesId(s), pointId(point));
+  const bool selected =
+      selection && !selection->hasNoValues() && selection->containsValue(seriesId(s), pointId(point));
   if (selectedOut) *selectedOut = selected;
   const double scale = chart.scaleFactor();
   if (selected) {
@@ -155,11 +156,21 @@ bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec
       pen.width = static_cast<float>(columnWidth * 0.25);
     return true;
   }
-  if (!typeSupportsOutline() || !chart.properties().Outline || chart.isLineSeries(s)) return false;
+  if (!outlinesUnselectedValues(s)) return false;
   pen.color = kOpaqueBlack;
   pen.width = static_cast<float>(scale);
   styleOutline(pen);
   return true;
+}
+
+bool ValueColors::mayOutlineValues(int32_t series) const {
+  ChartSelectedObjects* selection = m_context.chart->selectedObjects();
+  return (selection && !selection->hasNoValues()) || outlinesUnselectedValues(modelIndex(series));
+}
+
+bool ValueColors::outlinesUnselectedValues(int32_t modelSeries) const {
+  const ChartSource& chart = *m_context.chart;
+  return typeSupportsOutline() && chart.properties().Outline && !chart.isLineSeries(modelSeries);
 }
 
 bool ValueColors::seriesOutlinePen(int32_t series, grphcs::PenSpec& pen) const {

@@ -58,6 +58,9 @@ class ValueColors {
   /// Outline setting give outlines. False when the value gets none; selected, when given, tells
   /// whether it is selected.
   bool valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec& pen, bool* selected) const;
+  /// False when valueOutlinePen gives no value of series an outline, so that a painter of many
+  /// values need not ask for each.
+  bool mayOutlineValues(int32_t series) const;
   bool seriesOutlinePen(int32_t series, grphcs::PenSpec& pen) const;
   /// Appends the display indexes in paint order: untouched series, series with selected values,
   /// selected series, then the hovered series.
@@ -68,6 +71,8 @@ class ValueColors {
 
  private:
   int32_t modelIndex(int32_t series) const;
+  /// Values of model series modelSeries get the black outline when they are not selected.
+  bool outlinesUnselectedValues(int32_t modelSeries) const;
   int64_t seriesId(int32_t modelSeries) const;
   int64_t pointId(int32_t point) const;
   ItemEmphasis::Item currentItem() const;

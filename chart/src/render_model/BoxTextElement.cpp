@@ -8,6 +8,7 @@
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
 #include "render_model/Argb.h"
+#include "render_model/BoxShapeEx.h"
 
 namespace chart {
 
@@ -117,17 +118,7 @@ void BoxTextElement::layoutAndDraw(const RenderTransform& context) {
   setBounds(boundsOf(g));
 }
 
-bool BoxTextElement::hitTestShape(const PointF& point) const {
-  const BoxGeometry& g = geometry();
-  const float rx = g[2], ry = g[3], band = g[4], start = g[5], sweep = g[6] - g[5];
-  const float outerX = rx + band;
-  if (!(outerX > 0.0f)) return false;
-  const RingSector outer{start, sweep, (ry + band) / outerX, g[0], g[1], 0.0f, outerX};
-  if (!isPointInRingSector(outer, point)) return false;
-  if (!(rx > 0.0f)) return true;
-  const RingSector inner{start, sweep, ry / rx, g[0], g[1], 0.0f, rx};
-  return !isPointInRingSector(inner, point);
-}
+bool BoxTextElement::hitTestShape(const PointF& point) const { return isPointInBoxBand(geometry(), point); }
 
 std::optional<tql::WString> BoxTextElement::toolTipAt(const PointF& point) const {
   if (m_elided && hitTestShape(point)) return text();

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "annotations/ReferenceInterfaces.h"
+#include "annotations/TrendlineToolTip.h"
 #include "render_model/FormattedTextEscape.h"
 #include "render_model/PlotContentHost.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/ScaleView.h"
@@ -249,6 +251,17 @@ void PlotContentView::describeHits(HitTestResult& result) {
           }
         }
         rows.push_back(row);
+        break;
+      }
+      case ChartItemRef::SeriesItem: {
+        SeriesView* series = asSeriesView(m_plot->findSeriesView(hit.item.first));
+        ITrendlines* lines = series ? series->trendlines() : nullptr;
+        ITrendline* line = lines ? lines->item(static_cast<uint32_t>(hit.item.second & 0xFFFFFFFF)) : nullptr;
+        if (!line) break;
+        HitRecord row = hit;
+        // The caption is the user's text: its markup brackets are shown, not read.
+        row.text = escapeFormattedText(trendlineToolTipText(*line, true));
+        if (!row.text.empty()) rows.push_back(row);
         break;
       }
       case ChartItemRef::ReferenceLine:

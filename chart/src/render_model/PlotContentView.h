@@ -33,7 +33,7 @@ class PlotContentView final : public CompositeView {
   /// the tooltip rows.
   HitTestResult hitTest(const PointF& point, bool scalesOnly, bool exactOnly);
   /// Orders the hits by item and makes their rows: a heading (the category) before the first row
-  /// of each point, then the series' rows; reference items' tooltips.
+  /// of each point, then the series' rows; trend lines' and reference items' tooltips.
   void describeHits(HitTestResult& result);
 
  protected:

@@ -17,6 +17,7 @@ constexpr int32_t kFillZ = 3000;
 
 void ReferenceBandView::setModel(IReferenceBand* model) {
   m_model = model;
+  if (model) m_label.setLabelArea(model->labelArea());
   invalidate();
 }
 

@@ -15,6 +15,7 @@ constexpr int32_t kMarkZ = 15000;
 
 void ReferenceLineView::setModel(IReferenceLine* model) {
   m_model = model;
+  if (model) m_label.setLabelArea(model->labelArea());
   invalidate();
 }
 

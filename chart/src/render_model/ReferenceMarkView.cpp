@@ -29,7 +29,7 @@ void ReferenceMarkView::collectElements(const RenderTransform& context, std::vec
   }
   if (!m_placed) return;
   collectOwnElements(context, out);
-  out.push_back(&m_label);
+  m_label.collectElements(context, out);
 }
 
 bool ReferenceMarkView::toScaleValue(const core::Value& value, bool onPoints, int32_t scaleType, double& out) {
@@ -78,7 +78,7 @@ void ReferenceMarkView::placeLabel(const RenderTransform& context, const tql::WS
     return;
   }
   m_label.setText(text);
-  const core::Size size = m_owner.measureLabel(text, context.target);
+  const core::Size size = m_label.measure(context, core::kEmptySize).box;
   core::Rect anchor(std::min(m_hitRect.left, m_hitRect.right), std::min(m_hitRect.top, m_hitRect.bottom),
                     std::max(m_hitRect.left, m_hitRect.right), std::max(m_hitRect.top, m_hitRect.bottom));
   if (widenAcross) {
@@ -91,17 +91,13 @@ void ReferenceMarkView::placeLabel(const RenderTransform& context, const tql::WS
       anchor.bottom += size.height;
     }
   }
-  m_label.setFont(m_owner.labelFont());
+  m_label.setLimits(anchor);
+  m_label.invalidate();
   m_label.setZValue(kMarkLabelZ);
-  m_label.setTextOptions(grphcs::TextOptions{1, 1, false, true, false, 1, 4});
-  m_label.setDrawStyle(fillStyle(0xFF000000u));
-  m_label.animateGeometryTo(
-      TextGeometry{{double(anchor.left), double(anchor.top), double(anchor.right), double(anchor.bottom)}, 0.0f});
 }
 
 void ReferenceMarkView::applyHitState(bool hasHitText, std::initializer_list<ShapeElement*> elements) {
-  m_label.setVisible(hasHitText);
-  m_label.setItemRef(hasHitText ? m_itemRef : ChartItemRef());
+  m_label.setHitItem(hasHitText, hasHitText ? m_itemRef : ChartItemRef());
   for (ShapeElement* element : elements) {
     element->setVisible(hasHitText);
     if (hasHitText) element->setItemRef(m_itemRef);

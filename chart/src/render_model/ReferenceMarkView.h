@@ -8,7 +8,7 @@
 #include "platform/core/Value.h"
 #include "render_model/ChartItemRef.h"
 #include "render_model/RenderTransform.h"
-#include "render_model/TextElement.h"
+#include "render_model/PointLabelView.h"
 
 namespace chart {
 
@@ -21,7 +21,8 @@ class ViewContext;
 /// Lines and band borders have z 15000, band fills 3000, labels 16000.
 class ReferenceMarkView {
  public:
-  ReferenceMarkView(ScaleElement& owner, ViewContext* context) : m_owner(owner), m_context(context) {}
+  ReferenceMarkView(ScaleElement& owner, ViewContext* context)
+      : m_owner(owner), m_context(context), m_label(nullptr, context) {}
   ReferenceMarkView(const ReferenceMarkView&) = delete;
   ReferenceMarkView& operator=(const ReferenceMarkView&) = delete;
   virtual ~ReferenceMarkView() = default;
@@ -31,11 +32,14 @@ class ReferenceMarkView {
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& out);
   void setItemRef(const ChartItemRef& item) { m_itemRef = item; }
   const ChartItemRef& itemRef() const { return m_itemRef; }
-  void invalidate() { m_built = false; }
+  void invalidate() {
+    m_built = false;
+    m_label.invalidate();
+  }
   bool isPlaced() const { return m_placed; }
   /// The rectangle the mark covers (corners rounded).
   const core::Rect& hitRect() const { return m_hitRect; }
-  TextElement& label() { return m_label; }
+  PointLabelView& label() { return m_label; }
 
   /// A number on the scale of its kind (onPoints: a points scale, as the 1-based category
   /// position) or a date on a values scale (its tick count); anything else is refused.
@@ -49,8 +53,8 @@ class ReferenceMarkView {
   virtual void updateHitState() = 0;
   virtual void collectOwnElements(const RenderTransform& context, std::vector<ShapeElement*>& out) = 0;
 
-  /// The label's text in the scale's label font, laid into anchor; an unplaced mark's label is
-  /// emptied.
+  /// The label shows text inside the mark's rectangle (widened across a line by the label's size)
+  /// by its label area's settings; an unplaced mark's label is emptied.
   void placeLabel(const RenderTransform& context, const tql::WString& text, bool widenAcross);
   /// A pen of the line style, colour and semitransparency; the empty style's pen without a line.
   DrawStyle lineStyle(const RenderTransform& context, const core::KyLine& line, const core::Color& color,
@@ -64,7 +68,7 @@ class ReferenceMarkView {
 
   ScaleElement& m_owner;
   ViewContext* m_context;
-  TextElement m_label;
+  PointLabelView m_label;
   bool m_built = false;
   bool m_placed = false;
   ChartItemRef m_itemRef;

@@ -51,7 +51,7 @@ bool nearTick(double key, const std::vector<ScaleTick>& ticks) {
 
 }  // namespace
 
-ScaleElement::ScaleElement(ScaleView& owner) : ScaleDrawElement(owner) {}
+ScaleElement::ScaleElement(ScaleView& owner) : ScaleDrawElement(owner), m_title(nullptr, presenter()) {}
 
 ScaleElement::~ScaleElement() = default;
 
@@ -92,14 +92,14 @@ void ScaleElement::collectShapes(const RenderTransform& context, std::vector<Sha
     out.push_back(&m_axisLine);
     if (labelsVisible())
       for (auto& [key, label] : m_labels) out.push_back(label.get());
-    if (titleVisible()) out.push_back(&m_title);
+    if (titleVisible()) m_title.collectElements(context, out);
   }
   for (const auto& view : m_referenceBandViews) view->collectElements(context, out);
   for (const auto& view : m_referenceLineViews) view->collectElements(context, out);
   placeMarker(context);
   if (m_marker) {
     out.push_back(m_marker.get());
-    out.push_back(m_markerLabel.get());
+    m_markerLabel->collectElements(context, out);
   }
   for (const auto& band : m_highlightBands) out.push_back(band.get());
 }
@@ -270,19 +270,7 @@ core::Size ScaleElement::labelSize(const TextElement& label, grphcs::IGraphics* 
 core::Size ScaleElement::measureTitle(const RenderTransform& context) {
   updateTitle();
   if (!titleVisible() || !context.target || m_title.text().empty()) return core::Size();
-  ViewContext* presenter = this->presenter();
-  IChartScale* scale = chartScale();
-  if (presenter && scale) {
-    core::Font font;
-    if (IChartLabelArea* area = scale->getTitleArea()) font = area->getFont();
-    if (font.isAutomatic() && owner().owner()) font = owner().owner()->font();
-    presenter->makeElementLogicalFont(context, font, m_titleFont);
-    m_title.setFont(m_titleFont);
-  }
-  core::Rect box;
-  context.target->measureText(m_title.text().data(), static_cast<int32_t>(m_title.text().size()), 0, 0, m_titleFont, 1,
-                              &box);
-  return core::Size(rectWidth(box), rectHeight(box));
+  return m_title.measure(context, core::kEmptySize).turned;
 }
 
 double ScaleElement::axisPosition() const {
@@ -355,8 +343,12 @@ bool ScaleElement::titleInOwnArea() const {
 void ScaleElement::updateTitle() {
   IChartScale* scale = chartScale();
   tql::WString text;
-  if (scale) scale->getEffectiveTitleText(text);
-  m_title.setText(text);
+  if (scale) {
+    scale->getEffectiveTitleText(text);
+    if (IChartLabelArea* area = scale->getTitleArea(); area && area != m_title.labelArea()) m_title.setLabelArea(area);
+  }
+  if (text != m_title.text()) m_title.setText(text);
+  m_title.setAngle(titleAngle());
 }
 
 void ScaleElement::layoutTitle(const RenderTransform& context) {
@@ -386,13 +378,9 @@ void ScaleElement::layoutTitle(const RenderTransform& context) {
     default:
       break;
   }
-  bindAnimators(m_title);
-  m_title.setDrawStyle(fillStyle(labelColor()));
   m_title.setZValue(kLabelZ);
-  m_title.setTextOptions(grphcs::TextOptions{1, 1, true, true, false, 1, 4});
-  m_title.animateGeometryTo(
-      TextGeometry{{double(rect.left), double(rect.top), double(rect.right), double(rect.bottom)},
-                   static_cast<float>(titleAngle())});
+  m_title.setLimits(rect);
+  m_title.invalidate();
 }
 
 bool ScaleElement::updateAxis(const RenderTransform& context) {
@@ -482,13 +470,13 @@ void ScaleElement::syncReferenceViews() {
 
 void ScaleElement::createMarker() {
   m_marker = std::make_shared<RectShape>();
-  m_markerLabel = std::make_shared<TextElement>();
+  m_markerLabel = std::make_shared<PointLabelView>(owner().labelArea(), presenter());
   m_markerLabel->setZValue(kMarkerLineZ);
+  m_markerLabel->setGeometryTiming(kMarkerGeometryTiming);
+  m_markerLabel->setStyleTiming(kMarkerStyleTiming);
   if (ViewContext* context = presenter()) {
     context->bindGeometryAnimator(*m_marker, &kMarkerGeometryTiming);
     context->bindStyleAnimator(*m_marker, &kMarkerStyleTiming);
-    context->bindGeometryAnimator(*m_markerLabel, &kMarkerGeometryTiming);
-    context->bindStyleAnimator(*m_markerLabel, &kMarkerStyleTiming);
   }
 }
 
@@ -502,23 +490,19 @@ void ScaleElement::showMarker(double value, const tql::WString& text) {
   m_markerShown = true;
   m_markerValue = value;
   m_markerPlaced = false;
-  if (ViewContext* context = presenter()) {
-    context->bindStyleAnimator(*m_marker, &kMarkerStyleTiming);
-    context->bindStyleAnimator(*m_markerLabel, &kMarkerStyleTiming);
-  }
+  if (ViewContext* context = presenter()) context->bindStyleAnimator(*m_marker, &kMarkerStyleTiming);
+  m_markerLabel->setStyleTiming(kMarkerStyleTiming);
   m_markerLabel->setText(text);
-  m_markerLabel->animateDrawStyleTo(fillStyle(labelColor()));
+  m_markerLabel->show();
 }
 
 void ScaleElement::hideMarker(bool instantly) {
   if (!m_markerShown) return;
   const AnimationTiming& timing = instantly ? kMarkerHideAtOnce : kMarkerFadeOut;
-  if (ViewContext* context = presenter()) {
-    context->bindStyleAnimator(*m_marker, &timing);
-    context->bindStyleAnimator(*m_markerLabel, &timing);
-  }
+  if (ViewContext* context = presenter()) context->bindStyleAnimator(*m_marker, &timing);
   m_marker->animateDrawStyleTo(DrawStyle());
-  m_markerLabel->animateDrawStyleTo(DrawStyle());
+  m_markerLabel->setStyleTiming(timing);
+  m_markerLabel->hide();
   m_markerShown = false;
   m_markerPlaced = true;
 }
@@ -569,7 +553,7 @@ void ScaleElement::layoutMarker(const RenderTransform& context) {
   m_marker->animateGeometryTo(geometry);
 
   const float p = valueToCoordinate(m_markerValue);
-  const core::Size size = measureLabel(m_markerLabel->text(), context.target);
+  const core::Size size = m_markerLabel->measure(context, core::kEmptySize).box;
   const int32_t w = size.width;
   const int32_t h = size.height;
   const int32_t gap = static_cast<int32_t>(std::lround(tickLength() * context.lineWidthScale));
@@ -594,10 +578,8 @@ void ScaleElement::layoutMarker(const RenderTransform& context) {
   if (rect.right > area.right) shift(area.right - rect.right, 0);
   if (rect.top < area.top) shift(0, area.top - rect.top);
   if (rect.left < area.left) shift(area.left - rect.left, 0);
-  m_markerLabel->setFont(m_labelFont);
-  m_markerLabel->setTextOptions(grphcs::TextOptions{1, 1, false, true, false, 1, 4});
-  m_markerLabel->animateGeometryTo(
-      TextGeometry{{double(rect.left), double(rect.top), double(rect.right), double(rect.bottom)}, 0.0f});
+  m_markerLabel->setLimits(rect);
+  m_markerLabel->invalidate();
 }
 
 void ScaleElement::bandsChanged() {

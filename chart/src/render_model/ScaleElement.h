@@ -11,6 +11,7 @@
 
 #include "platform/core/Font.h"
 #include "platform/grphcs/Pen.h"
+#include "render_model/PointLabelView.h"
 #include "render_model/PolylineShape.h"
 #include "render_model/RectShape.h"
 #include "render_model/ScaleDrawElement.h"
@@ -88,7 +89,7 @@ class ScaleElement : public ScaleDrawElement {
   core::Size measureLabel(const tql::WString& text, grphcs::IGraphics* target);
   void clearLabelSizes() { m_labelSizes.clear(); }
   const core::KyLogFont& labelFont() const { return m_labelFont; }
-  /// The title's size when it is shown; empty otherwise.
+  /// The title's size (turned by its angle) when it is shown; empty otherwise.
   core::Size measureTitle(const RenderTransform& context);
   /// The plot edge on the element's side.
   double axisPosition() const;
@@ -109,10 +110,10 @@ class ScaleElement : public ScaleDrawElement {
   const std::map<double, std::shared_ptr<TextElement>>& labels() const { return m_labels; }
   const LinePair& edgeLines() const { return m_edgeLines; }
   const PolylineShape& axisLine() const { return m_axisLine; }
-  TextElement& title() { return m_title; }
+  PointLabelView& title() { return m_title; }
   const std::vector<std::shared_ptr<RectShape>>& highlightBands() const { return m_highlightBands; }
   const RectShape* marker() const { return m_marker.get(); }
-  const TextElement* markerLabel() const { return m_markerLabel.get(); }
+  const PointLabelView* markerLabel() const { return m_markerLabel.get(); }
   const std::vector<std::shared_ptr<ReferenceLineView>>& referenceLineViews() const { return m_referenceLineViews; }
   const std::vector<std::shared_ptr<ReferenceBandView>>& referenceBandViews() const { return m_referenceBandViews; }
 
@@ -198,12 +199,11 @@ class ScaleElement : public ScaleDrawElement {
   std::unordered_map<std::u16string, core::Size> m_labelSizes;
   core::KyLogFont m_labelFont;
   bool m_hasLabelFont = false;
-  TextElement m_title;
-  core::KyLogFont m_titleFont;
+  PointLabelView m_title;
   std::vector<std::shared_ptr<ReferenceLineView>> m_referenceLineViews;
   std::vector<std::shared_ptr<ReferenceBandView>> m_referenceBandViews;
   std::shared_ptr<RectShape> m_marker;
-  std::shared_ptr<TextElement> m_markerLabel;
+  std::shared_ptr<PointLabelView> m_markerLabel;
   bool m_markerPlaced = false;
   std::vector<std::shared_ptr<RectShape>> m_highlightBands;
   int32_t m_side = kLeft;

@@ -297,8 +297,18 @@ void SeriesPathShape::paint(const RenderTransform& context) {
     if (!context.target) return;
     updatePaths(context.target);
   }
+  const bool clipped = !(m_clipRect == core::kEmptyRect) && context.target &&
+                       SUCCEEDED(context.target->saveState());
+  if (clipped) context.target->setClip(m_clipRect);
   drawStyle().fillPath(context.target, m_areaPath.get());
   drawStyle().strokePath(context.target, m_linePath.get());
+  if (clipped) context.target->restoreState();
+}
+
+void SeriesPathShape::setClip(int32_t kind, int32_t flags, const core::Rect& rect) {
+  m_clipKind = kind;
+  m_clipFlags = flags;
+  m_clipRect = rect;
 }
 
 template <class Visit>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
+#include "platform/core/Geometry.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "render_model/GeometryShapeElement.h"
 
@@ -72,6 +73,13 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   const SeriesCurve& baseCurve() const { return m_baseCurve; }
   const SeriesCurve& lineCurve() const { return m_lineCurve; }
 
+  /// Painting is clipped to rect (an empty rect clips nothing); kind and flags are kept with it
+  /// for the owner.
+  void setClip(int32_t kind, int32_t flags, const core::Rect& rect);
+  const core::Rect& clipRect() const { return m_clipRect; }
+  int32_t clipKind() const { return m_clipKind; }
+  int32_t clipFlags() const { return m_clipFlags; }
+
   /// Rebuilds both paths and takes the bounds from them.
   void updatePaths(grphcs::IGraphics* target);
   grphcs::GraphicsPath* linePath() const { return m_linePath.get(); }
@@ -98,6 +106,9 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   std::vector<bool> m_visiblePoints;
   com::ComPtr<grphcs::GraphicsPath> m_linePath;
   com::ComPtr<grphcs::GraphicsPath> m_areaPath;
+  core::Rect m_clipRect = core::kEmptyRect;
+  int32_t m_clipKind = 0;
+  int32_t m_clipFlags = 0;
 
 };
 

@@ -198,6 +198,30 @@ core::LocalWString SeriesView::percentFormat() const {
   return source->properties().LabelPercentFormat;
 }
 
+tql::WString SeriesView::formatText(core::LocalWString SeriesData::*own,
+                                    core::LocalWString ChartProperties::*general) const {
+  const ChartSource* source = chart();
+  if (!source) return tql::WString();
+  const tql::WString language = source->currentLanguage();
+  if (const SeriesData* series = renderSeries()) {
+    tql::WString text = (series->*own).selectString(language);
+    if (!text.empty()) return text;
+  }
+  return (source->properties().*general).selectString(language);
+}
+
+tql::WString SeriesView::labelValueFormat() const {
+  return formatText(&SeriesData::LabelValueFormat, &ChartProperties::LabelValueFormat);
+}
+
+tql::WString SeriesView::labelPercentFormat() const {
+  return formatText(&SeriesData::LabelPercentFormat, &ChartProperties::LabelPercentFormat);
+}
+
+tql::WString SeriesView::dataTableFormat() const {
+  return formatText(&SeriesData::DataTableFormat, &ChartProperties::DataTableFormat);
+}
+
 bool SeriesView::labelTypeShowsPercent(int32_t labelType) {
   switch (labelType) {
     case 3:

@@ -27,6 +27,7 @@ struct IChartLabelArea;
 struct ITrendline;
 struct ITrendlines;
 class ViewContext;
+struct ChartProperties;
 
 /// The plot area fills it at every conversion of the chart; the views read it. It borrows its
 /// owner, its two scales and its label area, and owns its point view (made on first request by the
@@ -79,6 +80,11 @@ class SeriesView : public PlotSeries {
   /// The series' own label value (percent) format in the chart's language, else the chart's.
   core::LocalWString valueFormat() const;
   core::LocalWString percentFormat() const;
+  /// The series' own label value (label percent, data table) format text in the chart's current
+  /// language when it is not empty, else the chart's; empty without a chart.
+  tql::WString labelValueFormat() const;
+  tql::WString labelPercentFormat() const;
+  tql::WString dataTableFormat() const;
   /// Fills the tooltip row of a hit on a point of this series; false for hits on other items,
   /// on points without a value, or rows without text.
   bool describeHit(HitRecord& hit);
@@ -174,6 +180,8 @@ class SeriesView : public PlotSeries {
   const ChartSource* chart() const;
   /// The chart's render series of seriesIndex; null when there is none.
   const SeriesData* renderSeries() const;
+  /// The text of the series' own format field in the chart's language, else the chart's field's.
+  tql::WString formatText(core::LocalWString SeriesData::*own, core::LocalWString ChartProperties::*general) const;
 
   /// The label types that show a percentage.
   static bool labelTypeShowsPercent(int32_t labelType);

@@ -25,6 +25,9 @@ constexpr int32_t kPixelsPerStep = 4;
 constexpr int32_t kMinimumSteps = 30;
 constexpr int32_t kMaximumSteps = 200;
 constexpr int32_t kAutomaticMarker = 4;
+/// The clip the curve keeps with its plot rectangle.
+constexpr int32_t kClipKind = 1;
+constexpr int32_t kClipFlags = 3;
 
 }  // namespace
 
@@ -121,6 +124,9 @@ void TrendLineView::layout(const RenderTransform& context, const ScaleMapping& a
   if (!across || !m_model) return;
   const bool swapped = argument.isVertical();
   prepareStyles(context);
+  // The curve runs across the whole value span; what leaves the plot is cut off.
+  m_curve->setClip(kClipKind, kClipFlags, value.plotRect());
+  m_curve->setConnectionMode(SeriesPathShape::JoinRuns);
   const auto [from, to] = across->crossSpan();
   const int32_t steps = std::clamp(static_cast<int32_t>(std::trunc(to - from)) / kPixelsPerStep, kMinimumSteps, kMaximumSteps);
   const double x0 = argument.element->coordinateToValue(from), x1 = argument.element->coordinateToValue(to);

@@ -389,15 +389,22 @@ double Numeric::toDouble() const {
                                       : coefficient * kExactPowersOfTen[-m_scale];
     return m_negative ? -value : value;
   }
-  // The digits with an exponent, read by from_chars, give the correctly rounded double.
-  std::string text = NumericAccess::coefficient(abs()).str();
+  // The digits with an exponent, read by from_chars, give the correctly rounded double. One
+  // limb writes its digits without the big-integer conversion.
+  std::string text;
+  if (m_size == 1) {
+    char digits[24];
+    text.assign(digits, std::to_chars(digits, digits + sizeof digits, m_limbs[0]).ptr);
+  } else {
+    text = NumericAccess::coefficient(abs()).str();
+  }
+  const int64_t digitCount = static_cast<int64_t>(text.size());
   text += 'e';
   text += std::to_string(-static_cast<int64_t>(m_scale));
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::result_out_of_range) {
-    const int64_t leadingExponent = static_cast<int64_t>(text.find('e')) - m_scale;
-    value = leadingExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    value = digitCount - m_scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   } else {
     assert(error == std::errc() && end == text.data() + text.size());
   }

@@ -8,6 +8,7 @@
 #include "platform/com/ids/XmobIds.h"
 #include "platform/core/Collections.h"
 #include "platform/core/KeyValueCollection.h"
+#include "platform/core/TypeValue.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/core/PlatformEnumerations.h"
 #include "platform/core/RecordValues.h"
@@ -63,6 +64,7 @@ constinit core::ModuleClassRecord g_records[] = {
                     kModuleName),
     makeClassRecord(ids::kCLSID_TypeDescriptionValue, &core::createTypeDescriptionValueInstance, ClassKind::Object,
                     kModuleName),
+    makeClassRecord(ids::kCLSID_TypeValue, &core::createTypeValueInstance, ClassKind::Object, kModuleName),
     makeClassRecord(ids::kTYPE_Alignment, &core::createAlignmentValueType, ClassKind::Shared, kModuleName,
                     &enumValueTypeMap, &alignmentNames),
     makeClassRecord(ids::kCLSID_AlignmentManager, &core::createAlignmentManager, ClassKind::Shared, kModuleName),

@@ -94,34 +94,5 @@ TEST_F(IChartInterfaceTest, ASampleOfOperationsAnswersThroughTheInterface) {
   }
 }
 
-// Operations of later parts of the engine; whoever builds one replaces it here by another.
-TEST_F(IChartInterfaceTest, OperationsNotBuiltYetSaySo) {
-  const InterfaceCase cases[] = {
-      {"positionToValues",
-       [](IChart& c) {
-         core::GenericValue pointsValue;
-         core::GenericValue valuesValue;
-         c.positionToValues(core::Point(), pointsValue, valuesValue);
-       }},
-      {"getSecondaryHitRegions",
-       [](IChart& c) {
-         std::vector<ChartHitRegion> regions;
-         c.getSecondaryHitRegions(regions);
-       }},
-  };
-  com::ComPtr<IChart> chart = createChart();
-  for (const InterfaceCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    try {
-      c.check(*chart);
-      ADD_FAILURE() << "an operation that is not built answered";
-    } catch (const core::Exception& error) {
-      EXPECT_EQ(error.kind(), kChartExceptionKind);
-      EXPECT_NE(std::string(error.what()).find("not supported yet"), std::string::npos) << error.what();
-    }
-  }
-  EXPECT_EQ(chart->getChartType(), 4) << "a refused operation leaves the chart as it was";
-}
-
 }  // namespace
 }  // namespace chart::test

@@ -4,8 +4,12 @@
 
 #include "ChartService.h"
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "chart/engine/CustomModelStub.h"
+#include "platform/core/Clock.h"
 #include "interactive/ChartAnimationGovernorImpl.h"
 #include "module/ProcessServices.h"
+#include "engine/ChartTypes.h"
+#include "paint/ChartAreasLayout.h"
 
 namespace chart::test {
 namespace {
@@ -75,15 +79,130 @@ TEST_F(ChartAnimationGovernorTest, ReducedEffectsByMode) {
   EXPECT_EQ(governor.reducedEffects(chart.get()), 0);
 }
 
+/// A chart of type with series x points cells, its legend and labels as given.
+void shapeChart(IChart& chart, ChartType type, int32_t series, int32_t points, bool legend, int32_t labelType) {
+  Chart& body = *static_cast<Chart*>(&chart);
+  ChartTestAccess::fillOwnData(body, series, points);
+  ChartProperties& props = ChartTestAccess::properties(body);
+  props.ChartType = chartTypeNumber(type);
+  body.areasLayout().setPlacementMode(kAreaLegend, legend ? kLegendPlacementNone - 1 : kLegendPlacementNone);
+  props.LabelType = labelType;
+  for (int32_t s = 0; s < series; ++s) ChartTestAccess::ownSeries(body).edit(s).Marker = 0;
+}
+
+TEST_F(ChartAnimationGovernorTest, DrawCostByChartType) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t series;
+    int32_t points;
+    bool legend;
+    int32_t labelType;
+    int32_t markedSeries;
+    int32_t cost;
+  };
+  const Case cases[] = {
+      {"line: base, two marker rows, legend and scale labels", ChartType::Line, 3, 10, true, 0, 2, 30 + 20 + 6 + 10},
+      {"line with labels doubles the base", ChartType::Line, 3, 10, false, 2, 0, 60 + 10},
+      {"area", ChartType::Area, 2, 5, false, 0, 0, 20 + 5},
+      {"3-D column with labels", ChartType::Column3D, 2, 5, false, 2, 0, 40 + 5},
+      {"pie counts series and no scale", ChartType::Pie, 4, 9, true, 2, 0, 8 + 8},
+      {"3-D donut", ChartType::Donut3D, 4, 9, false, 0, 0, 12},
+      {"stock", ChartType::Stock, 4, 6, false, 0, 0, 18 + 6},
+      {"bar graph", ChartType::BarGraph, 2, 3, false, 0, 0, 2 * (2 + 12) + 3},
+      {"pyramid", ChartType::PyramidGraph, 2, 3, false, 0, 0, 30 + 4 + 3},
+      {"surface", ChartType::Surface, 2, 3, false, 0, 0, 16 + 3},
+      {"gauge without bands", ChartType::Gauge, 3, 4, false, 0, 0, 3},
+      {"3-D funnel", ChartType::Funnel3D, 3, 4, false, 0, 0, 6},
+      {"scatter costs only its legend", ChartType::Scatter, 3, 4, true, 0, 0, 6},
+  };
+  ChartAnimationGovernorImpl governor;
+  com::ComPtr<IChart> chart = createChart();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shapeChart(*chart, c.type, c.series, c.points, c.legend, c.labelType);
+    for (int32_t s = 0; s < c.markedSeries; ++s) ChartTestAccess::ownSeries(body(chart)).edit(s).Marker = 2;
+    EXPECT_EQ(governor.estimateDrawCost(chart.get()), c.cost);
+  }
+  EXPECT_EQ(governor.estimateDrawCost(nullptr), 0);
+}
+
+TEST_F(ChartAnimationGovernorTest, CheapChartsAndFrameTestsStopAt2048) {
+  ChartAnimationGovernorImpl governor;
+  com::ComPtr<IChart> chart = createChart();
+  // A pie without legend or labels costs its series count.
+  shapeChart(*chart, ChartType::Pie, 2048, 1, false, 0);
+  EXPECT_TRUE(governor.isCheapToDraw(chart.get()));
+  shapeChart(*chart, ChartType::Pie, 2049, 1, false, 0);
+  EXPECT_FALSE(governor.isCheapToDraw(chart.get()));
+  RenderCheckResult out{7, 7};
+  EXPECT_FALSE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 10, 0, out));
+  EXPECT_EQ(out.pass, 7) << "a refusal leaves the record as passed";
+  EXPECT_EQ(out.elapsedMs, 7);
+
+  shapeChart(*chart, ChartType::Pie, 2, 1, false, 0);
+  EXPECT_FALSE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 0, 0, out)) << "no frames";
+  EXPECT_FALSE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 10, 995, out)) << "half a millisecond each";
+  EXPECT_EQ(out.pass, 7);
+  governor.setMode(0);
+  EXPECT_TRUE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 1, 0, out)) << "a second for one frame";
+  EXPECT_EQ(out.pass, 0);
+}
+
+/// A model that draws the chart itself, slower than any deadline of a millisecond, and looks at the
+/// chart's deadline when it is done.
+class SlowModel final : public CustomModelStub {
+ public:
+  explicit SlowModel(Chart& chart) : m_chart(chart) {}
+  bool paintsItself() override { return true; }
+  void paint(grphcs::IGraphics*, int32_t, int32_t, const core::Rect&, void*) override {
+    const uint64_t until = core::get_microseconds() + 3000;
+    while (core::get_microseconds() < until) {
+    }
+    sawExpiredDeadline = m_chart.isPaintDeadlineExpired();
+    ++paints;
+  }
+  bool sawExpiredDeadline = false;
+  int32_t paints = 0;
+
+ private:
+  Chart& m_chart;
+};
+
+TEST_F(ChartAnimationGovernorTest, TheDeadlineIsInstalledInTheChartOnlyWhileTheTestRenders) {
+  struct Case {
+    int32_t mode;
+    int32_t renders;
+  };
+  com::ComPtr<IChart> chart = createChart();
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}}) {
+    SCOPED_TRACE(c.mode);
+    SlowModel model(body(chart));
+    chart->setCustomModel(&model);
+    ChartAnimationGovernorImpl governor;
+    governor.setMode(c.mode);
+    const RenderCheckResult load{0, 39};
+    governor.addLoad(load);
+    RenderCheckResult out{7, 7};
+    EXPECT_FALSE(governor.tryTimedRender(chart.get(), 200, 100, false, out)) << "one millisecond is not enough";
+    EXPECT_EQ(model.paints, c.renders);
+    EXPECT_TRUE(model.sawExpiredDeadline);
+    EXPECT_EQ(out.pass, 0);
+    EXPECT_EQ(out.elapsedMs, 0);
+    EXPECT_FALSE(body(chart).isPaintDeadlineExpired()) << "removed after the test";
+    chart->setCustomModel(nullptr);
+  }
+}
+
 TEST(DeadlineTimerTest, ExpiryIsLatched) {
-  DeadlineTimer late(-1);
-  late.start();
-  EXPECT_TRUE(late.isExpired());
-  DeadlineTimer generous(60 * 1000 * 1000);
-  generous.start();
-  EXPECT_FALSE(generous.isExpired());
-  generous.stop();
-  EXPECT_GE(generous.elapsedMs(), 0);
+  com::ComPtr<DeadlineTimer> late = DeadlineTimer::create(-1);
+  late->start();
+  EXPECT_TRUE(late->isExpired());
+  com::ComPtr<DeadlineTimer> generous = DeadlineTimer::create(60 * 1000 * 1000);
+  generous->start();
+  EXPECT_FALSE(generous->isExpired());
+  generous->stop();
+  EXPECT_GE(generous->elapsedMs(), 0);
 }
 
 }  // namespace

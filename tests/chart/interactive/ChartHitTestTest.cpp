@@ -2,6 +2,7 @@
 // point must lie in, and the tooltip rows and item texts built from the hits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,37 @@ TEST_F(ChartHitTestTest, AnImageMapOutlinesEveryPieSliceWithItsText) {
   std::vector<HitOutline> legend;
   chart->getLegendItemOutlines(legend);
   for (const HitOutline& outline : legend) EXPECT_EQ(outline.points.size(), 4u);
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(ChartHitTestTest, APositionOfThePlotGivesThePointsAndValuesUnderIt) {
+  com::ComPtr<IChart> chart = paintedChart(4, {{10, 20, 30}});
+  Chart& engine = body(chart);
+  const ChartCalculator& c = engine.currentCalculator();
+  const double advance = c.categoryStep + c.categoryGap;
+  const double offset = (c.categoryColumns ? c.categoryStep / 2 : 0.0) + c.categoryGroupGap;
+  // The middle of the second category, at the height of the value 15.
+  const core::Point at(static_cast<int32_t>(std::lround(c.originX + offset + advance)),
+                       static_cast<int32_t>(std::lround(c.originY - c.valueToCoordinate(nullptr, 15.0))));
+  core::GenericValue points;
+  core::GenericValue values;
+  ASSERT_TRUE(engine.positionToValues(at, points, values));
+  // Point titles that are not numbers count the points from 1.
+  EXPECT_NEAR(points.getNumeric().toDouble(), 2.0, 0.05);
+  EXPECT_NEAR(values.getNumeric().toDouble(), 15.0, 0.5);
+
+  // Outside the plot, and on a chart without a flat points axis, nothing is under the position.
+  core::GenericValue untouched(core::Value(7));
+  EXPECT_FALSE(engine.positionToValues(core::Point(c.plotRect.right, c.plotRect.top), untouched, values));
+  EXPECT_EQ(untouched.getNumeric().toDouble(), 7.0);
+  com::ComPtr<IChart> pie = paintedChart(12, {{10}, {20}});
+  const core::Rect& plot = body(pie).currentCalculator().plotRect;
+  EXPECT_FALSE(body(pie).positionToValues(core::Point(plot.left + 5, plot.top + 5), untouched, values));
 }
 
 }  // namespace

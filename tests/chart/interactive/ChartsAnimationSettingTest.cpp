@@ -7,10 +7,62 @@
 #include "module/ProcessServices.h"
 #include "platform/host/FakeDiagnostics.h"
 #include "platform/host/FakeSettingsStorage.h"
+#include "platform/host/SettingsCache.h"
+#include "platform/com/Creator.h"
 #include "script/IChartsViewSettings.h"
 
 namespace chart::test {
 namespace {
+
+/// A host's per-process cache that counts its puts.
+class CountingSettingsCache : public com::ObjectRoot<CountingSettingsCache>, public host::SettingsCache {
+ public:
+  static constexpr com::InterfaceEntry<CountingSettingsCache> kInterfaceMap[] = {
+      com::entry<CountingSettingsCache, host::SettingsCache>()};
+  IUnknown* get() override { return m_object.get(); }
+  void put(IUnknown* object) override {
+    m_object = com::ComPtr<IUnknown>(object);
+    ++puts;
+  }
+  int32_t puts = 0;
+
+ private:
+  com::ComPtr<IUnknown> m_object;
+};
+
+/// A storage provider whose one storage answers a fixed value for one path.
+class OneValueStorage : public com::ObjectRoot<OneValueStorage>, public host::ProvidedSettingsStorage {
+ public:
+  static constexpr com::InterfaceEntry<OneValueStorage> kInterfaceMap[] = {
+      com::entry<OneValueStorage, host::ProvidedSettingsStorage>()};
+  bool load(const core::Value& path, const core::Value&, const core::Value&, core::Value& value, int32_t,
+            core::Value&) override {
+    if (failing) core::throwPlatformError(u"The provided storage failed");
+    if (!(path == core::Value(storedPath))) return false;
+    value = stored;
+    return true;
+  }
+  tql::WString storedPath;
+  core::Value stored;
+  bool failing = false;
+};
+
+class OneStorageProvider : public com::ObjectRoot<OneStorageProvider>, public host::SettingsStorageProvider {
+ public:
+  static constexpr com::InterfaceEntry<OneStorageProvider> kInterfaceMap[] = {
+      com::entry<OneStorageProvider, host::SettingsStorageProvider>()};
+  com::ComPtr<host::ProvidedSettingsStorage> open(int32_t) override {
+    return com::ComPtr<host::ProvidedSettingsStorage>(storage.get());
+  }
+  com::ComPtr<host::ProvidedSettingsStorage> storage;
+};
+
+/// Makes a T answered as I: the reference stays in keep, the body is answered.
+template <class T, class I>
+T* makeKept(com::ComPtr<I>& keep) {
+  keep = com::makeObject<T, I>();
+  return static_cast<T*>(keep.get());
+}
 
 class ChartsAnimationSettingTest : public ChartEngineTest {
  protected:
@@ -20,6 +72,12 @@ class ChartsAnimationSettingTest : public ChartEngineTest {
     ASSERT_TRUE(settings);
     settings->setAnimation(static_cast<int32_t>(mode));
     process().settingsStorage().save(path, core::Value(com::queryInterface<core::IValue>(settings.get())));
+  }
+  com::ComPtr<IChartsViewSettings> makeSetting(ChartAnimationMode mode) {
+    com::ComPtr<IChartsViewSettings> settings = createProcessObject<IChartsViewSettings>(ids::kCLSID_ChartsViewSettings);
+    EXPECT_TRUE(settings);
+    if (settings) settings->setAnimation(static_cast<int32_t>(mode));
+    return settings;
   }
   ChartService& service() {
     ChartService* found = getRuntimeEnvironment();
@@ -93,6 +151,56 @@ TEST_F(ChartsAnimationSettingTest, StorageFailuresAreReportedAndGiveNoSetting) {
   process().settingsStorage().save(u"Common/ChartsAnimation", core::Value(2));
   service().reloadChartsAnimation();
   EXPECT_EQ(service().getChartsAnimation(), nullptr);
+}
+
+TEST_F(ChartsAnimationSettingTest, TheHostsCacheKeepsTheSettingAndAMissingOneIsReadAgain) {
+  com::ComPtr<host::SettingsCache> kept;
+  CountingSettingsCache* cache = makeKept<CountingSettingsCache>(kept);
+  process().registerService(ids::kSID_SettingsCache, kept.get(), host::SettingsCache::iid);
+  host::FakeSettingsStorage& storage = process().settingsStorage();
+
+  EXPECT_EQ(service().getChartsAnimation(), nullptr) << "nothing stored";
+  EXPECT_EQ(cache->puts, 1) << "the missing setting goes into the cache as null";
+  const int32_t loads = storage.loadCount();
+  storeSetting(u"Common/ChartsAnimation", ChartAnimationMode::DontUse);
+  IChartsViewSettings* setting = service().getChartsAnimation();
+  ASSERT_NE(setting, nullptr) << "a null in the cache is read again";
+  EXPECT_EQ(setting->getAnimation(), 2);
+  EXPECT_EQ(storage.loadCount(), loads + 1);
+  EXPECT_EQ(service().getChartsAnimation(), setting);
+  EXPECT_EQ(storage.loadCount(), loads + 1) << "a cached object is not read again";
+
+  storeSetting(u"Common/ChartsAnimation", ChartAnimationMode::Use);
+  service().reloadChartsAnimation();
+  ASSERT_NE(service().getChartsAnimation(), nullptr);
+  EXPECT_EQ(service().getChartsAnimation()->getAnimation(), 1);
+  EXPECT_EQ(cache->puts, 3);
+}
+
+TEST_F(ChartsAnimationSettingTest, WithoutAStorageServiceTheProvidersStorageIsRead) {
+  ASSERT_TRUE(process().removeService(ids::kSID_SettingsStorage));
+  service().reloadChartsAnimation();
+  EXPECT_EQ(service().getChartsAnimation(), nullptr) << "neither storage nor provider";
+
+  com::ComPtr<host::SettingsStorageProvider> kept;
+  OneStorageProvider* provider = makeKept<OneStorageProvider>(kept);
+  process().registerService(ids::kSID_SettingsStorageProvider, kept.get(), host::SettingsStorageProvider::iid);
+  service().reloadChartsAnimation();
+  EXPECT_EQ(service().getChartsAnimation(), nullptr) << "the provider opens no storage";
+
+  OneValueStorage* storage = makeKept<OneValueStorage>(provider->storage);
+  storage->storedPath = u"Common/ChartsAnimation";
+  com::ComPtr<IChartsViewSettings> stored = makeSetting(ChartAnimationMode::DontUse);
+  storage->stored = core::Value(com::queryInterface<core::IValue>(stored.get()));
+  service().reloadChartsAnimation();
+  ASSERT_NE(service().getChartsAnimation(), nullptr);
+  EXPECT_EQ(service().getChartsAnimation()->getAnimation(), 2);
+
+  storage->failing = true;
+  process().diagnostics().clear();
+  service().reloadChartsAnimation();
+  EXPECT_EQ(service().getChartsAnimation(), nullptr);
+  EXPECT_EQ(process().diagnostics().reports().size(), 1u);
 }
 
 }  // namespace

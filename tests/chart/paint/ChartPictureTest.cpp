@@ -152,5 +152,21 @@ TEST_F(ChartPictureTest, InPlaceDrawingPaintsNeitherBackgroundLegendNorTitle) {
   EXPECT_FALSE(test::linesOf(full.get(), "fillRectangle").empty());
 }
 
+TEST_F(ChartPictureTest, APictureRecordsNoHitRegionsAndTheNextPaintRecordsThemAgain) {
+  com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 400, 300));
+  Chart& engine = body(chart);
+  for (const int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
+    SCOPED_TRACE(format);
+    core::KyPicture picture;
+    chart->getPicture(picture, 400, 300, format, false, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(engine.paintRecords().hitRegions().empty());
+    engine.refreshPaintState();
+    ASSERT_TRUE(engine.isInteractive());
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    engine.drawByChartType(target.get(), false);
+    EXPECT_FALSE(engine.paintRecords().hitRegions().empty());
+  }
+}
+
 }  // namespace
 }  // namespace chart

@@ -170,22 +170,28 @@ TEST_F(ScalePainterTest, ThreeDGraphsRepeatTheirFloorLinesAtTheBaseValue) {
   }
 }
 
-TEST_F(ScalePainterTest, NothingOnOlderHostsOrWithoutTheScale) {
+TEST_F(ScalePainterTest, OlderHostsGetTheOlderScalesAndNothingWithoutTheScale) {
   struct Case {
     const char* name;
     int32_t version;
     bool showScale;
+    bool drawn;
   };
-  const Case cases[] = {{"a host before 8.3.11 has a scale painting of its own", 80310, true},
-                        {"ShowScale off", test::kClassicVersion, false}};
+  const Case cases[] = {{"a host before 8.3.11 gets the older scale painting", 80310, true, true},
+                        {"ShowScale off", test::kClassicVersion, false, false},
+                        {"ShowScale off on an older host", 80310, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column);
     chart->setShowScaleNotify(c.showScale);
     const Layers layers = paintLayers(body(chart));
-    EXPECT_TRUE(layers.background.empty());
-    EXPECT_TRUE(layers.scales.empty());
+    EXPECT_EQ(layers.background.empty(), !c.drawn);
+    EXPECT_EQ(layers.scales.empty(), !c.drawn);
+    // The older scales leave the calculation's scale elements alone: there are none.
+    if (c.drawn) {
+      EXPECT_EQ(body(chart).calculator().isometricElements[0], nullptr);
+    }
   }
 }
 

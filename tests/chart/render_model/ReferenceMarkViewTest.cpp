@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
@@ -130,6 +131,37 @@ TEST_F(ReferenceMarkViewTest, ALineWithoutHitTextIsDrawnButNeverHit) {
   view.collectElements(m_paint.context, shapes);
   EXPECT_TRUE(view.line().isVisible());
   EXPECT_EQ(view.line().itemRef(), (ChartItemRef{ChartItemRef::ReferenceLine, values.key(), 0}));
+}
+
+TEST_F(ReferenceMarkViewTest, AMarkLabelIsALabelViewOfTheModelsAreaWithinTheMarksRoom) {
+  com::ComPtr<IReferenceLine> line = makeLine();
+  line->setValue(core::GenericValue(core::Numeric(40)));
+  line->setLabelTextInLanguage(tql::WString(u"Goal"));
+  m_lines->append(com::queryInterface<IReferenceItem>(line.get()).get());
+  com::ComPtr<IReferenceBand> band = makeBand();
+  band->setBegin(core::GenericValue(core::Numeric(20)));
+  band->setEnd(core::GenericValue(core::Numeric(60)));
+  band->setLabelTextInLanguage(tql::WString(u"Range"));
+  m_bands->append(com::queryInterface<IReferenceItem>(band.get()).get());
+  ScaleElement& element = laidOut(m_values, ScaleElement::kLeft);
+  ASSERT_EQ(element.referenceLineViews().size(), 1u);
+  ASSERT_EQ(element.referenceBandViews().size(), 1u);
+  std::vector<ShapeElement*> shapes;
+  element.collectShapes(m_paint.context, shapes);
+
+  PointLabelView& lineLabel = element.referenceLineViews()[0]->label();
+  EXPECT_EQ(lineLabel.labelArea(), line->labelArea());
+  EXPECT_EQ(lineLabel.text(), tql::WString(u"Goal"));
+  const int32_t h = lineLabel.measure(m_paint.context, core::kEmptySize).box.height;
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(lineLabel.limits(), core::Rect(0, 40 - h, 400, 40 + h)) << "a level line gives its label room above and below";
+  EXPECT_EQ(lineLabel.zValue(), 16000);
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), &lineLabel.textElement()), shapes.end());
+
+  PointLabelView& bandLabel = element.referenceBandViews()[0]->label();
+  EXPECT_EQ(bandLabel.labelArea(), band->labelArea());
+  EXPECT_EQ(bandLabel.limits(), element.referenceBandViews()[0]->hitRect()) << "a band's label stays within the band";
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), &bandLabel.textElement()), shapes.end());
 }
 
 TEST_F(ReferenceMarkViewTest, ABandCoversItsDisplayAreaOfTheCrossSpan) {

@@ -125,5 +125,19 @@ TEST_F(SeriesViewTextTest, ANormalizedSeriesShowsItsShareAndItsValue) {
   EXPECT_EQ(first.valueText(0), tql::WString(u"75% (30)"));
 }
 
+TEST_F(SeriesViewTextTest, FormatTextsAreTheSeriesOwnInTheChartsLanguageElseTheCharts) {
+  const tql::WString language = body(m_chart).currentLanguage();
+  m_chart->setDataTableFormatNotify(core::LocalWString(language.view(), tql::WString(u"ND=2")));
+  m_chart->setSeriesDataTableFormat(1, core::LocalWString(language.view(), tql::WString(u"ND=5")));
+  m_chart->setSeriesLabelValueFormat(1, core::LocalWString(u"zz", tql::WString(u"ND=7")));
+  SeriesView& first = m_plot->addSeries(10, 0, SeriesView::Column, {30.0, 31.0});
+  SeriesView& second = m_plot->addSeries(11, 1, SeriesView::Column, {10.0, 11.0});
+  EXPECT_EQ(first.dataTableFormat(), tql::WString(u"ND=2")) << "no own format: the chart's";
+  EXPECT_EQ(second.dataTableFormat(), tql::WString(u"ND=5"));
+  EXPECT_EQ(second.labelValueFormat(), tql::WString(u"ND=7")) << "an own text in another language is still the series'";
+  EXPECT_EQ(second.labelValueFormat(), body(m_chart).getSeriesLabelValueFormat(1)) << "the chart's own rule";
+  EXPECT_EQ(SeriesView(nullptr, 7).dataTableFormat(), tql::WString()) << "no chart";
+}
+
 }  // namespace
 }  // namespace chart

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -321,6 +323,24 @@ TEST_F(StraightScaleElementTest, RemappedCategoriesKeepTheirLabelsAndLines) {
   EXPECT_EQ(keysOf(values.labels()), keys) << "a values scale ignores remapping";
 }
 
+TEST_F(StraightScaleElementTest, AVerticalScalesTitleIsALabelTurnedUpTheScaleAndTakesItsTurnedWidth) {
+  IChartScale& scale = m_owner.scale(ScaleSettingsRole::Values);
+  scale.setShowTitle(1);
+  VerticalScaleElement& element = valuesElement(core::Rect(100, 0, 300, 100));
+  const int32_t untitled = element.requiredMargins(m_paint.context).left;
+  scale.setShowTitle(2);
+  scale.setTitleTextString(tql::WString(u"Amount"));
+  const int32_t titled = element.requiredMargins(m_paint.context).left;
+  const core::Size turned = element.measureTitle(m_paint.context);
+  EXPECT_LT(turned.width, turned.height) << "the text runs up the scale";
+  EXPECT_EQ(titled - untitled, turned.width);
+  EXPECT_FLOAT_EQ(element.title().textAngle(), static_cast<float>(-1.5707963267948966));
+
+  const std::vector<ShapeElement*> shapes = collect(element);
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), &element.title().textElement()), shapes.end());
+  EXPECT_EQ(element.title().text(), tql::WString(u"Amount"));
+}
+
 TEST_F(StraightScaleElementTest, TheMarkerLabelIsMovedBackIntoTheArea) {
   HorizontalScaleElement& element = pointsElement(core::Rect(0, 0, 300, 100), 3);
   element.setSide(ScaleElement::kTop);
@@ -328,9 +348,8 @@ TEST_F(StraightScaleElementTest, TheMarkerLabelIsMovedBackIntoTheArea) {
   element.showMarker(2.0, tql::WString(u"Two"));
   collect(element);
   ASSERT_NE(element.markerLabel(), nullptr);
-  const std::vector<double>& box = element.markerLabel()->geometry().values;
-  ASSERT_EQ(box.size(), 4u);
-  EXPECT_EQ(box[1], 0.0) << "above the plot's top edge it would leave the area: moved down";
+  EXPECT_EQ(element.markerLabel()->limits().top, 0) << "above the plot's top edge it would leave the area: moved down";
+  EXPECT_EQ(element.markerLabel()->text(), tql::WString(u"Two"));
 }
 
 }  // namespace

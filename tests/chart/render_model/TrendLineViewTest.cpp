@@ -9,6 +9,8 @@
 #include "render_model/AreaStyleBlock.h"
 #include "SeriesViewTestSupport.h"
 #include "chart/annotations/TrendlineTestSupport.h"
+#include "render_model/HitRecord.h"
+#include "render_model/PlotContentView.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/QuadShape.h"
@@ -81,6 +83,42 @@ TEST_F(TrendLineViewTest, TheFitRunsAcrossThePlotWithMarkersAtItsEndsAndTheEquat
   EXPECT_EQ(trend.curve().zValue(), 13000.0f);
   EXPECT_FALSE(trend.label().text().empty()) << "the equation";
   EXPECT_NE(std::find(elements.begin(), elements.end(), &trend.curve()), elements.end());
+}
+
+TEST_F(TrendLineViewTest, TheCurveIsCutOffAtThePlotRectangle) {
+  collect();
+  TrendLineView& trend = *m_series->pointView()->trendLines().front();
+  EXPECT_EQ(trend.curve().clipRect(), core::Rect(50, 100, 450, 300));
+  EXPECT_EQ(trend.curve().connectionMode(), SeriesPathShape::JoinRuns);
+  m_paint.takeLog();
+  trend.curve().paint(m_paint.context);
+  const std::vector<std::string> log = m_paint.takeLog();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log.front(), "saveState");
+  EXPECT_EQ(log[1], "setClip rect(50,100,450,300)");
+  EXPECT_EQ(log.back(), "restoreState") << "the clip ends with the curve";
+}
+
+TEST_F(TrendLineViewTest, AHitOnATrendLineGivesItsEscapedTextOrElseItsDisplayText) {
+  test::FakeArea style;
+  PlotContentView content(m_plot.get(), &style);
+  auto rowsFor = [&](int64_t index) {
+    HitTestResult result;
+    HitRecord hit;
+    hit.item = ChartItemRef{ChartItemRef::SeriesItem, seriesId(0), index};
+    result.hits.push_back(hit);
+    content.describeHits(result);
+    return result.hits;
+  };
+  m_line->setText(tql::WString(u"Fit <a>"));
+  std::vector<HitRecord> rows = rowsFor(0);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].text, tql::WString(u"Fit <<a>>"));
+  m_line->setText(tql::WString());
+  rows = rowsFor(0);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].text, m_line->displayText(true)) << "no caption: the generated text";
+  EXPECT_TRUE(rowsFor(1).empty()) << "no such trend line";
 }
 
 TEST_F(TrendLineViewTest, WithoutTrendLinesTheSeriesHasNoTrendViews) {

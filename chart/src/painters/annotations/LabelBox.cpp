@@ -11,7 +11,9 @@
 #include "module/ProcessServices.h"
 #include "paint/ChartSource.h"
 #include "paint/MonochromeBrushCache.h"
+#include "interactive/ChartHitRegion.h"
 #include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "painters/AreaBorderPainter.h"
@@ -315,10 +317,19 @@ core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const 
   return core::Rect(addPixels(x, -int64_t{sw}), addPixels(y, -int64_t{sh}), addPixels(x, sw), addPixels(y, sh));
 }
 
-core::Rect computeLabelRect(const PaintContext&, IChartLabelArea* area, const core::Rect& bounds,
+core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, const core::Rect& bounds,
                             const core::Size& size, int32_t mode, const core::Point& anchor, double angle) {
   if (!area) return core::Rect();
-  return placeLabelBox(*area, bounds, size, mode, anchor, angle, nullptr, LabelCollision());
+  // A free place avoids what this paint recorded as drawn; a paint that records nothing avoids
+  // nothing.
+  const PaintRecords* records = context.records;
+  const LabelCollision collides = [records](const core::Rect& candidate) {
+    if (!records) return false;
+    for (const ChartHitRegion& region : records->hitRegions())
+      if (region.intersectsRect(candidate)) return true;
+    return false;
+  };
+  return placeLabelBox(*area, bounds, size, mode, anchor, angle, context.cornerLabelFlow, collides);
 }
 
 void drawLabelText(const PaintContext& context, const tql::WString& text, const core::KyLogFont& font,

@@ -40,8 +40,8 @@ core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const 
                          const core::Point& anchor, double angle, CornerLabelFlow* flow,
                          const LabelCollision& collides);
 
-/// placeLabelBox without a corner flow and with nothing to collide with: this paint keeps no
-/// list of drawn regions that labels could avoid.
+/// placeLabelBox with the context's corner flow, a free place avoiding the hit regions that the
+/// paint recorded so far.
 core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, const core::Rect& bounds,
                             const core::Size& size, int32_t mode, const core::Point& anchor, double angle);
 

@@ -15,6 +15,8 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
+#include "painters/annotations/GaugeReferencePainters.h"
+#include "painters/annotations/RadarReferencePainters.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/Brush.h"
@@ -34,13 +36,15 @@ constexpr int32_t kPositionAuto = 0;
 constexpr int32_t kPositionOnValue = 1;
 constexpr int32_t kPositionBetweenValues = 2;
 
-enum class Family { None, Axis, ColumnBar3D };
+enum class Family { None, Axis, ColumnBar3D, Radar, Gauge };
 
 Family familyOf(const PaintContext& context) {
   const int32_t number = context.chart->properties().ChartType;
   if (!isNamedChartType(number)) return Family::None;
   const ChartType type = chartTypeOf(number);
   if (isColumnOrBar3DType(type)) return Family::ColumnBar3D;
+  if (isRadarType(type)) return Family::Radar;
+  if (type == ChartType::Gauge) return Family::Gauge;
   if (isAxisFamilyType(type) || isScatterOrBubbleType(type)) return Family::Axis;
   return Family::None;
 }
@@ -124,14 +128,16 @@ core::Numeric pointNumber(const PaintContext& context, const core::Numeric& valu
 
 const core::Numeric kHalf = core::Numeric::fromString("0.5");
 
-com::ComPtr<grphcs::GraphicsPath> newPath(grphcs::IGraphics& target) {
+}  // namespace
+
+com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target) {
   com::ComPtr<grphcs::GraphicsPath> path;
   if (FAILED(target.createPath(path.put()))) return {};
   return path;
 }
 
-void paintBand(const PaintContext& context, grphcs::GraphicsPath* fill, grphcs::GraphicsPath* border,
-               IReferenceBand& band) {
+void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill, grphcs::GraphicsPath* border,
+                        IReferenceBand& band) {
   grphcs::IGraphics& target = *context.target;
   if (fill && !context.monochrome) {
     const grphcs::BrushSpec brush(referenceColor(context, band.effectiveColor(), band.semitransparencyPercent()));
@@ -151,7 +157,7 @@ void paintBand(const PaintContext& context, grphcs::GraphicsPath* fill, grphcs::
   target.drawPath(&pen, border);
 }
 
-void strokeLine(const PaintContext& context, grphcs::GraphicsPath* path, IReferenceLine& line) {
+void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path, IReferenceLine& line) {
   const core::KyLine& style = line.line();
   if (style.kind() == 0) return;
   const uint32_t color = context.monochrome ? kOpaqueBlack
@@ -160,6 +166,8 @@ void strokeLine(const PaintContext& context, grphcs::GraphicsPath* path, IRefere
   makeLinePen(style.kind(), style.width(), color, pen, context.chart->scaleFactor());
   context.target->drawPath(&pen, path);
 }
+
+namespace {
 
 /// The four corners of a band, or false when the band is not drawn.
 bool mapBand(const PaintContext& context, IReferenceBand& band, bool points, core::Point (&p)[4]) {
@@ -233,8 +241,8 @@ void drawAxisBands(const PaintContext& context, IUnknown* collection, bool point
     if (!mapBand(context, *band, points, p)) continue;
     if (depth != 0)
       for (core::Point& corner : p) corner = core::Point(addPixels(corner.x, depth), addPixels(corner.y, -int64_t{depth}));
-    com::ComPtr<grphcs::GraphicsPath> fill = newPath(target);
-    com::ComPtr<grphcs::GraphicsPath> border = newPath(target);
+    com::ComPtr<grphcs::GraphicsPath> fill = newReferencePath(target);
+    com::ComPtr<grphcs::GraphicsPath> border = newReferencePath(target);
     if (!fill || !border) continue;
     fill->addLinePoints(p[0], p[1]);
     fill->addLinePoints(p[1], p[3]);
@@ -250,13 +258,15 @@ void drawAxisBands(const PaintContext& context, IUnknown* collection, bool point
       region.itemKind = kBandItemCode;
       context.records->addHitRegion(region);
     }
-    paintBand(context, fill.get(), nullptr, *band);
+    paintReferenceBand(context, fill.get(), nullptr, *band);
     band->setDrawnRect(core::Rect(std::min(p[0].x, p[3].x), std::min(p[0].y, p[3].y), std::max(p[0].x, p[3].x),
                                   std::max(p[0].y, p[3].y)));
   }
 }
 
-void drawBandBorders(const PaintContext& context, IUnknown* collection) {
+}  // namespace
+
+void drawReferenceBandBorders(const PaintContext& context, IUnknown* collection) {
   com::ComPtr<IReferenceItemCollection> items = collectionOf(collection);
   if (!items) return;
   const uint32_t count = items->count();
@@ -264,9 +274,11 @@ void drawBandBorders(const PaintContext& context, IUnknown* collection) {
     com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(items->item(static_cast<int32_t>(i)));
     if (!band) continue;
     com::ComPtr<grphcs::GraphicsPath> border = com::queryInterface<grphcs::GraphicsPath>(band->drawnPath().get());
-    if (border) paintBand(context, nullptr, border.get(), *band);
+    if (border) paintReferenceBand(context, nullptr, border.get(), *band);
   }
 }
+
+namespace {
 
 /// The segment of a line, or false when the line is not drawn.
 bool mapLine(const PaintContext& context, IReferenceLine& line, bool points, core::Point& a, core::Point& b) {
@@ -310,7 +322,7 @@ void drawAxisLines(const PaintContext& context, IUnknown* collection, bool point
     core::Point a;
     core::Point b;
     if (!mapLine(context, *line, points, a, b)) continue;
-    com::ComPtr<grphcs::GraphicsPath> path = newPath(*context.target);
+    com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
     if (!path) continue;
     path->addLinePoints(a, b);
     if (isRecordingHits(context)) {
@@ -318,7 +330,7 @@ void drawAxisLines(const PaintContext& context, IUnknown* collection, bool point
       region.itemKind = kLineItemCode;
       context.records->addHitRegion(region);
     }
-    strokeLine(context, path.get(), *line);
+    strokeReferenceLine(context, path.get(), *line);
     line->setDrawnSegment(a, b);
   }
 }
@@ -340,12 +352,22 @@ void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnkn
   if (!paints(context)) return;
   const Family family = familyOf(context);
   if (family == Family::None) return;
+  if (family == Family::Radar) {
+    drawRadarValuesReferenceBands(context, valueBands);
+    drawRadarPointsReferenceBands(context, pointBands);
+    return;
+  }
+  // The quality bands lie under a gauge's reference bands; the plot painter draws them first.
+  if (family == Family::Gauge) {
+    if (valueBands) drawGaugeReferenceBands(context, valueBands);
+    return;
+  }
   drawAxisBands(context, valueBands, false);
   drawAxisBands(context, pointBands, true);
   // On the 3-D types the band borders lie behind the series.
   if (family == Family::ColumnBar3D) {
-    drawBandBorders(context, valueBands);
-    drawBandBorders(context, pointBands);
+    drawReferenceBandBorders(context, valueBands);
+    drawReferenceBandBorders(context, pointBands);
   }
 }
 
@@ -354,9 +376,20 @@ void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnkn
   if (!paints(context)) return;
   const Family family = familyOf(context);
   if (family == Family::None) return;
+  if (family == Family::Gauge) {
+    if (valueLines) drawGaugeReferenceLines(context, valueLines);
+    return;
+  }
+  if (family == Family::Radar) {
+    drawReferenceBandBorders(context, valueBands);
+    drawReferenceBandBorders(context, pointBands);
+    drawRadarValuesReferenceLines(context, valueLines);
+    drawRadarPointsReferenceLines(context, pointLines);
+    return;
+  }
   if (family == Family::Axis) {
-    drawBandBorders(context, valueBands);
-    drawBandBorders(context, pointBands);
+    drawReferenceBandBorders(context, valueBands);
+    drawReferenceBandBorders(context, pointBands);
   }
   drawAxisLines(context, valueLines, false);
   drawAxisLines(context, pointLines, true);

@@ -1,15 +1,24 @@
 #pragma once
-// The reference bands and lines of the annotations on the axis and 3-D column/bar types: the
-// bands filled under the series, their borders and the lines over them. Each pass stores in the
-// items the geometry their labels are placed at; any collection may be null.
+// The reference bands and lines of the annotations: the bands filled under the series, their
+// borders and the lines over them, dispatched to the axis, 3-D column/bar, radar and gauge
+// families. Each pass stores in the items the geometry their labels are placed at; any
+// collection may be null.
 #include <cstdint>
 
+#include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Color.h"
+
+namespace grphcs {
+struct GraphicsPath;
+struct IGraphics;
+}  // namespace grphcs
 
 namespace chart {
 
 struct PaintContext;
+struct IReferenceBand;
+struct IReferenceLine;
 
 void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands);
 void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands, IUnknown* valueLines,
@@ -18,5 +27,16 @@ void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnkn
 /// The drawn colour of an effective colour at percent semitransparency: the style's opaque colour
 /// with alpha trunc(255 - 2.55 x percent) (low byte).
 uint32_t referenceColor(const PaintContext& context, const core::Color& color, double percent);
+
+/// A new path of the target; null when the target makes none.
+com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target);
+/// Fills fill (not under monochrome output) and strokes border with the band's styles; either
+/// path may be null.
+void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill, grphcs::GraphicsPath* border,
+                        IReferenceBand& band);
+/// Strokes path with the line's style; nothing for a line of kind 0.
+void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path, IReferenceLine& line);
+/// Strokes the border paths that the last band pass stored in the bands of collection.
+void drawReferenceBandBorders(const PaintContext& context, IUnknown* collection);
 
 }  // namespace chart

@@ -45,6 +45,22 @@ struct GaugeGeometry {
   static core::Rect circleBoxAt(int32_t x, int32_t y, int32_t radius);
 };
 
+/// Calls add(from, to) for the sector from start to end (radians clockwise from straight up, start
+/// not above end, start within one turn below 0) brought into [0, 2 pi]: once, or twice where it
+/// crosses straight up.
+template <typename Add>
+void forEachSectorPart(double start, double end, const Add& add) {
+  constexpr double kTurn = 6.283185307179586;
+  if (start >= 0) {
+    add(start, end);
+  } else if (end < 0) {
+    add(start + kTurn, end + kTurn);
+  } else {
+    add(start + kTurn, kTurn);
+    add(0.0, end);
+  }
+}
+
 /// Radians to the degrees of the drawing target's arcs.
 double toDegrees(double radians);
 

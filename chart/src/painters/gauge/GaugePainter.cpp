@@ -72,15 +72,7 @@ void addSectorHits(const PaintContext& context, const core::Point& centre, int32
     region.point = point;
     context.records->addHitRegion(region);
   };
-  constexpr double kTurn = 2 * M_PI;
-  if (start >= 0) {
-    add(start, end);
-  } else if (end >= 0) {
-    add(start + kTurn, kTurn);
-    add(0.0, end);
-  } else {
-    add(start + kTurn, end + kTurn);
-  }
+  forEachSectorPart(start, end, add);
 }
 
 void drawBush(const PaintContext& context, const GaugeGeometry& g) {

@@ -35,20 +35,11 @@ tql::WString bandToolTip(IGaugeQualityBand& band, const tql::WString& language) 
 /// Records the ring sector (start, end) in radians clockwise from straight up, split where it
 /// crosses straight up.
 void recordSectors(PaintRecords& records, BandSectorHit sector, double start, double end) {
-  constexpr double kTurn = 2 * M_PI;
-  auto add = [&](double from, double to) {
+  forEachSectorPart(start, end, [&](double from, double to) {
     sector.startAngle = from;
     sector.endAngle = to;
     records.addBandSector(sector);
-  };
-  if (start >= 0) {
-    add(start, end);
-  } else if (end < 0) {
-    add(start + kTurn, end + kTurn);
-  } else {
-    add(start + kTurn, kTurn);
-    add(0.0, end);
-  }
+  });
 }
 
 }  // namespace

@@ -12,10 +12,9 @@
 #include "paint/ChartCalculator.h"
 #include "paint/LinePen.h"
 #include "paint/MarkupScopes.h"
-#include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
-#include "paint/ValueColors.h"
+#include "painters/scales/DataTableCells.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
@@ -26,7 +25,6 @@ namespace chart {
 
 namespace {
 
-constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr int32_t kMirroredOrientation = 1;
 
@@ -173,10 +171,7 @@ int32_t DataTableAxisElement::depthBandTop() const {
 }
 
 uint32_t DataTableAxisElement::resolvedColor(const core::Color &color, bool monochrome) const {
-  if (monochrome) return kOpaqueBlack;
-  uint32_t argb = kOpaqueBlack;
-  resolveStyleColor(argb, color, m_chart->styleObject(), core::kInvalidKyStyleEntryId);
-  return argb;
+  return dataTableColor(*m_chart, color, monochrome);
 }
 
 // --- Grid, scale line and value cells ---
@@ -329,14 +324,7 @@ void DataTableAxisElement::drawValueCells(const PaintContext &context, const cor
 }
 
 tql::WString DataTableAxisElement::formatCellValue(int32_t series, int32_t point) const {
-  core::Numeric value;
-  m_calculation->getPointNumeric(series, point, value);
-  const int32_t model = m_calculation->toModelSeriesIndex(series);
-  const core::LocalWString *format = &m_chart->properties().DataTableFormat;
-  if (const SeriesData *record = m_chart->renderSeries(model)) {
-    if (!record->DataTableFormat.selectString(m_chart->currentLanguage()).empty()) format = &record->DataTableFormat;
-  }
-  return m_chart->formatScaleNumber(*format, value);
+  return formatDataTableValue(*m_chart, *m_calculation, series, point);
 }
 
 void DataTableAxisElement::fillCellHitRegion(int32_t point, int32_t series, const core::Rect &cell, bool turned,
@@ -506,19 +494,7 @@ void DataTableAxisElement::drawSeriesKey(const PaintContext &context, const grph
     b.top = addPixels(b.top, -int64_t{e / 2});
     b.bottom = addPixels(b.bottom, e / 2);
   }
-  const ValueColors colors(context);
-  const uint32_t color =
-      colors.applySelectionHighlight(colors.seriesColor(series), m_calculation->toModelSeriesIndex(series), false);
-  if (context.monochrome) {
-    MonochromeBrushCache ownCache;
-    MonochromeBrushCache &cache = context.monochromeBrushes ? *context.monochromeBrushes : ownCache;
-    std::unique_ptr<grphcs::BrushBase> brush;
-    cache.brushFor(color, brush);
-    context.target->fillRectangle(brush.get(), b, &keyPen);
-  } else {
-    const grphcs::BrushSpec brush(color);
-    context.target->fillRectangle(&brush, b, &keyPen);
-  }
+  fillDataTableKey(context, keyPen, b, series);
 }
 
 }  // namespace chart

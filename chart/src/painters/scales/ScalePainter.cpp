@@ -7,6 +7,7 @@
 #include "paint/ChartCalculator.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
+#include "painters/legacy/LegacyScalePainter.h"
 #include "painters/scales/DataTableAxisElement.h"
 #include "painters/scales/ScaleGridPainter.h"
 #include "platform/grphcs/IGraphics.h"
@@ -52,14 +53,20 @@ double ScalePainter::seriesStepLength() const {
 void ScalePainter::drawScales() const {
   if (!m_context.target || !m_context.chart || !m_context.calculation) return;
   if (!m_context.chart->properties().ShowScale) return;
-  if (m_context.chart->hostCompatibilityVersion() < kCurrentScalesFrom) return;
+  if (m_context.chart->hostCompatibilityVersion() < kCurrentScalesFrom) {
+    paintLegacyScales(m_context);
+    return;
+  }
   drawScalesCurrent();
 }
 
 void ScalePainter::drawPointScaleLabels() const {
   if (!m_context.target || !m_context.chart || !m_context.calculation) return;
-  if (m_context.chart->hostCompatibilityVersion() < kCurrentScalesFrom) return;
   if (!m_context.chart->properties().ShowScale) return;
+  if (m_context.chart->hostCompatibilityVersion() < kCurrentScalesFrom) {
+    paintLegacyAxes(m_context);
+    return;
+  }
   drawScaleAxesAndLabels();
 }
 

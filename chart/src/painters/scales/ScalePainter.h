@@ -14,11 +14,10 @@ class ScalePainter {
   explicit ScalePainter(const PaintContext& context) : m_context(context) {}
 
   /// The plot background's share (the chart's scales painter slot): nothing without ShowScale;
-  /// hosts before 8.3.11 have a scale painting of their own, which this build does not have, so
-  /// they get nothing here.
+  /// hosts before 8.3.11 get the older grid instead.
   void drawScales() const;
-  /// The scales layer's share (the point scale labels slot): the same version switch, then the
-  /// labels and the foreground scale lines.
+  /// The scales layer's share (the point scale labels slot): the same version switch (the older
+  /// axes and labels), then the labels and the foreground scale lines.
   void drawPointScaleLabels() const;
 
   /// Grid lines, then the scale lines of the line types or the walls of the 3-D column and bar

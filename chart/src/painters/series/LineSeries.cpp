@@ -85,6 +85,7 @@ class ValueMarks {
     const int32_t kind = seriesMarkerKind(m_record, m_series);
     m_holdBack = (color >> 24) == 0xFFu && kind >= static_cast<int32_t>(MarkerKind::Square) &&
                  kind <= static_cast<int32_t>(MarkerKind::Rhombus) && std::isfinite(m_size);
+    m_mayOutline = ValueColors(m_paint).mayOutlineValues(m_series);
   }
 
   /// The marks of a present value; followedByAbsent: the next value is absent (or there is
@@ -92,7 +93,7 @@ class ValueMarks {
   void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore, bool pathHasSegments) {
     if (m_holdBack) {
       grphcs::PenSpec outline;
-      if (!ValueColors(m_paint).valueOutlinePen(m_series, point, outline, nullptr)) {
+      if (!m_mayOutline || !ValueColors(m_paint).valueOutlinePen(m_series, point, outline, nullptr)) {
         m_heldPositions.push_back(p);
         m_heldPoints.push_back(point);
         return;
@@ -166,6 +167,7 @@ class ValueMarks {
   int32_t m_mode;
   bool m_dots;
   bool m_holdBack = false;
+  bool m_mayOutline = true;
   std::vector<core::Point> m_heldPositions;
   std::vector<int32_t> m_heldPoints;
 };

@@ -47,39 +47,64 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   const bool tracked = m_kind >= static_cast<int32_t>(MarkerKind::Square) &&
                        m_kind <= static_cast<int32_t>(MarkerKind::Rhombus) && m_r >= 1 && m_r <= 1024;
   if (!tracked || width <= 0 || height <= 0 || width * height > kMaxTrackedPixels) return drawn;
-  // The pixels a marker touches, relative to its centre, and which of them it covers wholly.
-  struct Offset {
-    int64_t dx;
+  // The pixels a marker touches, relative to its centre, as runs along its rows of pixels that it
+  // either covers wholly or not.
+  struct Run {
     int64_t dy;
+    int64_t fromX;
+    int64_t toX;
     bool inside;
   };
-  std::vector<Offset> touched;
+  std::vector<Run> runs;
   for (int64_t dy = -m_r; dy <= reach(); ++dy)
-    for (int64_t dx = -m_r; dx <= reach(); ++dx) touched.push_back({dx, dy, isInside(dx, dy)});
+    for (int64_t dx = -m_r; dx <= reach(); ++dx) {
+      const bool inside = isInside(dx, dy);
+      if (dx > -m_r && runs.back().inside == inside)
+        runs.back().toX = dx;
+      else
+        runs.push_back({dy, dx, dx, inside});
+    }
+  // A marker whose touched pixels all lie in area needs no test per pixel.
+  auto wholly = [&](const core::Point& p) {
+    return int64_t{p.x} - m_r >= m_area.left && int64_t{p.x} + reach() < m_area.right &&
+           int64_t{p.y} - m_r >= m_area.top && int64_t{p.y} + reach() < m_area.bottom;
+  };
   // How many drawn markers cover each pixel wholly.
   std::vector<uint32_t> cover(static_cast<std::size_t>(width * height), 0);
   auto adjustInside = [&](const core::Point& p, int32_t step) {
-    for (const Offset& o : touched)
-      if (o.inside)
-        if (const int64_t i = indexOf(p.x + o.dx, p.y + o.dy); i >= 0)
+    const bool whole = wholly(p);
+    for (const Run& run : runs) {
+      if (!run.inside) continue;
+      if (whole) {
+        uint32_t* row = cover.data() + indexOf(p.x, p.y) + run.dy * width;
+        for (int64_t dx = run.fromX; dx <= run.toX; ++dx) row[dx] += static_cast<uint32_t>(step);
+        continue;
+      }
+      for (int64_t dx = run.fromX; dx <= run.toX; ++dx)
+        if (const int64_t i = indexOf(p.x + dx, p.y + run.dy); i >= 0)
           cover[static_cast<std::size_t>(i)] += static_cast<uint32_t>(step);
+    }
+  };
+  // Every pixel the marker touches stays covered by another drawn marker; a pixel outside area
+  // never counts as covered.
+  auto hidden = [&](const core::Point& p) {
+    if (!wholly(p)) return false;
+    const uint32_t* centre = cover.data() + indexOf(p.x, p.y);
+    for (const Run& run : runs) {
+      const uint32_t* row = centre + run.dy * width;
+      const uint32_t others = run.inside ? 1u : 0u;
+      for (int64_t dx = run.fromX; dx <= run.toX; ++dx)
+        if (row[dx] <= others) return false;
+    }
+    return true;
   };
   for (const core::Point& p : positions) adjustInside(p, 1);
   for (std::size_t k = 0; k < positions.size(); ++k) {
-    const core::Point& p = positions[k];
-    // Every pixel the marker touches must stay covered by another drawn marker. Leaving a marker
-    // out only lowers counts of pixels that keep one, so what was checked stays true.
-    bool hidden = true;
-    for (const Offset& o : touched) {
-      const int64_t i = indexOf(p.x + o.dx, p.y + o.dy);
-      if (i < 0 || cover[static_cast<std::size_t>(i)] <= (o.inside ? 1u : 0u)) {
-        hidden = false;
-        break;
-      }
-    }
-    if (!hidden) continue;
+    // Leaving a marker out only lowers counts of pixels that keep one, so what was checked stays
+    // true.
+    if (!hidden(positions[k])) continue;
     drawn[k] = false;
-    adjustInside(p, -1);
+    adjustInside(positions[k], -1);
   }
   return drawn;
 }

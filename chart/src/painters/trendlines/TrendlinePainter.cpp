@@ -6,6 +6,7 @@
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/TrendlineRegression.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/SeriesData.h"
 #include "interactive/ChartHitRegion.h"
@@ -19,7 +20,10 @@
 #include "paint/PaintRecords.h"
 #include "paint/PolyLine.h"
 #include "paint/ValueColors.h"
+#include "painters/CornerLabelFlow.h"
 #include "painters/PointMarker.h"
+#include "painters/scatter/ScatterAxes.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -148,9 +152,12 @@ void paintCurve(const PaintContext& context, ITrendline& line, int64_t seriesId,
 
   const ChartType type = chartTypeOf(chart.properties().ChartType);
   const bool stock = type == ChartType::Stock || type == ChartType::OpenHighLowClose;
-  const bool byValues = usesPointValues(calculation, line.factor());
+  // On the scatter types the points axis is the x axis: the curve runs over the x values' range.
+  const ScatterPlot* scatter = isScatterOrBubbleType(type) ? chart.scatterPlot() : nullptr;
+  const bool byValues = !scatter && usesPointValues(calculation, line.factor());
   const std::vector<double> values = byValues ? pointAxisValues(context, stock) : std::vector<double>();
-  const double span = (stock ? chart.pointCountInUse() / 4 : chart.pointCountInUse()) - 1.0;
+  const double span = scatter ? scatter->axes().xDataMax - scatter->axes().xDataMin
+                              : (stock ? chart.pointCountInUse() / 4 : chart.pointCountInUse()) - 1.0;
   // With fewer than one segment no curve can be drawn, and step would divide by zero.
   const uint32_t n = static_cast<uint32_t>(static_cast<double>(clip.right - clip.left) / 5.0);
   if (n == 0) return;
@@ -159,7 +166,7 @@ void paintCurve(const PaintContext& context, ITrendline& line, int64_t seriesId,
   PolyLine curve;
   for (uint32_t k = 0; k <= n; ++k) {
     const double t = k * step;
-    const double y = model->valueAt(argumentAt(byValues, values, t));
+    const double y = model->valueAt(scatter ? scatter->axes().xDataMin + t : argumentAt(byValues, values, t));
     const double a = t * mapping.pointStep + mapping.pointOrigin;
     const double b = y * mapping.valueScale + mapping.valueOrigin;
     const PointD sample = mapping.swap ? PointD(b, a) : PointD(a, b);
@@ -368,6 +375,15 @@ void drawTrendlineOverlays(const PaintContext& context, const core::Rect& plotCo
       clip.left = roundHalfUp(left + 1.5 * g);
       clip.bottom = roundHalfUp(bottom - cMin);
       break;
+    case ChartType::Scatter:
+    case ChartType::Bubble: {
+      const ScatterPlot* plot = context.chart->scatterPlot();
+      if (!plot) return;
+      plot->getAxisMapping(mapping.pointOrigin, mapping.valueOrigin, mapping.pointStep, mapping.valueScale);
+      mapping.swap = false;
+      clip = plot->layoutState().plot;
+      break;
+    }
     default:
       return;
   }
@@ -378,6 +394,7 @@ void paintTrendlines(const PaintContext& context, const core::Rect& clip, const 
   if (!context.target || !context.calculation || !context.chart) return;
   const std::vector<SeriesTrendlines> entries = collectTrendlines(*context.chart);
   if (entries.empty()) return;
+  if (context.cornerLabelFlow) context.cornerLabelFlow->reset(clip);
   grphcs::IGraphics& target = *context.target;
   const LabelMarkupScope labelGroup(context.tagger);
   target.saveState();

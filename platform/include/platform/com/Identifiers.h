@@ -19,3 +19,5 @@
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/com/ids/ChartXmlBindingIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartObjectIds.h"
+#include "platform/com/ids/DendrogramIds.h"

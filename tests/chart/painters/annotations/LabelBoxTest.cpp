@@ -5,7 +5,9 @@
 #include <string>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "interactive/ChartHitRegion.h"
 #include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
 #include "painters/annotations/LabelBox.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Border.h"
@@ -73,6 +75,26 @@ TEST_F(LabelBoxTest, FreePlaceSearchStepsAroundCollisions) {
   const core::Point found = findFreeLabelPosition(bounds, core::Size(10, 10), core::Point(45, 45), false, collides);
   EXPECT_FALSE(collides(core::Rect(found.x, found.y, found.x + 10, found.y + 10)));
   EXPECT_EQ(findFreeLabelPosition(bounds, core::Size(200, 10), core::Point(0, 0), false, collides), core::Point(0, 0));
+}
+
+TEST_F(LabelBoxTest, FreePlacesAvoidTheRegionsThePaintRecorded) {
+  constexpr int32_t kEmptySpace = 10;
+  const core::Rect bounds(0, 0, 200, 100);
+  const core::Point anchor(100, 50);
+  const core::Size size(30, 10);
+  com::ComPtr<IChart> chart = makeChart(1, 2, bounds);
+  com::ComPtr<IChartLabelArea> area = makeArea(kEmptySpace);
+  PaintRecords records;
+  // A drawn line through the anchor.
+  records.addHitRegion(segmentHitRegion(60, 50, 140, 50, 0, 0));
+  PaintContext context;
+  context.chart = &body(chart);
+  const core::Rect centred(85, 45, 115, 55);
+  EXPECT_EQ(computeLabelRect(context, area.get(), bounds, size, 2, anchor, 0.0), centred) << "nothing recorded";
+  context.records = &records;
+  const core::Rect placed = computeLabelRect(context, area.get(), bounds, size, 2, anchor, 0.0);
+  EXPECT_NE(placed, centred);
+  EXPECT_FALSE(records.hitRegions().front().intersectsRect(placed)) << placed.left << "," << placed.top;
 }
 
 TEST_F(LabelBoxTest, BordersAndMarkersMakeRoom) {

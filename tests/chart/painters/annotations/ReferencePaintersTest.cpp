@@ -7,6 +7,7 @@
 
 #include "annotations/ReferenceInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/annotations/ReferenceTestItems.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
 #include "paint/ChartCalculator.h"
@@ -33,21 +34,11 @@ class ReferencePaintersTest : public test::ChartPaintTest {
   }
 
   static com::ComPtr<IReferenceBand> addBand(IUnknown* collection, double begin, double end, bool points) {
-    com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
-    com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(items->add());
-    band->setBegin(core::GenericValue(core::Value(core::Numeric(begin))));
-    band->setEnd(core::GenericValue(core::Value(core::Numeric(end))));
-    band->setBeginIsPoint(points);
-    band->setEndIsPoint(points);
-    return band;
+    return test::addReferenceBand(collection, begin, end, points);
   }
 
   static com::ComPtr<IReferenceLine> addLine(IUnknown* collection, double value, bool point) {
-    com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
-    com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(items->add());
-    line->setValue(core::GenericValue(core::Value(core::Numeric(value))));
-    line->setValueIsPoint(point);
-    return line;
+    return test::addReferenceLine(collection, value, point);
   }
 
   com::ComPtr<grphcs::IGraphics> drawn(IChart& chart) {

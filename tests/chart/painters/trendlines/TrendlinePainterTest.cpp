@@ -3,10 +3,12 @@
 #include "painters/trendlines/TrendlinePainter.h"
 
 #include <fstream>
+#include <regex>
 
 #include "chart/annotations/TrendlineTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
+#include "engine/ChartTypes.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
@@ -124,6 +126,48 @@ TEST_F(TrendlinePainterTest, PictureOfTheChartWithTrendLines) {
   ASSERT_FALSE(picture.data().empty());
   std::ofstream("/tmp/trendlines_line_chart.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
+}
+
+TEST_F(TrendlinePainterTest, CornerLabelsStackAndStartOverOnEveryPaint) {
+  constexpr int32_t kLeftTop = 5;
+  for (int32_t s = 0; s < 2; ++s) trendlines(s).item(0)->equationArea()->setLocation(kLeftTop);
+  std::vector<DrawnText> first;
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+    chart().draw(target.get(), kBounds, false);
+    std::vector<DrawnText> labels;
+    for (const std::string& line : logOf(target.get()))
+      if (line.rfind("drawTextAt \"y = ", 0) == 0) labels.push_back({line, core::Rect(), ""});
+    ASSERT_EQ(labels.size(), 2u);
+    // The second label goes under the first, at the same left edge.
+    const std::regex at(R"(drawTextAt "[^"]*" (-?\d+) (-?\d+))");
+    std::smatch a;
+    std::smatch b;
+    ASSERT_TRUE(std::regex_search(labels[0].text, a, at));
+    ASSERT_TRUE(std::regex_search(labels[1].text, b, at));
+    EXPECT_EQ(a[1], b[1]);
+    EXPECT_LT(std::stoi(a[2]), std::stoi(b[2]));
+    if (pass == 0)
+      first = labels;
+    else
+      for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i].text, first[i].text);
+  }
+}
+
+TEST_F(TrendlinePainterTest, ScatterChartsDrawTheirTrendLinesOverTheXRange) {
+  chart().setChartTypeNotify(chartTypeNumber(ChartType::Scatter));
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+  chart().draw(target.get(), kBounds, false);
+  std::size_t curves = 0;
+  for (const std::string& line : logOf(target.get())) {
+    if (line.rfind("drawPath", 0) == 0 && line.find("addBezierF") != std::string::npos) ++curves;
+    EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+  }
+  EXPECT_GE(curves, 1u);
+  std::size_t equations = 0;
+  for (const std::string& line : logOf(target.get())) equations += line.rfind("drawTextAt \"y = ", 0) == 0;
+  EXPECT_EQ(equations, curves);
 }
 
 }  // namespace

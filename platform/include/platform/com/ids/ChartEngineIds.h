@@ -36,6 +36,13 @@ inline constexpr IID kIID_ChartPaintDeadline = com::guid("{DD45E3DD-207B-4011-8D
 /// The component's chart presenter facade and its interface.
 inline constexpr CLSID kCLSID_ChartPresenter = com::guid("{86703C56-1EA7-4004-A860-CB4B332DEEA9}");
 inline constexpr IID kIID_ChartPresenter = com::guid("{5A345BED-0623-492B-90B1-AE11C88DCCEC}");
+/// The presenter's snapshots of regions and geometry for the host's control.
+inline constexpr IID kIID_ChartPresenterSnapshots = com::guid("{0F75A7C0-9096-46DE-B031-F1E5E26B0AE5}");
+/// What the presenter expects of the host control that shows it (identifier of our own).
+inline constexpr IID kIID_ChartPresenterSite = com::guid("{45124EFF-DAC0-4734-881F-614789F7D631}");
+/// The extension that the platform may plug into a presenter: attach, one call the component does
+/// not make, setSite.
+inline constexpr const IID& kIID_PresenterExtension = kCATID_PresenterExtension;
 /// A custom model may also answer the tracking site, the interface of Gantt tracking events.
 inline constexpr const IID& kIID_ChartTrackingSite = kIID_GanttChartHostEvents;
 /// The component's answer to the platform's type pickers (class category kCATID_TypeInfoProvider).

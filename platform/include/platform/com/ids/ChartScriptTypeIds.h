@@ -37,6 +37,8 @@ inline constexpr IID kIID_ChartObjectModel = com::guid("{5C0E2B7A-9D41-4F6B-A3E8
 inline constexpr GUID kTYPE_AnyValue = com::guid("{AF40A278-63BC-478E-91A8-19E0D16B10B5}");
 inline constexpr GUID kTYPE_ValueAppearance = com::guid("{C602B26F-CD9B-47BA-A01B-340827A21240}");
 inline constexpr IID kIID_ValueAppearanceValue = com::guid("{2C3DBE72-98BA-4FD8-B95E-3155D3FDD6A1}");
+/// The class of the ValueAppearance values.
+inline constexpr CLSID kCLSID_ValueAppearance = com::guid("{EF325222-8970-4E17-8144-6E39CA6C3336}");
 /// The Gantt chart's script type, whose type object the type-information provider hands out.
 inline constexpr GUID kTYPE_GanttChart = com::guid("{3A6E63BF-16AA-42EB-B48C-2FFF9670AD2F}");
 /// Through these the chart gives its script wrapper objects their chart engine object and takes

@@ -58,6 +58,11 @@ inline constexpr IID kIID_Structure = com::guid("{BB000A7C-979B-48A8-9EC1-994235
 /// Multi-language text values: the platform's interface, and a class of our own.
 inline constexpr IID kIID_LocalString = com::guid("{FD68C620-4B24-11D4-9415-008048DA11F9}");
 inline constexpr CLSID kCLSID_LocalStringValue = com::guid("{2DCE9D40-F3AD-4449-84E7-B661A27B8A46}");
+/// Type values (a value type as a script value): the platform's interface, and a class and type
+/// of our own.
+inline constexpr IID kIID_TypeValue = com::guid("{79874A1E-701B-4D76-9D00-17C652546266}");
+inline constexpr CLSID kCLSID_TypeValue = com::guid("{5B0E7C52-3D1A-4E8B-9F27-6A4C1D83E2B9}");
+inline constexpr GUID kTYPE_TypeValue = com::guid("{A3F61D0E-8C47-4B25-B1E9-2D7F5C0B9A64}");
 inline constexpr CLSID kCLSID_KeyValueCollection = com::guid("{CA8CB955-479C-4FAE-819C-D7CD6B78D678}");
 inline constexpr IID kIID_KeyValueCollection = com::guid("{4AA3CD71-8332-467A-991F-CEBF1B50F1D6}");
 /// Type-description values (a set of value types as a script value): the platform's interface,

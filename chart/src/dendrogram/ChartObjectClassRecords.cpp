@@ -1,0 +1,29 @@
+#include "dendrogram/ChartObjectClassRecords.h"
+
+#include "dendrogram/AreaTypeObject.h"
+#include "dendrogram/ChartItemCollection.h"
+#include "module/CategoryMaps.h"
+#include "module/ModuleStatics.h"
+#include "platform/com/ids/ChartObjectIds.h"
+
+namespace chart {
+
+namespace {
+
+constinit core::ModuleClassRecord g_itemCollection = core::makeClassRecord(
+    ids::kCLSID_ChartItemCollection, &createChartItemCollectionInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_titleAreaType =
+    core::makeClassRecord(ids::kTYPE_DendrogramTitleArea, &createDendrogramTitleAreaTypeInstance,
+                          core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, &dendrogramTitleAreaTypeNames);
+constinit core::ModuleClassRecord g_plotAreaType =
+    core::makeClassRecord(ids::kTYPE_DendrogramPlotArea, &createDendrogramPlotAreaTypeInstance,
+                          core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, &dendrogramPlotAreaTypeNames);
+constinit core::ModuleClassRecord g_titleArea = core::makeClassRecord(
+    ids::kCLSID_DendrogramTitleArea, &createDendrogramTitleAreaInstance, core::ClassKind::Object, kModuleName);
+
+}  // namespace
+
+constinit const std::array<core::ModuleClassRecord*, 4> kChartObjectClassRecords = {&g_itemCollection, &g_titleAreaType,
+                                                                                 &g_plotAreaType, &g_titleArea};
+
+}  // namespace chart

@@ -1,0 +1,79 @@
+// The geometry of a chart's points axis and value axis that the classic presenter hands to the
+// host's control.
+#include "Chart.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "interactive/ChartHitTest.h"
+#include "painters/scatter/ScatterPlot.h"
+
+namespace chart {
+
+namespace {
+
+template <class T>
+void put(T* out, const T& value) {
+  if (out) *out = value;
+}
+
+}  // namespace
+
+void Chart::getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
+                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
+                            double* valueMax, double* columnWidth, double* originX, double* originY) {
+  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartCalculator& calc = m_calculator;
+  put(columnWidth, calc.columnWidth);
+  put(originX, static_cast<double>(calc.originX));
+  put(originY, static_cast<double>(calc.originY));
+  if (isScatterOrBubbleType(type)) {
+    if (!m_ScatterPlot) return;
+    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0, yMin = 0.0, yMax = 0.0;
+    core::GenericValue xMin;
+    core::GenericValue xMax;
+    m_ScatterPlot->getPlotBoundsAndRanges(left, right, xMin, xMax, bottom, top, yMin, yMax);
+    put(pointStart, left);
+    put(pointEnd, right);
+    put(firstPoint, xMin);
+    put(lastPoint, xMax);
+    put(valueStart, bottom);
+    put(valueEnd, top);
+    put(valueMin, yMin);
+    put(valueMax, yMax);
+    return;
+  }
+
+  const double minimum = calc.scaleMin.toDouble();
+  const double maximum = calc.scaleMax.toDouble();
+  double start = calc.valueToCoordinate(nullptr, minimum);
+  double end = calc.valueToCoordinate(nullptr, maximum);
+  if (isBarType(type)) {
+    start += calc.originX;
+    end += calc.originX;
+  } else if (!isRadarType(type)) {
+    start = calc.originY - start;
+    end = calc.originY - end;
+  }
+  put(valueMin, minimum);
+  put(valueMax, maximum);
+  put(valueStart, start);
+  put(valueEnd, end);
+
+  const int32_t count = *m_pointCountInUse;
+  core::GenericValue first;
+  first.assign(0.0);
+  core::GenericValue last;
+  last.assign(static_cast<double>(count - 1));
+  put(firstPoint, first);
+  put(lastPoint, last);
+  if (isRadarType(type)) {
+    put(pointStart, 0.0);
+    put(pointEnd, calc.radarAngleStep * (count - 1));
+    return;
+  }
+  // The centres of the first and the last category, as the hit test places them.
+  const ChartHitTest hits(*this);
+  put(pointStart, hits.categoryCoordinate(0, -1));
+  put(pointEnd, hits.categoryCoordinate(std::max(0, count - 1), -1));
+}
+
+}  // namespace chart

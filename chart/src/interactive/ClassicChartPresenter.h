@@ -1,0 +1,121 @@
+#pragma once
+// The presenter that lets a chart lay itself out and paint itself through its paint layers, and
+// answers area, item and text questions from what the chart's painters recorded.
+#include <memory>
+#include <vector>
+
+#include "interactive/ChartPresenterBase.h"
+#include "platform/com/ComPtr.h"
+#include "platform/core/Value.h"
+#include "platform/host/ElementFactory.h"
+
+namespace chart {
+
+class Chart;
+class HoverEffect;
+
+/// Kind 0. The chart and the site are borrowed. Selection goes through the chart's selection
+/// operations and its selected-objects set; hovered items are emphasised by the chart's item
+/// tracker and by popup reference lines that glide on a host clock. No value dragging.
+class ClassicChartPresenter final : public ChartPresenterBase, public host::TimelineListener {
+ public:
+  ClassicChartPresenter();
+  ~ClassicChartPresenter() override;
+
+  void setChart(IChart* chart) override;
+  void setSite(ChartPresenterSite* site) override { m_site = site; }
+  void invalidate() override { m_isCalculated = false; }
+  void paint(const RenderTransform& context) override;
+  int32_t kind() const override { return 0; }
+  core::Rect plotAreaRect() override;
+  core::Rect legendAreaRect() override;
+  core::Rect titleAreaRect() override;
+  tql::WString tooltipTextAt(const core::Point& point) override;
+  HitTestResult hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) override;
+  bool legendItemAt(const core::Point& point, ChartItemRef& out) override;
+  bool plotItemAt(const core::Point& point, ChartItemRef& out) override;
+  void selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) override;
+  bool addToSelection(const core::Rect& rect) override;
+  bool toggleSelection(const core::Rect& rect) override;
+  bool replaceSelection(const core::Rect& rect) override;
+  bool selectItemAt(const core::Point& point) override;
+  bool scaleArea(core::Rect& rect, bool& isVertical) override;
+  bool replacePointSelection(const core::Rect& rect) override;
+  bool addPointsToSelection(const core::Rect& rect) override;
+  bool togglePointsInRect(const core::Rect& rect) override;
+  bool selectLabelAt(const core::Point& point) override;
+  void setHighlightedItems(const std::vector<ChartItemRef>& items, int32_t mode) override;
+  void refreshSelection() override;
+  ValueDragInfo valueDragInfoAt(const core::Point&) override { return ValueDragInfo(); }
+  void beginValueDrag(const ValueDragInfo&) override {}
+  bool dragValueTo(const ValueDragInfo&, const core::Point&) override { return false; }
+  void endValueDrag(const ValueDragInfo&, bool) override {}
+  std::vector<ChartHitRegion> plotHitRegions() override;
+  std::vector<ChartHitRegion> legendHitRegions() override;
+  std::vector<DrawnPoint> drawnPoints() override;
+  void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
+                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
+                    double* valueMax, double* columnWidth, double* originX, double* originY) override;
+  std::vector<SeriesInfo> seriesInfos() override;
+  std::vector<PointInfo> pointInfos() override;
+  std::vector<ScaleInfo> scaleInfos() override { return {}; }
+  core::Rect scaleAreaRect() override;
+  bool pieGeometry(double& left, double& top, double& right, double& bottom) override;
+  bool scatterSeriesRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
+                          std::vector<core::GenericValue>& pointsAxisValues) override;
+
+  /// The hover clock's callback: the next paint steps the glide.
+  bool onTick(double progress, double elapsedSeconds) override;
+
+  /// A rectangle whose width and height are both at most 0: the pointer went down and up at one
+  /// place.
+  static bool isClickRect(const core::Rect& rect) { return rect.width() <= 0 && rect.height() <= 0; }
+  /// round(scale x 100), halves away from zero.
+  static int32_t zoomPercent(double scale);
+
+  /// The popup lines' glide values, for the tests of the glide.
+  const core::Value& pointsLineCurrent() const { return m_pointsLineCurrent; }
+  const core::Value& valuesLineCurrent() const { return m_valuesLineCurrent; }
+
+ private:
+  Chart* body() const;
+  core::Rect areaRect(int32_t area) const;
+  void paintOnce(const RenderTransform& context);
+  void paintInteractive(const RenderTransform& context);
+  /// The glide of the popup lines by the hover clock, once per interactive paint.
+  void stepPopupReferenceLines(IUnknown* pointsLine, IUnknown* valuesLine);
+  void stepEffects(std::vector<std::shared_ptr<HoverEffect>>& effects, const RenderTransform& context);
+  /// Shows the popup lines at the last hovered value as the chart's tooltip settings ask.
+  void updatePopupReferenceLines(const std::vector<ChartItemRef>& items);
+  void removePopupReferenceLines();
+  /// A hover effect of the presenter's own for a value of the types that have one; false when
+  /// the chart's item tracker is to emphasise the item instead.
+  bool startHighlightEffect(const ChartItemRef& item);
+  bool addPieHighlight(int32_t series, int32_t displaySeries, int32_t point);
+  bool addColumnHighlight(int32_t displaySeries, int32_t point);
+  bool addMarkerHighlight(int32_t series, int32_t displaySeries, int32_t point);
+  uint32_t pointColor(int32_t displaySeries, int32_t point) const;
+  /// The item tracker's emphasis of a series or a value.
+  bool startHovering(const ChartItemRef& item);
+  /// The selection operations' common tail: the set emptied first (a change when it held
+  /// anything), then the step's own change.
+  bool clearSelection();
+
+  IChart* m_chart = nullptr;
+  ChartPresenterSite* m_site = nullptr;
+  bool m_isCalculated = false;
+  /// The previous request without its drawing target.
+  RenderTransform m_lastRequest;
+  std::vector<ChartItemRef> m_highlightedItems;
+  std::vector<std::shared_ptr<HoverEffect>> m_markerEffects;
+  std::vector<std::shared_ptr<HoverEffect>> m_areaEffects;
+  com::ComPtr<host::Timeline> m_hoverClock;
+  core::Value m_pointsLineFrom;
+  core::Value m_pointsLineCurrent;
+  core::Value m_pointsLineTo;
+  core::Value m_valuesLineFrom;
+  core::Value m_valuesLineCurrent;
+  core::Value m_valuesLineTo;
+};
+
+}  // namespace chart

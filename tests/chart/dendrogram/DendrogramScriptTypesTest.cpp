@@ -1,0 +1,149 @@
+// The dendrogram's items, links and their collections as scripts reach them through the host's
+// script driver, and the type objects' names.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/script/ValueTypeTestSupport.h"
+#include "DendrogramTestSupport.h"
+#include "common/GoldenFile.h"
+#include "platform/core/PersistenceStorage.h"
+#include "dendrogram/Dendrogram.h"
+#include "dendrogram/DendrogramLinkInterfaces.h"
+#include "platform/core/Exception.h"
+#include "platform/host/ScriptDriver.h"
+
+namespace chart {
+namespace {
+
+class DendrogramScriptTypesTest : public test::ValueTypeTest {
+ protected:
+  void SetUp() override {
+    ValueTypeTest::SetUp();
+    process().hostExtensionSettings().runtimeMode = true;
+    m_dendrogram = Dendrogram::create();
+    ASSERT_TRUE(m_dendrogram);
+  }
+  void TearDown() override {
+    m_dendrogram = nullptr;
+    ValueTypeTest::TearDown();
+  }
+  static core::Value collection(IChartItemStore* store) {
+    return core::Value(com::queryInterface<core::IValue>(store->getItemCollection(0).get()));
+  }
+  com::ComPtr<IDendrogram> m_dendrogram;
+};
+
+TEST_F(DendrogramScriptTypesTest, ScriptsAddItemsAndLinkThemAtADistance) {
+  const core::Value items = collection(m_dendrogram->getItemStore());
+  const core::Value links = collection(m_dendrogram->getLinkStore());
+  const core::Value a = driver().call(items, u"Add");
+  const core::Value b = driver().call(items, u"Добавить");
+  driver().set(a, u"Text", core::Value(tql::WString(u"A")));
+  driver().set(b, u"Значение", core::Value(core::Numeric(7)));
+  const core::Value link = driver().call(links, u"Add");
+  EXPECT_TRUE(driver().get(link, u"FirstItem").isUndefined());
+  driver().set(link, u"FirstItem", a);
+  driver().set(link, u"ВторойЭлемент", b);
+  driver().set(link, u"Distance", core::Value(core::Numeric(2.5)));
+
+  EXPECT_EQ(driver().call(links, u"Count").getNumeric(), core::Numeric(1));
+  EXPECT_EQ(driver().get(link, u"SecondItem").getIValue(), b.getIValue());
+  EXPECT_EQ(driver().get(link, u"Distance").getNumeric(), core::Numeric(2.5));
+  EXPECT_EQ(tql::toUtf8(driver().typeName(link).view()), "DendrogramLink");
+  EXPECT_EQ(tql::toUtf8(driver().typeName(links).view()), "DendrogramLinkCollection");
+  EXPECT_EQ(tql::toUtf8(driver().typeName(a, 1).view()), "ЭлементДендрограммы");
+  EXPECT_EQ(tql::toUtf8(driver().typeName(items).view()), "DendrogramItemCollection");
+
+  EXPECT_THROW(driver().set(link, u"Distance", a), core::property_type_mismatch);
+  EXPECT_THROW(driver().set(link, u"FirstItem", core::Value(core::Numeric(1))), core::property_type_mismatch);
+  EXPECT_EQ(driver().get(link, u"Distance").getNumeric(), core::Numeric(2.5));
+
+  // Deleting an item takes its links with it; the script's link is a deleted one then.
+  driver().call(items, u"Delete", {a});
+  EXPECT_EQ(driver().call(links, u"Count").getNumeric(), core::Numeric(0));
+  EXPECT_THROW(driver().get(link, u"Distance"), core::Exception);
+}
+
+TEST_F(DendrogramScriptTypesTest, TheItemAndLinkTypesShowTheirThreePropertiesOnly) {
+  const core::Value item = driver().call(collection(m_dendrogram->getItemStore()), u"Add");
+  const core::Value link = driver().call(collection(m_dendrogram->getLinkStore()), u"Add");
+  com::ComPtr<core::IContext> itemContext = item.queryObject<core::IContext>();
+  com::ComPtr<core::IContext> linkContext = link.queryObject<core::IContext>();
+  ASSERT_TRUE(itemContext && linkContext);
+  EXPECT_EQ(itemContext->getNProps(), 3);
+  EXPECT_GE(itemContext->findProp(u"Расшифровка"), 0);
+  EXPECT_LT(itemContext->findProp(u"Color"), 0);
+  EXPECT_LT(itemContext->findProp(u"Parent"), 0);
+  EXPECT_EQ(linkContext->getNProps(), 3);
+  EXPECT_LT(linkContext->findProp(u"Text"), 0);
+  // A value the type makes belongs to no store: every access is one to a deleted item.
+  const core::Value detached = driver().create(u"DendrogramLink");
+  EXPECT_THROW(driver().get(detached, u"Distance"), core::Exception);
+}
+
+std::string plotLog(const core::Value& value) {
+  return test::plotLogOf(*static_cast<Dendrogram*>(value.queryObject<IDendrogram>().get()));
+}
+
+TEST_F(DendrogramScriptTypesTest, ADendrogramBuiltByScriptDrawsTheSameAfterItsListIsReadBack) {
+  const core::Value dendrogram = driver().create(u"Дендрограмма");
+  ASSERT_TRUE(dendrogram.queryObject<IDendrogram>());
+  driver().set(dendrogram, u"AutoItemText", core::Value(false));
+  driver().set(dendrogram, u"ScaleKeeping", enumValue(u"DendrogramScaleKeeping", u"AllItems"));
+  driver().set(dendrogram, u"Orientation", enumValue(u"DendrogramOrientation", u"Bottom"));
+  const core::Value items = driver().get(dendrogram, u"Items");
+  const core::Value links = driver().get(dendrogram, u"Связи");
+  std::vector<core::Value> leaves;
+  for (const char16_t* text : {u"North", u"South", u"East", u"West"}) {
+    leaves.push_back(driver().call(items, u"Add"));
+    driver().set(leaves.back(), u"Text", core::Value(tql::WString(text)));
+  }
+  const struct {
+    int first, second;
+    double distance;
+  } joins[] = {{0, 1, 2.0}, {2, 3, 1.0}, {0, 2, 3.0}};
+  for (const auto& join : joins) {
+    const core::Value link = driver().call(links, u"Add");
+    driver().set(link, u"FirstItem", leaves[join.first]);
+    driver().set(link, u"SecondItem", leaves[join.second]);
+    driver().set(link, u"Distance", core::Value(core::Numeric(join.distance)));
+  }
+  EXPECT_EQ(driver().call(dendrogram, u"SetItem", {core::Value(tql::WString(u"Centre"))}).queryObject<IChartItem>()->getId(),
+            5u);
+  EXPECT_THROW(driver().set(dendrogram, u"ScaleItemCount", core::Value(core::Numeric(0))),
+               core::property_value_mismatch);
+  EXPECT_THROW(driver().set(dendrogram, u"ItemMinWidth", core::Value(core::Numeric(0.5))),
+               core::property_value_mismatch);
+  EXPECT_THROW(driver().set(dendrogram, u"Orientation", enumValue(u"DendrogramScaleKeeping", u"ItemCount")),
+               core::property_type_mismatch);
+
+  const std::string drawn = plotLog(dendrogram);
+  EXPECT_TRUE(golden::matchesGolden("dendrogram", "script_built_bottom.txt", drawn));
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  dendrogram.queryObject<BinarySerializable>()->toStream(out.get(), 0);
+  const core::Value copy = driver().create(u"Dendrogram");
+  copy.queryObject<BinarySerializable>()->fromStream(core::MemoryInStorage::create(out->bytes()).get(), 0);
+  EXPECT_EQ(test::itemOf(driver().get(copy, u"Orientation")), 1);
+  EXPECT_TRUE(golden::sameLines(drawn, plotLog(copy)));
+
+  driver().call(copy, u"Clear");
+  EXPECT_EQ(driver().call(driver().get(copy, u"Items"), u"Count").getNumeric(), core::Numeric(0));
+}
+
+TEST_F(DendrogramScriptTypesTest, TheTypeShowsSevenChartRowsThenItsOwnAtCurrentVersions) {
+  setCompatibilityVersion(80324);
+  const core::Value dendrogram = driver().create(u"Dendrogram");
+  com::ComPtr<core::IContext> context = dendrogram.queryObject<core::IContext>();
+  ASSERT_TRUE(context);
+  EXPECT_EQ(context->getNProps(), 16);
+  EXPECT_EQ(context->findProp(u"Items"), 7);
+  EXPECT_EQ(context->findProp(u"Transparent"), 0);
+  EXPECT_EQ(context->getNMethods(), 3);
+  EXPECT_EQ(context->findMethod(u"GetPicture"), 0);
+  EXPECT_EQ(context->findMethod(u"Clear"), 1);
+  EXPECT_FALSE(context->setPropVal(7, core::GenericValue()));
+}
+
+}  // namespace
+}  // namespace chart
