@@ -73,8 +73,8 @@
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
-#include "interactive/ItemTracker.h"
 #include "paint/TypeRenderer.h"
+#include "render_model/ItemTracker.h"
 #include "painters/CornerLabelFlow.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
@@ -106,7 +106,7 @@ class QualityBandsListener;
 class ScatterAxisContext;
 class ScatterDataModel;
 class ScatterPlot;
-class ItemTracker;
+
 class ChartItemTrackerHost;
 struct IChartAxis;
 struct IChartScale;
@@ -1367,7 +1367,7 @@ class Chart : public com::ObjectRoot<Chart>,
                               bool monochrome) const override;
   ChartSelectedObjects* selectedObjects() const override;
   /// The tracker of the hovered item that the classic presenter sets.
-  const ItemEmphasis* itemEmphasis() const override { return &m_itemTracker; }
+  const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
   com::ComPtr<IUnknown> makeSelectedPointBands() const override;
@@ -1496,7 +1496,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
                        core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
                        double* valueMax, double* columnWidth, double* originX, double* originY);
-  ItemTracker& itemTracker() { return m_itemTracker; }
   /// The first label region (legend entry, label) in drawing order that holds point; null when none.
   const LegendRegion* findLabelRegionAt(const core::Point& point) const;
   /// Forgets the markers of hovered values, which the next hover places again.
@@ -1736,7 +1735,6 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_overlayReferenceBands;
   com::ComPtr<IUnknown> m_overlayReferenceLines;
   com::ComPtr<IUnknown> m_overlayReferenceLines2;
-  ItemTracker m_itemTracker;
   PaintLayerTable m_paintLayers;
   com::ComPtr<IUnknown> m_SelectedObjects;
   core::Size m_presenterSize;

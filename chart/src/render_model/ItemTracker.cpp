@@ -131,4 +131,10 @@ EmphasisEntry* ItemTracker::findEntry(const ItemKey& key) const {
   return found == m_entries.end() ? nullptr : found->second.get();
 }
 
+bool ItemTracker::wasVisited(int32_t series, int32_t point) const {
+  for (const ItemKey& key : m_history)
+    if (key.first == series && key.second == point) return true;
+  return false;
+}
+
 }  // namespace chart

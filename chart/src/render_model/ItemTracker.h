@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "paint/ValueColors.h"
 #include "platform/com/ComPtr.h"
 #include "platform/host/ElementFactory.h"
 
@@ -16,7 +17,6 @@ namespace chart {
 /// (-2, -2) nothing selected. Ordered by series, then point.
 using ItemKey = std::pair<int32_t, int32_t>;
 inline constexpr ItemKey kNoItem{-2, -2};
-inline constexpr int32_t kWholeSeries = -2;
 
 /// What the tracker asks of its chart.
 class ItemTrackerHost {
@@ -86,9 +86,20 @@ class PointEmphasisEntry final : public EmphasisEntry {
 
 /// Owned by its chart (shared); the host is the chart and outlives it. Every timeline step, and
 /// every change made without one, drops the chart's emphasis layer.
-class ItemTracker final : public host::TimelineListener {
+class ItemTracker final : public host::TimelineListener, public ItemEmphasis {
  public:
+  /// The point index that stands for a whole series.
+  static constexpr int32_t kWholeSeries = -2;
+
   explicit ItemTracker(ItemTrackerHost& host) : m_host(host) {}
+
+  // What the chart's own painting asks: the current item and the points the pointer visited.
+  // Its colours are emphasised by the entries the paint step applies, not here.
+  Item currentItem() const override { return Item{m_current.first, m_current.second}; }
+  bool wasVisited(int32_t series, int32_t point) const override;
+  uint32_t applyEffects(int32_t, int32_t, uint32_t color) const override { return color; }
+  /// setCurrentItem of (series, point); point kWholeSeries for a whole series.
+  void setCurrentItem(int32_t series, int32_t point) { setCurrentItem(ItemKey{series, point}); }
 
   bool onTick(double progress, double elapsedSeconds) override;
 
@@ -103,7 +114,7 @@ class ItemTracker final : public host::TimelineListener {
   /// The key's entry; null without one.
   EmphasisEntry* findEntry(const ItemKey& key) const;
 
-  const ItemKey& currentItem() const { return m_current; }
+  const ItemKey& currentKey() const { return m_current; }
   const ItemKey& initialItem() const { return m_initial; }
   /// The points made current since the last reset, in order, repeats kept.
   const std::vector<ItemKey>& history() const { return m_history; }

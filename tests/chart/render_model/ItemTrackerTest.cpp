@@ -10,6 +10,8 @@
 namespace chart {
 namespace {
 
+constexpr int32_t kWholeSeries = ItemTracker::kWholeSeries;
+
 /// A chart of three stored series without animation service.
 struct FakeTrackerHost final : ItemTrackerHost {
   void dropEmphasisLayer() override { ++drops; }
@@ -69,7 +71,7 @@ TEST(ItemTrackerTest, APointIsLightenedAndRecordedEachTimeItIsSelected) {
   EXPECT_NE(tracker.findEntry({2, 1}), nullptr) << "a missing colour changes nothing";
 
   tracker.setCurrentItem(kNoItem);
-  EXPECT_EQ(tracker.currentItem(), kNoItem);
+  EXPECT_EQ(tracker.currentKey(), kNoItem);
   EXPECT_FALSE(tracker.findEntry({2, 1})->isRestored()) << "after a point, nothing selected only sets the item";
   tracker.reset();
   EXPECT_TRUE(tracker.history().empty());
@@ -86,7 +88,7 @@ TEST(ItemTrackerTest, NothingSelectedAfterASeriesRestoresEveryEntry) {
     SCOPED_TRACE(key.first);
     EXPECT_TRUE(tracker.findEntry(key)->isRestored());
   }
-  EXPECT_EQ(tracker.currentItem(), tracker.initialItem());
+  EXPECT_EQ(tracker.currentKey(), tracker.initialItem());
 }
 
 using ChartItemTrackerTest = test::ChartPaintTest;
@@ -94,7 +96,7 @@ using ChartItemTrackerTest = test::ChartPaintTest;
 TEST_F(ChartItemTrackerTest, TheChartsTrackerDimsItsStoredSeries) {
   com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 400, 300));
   ItemTracker& tracker = body(chart).itemTracker();
-  EXPECT_EQ(tracker.currentItem(), kNoItem);
+  EXPECT_EQ(tracker.currentKey(), kNoItem);
   EXPECT_FALSE(tracker.hasEntries());
   tracker.setCurrentItem({1, kWholeSeries});
   EXPECT_EQ(entryKeys(tracker), (std::vector<ItemKey>{{-1, -2}, {0, -2}, {2, -2}}));
