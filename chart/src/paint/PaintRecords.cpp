@@ -22,6 +22,7 @@ void PaintRecords::clear() {
   m_legendRegions.clear();
   m_expandButtons.clear();
   m_bandSectors.clear();
+  m_textRegions.clear();
 }
 
 ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point) {
@@ -39,6 +40,10 @@ ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int3
 
 bool isRecordingHits(const PaintContext& context) {
   return context.records && context.chart && context.chart->isInteractive();
+}
+
+std::vector<TextQuadRecord>* textRegionsToRecord(const PaintContext& context) {
+  return isRecordingHits(context) ? &context.records->textRegions() : nullptr;
 }
 
 ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series, int32_t point) {

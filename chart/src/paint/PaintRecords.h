@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interactive/ChartHitRegion.h"
+#include "paint/TextQuadRecord.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
@@ -29,6 +30,9 @@ class PaintRecords {
   void addExpandButton(const ExpandButtonRegion& button) { m_expandButtons.push_back(button); }
   /// Band sectors are kept in the order drawn.
   void addBandSector(const BandSectorHit& sector) { m_bandSectors.push_back(sector); }
+  /// The texts that the scale painting drew, in the order drawn; labels placed later avoid them.
+  std::vector<TextQuadRecord>& textRegions() { return m_textRegions; }
+  const std::vector<TextQuadRecord>& textRegions() const { return m_textRegions; }
 
   /// Empties the drawn points and reserves room for points x series records, limited to
   /// kMaxReservedPoints; negative counts reserve nothing.
@@ -52,6 +56,7 @@ class PaintRecords {
   std::vector<LegendRegion> m_legendRegions;
   std::vector<ExpandButtonRegion> m_expandButtons;
   std::vector<BandSectorHit> m_bandSectors;
+  std::vector<TextQuadRecord> m_textRegions;
 
  public:
   /// Markers the classic presenter draws over highlighted values; it empties them itself, so a
@@ -67,6 +72,8 @@ class PaintRecords {
 /// Whether painters record hit regions in this paint: the context has records and the chart is
 /// interactive.
 bool isRecordingHits(const PaintContext& context);
+/// The list where this paint records its drawn texts; null when it records nothing.
+std::vector<TextQuadRecord>* textRegionsToRecord(const PaintContext& context);
 
 /// A segment region from (x1, y1) to (x2, y2) of series at point.
 ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point);

@@ -8,6 +8,7 @@
 
 #include "platform/com/ComPtr.h"
 #include "render_model/ChartAreaView.h"
+#include "render_model/PlotAreaHighlighter.h"
 #include "render_model/PlotSeries.h"
 #include "render_model/ScaleOwner.h"
 #include "render_model/ScaleView.h"
@@ -97,6 +98,13 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
   core::Font font() const override { return ChartAreaView::font(); }
   tql::WString formatValue(const core::LocalWString& format, const core::Numeric& value) const override;
 
+  // The interaction looks of the plot, each forwarded to the plot's highlighter.
+  void setCurrentItems(const std::vector<ChartItemRef>& items) { m_highlighter->setCurrentItems(items); }
+  void refreshSelection() { m_highlighter->refreshSelection(); }
+  void showDragValue(double value, SeriesView& series, int32_t index) { m_highlighter->showDragValue(value, series, index); }
+  void hideDragValue(SeriesView& series) { m_highlighter->hideDragValue(series); }
+  PlotAreaHighlighter& highlighter() const { return *m_highlighter; }
+
  private:
   void makeContent();
 
@@ -109,6 +117,7 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
   SeriesViewFactory m_seriesFactory;
   ContentFactory m_contentFactory;
   tql::WString m_language;
+  std::unique_ptr<PlotAreaHighlighter> m_highlighter = std::make_unique<PlotAreaHighlighter>(*this);
 };
 
 }  // namespace chart

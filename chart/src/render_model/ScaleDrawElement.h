@@ -56,6 +56,7 @@ class ScaleDrawElement {
   /// The value marker: a band over a category or a line at a value, with a label.
   virtual void showMarker(double, const tql::WString&) {}
   virtual void hideMarker(bool) {}
+  bool isMarkerShown() const { return m_markerShown; }
   /// The scale view's highlighted bands changed.
   virtual void bandsChanged() {}
   /// Categories moved: newToOld holds one old category index or -1 per new category.

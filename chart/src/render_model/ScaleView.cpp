@@ -132,6 +132,12 @@ std::optional<std::pair<double, double>> ScaleView::range() {
   return m_range;
 }
 
+ScaleView::VisibleRange ScaleView::visibleRange() {
+  const std::optional<std::pair<double, double>> shown = range();
+  if (!shown) return VisibleRange{};
+  return VisibleRange{std::min(shown->first, shown->second), std::max(shown->first, shown->second), true};
+}
+
 void ScaleView::dataBounds(std::optional<double>& min, std::optional<double>& max) {
   ensureComputed();
   min = m_rangeValid ? m_dataMin : std::nullopt;

@@ -142,6 +142,21 @@ class ScaleView {
 
   const std::vector<SeriesStack>& stackGroups() const { return m_stackGroups; }
 
+  /// The range that the scale shows, as the plot area highlighter reads it.
+  struct VisibleRange {
+    double minimum = 0.0;
+    double maximum = 0.0;
+    bool valid = false;
+  };
+  /// The computed range, smaller end first; not valid when there is nothing to compute from.
+  VisibleRange visibleRange();
+  /// The scale's own label for a position.
+  tql::WString positionLabel(const core::Numeric& position) const { return labelText(position); }
+  /// The stretches to highlight, both ends inclusive (the points scale counts from 1).
+  void setHighlightRanges(const std::vector<std::pair<double, double>>& ranges) { setBands(ranges); }
+  /// The scale shows percentages of normalized stacks.
+  virtual bool isPercent() const { return false; }
+
  protected:
   /// Fills the tick list and the range; false when there is nothing to compute from.
   virtual bool computeTicks() = 0;

@@ -29,6 +29,7 @@ class ValueScale : public ScaleView {
   double baseValue() const override;
   bool hasVisibleSeries() const;
   bool percentMode() const { return m_percentMode; }
+  bool isPercent() const override { return m_percentMode; }
 
   /// Rounds a positive value onto 1, 2, 5 or 10 times its power of ten: with roundNearest at
   /// the thresholds 1.5, 3 and 7, otherwise up to the next of them. Other values stay.

@@ -86,4 +86,8 @@ void ViewContext::makeElementLogicalFont(const RenderTransform& context, const c
                                     0.0, 1);
 }
 
+void ViewContext::invalidateHostView() const {
+  if (m_host) m_host->invalidateView();
+}
+
 }  // namespace chart

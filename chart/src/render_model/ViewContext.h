@@ -59,6 +59,9 @@ class ViewContext {
   void setFreeSpaceLabels(FreeSpaceLabelSet* labels) { m_freeSpaceLabels = labels; }
   FreeSpaceLabelSet* freeSpaceLabels() const { return m_freeSpaceLabels; }
 
+  /// Asks the host to paint the whole control again; nothing without a host.
+  void invalidateHostView() const;
+
  private:
   /// The host's element factory; empty without a host, without one of the host's, or with
   /// animations off.

@@ -12,6 +12,7 @@
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
 #include "paint/ChartCalculator.h"
+#include "paint/PaintRecords.h"
 #include "painters/scales/ScaleGridPainter.h"
 #include "painters/scales/ScalePainter.h"
 #include "platform/core/Numeric.h"
@@ -104,6 +105,33 @@ TEST_F(ScalePainterTest, ScalesOfTheSampleChartsAreUnchanged) {
     EXPECT_FALSE(layers.scales.empty());
     EXPECT_TRUE(golden::matchesGolden("chart", c.file, text));
   }
+}
+
+TEST_F(ScalePainterTest, AnInteractivePaintRecordsTheScaleTextsItDraws) {
+  com::ComPtr<IChart> chart = makeTypedChart(ChartType::Column, 2, 4);
+  Chart& engine = body(chart);
+  recalculate(engine);
+  engine.refreshPaintState();
+  ASSERT_TRUE(engine.isInteractive());
+  engine.paintRecords().clear();
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+  ScalePainter(engine.paintContext(target.get(), false)).drawScaleAxesAndLabels();
+  const std::vector<TextQuadRecord>& texts = engine.paintRecords().textRegions();
+  // At least the four category labels.
+  ASSERT_GE(texts.size(), 4u);
+  for (const TextQuadRecord& text : texts)
+    for (int32_t i = 0; i < 4; ++i) {
+      EXPECT_GE(text.cornerX[i], 0.0);
+      EXPECT_LE(text.cornerX[i], 600.0);
+      EXPECT_GE(text.cornerY[i], 0.0);
+      EXPECT_LE(text.cornerY[i], 400.0);
+    }
+  // A paint without records keeps nothing.
+  engine.paintRecords().clear();
+  PaintContext silent = engine.paintContext(target.get(), false);
+  silent.records = nullptr;
+  ScalePainter(silent).drawScaleAxesAndLabels();
+  EXPECT_TRUE(engine.paintRecords().textRegions().empty());
 }
 
 TEST_F(ScalePainterTest, OnlyTheLineTypesDrawTheirScaleLinesUnderTheSeries) {

@@ -10,6 +10,7 @@
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartSource.h"
+#include "paint/HitGeometry.h"
 #include "paint/MonochromeBrushCache.h"
 #include "interactive/ChartHitRegion.h"
 #include "paint/PaintContext.h"
@@ -35,6 +36,16 @@ namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+
+/// A drawn text meets the box when one of its four edges, corner 1 to 2, 2 to 3, 3 to 4 and 4
+/// back to 1, crosses it.
+bool textQuadMeetsRect(const double (&xs)[4], const double (&ys)[4], const core::Rect& box) {
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t j = (i + 1) % 4;
+    if (segmentIntersectsRect(xs[i], ys[i], xs[j], ys[j], box)) return true;
+  }
+  return false;
+}
 constexpr int32_t kMarkerNone = 0;
 constexpr int32_t kMarkerAuto = 4;
 constexpr int32_t kMarkerAlternation = 5;
@@ -327,6 +338,8 @@ core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, 
     if (!records) return false;
     for (const ChartHitRegion& region : records->hitRegions())
       if (region.intersectsRect(candidate)) return true;
+    for (const TextQuadRecord& text : records->textRegions())
+      if (textQuadMeetsRect(text.cornerX, text.cornerY, candidate)) return true;
     return false;
   };
   return placeLabelBox(*area, bounds, size, mode, anchor, angle, context.cornerLabelFlow, collides);

@@ -6,6 +6,7 @@
 #include "engine/CompatibilityVersions.h"
 #include "paint/ChartCalculator.h"
 #include "paint/IsometricElement.h"
+#include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "painters/legacy/LegacyScalePainter.h"
 #include "painters/scales/DataTableAxisElement.h"
@@ -158,26 +159,28 @@ void ScalePainter::drawScaleLabels() const {
   grphcs::IGraphics& target = *m_context.target;
   const core::Rect& plot = calculation.plotRect;
   const bool monochrome = m_context.monochrome;
+  // Labels placed later in an interactive paint keep clear of the scale texts.
+  std::vector<TextQuadRecord>* regions = textRegionsToRecord(m_context);
   // Labels of column and bar types stand in the middle of their category slot.
   IsometricElement* points = element(calculation, ChartScaleRole::Points);
   if (points && labelsShown(chart.scale(ChartScaleRole::Points))) {
     const double step = categoryStepLength();
     if (const auto* table = dynamic_cast<const DataTableAxisElement*>(points))
-      table->drawHeadings(m_context, plot, step, nullptr);
+      table->drawHeadings(m_context, plot, step, regions);
     else
       points->drawLabels(target, plot, monochrome, step, calculation.categoryColumns ? roundPixel(step * 0.5) : 0,
-                         nullptr);
+                         regions);
   }
   IsometricElement* values = element(calculation, ChartScaleRole::Values);
   if (values && labelsShown(chart.scale(ChartScaleRole::Values)))
-    values->drawLabels(target, plot, monochrome, calculation.stepLength, 0, nullptr);
+    values->drawLabels(target, plot, monochrome, calculation.stepLength, 0, regions);
   IsometricElement* series = element(calculation, ChartScaleRole::Series);
   if (series && labelsShown(chart.scale(ChartScaleRole::Series))) {
     const double step = seriesStepLength();
     if (const auto* table = dynamic_cast<const DataTableAxisElement*>(series))
-      table->drawHeadings(m_context, plot, step, nullptr);
+      table->drawHeadings(m_context, plot, step, regions);
     else
-      series->drawLabels(target, plot, monochrome, step, roundPixel(step * 0.5), nullptr);
+      series->drawLabels(target, plot, monochrome, step, roundPixel(step * 0.5), regions);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "paint/ScatterDataModel.h"
@@ -142,9 +143,11 @@ void ScatterGridPainter::drawScaleLabels() const {
   const ChartSource& chart = *m_context.chart;
   if (!m_context.target || !chart.properties().ShowScale) return;
   if (m_layout.xElement && showsLabels(chart.scale(ChartScaleRole::Points)))
-    m_layout.xElement->drawLabels(*m_context.target, m_layout.area, m_context.monochrome, unitX(), 0, nullptr);
+    m_layout.xElement->drawLabels(*m_context.target, m_layout.area, m_context.monochrome, unitX(), 0,
+                                 textRegionsToRecord(m_context));
   if (m_layout.yElement && showsLabels(chart.scale(ChartScaleRole::Values)))
-    m_layout.yElement->drawLabels(*m_context.target, m_layout.area, m_context.monochrome, unitY(), 0, nullptr);
+    m_layout.yElement->drawLabels(*m_context.target, m_layout.area, m_context.monochrome, unitY(), 0,
+                                 textRegionsToRecord(m_context));
 }
 
 }  // namespace chart

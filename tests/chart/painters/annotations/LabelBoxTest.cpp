@@ -97,6 +97,32 @@ TEST_F(LabelBoxTest, FreePlacesAvoidTheRegionsThePaintRecorded) {
   EXPECT_FALSE(records.hitRegions().front().intersectsRect(placed)) << placed.left << "," << placed.top;
 }
 
+TEST_F(LabelBoxTest, FreePlacesAvoidTheTextsThePaintRecorded) {
+  constexpr int32_t kEmptySpace = 10;
+  const core::Rect bounds(0, 0, 200, 100);
+  com::ComPtr<IChart> chart = makeChart(1, 2, bounds);
+  com::ComPtr<IChartLabelArea> area = makeArea(kEmptySpace);
+  PaintRecords records;
+  // A scale label, narrower than the box, drawn across the centred box.
+  TextQuadRecord text;
+  const double xs[4] = {95, 115, 115, 95};
+  const double ys[4] = {40, 40, 60, 60};
+  for (int32_t i = 0; i < 4; ++i) {
+    text.cornerX[i] = xs[i];
+    text.cornerY[i] = ys[i];
+  }
+  records.textRegions().push_back(text);
+  PaintContext context;
+  context.chart = &body(chart);
+  context.records = &records;
+  const core::Rect placed = computeLabelRect(context, area.get(), bounds, core::Size(30, 10), 2, core::Point(100, 50), 0.0);
+  EXPECT_NE(placed, core::Rect(85, 45, 115, 55));
+  EXPECT_TRUE(placed.right <= 95 || placed.left >= 115 || placed.bottom <= 40 || placed.top >= 60)
+      << placed.left << "," << placed.top;
+  records.clear();
+  EXPECT_TRUE(records.textRegions().empty());
+}
+
 TEST_F(LabelBoxTest, BordersAndMarkersMakeRoom) {
   struct Case {
     const char* name;
