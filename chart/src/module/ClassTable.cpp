@@ -6,6 +6,7 @@
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
 #include "dendrogram/ChartObjectClassRecords.h"
+#include "gantt/GanttClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -65,6 +66,7 @@ const ClassFamily kFamilies[] = {
     {"value appearance", valueAppearanceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
     {"chart-object base", chartObjectClassRecords()},
+    {"Gantt chart model", ganttClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

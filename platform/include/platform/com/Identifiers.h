@@ -20,3 +20,4 @@
 #include "platform/com/ids/ChartXmlBindingIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartObjectIds.h"
+#include "platform/com/ids/GanttIds.h"
