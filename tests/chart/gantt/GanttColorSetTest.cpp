@@ -2,6 +2,7 @@
 // wrap-around and the creator's failure codes.
 #include <gtest/gtest.h>
 
+#include "chart/script/ValueTypeTestSupport.h"
 #include "gantt/GanttColorSet.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/ComPtr.h"
@@ -71,6 +72,14 @@ TEST(GanttColorSetTest, CreatorRefusesANullOutPointer) {
   void* out = reinterpret_cast<void*>(1);
   EXPECT_EQ(createGanttColorSetInstance(nullptr, ids::kIID_IGanttChartValueID, &out), E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);
+}
+
+using GanttColorSetClassTest = ValueTypeTest;
+
+TEST_F(GanttColorSetClassTest, TheProcessMakesOneByItsClassId) {
+  com::ComPtr<IGanttColorSet> set = process().createObjectAs<IGanttColorSet>(ids::kCLSID_GanttColorSet);
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->getLinkLinesColor(), core::Color(0x555555u));
 }
 
 }  // namespace
