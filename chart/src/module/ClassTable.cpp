@@ -7,6 +7,7 @@
 #include "annotations/GaugeQualityBandClassRecords.h"
 #include "dendrogram/ChartObjectClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
+#include "gantt/GanttClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -74,6 +75,7 @@ const ClassFamily kFamilies[] = {
     {"XML bindings", xmlBindingClassRecords()},
     {"chart-object base", chartObjectClassRecords()},
     {"dendrogram", dendrogramClassRecords()},
+    {"Gantt chart model", ganttClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

@@ -21,3 +21,4 @@
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartObjectIds.h"
 #include "platform/com/ids/DendrogramIds.h"
+#include "platform/com/ids/GanttIds.h"
