@@ -13,6 +13,8 @@
 //   ChartLegacyLayout.cpp, ChartLegacyRoundLayout.cpp  its layout step (paint/LegacyLayout.h)
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -166,6 +168,10 @@ class ChartCalculator {
   /// lowLimit..highLimit; 0 without such a band or for an empty window, limit or value range.
   int32_t measureReferenceBandLabelHeight(grphcs::IGraphics* target, int32_t windowStart, int32_t windowEnd,
                                           double valueMin, double valueMax, int32_t lowLimit, int32_t highLimit);
+  /// The room a gauge keeps on one side, given by the half turns (degrees) that side faces: half
+  /// a values label height, a whole one where a quality band stands, or the reference band
+  /// labels' height there. Both layout passes ask it.
+  int32_t gaugeSideMargin(grphcs::IGraphics* target, std::initializer_list<std::pair<int32_t, int32_t>> halfTurns);
   void computeAxisAnchors();
   void publishScaleAxisLines();
   double computeDataTableHeight() const;

@@ -553,29 +553,29 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
   valueLabelWidth = lastLabelMargin = bottomMargin = topMargin = 0;
 }
 
-void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
-  const int32_t W = plotRect.width();
-  const int32_t H = plotRect.height();
-  // Each side keeps half a label height, a whole one where a quality band's text stands in its
-  // half turn, or the room of the reference band labels that stand there.
+int32_t ChartCalculator::gaugeSideMargin(grphcs::IGraphics* target,
+                                         std::initializer_list<std::pair<int32_t, int32_t>> halfTurns) {
   const double low = (scaleStep * scaleMinSteps).toDouble();
   const double high = (scaleStep * scaleMaxSteps).toDouble();
   const int32_t begin = props().BeginGaugeAngle;
   const int32_t end = props().EndGaugeAngle;
   const com::ComPtr<IGaugeQualityBandCollection> qualityBands =
       com::queryInterface<IGaugeQualityBandCollection>(m_source.gaugeQualityBands());
-  auto side = [&](std::initializer_list<std::pair<int32_t, int32_t>> halfTurns) {
-    int32_t margin = valuesScaleFontHeight / 2;
-    for (const auto& [from, to] : halfTurns) {
-      if (hasBandInAngleRange(qualityBands.get(), begin, end, low, high, from, to)) margin = valuesScaleFontHeight;
-      margin = std::max(margin, measureReferenceBandLabelHeight(target, begin, end, low, high, from, to));
-    }
-    return margin;
-  };
-  const int32_t mT = side({{0, 180}});
-  const int32_t mL = side({{90, 270}});
-  const int32_t mB = side({{180, 360}});
-  const int32_t mR = side({{270, 360}, {0, 90}});
+  int32_t margin = valuesScaleFontHeight / 2;
+  for (const auto& [from, to] : halfTurns) {
+    if (hasBandInAngleRange(qualityBands.get(), begin, end, low, high, from, to)) margin = valuesScaleFontHeight;
+    margin = std::max(margin, measureReferenceBandLabelHeight(target, begin, end, low, high, from, to));
+  }
+  return margin;
+}
+
+void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
+  const int32_t W = plotRect.width();
+  const int32_t H = plotRect.height();
+  const int32_t mT = gaugeSideMargin(target, {{0, 180}});
+  const int32_t mL = gaugeSideMargin(target, {{90, 270}});
+  const int32_t mB = gaugeSideMargin(target, {{180, 360}});
+  const int32_t mR = gaugeSideMargin(target, {{270, 360}, {0, 90}});
   const int32_t Ha = H - mT - mB;
   const int32_t Wa = W - mL - mR;
   if (Ha < 20 || Wa < 20) gaugeAngles = false;

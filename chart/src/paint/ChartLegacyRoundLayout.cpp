@@ -193,21 +193,10 @@ void LegacyLayout::layoutGauge() {
   const ChartProperties& settings = c.props();
   const core::Rect& plot = c.plotRect;
   const int32_t hV = c.valuesScaleFontHeight;
-  const double low = (c.scaleMinSteps * c.scaleStep).toDouble();
-  const double high = (c.scaleMaxSteps * c.scaleStep).toDouble();
-  // Each side keeps half a label height, or the room of the value reference band labels that
-  // stand in its half turn.
-  auto side = [&](std::initializer_list<std::pair<int32_t, int32_t>> halfTurns) {
-    int32_t margin = hV / 2;
-    for (const auto& [from, to] : halfTurns)
-      margin = std::max(margin, c.measureReferenceBandLabelHeight(m_target, settings.BeginGaugeAngle,
-                                                                  settings.EndGaugeAngle, low, high, from, to));
-    return margin;
-  };
-  const int32_t mT = side({{0, 180}});
-  const int32_t mL = side({{90, 270}});
-  const int32_t mB = side({{180, 360}});
-  const int32_t mR = side({{270, 360}, {0, 90}});
+  const int32_t mT = c.gaugeSideMargin(m_target, {{0, 180}});
+  const int32_t mL = c.gaugeSideMargin(m_target, {{90, 270}});
+  const int32_t mB = c.gaugeSideMargin(m_target, {{180, 360}});
+  const int32_t mR = c.gaugeSideMargin(m_target, {{270, 360}, {0, 90}});
   const int32_t aH = plot.height() - mB - mT;
   const int32_t aW = plot.width() - mR - mL;
   if (aH < kLeastRoundExtent || aW < kLeastRoundExtent) c.gaugeAngles = false;

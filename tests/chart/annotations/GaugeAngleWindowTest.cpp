@@ -59,18 +59,23 @@ TEST_F(GaugeAngleWindowTest, BandsAnswerForTheHalfTurnsTheyReach) {
 }
 
 TEST_F(GaugeAngleWindowTest, TheLayoutKeepsAWholeTextHeightOverABand) {
-  Chart& plain = makeChart(ChartType::Gauge, {{50}});
-  recalculate(plain);
-  Chart& banded = makeChart(ChartType::Gauge, {{50}});
-  addBand(banded, 10, 30);
-  recalculate(banded);
-  const ChartCalculator& a = plain.calculator();
-  const ChartCalculator& b = banded.calculator();
-  ASSERT_TRUE(a.gaugeAngles);
-  ASSERT_TRUE(b.gaugeAngles);
-  ASSERT_GT(a.valuesScaleFontHeight, 3);
-  // The dial's top edge moves down by at least half of the extra half text height.
-  EXPECT_GE(b.originY - b.radarRadius, a.originY - a.radarRadius + a.valuesScaleFontHeight / 4);
+  // The current pass and the older one of hosts up to 8.3.10 keep the same room.
+  for (const int32_t version : {80315, 80310}) {
+    SCOPED_TRACE(version);
+    Chart& plain = makeChart(ChartType::Gauge, {{50}});
+    Chart& banded = makeChart(ChartType::Gauge, {{50}});
+    addBand(banded, 10, 30);
+    setCompatibilityVersion(version);
+    recalculate(plain);
+    recalculate(banded);
+    const ChartCalculator& a = plain.calculator();
+    const ChartCalculator& b = banded.calculator();
+    ASSERT_TRUE(a.gaugeAngles);
+    ASSERT_TRUE(b.gaugeAngles);
+    ASSERT_GT(a.valuesScaleFontHeight, 3);
+    // The dial's top edge moves down by at least half of the extra half text height.
+    EXPECT_GE(b.originY - b.radarRadius, a.originY - a.radarRadius + a.valuesScaleFontHeight / 4);
+  }
 }
 
 }  // namespace
