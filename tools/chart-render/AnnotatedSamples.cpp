@@ -50,9 +50,9 @@ void addSampleAnnotations(chart::IChart& chart, int32_t type) {
   if (type == chart::chartTypeNumber(chart::ChartType::RadarLine)) {
     // The sample data has four points and values up to 20: a points band from the last spoke
     // across the first one to the second, a ring, an outline and a spoke.
-    addBand(chart.getPointsReferenceBands(), 3, 1, true);
-    addBand(chart.getValuesReferenceBands(), 6, 10, false);
-    addLine(chart.getValuesReferenceLines(), 15, false, 2);
+    if (auto band = addBand(chart.getPointsReferenceBands(), 3, 1, true)) band->setLabelTextInLanguage(u"Night");
+    if (auto band = addBand(chart.getValuesReferenceBands(), 6, 10, false)) band->setLabelTextInLanguage(u"Normal");
+    if (auto line = addLine(chart.getValuesReferenceLines(), 15, false, 2)) line->setLabelTextInLanguage(u"Limit");
     addLine(chart.getPointsReferenceLines(), 2, true, 2);
   } else if (type == chart::chartTypeNumber(chart::ChartType::Gauge)) {
     com::ComPtr<chart::IGaugeQualityBandCollection> bands =
@@ -63,8 +63,8 @@ void addSampleAnnotations(chart::IChart& chart, int32_t type) {
       addQualityBand(*bands, 8, 13, 0x30D0E0u, u"Fair");
       addQualityBand(*bands, 13, 16, 0x3030D0u, u"High");
     }
-    addBand(chart.getValuesReferenceBands(), 3, 5, false);
-    addLine(chart.getValuesReferenceLines(), 11, false, 3);
+    if (auto band = addBand(chart.getValuesReferenceBands(), 3, 5, false)) band->setLabelTextInLanguage(u"Idle");
+    if (auto line = addLine(chart.getValuesReferenceLines(), 11, false, 3)) line->setLabelTextInLanguage(u"Aim");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "paint/HitGeometry.h"
 #include "paint/MonochromeBrushCache.h"
 #include "interactive/ChartHitRegion.h"
+#include "interactive/ServiceDrawing.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
@@ -153,6 +154,142 @@ void drawLabelBox(const PaintContext& context, IChartLabelArea& area, const core
   AreaBorderPainter(&target).draw(resolvedBorder(context, area), box, background, borderColor, angle);
 }
 
+/// The label's marker centred on at, outlined in the text colour.
+void drawLabelMarker(const PaintContext& context, IChartLabelArea& area, uint32_t textArgb, const core::Point& at,
+                     int32_t size, double angle) {
+  std::unique_ptr<grphcs::BrushBase> markerBrush;
+  const uint32_t markerArgb = resolved(context, area.defaultBackColor());
+  if (context.monochrome && context.monochromeBrushes)
+    context.monochromeBrushes->brushFor(markerArgb, markerBrush);
+  else
+    markerBrush = std::make_unique<grphcs::BrushSpec>(markerArgb);
+  grphcs::PenSpec outline;
+  outline.color = textArgb;
+  outline.width = 0.5f;
+  draw_marker(resolvedMarker(area), markerBrush.get(), *context.target, at.x, at.y, size, &outline, angle);
+}
+
+constexpr double kToDegrees = 180.0 / 3.141592653589793;
+constexpr uint32_t kOuterArc = 1;
+constexpr uint32_t kInnerArc = 2;
+constexpr uint32_t kStartEdge = 4;
+constexpr uint32_t kEndEdge = 8;
+
+/// The point at distance r and angle a (counter-clockwise from +x, y up) about centre.
+grphcs::PointF ringPoint(const core::Point& centre, double a, double r) {
+  return grphcs::PointF(static_cast<float>(centre.x + r * std::cos(a)), static_cast<float>(centre.y - r * std::sin(a)));
+}
+
+void addRingArc(grphcs::GraphicsPath& path, const core::Point& centre, int32_t r, double from, double sweep) {
+  path.addArc(addPixels(centre.x, -int64_t{r}), addPixels(centre.y, -int64_t{r}), addPixels(r, r), addPixels(r, r),
+              from * kToDegrees, sweep * kToDegrees);
+}
+
+/// Strokes the sides of the ring sector named by mask with pen.
+void strokeRingSides(grphcs::IGraphics& target, const grphcs::PenSpec& pen, const core::Point& centre, int32_t inner,
+                     int32_t outer, uint32_t mask, double start, double end) {
+  com::ComPtr<grphcs::GraphicsPath> path;
+  if (FAILED(target.createPath(path.put())) || !path) return;
+  if (mask & kOuterArc) {
+    addRingArc(*path, centre, outer, end, start - end);
+    path->startFigure();
+  }
+  if (mask & kInnerArc) {
+    addRingArc(*path, centre, inner, end, start - end);
+    path->startFigure();
+  }
+  if (mask & kStartEdge) {
+    path->addLinePointsF(ringPoint(centre, start, inner), ringPoint(centre, start, outer));
+    path->startFigure();
+  }
+  if (mask & kEndEdge) path->addLinePointsF(ringPoint(centre, end, inner), ringPoint(centre, end, outer));
+  target.drawPath(&pen, path.get());
+}
+
+}  // namespace
+
+void drawRingLabelBorder(grphcs::IGraphics& target, const core::KyBorderDescription& border, uint32_t fillColour,
+                         uint32_t borderColour, const core::Point& centre, int32_t inner, int32_t outer,
+                         double start, double end) {
+  const int32_t w = border.width;
+  uint32_t lighter = fillColour;
+  shadeColorLighter(lighter, 30);
+  uint32_t darker = fillColour;
+  shadeColorDarker(darker, 30);
+  const auto pen = [w](uint32_t argb) { return grphcs::PenSpec(argb, w); };
+  grphcs::PenSpec inset = pen(borderColour);
+  inset.alignment = grphcs::kPenInset;
+  const int32_t innerDouble = addPixels(inner, 2 * int64_t{w});
+  const int32_t outerDouble = addPixels(outer, -2 * int64_t{w});
+  switch (border.style) {
+    case 1:
+      strokeRingSides(target, inset, centre, inner, outer, 15, start, end);
+      break;
+    case 2:
+      strokeRingSides(target, pen(lighter), centre, inner, outer, 5, start, end);
+      strokeRingSides(target, pen(darker), centre, inner, outer, 10, start, end);
+      break;
+    case 3:
+      strokeRingSides(target, pen(darker), centre, inner, outer, 5, start, end);
+      strokeRingSides(target, pen(lighter), centre, inner, outer, 10, start, end);
+      break;
+    case 4:
+      strokeRingSides(target, pen(borderColour), centre, inner, outer, 2, start, end);
+      break;
+    case 5:
+      strokeRingSides(target, pen(borderColour), centre, inner, outer, 2, start, end);
+      strokeRingSides(target, pen(borderColour), centre, innerDouble, outerDouble, 2, start, end);
+      break;
+    case 7:
+      strokeRingSides(target, pen(borderColour), centre, inner, outer, 1, start, end);
+      break;
+    case 200: {
+      strokeRingSides(target, inset, centre, inner, outer, 15, start, end);
+      const double middle = (static_cast<double>(inner) + outer) * 0.5;
+      const double d = middle == 0.0 ? 0.0 : w / middle * 1.5707963267948966;
+      strokeRingSides(target, inset, centre, innerDouble, outerDouble, 15, start - d, end + d);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void drawRingLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Point& centre, int32_t inner,
+                      int32_t outer, double start, double end) {
+  if (!context.target || !context.chart) return;
+  grphcs::IGraphics& target = *context.target;
+  const core::KyBorderDescription border = resolvedBorder(context, area);
+  if ((area.getTransparent() || context.monochrome) && border.style == 0) return;
+  const auto [background, borderColor] = boxColors(context, area);
+  if (!area.getTransparent()) {
+    com::ComPtr<grphcs::GraphicsPath> path;
+    if (SUCCEEDED(target.createPath(path.put())) && path) {
+      addRingArc(*path, centre, outer, end, start - end);
+      addRingArc(*path, centre, inner, start, end - start);
+      path->closeFigure();
+      const grphcs::BrushSpec brush(background);
+      target.fillPath(&brush, path.get(), nullptr);
+    }
+  }
+  drawRingLabelBorder(target, border, background, borderColor, centre, inner, outer, start, end);
+}
+
+void drawArcLabelContent(const PaintContext& context, IChartLabelArea& area, const core::KyLogFont& font,
+                         const tql::WString& text, const core::Point& centre, double markerRadius, double markerAngle,
+                         int32_t textRadius, double textStart, double& a0, double& a1) {
+  if (!context.target || !context.chart) return;
+  const uint32_t textArgb = textColor(context, area);
+  const int32_t fontHeight = font.lfHeight == INT32_MIN ? INT32_MAX : std::abs(font.lfHeight);
+  const core::Point marker(roundPixel(centre.x + markerRadius * std::cos(markerAngle)),
+                           roundPixel(centre.y - markerRadius * std::sin(markerAngle)));
+  drawLabelMarker(context, area, textArgb, marker, fontHeight / 4, -markerAngle);
+  ServiceDrawing::drawTextOnArc(*context.target, font, textArgb, centre.x, centre.y, textRadius, a0, a1, text,
+                                textStart, false);
+}
+
+namespace {
+
 /// The text split at line feeds; the parts are drawn as they are, never read as markup.
 std::vector<tql::WString> linesOf(const tql::WString& text) {
   std::vector<tql::WString> lines;
@@ -170,13 +307,21 @@ std::vector<tql::WString> linesOf(const tql::WString& text) {
 
 }  // namespace
 
-core::Size turnedSize(const core::Size& size, double angle) {
+void turnedExtent(const core::Size& size, double angle, float& width, float& height) {
   const float a = static_cast<float>(angle);
   const float c = std::fabs(std::cos(a));
   const float s = std::fabs(std::sin(a));
   const float w = static_cast<float>(size.width);
   const float h = static_cast<float>(size.height);
-  return core::Size(roundPixel(w * c + h * s), roundPixel(w * s + h * c));
+  width = w * c + h * s;
+  height = w * s + h * c;
+}
+
+core::Size turnedSize(const core::Size& size, double angle) {
+  float w = 0.0f;
+  float h = 0.0f;
+  turnedExtent(size, angle, w, h);
+  return core::Size(roundPixel(w), roundPixel(h));
 }
 
 void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t markerSize, core::Size& size,
@@ -356,18 +501,9 @@ void drawLabelText(const PaintContext& context, const tql::WString& text, const 
   const BoxTurn turn(box, angle);
   const int32_t fontHeight = font.lfHeight == INT32_MIN ? INT32_MAX : std::abs(font.lfHeight);
 
-  std::unique_ptr<grphcs::BrushBase> markerBrush;
-  const uint32_t markerArgb = resolved(context, area->defaultBackColor());
-  if (context.monochrome && context.monochromeBrushes)
-    context.monochromeBrushes->brushFor(markerArgb, markerBrush);
-  else
-    markerBrush = std::make_unique<grphcs::BrushSpec>(markerArgb);
   const core::Point marker = turn.map(
       core::Point(addPixels(box.left, markerOffset.x), addPixels(box.top, markerOffset.y)));
-  grphcs::PenSpec outline;
-  outline.color = textArgb;
-  outline.width = 0.5f;
-  draw_marker(resolvedMarker(*area), markerBrush.get(), target, marker.x, marker.y, fontHeight / 4, &outline, angle);
+  drawLabelMarker(context, *area, textArgb, marker, fontHeight / 4, angle);
 
   core::KyLogFont turnedFont = font;
   turnedFont.lfOrientation = truncatePixel(angle * -180.0 / 3.141592653589793 * 10.0);

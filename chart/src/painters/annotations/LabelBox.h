@@ -11,6 +11,10 @@
 
 namespace core {
 class KyLogFont;
+struct KyBorderDescription;
+}
+namespace grphcs {
+struct IGraphics;
 }
 
 namespace chart {
@@ -19,7 +23,9 @@ class CornerLabelFlow;
 struct IChartLabelArea;
 struct PaintContext;
 
-/// The bounding box of a w x h box turned by angle, in single precision, sides rounded.
+/// The bounding box of a w x h box turned by angle, in single precision.
+void turnedExtent(const core::Size& size, double angle, float& width, float& height);
+/// turnedExtent with its sides rounded.
 core::Size turnedSize(const core::Size& size, double angle);
 
 void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t markerSize, core::Size& size,
@@ -48,5 +54,23 @@ core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, 
 void drawLabelText(const PaintContext& context, const tql::WString& text, const core::KyLogFont& font,
                    IChartLabelArea* area, const core::Rect& box, const core::Point& textOffset,
                    const core::Point& markerOffset, double angle);
+
+/// A label box shaped as the ring sector between the radii from start down to end (radians,
+/// counter-clockwise from +x with y up): filled unless transparent, then its border. A
+/// transparent or monochrome box without a border draws nothing.
+void drawRingLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Point& centre, int32_t inner,
+                      int32_t outer, double start, double end);
+
+/// Strokes the sides of the ring sector that the border's kind draws.
+void drawRingLabelBorder(grphcs::IGraphics& target, const core::KyBorderDescription& border, uint32_t fillColour,
+                         uint32_t borderColour, const core::Point& centre, int32_t inner, int32_t outer,
+                         double start, double end);
+
+/// The marker (centred at markerRadius and markerAngle, turned with the tangent) and the text
+/// of a label that follows an arc, the text written clockwise on the circle of textRadius from
+/// textStart within a0 down to a1; the angles used are written back.
+void drawArcLabelContent(const PaintContext& context, IChartLabelArea& area, const core::KyLogFont& font,
+                         const tql::WString& text, const core::Point& centre, double markerRadius, double markerAngle,
+                         int32_t textRadius, double textStart, double& a0, double& a1);
 
 }  // namespace chart
