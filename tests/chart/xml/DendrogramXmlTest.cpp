@@ -163,5 +163,27 @@ TEST_F(DendrogramXmlTest, ALinkNamingAnUnknownItemKeepsTheLinksAfterIt) {
   EXPECT_EQ(ends, (std::vector<std::pair<uint32_t, uint32_t>>{{42, 2}, {3, 4}, {1, 3}}));
 }
 
+TEST_F(DendrogramXmlTest, DamagedDocumentsAreRefusedOrReadIntoADendrogramThatDraws) {
+  const std::string valid = write(scriptBuilt());
+  Mutator mutator(20261227u);
+  int refused = 0;
+  constexpr int kMutations = 150;
+  for (int i = 0; i < kMutations; ++i) {
+    const std::string damaged = mutator.mutate(valid);
+    try {
+      // What reads must lay out, draw and write again.
+      const core::Value copy = read(damaged);
+      plotLog(copy);
+      write(copy);
+    } catch (const xmob::XMOBException&) {
+      ++refused;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "not an XML error: " << e.what() << "\n" << damaged;
+      return;
+    }
+  }
+  EXPECT_GT(refused, kMutations / 2) << "most damage is noticed";
+}
+
 }  // namespace
 }  // namespace chart::test
