@@ -6,6 +6,7 @@
 #include "xml/ChartValueTypeXml.h"
 #include "xml/ChartXml.h"
 #include "xml/ChartsViewSettingsXml.h"
+#include "xml/DendrogramXml.h"
 #include "xml/GaugeQualityBandXml.h"
 #include "xml/ReferenceXml.h"
 #include "xml/TrendlineXml.h"
@@ -45,6 +46,9 @@ constexpr XmlBindingSpec kGaugeChartQualityBandsBinding{&ids::kTYPE_GaugeChartQu
 constexpr XmlBindingSpec kChartsViewSettingsBinding{&ids::kTYPE_ChartsViewSettings, kChartNamespace,
                                                     &writeChartsViewSettingsXml, &readChartsViewSettingsXml};
 
+constexpr XmlBindingSpec kDendrogramBinding{&ids::kTYPE_Dendrogram, kChartNamespace, &writeDendrogramXml,
+                                           &readDendrogramXml};
+
 template <const XmlBindingSpec& Spec>
 constexpr core::ModuleClassRecord bindingRecord(const CLSID& clsid, core::ClassKind kind = core::ClassKind::Object) {
   return core::makeClassRecord(clsid, &createXmlBindingInstance<Spec>, kind, kModuleName);
@@ -78,12 +82,15 @@ constinit core::ModuleClassRecord g_gaugeChartQualityBands =
 constinit core::ModuleClassRecord g_chartsViewSettings =
     bindingRecord<kChartsViewSettingsBinding>(ids::kCLSID_ChartsViewSettingsXmobBinding, core::ClassKind::Shared);
 
+constinit core::ModuleClassRecord g_dendrogram = bindingRecord<kDendrogramBinding>(ids::kCLSID_DendrogramXmobBinding);
+
 }  // namespace
 
 constinit const std::array<core::ModuleClassRecord*, kXmlBindingRecordCount> kXmlBindingClassRecords = {
     &g_chartScale,          &g_chartAxis,           &g_chartLabelArea,      &g_chartColorPaletteDescription,
     &g_chartReferenceLine,  &g_chartReferenceBand,  &g_chartReferenceLines, &g_chartReferenceBands,
     &g_chartTrendline,      &g_chartTrendlines,     &g_gaugeChartQualityBand, &g_gaugeChartQualityBands,
-    &g_chartsViewSettings,  &g_chart};
+    &g_chartsViewSettings,  &g_chart,
+    &g_dendrogram};
 
 }  // namespace chart

@@ -20,6 +20,8 @@ namespace xmlenum {
 CHART_XML_ENUMERATION(Alignment);
 CHART_XML_ENUMERATION(AutoSeriesSeparation);
 CHART_XML_ENUMERATION(BarChartPointsOrder);
+CHART_XML_ENUMERATION(DendrogramOrientation);
+CHART_XML_ENUMERATION(DendrogramScaleKeeping);
 CHART_XML_ENUMERATION(BubbleChartNegativeValuesShowMode);
 CHART_XML_ENUMERATION(ChartAnimation);
 CHART_XML_ENUMERATION(ChartBoundaryDetectionMethod);

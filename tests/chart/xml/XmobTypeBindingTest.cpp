@@ -37,6 +37,7 @@ const BoundType kBoundTypes[] = {
     {"ChartsViewSettings", ids::kCLSID_ChartsViewSettingsXmobBinding, ids::kTYPE_ChartsViewSettings,
      kChartNamespace},
     {"Chart", ids::kCLSID_ChartXmobBinding, ids::kTYPE_Chart, kChartNamespace},
+    {"Dendrogram", ids::kCLSID_DendrogramXmobBinding, ids::kTYPE_Dendrogram, kChartNamespace},
 };
 
 using XmobTypeBindingTest = XmlFormTest;
