@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
@@ -162,12 +163,18 @@ TEST_F(PlotContentViewTest, ADataTableUnderAColumnChartTakesTheBottomBandAndGoes
             (std::vector<ChartItemRef>{{ChartItemRef::Point, body(chart).pointInUse(0)->Id, 0}}));
   EXPECT_TRUE(golden::matchesGolden("render_model", "column_table_scene.txt", golden::joinLines(log)));
 
-  // A third of the content is the most the table may take.
-  content.setBounds(core::Rect(0, 0, 600, 90));
-  std::vector<ShapeElement*> elements;
-  content.collectElements(m_paint.context, elements);
-  EXPECT_EQ(content.dataTable(), nullptr) << "too tall for the content";
-  EXPECT_TRUE(plot.points().labelsVisible()) << "the scale's own labels are back";
+  // A third of the content's height is the most the table may take: exactly a third stays, one
+  // pixel more drops it for that layout, and the scale's labels come back.
+  const int32_t tall = table->measure(m_paint.context).bottom;
+  const int32_t inset = 400 - content.contentBounds().height();
+  for (const auto& [height, kept] : {std::pair{3 * tall, true}, std::pair{3 * tall - 1, false}}) {
+    SCOPED_TRACE(height);
+    content.setBounds(core::Rect(0, 0, 600, height + inset));
+    std::vector<ShapeElement*> elements;
+    content.collectElements(m_paint.context, elements);
+    EXPECT_EQ(content.dataTable() != nullptr, kept);
+    EXPECT_EQ(plot.points().labelsVisible(), !kept);
+  }
 }
 
 TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
