@@ -177,6 +177,30 @@ TEST_F(PlotContentViewTest, ADataTableUnderAColumnChartTakesTheBottomBandAndGoes
   }
 }
 
+TEST_F(PlotContentViewTest, UnderAPointScaleAtTheTopTheTableTakesAStripOfItsOwnAtTheBottom) {
+  setDesignMode(true);
+  const test::SeededSampleRandom random;
+  com::ComPtr<IChart> chart = createChart();
+  chart->setChartTypeNotify(chartTypeNumber(ChartType::Column));
+  chart->setShowDataTableNotify(true);
+  FakePlot plot(&body(chart), true);
+  convert(plot, body(chart), SeriesView::Column);
+  static_cast<ScaleElement&>(*plot.points().drawElement()).setSide(ScaleElement::kTop);
+  plot.dataTable = true;
+  test::FakeArea style;
+  PlotContentView content(&plot, &style);
+  plot.content = &content;
+  paintScene(content);
+  DataTableView* table = content.dataTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(plot.points().labelsVisible()) << "the scale keeps its labels away from the table";
+  const core::Rect bounds = content.contentBounds();
+  const int32_t tall = table->measure(m_paint.context).bottom;
+  EXPECT_LE(content.plotRect().bottom, bounds.bottom - tall);
+  const auto& header = table->headers().front()->geometry();
+  EXPECT_DOUBLE_EQ(header.values[1], bounds.bottom - tall) << "the strip stands at the content's bottom";
+}
+
 TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
   com::ComPtr<IChart> chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
   ChartTestAccess::fillOwnValues(body(chart), 1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
