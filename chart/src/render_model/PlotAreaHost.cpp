@@ -41,4 +41,6 @@ ScaleView* PlotAreaHost::findScaleView(const ScaleKey& key) const { return m_plo
 
 bool PlotAreaHost::showScale() const { return !m_chart || m_chart->properties().ShowScale; }
 
+bool PlotAreaHost::showDataTable() const { return m_chart && m_chart->properties().ShowDataTable; }
+
 }  // namespace chart

@@ -33,6 +33,8 @@ class PlotAreaHost final : public PlotContentHost {
   ScaleView* findScaleView(const ScaleKey& key) const override;
   /// The chart's ShowScale; shown without a chart.
   bool showScale() const override;
+  /// The chart's ShowDataTable; none without a chart.
+  bool showDataTable() const override;
 
   /// The plot's content when it is a plot content of this render model; null otherwise.
   PlotContentView* content() const;

@@ -20,6 +20,8 @@ class PlotContentHost : public PlotSeriesHost {
   virtual ScaleView* findScaleView(const ScaleKey& key) const = 0;
   /// The chart shows its scales.
   virtual bool showScale() const = 0;
+  /// The plot area asks for a data table under the plot.
+  virtual bool showDataTable() const = 0;
 
  protected:
   ~PlotContentHost() = default;

@@ -7,17 +7,27 @@
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/ReferenceInterfaces.h"
 #include "annotations/TrendlineToolTip.h"
+#include "engine/ChartProperties.h"
+#include "engine/ChartValueData.h"
+#include "engine/SeriesData.h"
+#include "paint/ChartSource.h"
+#include "paint/LineStylePen.h"
 #include "render_model/FormattedTextEscape.h"
 #include "render_model/PlotContentHost.h"
+#include "render_model/PointScale.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/ScaleView.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ShapeElement.h"
+#include "render_model/ViewContext.h"
+#include "script/IChartScale.h"
 
 namespace chart {
 
 namespace {
+
+constexpr uint32_t kOpaqueAlpha = 0xFF000000u;
 
 core::Point roundPoint(const PointF& p) {
   auto round = [](float v) { return static_cast<int32_t>(v > 0 ? v + 0.5f : v - 0.5f); };
@@ -52,6 +62,8 @@ tql::WString referenceToolTip(ScaleView* scale, int32_t kind, int64_t index) {
 PlotContentView::PlotContentView(PlotContentHost* plot, AreaView* style)
     : CompositeView(style, plot ? plot->viewContext() : nullptr), m_plot(plot), m_labels(plot) {}
 
+PlotContentView::~PlotContentView() { releaseTable(); }
+
 void PlotContentView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
   prepare(context, true);
   elements.push_back(&background());
@@ -63,6 +75,7 @@ void PlotContentView::collectElements(const RenderTransform& context, std::vecto
     if (SeriesView* series = asSeriesView(plotSeries.get()))
       if (PointViewBase* points = series->pointView()) points->collectElements(context, elements, false);
   m_labels.render(context, elements);
+  if (m_table) m_table->collectElements(context, elements);
 }
 
 void PlotContentView::layout(const RenderTransform& context) {
@@ -82,16 +95,44 @@ void PlotContentView::layout(const RenderTransform& context) {
 void PlotContentView::layoutScales(const RenderTransform& context) {
   const core::Rect content = contentBounds();
   m_plotRect = content;
-  if (!m_plot) return;
+  if (!m_plot) {
+    releaseTable();
+    return;
+  }
   // The straight elements of the plot's scales; an arc has no side to take room on.
   std::vector<ScaleElement*> elements;
   for (const auto& scale : m_plot->scaleViews())
     if (auto* element = dynamic_cast<ScaleElement*>(scale->drawElement().get())) elements.push_back(element);
   if (!m_plot->showScale()) {
+    releaseTable();
     for (ScaleElement* element : elements) element->setPlotRect(m_plotRect);
     return;
   }
-  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  const int32_t W = content.width(), H = content.height();
+  PointScale* points = nullptr;
+  if (m_plot->showDataTable())
+    for (const auto& scale : m_plot->scaleViews())
+      if (scale->scaleType() == 1) {
+        points = static_cast<PointScale*>(scale.get());
+        break;
+      }
+  bool tableAtBottom = false;
+  if (points) {
+    showTableOf(*points);
+    m_table->setPlotRect(content);
+    const core::Rect m = m_table->measure(context);
+    // A chart too small for its table shows none.
+    if (m.bottom > H / 3 || m.left > W / 3) {
+      releaseTable();
+    } else {
+      points->setPointPlacement(ScaleView::kSlotPlacement);
+      auto* element = dynamic_cast<ScaleElement*>(points->currentDrawElement());
+      tableAtBottom = element && element->side() == ScaleElement::kBottom;
+    }
+  } else {
+    releaseTable();
+  }
+  int32_t left = 0, top = 0, right = 0, bottom = 0, extra = 0;
   for (int pass = 0; pass < 2; ++pass) {
     for (ScaleElement* element : elements) {
       element->setPlotRect(m_plotRect);
@@ -119,7 +160,18 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
           break;
       }
     }
-    core::Rect plot(content.left + left, content.top + top, content.right - right, content.bottom - bottom);
+    if (m_table) {
+      m_table->setPlotRect(m_plotRect);
+      const core::Rect m = m_table->measure(context);
+      left = std::max(left, m.left);
+      right = std::max(right, m.right);
+      // Under a bottom point scale the table shares its band; otherwise it takes a strip of its own.
+      if (tableAtBottom)
+        bottom = std::max(bottom, m.bottom);
+      else
+        extra = m.bottom;
+    }
+    core::Rect plot(content.left + left, content.top + top, content.right - right, content.bottom - bottom - extra);
     if (plot.right < plot.left) plot.right = plot.left;
     if (plot.bottom < plot.top) plot.bottom = plot.top;
     if (!plot.intersect(content)) plot = core::Rect(content.left, content.top, content.left, content.top);
@@ -142,6 +194,130 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
         break;
     }
   }
+  if (m_table) {
+    m_table->setPlotRect(m_plotRect);
+    m_table->setTableRect(tableAtBottom
+                              ? core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom)
+                              : core::Rect(content.left, content.bottom - extra, content.right, content.bottom));
+  }
+}
+
+void PlotContentView::showTableOf(PointScale& scale) {
+  if (!m_table) m_table = std::make_shared<DataTableView>(static_cast<DataTableHost&>(*this));
+  if (scale.scaleKey().value() != m_tableScaleKey.value()) {
+    if (PointScale* previous = tableScale()) previous->setLabelsSuppressed(false);
+    m_tableScaleKey = scale.scaleKey();
+  }
+  m_table->rebuild();
+}
+
+void PlotContentView::releaseTable() {
+  // The table's going tells its scale to show its own labels again.
+  m_table.reset();
+  m_tableScaleKey = kNoScaleKey;
+}
+
+PointScale* PlotContentView::tableScale() const {
+  if (!m_plot || !m_tableScaleKey.isSet()) return nullptr;
+  ScaleView* scale = m_plot->findScaleView(m_tableScaleKey);
+  return scale && scale->scaleType() == 1 ? static_cast<PointScale*>(scale) : nullptr;
+}
+
+const ViewContext* PlotContentView::viewContext() const { return m_plot ? m_plot->viewContext() : nullptr; }
+
+std::vector<DataTableSeries> PlotContentView::tableSeries() const {
+  std::vector<DataTableSeries> rows;
+  if (!m_plot) return rows;
+  const ChartSource* chart = m_plot->chart();
+  const int32_t pointCount = chart ? chart->pointCountInUse() : 0;
+  for (const auto& plotSeries : m_plot->seriesViews()) {
+    const SeriesView* series = asSeriesView(plotSeries.get());
+    if (!series || !series->isShown()) continue;
+    DataTableSeries row;
+    row.id = series->key();
+    row.isData = series->seriesIndex() != kSummarySeriesIndex;
+    row.name = series->title();
+    row.format = series->dataTableFormat();
+    row.keyStyle = series->defaultPointStyle();
+    if (const SeriesData* data = series->renderSeries()) {
+      std::vector<core::Numeric> values;
+      const std::size_t count = std::min(data->Values.size(), static_cast<std::size_t>(std::max(pointCount, 0)));
+      for (std::size_t p = 0; p < count; ++p) {
+        const ChartValueData& cell = data->Values[p];
+        values.push_back(cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric());
+      }
+      row.values = std::move(values);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<tql::WString> PlotContentView::headerTexts() const {
+  const PointScale* scale = tableScale();
+  return scale ? scale->categoryLabels() : std::vector<tql::WString>();
+}
+
+std::vector<ChartItemRef> PlotContentView::headerItems() const {
+  const PointScale* scale = tableScale();
+  return scale ? scale->categoryItems() : std::vector<ChartItemRef>();
+}
+
+void PlotContentView::setTableAttached(bool attached) {
+  PointScale* scale = tableScale();
+  if (!scale) return;
+  // Only directly above the table do the scale's labels give way to its headers.
+  const auto* element = dynamic_cast<const ScaleElement*>(scale->currentDrawElement());
+  scale->setLabelsSuppressed(attached && element && element->side() == ScaleElement::kBottom);
+}
+
+core::Font PlotContentView::rowFont() const { return owner() ? owner()->font() : core::Font(); }
+
+core::Font PlotContentView::headerFont() const {
+  const PointScale* scale = tableScale();
+  IChartScale* settings = scale ? scale->chartScale() : nullptr;
+  if (settings && !settings->getLabelFont().isAutomatic()) return settings->getLabelFont();
+  return rowFont();
+}
+
+uint32_t PlotContentView::rowTextColor() const { return (owner() ? owner()->textColor() : 0u) | kOpaqueAlpha; }
+
+uint32_t PlotContentView::headerTextColor() const {
+  const PointScale* scale = tableScale();
+  IChartScale* settings = scale ? scale->chartScale() : nullptr;
+  const ViewContext* context = viewContext();
+  if (!settings || !context) return kOpaqueAlpha;
+  core::Color color = settings->getLabelColor();
+  if (color.isAutomatic()) settings->getDefaultLabelColor(color);
+  return context->styleColorArgb(color) | kOpaqueAlpha;
+}
+
+bool PlotContentView::tableLinePen(grphcs::PenSpec& pen) const {
+  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  const ViewContext* context = viewContext();
+  if (!chart || !context || !penFromLineStyle(chart->properties().ScaleLines, pen)) return false;
+  pen.color = context->styleColorArgb(chart->properties().ScaleColor) | kOpaqueAlpha;
+  return true;
+}
+
+bool PlotContentView::showHorizontalLines() const {
+  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  return chart && chart->properties().HorizontalLinesInDataTable;
+}
+
+bool PlotContentView::showVerticalLines() const {
+  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  return chart && chart->properties().VerticalLinesDataTable;
+}
+
+bool PlotContentView::showKeys() const {
+  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  return chart && chart->properties().KeysInDataTable;
+}
+
+int32_t PlotContentView::alignDataTable() const {
+  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  return chart ? chart->properties().AlignDataTable : 0;
 }
 
 std::vector<ChartItemRef> PlotContentView::itemsAt(const PointF& point, bool firstOnly) {

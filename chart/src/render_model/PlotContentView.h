@@ -1,24 +1,33 @@
 #pragma once
 // The content of an axis chart's plot area: its background and frame, the scales laid out around
-// the inner plot rectangle, the series' point views and their labels, and the point hit tests.
+// the inner plot rectangle, the series' point views and their labels, the data table strip under
+// the plot, and the point hit tests.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "render_model/CompositeView.h"
+#include "render_model/DataTableView.h"
 #include "render_model/HitRecord.h"
 #include "render_model/PointLabelLayer.h"
+#include "render_model/ScaleOwner.h"
 
 namespace chart {
 
 class PlotContentHost;
+class PointScale;
 
 /// Borrows its plot area, which owns the series and scale views, and the area whose style its
 /// background and frame take. Elements come in the order
-/// background, frame, the scales' (when the chart shows scales), the point views', the labels'.
-/// A hit test collects and orders the whole scene (no state is kept).
-class PlotContentView final : public CompositeView {
+/// background, frame, the scales' (when the chart shows scales), the point views', the labels',
+/// the data table's. A hit test collects and orders the whole scene (no state is kept).
+/// The data table is owned here and speaks to the plot through this view: it lives from the first
+/// layout that shows it to the first that does not, or that finds it taller than a third of the
+/// content or wider (its row headers) than a third.
+class PlotContentView final : public CompositeView, private DataTableHost {
  public:
   PlotContentView(PlotContentHost* plot, AreaView* style);
+  ~PlotContentView() override;
 
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
   PlotContentHost* plotArea() const { return m_plot; }
@@ -35,6 +44,8 @@ class PlotContentView final : public CompositeView {
   /// Orders the hits by item and makes their rows: a heading (the category) before the first row
   /// of each point, then the series' rows; trend lines' and reference items' tooltips.
   void describeHits(HitTestResult& result);
+  /// The data table strip; null unless the last layout kept one.
+  DataTableView* dataTable() const { return m_table.get(); }
 
  protected:
   void layout(const RenderTransform& context) override;
@@ -48,9 +59,34 @@ class PlotContentView final : public CompositeView {
   void hitTestNearest(const PointF& point, HitTestResult& result);
   void anchorHit(const core::Point& point, HitTestResult& result);
 
+  /// Makes the table when there is none and shows it the categories of scale; the scale it
+  /// showed before gets its labels back.
+  void showTableOf(PointScale& scale);
+  void releaseTable();
+  PointScale* tableScale() const;
+
+  // What the data table reads of the plot.
+  const ViewContext* viewContext() const override;
+  std::vector<DataTableSeries> tableSeries() const override;
+  std::vector<tql::WString> headerTexts() const override;
+  std::vector<ChartItemRef> headerItems() const override;
+  void setTableAttached(bool attached) override;
+  core::Font rowFont() const override;
+  core::Font headerFont() const override;
+  uint32_t rowTextColor() const override;
+  uint32_t headerTextColor() const override;
+  bool tableLinePen(grphcs::PenSpec& pen) const override;
+  bool showHorizontalLines() const override;
+  bool showVerticalLines() const override;
+  bool showKeys() const override;
+  int32_t alignDataTable() const override;
+
   PlotContentHost* m_plot;
   core::Rect m_plotRect;
   PointLabelLayer m_labels;
+  std::shared_ptr<DataTableView> m_table;
+  /// The point scale whose categories the table shows (looked up by key: the plot may drop it).
+  ScaleKey m_tableScaleKey = kNoScaleKey;
 };
 
 }  // namespace chart

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
@@ -24,8 +25,10 @@
 #include "render_model/PointScale.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/PointViewBase.h"
+#include "render_model/PolylineShape.h"
 #include "render_model/QuadShape.h"
 #include "render_model/SceneOrder.h"
+#include "render_model/TextElement.h"
 
 namespace chart {
 namespace {
@@ -114,6 +117,88 @@ TEST_F(PlotContentViewTest, SampleScenesOfAColumnAndALineChartAreUnchanged) {
     ASSERT_FALSE(log.empty());
     EXPECT_TRUE(golden::matchesGolden("render_model", c.file, golden::joinLines(log)));
   }
+}
+
+TEST_F(PlotContentViewTest, ADataTableUnderAColumnChartTakesTheBottomBandAndGoesWhenTooTall) {
+  setDesignMode(true);
+  const test::SeededSampleRandom random;
+  com::ComPtr<IChart> chart = createChart();
+  chart->setChartTypeNotify(chartTypeNumber(ChartType::Column));
+  chart->setBounds(core::Rect(0, 0, 600, 400));
+  FakePlot plot(&body(chart), true);
+  convert(plot, body(chart), SeriesView::Column);
+  test::FakeArea style;
+  PlotContentView content(&plot, &style);
+  plot.content = &content;
+  paintScene(content);
+  const core::Rect without = content.plotRect();
+  EXPECT_EQ(content.dataTable(), nullptr) << "the plot area asks for none";
+  ASSERT_TRUE(plot.points().labelsVisible());
+
+  chart->setShowDataTableNotify(true);
+  plot.dataTable = true;
+  content.invalidate();
+  const std::vector<std::string> log = paintScene(content);
+  DataTableView* table = content.dataTable();
+  ASSERT_NE(table, nullptr);
+  const std::size_t points = static_cast<std::size_t>(body(chart).pointCountInUse());
+  EXPECT_EQ(table->rowCount(), static_cast<std::size_t>(body(chart).seriesCountInUse()));
+  ASSERT_EQ(table->headers().size(), points);
+  EXPECT_FALSE(plot.points().labelsVisible()) << "the headers stand in for the scale's labels";
+  const core::Rect plotRect = content.plotRect();
+  EXPECT_LT(plotRect.bottom, without.bottom) << "the plot shrinks above the table";
+  EXPECT_EQ(plotRect.top, without.top);
+  EXPECT_GT(plotRect.left, without.left) << "the series names stand left of the plot";
+  // The columns of the table are the plot's slots; its lines close it at the content's bottom.
+  const auto& last = table->horizontalLines().back()->geometry();
+  EXPECT_LE(last[3], 400.0);
+  EXPECT_GT(last[1], plotRect.bottom);
+  const auto& firstHeader = table->headers().front()->geometry();
+  EXPECT_DOUBLE_EQ(firstHeader.values[0], plotRect.left);
+  EXPECT_DOUBLE_EQ(firstHeader.values[1], plotRect.bottom);
+  // The first header names the first category and is hit as its item.
+  const PointF header(static_cast<float>((firstHeader.values[0] + firstHeader.values[2]) / 2),
+                      static_cast<float>((firstHeader.values[1] + firstHeader.values[3]) / 2));
+  EXPECT_EQ(content.itemsAt(header, true),
+            (std::vector<ChartItemRef>{{ChartItemRef::Point, body(chart).pointInUse(0)->Id, 0}}));
+  EXPECT_TRUE(golden::matchesGolden("render_model", "column_table_scene.txt", golden::joinLines(log)));
+
+  // A third of the content's height is the most the table may take: exactly a third stays, one
+  // pixel more drops it for that layout, and the scale's labels come back.
+  const int32_t tall = table->measure(m_paint.context).bottom;
+  const int32_t inset = 400 - content.contentBounds().height();
+  for (const auto& [height, kept] : {std::pair{3 * tall, true}, std::pair{3 * tall - 1, false}}) {
+    SCOPED_TRACE(height);
+    content.setBounds(core::Rect(0, 0, 600, height + inset));
+    std::vector<ShapeElement*> elements;
+    content.collectElements(m_paint.context, elements);
+    EXPECT_EQ(content.dataTable() != nullptr, kept);
+    EXPECT_EQ(plot.points().labelsVisible(), !kept);
+  }
+}
+
+TEST_F(PlotContentViewTest, UnderAPointScaleAtTheTopTheTableTakesAStripOfItsOwnAtTheBottom) {
+  setDesignMode(true);
+  const test::SeededSampleRandom random;
+  com::ComPtr<IChart> chart = createChart();
+  chart->setChartTypeNotify(chartTypeNumber(ChartType::Column));
+  chart->setShowDataTableNotify(true);
+  FakePlot plot(&body(chart), true);
+  convert(plot, body(chart), SeriesView::Column);
+  static_cast<ScaleElement&>(*plot.points().drawElement()).setSide(ScaleElement::kTop);
+  plot.dataTable = true;
+  test::FakeArea style;
+  PlotContentView content(&plot, &style);
+  plot.content = &content;
+  paintScene(content);
+  DataTableView* table = content.dataTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(plot.points().labelsVisible()) << "the scale keeps its labels away from the table";
+  const core::Rect bounds = content.contentBounds();
+  const int32_t tall = table->measure(m_paint.context).bottom;
+  EXPECT_LE(content.plotRect().bottom, bounds.bottom - tall);
+  const auto& header = table->headers().front()->geometry();
+  EXPECT_DOUBLE_EQ(header.values[1], bounds.bottom - tall) << "the strip stands at the content's bottom";
 }
 
 TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {

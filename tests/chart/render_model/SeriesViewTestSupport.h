@@ -71,6 +71,7 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
   core::Rect labelBounds() const override { return bounds; }
   const std::vector<std::shared_ptr<ScaleView>>& scaleViews() const override { return m_scaleViews; }
   bool showScale() const override { return shownScales; }
+  bool showDataTable() const override { return dataTable; }
 
   // The plot area as its scales see it.
   IChartScale* chartScale(ScaleSettingsRole role) const override { return m_scales.at(role).get(); }
@@ -141,6 +142,7 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
 
   core::Rect bounds{0, 0, 600, 400};
   bool shownScales = true;
+  bool dataTable = false;
   /// The plot content, told to collect its labels anew (borrowed; may be null).
   PlotContentView* content = nullptr;
   int resets = 0;
