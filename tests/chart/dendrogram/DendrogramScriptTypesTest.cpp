@@ -87,28 +87,8 @@ std::string plotLog(const core::Value& value) {
 }
 
 TEST_F(DendrogramScriptTypesTest, ADendrogramBuiltByScriptDrawsTheSameAfterItsListIsReadBack) {
-  const core::Value dendrogram = driver().create(u"Дендрограмма");
+  const core::Value dendrogram = test::scriptBuiltDendrogram(driver());
   ASSERT_TRUE(dendrogram.queryObject<IDendrogram>());
-  driver().set(dendrogram, u"AutoItemText", core::Value(false));
-  driver().set(dendrogram, u"ScaleKeeping", enumValue(u"DendrogramScaleKeeping", u"AllItems"));
-  driver().set(dendrogram, u"Orientation", enumValue(u"DendrogramOrientation", u"Bottom"));
-  const core::Value items = driver().get(dendrogram, u"Items");
-  const core::Value links = driver().get(dendrogram, u"Связи");
-  std::vector<core::Value> leaves;
-  for (const char16_t* text : {u"North", u"South", u"East", u"West"}) {
-    leaves.push_back(driver().call(items, u"Add"));
-    driver().set(leaves.back(), u"Text", core::Value(tql::WString(text)));
-  }
-  const struct {
-    int first, second;
-    double distance;
-  } joins[] = {{0, 1, 2.0}, {2, 3, 1.0}, {0, 2, 3.0}};
-  for (const auto& join : joins) {
-    const core::Value link = driver().call(links, u"Add");
-    driver().set(link, u"FirstItem", leaves[join.first]);
-    driver().set(link, u"SecondItem", leaves[join.second]);
-    driver().set(link, u"Distance", core::Value(core::Numeric(join.distance)));
-  }
   EXPECT_EQ(driver().call(dendrogram, u"SetItem", {core::Value(tql::WString(u"Centre"))}).queryObject<IChartItem>()->getId(),
             5u);
   EXPECT_THROW(driver().set(dendrogram, u"ScaleItemCount", core::Value(core::Numeric(0))),

@@ -32,27 +32,7 @@ class DendrogramXmlTest : public XmlFormTest {
   /// The dendrogram of the script-built golden log: four leaves joined at 2, 1 and 3, seen from
   /// the bottom, and a fifth item set by the dendrogram's own method.
   core::Value scriptBuilt() {
-    const core::Value dendrogram = driver().create(u"Дендрограмма");
-    driver().set(dendrogram, u"AutoItemText", core::Value(false));
-    driver().set(dendrogram, u"ScaleKeeping", driver().enumValue(u"DendrogramScaleKeeping", u"AllItems"));
-    driver().set(dendrogram, u"Orientation", driver().enumValue(u"DendrogramOrientation", u"Bottom"));
-    const core::Value items = driver().get(dendrogram, u"Items");
-    const core::Value links = driver().get(dendrogram, u"Связи");
-    std::vector<core::Value> leaves;
-    for (const char16_t* text : {u"North", u"South", u"East", u"West"}) {
-      leaves.push_back(driver().call(items, u"Add"));
-      driver().set(leaves.back(), u"Text", core::Value(tql::WString(text)));
-    }
-    const struct {
-      int first, second;
-      double distance;
-    } joins[] = {{0, 1, 2.0}, {2, 3, 1.0}, {0, 2, 3.0}};
-    for (const auto& join : joins) {
-      const core::Value link = driver().call(links, u"Add");
-      driver().set(link, u"FirstItem", leaves[join.first]);
-      driver().set(link, u"SecondItem", leaves[join.second]);
-      driver().set(link, u"Distance", core::Value(core::Numeric(join.distance)));
-    }
+    const core::Value dendrogram = test::scriptBuiltDendrogram(driver());
     driver().call(dendrogram, u"SetItem", {core::Value(tql::WString(u"Centre"))});
     return dendrogram;
   }
