@@ -44,10 +44,10 @@ void PiePointView::layout(const RenderTransform& context) {
   if (layoutSlices(context, *radial, *angular)) setLaidOut();
 }
 
-bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement& radial,
+bool PiePointView::layoutSlices(const RenderTransform& context, const RadialScaleElement& radial,
                                 const AngularScaleElement& angular) {
   const int32_t n = owner()->pointCount();
-  m_elements.resize(static_cast<std::size_t>(n));
+  resizePoints(n);
   m_anchors.assign(static_cast<std::size_t>(n), SliceAnchor());
   const core::Point centre = radial.center();
   for (int32_t i = 0; i < n; ++i) {
@@ -72,11 +72,15 @@ bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement
         outer += d;
       }
     }
-    applySliceGeometry(i, SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x), static_cast<float>(c.y), inner, outer},
-                       nullptr);
+    setSliceGeometry(context, i,
+                     SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x), static_cast<float>(c.y), inner, outer});
   }
   layoutLabels();
   return true;
+}
+
+void PiePointView::setSliceGeometry(const RenderTransform&, int32_t index, const SliceGeometry& g) {
+  applySliceGeometry(index, g, nullptr);
 }
 
 void PiePointView::applySliceGeometry(int32_t index, const SliceGeometry& g, bool* created) {
@@ -111,7 +115,7 @@ SliceShape& PiePointView::sliceElement(int32_t index, bool& created) {
   slice.setVisible(true);
   slice.setHitTestable(true);
   slice.setItemRef(ChartItemRef{ChartItemRef::Value, owner()->key(), index});
-  slice.setZValue(zOrderForPoint(kSliceZ, index));
+  slice.setZValue(zOrderForPoint(baseZOrder(), index));
   return slice;
 }
 
