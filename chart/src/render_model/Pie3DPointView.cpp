@@ -50,7 +50,7 @@ void Pie3DPointView::collectElements(const RenderTransform& context, std::vector
 
 void Pie3DPointView::invalidate() {
   PiePointView::invalidate();
-  if (const ChartSource* chart = owner()->chart()) m_light = chart->properties().Light;
+  if (const ChartSource* chart = owner()->chart()) setLight(chart->properties().Light);
 }
 
 void Pie3DPointView::remapPoints(const std::vector<int32_t>& order) {
@@ -72,10 +72,10 @@ Pie3DSliceParts& Pie3DPointView::ensureParts(int32_t index) {
 DrawStyle Pie3DPointView::cutFaceStyle(int32_t index, float angle) const {
   const float c = std::cos(angle - kQuarterPi);
   const int32_t percent = static_cast<int32_t>(std::lround((1.0 - std::fabs(c) * 0.5) * 25.0));
-  return litStyle(pointStyle(index), m_light, percent);
+  return litStyle(pointStyle(index), hasLight(), percent);
 }
 
-DrawStyle Pie3DPointView::wallStyle(int32_t index) const { return litStyle(pointStyle(index), m_light, kWallShade); }
+DrawStyle Pie3DPointView::wallStyle(int32_t index) const { return litStyle(pointStyle(index), hasLight(), kWallShade); }
 
 void Pie3DPointView::styleParts(int32_t index, Pie3DSliceParts& parts, const SliceGeometry& g) const {
   const ChartItemRef item{ChartItemRef::Value, owner()->key(), index};

@@ -30,7 +30,7 @@ class Pie3DPointView final : public PiePointView {
   /// The pie view's elements, then, while the series is shown, the six parts of every point.
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
                        bool withChildren) override;
-  /// The base's invalidation, then the light from the chart.
+  /// The base's invalidation, then the light (the pie view's flag) from the chart.
   void invalidate() override;
   /// Parts follow their points; a new point (-1) has none until it needs them.
   void remapPoints(const std::vector<int32_t>& order) override;
@@ -38,7 +38,6 @@ class Pie3DPointView final : public PiePointView {
 
   void setDepth(double depth) { m_depth = depth; }
   double depth() const { return m_depth; }
-  bool light() const { return m_light; }
   /// The point's style, its brush darkened by lround((1 - |cos(angle - pi/4)| / 2) x 25) percent
   /// when light is on.
   DrawStyle cutFaceStyle(int32_t index, float angle) const;
@@ -87,7 +86,6 @@ class Pie3DPointView final : public PiePointView {
   void styleParts(int32_t index, Pie3DSliceParts& parts, const SliceGeometry& g) const;
 
   double m_depth = 20.0;
-  bool m_light = true;
   std::vector<std::shared_ptr<Pie3DSliceParts>> m_parts;
 };
 

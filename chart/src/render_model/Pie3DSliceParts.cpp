@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "paint/HitGeometry.h"
+#include "render_model/BoxShapeEx.h"
 #include "render_model/PolylineShape.h"
 
 namespace chart {
@@ -22,6 +23,14 @@ std::array<float, 7> fields(const PieCutFaceGeometry& g) {
 }
 
 double degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
+
+/// The angle of the target's arc at which the slice's top surface meets the rim at angle: the
+/// walls and cut faces take it too, so that the body meets the top.
+float rimAngle(float angle, float ratio) {
+  float converted = angle, unused = angle;
+  toEllipseParametricAngles(converted, unused, angle, angle, ratio);
+  return converted;
+}
 
 /// The y of the ellipse's arc at x, on the half the angle lies in.
 float arcY(const PieWallGeometry& g, float x, bool upper) {
@@ -87,10 +96,8 @@ void PieWallShape::buildPath(grphcs::IGraphics* target) {
   if (!(std::fabs(g.endAngle - g.startAngle) >= kGeometryEpsilon) || !(g.radius > kGeometryEpsilon)) return;
   grphcs::GraphicsPath* path = newPath(target);
   if (!path) return;
-  // The angles place points on the ellipse as the slice's top surface and the cut faces do
-  // (cx + r cos a, cy - ry sin a), which is the target's own arc convention: taken as they are,
-  // the wall meets both.
-  const float from = g.startAngle, to = g.endAngle;
+  const float ratio = g.radiusY / g.radius;
+  const float from = rimAngle(g.startAngle, ratio), to = rimAngle(g.endAngle, ratio);
   const float x = g.centerX - g.radius, y = g.centerY - g.radiusY;
   const float w = 2.0f * g.radius, h = 2.0f * g.radiusY;
   path->addArcF(x, y, w, h, degrees(from), degrees(to - from));
@@ -102,8 +109,9 @@ void PieWallShape::buildPath(grphcs::IGraphics* target) {
 bool PieWallShape::hitTestShape(const PointF& point) const {
   const PieWallGeometry& g = geometry();
   if (!(g.radius > 0.0f) || !(g.radiusY > 0.0f)) return false;
-  const float x1 = g.centerX + g.radius * std::cos(g.startAngle);
-  const float x2 = g.centerX + g.radius * std::cos(g.endAngle);
+  const float ratio = g.radiusY / g.radius;
+  const float x1 = g.centerX + g.radius * std::cos(rimAngle(g.startAngle, ratio));
+  const float x2 = g.centerX + g.radius * std::cos(rimAngle(g.endAngle, ratio));
   if (!(point.x >= std::min(x1, x2) && point.x <= std::max(x1, x2))) return false;
   const float top = arcY(g, point.x, isInUpperHalf((g.startAngle + g.endAngle) / 2.0f));
   return point.y > top && point.y < top + g.height;
@@ -111,7 +119,8 @@ bool PieWallShape::hitTestShape(const PointF& point) const {
 
 std::array<float, 8> PieCutFaceShape::corners() const {
   const PieCutFaceGeometry& g = geometry();
-  const float c = std::cos(g.angle), s = std::sin(g.angle);
+  const float rim = rimAngle(g.angle, g.yScale);
+  const float c = std::cos(rim), s = std::sin(rim);
   const float outerX = g.centerX + c * g.outerRadius, outerY = g.centerY - s * g.outerRadius * g.yScale;
   const float innerX = g.centerX + c * g.innerRadius, innerY = g.centerY - s * g.innerRadius * g.yScale;
   return {outerX, outerY, outerX, outerY + g.height, innerX, innerY + g.height, innerX, innerY};

@@ -13,7 +13,7 @@ namespace chart {
 bool isInUpperHalf(float angle);
 
 /// A band between the arc of an ellipse from startAngle to endAngle and the same arc lowered by
-/// height. The empty value is all zeros.
+/// height; its arc is the slice top's rim between the same angles. The empty value is all zeros.
 struct PieWallGeometry {
   float centerX = 0.0f;
   float centerY = 0.0f;
@@ -27,7 +27,8 @@ struct PieWallGeometry {
 };
 
 /// A vertical quadrilateral between innerRadius and outerRadius at angle, height high. The empty
-/// value is zeros with yScale 1.
+/// value is zeros with yScale 1. Its corners lie where the slice's top surface meets the circles
+/// of the two radii at angle, so that the face hangs from the top's edge.
 struct PieCutFaceGeometry {
   float centerX = 0.0f;
   float centerY = 0.0f;

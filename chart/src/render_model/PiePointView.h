@@ -54,7 +54,7 @@ class PiePointView : public PointViewBase {
   const std::vector<std::shared_ptr<SliceEdgeLabelView>>& edgeLabels() const { return m_edgeLabels; }
   /// 1 where the point's label is an edge label, 0 a leader label, 2 none made yet.
   const std::vector<int32_t>& labelKinds() const { return m_labelKinds; }
-  /// The lighting of the 3-D pie; kept for it, not read here.
+  /// The lighting of the 3-D pie, which darkens its walls and faces; not read here.
   void setLight(bool light) { m_light = light; }
   bool hasLight() const { return m_light; }
 

@@ -17,6 +17,7 @@
 #include "common/GoldenFile.h"
 #include "module/ColorShading.h"
 #include "render_model/CircularScaleElement.h"
+#include "render_model/PiePlotContentView.h"
 #include "render_model/ScaleElementFactory.h"
 
 namespace chart {
@@ -73,6 +74,7 @@ class PiePlot3D {
   }
   RadialScaleElement3D& radial() { return dynamic_cast<RadialScaleElement3D&>(*m_plot.points().drawElement()); }
   test::RecordingContext& paint() { return m_paint; }
+  FakePlot& plot() { return m_plot; }
 
  private:
   FakePlot m_plot;
@@ -178,7 +180,7 @@ TEST_F(Pie3DTest, CutFacesAreDarkenedByTheirAngleAndWallsByAQuarter) {
   const std::vector<Pie3DPointView*> views = slices({100});
   collect(views);
   const Pie3DPointView& view = *views[0];
-  ASSERT_TRUE(view.light());
+  ASSERT_TRUE(view.hasLight());
   const std::pair<float, int32_t> cases[] = {{kPi / 4, 13}, {5 * kPi / 4, 13}, {3 * kPi / 4, 25}, {7 * kPi / 4, 25},
                                              {0.0f, 16}};
   for (const auto& [angle, percent] : cases) {
@@ -282,13 +284,21 @@ TEST_F(Pie3DSceneTest, TheLightFollowsTheChartAndTheScenesOfA3DPieAndDonutAreUnc
     pie.radial().setHoleFraction(c.holeFraction);
     chart->setLightNotify(false);
     std::vector<Pie3DPointView*> views = pie.slices({30, 20, 40, 10});
-    EXPECT_FALSE(views[0]->light());
+    EXPECT_FALSE(views[0]->hasLight());
     EXPECT_EQ(views[0]->wallStyle(0), views[0]->pointStyle(0));
     EXPECT_EQ(views[0]->cutFaceStyle(0, kPi), views[0]->pointStyle(0));
     chart->setLightNotify(true);
     for (Pie3DPointView* view : views) view->invalidate();
-    EXPECT_TRUE(views[0]->light());
-    const std::vector<std::string> log = test::paintSorted(pie.paint(), pie.collect(views));
+    EXPECT_TRUE(views[0]->hasLight());
+    // The whole content of the plot, laid out in (0, 0)-(600, 400): the tilted pie takes the
+    // height less its side.
+    test::FakeArea style;
+    PiePlotContentView content(&pie.plot(), &style);
+    content.setBounds(core::Rect(0, 0, 600, 400));
+    std::vector<ShapeElement*> elements;
+    content.collectElements(pie.paint().context, elements);
+    EXPECT_EQ(content.plotRect().height() - pie.radial().plotRect().height(), 50);
+    const std::vector<std::string> log = test::paintSorted(pie.paint(), elements);
     ASSERT_FALSE(log.empty());
     EXPECT_TRUE(golden::matchesGolden("render_model", c.file, golden::joinLines(log)));
   }
