@@ -59,6 +59,12 @@ void Column3DPointView::refreshPoint(int32_t index) {
   if (pair.topFace) pair.topFace->animateDrawStyleTo(topFaceStyle(index));
 }
 
+const FacePair& Column3DPointView::faces(int32_t index) const {
+  static const FacePair kNone;
+  if (index < 0 || static_cast<std::size_t>(index) >= m_faces.size()) return kNone;
+  return m_faces[static_cast<std::size_t>(index)];
+}
+
 FacePair& Column3DPointView::ensureFaces(int32_t index) {
   FacePair& pair = m_faces[static_cast<std::size_t>(index)];
   if (!pair.sideFace) pair.sideFace = std::make_shared<PolygonShape>();

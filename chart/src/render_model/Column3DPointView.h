@@ -41,8 +41,8 @@ class Column3DPointView final : public ColumnPointView {
   bool light() const { return m_light; }
   DrawStyle sideFaceStyle(int32_t index) const;
   DrawStyle topFaceStyle(int32_t index) const;
-  /// The pair of point i, unchecked.
-  const FacePair& faces(int32_t index) const { return m_faces[static_cast<std::size_t>(index)]; }
+  /// The pair of point i; an empty pair outside the points.
+  const FacePair& faces(int32_t index) const;
 
   /// The faces of the front rectangle (x1, y1, x2, y2) for the context's line-width scale.
   PathGeometry sideFaceGeometry(const RenderTransform& context, const ParamGeometry& rect) const;

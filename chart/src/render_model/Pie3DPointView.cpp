@@ -63,6 +63,11 @@ void Pie3DPointView::resizePoints(int32_t n) {
   m_parts.resize(static_cast<std::size_t>(n));
 }
 
+Pie3DSliceParts* Pie3DPointView::parts(int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_parts.size()) return nullptr;
+  return m_parts[static_cast<std::size_t>(index)].get();
+}
+
 Pie3DSliceParts& Pie3DPointView::ensureParts(int32_t index) {
   std::shared_ptr<Pie3DSliceParts>& slot = m_parts[static_cast<std::size_t>(index)];
   if (!slot) slot = std::make_shared<Pie3DSliceParts>();

@@ -43,10 +43,8 @@ class Pie3DPointView final : public PiePointView {
   DrawStyle cutFaceStyle(int32_t index, float angle) const;
   /// The point's style, its brush darkened by 25 percent when light is on.
   DrawStyle wallStyle(int32_t index) const;
-  /// The parts of point i, made when missing; i must lie within the points.
-  Pie3DSliceParts& ensureParts(int32_t index);
-  /// The parts of point i in part-list order, made when missing.
-  std::array<ShapeElement*, 6> partList(int32_t index) { return ensureParts(index).partList(); }
+  /// The parts of point i; null outside the points or before they are made.
+  Pie3DSliceParts* parts(int32_t index) const;
 
   /// The body records of g for the context's line-width scale.
   PieCutFaceGeometry startFaceGeometry(const RenderTransform& context, const SliceGeometry& g) const;
@@ -77,6 +75,10 @@ class Pie3DPointView final : public PiePointView {
   void hideSlice(int32_t index) override;
 
  private:
+  /// The parts of point i, made when missing; i lies within the points.
+  Pie3DSliceParts& ensureParts(int32_t index);
+  /// The parts of point i in part-list order, made when missing.
+  std::array<ShapeElement*, 6> partList(int32_t index) { return ensureParts(index).partList(); }
   float bodyHeight(const RenderTransform& context) const;
   /// The six records of g, in the order inner 1, inner 2, outer 1, outer 2, start face, end face.
   void bodyRecords(const RenderTransform& context, const SliceGeometry& g, std::array<PieWallGeometry, 4>& walls,

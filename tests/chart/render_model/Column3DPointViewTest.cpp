@@ -141,6 +141,7 @@ TEST_F(Column3DPointViewTest, APointThatLosesItsValueHidesItsFacesAndARemapOfNew
   EXPECT_EQ(view.faces(0).sideFace, nullptr);
   EXPECT_EQ(view.faces(1).topFace, nullptr);
   EXPECT_EQ(view.column(0), nullptr);
+  EXPECT_EQ(view.faces(2).sideFace, nullptr) << "outside the points";
 }
 
 TEST_F(Column3DPointViewTest, EmphasisRestylesTheFacesAndAPointBeyondTheListLaysTheViewOutAgain) {

@@ -106,7 +106,8 @@ TEST_F(Pie3DTest, SlicesLieOnTheTiltedCircleAboveTheirBody) {
     EXPECT_EQ(top.geometry().yScale, 0.70710677f);
     EXPECT_EQ(top.zValue(), 11000.0f);
     EXPECT_EQ(views[i]->anchors().at(0).yScale, 0.70710677f);
-    Pie3DSliceParts& parts = views[i]->ensureParts(0);
+    ASSERT_NE(views[i]->parts(0), nullptr);
+    Pie3DSliceParts& parts = *views[i]->parts(0);
     EXPECT_EQ(parts.startFace.geometry().height, 50.0f);
     EXPECT_EQ(parts.startFace.geometry().angle, top.geometry().startAngle);
     EXPECT_EQ(parts.endFace.geometry().angle, top.geometry().endAngle());
@@ -192,7 +193,8 @@ TEST_F(Pie3DTest, CutFacesAreDarkenedByTheirAngleAndWallsByAQuarter) {
   uint32_t wall = kColours[0];
   shadeColorDarker(wall, 25);
   EXPECT_EQ(view.wallStyle(0).brush().color, wall);
-  EXPECT_EQ(views[0]->ensureParts(0).outerWall1.drawStyle().brush().color, wall);
+  EXPECT_EQ(views[0]->parts(0)->outerWall1.drawStyle().brush().color, wall);
+  EXPECT_EQ(views[0]->parts(1), nullptr) << "outside the points";
 }
 
 TEST_F(Pie3DTest, APieHasNoInnerWallAndPartsOrderThemselvesFrontOverBack) {
@@ -200,8 +202,8 @@ TEST_F(Pie3DTest, APieHasNoInnerWallAndPartsOrderThemselvesFrontOverBack) {
   collect(views);
   // The first slice runs from the top clockwise down the right to the bottom: its outer wall is
   // in front; the second one's cut face at the top lies behind.
-  Pie3DSliceParts& right = views[0]->ensureParts(0);
-  Pie3DSliceParts& left = views[1]->ensureParts(0);
+  Pie3DSliceParts& right = *views[0]->parts(0);
+  Pie3DSliceParts& left = *views[1]->parts(0);
   for (PieWallShape* inner : {&right.innerWall1, &right.innerWall2}) {
     EXPECT_EQ(inner->geometry().radius, 0.0f);
     EXPECT_EQ(inner->zValue(), 10000.0f) << "a wall of radius 0 keeps its stored z";
