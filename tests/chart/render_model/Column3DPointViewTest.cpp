@@ -16,6 +16,10 @@
 #include "engine/ChartTypes.h"
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
+#include "platform/com/Identifiers.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/host/ManualElementFactory.h"
+#include "platform/host/TestProcess.h"
 #include "render_model/DepthScaleElement.h"
 #include "render_model/PlotContentView.h"
 #include "render_model/ScaleElementFactory.h"
@@ -50,9 +54,28 @@ class Column3DPointViewTest : public ::testing::Test {
     return PathGeometry{x1, y1, x1 + dx, y1 + dy, x2 + dx, y2 + dy, x2, y2};
   }
 
+  /// Animations run on the host's manual clock from here on.
+  void animate() { m_plot.viewContext()->setHost(m_process.create<host::ChartHostExtension>(ids::kCLSID_HostChartExtension)); }
+
+  host::TestProcess m_process;
   FakePlot m_plot;
   test::RecordingContext m_paint{core::Size(600, 400)};
 };
+
+TEST_F(Column3DPointViewTest, ANewColumnGrowsFromItsBaseWithItsFaces) {
+  animate();
+  Column3DPointView& view = columns({40.0});
+  collect(view);
+  const ParamGeometry start = view.column(0)->geometry();
+  EXPECT_EQ(start[1], start[3]) << "a column of no height at its base";
+  EXPECT_EQ(view.faces(0).sideFace->geometry(), view.sideFaceGeometry(m_paint.context, start));
+  EXPECT_EQ(view.faces(0).topFace->geometry(), view.topFaceGeometry(m_paint.context, start));
+  EXPECT_GT(m_process.timelines().runToEnd(), 0);
+  const ParamGeometry end = view.column(0)->geometry();
+  EXPECT_LT(end[1], end[3]);
+  EXPECT_EQ(view.faces(0).sideFace->geometry(), view.sideFaceGeometry(m_paint.context, end));
+  EXPECT_EQ(view.faces(0).topFace->geometry(), view.topFaceGeometry(m_paint.context, end));
+}
 
 TEST_F(Column3DPointViewTest, EachColumnShowsItsRightEdgeAndTopPushedBackBehindTheFronts) {
   Column3DPointView& view = columns({40.0, 80.0});

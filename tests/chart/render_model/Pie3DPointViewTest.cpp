@@ -16,6 +16,10 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "module/ColorShading.h"
+#include "platform/com/Identifiers.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/host/ManualElementFactory.h"
+#include "platform/host/TestProcess.h"
 #include "render_model/CircularScaleElement.h"
 #include "render_model/PiePlotContentView.h"
 #include "render_model/ScaleElementFactory.h"
@@ -49,12 +53,15 @@ class PiePlot3D {
     }
   }
 
-  /// One series per value, stacked round the circle, each point in its own colour.
+  /// One series per value, stacked round the circle after the ones added before, each point in
+  /// its own colour.
   std::vector<Pie3DPointView*> slices(const std::vector<double>& values) {
     std::vector<Pie3DPointView*> views;
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::size_t first = m_plot.seriesViews().size();
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      const std::size_t i = first + k;
       SeriesView& series = m_plot.addSeries(static_cast<int64_t>(10 + i), static_cast<int32_t>(i), SeriesView::Pie3D,
-                                            {values[i]});
+                                            {values[k]});
       series.setStackName(tql::WString(u"pie"));
       series.setStackMode(SeriesView::Stacked);
       series.setDefaultPointStyle(fillStyle(kColours[i % 4]));
@@ -91,9 +98,36 @@ class Pie3DTest : public ::testing::Test {
   }
   static std::pair<float, float> range(const PieWallGeometry& g) { return {g.startAngle, g.endAngle}; }
 
+  /// Animations run on the host's manual clock from here on.
+  void animate() {
+    m_pie.plot().viewContext()->setHost(m_process.create<host::ChartHostExtension>(ids::kCLSID_HostChartExtension));
+  }
+
+  host::TestProcess m_process;
   PiePlot3D m_pie;
   test::RecordingContext& m_paint = m_pie.paint();
 };
+
+TEST_F(Pie3DTest, ANewSliceGrowsFromItsNeighboursEdgeWithItsBody) {
+  animate();
+  std::vector<Pie3DPointView*> views = slices({50, 30});
+  collect(views);
+  m_process.timelines().runToEnd();
+  // A third series joins: its slice and its body start as a sliver at the second one's end.
+  views.push_back(slices({20})[0]);
+  collect(views);
+  const float edge = views[1]->slice(0)->geometry().endAngle();
+  const SliceGeometry start = views[2]->slice(0)->geometry();
+  EXPECT_NEAR(start.startAngle, edge, 1e-5);
+  EXPECT_EQ(start.sweep, 0.0f);
+  const Pie3DSliceParts& parts = *views[2]->parts(0);
+  EXPECT_NEAR(parts.startFace.geometry().angle, edge, 1e-5);
+  EXPECT_NEAR(parts.endFace.geometry().angle, edge, 1e-5);
+  EXPECT_EQ(parts.outerWall1.geometry().startAngle, parts.outerWall1.geometry().endAngle) << "no wall yet";
+  m_process.timelines().runToEnd();
+  EXPECT_NEAR(views[2]->slice(0)->geometry().sweep, -0.2f * 2 * kPi, 1e-4);
+  EXPECT_NEAR(parts.endFace.geometry().angle, views[2]->slice(0)->geometry().endAngle(), 1e-5);
+}
 
 TEST_F(Pie3DTest, SlicesLieOnTheTiltedCircleAboveTheirBody) {
   const std::vector<Pie3DPointView*> views = slices({30, 20, 50});
