@@ -181,12 +181,12 @@ TEST_F(Column3DPointViewTest, EmphasisRestylesTheFacesAndAPointBeyondTheListLays
 
 class Column3DSceneTest : public test::ChartPaintTest {};
 
-TEST_F(Column3DSceneTest, TheSampleSceneOfA3DColumnChartIsUnchanged) {
+TEST_F(Column3DSceneTest, TheLightFollowsTheChartAndTheSampleSceneOfA3DColumnChartIsUnchanged) {
   setDesignMode(true);
   const test::SeededSampleRandom random;
   com::ComPtr<IChart> chart = createChart();
   chart->setChartTypeNotify(chartTypeNumber(ChartType::Column3D));
-  chart->setLightNotify(true);
+  chart->setLightNotify(false);
   chart->setBounds(core::Rect(0, 0, 600, 400));
   FakePlot plot(&body(chart), true);
   // As the presenter builds a 3-D plot: 3-D scales with the default depth.
@@ -196,6 +196,12 @@ TEST_F(Column3DSceneTest, TheSampleSceneOfA3DColumnChartIsUnchanged) {
   }
   static_cast<ScaleElement&>(*plot.points().drawElement()).setSide(ScaleElement::kBottom);
   test::convertChart(plot, body(chart), SeriesView::Column3D);
+  auto& first = dynamic_cast<Column3DPointView&>(*plot.series(0).pointView());
+  first.invalidate();
+  EXPECT_FALSE(first.light()) << "the view follows the chart's light";
+  EXPECT_EQ(first.sideFaceStyle(0), first.pointStyle(0));
+  EXPECT_EQ(first.topFaceStyle(0), first.pointStyle(0));
+  chart->setLightNotify(true);
   for (std::size_t s = 0; s < plot.seriesViews().size(); ++s) {
     auto& view = dynamic_cast<Column3DPointView&>(*plot.series(s).pointView());
     view.setDepth(Column3DPointView::kDefaultDepth);

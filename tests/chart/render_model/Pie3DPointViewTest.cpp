@@ -245,6 +245,11 @@ TEST_F(Pie3DTest, APieHasNoInnerWallAndPartsOrderThemselvesFrontOverBack) {
   m_paint.takeLog();
   right.innerWall1.paint(m_paint.context);
   EXPECT_TRUE(m_paint.takeLog().empty()) << "and draws nothing";
+  PieWallShape empty;
+  empty.setGeometry(PieWallGeometry{250, 200, 100, 70, 50, 0, 0});
+  empty.setDrawStyle(fillStyle(kColours[0]));
+  empty.paint(m_paint.context);
+  EXPECT_TRUE(m_paint.takeLog().empty()) << "nor does a piece with an empty range";
   // Relative to the area's height of 400 a part at radius r lies r x 2.5 in front of or behind
   // 9500; the sine only separates equals.
   const float r = right.outerWall1.geometry().radius;
