@@ -198,6 +198,10 @@ void Pie3DPointView::setSliceGeometry(const RenderTransform& context, int32_t in
   bool created = false;
   applySliceGeometry(index, g, &created);
   Pie3DSliceParts& parts = ensureParts(index);
+  // The slice styled its cut faces by the angles it had before: a new slice had none, a moved one
+  // the old ones. The faces take the shade of the angles they now go to.
+  parts.startFace.animateDrawStyleTo(cutFaceStyle(index, g.startAngle));
+  parts.endFace.animateDrawStyleTo(cutFaceStyle(index, g.startAngle + g.sweep));
   const std::array<PieWallShape*, 4> walls = parts.walls();
   std::array<PieWallGeometry, 4> wallRecords;
   std::array<PieCutFaceGeometry, 2> faceRecords;

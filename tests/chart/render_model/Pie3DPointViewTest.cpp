@@ -231,6 +231,18 @@ TEST_F(Pie3DTest, CutFacesAreDarkenedByTheirAngleAndWallsByAQuarter) {
   EXPECT_EQ(views[0]->parts(1), nullptr) << "outside the points";
 }
 
+TEST_F(Pie3DTest, CutFacesAreShadedByTheAnglesOfTheirFirstLayout) {
+  const std::vector<Pie3DPointView*> views = slices({30, 70});
+  collect(views);
+  const Pie3DPointView& second = *views[1];
+  const SliceGeometry& g = second.slice(0)->geometry();
+  uint32_t expected = kColours[1];
+  shadeColorDarker(expected, 19);
+  EXPECT_EQ(second.cutFaceStyle(0, g.startAngle).brush().color, expected) << "at -18 degrees, 30 % round";
+  EXPECT_EQ(second.parts(0)->startFace.drawStyle(), second.cutFaceStyle(0, g.startAngle));
+  EXPECT_EQ(second.parts(0)->endFace.drawStyle(), second.cutFaceStyle(0, g.endAngle()));
+}
+
 TEST_F(Pie3DTest, APieHasNoInnerWallAndPartsOrderThemselvesFrontOverBack) {
   const std::vector<Pie3DPointView*> views = slices({50, 50});
   collect(views);
