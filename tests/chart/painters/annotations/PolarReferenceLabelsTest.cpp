@@ -57,11 +57,8 @@ class PolarReferenceLabelsTest : public test::ChartPaintTest {
   }
 
   /// Paints the chart as an interactive host does: builds its paint layers, then draws them in
-  /// order onto target.
+  /// order onto target. Only the first paint after a recalculation records regions.
   void paintLayered(const com::ComPtr<IChart>& chart, grphcs::IGraphics* target) {
-    Chart& engine = body(chart);
-    engine.refreshPaintState();
-    ASSERT_TRUE(engine.isInteractive());
     const PaintLayerTable* layers = chart->paintFrame(target, &kBounds, nullptr);
     ASSERT_NE(layers, nullptr);
     for (const std::shared_ptr<PaintLayer>& layer : *layers)
@@ -143,7 +140,7 @@ TEST_F(PolarReferenceLabelsTest, GaugeBandLabelsSitOutsideTheRing) {
   EXPECT_GT(regions[0].coordinates[4], static_cast<double>(outer));
 }
 
-TEST_F(PolarReferenceLabelsTest, AGaugeLineLabelInEmptySpaceIsPlacedByTheFirstLayeredPaint) {
+TEST_F(PolarReferenceLabelsTest, AGaugeLineLabelIsPlacedByTheLayeredPaintAndStaysAfterADrawAtAnotherSize) {
   // The label reads where its line was drawn; the layered paint of an interactive host draws
   // the body, which places the line, before the layer that labels it. (A line outside the
   // gauge's scale is not drawn and leaves nothing to label.)
@@ -151,8 +148,8 @@ TEST_F(PolarReferenceLabelsTest, AGaugeLineLabelInEmptySpaceIsPlacedByTheFirstLa
   com::ComPtr<IReferenceLine> line = addReferenceLine(chart->getValuesReferenceLines(), 20, false);
   line->setLabelText(test::englishText(u"Limit"));
   line->labelArea()->setLocation(kEmptySpace);
-  com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
-  paintLayered(chart, target.get());
+  com::ComPtr<grphcs::IGraphics> first = recordingTarget(kBounds.width(), kBounds.height());
+  paintLayered(chart, first.get());
   uint32_t inner = 0;
   int32_t outer = 0;
   double a0 = 0.0;
@@ -162,7 +159,18 @@ TEST_F(PolarReferenceLabelsTest, AGaugeLineLabelInEmptySpaceIsPlacedByTheFirstLa
   std::vector<ChartHitRegion> regions = labelRegions(chart, kLineItem);
   ASSERT_EQ(regions.size(), 1u) << "the label's arc";
   EXPECT_EQ(regions[0].coordinates[6], static_cast<double>(outer)) << "outside the ring, against its edge";
-  EXPECT_EQ(test::drawnTexts(target.get()).empty(), false);
+
+  // A picture of the chart at half the size, drawn through a layout of its own; the host then
+  // brings back its own scale factor, which the picture leaves behind.
+  com::ComPtr<grphcs::IGraphics> picture = recordingTarget(kBounds.width() / 2, kBounds.height() / 2);
+  chart->draw(picture.get(), core::Rect(0, 0, kBounds.width() / 2, kBounds.height() / 2), false);
+  chart->refreshScaleFactor();
+  com::ComPtr<grphcs::IGraphics> again = recordingTarget(kBounds.width(), kBounds.height());
+  paintLayered(chart, again.get());
+  // The label's letters along its arc, drawn straight onto the target by the labels' layer.
+  const std::vector<std::string> letters = test::linesOf(first.get(), "drawTextAtN");
+  ASSERT_FALSE(letters.empty());
+  EXPECT_EQ(test::linesOf(again.get(), "drawTextAtN"), letters);
 }
 
 TEST_F(PolarReferenceLabelsTest, UnrolledLabelsMapTheirPlaceInTheSectorBackOntoTheRing) {
