@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "chart/render_model/RenderModelTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
@@ -22,6 +23,9 @@
 #include "render_model/PiePointView.h"
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
+#include "render_model/PlotContentView.h"
+#include "render_model/SceneOrder.h"
+#include "render_model/ShapeElement.h"
 #include "render_model/PointScale.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/SeriesView.h"
@@ -628,6 +632,46 @@ TEST_F(RenderModelConverterTest, ARepresentationWithoutRoutineKeepsTheLookButTak
   convert();
   EXPECT_EQ(viewOf(0).seriesStyle(), before);
   EXPECT_FALSE(viewOf(0).isShown());
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(RenderModelConverterTest, AConvertedColumnChartStandsItsBarsSideBySideByValue) {
+  convert();
+  m_plot->update();
+  auto* content = dynamic_cast<PlotContentView*>(m_plot->content());
+  ASSERT_NE(content, nullptr);
+  test::RecordingContext paint(core::Size(600, 400));
+  content->setBounds(core::Rect(0, 0, 600, 400));
+  std::vector<ShapeElement*> elements;
+  content->collectElements(paint.context, elements);
+  sortByZValue(elements);
+  paintElements(paint.context, elements);
+  const core::Rect plot = content->plotRect();
+  for (int32_t s = 0; s < 3; ++s) {
+    SCOPED_TRACE(s);
+    const auto& bars = viewOf(s).pointView()->elements();
+    ASSERT_EQ(bars.size(), 4u);
+    for (int32_t p = 0; p < 4; ++p) {
+      ASSERT_TRUE(bars[static_cast<std::size_t>(p)]);
+      const grphcs::RectF& bar = bars[static_cast<std::size_t>(p)]->bounds();
+      EXPECT_GE(bar.x, static_cast<float>(plot.left));
+      EXPECT_LE(bar.x + bar.width, static_cast<float>(plot.right));
+      // (p + 1) * 10 + s grows with the point: each bar is taller than the one before.
+      if (p > 0) {
+        EXPECT_GT(bar.height, bars[static_cast<std::size_t>(p - 1)]->bounds().height);
+      }
+      // Series of one category stand side by side, left to right.
+      if (s > 0) {
+        EXPECT_GT(bar.x, viewOf(s - 1).pointView()->elements()[static_cast<std::size_t>(p)]->bounds().x);
+      }
+    }
+  }
+  EXPECT_FALSE(paint.takeLog().empty());
 }
 
 }  // namespace
