@@ -676,3 +676,30 @@ TEST_F(RenderModelConverterTest, AConvertedColumnChartStandsItsBarsSideBySideByV
 
 }  // namespace
 }  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(RenderModelConverterTest, StackedColumnsConnectTheirValuesWithTheChartsLines) {
+  setType(ChartType::StackedColumn);
+  m_chart->setValuesBySeriesConnectionNotify(1);
+  m_chart->setValuesBySeriesConnectionColorNotify(core::Color(0x00FF00u));
+  m_chart->setValuesBySeriesConnectionLinesNotify(core::KyLine(3, 2));
+  convert();
+  SeriesView& view = viewOf(0);
+  EXPECT_EQ(view.seriesConnection(), 1);
+  const DrawStyle& connection = view.seriesConnectionStyle();
+  EXPECT_EQ(connection.pen().color, 0xFF00FF00u);
+  EXPECT_EQ(connection.pen().width, 2.0f);
+  EXPECT_EQ(connection.pen().dashStyle, grphcs::kDashDash);
+  EXPECT_EQ(connection.brush().color >> 24, 0u) << "the connection fills nothing";
+
+  // Unstacked columns have no connection, whatever the chart says.
+  ownSeries(0).StackType = 1;
+  convert();
+  EXPECT_EQ(view.seriesConnection(), 0);
+  EXPECT_EQ(view.seriesConnectionStyle(), DrawStyle());
+}
+
+}  // namespace
+}  // namespace chart
