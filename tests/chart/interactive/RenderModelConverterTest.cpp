@@ -20,6 +20,8 @@
 #include "interactive/AreaViewHolder.h"
 #include "platform/tql/Utf.h"
 #include "render_model/CircularScaleElement.h"
+#include "render_model/Column3DPointView.h"
+#include "render_model/Pie3DPointView.h"
 #include "render_model/PiePointView.h"
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
@@ -699,6 +701,53 @@ TEST_F(RenderModelConverterTest, StackedColumnsConnectTheirValuesWithTheChartsLi
   convert();
   EXPECT_EQ(view.seriesConnection(), 0);
   EXPECT_EQ(view.seriesConnectionStyle(), DrawStyle());
+}
+
+TEST_F(RenderModelConverterTest, ThreeDimensionalSeriesGiveTheirPointViewsAndScalesTheChartsDepth) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    std::optional<int32_t> depth;
+    bool is3D;
+    float expected;
+  };
+  const Case cases[] = {
+      {"flat columns", ChartType::Column, 25, false, 0.0f},
+      {"3-D columns", ChartType::Column3D, std::nullopt, true, 10.0f},
+      {"3-D bars of a set depth", ChartType::Bar3D, 25, true, 25.0f},
+      {"3-D pie", ChartType::Pie3D, std::nullopt, true, 50.0f},
+      {"3-D donut of a set depth", ChartType::Donut3D, 30, true, 30.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeData(2, 3);
+    setType(c.type);
+    m_chart->setChart3DDepthOp(c.depth);
+    convert();
+    PointViewBase* points = viewOf(0).pointView();
+    ScaleDrawElement* pointElement = scale(kPointsScaleKey)->drawElement().get();
+    ScaleDrawElement* valueElement = scale(kValuesScaleKey)->drawElement().get();
+    EXPECT_EQ(scale(kPointsScaleKey)->is3D(), c.is3D);
+    EXPECT_EQ(scale(kValuesScaleKey)->is3D(), c.is3D);
+    if (c.type == ChartType::Pie3D || c.type == ChartType::Donut3D) {
+      ASSERT_NE(dynamic_cast<Pie3DPointView*>(points), nullptr);
+      EXPECT_EQ(static_cast<Pie3DPointView*>(points)->depth(), c.expected);
+      ASSERT_NE(dynamic_cast<RadialScaleElement3D*>(pointElement), nullptr);
+      EXPECT_EQ(static_cast<RadialScaleElement3D*>(pointElement)->depth(), c.expected);
+      ASSERT_NE(dynamic_cast<AngularScaleElement3D*>(valueElement), nullptr);
+      EXPECT_EQ(static_cast<AngularScaleElement3D*>(valueElement)->depth(), c.expected);
+      continue;
+    }
+    if (c.is3D) {
+      ASSERT_NE(dynamic_cast<Column3DPointView*>(points), nullptr);
+      EXPECT_EQ(static_cast<Column3DPointView*>(points)->depth(), c.expected);
+    }
+    for (ScaleDrawElement* element : {pointElement, valueElement}) {
+      auto* straight = dynamic_cast<ScaleElement*>(element);
+      ASSERT_NE(straight, nullptr);
+      EXPECT_EQ(straight->depth().first, c.expected) << "no depth without a visible 3-D series";
+    }
+  }
 }
 
 }  // namespace
