@@ -37,6 +37,7 @@ class Column3DPointView final : public ColumnPointView {
 
   /// Pixels at scale 1; the presenter gives the chart's 3-D depth, or kDefaultDepth.
   void setDepth(double depth) { m_depth = static_cast<float>(depth); }
+  float depth() const { return m_depth; }
   std::pair<float, float> depthVector() const { return m_depthVector; }
   bool light() const { return m_light; }
   DrawStyle sideFaceStyle(int32_t index) const;
