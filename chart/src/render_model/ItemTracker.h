@@ -98,6 +98,7 @@ class ItemTracker final : public host::TimelineListener, public ItemEmphasis {
   Item currentItem() const override { return Item{m_current.first, m_current.second}; }
   bool wasVisited(int32_t series, int32_t point) const override;
   uint32_t applyEffects(int32_t, int32_t, uint32_t color) const override { return color; }
+  bool isIdle() const override { return m_current == kNoItem && m_history.empty() && m_entries.empty(); }
   /// setCurrentItem of (series, point); point kWholeSeries for a whole series.
   void setCurrentItem(int32_t series, int32_t point) { setCurrentItem(ItemKey{series, point}); }
 
