@@ -104,6 +104,7 @@ class ItemTracker final : public host::TimelineListener, public ItemEmphasis {
   /// The colour as the entry of (series, point) left it at the paint step's applyEntries; an
   /// item without an entry keeps its colour.
   uint32_t applyEffects(int32_t series, int32_t point, uint32_t color) const override;
+  bool isIdle() const override { return m_current == kNoItem && m_history.empty() && m_entries.empty(); }
   /// setCurrentItem of (series, point); point kWholeSeries for a whole series.
   void setCurrentItem(int32_t series, int32_t point) { setCurrentItem(ItemKey{series, point}); }
 
