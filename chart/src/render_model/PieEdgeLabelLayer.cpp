@@ -50,14 +50,19 @@ void PieEdgeLabelLayer::collect(const RenderTransform& context) {
 }
 
 void PieEdgeLabelLayer::place(const RenderTransform& context) {
-  const int32_t location = plotLabelLocation(plot());
+  placeAlongRims(context, plotLabelLocation(plot()), m_edited, m_unedited);
+}
+
+void PieEdgeLabelLayer::placeAlongRims(const RenderTransform& context, int32_t location,
+                                       const std::vector<SliceEdgeLabelView*>& edited,
+                                       const std::vector<SliceEdgeLabelView*>& unedited) {
   if (location != static_cast<int32_t>(LabelLocation::Edge) &&
       location != static_cast<int32_t>(LabelLocation::EdgeInside) &&
       location != static_cast<int32_t>(LabelLocation::EdgeAuto))
     return;
   const int32_t mode = location == static_cast<int32_t>(LabelLocation::EdgeInside) ? 0 : 1;
   std::vector<std::pair<float, float>> occupied;
-  for (const auto& [labels, mayHide] : {std::pair{&m_edited, true}, std::pair{&m_unedited, false}}) {
+  for (const auto& [labels, mayHide] : {std::pair{&edited, true}, std::pair{&unedited, false}}) {
     for (SliceEdgeLabelView* label : *labels) {
       label->show();
       const BoxGeometry g = label->edgeGeometry(context, mode);
@@ -65,8 +70,10 @@ void PieEdgeLabelLayer::place(const RenderTransform& context) {
       bool hidden = false;
       for (const auto& [start, end] : occupied) {
         if (std::max(lo, start) > std::min(hi, end)) continue;
+        // The band keeps to its slice; whether the text runs past it is told by the text's own arc.
         const SliceAnchor& a = label->anchor();
-        if (mayHide && std::fabs(g[6] - g[5]) > kOverlapTolerance * std::fabs(a.endAngle - a.startAngle)) {
+        const float textArc = std::max(std::fabs(g[6] - g[5]), label->textSweep(context, g));
+        if (mayHide && textArc > kOverlapTolerance * std::fabs(a.endAngle - a.startAngle)) {
           label->hide();
           hidden = true;
         }

@@ -85,11 +85,24 @@ bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement
         outer += d;
       }
     }
-    applySliceGeometry(i, SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x), static_cast<float>(c.y), inner, outer},
-                       nullptr);
+    setSliceGeometry(i, inner, outer, a0, a1 - a0, static_cast<float>(c.x), static_cast<float>(c.y), nullptr);
   }
   layoutLabels();
   return true;
+}
+
+void PiePointView::remapPoints(const std::vector<int32_t>& order) {
+  PointViewBase::remapPoints(order);
+  remapByOrder(m_edgeLabels, order);
+  remapByOrder(m_labelKinds, order);
+  // A point that came new has no label yet, whatever class its entry names.
+  for (std::size_t k = 0; k < order.size() && k < m_labelKinds.size(); ++k)
+    if (order[k] < 0) m_labelKinds[k] = 2;
+}
+
+void PiePointView::setSliceGeometry(int32_t index, float inner, float outer, float start, float sweep, float cx,
+                                    float cy, bool* created) {
+  applySliceGeometry(index, SliceGeometry{start, sweep, 1.0f, cx, cy, inner, outer}, created);
 }
 
 void PiePointView::applySliceGeometry(int32_t index, const SliceGeometry& g, bool* created) {

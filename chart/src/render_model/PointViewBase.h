@@ -34,6 +34,18 @@ struct ValueEditTarget {
   ChartItemRef item;
 };
 
+/// items[k] becomes the old items[order[k]]; a new point (-1) or an index outside the old items
+/// gets a default value. An empty vector stays empty.
+template <class T>
+void remapByOrder(std::vector<T>& items, const std::vector<int32_t>& order) {
+  if (items.empty()) return;
+  std::vector<T> remapped(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < items.size())
+      remapped[k] = items[static_cast<std::size_t>(order[k])];
+  items.swap(remapped);
+}
+
 /// Draws one point element once more with a black outline of a given width and no fill.
 class PointOutline {
  public:

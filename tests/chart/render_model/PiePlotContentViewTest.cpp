@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,25 @@ TEST_F(PiePlotContentViewTest, EverySectorIsASliceWithItsLabelAndTheLabelModeFol
   }
   m_area->setLocation(11);
   EXPECT_EQ(content.labelMode(), 2);
+}
+
+TEST_F(PiePlotContentViewTest, LabelsBesideThePieStandInOneColumnPerSideWithinTheContent) {
+  m_area->setLocation(static_cast<int32_t>(LabelLocation::RightTop));
+  addSectors(5);
+  PiePlotContentView content(m_plot.get(), &m_style);
+  paintScene(content);
+  std::vector<int32_t> rights, lefts;
+  for (SliceLeaderLabelView* label : content.freePlacement().leaderUnedited()) {
+    ASSERT_FALSE(label->isHidden());
+    const core::Rect r = label->labelRect(m_paint.context);
+    EXPECT_TRUE(core::Rect(0, 0, 600, 400).contains(r));
+    (label->isRightHalf() ? rights : lefts).push_back(label->isRightHalf() ? r.right : r.left);
+    EXPECT_TRUE(label->leader().line().drawStyle().strokes()) << "joined to its slice";
+  }
+  ASSERT_EQ(rights.size(), 3u);
+  ASSERT_EQ(lefts.size(), 2u);
+  EXPECT_TRUE(std::all_of(rights.begin(), rights.end(), [&](int32_t x) { return x == rights[0]; })) << "right edges align";
+  EXPECT_TRUE(std::all_of(lefts.begin(), lefts.end(), [&](int32_t x) { return x == lefts[0]; })) << "left edges align";
 }
 
 TEST_F(PiePlotContentViewTest, SeveralSeriesWithAnExplodedOneShrinkThePieByAnEighthOfItsSide) {
