@@ -2,6 +2,7 @@
 
 #include "render_model/PieLeaderLabelLayer.h"
 #include "render_model/PiePointView.h"
+#include "render_model/PlotLabelCollection.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/SeriesView.h"
 #include "render_model/SliceEdgeLabelView.h"
@@ -33,20 +34,14 @@ void PieEdgeLabelLayer::render(const RenderTransform& context, std::vector<Shape
 }
 
 void PieEdgeLabelLayer::collect(const RenderTransform& context) {
-  if (!plot()) return;
-  for (const auto& plotSeries : plot()->seriesViews()) {
-    SeriesView* series = asSeriesView(plotSeries.get());
-    if (!series || !series->isShown()) continue;
-    auto* pie = dynamic_cast<PiePointView*>(series->pointView());
-    if (!pie) continue;
-    pie->layout(context);
-    const auto& labels = pie->edgeLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      SliceEdgeLabelView* label = labels[i].get();
-      if (!label || label->text().empty()) continue;
-      (pie->notEditing(static_cast<int32_t>(i)) ? m_unedited : m_edited).push_back(label);
-    }
-  }
+  static const std::vector<std::shared_ptr<SliceEdgeLabelView>> kNone;
+  collectPlotLabels(
+      plot(), context,
+      [](const PointViewBase& points) -> const std::vector<std::shared_ptr<SliceEdgeLabelView>>& {
+        const auto* pie = dynamic_cast<const PiePointView*>(&points);
+        return pie ? pie->edgeLabels() : kNone;
+      },
+      m_unedited, m_edited);
 }
 
 void PieEdgeLabelLayer::place(const RenderTransform& context) {
