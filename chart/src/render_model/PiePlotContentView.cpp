@@ -127,6 +127,9 @@ void PiePlotContentView::layout(const RenderTransform& context) {
   m_plotRect = r;
   for (const auto& scale : m_plot->scaleViews())
     if (ScaleDrawElement* element = scale->drawElement().get()) element->setPlotRect(m_plotRect);
+  // The margins were measured on the slices of the scales' first rectangle: the labels are
+  // collected again from the slices of the pie's own.
+  invalidateLabels();
   prepareLabels(context, content);
 }
 
