@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,10 @@ class PiePlotContentViewTest : public test::ChartPaintTest {
     test::ChartPaintTest::SetUp();
     makePlot();
   }
-  void makePlot() {
+  void makePlot(int32_t series = 5, int32_t points = 1) {
     m_plot.reset();
-    m_chart = makeChart(5, 1, core::Rect(0, 0, 600, 400));
-    ChartTestAccess::fillOwnValues(body(m_chart), 5, 1, [](int32_t s, int32_t) { return 10 + 5 * s; });
+    m_chart = makeChart(series, points, core::Rect(0, 0, 600, 400));
+    ChartTestAccess::fillOwnValues(body(m_chart), series, points, [](int32_t s, int32_t) { return 10 + 5 * s; });
     ChartTestAccess::properties(body(m_chart)).LabelType = 2;
     m_plot = std::make_unique<FakePlot>(&body(m_chart));
     m_plot->values().setReversed(false);
@@ -158,6 +159,33 @@ TEST_F(PiePlotContentViewTest, LabelsBesideThePieStandInOneColumnPerSideWithinTh
   ASSERT_EQ(lefts.size(), 2u);
   EXPECT_TRUE(std::all_of(rights.begin(), rights.end(), [&](int32_t x) { return x == rights[0]; })) << "right edges align";
   EXPECT_TRUE(std::all_of(lefts.begin(), lefts.end(), [&](int32_t x) { return x == lefts[0]; })) << "left edges align";
+}
+
+TEST_F(PiePlotContentViewTest, CenterLabelsThatWouldOverlapAreHiddenButAnEditedOneIsShown) {
+  // Twelve thin rings of one sector: their labels stand one above the other below the centre.
+  makePlot(1, 12);
+  SeriesView& series = m_plot->addSeries(10, 0, SeriesView::Pie, std::vector<std::optional<double>>(12, 10.0));
+  series.setLabelArea(m_area.get());
+  pie(0).setEditing(5, true);
+  PiePlotContentView content(m_plot.get(), &m_style);
+  paintScene(content);
+  const PieLeaderLabelLayer& layer = content.freePlacement();
+  ASSERT_EQ(layer.leaderEdited().size(), 1u);
+  EXPECT_FALSE(layer.leaderEdited()[0]->isHidden());
+  ASSERT_EQ(layer.leaderUnedited().size(), 11u);
+  std::vector<core::Rect> shown{layer.leaderEdited()[0]->labelRect(m_paint.context)};
+  int hidden = 0;
+  for (SliceLeaderLabelView* label : layer.leaderUnedited()) {
+    if (label->isHidden()) {
+      ++hidden;
+      continue;
+    }
+    const core::Rect r = label->labelRect(m_paint.context);
+    for (const core::Rect& other : shown) EXPECT_FALSE(r.intersects(other)) << "shown labels do not overlap";
+    shown.push_back(r);
+    EXPECT_FALSE(label->leader().line().drawStyle().strokes()) << "a Center label has no leader line";
+  }
+  EXPECT_GT(hidden, 0);
 }
 
 TEST_F(PiePlotContentViewTest, SeveralSeriesWithAnExplodedOneShrinkThePieByAnEighthOfItsSide) {
