@@ -125,8 +125,14 @@ void PiePlotContentView::layout(const RenderTransform& context) {
     r.inflate(by, by);
   }
   m_plotRect = r;
-  for (const auto& scale : m_plot->scaleViews())
-    if (ScaleDrawElement* element = scale->drawElement().get()) element->setPlotRect(m_plotRect);
+  for (const auto& scale : m_plot->scaleViews()) {
+    ScaleDrawElement* element = scale->drawElement().get();
+    // A circular element places its circle itself: a tilted one keeps the pie's side free below.
+    if (auto* circular = dynamic_cast<CircularScaleElement*>(element))
+      circular->layout(context, m_plotRect);
+    else if (element)
+      element->setPlotRect(m_plotRect);
+  }
   // The margins were measured on the slices of the scales' first rectangle: the labels are
   // collected again from the slices of the pie's own.
   invalidateLabels();

@@ -57,10 +57,10 @@ void PiePointView::layout(const RenderTransform& context) {
   if (layoutSlices(context, *radial, *angular)) setLaidOut();
 }
 
-bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement& radial,
+bool PiePointView::layoutSlices(const RenderTransform& context, const RadialScaleElement& radial,
                                 const AngularScaleElement& angular) {
   const int32_t n = owner()->pointCount();
-  m_elements.resize(static_cast<std::size_t>(n));
+  resizePoints(n);
   m_anchors.assign(static_cast<std::size_t>(n), SliceAnchor());
   const core::Point centre = radial.center();
   for (int32_t i = 0; i < n; ++i) {
@@ -85,7 +85,8 @@ bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement
         outer += d;
       }
     }
-    setSliceGeometry(i, inner, outer, a0, a1 - a0, static_cast<float>(c.x), static_cast<float>(c.y), nullptr);
+    setSliceGeometry(context, i,
+                     SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x), static_cast<float>(c.y), inner, outer});
   }
   layoutLabels();
   return true;
@@ -93,16 +94,15 @@ bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement
 
 void PiePointView::remapPoints(const std::vector<int32_t>& order) {
   PointViewBase::remapPoints(order);
-  remapByOrder(m_edgeLabels, order);
-  remapByOrder(m_labelKinds, order);
+  remapEntries(m_edgeLabels, order);
+  remapEntries(m_labelKinds, order);
   // A point that came new has no label yet, whatever class its entry names.
   for (std::size_t k = 0; k < order.size() && k < m_labelKinds.size(); ++k)
     if (order[k] < 0) m_labelKinds[k] = 2;
 }
 
-void PiePointView::setSliceGeometry(int32_t index, float inner, float outer, float start, float sweep, float cx,
-                                    float cy, bool* created) {
-  applySliceGeometry(index, SliceGeometry{start, sweep, 1.0f, cx, cy, inner, outer}, created);
+void PiePointView::setSliceGeometry(const RenderTransform&, int32_t index, const SliceGeometry& g) {
+  applySliceGeometry(index, g, nullptr);
 }
 
 void PiePointView::applySliceGeometry(int32_t index, const SliceGeometry& g, bool* created) {
@@ -137,7 +137,7 @@ SliceShape& PiePointView::sliceElement(int32_t index, bool& created) {
   slice.setVisible(true);
   slice.setHitTestable(true);
   slice.setItemRef(ChartItemRef{ChartItemRef::Value, owner()->key(), index});
-  slice.setZValue(zOrderForPoint(kSliceZ, index));
+  slice.setZValue(zOrderForPoint(baseZOrder(), index));
   return slice;
 }
 

@@ -56,7 +56,7 @@ class PiePointView : public PointViewBase {
   const std::vector<std::shared_ptr<SliceEdgeLabelView>>& edgeLabels() const { return m_edgeLabels; }
   /// 1 where the point's label is an edge label, 0 a leader label, 2 none made yet.
   const std::vector<int32_t>& labelKinds() const { return m_labelKinds; }
-  /// The lighting of the 3-D pie; kept for it, not read here.
+  /// The lighting of the 3-D pie, which darkens its walls and faces; not read here.
   void setLight(bool light) { m_light = light; }
   bool hasLight() const { return m_light; }
 
@@ -68,15 +68,15 @@ class PiePointView : public PointViewBase {
   /// placed) when a scale lacks its circular element.
   virtual bool layoutSlices(const RenderTransform& context, const RadialScaleElement& radial,
                             const AngularScaleElement& angular);
-  /// The slice {start, sweep, 1, cx, cy, inner, outer} of point index, through applySliceGeometry.
-  void setSliceGeometry(int32_t index, float inner, float outer, float start, float sweep, float cx, float cy,
-                        bool* created);
+  /// Lays out point i's slice at g (yScale 1): applySliceGeometry.
+  virtual void setSliceGeometry(const RenderTransform& context, int32_t index, const SliceGeometry& g);
   /// Moves the slice to g: a new slice first takes g with zero sweep at growStartAngle, so that it
   /// grows out of its neighbour's edge. Records the anchor.
   void applySliceGeometry(int32_t index, const SliceGeometry& g, bool* created);
   /// The point's slice, made when missing, bound, styled, visible and z-ordered.
-  SliceShape& sliceElement(int32_t index, bool& created);
-  void hideSlice(int32_t index);
+  virtual SliceShape& sliceElement(int32_t index, bool& created);
+  /// A point without a value: its slice fades to the empty style.
+  virtual void hideSlice(int32_t index);
   /// The end angle of the same ring's slice in the nearest preceding pie series view of the value
   /// scale; the angle of 0 when there is none.
   float growStartAngle(int32_t index) const;

@@ -111,8 +111,8 @@ void PointViewBase::invalidate() {
 }
 
 void PointViewBase::remapPoints(const std::vector<int32_t>& order) {
-  remapByOrder(m_elements, order);
-  remapByOrder(m_labels, order);
+  remapEntries(m_elements, order);
+  remapEntries(m_labels, order);
 }
 
 void PointViewBase::setState(int32_t state) {
