@@ -204,11 +204,33 @@ TEST_F(LeaderLabelTest, TheLeaderLineRunsFromTheRimUnderTheLabelWithinTheLimits)
   EXPECT_TRUE(left.leader().line().drawStyle() == DrawStyle()) << "a hidden label hides its line";
 }
 
-TEST_F(LeaderLabelTest, ACenterLabelDrawsNoLeaderLine) {
-  m_area->setLocation(static_cast<int32_t>(LabelLocation::Center));
-  SliceLeaderLabelView& view = label(0.0f, kPi / 2);
+TEST_F(LeaderLabelTest, OnlyLabelsBesideThePieDrawALeaderLine) {
+  struct Case {
+    int32_t location;
+    bool drawn;
+  };
+  const Case cases[] = {{static_cast<int32_t>(LabelLocation::Center), false},
+                        {static_cast<int32_t>(LabelLocation::EdgeAuto), false},
+                        {static_cast<int32_t>(LabelLocation::LeftBottom), true},
+                        {11, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location);
+    m_area->setLocation(c.location);
+    SliceLeaderLabelView& view = label(0.0f, kPi / 2);
+    collect(view);
+    EXPECT_EQ(view.leader().line().drawStyle().strokes(), c.drawn);
+  }
+}
+
+TEST_F(LeaderLabelTest, WithoutLimitsTheLineEndsAtTheLabelsFarCorner) {
+  SliceLeaderLabelView& view = label(-0.1f, 0.1f);
+  view.setLimits(core::Rect());
   collect(view);
-  EXPECT_FALSE(view.leader().line().drawStyle().strokes());
+  const core::Rect r = view.labelRect(context());
+  const PathGeometry& line = view.leader().line().geometry();
+  ASSERT_EQ(line.size(), 6u);
+  EXPECT_EQ(line[4], r.right);
+  EXPECT_EQ(line[5], r.bottom);
 }
 
 /// The stacking beside the pie, on labels made directly.
