@@ -49,6 +49,8 @@ void SliceLeaderLabelView::show() {
 
 void SliceLeaderLabelView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
   PointLabelView::collectElements(context, elements);
+  // A point without a text has no label to lead to.
+  if (text().empty()) return;
   m_leader.layout(context, true);
   elements.push_back(&m_leader.line());
 }

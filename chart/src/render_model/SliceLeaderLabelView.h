@@ -21,7 +21,7 @@ class SliceLeaderLabelView : public PointLabelView {
   /// Also the leader line and the marker and text draw nothing (or are shown again).
   void hide() override;
   void show() override;
-  /// The label's elements when it has a text, then in every case the leader line.
+  /// Nothing without a text; else the label's elements and then the leader line.
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
   void setGeometryTiming(const AnimationTiming& timing) override;
   void setStyleTiming(const AnimationTiming& timing) override;

@@ -202,6 +202,8 @@ TEST_F(LeaderLabelTest, TheLeaderLineRunsFromTheRimUnderTheLabelWithinTheLimits)
 
   left.hide();
   EXPECT_TRUE(left.leader().line().drawStyle() == DrawStyle()) << "a hidden label hides its line";
+  left.setText(tql::WString());
+  EXPECT_TRUE(collect(left).empty()) << "without a text neither the label nor its line";
 }
 
 TEST_F(LeaderLabelTest, OnlyLabelsBesideThePieDrawALeaderLine) {
