@@ -2,6 +2,7 @@
 
 #include "render_model/PieLeaderLabelLayer.h"
 #include "render_model/PiePointView.h"
+#include "render_model/PlotLabelCollection.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/SeriesView.h"
 #include "render_model/SliceEdgeLabelView.h"
@@ -33,31 +34,30 @@ void PieEdgeLabelLayer::render(const RenderTransform& context, std::vector<Shape
 }
 
 void PieEdgeLabelLayer::collect(const RenderTransform& context) {
-  if (!plot()) return;
-  for (const auto& plotSeries : plot()->seriesViews()) {
-    SeriesView* series = asSeriesView(plotSeries.get());
-    if (!series || !series->isShown()) continue;
-    auto* pie = dynamic_cast<PiePointView*>(series->pointView());
-    if (!pie) continue;
-    pie->layout(context);
-    const auto& labels = pie->edgeLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      SliceEdgeLabelView* label = labels[i].get();
-      if (!label || label->text().empty()) continue;
-      (pie->notEditing(static_cast<int32_t>(i)) ? m_unedited : m_edited).push_back(label);
-    }
-  }
+  static const std::vector<std::shared_ptr<SliceEdgeLabelView>> kNone;
+  collectPlotLabels(
+      plot(), context,
+      [](const PointViewBase& points) -> const std::vector<std::shared_ptr<SliceEdgeLabelView>>& {
+        const auto* pie = dynamic_cast<const PiePointView*>(&points);
+        return pie ? pie->edgeLabels() : kNone;
+      },
+      m_unedited, m_edited);
 }
 
 void PieEdgeLabelLayer::place(const RenderTransform& context) {
-  const int32_t location = plotLabelLocation(plot());
+  placeAlongRims(context, plotLabelLocation(plot()), m_edited, m_unedited);
+}
+
+void PieEdgeLabelLayer::placeAlongRims(const RenderTransform& context, int32_t location,
+                                       const std::vector<SliceEdgeLabelView*>& edited,
+                                       const std::vector<SliceEdgeLabelView*>& unedited) {
   if (location != static_cast<int32_t>(LabelLocation::Edge) &&
       location != static_cast<int32_t>(LabelLocation::EdgeInside) &&
       location != static_cast<int32_t>(LabelLocation::EdgeAuto))
     return;
   const int32_t mode = location == static_cast<int32_t>(LabelLocation::EdgeInside) ? 0 : 1;
   std::vector<std::pair<float, float>> occupied;
-  for (const auto& [labels, mayHide] : {std::pair{&m_edited, true}, std::pair{&m_unedited, false}}) {
+  for (const auto& [labels, mayHide] : {std::pair{&edited, true}, std::pair{&unedited, false}}) {
     for (SliceEdgeLabelView* label : *labels) {
       label->show();
       const BoxGeometry g = label->edgeGeometry(context, mode);
@@ -65,8 +65,10 @@ void PieEdgeLabelLayer::place(const RenderTransform& context) {
       bool hidden = false;
       for (const auto& [start, end] : occupied) {
         if (std::max(lo, start) > std::min(hi, end)) continue;
+        // The band keeps to its slice; whether the text runs past it is told by the text's own arc.
         const SliceAnchor& a = label->anchor();
-        if (mayHide && std::fabs(g[6] - g[5]) > kOverlapTolerance * std::fabs(a.endAngle - a.startAngle)) {
+        const float textArc = std::max(std::fabs(g[6] - g[5]), label->textSweep(context, g));
+        if (mayHide && textArc > kOverlapTolerance * std::fabs(a.endAngle - a.startAngle)) {
           label->hide();
           hidden = true;
         }

@@ -10,8 +10,9 @@ namespace chart {
 class SliceEdgeLabelView;
 
 /// The labels stay owned by their point views. For the rim locations every label is shown; an
-/// edited label whose arc meets one placed before it and whose text arc is more than 5 % wider
-/// than its slice is hidden. Unedited labels are never hidden. Both lists are rendered always.
+/// edited label whose slice's arc meets one placed before it and whose text needs an arc more
+/// than 5 % wider than its slice is hidden. Unedited labels are never hidden. Both lists are
+/// rendered always.
 class PieEdgeLabelLayer : public PointLabelLayer {
  public:
   explicit PieEdgeLabelLayer(PlotSeriesHost* plot) : PointLabelLayer(plot) {}
@@ -21,6 +22,11 @@ class PieEdgeLabelLayer : public PointLabelLayer {
   /// The edge labels with a text of every shown pie series of the plot, laid out first.
   void collect(const RenderTransform& context) override;
   void place(const RenderTransform& context) override;
+  /// The placement of one pass for a label location: the edited labels (which may give way) before
+  /// the unedited ones; nothing for a location off the rim.
+  static void placeAlongRims(const RenderTransform& context, int32_t location,
+                             const std::vector<SliceEdgeLabelView*>& edited,
+                             const std::vector<SliceEdgeLabelView*>& unedited);
   /// Prepares, and answers on each side the largest overhang of the unedited labels past area.
   core::Rect margins(const RenderTransform& context, const core::Rect& area);
 

@@ -1,6 +1,7 @@
 #include "render_model/PieLeaderLabelLayer.h"
 
 #include "paint/LabelCollisionIndex.h"
+#include "render_model/PlotLabelCollection.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/SeriesView.h"
@@ -59,20 +60,8 @@ void coverOverhang(core::Rect& margins, const core::Rect& overhang) {
 
 void collectLeaderLabels(const PlotSeriesHost* plot, const RenderTransform& context,
                          std::vector<SliceLeaderLabelView*>& unedited, std::vector<SliceLeaderLabelView*>& edited) {
-  if (!plot) return;
-  for (const auto& plotSeries : plot->seriesViews()) {
-    SeriesView* series = asSeriesView(plotSeries.get());
-    if (!series || !series->isShown()) continue;
-    PointViewBase* points = series->pointView();
-    if (!points) continue;
-    points->layout(context);
-    const auto& labels = points->labelViews();
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      auto* label = dynamic_cast<SliceLeaderLabelView*>(labels[i].get());
-      if (!label || label->text().empty()) continue;
-      (points->notEditing(static_cast<int32_t>(i)) ? unedited : edited).push_back(label);
-    }
-  }
+  collectPlotLabels(plot, context, [](const PointViewBase& points) -> const auto& { return points.labelViews(); },
+                    unedited, edited);
 }
 
 void PieLeaderLabelLayer::reset() {

@@ -133,6 +133,9 @@ void PiePlotContentView::layout(const RenderTransform& context) {
     else if (element)
       element->setPlotRect(m_plotRect);
   }
+  // The margins were measured on the slices of the scales' first rectangle: the labels are
+  // collected again from the slices of the pie's own.
+  invalidateLabels();
   prepareLabels(context, content);
 }
 

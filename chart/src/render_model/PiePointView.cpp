@@ -92,6 +92,15 @@ bool PiePointView::layoutSlices(const RenderTransform& context, const RadialScal
   return true;
 }
 
+void PiePointView::remapPoints(const std::vector<int32_t>& order) {
+  PointViewBase::remapPoints(order);
+  remapEntries(m_edgeLabels, order);
+  remapEntries(m_labelKinds, order);
+  // A point that came new has no label yet, whatever class its entry names.
+  for (std::size_t k = 0; k < order.size() && k < m_labelKinds.size(); ++k)
+    if (order[k] < 0) m_labelKinds[k] = 2;
+}
+
 void PiePointView::setSliceGeometry(const RenderTransform&, int32_t index, const SliceGeometry& g) {
   applySliceGeometry(index, g, nullptr);
 }

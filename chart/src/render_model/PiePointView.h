@@ -37,6 +37,8 @@ class PiePointView : public PointViewBase {
   /// The base test; on a circular value scale the drag runs around it (mode 2) in its plot.
   bool valueEditTarget(int32_t index, const PointF& position, ValueEditTarget& out) override;
   int32_t baseZOrder() const override { return kSliceZ; }
+  /// Also the edge labels and the label classes follow their points.
+  void remapPoints(const std::vector<int32_t>& order) override;
 
   /// The last point's slice moves away from the centre: a pie slice by 17 % of the radius along
   /// its mid angle, a donut ring's radii by as much. A change lays the view out anew.

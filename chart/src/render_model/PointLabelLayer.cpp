@@ -1,6 +1,7 @@
 #include "render_model/PointLabelLayer.h"
 
 #include "paint/LabelCollisionIndex.h"
+#include "render_model/PlotLabelCollection.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"
@@ -29,20 +30,8 @@ void PointLabelLayer::render(const RenderTransform& context, std::vector<ShapeEl
 }
 
 void PointLabelLayer::collect(const RenderTransform& context) {
-  if (!m_plot) return;
-  for (const auto& plotSeries : m_plot->seriesViews()) {
-    SeriesView* series = asSeriesView(plotSeries.get());
-    if (!series || !series->isShown()) continue;
-    PointViewBase* points = series->pointView();
-    if (!points) continue;
-    points->layout(context);
-    const auto& labels = points->labelViews();
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      PointLabelView* label = labels[i].get();
-      if (!label || label->text().empty()) continue;
-      (points->notEditing(static_cast<int32_t>(i)) ? m_unedited : m_edited).push_back(label);
-    }
-  }
+  collectPlotLabels(m_plot, context, [](const PointViewBase& points) -> const auto& { return points.labelViews(); },
+                    m_unedited, m_edited);
 }
 
 void PointLabelLayer::place(const RenderTransform& context) {

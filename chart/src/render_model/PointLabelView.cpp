@@ -31,23 +31,7 @@ int32_t half(int32_t v) { return v / 2; }
 }  // namespace
 
 PointLabelView::PointLabelView(IChartLabelArea* labelArea, ViewContext* context)
-    : LabelViewBase(labelArea, context), m_frame(styleAdapter(), context) {
-  m_frame.setBackgroundHitTestable(true);
-}
-
-void PointLabelView::hide() {
-  if (isHidden()) return;
-  m_frame.suppressDecoration();
-  setHidden(true);
-  invalidate();
-}
-
-void PointLabelView::show() {
-  if (!isHidden()) return;
-  m_frame.restoreDecoration();
-  setHidden(false);
-  invalidate();
-}
+    : BoxedLabelView(labelArea, context) {}
 
 void PointLabelView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
   if (text().empty()) return;
@@ -57,33 +41,11 @@ void PointLabelView::collectElements(const RenderTransform& context, std::vector
   elements.push_back(&m_text);
 }
 
-void PointLabelView::setGeometryTiming(const AnimationTiming& timing) {
-  m_frame.setGeometryTiming(timing);
-  m_geometryTiming = timing;
-  bindGeometryAnimations({&marker(), &m_text});
-}
-
-void PointLabelView::setStyleTiming(const AnimationTiming& timing) {
-  m_frame.setStyleTiming(timing);
-  m_styleTiming = timing;
-  bindStyleAnimations({&marker(), &m_text});
-}
-
 void PointLabelView::setZValue(int32_t z) {
   m_zValue = z;
   m_frame.setZValue(z);
   marker().setZValue(z);
   m_text.setZValue(z);
-}
-
-void PointLabelView::setText(const tql::WString& text) {
-  m_text.setText(text);
-  invalidate();
-}
-
-void PointLabelView::setHitItem(bool visible, const ChartItemRef& item) {
-  m_frame.setBackgroundItem(visible, item);
-  invalidate();
 }
 
 float PointLabelView::gap(const RenderTransform& context) const {
@@ -339,19 +301,6 @@ void PointLabelView::applyStyles(const RenderTransform& context) {
   m_frame.applyStyles(context);
   applyTextStyle(context);
   applyMarkerStyle(context);
-}
-
-void PointLabelView::applyTextStyle(const RenderTransform& context) {
-  DrawStyle style = defaultDrawStyle();
-  if (!isHidden()) style.brush().color = this->style().textColor();
-  m_text.animateDrawStyleTo(style);
-  m_text.setTextOptions(grphcs::TextOptions{0, 0, true, true, false, 1, 4});
-  m_text.setFont(logFont(context, this->style().font()));
-}
-
-void PointLabelView::bindAnimations() {
-  bindGeometryAnimations({&marker(), &m_text});
-  bindStyleAnimations({&marker(), &m_text});
 }
 
 }  // namespace chart

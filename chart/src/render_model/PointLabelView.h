@@ -7,6 +7,7 @@
 
 #include "platform/core/Geometry.h"
 #include "render_model/CompositeView.h"
+#include "render_model/BoxedLabelView.h"
 #include "render_model/LabelViewBase.h"
 #include "render_model/TextElement.h"
 
@@ -22,7 +23,7 @@ class LabelFrame final : public CompositeView {
 /// Boxes are laid out left to right: the left border margin, the marker (a square of the font's
 /// height) and a gap when the label area shows one, the text, a gap and the right margin. Without
 /// a target nothing is measured or prepared; an empty text gives an empty box and no elements.
-class PointLabelView : public LabelViewBase {
+class PointLabelView : public BoxedLabelView<LabelFrame, TextElement> {
  public:
   /// The sizes of one measurement: the unturned box, the box turned by textAngle, the marker.
   struct Measure {
@@ -33,18 +34,10 @@ class PointLabelView : public LabelViewBase {
 
   PointLabelView(IChartLabelArea* labelArea, ViewContext* context);
 
-  /// Suppress (restore) the box's decoration; nothing when already hidden (shown).
-  void hide() override;
-  void show() override;
   /// Nothing for an empty text; else prepares with layout and appends the box's background and
   /// frame, the marker and the text.
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
-  void setGeometryTiming(const AnimationTiming& timing) override;
-  void setStyleTiming(const AnimationTiming& timing) override;
   void setZValue(int32_t z) override;
-  void setText(const tql::WString& text) override;
-  void setHitItem(bool visible, const ChartItemRef& item) override;
-  const tql::WString& text() const override { return m_text.text(); }
   void layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) override;
 
   /// The sizes for the context; a turned size is limited to maxSize unless that is empty.
@@ -90,8 +83,6 @@ class PointLabelView : public LabelViewBase {
   /// and placed at its position.
   virtual void layout(const RenderTransform& context);
   void applyStyles(const RenderTransform& context);
-  void applyTextStyle(const RenderTransform& context);
-  void bindAnimations();
   /// Sets the box, the text and the marker around p, turned by angle.
   void placeContent(const RenderTransform& context, const Measure& sizes, const core::Point& p, float angle);
   TextGeometry textFrame(const RenderTransform& context, const core::Point& p, const Measure& sizes, float angle) const;
@@ -102,8 +93,6 @@ class PointLabelView : public LabelViewBase {
   void measureBox(const RenderTransform& context, const core::Size& maxSize, Measure& out);
   float gap(const RenderTransform& context) const;
 
-  LabelFrame m_frame;
-  TextElement m_text;
   float m_spacing = 2.0f;
   int32_t m_zValue = 0;
   core::Rect m_limits;

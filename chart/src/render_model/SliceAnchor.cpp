@@ -1,5 +1,6 @@
 #include "render_model/SliceAnchor.h"
 
+#include "paint/HitGeometry.h"
 #include "script/IChartLabelArea.h"
 
 #include <cmath>
@@ -44,6 +45,12 @@ int32_t sliceLabelClass(int32_t location) {
 bool SliceAnchor::isRightHalf() const {
   const float m = intoTurn(midAngle(), -kPi / 2.0f, kPi / 2.0f);
   return (m + kPi / 2.0f) * (m - kPi / 2.0f) < kEpsilon;
+}
+
+double SliceAnchor::boundsHeight() const {
+  const RingSector sector{startAngle, endAngle - startAngle, yScale, static_cast<float>(centerX),
+                          static_cast<float>(centerY), innerRadius, outerRadius};
+  return static_cast<double>(sectorBounds(sector).height());
 }
 
 bool SliceAnchor::isLowerHalf() const {

@@ -27,6 +27,8 @@ struct SliceAnchor {
   bool isRightHalf() const;
   /// The mid angle, moved by whole turns into [0, 2 pi], does not lie within [0, pi].
   bool isLowerHalf() const;
+  /// The height of the bounding rectangle of the slice's ring sector.
+  double boundsHeight() const;
 };
 
 }  // namespace chart

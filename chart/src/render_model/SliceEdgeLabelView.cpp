@@ -29,6 +29,14 @@ core::Rect SliceEdgeLabelView::overhang(const RenderTransform& context, const co
                     atLeastOne(r.bottom - area.bottom));
 }
 
+float SliceEdgeLabelView::textSweep(const RenderTransform& context, const BoxGeometry& band) const {
+  const float radius = (band[2] + band[3]) * 0.5f + band[4] * 0.5f;
+  if (!(radius > 0.0f)) return 0.0f;
+  int64_t width = 0;
+  for (const core::Rect& r : textElement().measureText(context, text())) width += r.width();
+  return static_cast<float>(width) / radius;
+}
+
 BoxGeometry SliceEdgeLabelView::edgeGeometry(const RenderTransform& context, int32_t mode) {
   prepare(context, true);
   const float h = static_cast<float>(fontHeight(context));

@@ -18,6 +18,9 @@ class SliceEdgeLabelView final : public SliceLabelView {
   /// The slice's arc on the ellipse one font height inside (mode 0) or outside (mode 1) the
   /// rim, about the origin; radii 0 for any other mode.
   BoxGeometry edgeGeometry(const RenderTransform& context, int32_t mode);
+  /// The angle the whole text takes written along the middle of the band of edgeGeometry (its
+  /// characters' widths over the band's mean radius); 0 for a band of no radius.
+  float textSweep(const RenderTransform& context, const BoxGeometry& band) const;
   bool isRightHalf() const { return anchor().isRightHalf(); }
   bool isLowerHalf() const { return anchor().isLowerHalf(); }
 

@@ -17,58 +17,20 @@ constexpr float kAngleResolution = 0.01f;
 }  // namespace
 
 SliceLabelView::SliceLabelView(IChartLabelArea* labelArea, ViewContext* context)
-    : LabelViewBase(labelArea, context), m_background(styleAdapter(), context) {
-  m_background.setBackgroundHitTestable(true);
-}
-
-void SliceLabelView::hide() {
-  if (isHidden()) return;
-  m_background.suppressDecoration();
-  setHidden(true);
-  invalidate();
-}
-
-void SliceLabelView::show() {
-  if (!isHidden()) return;
-  m_background.restoreDecoration();
-  setHidden(false);
-  invalidate();
-}
+    : BoxedLabelView(labelArea, context) {}
 
 void SliceLabelView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
   if (text().empty()) return;
   prepare(context, true);
-  m_background.collectElements(context, elements);
+  m_frame.collectElements(context, elements);
   elements.push_back(&marker());
   elements.push_back(&m_text);
 }
 
-void SliceLabelView::setGeometryTiming(const AnimationTiming& timing) {
-  m_background.setGeometryTiming(timing);
-  m_geometryTiming = timing;
-  bindGeometryAnimations({&marker(), &m_text});
-}
-
-void SliceLabelView::setStyleTiming(const AnimationTiming& timing) {
-  m_background.setStyleTiming(timing);
-  m_styleTiming = timing;
-  bindStyleAnimations({&marker(), &m_text});
-}
-
 void SliceLabelView::setZValue(int32_t z) {
-  m_background.setZValue(z);
+  m_frame.setZValue(z);
   marker().setZValue(z);
   m_text.setZValue(z);
-}
-
-void SliceLabelView::setText(const tql::WString& text) {
-  m_text.setText(text);
-  invalidate();
-}
-
-void SliceLabelView::setHitItem(bool visible, const ChartItemRef& item) {
-  m_background.setBackgroundItem(visible, item);
-  invalidate();
 }
 
 void SliceLabelView::layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>&) {
@@ -77,7 +39,7 @@ void SliceLabelView::layoutAtAnchor(const RenderTransform& context, const std::v
 }
 
 void SliceLabelView::prepare(const RenderTransform& context, bool withLayout) {
-  m_background.prepare(context, withLayout);
+  m_frame.prepare(context, withLayout);
   if (isPrepared() || !context.target) return;
   bindAnimations();
   applyStyles(context);
@@ -132,13 +94,13 @@ BoxGeometry SliceLabelView::fitEdgeBox(const RenderTransform& context) {
 
 void SliceLabelView::placeEdgeBox(const RenderTransform& context) {
   const BoxGeometry g = fitEdgeBox(context);
-  m_background.setGeometry(g);
+  m_frame.setGeometry(g);
   m_text.animateGeometryTo(g);
   marker().animateGeometryTo(QuadGeometry{});
 }
 
 core::Point SliceLabelView::bandMidpoint() const {
-  const BoxGeometry& g = m_background.geometry();
+  const BoxGeometry& g = m_frame.geometry();
   const double m = (static_cast<double>(g[5]) + g[6]) / 2.0;
   return core::Point(roundPixel(g[0] + std::cos(m) * (g[2] + g[4] / 2.0)),
                      roundPixel(g[1] - std::sin(m) * (g[3] + g[4] / 2.0)));
@@ -146,22 +108,9 @@ core::Point SliceLabelView::bandMidpoint() const {
 
 void SliceLabelView::applyStyles(const RenderTransform& context) {
   if (isHidden()) return;
-  m_background.applyStyles(context);
+  m_frame.applyStyles(context);
   applyTextStyle(context);
   applyMarkerStyle(context);
-}
-
-void SliceLabelView::applyTextStyle(const RenderTransform& context) {
-  DrawStyle style = defaultDrawStyle();
-  if (!isHidden()) style.brush().color = this->style().textColor();
-  m_text.animateDrawStyleTo(style);
-  m_text.setTextOptions(grphcs::TextOptions{0, 0, true, true, false, 1, 4});
-  m_text.setFont(logFont(context, this->style().font()));
-}
-
-void SliceLabelView::bindAnimations() {
-  bindGeometryAnimations({&marker(), &m_text});
-  bindStyleAnimations({&marker(), &m_text});
 }
 
 }  // namespace chart

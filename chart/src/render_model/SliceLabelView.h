@@ -6,7 +6,7 @@
 #include "platform/core/Geometry.h"
 #include "render_model/BoxCompositeView.h"
 #include "render_model/BoxTextElement.h"
-#include "render_model/LabelViewBase.h"
+#include "render_model/BoxedLabelView.h"
 #include "render_model/SliceAnchor.h"
 
 namespace chart {
@@ -14,21 +14,13 @@ namespace chart {
 /// Holds the band (background and frame), the text along it, a marker (edge labels show none)
 /// and a copy of the slice's anchor, which the pie point view writes before it has the label
 /// laid out again. An empty text collects nothing; without a target nothing is prepared.
-class SliceLabelView : public LabelViewBase {
+class SliceLabelView : public BoxedLabelView<BoxCompositeView, BoxTextElement> {
  public:
   SliceLabelView(IChartLabelArea* labelArea, ViewContext* context);
 
-  /// Suppress (restore) the band's decoration; nothing when already hidden (shown).
-  void hide() override;
-  void show() override;
   /// Prepares with layout, then the band's background and frame, the marker and the text.
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
-  void setGeometryTiming(const AnimationTiming& timing) override;
-  void setStyleTiming(const AnimationTiming& timing) override;
   void setZValue(int32_t z) override;
-  void setText(const tql::WString& text) override;
-  void setHitItem(bool visible, const ChartItemRef& item) override;
-  const tql::WString& text() const override { return m_text.text(); }
   /// Places the band and leaves the free-space set.
   void layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) override;
 
@@ -49,22 +41,18 @@ class SliceLabelView : public LabelViewBase {
 
   void setAnchor(const SliceAnchor& anchor) { m_anchor = anchor; }
   const SliceAnchor& anchor() const { return m_anchor; }
-  BoxCompositeView& band() { return m_background; }
-  const BoxCompositeView& band() const { return m_background; }
+  BoxCompositeView& band() { return m_frame; }
+  const BoxCompositeView& band() const { return m_frame; }
   BoxTextElement& textElement() { return m_text; }
   const BoxTextElement& textElement() const { return m_text; }
 
  protected:
   virtual void layout(const RenderTransform& context) = 0;
   void applyStyles(const RenderTransform& context);
-  void applyTextStyle(const RenderTransform& context);
-  void bindAnimations();
   /// The target's font height for the text's font; 0 without a target.
   int32_t fontHeight(const RenderTransform& context) const;
 
  private:
-  BoxCompositeView m_background;
-  BoxTextElement m_text;
   SliceAnchor m_anchor;
 };
 

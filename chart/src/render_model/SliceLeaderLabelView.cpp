@@ -49,6 +49,8 @@ void SliceLeaderLabelView::show() {
 
 void SliceLeaderLabelView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
   PointLabelView::collectElements(context, elements);
+  // A point without a text has no label to lead to.
+  if (text().empty()) return;
   m_leader.layout(context, true);
   elements.push_back(&m_leader.line());
 }
@@ -90,6 +92,8 @@ core::Point SliceLeaderLabelView::position(const RenderTransform&, const core::S
   }
   p.y = roundPixel(a.centerY - std::sin(mid) * a.outerRadius * kBesideFactor * a.yScale - size.height * 0.5);
   const core::Rect& l = limits();
+  // Without limits (no label layer has placed the label yet) there is nothing to stay inside.
+  if (l == core::Rect()) return p;
   const int32_t k = (size.height * 3) / 4;
   if (p.y > l.bottom - k)
     p.y = l.bottom - k;

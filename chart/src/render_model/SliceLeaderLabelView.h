@@ -21,7 +21,7 @@ class SliceLeaderLabelView : public PointLabelView {
   /// Also the leader line and the marker and text draw nothing (or are shown again).
   void hide() override;
   void show() override;
-  /// The label's elements when it has a text, then in every case the leader line.
+  /// Nothing without a text; else the label's elements and then the leader line.
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
   void setGeometryTiming(const AnimationTiming& timing) override;
   void setStyleTiming(const AnimationTiming& timing) override;
@@ -29,7 +29,8 @@ class SliceLeaderLabelView : public PointLabelView {
 
   /// Center: half-way between the radii along the mid angle. Auto to EmptySpace: a coordinate a
   /// layer forced wins; otherwise beside the pie, 1.1 radii out on the slice's side, the centre
-  /// three quarters of the label's height inside the limits. Any other location (0, 0).
+  /// three quarters of the label's height inside the limits (when there are any). Any other
+  /// location (0, 0).
   core::Point position(const RenderTransform& context, const core::Size& size) override;
   /// The box of the measured size (limited to maxSize) at position.
   core::Rect labelRect(const RenderTransform& context) override;

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "RenderModelTestSupport.h"
+#include "render_model/BoxShape.h"
+#include "render_model/PieEdgeLabelLayer.h"
 #include "render_model/PieLeaderLabelLayer.h"
+#include "render_model/SliceEdgeLabelView.h"
 #include "render_model/SliceLabelGroup.h"
 #include "render_model/SliceLeaderLabelView.h"
 #include "render_model/SliceShape.h"
@@ -77,6 +80,28 @@ TEST(SliceShapeTest, TheOuterRadiusMissesTheInnerOneHitsAndCornersInsideARectang
   EXPECT_TRUE(thin.shapeIntersects(grphcs::RectF{120.0f, 80.0f, 20.0f, 15.0f})) << "an edge crosses the rim";
   EXPECT_FALSE(thin.shapeIntersects(grphcs::RectF{0.0f, 0.0f, 50.0f, 50.0f}));
   EXPECT_FALSE(thin.shapeIntersects(grphcs::RectF{100.0f, 110.0f, 40.0f, 40.0f})) << "below the slice";
+}
+
+TEST(BoxShapeTest, TheBandRunsAlongTheInnerArcAndBackAlongTheOuterOne) {
+  test::RecordingContext paint;
+  BoxShape band;
+  band.setDrawStyle(fillStyle(0xFFE0E0E0u));
+  // A quarter band on a circle of radius 50 about (100, 100), 10 high.
+  band.setGeometry(BoxGeometry{100.0f, 100.0f, 50.0f, 50.0f, 10.0f, 0.0f, kPi / 2});
+  band.paint(paint.context);
+  const std::vector<std::string> log = paint.takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("addArcF 50 50 100 100 0 90"), std::string::npos) << log[0];
+  EXPECT_NE(log[0].find("addArcF 40 40 120 120 90"), std::string::npos) << "the outer arc backwards";
+  EXPECT_EQ(countOf(log[0], "closeFigure"), 1);
+  EXPECT_EQ(band.bounds().x, 100.0f);
+  EXPECT_EQ(band.bounds().width, 60.0f);
+
+  BoxShape empty;
+  empty.setDrawStyle(fillStyle(0xFFE0E0E0u));
+  empty.setGeometry(BoxGeometry{100.0f, 100.0f, 50.0f, 50.0f, 0.0f, 0.0f, kPi / 2});
+  empty.paint(paint.context);
+  EXPECT_TRUE(paint.takeLog().empty()) << "a band of no height and no pen draws nothing";
 }
 
 /// Leader labels with a text, a label area whose location the test sets (beside the pie: an
@@ -177,13 +202,37 @@ TEST_F(LeaderLabelTest, TheLeaderLineRunsFromTheRimUnderTheLabelWithinTheLimits)
 
   left.hide();
   EXPECT_TRUE(left.leader().line().drawStyle() == DrawStyle()) << "a hidden label hides its line";
+  left.setText(tql::WString());
+  EXPECT_TRUE(collect(left).empty()) << "without a text neither the label nor its line";
 }
 
-TEST_F(LeaderLabelTest, ACenterLabelDrawsNoLeaderLine) {
-  m_area->setLocation(static_cast<int32_t>(LabelLocation::Center));
-  SliceLeaderLabelView& view = label(0.0f, kPi / 2);
+TEST_F(LeaderLabelTest, OnlyLabelsBesideThePieDrawALeaderLine) {
+  struct Case {
+    int32_t location;
+    bool drawn;
+  };
+  const Case cases[] = {{static_cast<int32_t>(LabelLocation::Center), false},
+                        {static_cast<int32_t>(LabelLocation::EdgeAuto), false},
+                        {static_cast<int32_t>(LabelLocation::LeftBottom), true},
+                        {11, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location);
+    m_area->setLocation(c.location);
+    SliceLeaderLabelView& view = label(0.0f, kPi / 2);
+    collect(view);
+    EXPECT_EQ(view.leader().line().drawStyle().strokes(), c.drawn);
+  }
+}
+
+TEST_F(LeaderLabelTest, WithoutLimitsTheLineEndsAtTheLabelsFarCorner) {
+  SliceLeaderLabelView& view = label(-0.1f, 0.1f);
+  view.setLimits(core::Rect());
   collect(view);
-  EXPECT_FALSE(view.leader().line().drawStyle().strokes());
+  const core::Rect r = view.labelRect(context());
+  const PathGeometry& line = view.leader().line().geometry();
+  ASSERT_EQ(line.size(), 6u);
+  EXPECT_EQ(line[4], r.right);
+  EXPECT_EQ(line[5], r.bottom);
 }
 
 /// The stacking beside the pie, on labels made directly.
@@ -303,6 +352,59 @@ TEST_F(LeaderStackingTest, AGroupTakesTheLeastRoomsAndTheExtremeEdges) {
   EXPECT_DOUBLE_EQ(group->minRoomBelow, std::min(a.roomBelow(context()), b.roomBelow(context())));
   const std::shared_ptr<SliceLabelGroup> empty = makeSliceLabelGroup({}, context());
   EXPECT_TRUE(std::isinf(empty->minRoomAbove));
+}
+
+/// Edge labels placed along the rims of slices one after another from the angle 0.
+class EdgePlacementTest : public LeaderLabelTest {
+ protected:
+  SliceEdgeLabelView& edge(float start, float end, const char16_t* text) {
+    m_edges.push_back(std::make_unique<SliceEdgeLabelView>(m_area.get(), nullptr));
+    SliceEdgeLabelView& made = *m_edges.back();
+    made.setText(tql::WString(text));
+    made.setAnchor(SliceAnchor{300, 200, 0.0f, 100.0f, start, end, 1.0f});
+    return made;
+  }
+  std::vector<std::unique_ptr<SliceEdgeLabelView>> m_edges;
+};
+
+TEST_F(EdgePlacementTest, OnlyAnEditedLabelWhoseTextRunsPastItsSliceIntoAPlacedOneGivesWay) {
+  const char16_t* wide = u"123456789";
+  SliceEdgeLabelView& first = edge(0.0f, 0.05f, u"1");
+  SliceEdgeLabelView& crowded = edge(0.05f, 0.1f, wide);
+  SliceEdgeLabelView& roomy = edge(1.0f, 2.5f, wide);
+  SliceEdgeLabelView& unedited = edge(0.1f, 0.15f, wide);
+  unedited.hide();
+  PieEdgeLabelLayer::placeAlongRims(context(), static_cast<int32_t>(LabelLocation::Edge), {&first, &crowded, &roomy},
+                                    {&unedited});
+  EXPECT_FALSE(first.isHidden());
+  EXPECT_TRUE(crowded.isHidden()) << "its text needs far more than its slice and meets the first";
+  EXPECT_FALSE(roomy.isHidden()) << "alone on its arc";
+  EXPECT_FALSE(unedited.isHidden()) << "unedited labels are shown and never hidden";
+
+  PieEdgeLabelLayer::placeAlongRims(context(), static_cast<int32_t>(LabelLocation::Center), {&crowded}, {});
+  EXPECT_TRUE(crowded.isHidden()) << "off the rim nothing is placed";
+}
+
+TEST_F(EdgePlacementTest, TheBandLiesOutsideTheRimForEdgeAndInsideForEdgeInside) {
+  m_area->setLocation(static_cast<int32_t>(LabelLocation::Edge));
+  SliceEdgeLabelView& label = edge(0.0f, kPi / 2, u"42");
+  int32_t h = 0;
+  std::vector<ShapeElement*> elements;
+  label.collectElements(context(), elements);
+  m_paint.context.target->getFontHeight(label.textElement().font(), &h);
+  EXPECT_EQ(label.band().geometry()[2], 100.0f) << "Edge: the inner edge on the rim";
+  EXPECT_EQ(label.band().geometry()[4], static_cast<float>(h));
+  m_area->setLocation(static_cast<int32_t>(LabelLocation::EdgeInside));
+  label.invalidate();
+  label.collectElements(context(), elements);
+  EXPECT_EQ(label.band().geometry()[2], 100.0f - h);
+  ASSERT_GE(elements.size(), 4u);
+  EXPECT_EQ(elements[0], &label.band().background());
+
+  SliceEdgeLabelView& tooLong = edge(0.0f, 0.02f, u"a text far longer than its slice");
+  const BoxGeometry whole = tooLong.fitEdgeBox(context());
+  EXPECT_EQ(whole[5], 0.0f) << "the whole arc when no narrower one holds the text";
+  EXPECT_EQ(whole[6], 0.02f);
 }
 
 }  // namespace

@@ -273,6 +273,11 @@ TEST_F(PieViewsTest, ASlicesHalvesFollowItsMidAngle) {
     EXPECT_EQ(a.isRightHalf(), c.right);
     EXPECT_EQ(a.isLowerHalf(), c.lower);
   }
+  // The borders: straight up counts as the right half, straight left as the left one.
+  EXPECT_TRUE((SliceAnchor{0, 0, 0.0f, 10.0f, kPi / 2, kPi / 2, 1.0f}).isRightHalf());
+  EXPECT_FALSE((SliceAnchor{0, 0, 0.0f, 10.0f, kPi, kPi, 1.0f}).isRightHalf());
+  EXPECT_EQ((SliceAnchor{100, 100, 0.0f, 50.0f, 0.0f, kPi / 2, 1.0f}).boundsHeight(), 50.0)
+      << "a quarter of radius 50 is 50 high";
 }
 
 TEST_F(PieViewsTest, ALeaderLabelSitsMidwayInItsSliceOrBesideThePie) {
