@@ -51,7 +51,10 @@ void ChartItem::assign(IChartItem* source) {
 void ChartItem::setStore(IChartItemStore* store) {
   IChartItemStore* old = m_store;
   m_store = store;
-  if (!store) return;
+  if (store) moveColorsFrom(old);
+}
+
+void ChartItem::moveColorsFrom(IChartItemStore* old) {
   ChartItemColorPair pair;
   if (old) {
     if (com::ComPtr<ChartItemColorTable> table = com::queryInterface<ChartItemColorTable>(old))

@@ -137,15 +137,22 @@ class ChartItem : public IChartItem,
 
   core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
 
- private:
-  bool hasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
-  void setFlag(uint32_t flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
-  ChartItemColorPair colorPair();
-  /// Interns pair into the store's table and takes its position; nothing without a store.
-  void takeColorPair(const ChartItemColorPair& pair);
+  /// Color and SecondColor from the store's table; the default pair without a store. An item
+  /// class whose store keeps larger records reads them from its own record.
+  virtual ChartItemColorPair colorPair();
+  /// Interns pair into the store's table and takes its position; nothing without a store. An
+  /// item class with larger records replaces the first two colours of its record instead.
+  virtual void takeColorPair(const ChartItemColorPair& pair);
+  /// Enters the item's colours as they were in old (the default colours when old is null) into
+  /// the table of the store just set, and takes their position.
+  virtual void moveColorsFrom(IChartItemStore* old);
   /// Raises the deleted-item error unless the item is attached under a non-zero id.
   void requireAttached();
   xmob::IXmobFactory* languageContext();
+
+ private:
+  bool hasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
+  void setFlag(uint32_t flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
 
   IChartItemStore* m_store = nullptr;
   uint32_t m_id = 0;

@@ -388,7 +388,7 @@ void ChartItemStore::compactColors() {
     if (added) ++next;
     colors->setColorId(entry->second);
   }
-  m_colors.reorder(positions);
+  colorRecords().reorder(positions);
 }
 
 void ChartItemStore::collectDescendants(uint32_t id, std::vector<uint32_t>& out) {

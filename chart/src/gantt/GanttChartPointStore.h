@@ -1,0 +1,38 @@
+#pragma once
+// The store of a Gantt chart's points.
+#include "gantt/GanttChartItemStore.h"
+#include "platform/com/ObjectRoot.h"
+
+namespace chart {
+
+/// The store of GanttChartPoint items. Automatic texts are the UI text of "IDS_CHARTPOINT", a
+/// blank and the id, in the store's current language, between "<" and ">" for sample data. Its
+/// collections are GanttChartPointCollection objects. Outer list version 1; a list of version 0
+/// holds its colour table in the item store's two-colour form, read with automatic BackColor and
+/// TextColor.
+class GanttChartPointStore : public com::ObjectRoot<GanttChartPointStore>,
+                             public GanttChartItemStore<GanttItemColors> {
+ public:
+  static constexpr std::array<com::InterfaceEntry<GanttChartPointStore>, 7> kInterfaceMap = {
+      com::entry<GanttChartPointStore, IChartItemStore>(),
+      com::entry<GanttChartPointStore, ChartItemStoreAccess>(),
+      com::entry<GanttChartPointStore, core::PersistentObject>(),
+      com::entry<GanttChartPointStore, BinarySerializable>(),
+      com::entry<GanttChartPointStore, IConnectionPointContainer>(),
+      com::entry<GanttChartPointStore, LanguageStrings>(),
+      com::entry<GanttChartPointStore, IGanttPointColorTable>()};
+  static constexpr int32_t kOuterVersion = 1;
+
+  HRESULT finalConstruct();
+  void finalRelease() { releaseAll(); }
+
+ protected:
+  com::ComPtr<IChartItem> createItem() override;
+  CLSID persistenceClassId() override { return ids::kCLSID_GanttChartPointStore; }
+  core::LocalWString makeAutoText(uint32_t id) override;
+  CLSID collectionClassId() override { return ids::kCLSID_GanttChartPointCollection; }
+  int32_t outerVersion() const override { return kOuterVersion; }
+  void readColorRecords(core::ListInStream& stream, ColorRecordTableBase& table) override;
+};
+
+}  // namespace chart
