@@ -2,6 +2,7 @@
 
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttChartSeries.h"
+#include "gantt/GanttEntryTypeObject.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/UncountedObject.h"
@@ -115,25 +116,55 @@ std::vector<MethodParamDescription> describedParams(const GUID& itemType, const 
 constinit MethodIndexCache g_pointCollectionCache;
 constinit MethodIndexCache g_seriesCollectionCache;
 
-const GanttCollectionFacts& pointCollectionFacts() {
-  static std::vector<std::vector<ParamDescription>> storage;
-  static const std::vector<MethodParamDescription> params =
-      describedParams(ids::kTYPE_GanttChartPoint, kPointParamName, storage);
-  static const GanttCollectionFacts facts{ids::kTYPE_GanttChartPoint, params, &g_pointCollectionCache};
-  return facts;
-}
-
-const GanttCollectionFacts& seriesCollectionFacts() {
-  static std::vector<std::vector<ParamDescription>> storage;
-  static const std::vector<MethodParamDescription> params =
-      describedParams(ids::kTYPE_GanttChartSeries, kSeriesParamName, storage);
-  static const GanttCollectionFacts facts{ids::kTYPE_GanttChartSeries, params, &g_seriesCollectionCache};
-  return facts;
-}
-
 template <class T>
 com::ComPtr<core::IValue> newValue() {
   return com::makeObject<T, core::IValue>();
+}
+
+const GanttEntryTypeDescription& pointType() {
+  static const GanttEntryTypeDescription description{
+      &ids::kTYPE_GanttChartPoint, &kPointTypeName, ScriptTables{pointRows(), kItemMethods},
+      "IDS_TYPE_PRESENTATION_GCHPT", &newValue<GanttChartPoint>, nullptr, {}, nullptr};
+  return description;
+}
+
+const GanttEntryTypeDescription& seriesType() {
+  static const GanttEntryTypeDescription description{
+      &ids::kTYPE_GanttChartSeries, &kSeriesTypeName, ScriptTables{seriesRows(), kItemMethods},
+      "IDS_TYPE_PRESENTATION_GCHST", &newValue<GanttChartSeries>, nullptr, {}, nullptr};
+  return description;
+}
+
+const GanttEntryTypeDescription& pointCollectionType() {
+  static std::vector<std::vector<ParamDescription>> storage;
+  static const std::vector<MethodParamDescription> params =
+      describedParams(ids::kTYPE_GanttChartPoint, kPointParamName, storage);
+  static const GanttEntryTypeDescription description{
+      &ids::kTYPE_GanttChartPointCollection,
+      &kPointCollectionTypeName,
+      ScriptTables{collectionRows(ids::kTYPE_GanttChartPoint), collectionMethods(ids::kTYPE_GanttChartPoint)},
+      "IDS_TYPE_PRESENTATION_GCHPCT",
+      &newValue<GanttChartPointCollection>,
+      &ids::kTYPE_GanttChartPoint,
+      params,
+      &g_pointCollectionCache};
+  return description;
+}
+
+const GanttEntryTypeDescription& seriesCollectionType() {
+  static std::vector<std::vector<ParamDescription>> storage;
+  static const std::vector<MethodParamDescription> params =
+      describedParams(ids::kTYPE_GanttChartSeries, kSeriesParamName, storage);
+  static const GanttEntryTypeDescription description{
+      &ids::kTYPE_GanttChartSeriesCollection,
+      &kSeriesCollectionTypeName,
+      ScriptTables{collectionRows(ids::kTYPE_GanttChartSeries), collectionMethods(ids::kTYPE_GanttChartSeries)},
+      "IDS_TYPE_PRESENTATION_GCHSCT",
+      &newValue<GanttChartSeriesCollection>,
+      &ids::kTYPE_GanttChartSeries,
+      params,
+      &g_seriesCollectionCache};
+  return description;
 }
 
 template <const core::TermPair& Name>
@@ -144,57 +175,20 @@ core::ScriptNameList namesOf() {
 
 }  // namespace
 
-bool GanttItemTypeObject::getPropTypePattern(int32_t prop, core::TypeDomainPattern& pattern) {
-  if (prop < 0 || prop >= getNProps()) return false;
-  const core::TypeDomainPattern& types = tables().properties[static_cast<std::size_t>(prop)].types;
-  if (types.empty()) return false;
-  pattern = types;
-  return true;
-}
-
-void GanttItemTypeObject::getCollectionItemInfo(core::ContextValueInfo& info) {
-  if (!m_collection) {
-    ValueTypeObjectBase::getCollectionItemInfo(info);
-    return;
-  }
-  info.clear();
-  info.types = core::TypeDomainPattern(m_collection->itemType);
-  info.hasNoTypeInfo = false;
-}
-
-int32_t GanttItemTypeObject::getMethodParamDescriptions(int32_t method, int32_t variant,
-                                                        core::ContextVariantInfo* info) {
-  if (!m_collection) return ValueTypeObjectBase::getMethodParamDescriptions(method, variant, info);
-  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), *m_collection->cache, m_collection->params,
-                              method, info);
-}
-
 HRESULT createGanttChartPointTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<GanttItemTypeObject>(outer, iid, out, ids::kTYPE_GanttChartPoint, kPointTypeName,
-                                                    ScriptTables{pointRows(), kItemMethods},
-                                                    "IDS_TYPE_PRESENTATION_GCHPT", &newValue<GanttChartPoint>,
-                                                    nullptr);
+  return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, pointType());
 }
 
 HRESULT createGanttChartSeriesTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<GanttItemTypeObject>(outer, iid, out, ids::kTYPE_GanttChartSeries, kSeriesTypeName,
-                                                    ScriptTables{seriesRows(), kItemMethods},
-                                                    "IDS_TYPE_PRESENTATION_GCHST", &newValue<GanttChartSeries>,
-                                                    nullptr);
+  return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, seriesType());
 }
 
 HRESULT createGanttChartPointCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<GanttItemTypeObject>(
-      outer, iid, out, ids::kTYPE_GanttChartPointCollection, kPointCollectionTypeName,
-      ScriptTables{collectionRows(ids::kTYPE_GanttChartPoint), collectionMethods(ids::kTYPE_GanttChartPoint)},
-      "IDS_TYPE_PRESENTATION_GCHPCT", &newValue<GanttChartPointCollection>, &pointCollectionFacts());
+  return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, pointCollectionType());
 }
 
 HRESULT createGanttChartSeriesCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<GanttItemTypeObject>(
-      outer, iid, out, ids::kTYPE_GanttChartSeriesCollection, kSeriesCollectionTypeName,
-      ScriptTables{collectionRows(ids::kTYPE_GanttChartSeries), collectionMethods(ids::kTYPE_GanttChartSeries)},
-      "IDS_TYPE_PRESENTATION_GCHSCT", &newValue<GanttChartSeriesCollection>, &seriesCollectionFacts());
+  return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, seriesCollectionType());
 }
 
 HRESULT createGanttChartPointCollectionInstance(IUnknown* outer, const IID& iid, void** out) {

@@ -2,6 +2,8 @@
 // The Gantt chart's points and series: their item and store classes, their attribute interfaces,
 // the colour tables of their stores, their collections and their script types.
 #include "platform/com/Guid.h"
+// The script types "GanttChartPoint" and "GanttChartSeries" themselves are named there.
+#include "platform/com/ids/GanttIds.h"
 
 namespace ids {
 
@@ -20,8 +22,6 @@ inline constexpr IID kIID_GanttSeriesColorTable = com::guid("{AD0C2574-D666-4A04
 inline constexpr CLSID kCLSID_GanttChartPointCollection = com::guid("{BA773B8D-550F-489C-A310-2A740319DF85}");
 inline constexpr CLSID kCLSID_GanttChartSeriesCollection = com::guid("{A6E6D088-B224-47DD-9F7B-01E59E337FF1}");
 
-inline constexpr GUID kTYPE_GanttChartPoint = com::guid("{7544CE6A-E8A5-4A54-8C95-3E0116A72F9E}");
-inline constexpr GUID kTYPE_GanttChartSeries = com::guid("{DB1CEBC2-DFE7-4891-A9F3-1F7F926DCDF1}");
 inline constexpr GUID kTYPE_GanttChartPointCollection = com::guid("{B78D2AFA-23BC-4EC1-8672-4F04249DFCCE}");
 inline constexpr GUID kTYPE_GanttChartSeriesCollection = com::guid("{D654A134-F72B-4A53-BA5B-D171AD0685AF}");
 
