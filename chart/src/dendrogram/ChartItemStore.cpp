@@ -428,6 +428,20 @@ HRESULT ChartItemStore::FindConnectionPoint(const IID& iid, IConnectionPoint** o
   return S_OK;
 }
 
+void ChartItemStore::enumerateResources(IUnknown* visitor, const IID& kind) {
+  for (auto& [id, item] : m_items) {
+    if (com::ComPtr<core::IStyleResourceHolder> holder = com::queryInterface<core::IStyleResourceHolder>(item.get()))
+      holder->enumerateResources(visitor, kind);
+  }
+}
+
+void ChartItemStore::replaceResources(IUnknown* visitor, const IID& kind) {
+  for (auto& [id, item] : m_items) {
+    if (com::ComPtr<core::IStyleResourceHolder> holder = com::queryInterface<core::IStyleResourceHolder>(item.get()))
+      holder->replaceResources(visitor, kind);
+  }
+}
+
 void ChartItemStore::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
   for (auto& [id, item] : m_items) {
     if (com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(item.get()))

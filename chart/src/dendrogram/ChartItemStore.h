@@ -13,6 +13,7 @@
 #include "engine/BinarySerializable.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/core/PersistentObject.h"
+#include "platform/core/StyleResources.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {
@@ -45,7 +46,8 @@ class ChartItemStore : public IChartItemStore,
                        public BinarySerializable,
                        public IConnectionPointContainer,
                        public LanguageStrings,
-                       public ChartItemColorTable {
+                       public ChartItemColorTable,
+                       public core::IStyleResourceHolder {
  public:
   static constexpr uint32_t kFormatVersion = 3;
 
@@ -127,6 +129,10 @@ class ChartItemStore : public IChartItemStore,
 
   // LanguageStrings: passed to every item in ascending id order.
   void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
+
+  // core::IStyleResourceHolder: passed to every item in ascending id order.
+  void enumerateResources(IUnknown* visitor, const IID& kind) override;
+  void replaceResources(IUnknown* visitor, const IID& kind) override;
 
   // ChartItemColorTable
   void clear() override { m_colors.clear(); }
@@ -224,13 +230,14 @@ class ChartItemStore : public IChartItemStore,
 
 /// The interface map of a store class Self (a ChartItemStore): IChartItemStore,
 /// ChartItemStoreAccess, PersistentObject, BinarySerializable, IConnectionPointContainer,
-/// LanguageStrings, ChartItemColorTable.
-template <class Self>
-constexpr std::array<com::InterfaceEntry<Self>, 7> chartItemStoreInterfaceMap() {
+/// IStyleResourceHolder, LanguageStrings, ColorTable (ChartItemColorTable unless the store names
+/// its own).
+template <class Self, class ColorTable = ChartItemColorTable>
+constexpr std::array<com::InterfaceEntry<Self>, 8> chartItemStoreInterfaceMap() {
   return {com::entry<Self, IChartItemStore>(),   com::entry<Self, ChartItemStoreAccess>(),
           com::entry<Self, core::PersistentObject>(), com::entry<Self, BinarySerializable>(),
-          com::entry<Self, IConnectionPointContainer>(), com::entry<Self, LanguageStrings>(),
-          com::entry<Self, ChartItemColorTable>()};
+          com::entry<Self, IConnectionPointContainer>(), com::entry<Self, core::IStyleResourceHolder>(),
+          com::entry<Self, LanguageStrings>(),   com::entry<Self, ColorTable>()};
 }
 
 }  // namespace chart

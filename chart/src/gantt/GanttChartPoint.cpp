@@ -15,6 +15,21 @@ void GanttChartPoint::assign(IChartItem* source) {
   m_font = point->getFont();
 }
 
+void GanttChartPoint::visitOwnStyleEntries(core::IStyleEntryVisitor& visitor) {
+  const GanttItemColors record = colorRecord();
+  visitor.visitColor(record.backColor);
+  visitor.visitColor(record.textColor);
+  visitor.visitFont(m_font);
+}
+
+void GanttChartPoint::convertOwnStyleEntries(core::IStyleEntryVisitor& visitor) {
+  GanttItemColors record = colorRecord();
+  visitor.convertColor(record.backColor, core::Color());
+  visitor.convertColor(record.textColor, core::Color());
+  setColorRecord(record);
+  visitor.convertFont(m_font, core::Font());
+}
+
 bool GanttChartPoint::getPropVal(int32_t prop, core::GenericValue& value) {
   if (prop < kSharedPropertyCount) return ChartItem::getPropVal(prop, value);
   requireAttached();

@@ -72,6 +72,12 @@ class GanttChartPoint : public com::ObjectRoot<GanttChartPoint>,
 
  protected:
   CLSID persistenceClassId() override { return ids::kCLSID_GanttChartPoint; }
+  /// BackColor and TextColor (converted with the automatic colour as default), then the Font
+  /// (automatic default); the Picture, with or without a store (empty default).
+  void visitOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
+  void convertOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
+  void visitOwnPictures(core::IPictureVisitor& visitor) override { visitor.visitPicture(m_picture); }
+  void convertOwnPictures(core::IPictureVisitor& visitor) override { visitor.convertPicture(m_picture, core::KyPicture()); }
 
  private:
   core::KyPicture m_picture;

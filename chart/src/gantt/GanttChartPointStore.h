@@ -13,14 +13,7 @@ namespace chart {
 class GanttChartPointStore : public com::ObjectRoot<GanttChartPointStore>,
                              public GanttChartItemStore<GanttItemColors> {
  public:
-  static constexpr std::array<com::InterfaceEntry<GanttChartPointStore>, 7> kInterfaceMap = {
-      com::entry<GanttChartPointStore, IChartItemStore>(),
-      com::entry<GanttChartPointStore, ChartItemStoreAccess>(),
-      com::entry<GanttChartPointStore, core::PersistentObject>(),
-      com::entry<GanttChartPointStore, BinarySerializable>(),
-      com::entry<GanttChartPointStore, IConnectionPointContainer>(),
-      com::entry<GanttChartPointStore, LanguageStrings>(),
-      com::entry<GanttChartPointStore, IGanttPointColorTable>()};
+  static constexpr auto kInterfaceMap = chartItemStoreInterfaceMap<GanttChartPointStore, IGanttPointColorTable>();
   static constexpr int32_t kOuterVersion = 1;
 
   HRESULT finalConstruct();

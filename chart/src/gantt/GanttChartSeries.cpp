@@ -13,6 +13,16 @@ GanttSeriesColors GanttChartSeries::freshColorRecord() {
   return record;
 }
 
+void GanttChartSeries::visitOwnStyleEntries(core::IStyleEntryVisitor& visitor) {
+  visitor.visitColor(colorRecord().betweenIntervalsHatchColor);
+}
+
+void GanttChartSeries::convertOwnStyleEntries(core::IStyleEntryVisitor& visitor) {
+  GanttSeriesColors record = colorRecord();
+  visitor.convertColor(record.betweenIntervalsHatchColor, core::Color(0u));
+  setColorRecord(record);
+}
+
 bool GanttChartSeries::getPropVal(int32_t prop, core::GenericValue& value) {
   if (prop < kSharedPropertyCount) return ChartItem::getPropVal(prop, value);
   requireAttached();

@@ -36,7 +36,7 @@ class GanttChartSeries : public com::ObjectRoot<GanttChartSeries>,
                          public GanttChartItem<GanttChartSeries, GanttSeriesColors>,
                          public IGanttChartSeriesAttributes {
  public:
-  static constexpr std::array<com::InterfaceEntry<GanttChartSeries>, 9> kInterfaceMap = {
+  static constexpr std::array<com::InterfaceEntry<GanttChartSeries>, 10> kInterfaceMap = {
       com::entry<GanttChartSeries, IChartItem>(),
       com::entry<GanttChartSeries, IGanttChartSeriesAttributes>(),
       com::entry<GanttChartSeries, core::IValue>(),
@@ -44,6 +44,7 @@ class GanttChartSeries : public com::ObjectRoot<GanttChartSeries>,
       com::entry<GanttChartSeries, core::IContextDefExt>(),
       com::entry<GanttChartSeries, core::PersistentObject>(),
       com::entry<GanttChartSeries, BinarySerializable>(),
+      com::entry<GanttChartSeries, core::IStyleResourceHolder>(),
       com::entry<GanttChartSeries, LanguageStrings>(),
       com::entry<GanttChartSeries, ChartItemColorRef>()};
   static constexpr int32_t kOverlappedIntervalsHatchProperty = 8;
@@ -75,6 +76,9 @@ class GanttChartSeries : public com::ObjectRoot<GanttChartSeries>,
 
  protected:
   CLSID persistenceClassId() override { return ids::kCLSID_GanttChartSeries; }
+  /// The hatch colour, converted with an absolute default; a series uses no pictures.
+  void visitOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
+  void convertOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
 
  private:
   void setFlagBit(uint32_t flag, bool on) { setFlags(on ? (getFlags() | flag) : (getFlags() & ~flag)); }

@@ -10,14 +10,7 @@ namespace chart {
 class GanttChartSeriesStore : public com::ObjectRoot<GanttChartSeriesStore>,
                               public GanttChartItemStore<GanttSeriesColors> {
  public:
-  static constexpr std::array<com::InterfaceEntry<GanttChartSeriesStore>, 7> kInterfaceMap = {
-      com::entry<GanttChartSeriesStore, IChartItemStore>(),
-      com::entry<GanttChartSeriesStore, ChartItemStoreAccess>(),
-      com::entry<GanttChartSeriesStore, core::PersistentObject>(),
-      com::entry<GanttChartSeriesStore, BinarySerializable>(),
-      com::entry<GanttChartSeriesStore, IConnectionPointContainer>(),
-      com::entry<GanttChartSeriesStore, LanguageStrings>(),
-      com::entry<GanttChartSeriesStore, IGanttSeriesColorTable>()};
+  static constexpr auto kInterfaceMap = chartItemStoreInterfaceMap<GanttChartSeriesStore, IGanttSeriesColorTable>();
   static constexpr int32_t kOuterVersion = 0;
 
   HRESULT finalConstruct();
