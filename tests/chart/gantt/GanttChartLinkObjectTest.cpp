@@ -95,6 +95,15 @@ TEST_F(GanttChartLinkObjectTest, TheEntryTypesDescribeTheirPropertiesMethodsAndP
     }
   }
 
+  struct Presentation {
+    const char16_t* type;
+    const char* text;
+  };
+  for (const Presentation& p : {Presentation{u"GanttChartValue", "Gantt chart value"},
+                                Presentation{u"GanttChartInterval", "Gantt chart interval"},
+                                Presentation{u"GanttChartLink", "Gantt chart link"}}) {
+    EXPECT_EQ(utf8(typeNamed(p.type)->getString()), p.text);
+  }
   com::ComPtr<core::IType> valueType = typeNamed(u"ЗначениеДиаграммыГанта");
   com::ComPtr<core::IContextDef> definition = valueType.as<core::IContextDef>();
   com::ComPtr<core::IContextDefExt> extension = valueType.as<core::IContextDefExt>();
