@@ -33,7 +33,10 @@ void ChartItem::assign(IChartItem* source) {
 void ChartItem::setStore(IChartItemStore* store) {
   IChartItemStore* old = m_store;
   m_store = store;
-  if (!store) return;
+  if (store) moveColorsFrom(old);
+}
+
+void ChartItem::moveColorsFrom(IChartItemStore* old) {
   ChartItemColorPair pair;
   if (old) {
     if (com::ComPtr<ChartItemColorTable> table = com::queryInterface<ChartItemColorTable>(old))
@@ -275,6 +278,35 @@ void ChartItem::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   m_flags = flags;
   m_colorId = colorId;
   if (inlinePair) takeColorPair(*inlinePair);
+}
+
+void ChartItem::enumerateResources(IUnknown* visitor, const IID& kind) {
+  if (kind == ids::kIID_StyleEntryVisitor) {
+    com::ComPtr<core::IStyleEntryVisitor> styles = com::queryInterface<core::IStyleEntryVisitor>(visitor);
+    if (!styles || !m_store) return;
+    const ChartItemColorPair pair = colorPair();
+    styles->visitColor(pair.first);
+    styles->visitColor(pair.second);
+    visitOwnStyleEntries(*styles);
+  } else if (kind == ids::kIID_PictureVisitor) {
+    if (com::ComPtr<core::IPictureVisitor> pictures = com::queryInterface<core::IPictureVisitor>(visitor))
+      visitOwnPictures(*pictures);
+  }
+}
+
+void ChartItem::replaceResources(IUnknown* visitor, const IID& kind) {
+  if (kind == ids::kIID_StyleEntryVisitor) {
+    com::ComPtr<core::IStyleEntryVisitor> styles = com::queryInterface<core::IStyleEntryVisitor>(visitor);
+    if (!styles || !m_store) return;
+    ChartItemColorPair pair = colorPair();
+    styles->convertColor(pair.first, core::Color(0u));
+    styles->convertColor(pair.second, core::Color(0u));
+    takeColorPair(pair);
+    convertOwnStyleEntries(*styles);
+  } else if (kind == ids::kIID_PictureVisitor) {
+    if (com::ComPtr<core::IPictureVisitor> pictures = com::queryInterface<core::IPictureVisitor>(visitor))
+      convertOwnPictures(*pictures);
+  }
 }
 
 void ChartItem::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {

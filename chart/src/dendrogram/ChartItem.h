@@ -11,6 +11,7 @@
 #include "module/ScriptContextDefExt.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/PersistentObject.h"
+#include "platform/core/StyleResources.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {
@@ -36,7 +37,8 @@ class ChartItem : public IChartItem,
                   public core::PersistentObject,
                   public BinarySerializable,
                   public LanguageStrings,
-                  public ChartItemColorRef {
+                  public ChartItemColorRef,
+                  public core::IStyleResourceHolder {
  public:
   static constexpr int32_t kParentProperty = 0;
   static constexpr int32_t kItemsProperty = 1;
@@ -122,6 +124,12 @@ class ChartItem : public IChartItem,
   // LanguageStrings: the text under target becomes its text under source.
   void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
 
+  // core::IStyleResourceHolder: style entries are Color and SecondColor (only while the item is
+  // in a store; converted with an absolute default), then what an item class adds; pictures are
+  // only what an item class adds.
+  void enumerateResources(IUnknown* visitor, const IID& kind) override;
+  void replaceResources(IUnknown* visitor, const IID& kind) override;
+
  protected:
   ChartItem() = default;
   ~ChartItem() = default;
@@ -137,15 +145,28 @@ class ChartItem : public IChartItem,
 
   core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
 
- private:
-  bool hasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
-  void setFlag(uint32_t flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
-  ChartItemColorPair colorPair();
-  /// Interns pair into the store's table and takes its position; nothing without a store.
-  void takeColorPair(const ChartItemColorPair& pair);
+  /// Color and SecondColor from the store's table; the default pair without a store. An item
+  /// class whose store keeps larger records reads them from its own record.
+  virtual ChartItemColorPair colorPair();
+  /// Interns pair into the store's table and takes its position; nothing without a store. An
+  /// item class with larger records replaces the first two colours of its record instead.
+  virtual void takeColorPair(const ChartItemColorPair& pair);
+  /// Enters the item's colours as they were in old (the default colours when old is null) into
+  /// the table of the store just set, and takes their position.
+  virtual void moveColorsFrom(IChartItemStore* old);
+  /// What an item class adds to the style entries and pictures it reports and lets convert;
+  /// the style-entry parts run only while the item is in a store, after Color and SecondColor.
+  virtual void visitOwnStyleEntries(core::IStyleEntryVisitor&) {}
+  virtual void convertOwnStyleEntries(core::IStyleEntryVisitor&) {}
+  virtual void visitOwnPictures(core::IPictureVisitor&) {}
+  virtual void convertOwnPictures(core::IPictureVisitor&) {}
   /// Raises the deleted-item error unless the item is attached under a non-zero id.
   void requireAttached();
   xmob::IXmobFactory* languageContext();
+
+ private:
+  bool hasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
+  void setFlag(uint32_t flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
 
   IChartItemStore* m_store = nullptr;
   uint32_t m_id = 0;
@@ -161,13 +182,15 @@ class ChartItem : public IChartItem,
 };
 
 /// The interface map of an item class Self (a ChartItem): IChartItem, IValue, IContext,
-/// IContextDefExt, PersistentObject, BinarySerializable, LanguageStrings, ChartItemColorRef, then
+/// IContextDefExt, PersistentObject, BinarySerializable, IStyleResourceHolder, LanguageStrings,
+/// ChartItemColorRef, then
 /// the class's own marker interface.
 template <class Self, class Marker>
-constexpr std::array<com::InterfaceEntry<Self>, 9> chartItemInterfaceMap() {
+constexpr std::array<com::InterfaceEntry<Self>, 10> chartItemInterfaceMap() {
   return {com::entry<Self, IChartItem>(),          com::entry<Self, core::IValue>(),
           com::entry<Self, core::IContext>(),      com::entry<Self, core::IContextDefExt>(),
           com::entry<Self, core::PersistentObject>(), com::entry<Self, BinarySerializable>(),
+          com::entry<Self, core::IStyleResourceHolder>(),
           com::entry<Self, LanguageStrings>(),     com::entry<Self, ChartItemColorRef>(),
           com::entry<Self, Marker>()};
 }

@@ -3,6 +3,7 @@
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
+#include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/Exception.h"
 #include "script/ValueTypeSupport.h"
 
@@ -26,7 +27,30 @@ void putResult(core::GenericValue* result, const core::GenericValue& value) {
   if (result) *result = value;
 }
 
+const core::TermPair kInsertName{u"Insert", u"Вставить"};
+const core::TermPair kAddName{u"Add", u"Добавить"};
+const core::TermPair kIndexOfName{u"IndexOf", u"Индекс"};
+const core::TermPair kCountName{u"Count", u"Количество"};
+const core::TermPair kClearName{u"Clear", u"Очистить"};
+const core::TermPair kGetName{u"Get", u"Получить"};
+const core::TermPair kMoveName{u"Move", u"Сдвинуть"};
+const core::TermPair kDeleteName{u"Delete", u"Удалить"};
+
 }  // namespace
+
+std::vector<MethodRow> chartItemCollectionMethods(const CLSID& element) {
+  const DefaultValueEntry required;
+  return {
+      {nullptr, &kInsertName, 1, true, {required}, ChartItemCollection::kInsert, core::TypeDomainPattern(element)},
+      {nullptr, &kAddName, 0, true, {}, ChartItemCollection::kAdd, core::TypeDomainPattern(element)},
+      {nullptr, &kIndexOfName, 1, true, {required}, ChartItemCollection::kIndexOf, core::TypeDomainPattern(ids::kTYPE_Number)},
+      {nullptr, &kCountName, 0, true, {}, ChartItemCollection::kCount, core::TypeDomainPattern(ids::kTYPE_Number)},
+      {nullptr, &kClearName, 0, false, {}, ChartItemCollection::kClear, core::TypeDomainPattern()},
+      {nullptr, &kGetName, 1, true, {required}, ChartItemCollection::kGet, core::TypeDomainPattern(element)},
+      {nullptr, &kMoveName, 2, false, {required, required}, ChartItemCollection::kMove, core::TypeDomainPattern()},
+      {nullptr, &kDeleteName, 1, false, {required}, ChartItemCollection::kDelete, core::TypeDomainPattern()},
+  };
+}
 
 core::GenericValue itemScriptValue(IUnknown* item) {
   com::ComPtr<core::IValue> value = com::queryInterface<core::IValue>(item);

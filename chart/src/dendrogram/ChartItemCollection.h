@@ -1,9 +1,11 @@
 #pragma once
 // The script collection of the children of one item (or the top level) of an item store.
 #include <cstdint>
+#include <vector>
 
 #include "dendrogram/ChartItemInterfaces.h"
 #include "module/ScriptContextDefExt.h"
+#include "module/ScriptRows.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/Collections.h"
 #include "platform/core/ContextBases.h"
@@ -78,6 +80,10 @@ class ChartItemCollection : public com::ObjectRoot<ChartItemCollection>,
 
 /// The item as a script value (Undefined for null or an item without IValue).
 core::GenericValue itemScriptValue(IUnknown* item);
+
+/// The method rows of an item collection type whose items are of type element, in the
+/// collection's order (Insert, Add, IndexOf, Count, Clear, Get, Move, Delete).
+std::vector<MethodRow> chartItemCollectionMethods(const CLSID& element);
 
 /// The creator of the collection class (plain or aggregated).
 HRESULT createChartItemCollectionInstance(IUnknown* outer, const IID& iid, void** out);

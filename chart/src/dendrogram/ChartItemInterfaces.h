@@ -135,6 +135,7 @@ struct ChartItemListener : IUnknown {
 using ChartItemIdMap = std::map<uint32_t, com::ComPtr<IChartItem>>;
 
 class ChartItemColors;
+class ColorRecordTableBase;
 
 /// A store's tree, items, colours and shown-row order. Operations taking an id answer 0, false
 /// or null, and change nothing, for an id the store does not hold.
@@ -243,6 +244,9 @@ struct ChartItemStoreAccess : IUnknown {
   virtual ChartItemIdMap& itemMap() = 0;
   virtual ChartItemColors& colorTable() = 0;
   virtual void setNextId(uint32_t id) = 0;
+  /// The colour table the store's items use, whatever its records (colorTable holds the shared
+  /// pairs; a store with records of its own leaves it empty).
+  virtual ColorRecordTableBase& colorRecordTable() = 0;
 
  protected:
   ~ChartItemStoreAccess() = default;

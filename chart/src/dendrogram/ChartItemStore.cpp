@@ -388,7 +388,7 @@ void ChartItemStore::compactColors() {
     if (added) ++next;
     colors->setColorId(entry->second);
   }
-  m_colors.reorder(positions);
+  colorRecords().reorder(positions);
 }
 
 void ChartItemStore::collectDescendants(uint32_t id, std::vector<uint32_t>& out) {
@@ -426,6 +426,20 @@ HRESULT ChartItemStore::FindConnectionPoint(const IID& iid, IConnectionPoint** o
   *out = &m_listeners;
   m_listeners.AddRef();
   return S_OK;
+}
+
+void ChartItemStore::enumerateResources(IUnknown* visitor, const IID& kind) {
+  for (auto& [id, item] : m_items) {
+    if (com::ComPtr<core::IStyleResourceHolder> holder = com::queryInterface<core::IStyleResourceHolder>(item.get()))
+      holder->enumerateResources(visitor, kind);
+  }
+}
+
+void ChartItemStore::replaceResources(IUnknown* visitor, const IID& kind) {
+  for (auto& [id, item] : m_items) {
+    if (com::ComPtr<core::IStyleResourceHolder> holder = com::queryInterface<core::IStyleResourceHolder>(item.get()))
+      holder->replaceResources(visitor, kind);
+  }
 }
 
 void ChartItemStore::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {

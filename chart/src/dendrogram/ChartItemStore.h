@@ -3,6 +3,7 @@
 // scripts see, the items' colour table, automatic texts and colours, listener events and the
 // list-stream form.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/BinarySerializable.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/core/PersistentObject.h"
+#include "platform/core/StyleResources.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {
@@ -44,7 +46,8 @@ class ChartItemStore : public IChartItemStore,
                        public BinarySerializable,
                        public IConnectionPointContainer,
                        public LanguageStrings,
-                       public ChartItemColorTable {
+                       public ChartItemColorTable,
+                       public core::IStyleResourceHolder {
  public:
   static constexpr uint32_t kFormatVersion = 3;
 
@@ -109,6 +112,7 @@ class ChartItemStore : public IChartItemStore,
   ChartItemIdMap& itemMap() override;
   ChartItemColors& colorTable() override { return m_colors; }
   void setNextId(uint32_t id) override { m_nextId = id; }
+  ColorRecordTableBase& colorRecordTable() override { return colorRecords(); }
 
   // core::PersistentObject: the binary form with mode 0.
   HRESULT getClassID(CLSID* out) override;
@@ -125,6 +129,10 @@ class ChartItemStore : public IChartItemStore,
 
   // LanguageStrings: passed to every item in ascending id order.
   void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
+
+  // core::IStyleResourceHolder: passed to every item in ascending id order.
+  void enumerateResources(IUnknown* visitor, const IID& kind) override;
+  void replaceResources(IUnknown* visitor, const IID& kind) override;
 
   // ChartItemColorTable
   void clear() override { m_colors.clear(); }
@@ -147,7 +155,19 @@ class ChartItemStore : public IChartItemStore,
   /// Detaches every collection and item (the concrete class's final release step).
   void releaseAll();
   void writeStoreList(core::IOutPersistenceStorage* storage, int32_t mode);
-  void readStoreList(core::IInPersistenceStorage* storage, int32_t mode);
+  /// Reads a store list; closeEnclosing, when given, runs after the list is read and before the
+  /// store takes it over, so that damage in the lists around it leaves the store as it was too.
+  void readStoreList(core::IInPersistenceStorage* storage, int32_t mode,
+                     const std::function<void()>& closeEnclosing = {});
+
+  /// The table the items' colour indexes point into: the shared pairs, unless a concrete store
+  /// keeps records of its own (it then answers its own table interface to its items).
+  virtual ColorRecordTableBase& colorRecords() { return m_colors; }
+  /// Reads the colour table of a store list into table, a copy of colorRecords().
+  virtual void readColorRecords(core::ListInStream& stream, ColorRecordTableBase& table) { table.fromStream(stream); }
+  /// Whether a list whose items name a colour record its table does not hold is refused as
+  /// damaged; by default such items read with the default colours.
+  virtual bool refusesUnknownColorIndexes() const { return false; }
 
   /// A new item of the store's class with a reference; null when it cannot be made.
   virtual com::ComPtr<IChartItem> createItem() = 0;
@@ -210,13 +230,14 @@ class ChartItemStore : public IChartItemStore,
 
 /// The interface map of a store class Self (a ChartItemStore): IChartItemStore,
 /// ChartItemStoreAccess, PersistentObject, BinarySerializable, IConnectionPointContainer,
-/// LanguageStrings, ChartItemColorTable.
-template <class Self>
-constexpr std::array<com::InterfaceEntry<Self>, 7> chartItemStoreInterfaceMap() {
+/// IStyleResourceHolder, LanguageStrings, ColorTable (ChartItemColorTable unless the store names
+/// its own).
+template <class Self, class ColorTable = ChartItemColorTable>
+constexpr std::array<com::InterfaceEntry<Self>, 8> chartItemStoreInterfaceMap() {
   return {com::entry<Self, IChartItemStore>(),   com::entry<Self, ChartItemStoreAccess>(),
           com::entry<Self, core::PersistentObject>(), com::entry<Self, BinarySerializable>(),
-          com::entry<Self, IConnectionPointContainer>(), com::entry<Self, LanguageStrings>(),
-          com::entry<Self, ChartItemColorTable>()};
+          com::entry<Self, IConnectionPointContainer>(), com::entry<Self, core::IStyleResourceHolder>(),
+          com::entry<Self, LanguageStrings>(),   com::entry<Self, ColorTable>()};
 }
 
 }  // namespace chart

@@ -87,22 +87,24 @@ void ChartItemStore::writeStoreList(core::IOutPersistenceStorage* storage, int32
     if (!form) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
     form->toStream(storage, mode);
   }
-  m_colors.toStream(stream);
+  colorRecords().toStream(stream);
   stream.put(m_autoText);
   stream.put(m_collapsedSubstituteMode);
   stream.putEndOfList();
 }
 
-void ChartItemStore::readStoreList(core::IInPersistenceStorage* storage, int32_t mode) {
+void ChartItemStore::readStoreList(core::IInPersistenceStorage* storage, int32_t mode,
+                                   const std::function<void()>& closeEnclosing) {
   if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
   core::ListInStream& stream = *storage->getListStream();
   // The items read attach to this store to intern their colours; the table and the staged items
   // are put back if anything fails.
-  const ChartItemColors savedColors = m_colors;
+  ColorRecordTableBase& table = colorRecords();
+  const std::unique_ptr<ColorRecordTableBase> savedColors = table.clone();
   ChartItemIdMap staged;
   auto abandon = [&] {
     for (auto& [id, item] : staged) item->setStore(nullptr);
-    m_colors = savedColors;
+    table.copyFromTable(*savedColors);
   };
   try {
     stream.getBeginOfList();
@@ -130,14 +132,21 @@ void ChartItemStore::readStoreList(core::IInPersistenceStorage* storage, int32_t
       staged[0] = std::move(root);
     }
     if (!isSoundItemTree(staged)) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
-    ChartItemColors colors = m_colors;
-    if (version > 2) colors.fromStream(stream);
+    const std::unique_ptr<ColorRecordTableBase> colors = table.clone();
+    if (version > 2) readColorRecords(stream, *colors);
+    if (refusesUnknownColorIndexes()) {
+      for (const auto& [id, item] : staged) {
+        com::ComPtr<ChartItemColorRef> color = com::queryInterface<ChartItemColorRef>(item.get());
+        if (color && color->getColorId() >= colors->count()) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+      }
+    }
     bool autoText = m_autoText;
     bool substitute = m_collapsedSubstituteMode;
     if (version > 0) autoText = stream.getBool();
     if (version > 1) substitute = stream.getBool();
     stream.skipListContent();
     stream.getEndOfList();
+    if (closeEnclosing) closeEnclosing();
 
     detachAllCollections();
     for (auto& [id, item] : m_items) {
@@ -147,7 +156,7 @@ void ChartItemStore::readStoreList(core::IInPersistenceStorage* storage, int32_t
     m_items = std::move(staged);
     m_sampleData = sampleData;
     m_nextId = nextId;
-    m_colors = std::move(colors);
+    table.copyFromTable(*colors);
     m_autoText = autoText;
     m_collapsedSubstituteMode = substitute;
     touch();
@@ -185,7 +194,7 @@ void ChartItemStore::assign(IChartItemStore* source) {
     m_items[id] = std::move(item);
     m_nextId = counterAfter(m_nextId, id);
   }
-  m_colors.copyFrom(access->colorTable());
+  colorRecords().copyFromTable(access->colorRecordTable());
   touch();
 }
 

@@ -52,6 +52,16 @@ void ColorRecordTable<Record>::copyFrom(const ColorRecordTable& other) {
 }
 
 template <class Record>
+void ColorRecordTable<Record>::copyFromTable(const ColorRecordTableBase& other) {
+  if (const auto* same = dynamic_cast<const ColorRecordTable*>(&other)) copyFrom(*same);
+}
+
+template <class Record>
+std::unique_ptr<ColorRecordTableBase> ColorRecordTable<Record>::clone() const {
+  return std::make_unique<ColorRecordTable>(*this);
+}
+
+template <class Record>
 void ColorRecordTable<Record>::assign(std::vector<Record> records) {
   m_records = std::move(records);
   rebuildIndex();

@@ -22,15 +22,6 @@ const core::TermPair kFirstItemName{u"FirstItem", u"ПервыйЭлемент"}
 const core::TermPair kSecondItemName{u"SecondItem", u"ВторойЭлемент"};
 const core::TermPair kDistanceName{u"Distance", u"Расстояние"};
 
-const core::TermPair kInsertName{u"Insert", u"Вставить"};
-const core::TermPair kAddName{u"Add", u"Добавить"};
-const core::TermPair kIndexOfName{u"IndexOf", u"Индекс"};
-const core::TermPair kCountName{u"Count", u"Количество"};
-const core::TermPair kClearName{u"Clear", u"Очистить"};
-const core::TermPair kGetName{u"Get", u"Получить"};
-const core::TermPair kMoveName{u"Move", u"Сдвинуть"};
-const core::TermPair kDeleteName{u"Delete", u"Удалить"};
-
 // The type objects answer names, flags and types only; the values serve the reads and writes.
 const PropertyRow kItemProperties[] = {
     {nullptr, nullptr, &kValueName, nullptr, true, true, 0, core::TypeDomainPattern(), false},
@@ -46,28 +37,13 @@ const PropertyRow kLinkProperties[] = {
     {nullptr, nullptr, &kDistanceName, nullptr, true, true, 2, core::TypeDomainPattern(ids::kTYPE_Number), false},
 };
 
-/// The eight collection methods in the collection's order, the element being of type element.
-std::vector<MethodRow> collectionMethods(const CLSID& element) {
-  const DefaultValueEntry required;
-  return {
-      {nullptr, &kInsertName, 1, true, {required}, 0, core::TypeDomainPattern(element)},
-      {nullptr, &kAddName, 0, true, {}, 1, core::TypeDomainPattern(element)},
-      {nullptr, &kIndexOfName, 1, true, {required}, 2, core::TypeDomainPattern(ids::kTYPE_Number)},
-      {nullptr, &kCountName, 0, true, {}, 3, core::TypeDomainPattern(ids::kTYPE_Number)},
-      {nullptr, &kClearName, 0, false, {}, 4, core::TypeDomainPattern()},
-      {nullptr, &kGetName, 1, true, {required}, 5, core::TypeDomainPattern(element)},
-      {nullptr, &kMoveName, 2, false, {required, required}, 6, core::TypeDomainPattern()},
-      {nullptr, &kDeleteName, 1, false, {required}, 7, core::TypeDomainPattern()},
-  };
-}
-
 const std::vector<MethodRow>& itemCollectionMethods() {
-  static const std::vector<MethodRow> methods = collectionMethods(ids::kTYPE_DendrogramItem);
+  static const std::vector<MethodRow> methods = chartItemCollectionMethods(ids::kTYPE_DendrogramItem);
   return methods;
 }
 
 const std::vector<MethodRow>& linkCollectionMethods() {
-  static const std::vector<MethodRow> methods = collectionMethods(ids::kTYPE_DendrogramLink);
+  static const std::vector<MethodRow> methods = chartItemCollectionMethods(ids::kTYPE_DendrogramLink);
   return methods;
 }
 

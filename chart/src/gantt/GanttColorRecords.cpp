@@ -62,14 +62,16 @@ void readColorRecord(core::ListInStream& stream, GanttSeriesColors& colors) {
   endRecord(stream);
 }
 
-void GanttItemColorTable::assignFromPairs(const ChartItemColors& pairs) {
+void GanttItemColorTable::assignFromPairs(const ChartItemColors& pairs) { assignPointColorsFromPairs(*this, pairs); }
+
+void assignPointColorsFromPairs(ColorRecordTable<GanttItemColors>& table, const ChartItemColors& pairs) {
   std::vector<GanttItemColors> records;
   records.reserve(pairs.count());
   for (uint32_t i = 0; i < pairs.count(); ++i) {
     const ChartItemColorPair& pair = pairs.pairAt(i);
     records.push_back(GanttItemColors{pair.first, pair.second, core::Color(), core::Color()});
   }
-  assign(std::move(records));
+  table.assign(std::move(records));
 }
 
 template class ColorRecordTable<GanttItemColors>;

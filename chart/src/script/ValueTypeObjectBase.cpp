@@ -10,10 +10,11 @@ tql::WString ValueTypeObjectBase::getString() { return loadChartString(m_present
 com::ComPtr<core::IValue> ValueTypeObjectBase::createIValue() {
   com::ComPtr<core::IValue> value = makeValue();
   if (!value) return value;
-  // Every value class of these types is a ScriptObjectBase, whose only IValue is its value base.
-  auto& object = static_cast<ScriptObjectBase&>(static_cast<core::ValueImplBase&>(*value));
-  object.setIType(this);
-  object.setIContextDef(static_cast<core::ContextDefCore*>(this));
+  // Every value class of these types (script objects and chart items) has its only IValue in its
+  // value base and its only IContext in its context base; the two need not lie together.
+  static_cast<core::ValueImplBase&>(*value).setIType(this);
+  com::ComPtr<core::IContext> context = com::queryInterface<core::IContext>(value.get());
+  if (context) static_cast<core::IContextExtImplBase&>(*context).setIContextDef(static_cast<core::ContextDefCore*>(this));
   return value;
 }
 

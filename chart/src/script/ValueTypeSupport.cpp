@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "module/ProcessServices.h"
+#include "paint/PaintObjects.h"
 #include "platform/core/MODX_Process.h"
 #include "platform/core/RecordValues.h"
 
@@ -60,6 +61,10 @@ void putBorderValue(core::GenericValue& value, const core::KyBorder& border) {
   putRecord(value, createBorderValue(), border);
 }
 
+void putPictureValue(core::GenericValue& value, const core::KyPicture& picture) {
+  putRecord(value, createPictureValue(), picture);
+}
+
 int32_t enumItemOf(const core::GenericValue& value, const CLSID& enumerationType) {
   if (!value.isObject() || value.type().getCLSID() != enumerationType) throw core::property_type_mismatch();
   const void* data = value.getIValue()->getDataPtr();
@@ -91,6 +96,10 @@ core::Color colorOf(const core::GenericValue& value) { return recordOf<core::Col
 core::Font fontOf(const core::GenericValue& value) { return recordOf<core::Font, core::IFontValue>(value); }
 
 core::KyBorder borderOf(const core::GenericValue& value) { return recordOf<core::KyBorder, core::IBorderValue>(value); }
+
+core::KyPicture pictureOf(const core::GenericValue& value) {
+  return recordOf<core::KyPicture, core::IPictureValue>(value);
+}
 
 bool lineOf(const core::Value& value, core::KyLine& line) {
   com::ComPtr<core::ILineValue> object = value.queryObject<core::ILineValue>();

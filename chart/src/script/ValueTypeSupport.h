@@ -12,6 +12,7 @@
 #include "platform/core/Line.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/PersistenceStorage.h"
+#include "platform/core/Picture.h"
 #include "platform/core/Value.h"
 
 namespace chart {
@@ -25,6 +26,7 @@ void putEnumValue(core::GenericValue& value, const CLSID& manager, int32_t item)
 void putColorValue(core::GenericValue& value, const core::Color& color);
 void putFontValue(core::GenericValue& value, const core::Font& font);
 void putBorderValue(core::GenericValue& value, const core::KyBorder& border);
+void putPictureValue(core::GenericValue& value, const core::KyPicture& picture);
 
 // Writing: each answers the field's new content or raises core::property_type_mismatch.
 
@@ -41,6 +43,7 @@ tql::WString stringOf(const core::GenericValue& value);
 core::Color colorOf(const core::GenericValue& value);
 core::Font fontOf(const core::GenericValue& value);
 core::KyBorder borderOf(const core::GenericValue& value);
+core::KyPicture pictureOf(const core::GenericValue& value);
 
 /// The line of a value holding a line value object; false for any other value.
 bool lineOf(const core::Value& value, core::KyLine& line);

@@ -24,6 +24,8 @@ inline constexpr GUID kCATID_ScaleExtension = com::guid("{CE071571-149C-49A7-BB6
 inline constexpr GUID kCATID_PaletteDescriptionExtension = com::guid("{11D8EBB6-6AAB-4CB7-9E09-29412C3D4975}");
 inline constexpr IID kIID_StyleEntryVisitor = com::guid("{AC946F52-8B2A-11D5-B99C-0050BAE0A95D}");
 inline constexpr IID kIID_PictureVisitor = com::guid("{AC946F56-8B2A-11D5-B99C-0050BAE0A95D}");
+/// Answered by objects that report and replace the style entries and pictures they use.
+inline constexpr IID kIID_StyleResourceHolder = com::guid("{21B0E690-F3B8-4C04-BF23-C52D13FEF6EB}");
 /// The host's collection-editing interface; tree sources answer the same interface.
 inline constexpr IID kIID_IDesignCollection = com::guid("{8E7D2FE9-E045-4032-8CF3-3AAC9071AD01}");
 inline constexpr const IID& kIID_ITreeSource = kIID_IDesignCollection;

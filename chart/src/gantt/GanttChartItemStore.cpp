@@ -1,0 +1,34 @@
+#include "gantt/GanttChartItemStore.h"
+
+#include "module/ChartException.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
+
+namespace chart {
+
+template <class Record>
+void GanttChartItemStore<Record>::toStream(core::IOutPersistenceStorage* storage, int32_t mode) {
+  if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  core::ListOutStream& stream = *storage->getListStream();
+  stream.putBeginOfList();
+  stream.put(outerVersion());
+  writeStoreList(storage, mode);
+  stream.putEndOfList();
+}
+
+template <class Record>
+void GanttChartItemStore<Record>::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
+  if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  core::ListInStream& stream = *storage->getListStream();
+  stream.getBeginOfList();
+  m_readOuterVersion = stream.getInt();
+  readStoreList(storage, mode, [&stream] {
+    stream.skipListContent();
+    stream.getEndOfList();
+  });
+}
+
+template class GanttChartItemStore<GanttItemColors>;
+template class GanttChartItemStore<GanttSeriesColors>;
+
+}  // namespace chart
