@@ -8,6 +8,7 @@
 #include "dendrogram/ChartObjectClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
 #include "gantt/GanttClassRecords.h"
+#include "gantt/BackgroundIntervalClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -76,6 +77,7 @@ const ClassFamily kFamilies[] = {
     {"chart-object base", chartObjectClassRecords()},
     {"dendrogram", dendrogramClassRecords()},
     {"Gantt chart model", ganttClassRecords()},
+    {"Gantt background intervals", backgroundIntervalClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

@@ -22,3 +22,4 @@
 #include "platform/com/ids/ChartObjectIds.h"
 #include "platform/com/ids/DendrogramIds.h"
 #include "platform/com/ids/GanttIds.h"
+#include "platform/com/ids/GanttIntervalListIds.h"
