@@ -187,6 +187,7 @@ TEST_F(BackgroundIntervalCollectionTest, ReadsEveryVersionAndMapsUnknownColourIn
   const Case cases[] = {
       {"version 0 has no table: the adds' default colour", {0, 1, {{day(1), 0}}, {}}, {kDefault}},
       {"version 2 carries a bool after the table", {2, 1, {{day(1), 1}, {day(2), 0}}, {kRed, kGreen}}, {kGreen, kRed}},
+      {"version 1", {1, 1, {{day(1), 0}}, {kRed}}, {kRed}},
       {"version 3", {3, 1, {{day(1), 0}}, {kBlue}}, {kBlue}},
       {"an index past the table", {3, 1, {{day(1), 5}, {day(2), 0}}, {kRed}}, {kDefault, kRed}},
       {"interval version 0 keeps its attachment's index", {3, 0, {{day(1), 9}}, {kGreen}}, {kGreen}},
@@ -217,6 +218,20 @@ TEST_F(BackgroundIntervalCollectionTest, DamagedStreamsLeaveTheCollectionAsItWas
     EXPECT_EQ(states(), before);
     EXPECT_EQ(as<IntervalColorTable>()->colorCount(), 2u);
   }
+}
+
+TEST_F(BackgroundIntervalCollectionTest, AnIntervalSavesAndLoadsItsOwnList) {
+  com::ComPtr<BackgroundIntervalItem> saved = add(day(1), day(3));
+  saved->setColor(kRed);
+  const std::vector<uint8_t> bytes = saveBytes(saved.get());
+  com::ComPtr<IntervalEndAccess> read =
+      createProcessObject<IntervalEndAccess>(ids::kCLSID_GanttChartBackgroundInterval);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(loadBytes(read.get(), bytes), S_OK);
+  EXPECT_EQ(read->getEnd(), day(3));
+  EXPECT_EQ(com::queryInterface<ChartItemColorRef>(read.get())->getColorId(), 1u);
+  EXPECT_NE(loadBytes(read.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2)), S_OK);
+  EXPECT_EQ(read->getEnd(), day(3));
 }
 
 TEST_F(BackgroundIntervalCollectionTest, ConnectionPointsAndBroadcast) {
