@@ -8,6 +8,7 @@
 #include "dendrogram/ChartObjectClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
 #include "gantt/GanttClassRecords.h"
+#include "gantt/BackgroundIntervalClassRecords.h"
 #include "gantt/GanttItemClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
@@ -78,6 +79,7 @@ const ClassFamily kFamilies[] = {
     {"dendrogram", dendrogramClassRecords()},
     {"Gantt chart model", ganttClassRecords()},
     {"Gantt points and series", ganttItemClassRecords()},
+    {"Gantt background intervals", backgroundIntervalClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

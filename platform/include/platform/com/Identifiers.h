@@ -22,4 +22,5 @@
 #include "platform/com/ids/ChartObjectIds.h"
 #include "platform/com/ids/DendrogramIds.h"
 #include "platform/com/ids/GanttIds.h"
+#include "platform/com/ids/GanttIntervalListIds.h"
 #include "platform/com/ids/GanttItemIds.h"
