@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "dendrogram/ChartItemCollection.h"
+#include "gantt/GanttDataTableWalks.h"
 #include "platform/com/Creator.h"
 
 namespace chart {
@@ -82,5 +83,7 @@ void GanttEnumerator<Walk>::bind(typename Walk::Walked* walked) {
 
 template class GanttEnumerator<GanttValueIntervalsWalk>;
 template class GanttEnumerator<GanttIntervalLinksWalk>;
+template class GanttEnumerator<GanttDataColumnsWalk>;
+template class GanttEnumerator<GanttValueDataWalk>;
 
 }  // namespace chart

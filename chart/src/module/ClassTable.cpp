@@ -6,6 +6,7 @@
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
 #include "dendrogram/ChartObjectClassRecords.h"
+#include "gantt/GanttDataTableClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
 #include "gantt/GanttClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
@@ -73,6 +74,7 @@ const ClassFamily kFamilies[] = {
     {"reference lines and bands", referenceClassRecords()},
     {"value appearance", valueAppearanceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
+    {"Gantt data table", ganttDataTableClassRecords()},
     {"chart-object base", chartObjectClassRecords()},
     {"dendrogram", dendrogramClassRecords()},
     {"Gantt chart model", ganttClassRecords()},

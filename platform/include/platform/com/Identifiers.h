@@ -21,4 +21,5 @@
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartObjectIds.h"
 #include "platform/com/ids/DendrogramIds.h"
+#include "platform/com/ids/GanttDataTableIds.h"
 #include "platform/com/ids/GanttIds.h"
