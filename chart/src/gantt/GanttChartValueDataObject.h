@@ -17,6 +17,15 @@
 
 namespace chart {
 
+/// A script collection whose items can also be written by position.
+struct IndexedCollectionWrite : core::IndexedCollectionAccess {
+  static constexpr IID iid = ids::kIID_IndexedCollectionWrite;
+  virtual void setItem(uint32_t index, const core::GenericValue& value) = 0;
+
+ protected:
+  ~IndexedCollectionWrite() = default;
+};
+
 /// The cells of one value: typed values under keys that are never reused while the store lives,
 /// each entered under both names its column had when the cell was made (case-sensitive). The
 /// store keeps no columns: it finds them in the chart's own (or, with usesSampleColumns, its
@@ -33,7 +42,7 @@ namespace chart {
 /// what the stream can hold and damaged items leave the store as it was.
 class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObject>,
                                   public IGanttChartValueData,
-                                  public core::IndexedCollectionAccess,
+                                  public IndexedCollectionWrite,
                                   public core::CollectionEnumerable,
                                   public core::ValueImplBase,
                                   public core::IContextExtImplBase,
@@ -43,7 +52,8 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
   using Self = GanttChartValueDataObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
       com::entry<Self, IGanttChartValueData>(),       com::entry<Self, IGanttAttachable>(),
-      com::entry<Self, core::IndexedCollectionAccess>(), com::entry<Self, core::CollectionEnumerable>(),
+      com::entry<Self, core::IndexedCollectionAccess>(), com::entry<Self, IndexedCollectionWrite>(),
+      com::entry<Self, core::CollectionEnumerable>(),
       com::entry<Self, core::IValue>(),               com::entry<Self, core::IContext>(),
       com::entry<Self, core::IContextDefExt>(),       com::entry<Self, core::PersistentObject>()};
 
@@ -79,11 +89,10 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
   bool usesSampleColumns() override { return m_usesSampleColumns; }
   void setUsesSampleColumns(bool sample) override { m_usesSampleColumns = sample; }
 
-  // core::IndexedCollectionAccess
+  // IndexedCollectionWrite: the cells by column position, with the errors of the fields.
   int32_t getCount() override;
   void getItem(core::GenericValue& value, uint32_t index) override;
-  /// Writes the cell of the column at index; the same errors as a field write.
-  void setItem(uint32_t index, const core::GenericValue& value);
+  void setItem(uint32_t index, const core::GenericValue& value) override;
   // core::CollectionEnumerable
   com::ComPtr<core::CollectionEnumerator> newEnumerator() override;
 

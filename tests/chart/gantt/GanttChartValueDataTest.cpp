@@ -87,11 +87,18 @@ TEST_F(GanttChartValueDataTest, DataIsAFieldPerColumnToAScript) {
   ASSERT_TRUE(walk->next(item));
   EXPECT_EQ(utf8(item.getString()), "hello");
   EXPECT_FALSE(walk->next(item));
+  com::ComPtr<IndexedCollectionWrite> indexed = cells.queryObject<IndexedCollectionWrite>();
+  ASSERT_TRUE(indexed);
+  EXPECT_EQ(indexed->getCount(), 2);
+  indexed->setItem(0, core::GenericValue(core::Value(13)));
+  indexed->getItem(item, 0);
+  EXPECT_EQ(item.getNumeric().toInt32(), 13);
+  EXPECT_THROW(indexed->setItem(2, item), core::Exception);
 
   ChartService* service = getRuntimeEnvironment();
   ASSERT_TRUE(service);
   service->setFlag(true);
-  EXPECT_EQ(driver().call(cells, u"Get", {core::Value(0)}).getNumeric().toInt32(), 12);
+  EXPECT_EQ(driver().call(cells, u"Get", {core::Value(0)}).getNumeric().toInt32(), 13);
   expectChartError([&] { driver().call(cells, u"Set", {core::Value(9), core::Value(1)}); },
                    "IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
   service->setFlag(false);
