@@ -1,5 +1,6 @@
 #include "gantt/GanttChartData.h"
 
+#include "gantt/GanttValueDataInterfaces.h"
 #include "module/ProcessServices.h"
 
 namespace chart {
@@ -175,6 +176,11 @@ void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
     entry.second->detach();
     return true;
   });
+}
+
+void GanttChartData::removeDataCells(uint64_t columnId) {
+  for (const auto& [key, value] : m_values)
+    if (com::ComPtr<IGanttChartValueData> cells = value->getData()) cells->removeCellById(columnId);
 }
 
 }  // namespace chart

@@ -73,6 +73,9 @@ class GanttChartData {
   /// store). Nothing for id 0; the sample tables stay.
   void onStoreItemRemoved(bool pointStore, uint32_t id);
 
+  /// Drops the cell of the data column columnId from the data of every own value.
+  void removeDataCells(uint64_t columnId);
+
  private:
   using ValueMap = std::map<uint64_t, com::ComPtr<IGanttChartValue>>;
 

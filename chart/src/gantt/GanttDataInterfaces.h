@@ -22,6 +22,7 @@ namespace chart {
 
 struct IChartItem;
 struct IGanttChartValueData;
+struct IGanttChartDataColumns;
 class GanttDataOwner;
 
 /// One bar of a value: Begin..End with a text, details and two colours, filed by the chart under
@@ -195,6 +196,15 @@ class GanttDataOwner {
   virtual void valueChanged(uint64_t valueId) = 0;
   virtual void intervalChanged(IGanttChartInterval* interval) = 0;
   virtual void linkChanged(IGanttChartLink* link) = 0;
+
+  // The data table.
+  /// The chart's own data columns or (sample set) its design-time sample columns, borrowed; null
+  /// when it has none.
+  virtual IGanttChartDataColumns* getDataColumns(bool sample) = 0;
+  /// Drops the cell of the column columnId from the data of every own value of the chart.
+  virtual void removeDataCells(uint64_t columnId) = 0;
+  /// The host marked the chart as a log-form property: scripts may not change its columns.
+  virtual bool isLogFormProperty() = 0;
 
  protected:
   ~GanttDataOwner() = default;

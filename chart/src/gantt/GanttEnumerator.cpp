@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "dendrogram/ChartItemCollection.h"
+#include "gantt/GanttDataTableWalks.h"
 #include "gantt/IntervalListEnumerator.h"
 #include "platform/com/Creator.h"
 
@@ -83,6 +84,8 @@ void GanttEnumerator<Walk>::bind(typename Walk::Walked* walked) {
 
 template class GanttEnumerator<GanttValueIntervalsWalk>;
 template class GanttEnumerator<GanttIntervalLinksWalk>;
+template class GanttEnumerator<GanttDataColumnsWalk>;
+template class GanttEnumerator<GanttValueDataWalk>;
 
 core::GenericValue IntervalListWalk::at(IntervalList& list, uint32_t position) {
   IntervalEntry it = list.begin();

@@ -6,6 +6,7 @@
 #include "ChartService.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
 #include "dendrogram/ChartObjectClassRecords.h"
+#include "gantt/GanttDataTableClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
 #include "gantt/GanttClassRecords.h"
 #include "gantt/BackgroundIntervalClassRecords.h"
@@ -75,6 +76,7 @@ const ClassFamily kFamilies[] = {
     {"reference lines and bands", referenceClassRecords()},
     {"value appearance", valueAppearanceClassRecords()},
     {"XML bindings", xmlBindingClassRecords()},
+    {"Gantt data table", ganttDataTableClassRecords()},
     {"chart-object base", chartObjectClassRecords()},
     {"dendrogram", dendrogramClassRecords()},
     {"Gantt chart model", ganttClassRecords()},

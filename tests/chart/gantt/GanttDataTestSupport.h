@@ -10,6 +10,7 @@
 #include "chart/script/ValueTypeTestSupport.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/GanttChartData.h"
+#include "gantt/GanttDataColumnInterfaces.h"
 #include "gantt/GanttDataInterfaces.h"
 #include "module/ProcessServices.h"
 #include "platform/xmob/XmobInterfaces.h"
@@ -53,6 +54,11 @@ class FakeGanttChart : public GanttDataOwner {
   void valueChanged(uint64_t) override { ++notices; }
   void intervalChanged(IGanttChartInterval*) override { ++notices; }
   void linkChanged(IGanttChartLink*) override { ++notices; }
+  IGanttChartDataColumns* getDataColumns(bool sample) override {
+    return (sample ? sampleColumns : columns).get();
+  }
+  void removeDataCells(uint64_t columnId) override { data.removeDataCells(columnId); }
+  bool isLogFormProperty() override { return logFormProperty; }
 
   GanttChartData data;
   com::ComPtr<xmob::IXmobFactory> languageContext;
@@ -60,6 +66,9 @@ class FakeGanttChart : public GanttDataOwner {
   IChartItemStore* series = nullptr;
   int notices = 0;
   int forgotten = 0;
+  com::ComPtr<IGanttChartDataColumns> columns;
+  com::ComPtr<IGanttChartDataColumns> sampleColumns;
+  bool logFormProperty = false;
 };
 
 /// The module's classes in a test process and one fake chart with the process's language context.

@@ -21,6 +21,7 @@
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartObjectIds.h"
 #include "platform/com/ids/DendrogramIds.h"
+#include "platform/com/ids/GanttDataTableIds.h"
 #include "platform/com/ids/GanttIds.h"
 #include "platform/com/ids/GanttIntervalListIds.h"
 #include "platform/com/ids/GanttItemIds.h"
