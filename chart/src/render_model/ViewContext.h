@@ -28,6 +28,14 @@ class ViewContext {
   /// The host's extension, whose element factory makes the timelines (null: no host). Both default
   /// timings become kDefaultViewTiming.
   void setHost(com::ComPtr<host::ChartHostExtension> host);
+  /// The maker of the timelines that step the elements' animators, in place of the host's
+  /// element factory (the presenter's site lends its timeline this way); null: the host's.
+  void setTimelineFactory(com::ComPtr<host::ElementFactory> factory) { m_timelineFactory = std::move(factory); }
+  /// The timings views copy when they are made, for geometry and for style alike.
+  void setDefaultTimings(const AnimationTiming& timing) {
+    m_geometryTiming = timing;
+    m_styleTiming = timing;
+  }
   /// With animations off, binding drops the elements' animators.
   void setAnimationsOff(bool off) { m_animationsOff = off; }
   bool animationsOff() const { return m_animationsOff; }
@@ -68,6 +76,7 @@ class ViewContext {
   com::ComPtr<host::ElementFactory> animationFactory() const;
 
   com::ComPtr<host::ChartHostExtension> m_host;
+  com::ComPtr<host::ElementFactory> m_timelineFactory;
   bool m_animationsOff = false;
   AnimationTiming m_geometryTiming = kDefaultViewTiming;
   AnimationTiming m_styleTiming = kDefaultViewTiming;
