@@ -4,6 +4,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
+#include "engine/SeriesData.h"
 #include "interactive/ChartServiceTables.h"
 #include "interactive/ServiceDrawing.h"
 #include "interactive/TextFitting.h"
@@ -14,11 +15,17 @@
 #include "module/ProcessServices.h"
 #include "painters/PointMarker.h"
 #include "platform/grphcs/IGraphics.h"
+#include "script/IChartScale.h"
 #include "xml/SelectionXml.h"
 
 namespace chart {
 
 namespace {
+
+/// ShowInChart of a scale: 1 Show.
+constexpr int32_t kScaleShownInChart = 1;
+/// UsedChartValuesAxis: 2 Additional.
+constexpr int32_t kAdditionalValuesAxis = 2;
 
 // The operations of subsystems that this build does not have yet say so instead of answering
 // something plausible.
@@ -201,7 +208,27 @@ bool ChartServiceObject::isClassicRendering(IChart* chart) {
   return true;
 }
 
-void ChartServiceObject::coerceToColumnType(IChart* /*chart*/) { throwUnsupported(u"coerceToColumnType"); }
+void ChartServiceObject::coerceToColumnType(IChart* chart) {
+  // The classic painting draws neither an additional values axis nor series that choose their own
+  // representation or stacking; such charts fall back to plain columns.
+  if (!chart || compatibilityVersion() < kVersion8_3_16 || !isClassicRendering(chart)) return;
+  constexpr int32_t kColumnType = static_cast<int32_t>(ChartType::Column);
+  com::ComPtr<IChartScale> additional = com::queryInterface<IChartScale>(chart->getAdditionalValuesScale());
+  if (additional && additional->getShowInChart() == kScaleShownInChart) {
+    chart->setChartTypeNotify(kColumnType);
+    return;
+  }
+  const int32_t count = chart->getStoredSeriesCount();
+  for (int32_t i = kSummarySeriesIndex; i < count; ++i) {
+    SeriesData series;
+    chart->getSeriesDataAt(i, series);
+    if (series.UsedValueAxis == kAdditionalValuesAxis || series.GraphicalRepresentationType != 0 ||
+        series.StackType != 0) {
+      chart->setChartTypeNotify(kColumnType);
+      return;
+    }
+  }
+}
 
 void ChartServiceObject::ganttValuesSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
                                                    xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,

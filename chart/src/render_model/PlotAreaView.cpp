@@ -143,6 +143,11 @@ void PlotAreaView::removeSeriesView(int64_t key) {
   if (found != m_seriesViews.end()) m_seriesViews.erase(found);
 }
 
+void PlotAreaView::sortSeriesViews(const std::function<bool(const PlotSeries&, const PlotSeries&)>& before) {
+  std::stable_sort(m_seriesViews.begin(), m_seriesViews.end(),
+                   [&before](const auto& a, const auto& b) { return before(*a, *b); });
+}
+
 ScaleView* PlotAreaView::findScaleView(const ScaleKey& key) const {
   for (const auto& scale : m_scaleViews)
     if (scale->scaleKey() == key) return scale.get();

@@ -79,6 +79,9 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
   /// The series view of the key, made and appended when there is none (null without a factory).
   std::shared_ptr<PlotSeries> seriesView(int64_t key);
   void removeSeriesView(int64_t key);
+  /// Reorders the series views by before (a strict weak order); views that compare equal keep
+  /// their order.
+  void sortSeriesViews(const std::function<bool(const PlotSeries&, const PlotSeries&)>& before);
 
   const std::vector<std::shared_ptr<ScaleView>>& scaleViews() const { return m_scaleViews; }
   /// The scale view of the key and type; one of the other type is removed first. Null for a type

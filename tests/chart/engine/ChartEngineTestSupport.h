@@ -58,6 +58,7 @@ struct ChartTestAccess {
   static const RecordList<PointData>& samplePoints(Chart& chart) { return chart.m_SamplePointList; }
   static const SeriesData& sampleSummary(Chart& chart) { return chart.m_SampleSummarySeries; }
   static const SeriesData& summary(Chart& chart) { return chart.m_SummarySeries; }
+  static SeriesData& ownSummary(Chart& chart) { return chart.m_SummarySeries; }
   static ChartProperties& properties(Chart& chart) { return chart.m_props; }
   static int32_t& activeSeries(Chart& chart) { return chart.m_ActiveSeries; }
   static int32_t& activePoint(Chart& chart) { return chart.m_ActivePoint; }

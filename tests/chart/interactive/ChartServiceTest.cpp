@@ -232,7 +232,6 @@ TEST_F(ChartServiceProcess, ChartTypePictureNamesAFrameOfTheIconStrip) {
 TEST_F(ChartServiceProcess, OperationsOfMissingSubsystemsSaySo) {
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
-  EXPECT_THROW(service->coerceToColumnType(nullptr), core::Exception);
   EXPECT_TRUE(service->isClassicRendering(nullptr)) << "without a chart the classic presenter answers";
 }
 

@@ -1,0 +1,113 @@
+// The data arrays, stack mode and stack group of each series view.
+#include "interactive/RenderModelConverter.h"
+
+#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "engine/IChart.h"
+#include "engine/SeriesData.h"
+#include "platform/com/ComPtr.h"
+#include "platform/core/Numeric.h"
+#include "platform/tql/StringUtil.h"
+#include "render_model/SeriesView.h"
+#include "script/IChartAxis.h"
+
+namespace chart {
+
+namespace {
+
+/// UsedChartValuesAxis: 2 Additional.
+constexpr int32_t kAdditionalAxis = 2;
+/// NonnumericValueUse: 2 Skip.
+constexpr int32_t kSkipNonnumeric = 2;
+
+/// The cell's number: its Value when that is a number, else the number an object value answered
+/// (the cell's cache); none otherwise.
+std::optional<core::Numeric> cellNumber(const ChartValueData& cell) {
+  if (cell.Value.isNumeric()) return cell.Value.getNumeric();
+  if (cell.HasNumber) return core::Numeric(cell.NumberCache);
+  return std::nullopt;
+}
+
+/// The stack mode of StackType 0 (Auto) by chart type.
+int32_t automaticStackMode(ChartType type) {
+  using enum ChartType;
+  switch (type) {
+    case NormalizedArea:
+    case NormalizedColumn:
+    case NormalizedColumn3D:
+    case NormalizedBar:
+    case NormalizedBar3D:
+    case RadarNormalizedArea:
+    case Donut:
+    case Donut3D:
+      return SeriesView::Normalized;
+    default:
+      return isStackedType(type) ? SeriesView::Stacked : SeriesView::NotStacked;
+  }
+}
+
+}  // namespace
+
+tql::WString RenderModelConverter::makeAutoStackName(int64_t start) {
+  uint64_t n = static_cast<uint64_t>(start);
+  for (;;) {
+    tql::WString candidate(u".kyAutoStack");
+    candidate += core::string_i64to(static_cast<int64_t>(n), 16);
+    if (m_stackGroupNames.insert(candidate).second) return candidate;
+    ++n;
+  }
+}
+
+void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& series) {
+  IUnknown* axisObject = nullptr;
+  if (series.UsedValueAxis == kAdditionalAxis) {
+    m_usesAdditionalAxis = true;
+    m_additionalAxisSeries.insert(series.Id);
+    axisObject = m_chart->getAdditionalValuesAxis();
+  } else {
+    axisObject = m_chart->getValuesAxis();
+  }
+  com::ComPtr<IChartAxis> axis = com::queryInterface<IChartAxis>(axisObject);
+  const core::Numeric base = axis ? axis->getBaseValue() : core::Numeric();
+
+  const std::optional<int32_t> active = activePoint();
+  std::size_t count = series.Values.size();
+  if (count != 0 && active) count = 1;
+  ValueColumn positions(count);
+  ValueColumn values(count);
+  const bool skip = m_chart->getNonnumericValueUse() == kSkipNonnumeric;
+  const bool hideBase = m_chart->getHideBaseValue();
+  const bool baseIsZero = core::Numeric::compare(core::Numeric(), base) == 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    positions[k] = static_cast<double>(k + 1);
+    const std::size_t cellIndex = active ? static_cast<std::size_t>(*active) : k;
+    if (cellIndex >= series.Values.size()) continue;
+    const std::optional<core::Numeric> number = cellNumber(series.Values[cellIndex]);
+    if (number) {
+      if (!(hideBase && core::Numeric::compare(*number, base) == 0)) values[k] = number->toDouble();
+    } else if (!skip && !(hideBase && baseIsZero)) {
+      values[k] = 0.0;
+    }
+  }
+  view.setValues({std::move(positions), std::move(values)});
+
+  int32_t mode = SeriesView::NotStacked;
+  if (series.StackType >= SeriesView::NotStacked && series.StackType <= SeriesView::Normalized)
+    mode = series.StackType;
+  else if (series.StackType == 0)
+    mode = automaticStackMode(chartTypeOf(chartType()));
+  view.setStackMode(mode);
+  if (view.stackMode() == SeriesView::NotStacked)
+    view.setStackName(makeAutoStackName(series.Id));
+  else if (series.StackGroup.empty())
+    view.setStackName(m_autoStackName);
+  else
+    view.setStackName(series.StackGroup);
+
+  com::ComPtr<ITrendlines> trendlines = com::queryInterface<ITrendlines>(m_chart->findSeriesTrendlines(series.Id));
+  view.setTrendlines(std::move(trendlines));
+  view.updateTrendData();
+}
+
+}  // namespace chart

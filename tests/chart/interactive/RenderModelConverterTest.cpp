@@ -1,0 +1,634 @@
+// The conversion of a chart into the plot-area view of the render model: series views kept by
+// title, their data and stack groups, their presentation, the scales, the summary series and the
+// separation of pie sectors.
+#include "interactive/RenderModelConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Chart.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartProperties.h"
+#include "engine/ChartTypes.h"
+#include "engine/PointData.h"
+#include "engine/SeriesData.h"
+#include "interactive/AreaViewHolder.h"
+#include "platform/tql/Utf.h"
+#include "render_model/CircularScaleElement.h"
+#include "render_model/PiePointView.h"
+#include "render_model/PlotAreaHost.h"
+#include "render_model/PlotAreaView.h"
+#include "render_model/PointScale.h"
+#include "render_model/ScaleElement.h"
+#include "render_model/SeriesView.h"
+#include "render_model/ViewContext.h"
+#include "script/IChartScale.h"
+
+namespace chart {
+namespace {
+
+/// A column chart of own data shown through a plot-area view that the fixture keeps as a
+/// presenter would; convert() runs one conversion.
+class RenderModelConverterTest : public test::ChartPaintTest, public AreaViewHolder {
+ protected:
+  void SetUp() override {
+    test::ChartPaintTest::SetUp();
+    makeData(3, 4);
+  }
+  void TearDown() override {
+    m_host.reset();
+    m_plot.reset();
+    m_chart = nullptr;
+    test::ChartPaintTest::TearDown();
+  }
+
+  PlotAreaView* plotAreaView() const override { return m_plot.get(); }
+
+  /// A fresh chart of series x points with the series titled "S0", "S1", ... and cell (s, p)
+  /// holding (p + 1) * 10 + s.
+  void makeData(int32_t series, int32_t points) {
+    m_host.reset();
+    m_plot.reset();
+    m_chart = makeChart(series, points, core::Rect(0, 0, 600, 400));
+    ChartTestAccess::fillOwnValues(engine(), series, points, [](int32_t s, int32_t p) { return (p + 1) * 10 + s; });
+    for (int32_t s = 0; s < series; ++s) ownSeries(s).Text = test::englishText(title(s).c_str());
+    m_plot = std::make_unique<PlotAreaView>(m_chart.get(), &m_context);
+    m_host = std::make_unique<PlotAreaHost>(*m_plot, &engine());
+  }
+  static std::u16string title(int32_t s) { return u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s)); }
+
+  Chart& engine() { return body(m_chart); }
+  SeriesData& ownSeries(int32_t s) { return ChartTestAccess::ownSeries(engine()).edit(s); }
+  PointData& ownPoint(int32_t p) { return ChartTestAccess::ownPoints(engine()).edit(p); }
+  void setCell(int32_t s, int32_t p, const core::Value& value) {
+    ownSeries(s).Values[static_cast<std::size_t>(p)].setValue(value);
+  }
+  void setType(ChartType type) { m_chart->setChartTypeNotify(static_cast<int32_t>(type)); }
+
+  void convert() { RenderModelConverter(m_chart.get()).convertChartToRenderModel(*m_plot, *this); }
+
+  std::vector<SeriesView*> views() const { return convertedSeriesViews(*m_plot); }
+  SeriesView& viewOf(int32_t s) { return *asSeriesView(m_plot->findSeriesView(ownSeries(s).Id)); }
+  static ValueColumn valuesOf(SeriesView& view) { return view.values().at(1); }
+  ScaleView* scale(const ScaleKey& key) const { return m_plot->findScaleView(key); }
+
+  com::ComPtr<IChart> m_chart;
+  ViewContext m_context;
+  std::unique_ptr<PlotAreaView> m_plot;
+  std::unique_ptr<PlotAreaHost> m_host;
+};
+
+std::string utf8(const tql::WString& text) { return tql::toUtf8(text.view()); }
+
+TEST_F(RenderModelConverterTest, SeriesRecreatedWithTheSameTitlesKeepTheirViews) {
+  convert();
+  const std::vector<SeriesView*> before = views();
+  ASSERT_EQ(before.size(), 4u) << "three series and the summary";
+  // The series come back with new ids (as after a data reload) but the same titles.
+  for (int32_t s = 0; s < 3; ++s) ownSeries(s).Id = 50 + s;
+  convert();
+  const std::vector<SeriesView*> after = views();
+  ASSERT_EQ(after.size(), 4u);
+  for (int32_t s = 0; s < 3; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(after[static_cast<std::size_t>(s)], before[static_cast<std::size_t>(s)]) << "the same view object";
+    EXPECT_EQ(after[static_cast<std::size_t>(s)]->key(), 50 + s);
+    EXPECT_EQ(after[static_cast<std::size_t>(s)]->seriesIndex(), s);
+    EXPECT_EQ(utf8(after[static_cast<std::size_t>(s)]->title()), tql::toUtf8(title(s)));
+  }
+}
+
+TEST_F(RenderModelConverterTest, EqualTitlesMatchInOrderAndViewsOfGoneTitlesAreRemoved) {
+  makeData(2, 2);
+  ownSeries(0).Text = test::englishText(u"X");
+  ownSeries(1).Text = test::englishText(u"Gone");
+  convert();
+  SeriesView* x = &viewOf(0);
+  // Now three series titled "X" with new ids: the first takes the old view of "X", the others get
+  // views of their own, and the view of "Gone" is removed.
+  ChartTestAccess::fillOwnValues(engine(), 3, 2, [](int32_t s, int32_t p) { return p + s; });
+  for (int32_t s = 0; s < 3; ++s) {
+    ownSeries(s).Text = test::englishText(u"X");
+    ownSeries(s).Id = 70 + s;
+  }
+  convert();
+  const std::vector<SeriesView*> after = views();
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0], x);
+  EXPECT_EQ(after[0]->key(), 70);
+  EXPECT_EQ(after[1]->key(), 71);
+  EXPECT_EQ(after[2]->key(), 72);
+  for (SeriesView* view : after) EXPECT_NE(utf8(view->title()), "Gone");
+}
+
+TEST_F(RenderModelConverterTest, TheSummaryViewIsLastAndHidden) {
+  convert();
+  const std::vector<SeriesView*> all = views();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all.back()->seriesIndex(), kSummarySeriesIndex);
+  EXPECT_FALSE(all.back()->isShown());
+  EXPECT_FALSE(all.back()->isShownInLegend());
+  for (int32_t s = 0; s < 3; ++s) {
+    EXPECT_EQ(all[static_cast<std::size_t>(s)]->seriesIndex(), s);
+    EXPECT_TRUE(all[static_cast<std::size_t>(s)]->isShown());
+    EXPECT_TRUE(all[static_cast<std::size_t>(s)]->isShownInLegend());
+  }
+}
+
+TEST_F(RenderModelConverterTest, AreaSeriesGrowMoreOpaqueTowardsTheFirst) {
+  struct Case {
+    int32_t mode;
+    std::vector<uint32_t> alphas;
+  };
+  // Auto from alpha 100 over three series: 100 + ((3 - i) * 255 - 255) * 155 / 3 / 255.
+  const Case cases[] = {{2, {203, 151, 100}}, {3, {203, 151, 100}}, {1, {100, 100, 100}}, {0, {255, 255, 255}}};
+  setType(ChartType::Area);
+  ChartTestAccess::properties(engine()).SemitransparencyAlpha = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    m_chart->setSemitransparencyModeNotify(c.mode);
+    convert();
+    for (int32_t s = 0; s < 3; ++s) {
+      const DrawStyle& style = viewOf(s).seriesStyle();
+      EXPECT_EQ(style.brush().color >> 24, c.alphas[static_cast<std::size_t>(s)]) << "series " << s;
+      EXPECT_EQ(viewOf(s).defaultPointStyle().brush().color >> 24, 255u) << "markers stay opaque";
+    }
+  }
+}
+
+TEST_F(RenderModelConverterTest, IdentifiersAtAndAbove65536StayWhole) {
+  makeData(2, 2);
+  const int64_t seriesIds[] = {65536, (int64_t{1} << 33) + 7};
+  const int64_t pointIds[] = {70000, (int64_t{1} << 40) + 3};
+  for (int32_t s = 0; s < 2; ++s) ownSeries(s).Id = seriesIds[s];
+  for (int32_t p = 0; p < 2; ++p) ownPoint(p).Id = pointIds[p];
+  convert();
+  for (int32_t s = 0; s < 2; ++s) {
+    SeriesView* view = asSeriesView(m_plot->findSeriesView(seriesIds[s]));
+    ASSERT_NE(view, nullptr) << "series " << s;
+    EXPECT_EQ(view->key(), seriesIds[s]);
+    EXPECT_EQ(view->seriesIndex(), s);
+  }
+  const auto* points = dynamic_cast<const PointScale*>(scale(kPointsScaleKey));
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->categoryItems().size(), 2u);
+  for (int32_t p = 0; p < 2; ++p) {
+    EXPECT_EQ(points->categoryItems()[static_cast<std::size_t>(p)].kind, ChartItemRef::Point);
+    EXPECT_EQ(points->categoryItems()[static_cast<std::size_t>(p)].first, pointIds[p]);
+  }
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(RenderModelConverterTest, CellsWithoutANumberAndBaseValuesBecomeGaps) {
+  struct Case {
+    const char* name;
+    bool hideBase;
+    int32_t nonnumericUse;
+    ValueColumn expected;
+  };
+  // Cells: 0, a text, 5.
+  const Case cases[] = {
+      {"shown", false, 0, {0.0, 0.0, 5.0}},
+      {"hide base", true, 0, {std::nullopt, std::nullopt, 5.0}},
+      {"skip", false, 2, {0.0, std::nullopt, 5.0}},
+      {"skip and hide base", true, 2, {std::nullopt, std::nullopt, 5.0}},
+  };
+  makeData(1, 3);
+  setCell(0, 0, core::Value(core::Numeric(0)));
+  setCell(0, 1, core::Value(tql::WString(u"n/a")));
+  setCell(0, 2, core::Value(core::Numeric(5)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_chart->setHideBaseValueNotify(c.hideBase);
+    m_chart->setNonnumericValueUse(c.nonnumericUse);
+    convert();
+    EXPECT_EQ(valuesOf(viewOf(0)), c.expected);
+    EXPECT_EQ(viewOf(0).values().at(0), (ValueColumn{1.0, 2.0, 3.0}));
+  }
+}
+
+TEST_F(RenderModelConverterTest, APieShowsTheValuesOfItsActivePointOnly) {
+  makeData(2, 5);
+  setType(ChartType::Pie);
+  m_chart->setActivePointNotify(3);
+  convert();
+  for (int32_t s = 0; s < 2; ++s) {
+    EXPECT_EQ(valuesOf(viewOf(s)), (ValueColumn{40.0 + s})) << "series " << s;
+    EXPECT_EQ(viewOf(s).values().at(0), (ValueColumn{1.0}));
+  }
+  const auto* points = dynamic_cast<const PointScale*>(scale(kPointsScaleKey));
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->categoryItems().size(), 1u);
+  EXPECT_EQ(points->categoryItems()[0].first, ownPoint(3).Id);
+  // Beyond the last point the first one stands in.
+  m_chart->setActivePointNotify(9);
+  convert();
+  EXPECT_EQ(valuesOf(viewOf(0)), (ValueColumn{10.0}));
+}
+
+TEST_F(RenderModelConverterTest, StackGroupsAreSharedNamedOrGeneratedPerSeries) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    std::vector<int32_t> stackTypes;
+    std::vector<std::u16string> groups;
+    std::vector<int32_t> modes;
+    std::vector<std::u16string> names;
+  };
+  const Case cases[] = {
+      // The shared automatic group takes the first generated name; unstacked series look for
+      // free names from their own id on (ids 10, 11, 12).
+      {"unstacked", ChartType::Column, {0, 0, 0}, {u"", u"", u""}, {1, 1, 1},
+       {u".kyAutoStacka", u".kyAutoStackb", u".kyAutoStackc"}},
+      {"named groups", ChartType::StackedColumn, {0, 0, 0}, {u"A", u"", u"A"}, {2, 2, 2},
+       {u"A", u".kyAutoStack0", u"A"}},
+      {"explicit and unknown stack types", ChartType::Column, {1, 7, 2}, {u"", u"", u"B"}, {1, 1, 2},
+       {u".kyAutoStacka", u".kyAutoStackb", u"B"}},
+      {"normalized type", ChartType::NormalizedColumn, {0, 0, 0}, {u"", u"", u""}, {3, 3, 3},
+       {u".kyAutoStack0", u".kyAutoStack0", u".kyAutoStack0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setType(c.type);
+    for (int32_t s = 0; s < 3; ++s) {
+      ownSeries(s).StackType = c.stackTypes[static_cast<std::size_t>(s)];
+      ownSeries(s).StackGroup = tql::WString(c.groups[static_cast<std::size_t>(s)]);
+    }
+    convert();
+    for (int32_t s = 0; s < 3; ++s) {
+      EXPECT_EQ(viewOf(s).stackMode(), c.modes[static_cast<std::size_t>(s)]) << "series " << s;
+      EXPECT_EQ(utf8(viewOf(s).stackName()), tql::toUtf8(c.names[static_cast<std::size_t>(s)])) << "series " << s;
+    }
+  }
+}
+
+TEST_F(RenderModelConverterTest, AGeneratedNameNeverEqualsAGroupInUse) {
+  makeData(2, 2);
+  ownSeries(0).StackType = 2;
+  ownSeries(0).StackGroup = tql::WString(u".kyAutoStack0");
+  ownSeries(1).StackType = 2;
+  convert();
+  EXPECT_EQ(utf8(viewOf(0).stackName()), ".kyAutoStack0");
+  EXPECT_EQ(utf8(viewOf(1).stackName()), ".kyAutoStack1") << "the group of series 0 holds the first name";
+}
+
+TEST_F(RenderModelConverterTest, OneVisibleNormalizedSeriesNormalizesItsWholeValueScale) {
+  makeData(2, 2);
+  ownSeries(0).StackType = 3;
+  ownSeries(1).StackType = 2;
+  convert();
+  EXPECT_EQ(viewOf(1).stackMode(), SeriesView::Normalized);
+  ownSeries(0).ShowGraphicalDataRepresentationInChart = 2;
+  convert();
+  EXPECT_EQ(viewOf(1).stackMode(), SeriesView::Stacked) << "a hidden normalized series changes nothing";
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(RenderModelConverterTest, LineAndBarChartsTurnTheirScalesTheOtherWayRound) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t pointsOrder;
+    int32_t pointKind;
+    bool pointReversed;
+    int32_t valueKind;
+    bool valueReversed;
+    int32_t pointSide;
+    int32_t valueSide;
+  };
+  const Case cases[] = {
+      {"line", ChartType::Line, 0, ScaleView::kHorizontal, false, ScaleView::kVertical, true, ScaleElement::kBottom,
+       ScaleElement::kLeft},
+      {"bar", ChartType::Bar, 1, ScaleView::kVertical, false, ScaleView::kHorizontal, false, ScaleElement::kLeft,
+       ScaleElement::kBottom},
+      {"bar bottom to top", ChartType::Bar, 2, ScaleView::kVertical, true, ScaleView::kHorizontal, false,
+       ScaleElement::kLeft, ScaleElement::kBottom},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setType(c.type);
+    m_chart->setBarChartPointsOrder(c.pointsOrder);
+    convert();
+    ScaleView* points = scale(kPointsScaleKey);
+    ScaleView* values = scale(kValuesScaleKey);
+    ASSERT_TRUE(points && values);
+    EXPECT_EQ(points->scaleType(), 1);
+    EXPECT_EQ(values->scaleType(), 0);
+    EXPECT_EQ(points->scaleKind(), c.pointKind);
+    EXPECT_EQ(points->reversed(), c.pointReversed);
+    EXPECT_EQ(values->scaleKind(), c.valueKind);
+    EXPECT_EQ(values->reversed(), c.valueReversed);
+    EXPECT_TRUE(values->auxFlag());
+    EXPECT_FALSE(points->auxFlag());
+    EXPECT_EQ(static_cast<ScaleElement&>(*points->drawElement()).side(), c.pointSide);
+    EXPECT_EQ(static_cast<ScaleElement&>(*values->drawElement()).side(), c.valueSide);
+    EXPECT_EQ(scale(kAdditionalValuesScaleKey), nullptr);
+    for (int32_t s = 0; s < 3; ++s) {
+      EXPECT_EQ(viewOf(s).valueScale(), values);
+      EXPECT_EQ(viewOf(s).pointScale(), points);
+    }
+  }
+}
+
+TEST_F(RenderModelConverterTest, OneVisibleColumnSeriesPlacesThePointsInSlots) {
+  setType(ChartType::Line);
+  convert();
+  EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), 0) << "lines stand on the categories";
+  ownSeries(1).GraphicalRepresentationType = 4;
+  convert();
+  EXPECT_EQ(viewOf(1).seriesKind(), SeriesView::Column);
+  EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), ScaleView::kSlotPlacement);
+  ownSeries(1).ShowGraphicalDataRepresentationInChart = 2;
+  convert();
+  EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), 0) << "a hidden column series takes no slot";
+}
+
+TEST_F(RenderModelConverterTest, TheGapBetweenCategoriesFollowsTheSpaceMode) {
+  const std::pair<int32_t, double> cases[] = {{0, 0.0}, {1, 1.0 / 3.0}, {2, 0.5}, {9, 1.0 / 3.0}};
+  for (const auto& [mode, gap] : cases) {
+    m_chart->setSpaceModeNotify(mode);
+    convert();
+    EXPECT_EQ(static_cast<PointScale*>(scale(kPointsScaleKey))->gapFraction(), gap) << "mode " << mode;
+  }
+}
+
+TEST_F(RenderModelConverterTest, PieAnglesSpanAtMostOneTurn) {
+  struct Case {
+    std::optional<int32_t> begin;
+    std::optional<int32_t> end;
+    double expectedBegin;
+    double expectedEnd;
+  };
+  // The chart keeps each angle within a turn either way; their span is cut to one turn.
+  const Case cases[] = {{std::nullopt, std::nullopt, 0, 360}, {90, -300, 90, -270}, {-100, 300, -100, 260}};
+  setType(ChartType::Pie);
+  constexpr double kPi = 3.141592653589793;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expectedEnd);
+    m_chart->setBeginAngleOp(c.begin);
+    m_chart->setEndAngleOp(c.end);
+    convert();
+    for (const ScaleKey& key : {kPointsScaleKey, kValuesScaleKey}) {
+      auto* circular = dynamic_cast<CircularScaleElement*>(scale(key)->drawElement().get());
+      ASSERT_NE(circular, nullptr);
+      // The arc keeps a quarter turn less the angle given.
+      const ArcScaleGeometry reference = [&] {
+        ArcScaleGeometry arc;
+        arc.setStartAngle(static_cast<float>(c.expectedBegin * kPi / 180.0));
+        arc.setEndAngle(static_cast<float>(c.expectedEnd * kPi / 180.0));
+        return arc;
+      }();
+      EXPECT_EQ(circular->arc().startAngle(), reference.startAngle());
+      EXPECT_EQ(circular->arc().endAngle(), reference.endAngle());
+    }
+  }
+  EXPECT_EQ(scale(kPointsScaleKey)->scaleKind(), ScaleView::kRadial);
+  EXPECT_EQ(scale(kValuesScaleKey)->scaleKind(), ScaleView::kAngular);
+}
+
+TEST_F(RenderModelConverterTest, ADonutLeavesItsHoleFree) {
+  setType(ChartType::Donut);
+  m_chart->setDonutChartInnerRadius(40);
+  convert();
+  auto* radial = dynamic_cast<RadialScaleElement*>(scale(kPointsScaleKey)->drawElement().get());
+  ASSERT_NE(radial, nullptr);
+  EXPECT_DOUBLE_EQ(radial->holeFraction(), 0.4);
+}
+
+TEST_F(RenderModelConverterTest, TheAdditionalValueScaleExistsForItsSeriesOrWhenShown) {
+  convert();
+  EXPECT_EQ(scale(kAdditionalValuesScaleKey), nullptr);
+  ownSeries(2).UsedValueAxis = 2;
+  convert();
+  ScaleView* additional = scale(kAdditionalValuesScaleKey);
+  ASSERT_NE(additional, nullptr);
+  EXPECT_EQ(viewOf(2).valueScale(), additional);
+  EXPECT_EQ(viewOf(1).valueScale(), scale(kValuesScaleKey));
+  EXPECT_EQ(static_cast<ScaleElement&>(*additional->drawElement()).side(), ScaleElement::kRight);
+  EXPECT_FALSE(additional->linkedKey().isSet());
+
+  // Shown without series of its own, it borrows the value scale's range.
+  ownSeries(2).UsedValueAxis = 1;
+  com::ComPtr<IChartScale> settings = com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
+  ASSERT_TRUE(settings);
+  settings->setShowInChart(1);
+  convert();
+  additional = scale(kAdditionalValuesScaleKey);
+  ASSERT_NE(additional, nullptr);
+  EXPECT_TRUE(additional->seriesPairs().empty());
+  EXPECT_EQ(additional->linkedKey(), kValuesScaleKey);
+}
+
+TEST_F(RenderModelConverterTest, CategoriesMapOntoThePointsOfTheLastConversionByText) {
+  makeData(1, 3);
+  const std::u16string first[] = {u"a", u"b", u"a"};
+  for (int32_t p = 0; p < 3; ++p) ownPoint(p).Text = test::englishText(first[p].c_str());
+  convert();
+  struct Case {
+    const char* name;
+    std::vector<std::u16string> texts;
+    std::vector<int32_t> expected;
+  };
+  const Case cases[] = {
+      {"moved and repeated", {u"b", u"a", u"a"}, {1, 0, 2}},
+      {"all new", {u"x", u"y", u"z"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Start each case from the first categories again.
+    for (int32_t p = 0; p < 3; ++p) ownPoint(p).Text = test::englishText(first[p].c_str());
+    convert();
+    for (int32_t p = 0; p < 3; ++p)
+      ownPoint(p).Text = test::englishText(c.texts[static_cast<std::size_t>(p)].c_str());
+    RenderModelConverter converter(m_chart.get());
+    converter.convertChartToRenderModel(*m_plot, *this);
+    EXPECT_EQ(converter.previousCategoryIndex(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+/// Series s of the fold tests holds the values given for it at its points.
+class SummaryFoldTest : public RenderModelConverterTest {
+ protected:
+  void fill(const std::vector<std::vector<double>>& values) {
+    makeData(static_cast<int32_t>(values.size()), 2);
+    for (std::size_t s = 0; s < values.size(); ++s)
+      for (std::size_t p = 0; p < 2; ++p)
+        setCell(static_cast<int32_t>(s), static_cast<int32_t>(p),
+                p < values[s].size() ? core::Value(core::Numeric(values[s][p])) : core::Value());
+  }
+  std::vector<bool> shown() {
+    std::vector<bool> out;
+    for (SeriesView* view : views()) out.push_back(view->isShown());
+    return out;
+  }
+  SeriesView& summary() { return *views().back(); }
+};
+
+TEST_F(SummaryFoldTest, ALimitKeepsTheGreatestSeriesAndFoldsTheRest) {
+  fill({{6, 1}, {1, 2}, {5, 0}, {3, 0}, {4, 0}, {2, 0}});
+  m_chart->setMaxSeriesNotify(1);
+  m_chart->setMaxSeriesCountNotify(4);
+  convert();
+  // The three smallest maxima (2, 3 and 2 at series 1, 3 and 5) are folded.
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, false, true, false, true}));
+  EXPECT_EQ(valuesOf(summary()), (ValueColumn{6.0, 2.0}));
+  EXPECT_TRUE(summary().isShownInLegend());
+  EXPECT_FALSE(viewOf(1).isShownInLegend());
+  const SeriesData& record = ChartTestAccess::summary(engine());
+  EXPECT_EQ(record.Values[0].Value, core::Value(core::Numeric(6)));
+  EXPECT_EQ(record.Values[1].Value, core::Value(core::Numeric(2)));
+
+  m_chart->setMaxSeriesCountNotify(0);
+  convert();
+  EXPECT_FALSE(summary().isShown()) << "a limit of 0 folds nothing";
+  EXPECT_TRUE(record.Values[0].Value.isUndefined()) << "and the summary record is emptied";
+}
+
+TEST_F(SummaryFoldTest, APercentFoldsTheSeriesBelowItsShareOfTheGreatest) {
+  fill({{10}, {20, 5}, {100, 50}});
+  m_chart->setMaxSeriesNotify(2);
+  m_chart->setMaxSeriesPercentNotify(30);
+  convert();
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(valuesOf(summary()), (ValueColumn{30.0, 5.0}));
+}
+
+TEST_F(SummaryFoldTest, SeriesShownExplicitlyAreNeverFoldedAndKeepTheirLegendWhenAsked) {
+  fill({{1}, {2}, {100}});
+  ownSeries(0).ShowGraphicalDataRepresentationInChart = 1;
+  ownSeries(1).ShowGraphicalDataRepresentationInChartLegend = 1;
+  m_chart->setMaxSeriesNotify(2);
+  m_chart->setMaxSeriesPercentNotify(30);
+  convert();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, true}));
+  EXPECT_TRUE(viewOf(1).isShownInLegend());
+}
+
+TEST_F(SummaryFoldTest, WithoutALimitTheSummaryRecordHoldsNothing) {
+  fill({{1, 2}, {3, 4}});
+  m_chart->getValueData(kSummarySeriesIndex, 0)->setValue(core::Value(core::Numeric(9)));
+  convert();
+  EXPECT_FALSE(summary().isShown());
+  for (const ChartValueData& cell : ChartTestAccess::summary(engine()).Values) EXPECT_TRUE(cell.Value.isUndefined());
+}
+
+/// Pie and donut charts of three series over two points.
+class PieSeparationTest : public SummaryFoldTest {
+ protected:
+  std::vector<bool> separated() {
+    std::vector<bool> out;
+    for (int32_t s = 0; s < 3; ++s) out.push_back(static_cast<PiePointView*>(viewOf(s).pointView())->isExploded());
+    return out;
+  }
+};
+
+TEST_F(PieSeparationTest, TheGreatestOrSmallestSectorAtThePointStandsOut) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t separation;
+    std::vector<std::vector<double>> values;
+    std::vector<bool> expected;
+  };
+  const Case cases[] = {
+      {"maximum at the last point", ChartType::Donut, 2, {{9, 1}, {1, 7}, {5, 3}}, {false, true, false}},
+      {"minimum at the last point", ChartType::Donut, 3, {{9, 1}, {1, 7}, {5, 3}}, {true, false, false}},
+      {"no positive maximum", ChartType::Donut, 2, {{9, 0}, {1, -7}, {5, -3}}, {false, false, false}},
+      {"smallest of equal values is the first", ChartType::Donut, 3, {{0, -2}, {0, -2}, {0, 4}}, {true, false, false}},
+      {"all", ChartType::Donut, 1, {{9, 1}, {1, 7}, {5, 3}}, {true, true, true}},
+      // A pie shows its active point (1 here) alone, which its views hold at their first element.
+      {"pie maximum at the active point", ChartType::Pie, 2, {{9, 1}, {1, 7}, {5, 3}}, {false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fill(c.values);
+    setType(c.type);
+    m_chart->setActivePointNotify(1);
+    m_chart->setAutoSeriesSeparationNotify(c.separation);
+    convert();
+    EXPECT_EQ(separated(), c.expected);
+  }
+}
+
+TEST_F(PieSeparationTest, ASinglePieKeepsItsOwnSeparateFlag) {
+  fill({{9, 1}});
+  setType(ChartType::Donut);
+  ownSeries(0).Separate = true;
+  m_chart->setAutoSeriesSeparationNotify(3);
+  convert();
+  EXPECT_TRUE(static_cast<PiePointView*>(viewOf(0).pointView())->isExploded());
+}
+
+TEST_F(RenderModelConverterTest, ColumnsTakeTheOutlineAndThePointsTheirOwnColours) {
+  ownPoint(1).ColorPriority = true;
+  ownPoint(1).Color = core::Color(0x0000FFu);
+  m_chart->setOutlineNotify(false);
+  convert();
+  SeriesView& view = viewOf(0);
+  EXPECT_EQ(view.seriesKind(), SeriesView::Column);
+  EXPECT_EQ(view.seriesStyle().pen().width, 0.0f) << "no outline";
+  EXPECT_EQ(view.seriesStyle(), view.defaultPointStyle());
+  EXPECT_EQ(view.pointStyle(1).brush().color, 0xFFFF0000u) << "the point's red";
+  EXPECT_EQ(view.pointStyle(0), view.defaultPointStyle());
+
+  m_chart->setOutlineNotify(true);
+  ownSeries(0).ColorPriority = true;
+  convert();
+  EXPECT_EQ(view.seriesStyle().pen().color, 0xFF000000u);
+  EXPECT_EQ(view.seriesStyle().pen().width, 1.0f);
+  EXPECT_EQ(view.pointStyle(1), view.defaultPointStyle()) << "the series' own colour wins";
+}
+
+TEST_F(RenderModelConverterTest, LinesCycleTheirAutomaticMarkersAndHiddenSeriesLeaveTheLegend) {
+  setType(ChartType::Line);
+  ownSeries(2).ShowGraphicalDataRepresentationInChart = 2;
+  ownSeries(1).ShowGraphicalDataRepresentationInChart = 2;
+  ownSeries(1).ShowGraphicalDataRepresentationInChartLegend = 1;
+  convert();
+  const int32_t markers[] = {3, 1, 2};
+  for (int32_t s = 0; s < 3; ++s) {
+    EXPECT_EQ(viewOf(s).seriesKind(), SeriesView::Line);
+    EXPECT_EQ(viewOf(s).markerKind(), markers[s]) << "series " << s;
+    EXPECT_EQ(viewOf(s).seriesStyle().brush().color >> 24, 0u) << "a line fills nothing";
+  }
+  EXPECT_TRUE(viewOf(0).isShown());
+  EXPECT_FALSE(viewOf(1).isShown());
+  EXPECT_TRUE(viewOf(1).isShownInLegend());
+  EXPECT_FALSE(viewOf(2).isShown());
+  EXPECT_FALSE(viewOf(2).isShownInLegend());
+}
+
+TEST_F(RenderModelConverterTest, ARepresentationWithoutRoutineKeepsTheLookButTakesVisibility) {
+  setType(ChartType::Line);
+  convert();
+  const DrawStyle before = viewOf(0).seriesStyle();
+  ownSeries(0).GraphicalRepresentationType = 6;
+  ownSeries(0).Color = core::Color(0x00FF00u);
+  ownSeries(0).ShowGraphicalDataRepresentationInChart = 2;
+  convert();
+  EXPECT_EQ(viewOf(0).seriesStyle(), before);
+  EXPECT_FALSE(viewOf(0).isShown());
+}
+
+}  // namespace
+}  // namespace chart
