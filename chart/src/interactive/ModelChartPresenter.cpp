@@ -4,7 +4,9 @@
 
 #include "Chart.h"
 #include "engine/ChartTypePredicates.h"
+#include "interactive/ChartMarkupTagger.h"
 #include "interactive/ChartPresenterSite.h"
+#include "interactive/RenderModelConverter.h"
 #include "paint/ChartAreasLayout.h"
 #include "platform/host/ElementFactory.h"
 #include "render_model/AreaViewArrangement.h"
@@ -82,6 +84,7 @@ bool ModelChartPresenter::buildPlotAreaView() {
       m_plotArea = std::make_shared<PlotAreaView>(m_chart, &m_context);
       m_plotHost = std::make_unique<PlotAreaHost>(*m_plotArea, chart);
     }
+    RenderModelConverter(m_chart).convertChartToRenderModel(*m_plotArea, *this);
     const int64_t pairs = int64_t{std::max(chart->seriesCountInUse(), 0)} * std::max(chart->pointCountInUse(), 0);
     m_context.setAnimationsOff(pairs > kMaxAnimatedPairs || chart->getAnimation() == kAnimationDontUse);
     m_plotArea->refreshSelection();
@@ -152,8 +155,36 @@ void ModelChartPresenter::paint(const RenderTransform& context) {
     const std::vector<ChartView*> overlays(m_overlays.begin(), m_overlays.end());
     for (ChartView* overlay : overlays) overlay->collectElements(context, elements);
   }
-  paintElements(context, elements);
+  if (context.markupTagger)
+    paintTagged(context, elements);
+  else
+    paintElements(context, elements);
   if (m_chart && context.target) m_chart->drawAreaSelection(context.target);
+}
+
+void ModelChartPresenter::paintTagged(const RenderTransform& context, const std::vector<ShapeElement*>& elements) {
+  // Legend entries are named as legend items, every other element by the item it stands for.
+  std::vector<ShapeElement*> legendElements;
+  if (m_legendArea) m_legendArea->content().collectElements(m_lastContext, legendElements);
+  const std::unordered_set<ShapeElement*> legend(legendElements.begin(), legendElements.end());
+  ChartMarkupTagger& tagger = *context.markupTagger;
+  for (ShapeElement* element : elements) {
+    const ChartItemRef& item = element->itemRef();
+    if (item.kind == ChartItemRef::None) {
+      element->paint(context);
+      continue;
+    }
+    const bool isLegend = legend.count(element) != 0;
+    if (isLegend)
+      tagger.beginLegendItemQuoted(item);
+    else
+      tagger.beginItem(item);
+    element->paint(context);
+    if (isLegend)
+      tagger.endLegendItemQuoted();
+    else
+      tagger.endItem();
+  }
 }
 
 core::Rect ModelChartPresenter::plotAreaRect() {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "interactive/AreaViewHolder.h"
 #include "interactive/ChartPresenterBase.h"
 #include "platform/core/Value.h"
 #include "render_model/ViewContext.h"
@@ -22,7 +23,7 @@ class TitleAreaView;
 /// Kind 1. The chart and the site are borrowed; the three area views are owned and live as long as
 /// the presenter (a rebuild refreshes them, never replaces them). Before the first successful
 /// build every query answers empty.
-class ModelChartPresenter final : public ChartPresenterBase {
+class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHolder {
  public:
   /// More series x points than this and elements take their final state without animating.
   static constexpr int64_t kMaxAnimatedPairs = 2000;
@@ -81,6 +82,7 @@ class ModelChartPresenter final : public ChartPresenterBase {
   ViewContext& viewContext() { return m_context; }
   bool isAnimationSuppressed() const { return m_context.animationsOff(); }
   PlotAreaView* plotArea() const { return m_plotArea.get(); }
+  PlotAreaView* plotAreaView() const override { return m_plotArea.get(); }
   LegendAreaView* legendArea() const { return m_legendArea.get(); }
   TitleAreaView* titleArea() const { return m_titleArea.get(); }
   /// The number of re-arrangements so far (a paint with unchanged bounds and scale makes none).
@@ -97,6 +99,8 @@ class ModelChartPresenter final : public ChartPresenterBase {
   /// when nothing can be drawn.
   bool ensureLayout(const RenderTransform& context);
   void arrange(const RenderTransform& context);
+  /// Paints each element inside a markup group named by its item.
+  void paintTagged(const RenderTransform& context, const std::vector<ShapeElement*>& elements);
   /// The content views that exist, plot, legend, title.
   std::vector<ChartView*> contentViews() const;
   /// The elements of view collected with the last layout's context, sorted by z.

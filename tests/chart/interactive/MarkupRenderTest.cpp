@@ -80,15 +80,28 @@ TEST_F(MarkupRenderTest, TheTaggerNamesItemsAndKeepsGroupsBalanced) {
 }
 
 TEST_F(MarkupRenderTest, ARenderWithTheTaggerNamesSeriesAndValuesAndWithoutItNothing) {
-  for (const int32_t version : {kClassicVersion}) {
-    SCOPED_TRACE(version);
-    com::ComPtr<IChart> chart = columnChart(version);
+  struct Case {
+    const char* name;
+    int32_t version;
+    const char* valueGroup;
+  };
+  // The chart's own painters open a series group around its values; the render model names each
+  // drawn value with its series.
+  const Case cases[] = {
+      {"the chart's painters", kClassicVersion, "class=chv_1_2"},
+      {"the render model", 80324, "class=\\\"chv_1_2 chs_1\\\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = columnChart(c.version);
     const core::Rect rect(0, 0, 400, 300);
     com::ComPtr<grphcs::IGraphics> tagged = recordingTarget(400, 300);
     getRuntimeEnvironment()->renderMarkup(chart.get(), tagged.get(), &rect, 1.0, false, true, false);
     const std::vector<std::string> groups = groupsOf(tagged.get());
-    EXPECT_TRUE(hasGroup(groups, "class=chs_0")) << ::testing::PrintToString(groups);
-    EXPECT_TRUE(hasGroup(groups, "class=chv_1_2"));
+    EXPECT_TRUE(hasGroup(groups, c.valueGroup)) << ::testing::PrintToString(groups);
+    if (c.version == kClassicVersion) {
+      EXPECT_TRUE(hasGroup(groups, "class=chs_0"));
+    }
 
     com::ComPtr<grphcs::IGraphics> plain = recordingTarget(400, 300);
     getRuntimeEnvironment()->renderMarkup(chart.get(), plain.get(), &rect, 1.0, false, false, false);
