@@ -135,6 +135,10 @@ void ModelChartPresenter::arrange(const RenderTransform& context) {
   m_lastContext = context;
   m_lastContext.target = nullptr;
   m_lastContext.markupTagger = nullptr;
+  if (const Chart* chart = body()) {
+    m_builtSeriesCount = chart->seriesCountInUse();
+    m_builtPointCount = chart->pointCountInUse();
+  }
   m_built = true;
 }
 

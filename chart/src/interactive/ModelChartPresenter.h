@@ -105,6 +105,11 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   std::vector<ChartView*> contentViews() const;
   /// The elements of view collected with the last layout's context, sorted by z.
   std::vector<ShapeElement*> sortedElementsOf(ChartView& view) const;
+  /// The views of the last paint still stand for the chart: no rebuild is due and the chart has
+  /// the series and points they were built from.
+  bool snapshotIsCurrent() const;
+  /// The regions of the view's elements, topmost first.
+  std::vector<ChartHitRegion> regionsOf(ChartView* view) const;
   /// The legend's items at the point, else the plot's.
   std::vector<ChartItemRef> itemsAt(const core::Point& point);
   /// The items inside the rectangle of every visible series.
@@ -124,6 +129,8 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   std::unordered_set<ChartView*> m_overlays;
   core::Value m_dragStartValue;
   int32_t m_arrangements = 0;
+  int32_t m_builtSeriesCount = 0;
+  int32_t m_builtPointCount = 0;
 };
 
 }  // namespace chart

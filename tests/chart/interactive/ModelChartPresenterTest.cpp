@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "interactive/ChartPresenterSite.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartAreasLayout.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/host/ManualElementFactory.h"
@@ -144,6 +148,118 @@ TEST_F(ModelChartPresenterTest, BeforeThePaintAndForOtherFamiliesQueriesAnswerEm
   presenter.paint(request(target.get()));
   EXPECT_EQ(presenter.plotArea(), nullptr);
   EXPECT_TRUE(logOf(target.get()).empty());
+}
+
+/// A painted column chart of 2 series x 3 points and the regions of its columns.
+class ModelPresenterItemsTest : public ModelChartPresenterTest {
+ protected:
+  void paintChart(int32_t version) {
+    setCompatibilityVersion(version);
+    m_chart = columnChart(2, 3, 2);
+    m_presenter = std::make_unique<ModelChartPresenter>();
+    m_presenter->setChart(m_chart.get());
+    m_presenter->setSite(m_siteObject.get());
+    m_target = recordingTarget(400, 300);
+    m_presenter->paint(request(m_target.get()));
+  }
+  void TearDown() override {
+    m_presenter.reset();
+    m_chart = nullptr;
+    ModelChartPresenterTest::TearDown();
+  }
+  /// The region of the column of series s at point p; fails the test when there is none.
+  ChartHitRegion column(int32_t s, int32_t p) {
+    for (const ChartHitRegion& region : m_presenter->plotHitRegions())
+      if (region.kind == ChartHitRegion::kQuadrilateral && region.series == s && region.point == p) return region;
+    ADD_FAILURE() << "no column of series " << s << " at point " << p;
+    return ChartHitRegion();
+  }
+  /// The middle of a quadrilateral's opposite corners 0 and 2.
+  static core::Point centreOf(const ChartHitRegion& r) {
+    return core::Point(static_cast<int32_t>((r.coordinates[0] + r.coordinates[2]) / 2),
+                       static_cast<int32_t>((r.coordinates[4] + r.coordinates[6]) / 2));
+  }
+  ChartSelectedObjects& selection() { return *static_cast<ChartSelectedObjects*>(m_chart->getSelectedObjects()); }
+
+  com::ComPtr<IChart> m_chart;
+  std::unique_ptr<ModelChartPresenter> m_presenter;
+  com::ComPtr<grphcs::IGraphics> m_target;
+};
+
+TEST_F(ModelPresenterItemsTest, ATwoByTwoRectangleIsAClickAndThreeByTwoAnArea) {
+  paintChart(kModelVersion);
+  const ChartHitRegion left = column(0, 0);
+  const ChartHitRegion right = column(1, 0);
+  // The two columns of the first point stand side by side.
+  const int32_t edge = static_cast<int32_t>(std::lround(std::max(left.coordinates[2], left.coordinates[3])));
+  ASSERT_NEAR(std::min(right.coordinates[0], right.coordinates[1]), edge, 1.0);
+  const int32_t y = centreOf(left).y;
+  struct Case {
+    const char* name;
+    core::Rect rect;
+    std::size_t values;
+  };
+  const Case cases[] = {
+      {"2 x 2: the value under the centre", core::Rect(edge - 2, y - 1, edge, y + 1), 1},
+      {"3 x 2: every value it meets", core::Rect(edge - 2, y - 1, edge + 1, y + 1), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(m_presenter->replaceSelection(c.rect));
+    EXPECT_EQ(selection().values().size(), c.values);
+    EXPECT_TRUE(selection().containsValue(m_chart->getSeriesIdAt(0), m_chart->getPointIdAt(0)));
+  }
+  // A toggle takes the value out and a second one puts it back.
+  const core::Rect click(centreOf(left).x - 1, y - 1, centreOf(left).x + 1, y + 1);
+  selection().clear();
+  EXPECT_TRUE(m_presenter->toggleSelection(click));
+  EXPECT_TRUE(m_presenter->toggleSelection(click));
+  EXPECT_TRUE(selection().isEmpty());
+}
+
+TEST_F(ModelPresenterItemsTest, ALockedChartOffersDragTargetsOnlyUpToVersion80317) {
+  struct Case {
+    int32_t version;
+    bool locked;
+    bool offered;
+  };
+  const Case cases[] = {{80317, true, true}, {80318, true, false}, {80324, true, false}, {80324, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.version << (c.locked ? " locked" : " open"));
+    paintChart(c.version);
+    ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
+    body(m_chart).setValuesNotStored(c.locked);
+    // A column's value is taken at its top.
+    const ChartHitRegion top = column(1, 2);
+    const ValueDragInfo info =
+        m_presenter->valueDragInfoAt(core::Point(centreOf(top).x, static_cast<int32_t>(top.coordinates[4]) + 1));
+    EXPECT_EQ(info == ValueDragInfo(), !c.offered);
+    if (c.offered) {
+      EXPECT_EQ(info.cell, (ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1), m_chart->getPointIdAt(2)}));
+    }
+  }
+}
+
+TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefused) {
+  paintChart(kModelVersion);
+  const std::vector<ChartHitRegion> regions = m_presenter->plotHitRegions();
+  ASSERT_EQ(regions.size(), 6u) << "one region per column";
+  EXPECT_FALSE(m_presenter->scaleInfos().empty());
+  core::Rect area;
+  bool vertical = true;
+  EXPECT_TRUE(m_presenter->scaleArea(area, vertical));
+  EXPECT_FALSE(vertical);
+
+  // A point more in the chart: the views no longer stand for it until the next paint.
+  ChartTestAccess::fillOwnValues(body(m_chart), 2, 4, [](int32_t, int32_t) { return 7; });
+  EXPECT_TRUE(m_presenter->plotHitRegions().empty());
+  EXPECT_TRUE(m_presenter->scaleInfos().empty());
+  EXPECT_FALSE(m_presenter->scaleArea(area, vertical));
+  m_presenter->invalidate();
+  m_presenter->paint(request(m_target.get()));
+  EXPECT_EQ(m_presenter->plotHitRegions().size(), 8u);
+  m_presenter->invalidate();
+  EXPECT_TRUE(m_presenter->legendHitRegions().empty()) << "a rebuild is due";
 }
 
 }  // namespace
