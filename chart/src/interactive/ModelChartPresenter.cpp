@@ -36,6 +36,18 @@ bool holds(const core::Rect& r, const core::Point& p) {
 
 PointF pointOf(const core::Point& p) { return PointF::fromPoint(p); }
 
+/// Sets the flag for its lifetime, also when an exception passes.
+class PaintingScope {
+ public:
+  explicit PaintingScope(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~PaintingScope() { m_flag = false; }
+  PaintingScope(const PaintingScope&) = delete;
+  PaintingScope& operator=(const PaintingScope&) = delete;
+
+ private:
+  bool& m_flag;
+};
+
 /// The plot content of an axis chart, null for any other content.
 PlotContentView* axisContentOf(const PlotAreaView* plot) {
   return plot ? dynamic_cast<PlotContentView*>(plot->content()) : nullptr;
@@ -69,6 +81,12 @@ void ModelChartPresenter::setSite(ChartPresenterSite* site) {
   m_context.setDefaultTimings(kSiteTiming);
   com::ComPtr<IUnknown> timeline = site ? site->getTimeline() : com::ComPtr<IUnknown>();
   m_context.setTimelineFactory(com::queryInterface<host::ElementFactory>(timeline.get()));
+  // What the views change between paints (hover, selection) is repainted by the site; what they
+  // change while a paint builds them, that paint shows.
+  m_context.setRepaintHandler(site ? std::function<void()>([this, site] {
+    if (!m_painting) site->invalidateRect(core::kEmptyRect);
+  })
+                                   : std::function<void()>());
 }
 
 bool ModelChartPresenter::buildAreaViews() {
@@ -151,7 +169,12 @@ std::vector<ChartView*> ModelChartPresenter::contentViews() const {
 }
 
 void ModelChartPresenter::paint(const RenderTransform& context) {
-  if (!ensureLayout(context)) return;
+  bool laidOut = false;
+  {
+    PaintingScope painting(m_painting);
+    laidOut = ensureLayout(context);
+  }
+  if (!laidOut) return;
   std::vector<ShapeElement*> elements;
   for (ChartView* view : contentViews()) view->collectElements(context, elements);
   sortByZValue(elements);

@@ -125,6 +125,7 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   std::shared_ptr<LegendAreaView> m_legendArea;
   std::shared_ptr<TitleAreaView> m_titleArea;
   bool m_built = false;
+  bool m_painting = false;
   RenderTransform m_lastContext;
   std::unordered_set<ChartView*> m_overlays;
   core::Value m_dragStartValue;

@@ -89,6 +89,10 @@ void ViewContext::makeElementLogicalFont(const RenderTransform& context, const c
 }
 
 void ViewContext::invalidateHostView() const {
+  if (m_repaint) {
+    m_repaint();
+    return;
+  }
   if (m_host) m_host->invalidateView();
 }
 

@@ -2,6 +2,7 @@
 // What the model presenter lends the views it builds: the animation of their elements on host
 // timelines and the style services that reach the chart (colours, fonts).
 #include <cstdint>
+#include <functional>
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
@@ -69,6 +70,9 @@ class ViewContext {
 
   /// Asks the host to paint the whole control again; nothing without a host.
   void invalidateHostView() const;
+  /// Who is asked for that repaint in place of the host's extension (the presenter's site); an
+  /// empty handler gives the request back to the extension.
+  void setRepaintHandler(std::function<void()> handler) { m_repaint = std::move(handler); }
 
  private:
   /// The host's element factory; empty without a host, without one of the host's, or with
@@ -77,6 +81,7 @@ class ViewContext {
 
   com::ComPtr<host::ChartHostExtension> m_host;
   com::ComPtr<host::ElementFactory> m_timelineFactory;
+  std::function<void()> m_repaint;
   bool m_animationsOff = false;
   AnimationTiming m_geometryTiming = kDefaultViewTiming;
   AnimationTiming m_styleTiming = kDefaultViewTiming;

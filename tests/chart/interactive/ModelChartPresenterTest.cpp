@@ -29,7 +29,12 @@ class TimelineSite : public com::ObjectRoot<TimelineSite>, public ChartPresenter
   com::ComPtr<IUnknown> getGraphicsAttachment() override { return {}; }
   com::ComPtr<IUnknown> getTimeline() override { return com::ComPtr<IUnknown>(clock.get()); }
   void valueEditNotify(const ChartItemRef&, int32_t) override {}
-  void invalidateRect(const core::Rect&) override {}
+  void invalidateRect(const core::Rect& rect) override {
+    ++repaints;
+    lastRect = rect;
+  }
+  int32_t repaints = 0;
+  core::Rect lastRect{1, 1, 1, 1};
   com::ComPtr<host::ElementFactory> clock = com::makeObject<host::ManualElementFactory, host::ElementFactory>();
 };
 
@@ -215,6 +220,17 @@ TEST_F(ModelPresenterItemsTest, ATwoByTwoRectangleIsAClickAndThreeByTwoAnArea) {
   EXPECT_TRUE(m_presenter->toggleSelection(click));
   EXPECT_TRUE(m_presenter->toggleSelection(click));
   EXPECT_TRUE(selection().isEmpty());
+}
+
+TEST_F(ModelPresenterItemsTest, AHoverListRepaintsTheWholeControlOnceThroughTheSite) {
+  paintChart(kModelVersion);
+  auto& site = static_cast<TimelineSite&>(*m_siteObject.get());
+  const std::vector<ChartItemRef> hovered = {ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1), 2}};
+  m_presenter->setHighlightedItems(hovered, 0);
+  EXPECT_EQ(site.repaints, 1);
+  EXPECT_EQ(site.lastRect, core::kEmptyRect);
+  m_presenter->setHighlightedItems(hovered, 0);
+  EXPECT_EQ(site.repaints, 1) << "an equal list is no change";
 }
 
 TEST_F(ModelPresenterItemsTest, ALockedChartOffersDragTargetsOnlyUpToVersion80317) {
