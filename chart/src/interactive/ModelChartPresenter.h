@@ -114,6 +114,10 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   std::vector<ChartItemRef> itemsAt(const core::Point& point);
   /// The items inside the rectangle of every visible series.
   std::vector<ChartItemRef> itemsInRect(const core::Rect& rect);
+  /// The series and point index of the dragged cell; false when the chart no longer has it.
+  bool findDragCell(const ValueDragInfo& drag, int32_t& series, int32_t& point) const;
+  /// The value scales keep (or stop keeping) the range they show while a value is dragged.
+  void freezeValueScales(bool frozen);
   /// Items of a click rectangle (under 3 x 3 pixels: those under its centre), else in it.
   std::vector<ChartItemRef> itemsOfSelection(const core::Rect& rect);
 

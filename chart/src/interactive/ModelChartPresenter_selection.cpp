@@ -4,9 +4,13 @@
 // targets of value drags.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "Chart.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/ChartValueData.h"
+#include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
@@ -18,6 +22,7 @@
 #include "render_model/ScaleDrawElement.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ShapeElement.h"
+#include "render_model/ValueScale.h"
 
 namespace chart {
 
@@ -251,16 +256,116 @@ ValueDragInfo ModelChartPresenter::valueDragInfoAt(const core::Point& point) {
   return info;
 }
 
-void ModelChartPresenter::beginValueDrag(const ValueDragInfo&) {
-  notImplemented("value dragging through the render-model presenter");
+namespace {
+
+/// The cell's value as a number; 0 when it holds none.
+core::Numeric numberIn(const ChartValueData& cell) {
+  if (cell.Value.isNumeric()) return cell.Value.getNumeric();
+  return cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric(0);
 }
 
-bool ModelChartPresenter::dragValueTo(const ValueDragInfo&, const core::Point&) {
-  notImplemented("value dragging through the render-model presenter");
+/// The value at which the series is drawn at point p (for a stacked series the top of its
+/// segment); 0 when it has none there.
+double drawnValueAt(SeriesView& series, int32_t p) {
+  const std::vector<ValueColumn>& columns = series.values();
+  const std::size_t dimension = static_cast<std::size_t>(series.valueColumn());
+  if (dimension >= columns.size() || p < 0 || static_cast<std::size_t>(p) >= columns[dimension].size()) return 0.0;
+  const ValueCell& cell = columns[dimension][static_cast<std::size_t>(p)];
+  return cell ? *cell : 0.0;
 }
 
-void ModelChartPresenter::endValueDrag(const ValueDragInfo&, bool) {
-  notImplemented("value dragging through the render-model presenter");
+/// The series' base at point p: its entry, the last one beyond the end, 0 without any.
+std::optional<double> baseAt(SeriesView& series, int32_t p) {
+  const ValueColumn& bases = series.startValues();
+  if (bases.empty()) return 0.0;
+  const std::size_t i = std::min(static_cast<std::size_t>(std::max(p, 0)), bases.size() - 1);
+  return bases[i];
+}
+
+/// Decimal places that the scale's span asks of a dragged value: three fewer than the span's
+/// order of magnitude, never negative.
+int32_t dragDecimals(ScaleView& scale) {
+  const std::optional<std::pair<double, double>> range = scale.range();
+  const double span = range ? std::fabs(range->second - range->first) : 0.0;
+  if (span == 0.0 || !std::isfinite(span)) return 0;
+  return std::max(0, -roundHalfAway(std::log10(span) - 3.0));
+}
+
+}  // namespace
+
+bool ModelChartPresenter::findDragCell(const ValueDragInfo& drag, int32_t& series, int32_t& point) const {
+  if (!m_chart || drag.cell.kind != ChartItemRef::Value) return false;
+  return m_chart->findSeriesIndexById(drag.cell.first, series) && m_chart->findPointIndexById(drag.cell.second, point);
+}
+
+void ModelChartPresenter::freezeValueScales(bool frozen) {
+  if (!m_plotArea) return;
+  for (const std::shared_ptr<ScaleView>& scale : m_plotArea->scaleViews())
+    if (scale->scaleType() == 0) scale->setKeepRange(frozen);
+}
+
+void ModelChartPresenter::beginValueDrag(const ValueDragInfo& drag) {
+  int32_t s = 0, p = 0;
+  if (!findDragCell(drag, s, p)) return;
+  const ChartValueData* cell = m_chart->getValueData(s, p);
+  if (!cell) return;
+  m_dragStartValue = cell->Value;
+  freezeValueScales(true);
+}
+
+bool ModelChartPresenter::dragValueTo(const ValueDragInfo& drag, const core::Point& point) {
+  int32_t s = 0, p = 0;
+  if (!findDragCell(drag, s, p) || !m_plotArea) return false;
+  auto* series = dynamic_cast<SeriesView*>(m_plotArea->findSeriesView(drag.cell.first));
+  ScaleView* valueScale = series ? series->valueScale() : nullptr;
+  std::shared_ptr<ScaleDrawElement> mapper = valueScale ? valueScale->drawElement() : nullptr;
+  ChartValueData* cell = m_chart->getValueData(s, p);
+  if (!mapper || !cell) return false;
+  const double drawn = drawnValueAt(*series, p);
+  const double v = mapper->coordinateToValueAt(PointF::fromPoint(point));
+  m_plotArea->showDragValue(v, *series, p);
+  double delta = v - drawn;
+  core::Numeric current = numberIn(*cell);
+  // On a normalized scale the pointer moves a share; the points scale turns it into a value.
+  if (auto* values = dynamic_cast<ValueScale*>(valueScale); values && values->isPercent())
+    if (ScaleView* points = series->pointScale()) delta = points->valueChangeForShare(series, p, delta);
+  const core::Numeric moved = current + core::Numeric(delta);
+  const bool crossesZero = (moved < core::Numeric(0)) != (current < core::Numeric(0));
+  if (series->stackMode() != SeriesView::NotStacked && crossesZero) {
+    // Across zero a stacked value changes stacks: store it, let the stacks be recomputed and move
+    // it by what the pointer is still away from its new top.
+    if (const std::optional<double> base = baseAt(*series, p)) delta += *base;
+    cell->setValue(core::Value(current + core::Numeric(delta)));
+    buildAreaViews();
+    const double drawnAgain = drawnValueAt(*series, p);
+    const double baseAgain = baseAt(*series, p).value_or(0.0);
+    if (std::min(drawnAgain, baseAgain) <= v && v <= std::max(drawnAgain, baseAgain))
+      current = current + core::Numeric(delta - (drawnAgain - v));
+  } else {
+    current = current + core::Numeric(delta);
+  }
+  cell->setValue(core::Value(current.round(dragDecimals(*valueScale))));
+  if (PointViewBase* points = series->pointView()) points->setEditing(p, true);
+  if (m_site) m_site->valueEditNotify(drag.cell, 0);
+  m_built = false;
+  m_chart->notifyHostExtension();
+  return true;
+}
+
+void ModelChartPresenter::endValueDrag(const ValueDragInfo& drag, bool cancel) {
+  int32_t s = 0, p = 0;
+  if (!findDragCell(drag, s, p)) return;
+  if (cancel) {
+    if (ChartValueData* cell = m_chart->getValueData(s, p)) cell->setValue(m_dragStartValue);
+    m_dragStartValue = core::Value();
+  }
+  if (auto* series = m_plotArea ? dynamic_cast<SeriesView*>(m_plotArea->findSeriesView(drag.cell.first)) : nullptr) {
+    if (PointViewBase* points = series->pointView()) points->clearEditing();
+    m_plotArea->hideDragValue(*series);
+  }
+  freezeValueScales(false);
+  if (m_site) m_site->valueEditNotify(drag.cell, cancel ? 2 : 1);
+  invalidate();
 }
 
 }  // namespace chart

@@ -28,7 +28,8 @@ class TimelineSite : public com::ObjectRoot<TimelineSite>, public ChartPresenter
   static constexpr com::InterfaceEntry<TimelineSite> kInterfaceMap[] = {com::entry<TimelineSite, ChartPresenterSite>()};
   com::ComPtr<IUnknown> getGraphicsAttachment() override { return {}; }
   com::ComPtr<IUnknown> getTimeline() override { return com::ComPtr<IUnknown>(clock.get()); }
-  void valueEditNotify(const ChartItemRef&, int32_t) override {}
+  void valueEditNotify(const ChartItemRef&, int32_t phase) override { phases.push_back(phase); }
+  std::vector<int32_t> phases;
   void invalidateRect(const core::Rect& rect) override {
     ++repaints;
     lastRect = rect;
@@ -254,6 +255,34 @@ TEST_F(ModelPresenterItemsTest, ALockedChartOffersDragTargetsOnlyUpToVersion8031
       EXPECT_EQ(info.cell, (ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1), m_chart->getPointIdAt(2)}));
     }
   }
+}
+
+TEST_F(ModelPresenterItemsTest, ADraggedValueFollowsThePointerAndACancelPutsItBack) {
+  paintChart(kModelVersion);
+  ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
+  auto& site = static_cast<TimelineSite&>(*m_siteObject.get());
+  const ChartHitRegion top = column(1, 2);
+  const core::Point grab(centreOf(top).x, static_cast<int32_t>(top.coordinates[4]) + 1);
+  const ValueDragInfo drag = m_presenter->valueDragInfoAt(grab);
+  ASSERT_NE(drag, ValueDragInfo());
+  const core::Value before = m_chart->getValueData(1, 2)->Value;
+  m_presenter->beginValueDrag(drag);
+  // Half way down the column of 17: about half of it, to the two decimal places that a scale
+  // from 0 to 20 asks for.
+  const int32_t bottom = static_cast<int32_t>(top.coordinates[6]);
+  EXPECT_TRUE(m_presenter->dragValueTo(drag, core::Point(grab.x, (grab.y + bottom) / 2)));
+  const core::Numeric dragged = m_chart->getValueData(1, 2)->Value.getNumeric();
+  EXPECT_NEAR(dragged.toDouble(), 8.5, 0.6);
+  EXPECT_EQ(dragged, dragged.round(2));
+  EXPECT_NE(dragged, dragged.round(0));
+  m_presenter->endValueDrag(drag, true);
+  EXPECT_TRUE(m_chart->getValueData(1, 2)->Value.equals(before));
+  EXPECT_EQ(site.phases, (std::vector<int32_t>{0, 2}));
+
+  // A cell the chart no longer has is no drag.
+  ValueDragInfo gone = drag;
+  gone.cell.second = 999999;
+  EXPECT_FALSE(m_presenter->dragValueTo(gone, grab));
 }
 
 TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefused) {
