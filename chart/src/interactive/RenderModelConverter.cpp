@@ -13,6 +13,8 @@
 #include "paint/ChartSource.h"
 #include "platform/com/ComPtr.h"
 #include "render_model/PlotAreaView.h"
+#include "render_model/Column3DPointView.h"
+#include "render_model/Pie3DPointView.h"
 #include "render_model/PiePointView.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/ScaleView.h"
@@ -25,6 +27,9 @@ namespace {
 
 /// ShowInChart of a scale: 1 Show.
 constexpr int32_t kScaleShow = 1;
+/// Depths of 3-D columns and pies when the chart sets none.
+constexpr int32_t kDefaultColumnDepth = 10;
+constexpr int32_t kDefaultPieDepth = 50;
 
 }  // namespace
 
@@ -75,6 +80,11 @@ const PointData* RenderModelConverter::point(int32_t index) const {
 tql::WString RenderModelConverter::language() const { return m_source ? m_source->currentLanguage() : tql::WString(); }
 
 int32_t RenderModelConverter::chartType() const { return m_chart->getChartType(); }
+
+int32_t RenderModelConverter::depthOr(int32_t fallback) const {
+  const std::optional<int32_t>* depth = m_chart->getChart3DDepth();
+  return depth && depth->has_value() ? **depth : fallback;
+}
 
 bool RenderModelConverter::additionalScaleShown() const {
   com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
@@ -159,6 +169,10 @@ void RenderModelConverter::buildSeriesViews(PlotAreaView& view) {
       seriesView->setShown(false);
       seriesView->setShownInLegend(false);
     }
+    if (auto* columns = dynamic_cast<Column3DPointView*>(points))
+      columns->setDepth(depthOr(kDefaultColumnDepth));
+    else if (auto* pie = dynamic_cast<Pie3DPointView*>(points))
+      pie->setDepth(depthOr(kDefaultPieDepth));
     if (isPieOrDonutType(type)) {
       if (PiePointView* pie = dynamic_cast<PiePointView*>(points)) pie->setExploded(record->Separate);
     }

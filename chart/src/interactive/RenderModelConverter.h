@@ -107,6 +107,8 @@ class RenderModelConverter {
   const PointData* point(int32_t index) const;
   tql::WString language() const;
   int32_t chartType() const;
+  /// The chart's Chart3DDepth when it is set, else fallback.
+  int32_t depthOr(int32_t fallback) const;
 
   IChart* m_chart;
   const ChartSource* m_source;

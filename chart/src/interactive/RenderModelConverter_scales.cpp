@@ -30,6 +30,7 @@ constexpr int32_t kSpaceFull = 2;
 /// BarChartPointsOrder: 2 BottomToTop.
 constexpr int32_t kBottomToTop = 2;
 constexpr int32_t kDefaultScaleDepth = 10;
+constexpr int32_t kDefaultPieScaleDepth = 50;
 constexpr double kPi = 3.141592653589793;
 
 ScaleElement* straightElement(ScaleView& scale) { return dynamic_cast<ScaleElement*>(scale.drawElement().get()); }
@@ -116,10 +117,17 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
   for (const auto& scale : view.scaleViews()) scale->set3D(is3D);
 
   const ChartType type = chartTypeOf(chartType());
-  const std::optional<int32_t>* depthSetting = m_chart->getChart3DDepth();
-  const bool hasDepth = depthSetting && depthSetting->has_value();
   if (isPieOrDonutType(type)) {
     configurePieScales(view, *pointScale, *valueScale);
+    const int32_t depth = depthOr(kDefaultPieScaleDepth);
+    for (const auto& scale : view.scaleViews()) {
+      if (!scale->is3D()) continue;
+      ScaleDrawElement* element = scale->drawElement().get();
+      if (auto* angular = dynamic_cast<AngularScaleElement3D*>(element))
+        angular->setDepth(depth);
+      else if (auto* radial = dynamic_cast<RadialScaleElement3D*>(element))
+        radial->setDepth(depth);
+    }
   } else {
     if (isBarType(type)) {
       configure(*pointScale, ScaleView::kVertical, m_chart->getBarChartPointsOrder() == kBottomToTop);
@@ -137,7 +145,7 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
         setSide(*additional, ScaleElement::kRight);
       }
     }
-    const int32_t depth = hasDepth ? **depthSetting : kDefaultScaleDepth;
+    const int32_t depth = depthOr(kDefaultScaleDepth);
     for (const auto& scale : view.scaleViews())
       if (scale->is3D())
         if (ScaleElement* element = straightElement(*scale)) element->setDepth(depth);

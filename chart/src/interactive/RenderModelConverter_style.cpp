@@ -196,14 +196,15 @@ void RenderModelConverter::styleLine(SeriesView& seriesView, const SeriesData& s
     uint32_t alpha = 255;
     const int32_t mode = m_chart->getSemitransparencyMode();
     if (mode != kSemitransparencyDontUse) {
-      int32_t a = m_source ? m_source->properties().SemitransparencyAlpha
-                           : 255 - static_cast<int32_t>(m_chart->getSemitransparencyPercent() * 255u / 100u);
+      int64_t a = m_source ? m_source->properties().SemitransparencyAlpha
+                           : 255 - static_cast<int64_t>(m_chart->getSemitransparencyPercent()) * 255 / 100;
       // The stored alpha of 0 percent stands for the automatic starting alpha.
       if (a == 255) a = 100;
-      const int32_t n = seriesCount();
+      // On 64 bits: the product outgrows 32 bits from some 33,000 series on.
+      const int64_t n = seriesCount();
       if (mode != kSemitransparencyUse && index >= 0 && n > 0)
         a = a + ((n - index) * 255 - 255) * (255 - a) / n / 255;
-      alpha = static_cast<uint32_t>(std::clamp(a, 0, 255));
+      alpha = static_cast<uint32_t>(std::clamp<int64_t>(a, 0, 255));
     }
     line.brush().color = withAlpha(style.brush().color, alpha);
   } else {

@@ -39,6 +39,19 @@ class CachedPathShape : public GeometryShapeElement<G> {
 
   /// Builds the path from the geometry (through newPath) and sets the bounds.
   virtual void buildPath(grphcs::IGraphics* target) = 0;
+  /// The painting of the shapes whose bounds come from their geometry: the bounds become box;
+  /// then, unless the pen draws nothing and the shape has no area (degenerate), builds the path
+  /// when there is none and draws it.
+  void paintWithBounds(const RenderTransform& context, const core::Rect& box, bool degenerate) {
+    this->setBounds(grphcs::RectF{static_cast<float>(box.left), static_cast<float>(box.top),
+                                  static_cast<float>(box.width()), static_cast<float>(box.height())});
+    if (degenerate && !this->drawStyle().strokes()) return;
+    if (!m_path) {
+      if (!context.target) return;
+      buildPath(context.target);
+    }
+    this->drawStyle().draw(context.target, m_path.get());
+  }
   /// An empty path from the target in place of the cached one; null when the target makes none.
   grphcs::GraphicsPath* newPath(grphcs::IGraphics* target) {
     m_path.reset();

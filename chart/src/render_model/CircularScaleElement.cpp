@@ -17,6 +17,8 @@ constexpr double kTurn = 6.283185307179586;
 
 }  // namespace
 
+void CircularScaleElement::layout(const RenderTransform&, const core::Rect& rect) { setPlotRect(rect); }
+
 bool CircularScaleElement::mappableRange(double& min, double& max) const {
   const auto range = owner().range();
   if (!range) return false;

@@ -2,8 +2,10 @@
 // The base of the scale elements of pie and donut plots: a circle laid out in the plot
 // rectangle, the angle interval it spans, and the hit test shared by its angular and radial
 // scales.
+#include <cmath>
 #include <cstdint>
 
+#include "paint/PixelRounding.h"
 #include "render_model/ArcScaleGeometry.h"
 #include "render_model/ScaleDrawElement.h"
 
@@ -32,6 +34,8 @@ class CircularScaleElement : public ScaleDrawElement {
   float radius() const { return m_arc.arcRadius(plotRect()); }
   /// The vertical scale of the circle: 1 for the flat elements.
   virtual float tiltFactor() const { return 1.0f; }
+  /// Places the circle in rect: it becomes the plot rectangle.
+  virtual void layout(const RenderTransform& context, const core::Rect& rect);
 
  protected:
   /// The scale view's range; none when it has none or it is empty.
@@ -76,15 +80,30 @@ class RadialScaleElement : public CircularScaleElement {
   double m_holeFraction = 0.0;
 };
 
-/// The circle of a 3-D pie, seen tilted by 45 degrees: its height is sin(pi/4) of its width.
+/// The circle of a 3-D pie, seen tilted by 45 degrees: its height is sin(pi/4) of its width. The
+/// pie's side, depth pixels high at scale 1, is reserved below the plot.
 template <class Flat>
 class TiltedScaleElement final : public Flat {
  public:
   explicit TiltedScaleElement(ScaleView& owner) : Flat(owner) { this->arc().setVerticalRatio(kTilt); }
 
   float tiltFactor() const override { return kTilt; }
+  /// Only the bottom: the scaled depth, rounded half away from zero.
+  core::Rect requiredMargins(const RenderTransform& context) override {
+    return core::Rect(0, 0, 0, std::lroundf(m_depth * static_cast<float>(context.lineWidthScale)));
+  }
+  /// The flat layout in rect less the scaled depth at the bottom.
+  void layout(const RenderTransform& context, const core::Rect& rect) override {
+    const int64_t side = std::llround(static_cast<double>(m_depth) * context.lineWidthScale);
+    Flat::layout(context, core::Rect(rect.left, rect.top, rect.right, addPixels(rect.bottom, -side)));
+  }
+  void setDepth(int32_t depth) { m_depth = static_cast<float>(depth); }
+  float depth() const { return m_depth; }
 
   static constexpr float kTilt = 0.70710677f;
+
+ private:
+  float m_depth = 0.0f;
 };
 
 using AngularScaleElement3D = TiltedScaleElement<AngularScaleElement>;

@@ -121,7 +121,7 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
   if (!range) return false;
   const double lo = range->first, hi = range->second;
   const int32_t n = owner()->pointCount();
-  m_elements.resize(static_cast<std::size_t>(n));
+  resizePoints(n);
   double offset = 0.0, width = 0.0;
   owner()->pointScale()->barSlot(owner(), offset, width);
   std::vector<core::Rect> rectangles(static_cast<std::size_t>(n));
@@ -147,7 +147,7 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
       start = hi;
       startCut = true;
     }
-    layoutColumn(i, points.valueToPixel(*point + offset + width * 0.5),
+    layoutColumn(context, i, points.valueToPixel(*point + offset + width * 0.5),
                  points.valueToPixel(*point + offset - width * 0.5), values.valueToPixel(start),
                  values.valueToPixel(end), endCut, startCut, bars, rectangles);
   }
@@ -156,19 +156,28 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
   return true;
 }
 
-void ColumnPointView::layoutColumn(int32_t index, float a, float b, float c, float d, bool endCut, bool startCut,
-                                   bool bars, std::vector<core::Rect>& rectangles) {
+void ColumnPointView::layoutColumn(const RenderTransform&, int32_t index, float a, float b, float c, float d,
+                                   bool endCut, bool startCut, bool bars, std::vector<core::Rect>& rectangles) {
+  ParamGeometry collapsed{}, target{};
+  placeFront(index, a, b, c, d, endCut, startCut, bars, rectangles, collapsed, target);
+}
+
+bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float d, bool endCut, bool startCut,
+                                 bool bars, std::vector<core::Rect>& rectangles, ParamGeometry& collapsed,
+                                 ParamGeometry& target) {
   bool created = false;
   ColumnShape& column = columnElement(index, created);
   if (std::fabs(a - b) < 1.0f) a = a > b ? b + 1.0f : b - 1.0f;
-  if (created) column.setGeometry(bars ? ParamGeometry{c, b, c, a, 0.0f} : ParamGeometry{b, c, a, c, 0.0f});
-  const ParamGeometry target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
+  collapsed = bars ? ParamGeometry{c, b, c, a, 0.0f} : ParamGeometry{b, c, a, c, 0.0f};
+  if (created) column.setGeometry(collapsed);
+  target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
   if (bars)
     column.setEdgeFlags(false, endCut, false, startCut);
   else
     column.setEdgeFlags(endCut, false, startCut, false);
   rectangles[static_cast<std::size_t>(index)] = roundedRect(target);
   column.animateGeometryTo(target);
+  return created;
 }
 
 ColumnShape& ColumnPointView::columnElement(int32_t index, bool& created) {
@@ -184,7 +193,7 @@ ColumnShape& ColumnPointView::columnElement(int32_t index, bool& created) {
   column.setVisible(true);
   column.setHitTestable(true);
   column.setItemRef(ChartItemRef{ChartItemRef::Value, owner()->key(), index});
-  column.setZValue(zOrderForPoint(kColumnZ, index));
+  column.setZValue(zOrderForPoint(baseZOrder(), index));
   return column;
 }
 
@@ -194,12 +203,14 @@ ColumnShape* ColumnPointView::column(int32_t index) const {
 }
 
 void ColumnPointView::hidePoint(int32_t index) {
-  ColumnShape* shape = column(index);
-  if (!shape) return;
-  shape->setVisible(false);
-  shape->setHitTestable(false);
-  shape->animateDrawStyleTo(defaultDrawStyle());
-  shape->setItemRef(ChartItemRef());
+  if (ColumnShape* shape = column(index)) resetShape(*shape);
+}
+
+void ColumnPointView::resetShape(ShapeElement& shape) {
+  shape.setVisible(false);
+  shape.setHitTestable(false);
+  shape.animateDrawStyleTo(defaultDrawStyle());
+  shape.setItemRef(ChartItemRef());
 }
 
 std::shared_ptr<PointLabelView> ColumnPointView::makeLabel(int32_t index) {

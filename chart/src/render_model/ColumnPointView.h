@@ -36,7 +36,7 @@ class ColumnLabelView final : public PointLabelView {
 /// Columns take the point z order on 8000, connectors the series' on 8500, labels 16000 (19000
 /// while their point is edited). Without a value range or either scale nothing is placed and the
 /// view stays not laid out. A point that leaves the range keeps its column, invisible.
-class ColumnPointView final : public PointViewBase {
+class ColumnPointView : public PointViewBase {
  public:
   explicit ColumnPointView(SeriesView* owner) : PointViewBase(owner) {}
 
@@ -59,13 +59,24 @@ class ColumnPointView final : public PointViewBase {
 
  protected:
   std::shared_ptr<PointLabelView> makeLabel(int32_t index) override;
+  /// Places point i's column between across1 and across2 (category axis) and start and end
+  /// (value axis): a new column grows from its start. Stores its rounded rectangle.
+  virtual void layoutColumn(const RenderTransform& context, int32_t index, float across1, float across2, float start,
+                            float end, bool endCut, bool startCut, bool bars, std::vector<core::Rect>& rectangles);
+  /// The steps of layoutColumn for the front: the column at least one pixel thick, a new one set
+  /// collapsed at its start, the cut edges, the animation to its rectangle and the rounded
+  /// rectangle stored. Gives the collapsed and the target rectangle and whether it was new.
+  bool placeFront(int32_t index, float across1, float across2, float start, float end, bool endCut, bool startCut,
+                  bool bars, std::vector<core::Rect>& rectangles, ParamGeometry& collapsed, ParamGeometry& target);
+  /// The point's column, made when missing, bound, styled, visible and z-ordered.
+  virtual ColumnShape& columnElement(int32_t index, bool& created);
+  /// A point out of the range: its column turns invisible, transparent and stands for nothing.
+  virtual void hidePoint(int32_t index);
+  /// Takes a shape out of sight without freeing it (as hidePoint does the column).
+  static void resetShape(ShapeElement& shape);
 
  private:
   bool layoutColumns(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values);
-  void layoutColumn(int32_t index, float across1, float across2, float start, float end, bool endCut, bool startCut,
-                    bool bars, std::vector<core::Rect>& rectangles);
-  ColumnShape& columnElement(int32_t index, bool& created);
-  void hidePoint(int32_t index);
   void layoutLabels(const std::vector<core::Rect>& rectangles, bool bars);
   PolylineShape& connectorLine(int32_t index);
   void layoutConnectors(const RenderTransform& context, const std::vector<core::Rect>& rectangles, bool bars);

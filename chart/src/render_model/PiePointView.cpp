@@ -7,6 +7,7 @@
 #include "render_model/HitRecord.h"
 #include "render_model/ScaleView.h"
 #include "render_model/SeriesView.h"
+#include "render_model/SliceEdgeLabelView.h"
 #include "render_model/SliceLeaderLabelView.h"
 #include "render_model/ViewContext.h"
 #include "script/IChartLabelArea.h"
@@ -32,6 +33,18 @@ const Element* circularElement(ScaleView* scale, int32_t kind) {
 
 }  // namespace
 
+PiePointView::PiePointView(SeriesView* owner) : PointViewBase(owner) {}
+
+PiePointView::~PiePointView() = default;
+
+void PiePointView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
+                                   bool withChildren) {
+  PointViewBase::collectElements(context, elements, withChildren);
+  if (!withChildren || !owner()->isShown()) return;
+  for (const auto& label : m_edgeLabels)
+    if (label) label->collectElements(context, elements);
+}
+
 void PiePointView::layout(const RenderTransform& context) {
   rememberContext(context);
   if (!owner()->isShown()) {
@@ -44,10 +57,10 @@ void PiePointView::layout(const RenderTransform& context) {
   if (layoutSlices(context, *radial, *angular)) setLaidOut();
 }
 
-bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement& radial,
+bool PiePointView::layoutSlices(const RenderTransform& context, const RadialScaleElement& radial,
                                 const AngularScaleElement& angular) {
   const int32_t n = owner()->pointCount();
-  m_elements.resize(static_cast<std::size_t>(n));
+  resizePoints(n);
   m_anchors.assign(static_cast<std::size_t>(n), SliceAnchor());
   const core::Point centre = radial.center();
   for (int32_t i = 0; i < n; ++i) {
@@ -72,11 +85,15 @@ bool PiePointView::layoutSlices(const RenderTransform&, const RadialScaleElement
         outer += d;
       }
     }
-    applySliceGeometry(i, SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x), static_cast<float>(c.y), inner, outer},
-                       nullptr);
+    setSliceGeometry(context, i,
+                     SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x), static_cast<float>(c.y), inner, outer});
   }
   layoutLabels();
   return true;
+}
+
+void PiePointView::setSliceGeometry(const RenderTransform&, int32_t index, const SliceGeometry& g) {
+  applySliceGeometry(index, g, nullptr);
 }
 
 void PiePointView::applySliceGeometry(int32_t index, const SliceGeometry& g, bool* created) {
@@ -111,7 +128,7 @@ SliceShape& PiePointView::sliceElement(int32_t index, bool& created) {
   slice.setVisible(true);
   slice.setHitTestable(true);
   slice.setItemRef(ChartItemRef{ChartItemRef::Value, owner()->key(), index});
-  slice.setZValue(zOrderForPoint(kSliceZ, index));
+  slice.setZValue(zOrderForPoint(baseZOrder(), index));
   return slice;
 }
 
@@ -149,50 +166,67 @@ float PiePointView::growStartAngle(int32_t index) const {
 
 int32_t PiePointView::labelKind(int32_t index) const {
   IChartLabelArea* area = owner()->labelArea(index);
-  const int32_t location = area ? area->getLocation() : static_cast<int32_t>(LabelLocation::Center);
-  switch (static_cast<LabelLocation>(location)) {
-    case LabelLocation::Edge:
-    case LabelLocation::EdgeInside:
-    case LabelLocation::EdgeAuto:
-      return 1;
-    case LabelLocation::Center:
-    case LabelLocation::Auto:
-    case LabelLocation::LeftTop:
-    case LabelLocation::LeftBottom:
-    case LabelLocation::RightTop:
-    case LabelLocation::RightBottom:
-    case LabelLocation::LeftAndTopSpecified:
-    case LabelLocation::EmptySpace:
-      return 0;
-    default:
-      return 2;
-  }
+  return sliceLabelClass(area ? area->getLocation() : static_cast<int32_t>(LabelLocation::Center));
 }
 
 std::shared_ptr<PointLabelView> PiePointView::makeLabel(int32_t index) {
   return std::make_shared<SliceLeaderLabelView>(owner()->labelArea(index), context());
 }
 
+LabelViewBase& PiePointView::sliceLabel(int32_t index, int32_t kind) {
+  const auto i = static_cast<std::size_t>(index);
+  IChartLabelArea* area = owner()->labelArea(index);
+  // A location that gives no label class keeps a leader label rather than making one each time.
+  const int32_t wanted = kind == 1 ? 1 : 0;
+  if (m_labelKinds[i] == wanted) {
+    LabelViewBase* current = wanted == 1 ? static_cast<LabelViewBase*>(m_edgeLabels[i].get()) : m_labels[i].get();
+    if (current) {
+      current->setLabelArea(area);
+      return *current;
+    }
+  }
+  m_labelKinds[i] = wanted;
+  if (wanted == 1) {
+    m_labels[i].reset();
+    m_edgeLabels[i] = std::make_shared<SliceEdgeLabelView>(area, context());
+    return *m_edgeLabels[i];
+  }
+  m_edgeLabels[i].reset();
+  m_labels[i] = makeLabel(index);
+  return *m_labels[i];
+}
+
 void PiePointView::layoutLabels() {
   const int32_t n = static_cast<int32_t>(m_anchors.size());
   m_labels.resize(m_anchors.size());
+  m_edgeLabels.resize(m_anchors.size());
+  m_labelKinds.resize(m_anchors.size(), 2);
   const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
   for (int32_t i = 0; i < n; ++i) {
+    const auto at = static_cast<std::size_t>(i);
     const bool editing = isEditing(i);
     const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
-    const SliceAnchor& a = m_anchors[static_cast<std::size_t>(i)];
-    // Edge labels follow the slice's rim and are not drawn yet: such a point shows no label.
-    if ((i % step == 0 || editing) && !a.isEmpty() && !text.empty() && labelKind(i) != 1) {
-      auto& label = static_cast<SliceLeaderLabelView&>(pointLabel(i));
-      label.setLabelArea(owner()->labelArea(i));
+    const SliceAnchor& a = m_anchors[at];
+    if ((i % step == 0 || editing) && !a.isEmpty() && !text.empty()) {
+      const int32_t kind = labelKind(i);
+      LabelViewBase& label = sliceLabel(i, kind);
       label.setZValue(editing ? kEditedLabelZ : kLabelZ);
       label.setText(text);
       label.setHitItem(true, ChartItemRef{ChartItemRef::Value, owner()->key(), i});
-      label.setAnchor(a);
-      label.invalidate();
-    } else if (const auto& label = m_labels[static_cast<std::size_t>(i)]) {
-      label->setText(tql::WString());
+      if (kind == 0) {
+        auto& leader = static_cast<SliceLeaderLabelView&>(label);
+        leader.setAnchor(a);
+        leader.setLeaderStyle(pointStyle(i));
+        leader.invalidate();
+      } else if (kind == 1) {
+        auto& edge = static_cast<SliceEdgeLabelView&>(label);
+        edge.setAnchor(a);
+        edge.invalidate();
+      }
+      continue;
     }
+    if (m_labels[at]) m_labels[at]->setText(tql::WString());
+    if (m_edgeLabels[at]) m_edgeLabels[at]->setText(tql::WString());
   }
 }
 

@@ -12,7 +12,9 @@
 namespace chart {
 
 class AngularScaleElement;
+class LabelViewBase;
 class RadialScaleElement;
+class SliceEdgeLabelView;
 
 /// The series view's value scale is the angular scale (a point's start and end value give its
 /// angles), its point scale the radial one (a point's ring position gives its radii), so
@@ -22,8 +24,13 @@ class RadialScaleElement;
 /// loses its value keeps its slice faded to the empty style and its label with an empty text.
 class PiePointView : public PointViewBase {
  public:
-  explicit PiePointView(SeriesView* owner) : PointViewBase(owner) {}
+  explicit PiePointView(SeriesView* owner);
+  ~PiePointView() override;
 
+  /// Lays out first when needed; the slices, then with withChildren the labels' elements (leader
+  /// and edge labels), then the trend lines'.
+  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
+                       bool withChildren) override;
   void layout(const RenderTransform& context) override;
   /// Not anchored; the anchor the empty rectangle at the point, the placement as it was.
   void anchor(const core::Point& point, HitTestResult& result, int32_t index) override;
@@ -42,6 +49,14 @@ class PiePointView : public PointViewBase {
   std::optional<float> sliceEndAngle(int32_t index) const;
   SliceShape* slice(int32_t index) const;
   const std::vector<SliceAnchor>& anchors() const { return m_anchors; }
+  /// The edge labels by point (null where the point has a leader label or none); the leader
+  /// labels are the base's label views.
+  const std::vector<std::shared_ptr<SliceEdgeLabelView>>& edgeLabels() const { return m_edgeLabels; }
+  /// 1 where the point's label is an edge label, 0 a leader label, 2 none made yet.
+  const std::vector<int32_t>& labelKinds() const { return m_labelKinds; }
+  /// The lighting of the 3-D pie, which darkens its walls and faces; not read here.
+  void setLight(bool light) { m_light = light; }
+  bool hasLight() const { return m_light; }
 
   static constexpr int32_t kSliceZ = 12000;
 
@@ -51,12 +66,15 @@ class PiePointView : public PointViewBase {
   /// placed) when a scale lacks its circular element.
   virtual bool layoutSlices(const RenderTransform& context, const RadialScaleElement& radial,
                             const AngularScaleElement& angular);
+  /// Lays out point i's slice at g (yScale 1): applySliceGeometry.
+  virtual void setSliceGeometry(const RenderTransform& context, int32_t index, const SliceGeometry& g);
   /// Moves the slice to g: a new slice first takes g with zero sweep at growStartAngle, so that it
   /// grows out of its neighbour's edge. Records the anchor.
   void applySliceGeometry(int32_t index, const SliceGeometry& g, bool* created);
   /// The point's slice, made when missing, bound, styled, visible and z-ordered.
-  SliceShape& sliceElement(int32_t index, bool& created);
-  void hideSlice(int32_t index);
+  virtual SliceShape& sliceElement(int32_t index, bool& created);
+  /// A point without a value: its slice fades to the empty style.
+  virtual void hideSlice(int32_t index);
   /// The end angle of the same ring's slice in the nearest preceding pie series view of the value
   /// scale; the angle of 0 when there is none.
   float growStartAngle(int32_t index) const;
@@ -65,7 +83,14 @@ class PiePointView : public PointViewBase {
  private:
   /// 0 a leader label, 1 an edge label, 2 none, by the label location.
   int32_t labelKind(int32_t index) const;
+  /// The point's label of the class the kind needs (an edge label for 1, else a leader label),
+  /// made anew, in place of the other class, when the point has none of that class; an existing
+  /// one takes the point's label settings again.
+  LabelViewBase& sliceLabel(int32_t index, int32_t kind);
 
+  bool m_light = true;
+  std::vector<int32_t> m_labelKinds;
+  std::vector<std::shared_ptr<SliceEdgeLabelView>> m_edgeLabels;
   std::vector<SliceAnchor> m_anchors;
   bool m_exploded = false;
   std::optional<int32_t> m_explodedPoint;

@@ -2,6 +2,7 @@
 
 #include "engine/ChartProperties.h"
 #include "paint/ChartSource.h"
+#include "render_model/PiePlotContentView.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PlotContentView.h"
 #include "render_model/SeriesView.h"
@@ -11,8 +12,8 @@ namespace chart {
 PlotAreaHost::PlotAreaHost(PlotAreaView& plot, const ChartSource* chart) : m_plot(plot), m_chart(chart) {
   m_plot.setSeriesViewFactory(
       [this](PlotAreaView&, int64_t key) -> std::shared_ptr<PlotSeries> { return std::make_shared<SeriesView>(this, key); });
-  // Pie content belongs to another view; only axis charts get this one.
   m_plot.setContentFactory([this](PlotAreaView& owner, int32_t type) -> std::shared_ptr<ChartView> {
+    if (type == PlotAreaView::kPieContent) return std::make_shared<PiePlotContentView>(this, &owner);
     if (type != PlotAreaView::kPlotContent) return nullptr;
     return std::make_shared<PlotContentView>(this, &owner);
   });
@@ -28,9 +29,12 @@ PlotContentView* PlotAreaHost::content() const { return dynamic_cast<PlotContent
 
 void PlotAreaHost::resetLabels() {
   if (PlotContentView* plotContent = content()) plotContent->resetLabels();
+  if (auto* pieContent = dynamic_cast<PiePlotContentView*>(m_plot.content())) pieContent->invalidateLabels();
 }
 
 core::Rect PlotAreaHost::labelBounds() const {
+  if (const auto* pieContent = dynamic_cast<const PiePlotContentView*>(m_plot.content()))
+    return pieContent->contentBounds();
   const PlotContentView* plotContent = content();
   return plotContent ? plotContent->contentBounds() : core::Rect();
 }

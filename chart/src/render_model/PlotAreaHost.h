@@ -14,7 +14,7 @@ class PlotContentView;
 /// Borrows the plot area view and the chart it shows (read through the chart's paint-side
 /// source); both outlive it. Installs the factories through which the plot area makes this
 /// render model's series views (owned by the plot area, with this host as their owner) and, for
-/// axis charts, its plot content.
+/// axis charts and pies, its plot content.
 class PlotAreaHost final : public PlotContentHost {
  public:
   PlotAreaHost(PlotAreaView& plot, const ChartSource* chart);

@@ -36,6 +36,7 @@ class PointLabelLayer {
   /// claimed one is hidden instead. Every label is then fixed where it stands.
   static void placeLabels(const RenderTransform& context, LabelCollisionIndex& index,
                           const std::vector<PointLabelView*>& labels, bool avoidOverlap);
+  PlotSeriesHost* plot() const { return m_plot; }
 
  private:
   PlotSeriesHost* m_plot;

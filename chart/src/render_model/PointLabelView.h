@@ -62,7 +62,7 @@ class PointLabelView : public LabelViewBase {
   /// The centre that the label area's location gives, before clamping.
   core::Point placementPoint() const;
   /// The box at its position, turned size, for the limits.
-  core::Rect labelRect(const RenderTransform& context);
+  virtual core::Rect labelRect(const RenderTransform& context);
   /// Moves p so that a box of size s centred there lies inside rect; a box larger than rect ends
   /// with its left and top edges on rect's.
   static void clampToRect(core::Point& p, const core::Size& s, const core::Rect& rect);

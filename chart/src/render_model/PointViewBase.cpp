@@ -31,16 +31,6 @@ constexpr float kEmphasisPenWidth = 2.0f;
 constexpr int32_t kDeferEdit = 0;
 constexpr int32_t kAllowEdit = 1;
 
-template <class T>
-void remapVector(std::vector<T>& items, const std::vector<int32_t>& order) {
-  if (items.empty()) return;
-  std::vector<T> remapped(order.size());
-  for (std::size_t k = 0; k < order.size(); ++k)
-    if (order[k] != -1 && order[k] >= 0 && static_cast<std::size_t>(order[k]) < items.size())
-      remapped[k] = items[static_cast<std::size_t>(order[k])];
-  items.swap(remapped);
-}
-
 }  // namespace
 
 PointOutline::PointOutline(std::shared_ptr<ShapeElement> element) : m_element(std::move(element)) {
@@ -121,8 +111,8 @@ void PointViewBase::invalidate() {
 }
 
 void PointViewBase::remapPoints(const std::vector<int32_t>& order) {
-  remapVector(m_elements, order);
-  remapVector(m_labels, order);
+  remapEntries(m_elements, order);
+  remapEntries(m_labels, order);
 }
 
 void PointViewBase::setState(int32_t state) {

@@ -81,7 +81,7 @@ class PointViewBase {
   bool isLaidOut() const { return m_laidOut; }
   bool notEditing(int32_t index) const { return !isEditing(index); }
   /// Clears the laid-out flag and has the plot collect its point labels again.
-  void invalidate();
+  virtual void invalidate();
   void invalidateLayout() { m_laidOut = false; }
   /// order[k] is the old index of new point k (-1 for a new point); elements and labels follow.
   virtual void remapPoints(const std::vector<int32_t>& order);
@@ -139,6 +139,19 @@ class PointViewBase {
   /// The series' element (the line) appended before the points' ones; null for none.
   virtual ShapeElement* seriesElement() const { return nullptr; }
 
+  /// entries[k] becomes the old entries[order[k]] (empty for -1 or an index out of range); an
+  /// empty list stays empty.
+  template <class T>
+  static void remapEntries(std::vector<T>& entries, const std::vector<int32_t>& order) {
+    if (entries.empty()) return;
+    std::vector<T> remapped(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+      if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < entries.size())
+        remapped[k] = entries[static_cast<std::size_t>(order[k])];
+    entries.swap(remapped);
+  }
+  /// The per-point lists get n entries (new ones empty, surplus ones released).
+  virtual void resizePoints(int32_t n) { m_elements.resize(static_cast<std::size_t>(n)); }
   void setLaidOut() { m_laidOut = true; }
   /// The line-width factor of the last layout.
   double lineWidthScale() const { return m_lineWidthScale; }

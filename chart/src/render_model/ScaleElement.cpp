@@ -402,7 +402,7 @@ void ScaleElement::buildGridLines(const RenderTransform& context, double positio
     styleTickMark(pair.tick, context);
     placeTickMark(pair.tick, marks, at, length, position);
     styleGridLine(pair.grid, context);
-    placeGridLine(pair.grid, at, from, to);
+    placeGridLine(pair.grid, context, at, from, to);
   };
   if (owner().pointPlacement() == ScaleView::kSlotPlacement) {
     // Lines run between the slots: one before the first category, one after each.

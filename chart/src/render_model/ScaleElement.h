@@ -24,6 +24,11 @@ class ReferenceLineView;
 struct IChartScale;
 struct ScaleTick;
 
+/// The pixel centre of a one-pixel line at the coordinate: rounded half away from zero, less half
+/// a pixel (3.2 gives 2.5, -1.5 gives -2.5), so that the line covers exactly one pixel row or
+/// column.
+double snapToPixelCenter(double coordinate);
+
 /// The tick mark and the grid line of one tick.
 struct LinePair {
   PolylineShape tick;
@@ -125,16 +130,16 @@ class ScaleElement : public ScaleDrawElement {
   /// Sets the label angle when the scale leaves it automatic.
   virtual void chooseLabelAngle(grphcs::IGraphics* target) = 0;
   /// The axis line from fromValue to toValue at the snapped cross position.
-  void placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue, double toValue);
+  virtual void placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue, double toValue);
   /// A tick mark at value, length long, by marks (ChartScaleMarkLocation) into, across or away
   /// from the plot.
   void placeTickMark(PolylineShape& element, int32_t marks, double value, double length, double crossPosition);
-  void placeGridLine(PolylineShape& element, double value, double from, double to);
+  /// The grid line at value across the plot from from to to (pixels across the scale).
+  virtual void placeGridLine(PolylineShape& element, const RenderTransform& context, double value, double from,
+                             double to);
   /// At least 1: the smallest step at which the kept labels do not collide (rectangles when the
   /// text runs along the scale, a distance test otherwise).
   int32_t labelStep(grphcs::IGraphics* target);
-  /// The pixel centre of a one-pixel line at the coordinate: rounded, less half a pixel.
-  static double snap(double coordinate);
   /// The bounding box of the rectangle (x, y, w, h) turned by angle (radians) about (x, y).
   static grphcs::RectF turnedBounds(float x, float y, float w, float h, float angle);
   /// Turns point about centre by angle (radians).

@@ -24,7 +24,7 @@ constexpr int32_t kLabelsInside = 2;
 
 }  // namespace
 
-double ScaleElement::snap(double coordinate) { return roundPixel(coordinate) - 0.5; }
+double snapToPixelCenter(double coordinate) { return roundPixel(coordinate) - 0.5; }
 
 PointF ScaleElement::turnPoint(const PointF& point, const PointF& centre, double angle) {
   const double c = std::cos(angle);
@@ -116,7 +116,7 @@ std::pair<float, float> ScaleElement::crossSpan() const {
 void ScaleElement::placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue,
                                  double toValue) {
   styleLine(context, m_axisLine);
-  const double cross = snap(crossPosition);
+  const double cross = snapToPixelCenter(crossPosition);
   const double from = valueToCoordinate(fromValue);
   const double to = valueToCoordinate(toValue);
   m_axisLine.animateGeometryTo(orientation() == 1 ? PathGeometry{cross, from, cross, to}
@@ -125,7 +125,7 @@ void ScaleElement::placeAxisLine(const RenderTransform& context, double crossPos
 
 void ScaleElement::placeTickMark(PolylineShape& element, int32_t marks, double value, double length,
                                  double crossPosition) {
-  const double along = snap(valueToCoordinate(value));
+  const double along = snapToPixelCenter(valueToCoordinate(value));
   const double outward = (m_side == kBottom || m_side == kRight) ? 1.0 : -1.0;
   double from = crossPosition;
   double to = crossPosition + outward * length;
@@ -141,8 +141,9 @@ void ScaleElement::placeTickMark(PolylineShape& element, int32_t marks, double v
                                                : PathGeometry{along, from, along, to});
 }
 
-void ScaleElement::placeGridLine(PolylineShape& element, double value, double from, double to) {
-  const double along = snap(valueToCoordinate(value));
+void ScaleElement::placeGridLine(PolylineShape& element, const RenderTransform&, double value, double from,
+                                 double to) {
+  const double along = snapToPixelCenter(valueToCoordinate(value));
   element.animateGeometryTo(orientation() == 1 ? PathGeometry{from, along, to, along}
                                                : PathGeometry{along, from, along, to});
 }

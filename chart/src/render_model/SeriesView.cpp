@@ -6,10 +6,12 @@
 #include "engine/ChartProperties.h"
 #include "paint/ChartSource.h"
 #include "render_model/AreaStyleBlock.h"
+#include "render_model/Column3DPointView.h"
 #include "render_model/ColumnPointView.h"
 #include "render_model/FormattedTextEscape.h"
 #include "render_model/HitRecord.h"
 #include "render_model/LinePointView.h"
+#include "render_model/Pie3DPointView.h"
 #include "render_model/PiePointView.h"
 #include "render_model/NumberText.h"
 #include "render_model/PlotSeriesHost.h"
@@ -53,8 +55,9 @@ std::unique_ptr<PointViewBase> SeriesView::createPointView() {
     case Pie:
       return std::make_unique<PiePointView>(this);
     case Column3D:
+      return std::make_unique<Column3DPointView>(this);
     case Pie3D:
-      return nullptr;
+      return std::make_unique<Pie3DPointView>(this);
     default:
       return std::make_unique<LinePointView>(this);
   }

@@ -45,8 +45,8 @@ class SeriesView : public PlotSeries {
 
   PlotSeriesHost* owner() const { return m_owner; }
   /// The point view, made first when there is none: a line view for kind 0 and kinds outside 0 to
-  /// 4, a column view for kind 1, a pie view for kind 3; the 3-D kinds have no point view here
-  /// (null).
+  /// 4, a column view for kind 1, a 3-D column view for kind 2, a pie view for kind 3 and a 3-D pie
+  /// view for kind 4.
   PointViewBase* pointView();
   /// The point view's invalidation, when there is one.
   void update() override;

@@ -31,7 +31,8 @@ class ShapeElement {
   virtual void paint(const RenderTransform& context) = 0;
 
   const grphcs::RectF& bounds() const { return m_bounds; }
-  float zValue() const { return m_zValue; }
+  /// The painting order; shapes that order themselves by depth answer their own.
+  virtual float zValue() const { return m_zValue; }
   void setZValue(int32_t z) { m_zValue = static_cast<float>(z); }
 
   /// The geometry animator of the element's family, made on first call.

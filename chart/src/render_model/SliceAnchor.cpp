@@ -1,5 +1,7 @@
 #include "render_model/SliceAnchor.h"
 
+#include "script/IChartLabelArea.h"
+
 #include <cmath>
 
 namespace chart {
@@ -18,6 +20,26 @@ float intoTurn(float angle, float lo, float hi) {
 }
 
 }  // namespace
+
+int32_t sliceLabelClass(int32_t location) {
+  switch (static_cast<LabelLocation>(location)) {
+    case LabelLocation::Edge:
+    case LabelLocation::EdgeInside:
+    case LabelLocation::EdgeAuto:
+      return 1;
+    case LabelLocation::Center:
+    case LabelLocation::Auto:
+    case LabelLocation::LeftTop:
+    case LabelLocation::LeftBottom:
+    case LabelLocation::RightTop:
+    case LabelLocation::RightBottom:
+    case LabelLocation::LeftAndTopSpecified:
+    case LabelLocation::EmptySpace:
+      return 0;
+    default:
+      return 2;
+  }
+}
 
 bool SliceAnchor::isRightHalf() const {
   const float m = intoTurn(midAngle(), -kPi / 2.0f, kPi / 2.0f);

@@ -4,6 +4,10 @@
 
 namespace chart {
 
+/// Which label a pie slice gets for a label location: 1 one along the rim (Edge, EdgeInside,
+/// EdgeAuto), 0 a leader label (Center and the locations beside the pie), 2 none.
+int32_t sliceLabelClass(int32_t location);
+
 /// One per point. A record whose centre, radii and yScale are all zero marks a point without a
 /// slice, which gets no label.
 struct SliceAnchor {

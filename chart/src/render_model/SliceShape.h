@@ -29,17 +29,28 @@ struct GeometryTraits<SliceGeometry> {
 
 using SliceGeometryAnimator = GeometryAnimator<SliceGeometry>;
 
+/// The ring sector's point test without a path: inner radius inclusive, outer exclusive.
+bool isPointInSlice(const SliceGeometry& geometry, const PointF& point);
+/// Whether the rectangle (x, y, width, height) meets the sector: an edge of it crosses an arc, a
+/// corner of one lies inside the other, or a radial edge crosses one of its edges.
+bool sliceIntersectsRect(const SliceGeometry& geometry, const grphcs::RectF& rect);
+
 /// A slice: the outer arc over the sweep, then the inner arc back (the centre for a pie slice);
-/// a full turn with a hole is a ring of two figures; a sweep of zero (a slice that has yet to
-/// grow) draws nothing.
+/// a full turn is a ring of two figures, so that the hole stays empty. The arcs run between the
+/// ellipse's parametric angles of the slice's polar ones.
 class SliceShape : public CachedPathShape<SliceGeometry> {
  public:
   SliceShape() = default;
   SliceShape(const SliceShape&) = default;
 
-  /// The distance from the centre, its vertical part divided by yScale, lies in [inner, outer)
-  /// and the direction within the sweep.
+  /// The bounds become the sector's bounding rectangle; a slice whose pen draws nothing and whose
+  /// radii or sweep are equal (a slice that has yet to grow) draws nothing.
+  void paint(const RenderTransform& context) override;
+  /// Only with a built path and strictly inside the bounds: the distance from the centre, its
+  /// vertical part divided by yScale, lies in [inner, outer) and the direction within the sweep.
   bool hitTestShape(const PointF& point) const override;
+  bool shapeIntersects(const grphcs::RectF& rect) const override;
+  bool geometryIntersects(const SliceGeometry& geometry, const grphcs::RectF& rect) const override;
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;

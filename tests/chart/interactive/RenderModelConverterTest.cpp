@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "chart/render_model/RenderModelTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
@@ -19,9 +20,14 @@
 #include "interactive/AreaViewHolder.h"
 #include "platform/tql/Utf.h"
 #include "render_model/CircularScaleElement.h"
+#include "render_model/Column3DPointView.h"
+#include "render_model/Pie3DPointView.h"
 #include "render_model/PiePointView.h"
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
+#include "render_model/PlotContentView.h"
+#include "render_model/SceneOrder.h"
+#include "render_model/ShapeElement.h"
 #include "render_model/PointScale.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/SeriesView.h"
@@ -628,6 +634,120 @@ TEST_F(RenderModelConverterTest, ARepresentationWithoutRoutineKeepsTheLookButTak
   convert();
   EXPECT_EQ(viewOf(0).seriesStyle(), before);
   EXPECT_FALSE(viewOf(0).isShown());
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(RenderModelConverterTest, AConvertedColumnChartStandsItsBarsSideBySideByValue) {
+  convert();
+  m_plot->update();
+  auto* content = dynamic_cast<PlotContentView*>(m_plot->content());
+  ASSERT_NE(content, nullptr);
+  test::RecordingContext paint(core::Size(600, 400));
+  content->setBounds(core::Rect(0, 0, 600, 400));
+  std::vector<ShapeElement*> elements;
+  content->collectElements(paint.context, elements);
+  sortByZValue(elements);
+  paintElements(paint.context, elements);
+  const core::Rect plot = content->plotRect();
+  for (int32_t s = 0; s < 3; ++s) {
+    SCOPED_TRACE(s);
+    const auto& bars = viewOf(s).pointView()->elements();
+    ASSERT_EQ(bars.size(), 4u);
+    for (int32_t p = 0; p < 4; ++p) {
+      ASSERT_TRUE(bars[static_cast<std::size_t>(p)]);
+      const grphcs::RectF& bar = bars[static_cast<std::size_t>(p)]->bounds();
+      EXPECT_GE(bar.x, static_cast<float>(plot.left));
+      EXPECT_LE(bar.x + bar.width, static_cast<float>(plot.right));
+      // (p + 1) * 10 + s grows with the point: each bar is taller than the one before.
+      if (p > 0) {
+        EXPECT_GT(bar.height, bars[static_cast<std::size_t>(p - 1)]->bounds().height);
+      }
+      // Series of one category stand side by side, left to right.
+      if (s > 0) {
+        EXPECT_GT(bar.x, viewOf(s - 1).pointView()->elements()[static_cast<std::size_t>(p)]->bounds().x);
+      }
+    }
+  }
+  EXPECT_FALSE(paint.takeLog().empty());
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(RenderModelConverterTest, StackedColumnsConnectTheirValuesWithTheChartsLines) {
+  setType(ChartType::StackedColumn);
+  m_chart->setValuesBySeriesConnectionNotify(1);
+  m_chart->setValuesBySeriesConnectionColorNotify(core::Color(0x00FF00u));
+  m_chart->setValuesBySeriesConnectionLinesNotify(core::KyLine(3, 2));
+  convert();
+  SeriesView& view = viewOf(0);
+  EXPECT_EQ(view.seriesConnection(), 1);
+  const DrawStyle& connection = view.seriesConnectionStyle();
+  EXPECT_EQ(connection.pen().color, 0xFF00FF00u);
+  EXPECT_EQ(connection.pen().width, 2.0f);
+  EXPECT_EQ(connection.pen().dashStyle, grphcs::kDashDash);
+  EXPECT_EQ(connection.brush().color >> 24, 0u) << "the connection fills nothing";
+
+  // Unstacked columns have no connection, whatever the chart says.
+  ownSeries(0).StackType = 1;
+  convert();
+  EXPECT_EQ(view.seriesConnection(), 0);
+  EXPECT_EQ(view.seriesConnectionStyle(), DrawStyle());
+}
+
+TEST_F(RenderModelConverterTest, ThreeDimensionalSeriesGiveTheirPointViewsAndScalesTheChartsDepth) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    std::optional<int32_t> depth;
+    bool is3D;
+    float expected;
+  };
+  const Case cases[] = {
+      {"flat columns", ChartType::Column, 25, false, 0.0f},
+      {"3-D columns", ChartType::Column3D, std::nullopt, true, 10.0f},
+      {"3-D bars of a set depth", ChartType::Bar3D, 25, true, 25.0f},
+      {"3-D pie", ChartType::Pie3D, std::nullopt, true, 50.0f},
+      {"3-D donut of a set depth", ChartType::Donut3D, 30, true, 30.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeData(2, 3);
+    setType(c.type);
+    m_chart->setChart3DDepthOp(c.depth);
+    convert();
+    PointViewBase* points = viewOf(0).pointView();
+    ScaleDrawElement* pointElement = scale(kPointsScaleKey)->drawElement().get();
+    ScaleDrawElement* valueElement = scale(kValuesScaleKey)->drawElement().get();
+    EXPECT_EQ(scale(kPointsScaleKey)->is3D(), c.is3D);
+    EXPECT_EQ(scale(kValuesScaleKey)->is3D(), c.is3D);
+    if (c.type == ChartType::Pie3D || c.type == ChartType::Donut3D) {
+      ASSERT_NE(dynamic_cast<Pie3DPointView*>(points), nullptr);
+      EXPECT_EQ(static_cast<Pie3DPointView*>(points)->depth(), c.expected);
+      ASSERT_NE(dynamic_cast<RadialScaleElement3D*>(pointElement), nullptr);
+      EXPECT_EQ(static_cast<RadialScaleElement3D*>(pointElement)->depth(), c.expected);
+      ASSERT_NE(dynamic_cast<AngularScaleElement3D*>(valueElement), nullptr);
+      EXPECT_EQ(static_cast<AngularScaleElement3D*>(valueElement)->depth(), c.expected);
+      continue;
+    }
+    if (c.is3D) {
+      ASSERT_NE(dynamic_cast<Column3DPointView*>(points), nullptr);
+      EXPECT_EQ(static_cast<Column3DPointView*>(points)->depth(), c.expected);
+    }
+    for (ScaleDrawElement* element : {pointElement, valueElement}) {
+      auto* straight = dynamic_cast<ScaleElement*>(element);
+      ASSERT_NE(straight, nullptr);
+      EXPECT_EQ(straight->depth().first, c.expected) << "no depth without a visible 3-D series";
+    }
+  }
 }
 
 }  // namespace

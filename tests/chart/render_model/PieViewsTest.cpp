@@ -12,6 +12,7 @@
 #include "render_model/CircularScaleElement.h"
 #include "render_model/HitRecord.h"
 #include "render_model/PiePointView.h"
+#include "render_model/SliceEdgeLabelView.h"
 #include "render_model/SliceLeaderLabelView.h"
 #include "script/ChartLabelAreaObject.h"
 #include "script/IChartLabelArea.h"
@@ -329,11 +330,24 @@ TEST_F(PieLabelsTest, LabelsGoToLeaderViewsAtTheirSlicesAndEditedOnesOnTop) {
   EXPECT_EQ(view.labelViews()[1]->zValue(), 19000);
   EXPECT_EQ(label->text(), tql::WString(u"25"));
 
-  // Labels along the rim are not drawn yet: an edge location leaves the point without a text.
+  // An edge location replaces the leader label by one along the rim, with the slice's anchor.
   m_area->setLocation(static_cast<int32_t>(LabelLocation::Edge));
   view.invalidate();
   view.collectElements(m_paint.context, elements, false);
-  EXPECT_TRUE(view.labelViews()[0]->text().empty());
+  EXPECT_EQ(view.labelViews()[0], nullptr);
+  ASSERT_NE(view.edgeLabels()[0], nullptr);
+  EXPECT_EQ(view.labelKinds()[0], 1);
+  EXPECT_EQ(view.edgeLabels()[0]->text(), tql::WString(u"25"));
+  EXPECT_EQ(view.edgeLabels()[0]->anchor().outerRadius, view.slice(0)->geometry().outerRadius);
+  const SliceEdgeLabelView* edge = view.edgeLabels()[0].get();
+  view.invalidate();
+  view.collectElements(m_paint.context, elements, false);
+  EXPECT_EQ(view.edgeLabels()[0].get(), edge) << "the same class keeps its view";
+  m_area->setLocation(static_cast<int32_t>(LabelLocation::Center));
+  view.invalidate();
+  view.collectElements(m_paint.context, elements, false);
+  EXPECT_EQ(view.edgeLabels()[0], nullptr);
+  EXPECT_NE(dynamic_cast<SliceLeaderLabelView*>(view.labelViews()[0].get()), nullptr);
 
   HitTestResult anchorResult;
   view.anchor(core::Point(260, 190), anchorResult, 0);

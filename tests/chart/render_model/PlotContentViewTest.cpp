@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RenderModelTestSupport.h"
+#include "PlotSceneTestSupport.h"
 #include "SeriesViewTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/SeededSampleRandom.h"
@@ -42,50 +43,14 @@ class PlotContentViewTest : public test::ChartPaintTest {
     m_paint.context.area = core::Rect(0, 0, 600, 400);
   }
 
-  /// The chart's series as the presenter hands them to the plot: every series of the kind, its
-  /// values on the points and values scales, its palette colour, and the chart's categories.
-  void convert(FakePlot& plot, const ChartSource& chart, int32_t kind) {
-    const int32_t seriesCount = chart.seriesCountInUse(), pointCount = chart.pointCountInUse();
-    for (int32_t s = 0; s < seriesCount; ++s) {
-      const SeriesData* data = chart.renderSeries(s);
-      std::vector<std::optional<double>> values;
-      for (int32_t p = 0; p < pointCount; ++p) {
-        const ChartValueData& cell = data->Values[static_cast<std::size_t>(p)];
-        values.push_back(cell.HasNumber ? std::optional<double>(cell.NumberCache) : std::nullopt);
-      }
-      SeriesView& series = plot.addSeries(data->Id, s, kind, values);
-      core::Color colour;
-      chart.paletteColor(s, seriesCount, kind == SeriesView::Line, colour);
-      const uint32_t argb = plot.viewContext()->styleColorArgb(colour);
-      series.setTitle(data->getText(u"en"));
-      series.setDefaultPointStyle(fillStyle(argb));
-      if (kind == SeriesView::Line) {
-        series.setSeriesStyle(DrawStyle(grphcs::PenSpec(argb, 2), 0x00FFFFFFu));
-        series.setMarkerKind(QuadShape::Circle);
-        series.setMarkerSize(4.0);
-      }
-    }
-    std::vector<tql::WString> labels;
-    std::vector<ChartItemRef> items;
-    for (int32_t p = 0; p < pointCount; ++p) {
-      labels.push_back(chart.pointInUse(p)->getText(u"en"));
-      items.push_back(ChartItemRef{ChartItemRef::Point, chart.pointInUse(p)->Id, 0});
-    }
-    plot.points().setCategories(labels, items);
-    // Columns stand in the middle of their categories' slots; line points on the categories.
-    plot.points().setPointPlacement(kind == SeriesView::Column ? ScaleView::kSlotPlacement : 0);
-    plot.update();
-  }
+  void convert(FakePlot& plot, const ChartSource& chart, int32_t kind) { test::convertChart(plot, chart, kind); }
 
   /// The log of the scene painted in z order.
   std::vector<std::string> paintScene(PlotContentView& content) {
     content.setBounds(core::Rect(0, 0, 600, 400));
     std::vector<ShapeElement*> elements;
     content.collectElements(m_paint.context, elements);
-    sortByZValue(elements);
-    m_paint.takeLog();
-    paintElements(m_paint.context, elements);
-    return m_paint.takeLog();
+    return test::paintSorted(m_paint, elements);
   }
 
   test::RecordingContext m_paint{core::Size(600, 400)};

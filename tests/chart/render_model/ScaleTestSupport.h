@@ -8,6 +8,7 @@
 
 #include "platform/com/ComPtr.h"
 #include "render_model/NumberText.h"
+#include "render_model/ScaleElement.h"
 #include "render_model/ScaleOwner.h"
 #include "render_model/ScaleView.h"
 #include "render_model/ScaledSeries.h"
@@ -109,5 +110,14 @@ class FakeSeries final : public ScaledSeries {
   ValueColumn m_starts;
   ValueColumn m_raw;
 };
+
+/// Lays the element out as the plot content does (margins first), then collects its shapes.
+inline std::vector<ShapeElement*> collectScaleShapes(ScaleElement& element, const RenderTransform& context) {
+  element.requiredMargins(context);
+  element.setAreaRect(element.areaRect());
+  std::vector<ShapeElement*> shapes;
+  element.collectShapes(context, shapes);
+  return shapes;
+}
 
 }  // namespace chart::test

@@ -8,9 +8,11 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartValueData.h"
 #include "engine/SeriesData.h"
+#include "render_model/Column3DPointView.h"
 #include "render_model/ColumnPointView.h"
 #include "render_model/HitRecord.h"
 #include "render_model/LinePointView.h"
+#include "render_model/Pie3DPointView.h"
 #include "render_model/PiePointView.h"
 
 namespace chart {
@@ -43,7 +45,9 @@ TEST(SeriesViewValues, TheKindChoosesThePointViewAndTheSameScaleKeepsItsColumn) 
   series.setSeriesKind(SeriesView::Pie);
   EXPECT_NE(dynamic_cast<PiePointView*>(series.pointView()), nullptr);
   series.setSeriesKind(SeriesView::Pie3D);
-  EXPECT_EQ(series.pointView(), nullptr) << "3-D pie series have no point view yet";
+  EXPECT_NE(dynamic_cast<Pie3DPointView*>(series.pointView()), nullptr);
+  series.setSeriesKind(SeriesView::Column3D);
+  EXPECT_NE(dynamic_cast<Column3DPointView*>(series.pointView()), nullptr);
 
   series.setPointScale(&plot.points(), 3);
   EXPECT_EQ(series.pointColumn(), 0) << "the scale stored already keeps its column";

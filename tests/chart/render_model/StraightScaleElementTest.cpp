@@ -68,14 +68,7 @@ class StraightScaleElementTest : public ::testing::Test {
     element.setPlotRect(plot);
     return element;
   }
-  /// Lays the element out as the plot content does (margins first), then collects.
-  std::vector<ShapeElement*> collect(ScaleElement& element) {
-    element.requiredMargins(m_paint.context);
-    element.setAreaRect(element.areaRect());
-    std::vector<ShapeElement*> shapes;
-    element.collectShapes(m_paint.context, shapes);
-    return shapes;
-  }
+  std::vector<ShapeElement*> collect(ScaleElement& element) { return test::collectScaleShapes(element, m_paint.context); }
 
   FakeScaleOwner m_owner;
   PointScale m_points;

@@ -1,0 +1,68 @@
+#pragma once
+// The content of a pie or donut chart's plot area: the pie laid out around its arc scales and
+// slice labels, its elements collected for painting and hit-tested in z order.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "render_model/ChartItemRef.h"
+#include "render_model/CompositeView.h"
+#include "render_model/PieEdgeLabelLayer.h"
+#include "render_model/PieLeaderLabelLayer.h"
+
+namespace chart {
+
+class PlotContentHost;
+
+/// Borrows its plot area, which owns the series and scale views, and the area whose style its
+/// background and frame take. Labels are placed by the leader layer for Center and the locations
+/// beside the pie (label mode 0) and by the edge layer for the rim locations (mode 1); any other
+/// location places and draws no labels (mode 2). Elements come in the order background, frame,
+/// the scales' (when the chart shows scales), the point views', the labels'.
+class PiePlotContentView final : public CompositeView {
+ public:
+  static constexpr int32_t kFreePlacement = 0;
+  static constexpr int32_t kEdgePlacement = 1;
+  static constexpr int32_t kNoPlacement = 2;
+
+  PiePlotContentView(PlotContentHost* plot, AreaView* style);
+
+  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  /// Both label layers collect and place again on the next collection.
+  void invalidateLabels();
+  /// The items of the elements under the point (rounded half away from zero), topmost first, the
+  /// later collected first among equal z; nothing outside the content rectangle.
+  std::vector<ChartItemRef> hitTest(const PointF& point, bool firstOnly);
+  /// 2: the content of a pie plot (that of axis charts is 1).
+  int32_t contentKind() const { return 2; }
+  int32_t labelMode() const;
+  /// What the labels of the mode need beyond the content rectangle on each side.
+  core::Rect labelMargins(const RenderTransform& context);
+  /// In the free mode, prepares the leader labels and aligns them in columns within bounds.
+  void prepareLabels(const RenderTransform& context, const core::Rect& bounds);
+  void collectLabelElements(const RenderTransform& context, std::vector<ShapeElement*>& elements);
+  /// Gives every scale element its rectangle for bounds (an arc scale the bounds of its arc) and
+  /// answers their union.
+  core::Rect scalesBounds(const RenderTransform& context, const core::Rect& bounds);
+
+  PlotContentHost* plotArea() const { return m_plot; }
+  /// Where the pie is drawn.
+  const core::Rect& plotRect() const { return m_plotRect; }
+  PieLeaderLabelLayer& freePlacement() { return m_freePlacement; }
+  PieEdgeLabelLayer& edgePlacement() { return m_edgePlacement; }
+
+ protected:
+  /// The scales' union shrunk by the labels' margins, widened back to a third of the content's
+  /// smaller side when narrower, inside the content; shrunk by 8.5 % on every side when several
+  /// series are shown and one of them is exploded. The scales then take it and the labels are
+  /// prepared.
+  void layout(const RenderTransform& context) override;
+
+ private:
+  PlotContentHost* m_plot;
+  core::Rect m_plotRect;
+  PieLeaderLabelLayer m_freePlacement;
+  PieEdgeLabelLayer m_edgePlacement;
+};
+
+}  // namespace chart

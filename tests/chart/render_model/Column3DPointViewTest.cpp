@@ -1,0 +1,228 @@
+// The 3-D column view: the side and top faces of every column, their order across the plot, their
+// light, and a whole 3-D column scene of the chart's sample data (golden log: regenerate with
+// CHART_UPDATE_GOLDEN=1 only when a change is meant, and review the diff).
+#include "render_model/Column3DPointView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "PlotSceneTestSupport.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
+#include "common/GoldenFile.h"
+#include "engine/ChartTypes.h"
+#include "module/ColorShading.h"
+#include "module/ModuleStatics.h"
+#include "platform/com/Identifiers.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/host/ManualElementFactory.h"
+#include "platform/host/TestProcess.h"
+#include "render_model/DepthScaleElement.h"
+#include "render_model/PlotContentView.h"
+#include "render_model/ScaleElementFactory.h"
+
+namespace chart {
+namespace {
+
+using test::FakePlot;
+
+constexpr uint32_t kRed = 0xFFC04040u;
+
+/// Two columns of 40 and 80 in the fake plot (values 0 to 100 up the plot (50, 100)-(450, 300)),
+/// 10 pixels deep, in the area (0, 0)-(600, 400).
+class Column3DPointViewTest : public ::testing::Test {
+ protected:
+  Column3DPointViewTest() { m_paint.context.area = core::Rect(0, 0, 600, 400); }
+
+  Column3DPointView& columns(std::vector<std::optional<double>> values, double depth = 10.0) {
+    SeriesView& series = m_plot.addSeries(10, 0, SeriesView::Column3D, values);
+    series.setDefaultPointStyle(fillStyle(kRed));
+    auto& view = dynamic_cast<Column3DPointView&>(*series.pointView());
+    view.setDepth(depth);
+    view.invalidate();
+    return view;
+  }
+  std::vector<ShapeElement*> collect(PointViewBase& view) {
+    std::vector<ShapeElement*> elements;
+    view.collectElements(m_paint.context, elements, false);
+    return elements;
+  }
+  static PathGeometry shifted(float x1, float y1, float x2, float y2, float dx, float dy) {
+    return PathGeometry{x1, y1, x1 + dx, y1 + dy, x2 + dx, y2 + dy, x2, y2};
+  }
+
+  /// Animations run on the host's manual clock from here on.
+  void animate() { m_plot.viewContext()->setHost(m_process.create<host::ChartHostExtension>(ids::kCLSID_HostChartExtension)); }
+
+  host::TestProcess m_process;
+  FakePlot m_plot;
+  test::RecordingContext m_paint{core::Size(600, 400)};
+};
+
+TEST_F(Column3DPointViewTest, ANewColumnGrowsFromItsBaseWithItsFaces) {
+  animate();
+  Column3DPointView& view = columns({40.0});
+  collect(view);
+  const ParamGeometry start = view.column(0)->geometry();
+  EXPECT_EQ(start[1], start[3]) << "a column of no height at its base";
+  EXPECT_EQ(view.faces(0).sideFace->geometry(), view.sideFaceGeometry(m_paint.context, start));
+  EXPECT_EQ(view.faces(0).topFace->geometry(), view.topFaceGeometry(m_paint.context, start));
+  EXPECT_GT(m_process.timelines().runToEnd(), 0);
+  const ParamGeometry end = view.column(0)->geometry();
+  EXPECT_LT(end[1], end[3]);
+  EXPECT_EQ(view.faces(0).sideFace->geometry(), view.sideFaceGeometry(m_paint.context, end));
+  EXPECT_EQ(view.faces(0).topFace->geometry(), view.topFaceGeometry(m_paint.context, end));
+}
+
+TEST_F(Column3DPointViewTest, EachColumnShowsItsRightEdgeAndTopPushedBackBehindTheFronts) {
+  Column3DPointView& view = columns({40.0, 80.0});
+  const std::vector<ShapeElement*> elements = collect(view);
+  ASSERT_TRUE(view.isLaidOut());
+  ASSERT_EQ(elements.size(), 6u) << "two fronts, then each point's side and top face";
+  for (int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const ParamGeometry& front = view.column(i)->geometry();
+    const float right = std::max(front[0], front[2]), top = std::min(front[1], front[3]);
+    const FacePair& pair = view.faces(i);
+    EXPECT_EQ(elements[2 + 2 * i], pair.sideFace.get());
+    EXPECT_EQ(elements[3 + 2 * i], pair.topFace.get());
+    EXPECT_EQ(pair.sideFace->geometry(), shifted(right, front[1], right, front[3], 10, -10));
+    EXPECT_EQ(pair.topFace->geometry(), shifted(front[0], top, front[2], top, 10, -10));
+    EXPECT_EQ(view.column(i)->zValue(), 6000.0f);
+    EXPECT_GE(pair.sideFace->zValue(), 5000.0f);
+    EXPECT_LT(pair.sideFace->zValue(), 6000.0f);
+    EXPECT_FALSE(pair.sideFace->isHitTestable());
+    EXPECT_EQ(pair.topFace->itemRef(), (ChartItemRef{ChartItemRef::Value, 10, i}));
+  }
+  EXPECT_GT(view.faces(1).sideFace->zValue(), view.faces(0).sideFace->zValue())
+      << "faces nearer the side the depth points to come later";
+}
+
+TEST_F(Column3DPointViewTest, FacesAreOrderedByTheirDistanceFromTheEdgeTheDepthPointsTo) {
+  Column3DPointView& view = columns({40.0});
+  collect(view);
+  struct Case {
+    PathGeometry face;
+    bool horizontal;
+    int32_t order;
+  };
+  const Case cases[] = {
+      {{600, 0, 0, 0, 600, 0}, false, 1000},   // on the right edge
+      {{0, 0, 0, 0, 0, 0}, false, 0},          // on the left edge
+      {{300, 0, 0, 0, 300, 0}, false, 500},
+      {{0, 0, 0, 0, 0, 0}, true, 1000},        // bars: the top edge, where the negative dy points
+      {{0, 100, 0, 0, 0, 100}, true, 750},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    EXPECT_EQ(view.faceZOrder(m_paint.context, c.face, c.horizontal), c.order);
+  }
+  m_paint.context.area = core::Rect(5, 5, 5, 5);
+  EXPECT_EQ(view.faceZOrder(m_paint.context, cases[2].face, false), 0) << "an area without width orders nothing";
+}
+
+TEST_F(Column3DPointViewTest, ANegativeDepthPutsTheFacesOnTheLeftAndBottomAndReversesTheirOrder) {
+  Column3DPointView& view = columns({40.0, 80.0}, -10.0);
+  collect(view);
+  const ParamGeometry& front = view.column(0)->geometry();
+  const float left = std::min(front[0], front[2]), bottom = std::max(front[1], front[3]);
+  EXPECT_EQ(view.faces(0).sideFace->geometry(), shifted(left, front[1], left, front[3], -10, 10));
+  EXPECT_EQ(view.faces(0).topFace->geometry(), shifted(front[0], bottom, front[2], bottom, -10, 10));
+  EXPECT_LT(view.faces(1).sideFace->zValue(), view.faces(0).sideFace->zValue());
+}
+
+TEST_F(Column3DPointViewTest, WithLightTheSideIsDarkerAndTheTopLighterThanTheFront) {
+  Column3DPointView& view = columns({40.0});
+  collect(view);
+  ASSERT_TRUE(view.light()) << "a plot without a chart keeps the light on";
+  uint32_t darker = kRed, lighter = kRed;
+  shadeColorDarker(darker, 25);
+  shadeColorLighter(lighter, 25);
+  EXPECT_EQ(darker, 0xFF810101u) << "63 off each channel";
+  EXPECT_EQ(view.column(0)->drawStyle().brush().color, kRed);
+  EXPECT_EQ(view.faces(0).sideFace->drawStyle().brush().color, darker);
+  EXPECT_EQ(view.faces(0).topFace->drawStyle().brush().color, lighter);
+}
+
+TEST_F(Column3DPointViewTest, APointThatLosesItsValueHidesItsFacesAndARemapOfNewPointsDropsThem) {
+  Column3DPointView& view = columns({40.0, 80.0});
+  collect(view);
+  std::shared_ptr<PolygonShape> side = view.faces(1).sideFace;
+  m_plot.series(0).setValues({{1.0, 2.0}, {40.0, std::nullopt}});
+  view.invalidate();
+  collect(view);
+  EXPECT_EQ(view.faces(1).sideFace, side) << "kept, not freed";
+  EXPECT_FALSE(side->isVisible());
+  EXPECT_EQ(side->drawStyle(), defaultDrawStyle());
+  EXPECT_EQ(side->itemRef(), ChartItemRef());
+  EXPECT_TRUE(view.faces(0).sideFace->isVisible());
+
+  view.remapPoints({-1, -1});
+  EXPECT_EQ(view.faces(0).sideFace, nullptr);
+  EXPECT_EQ(view.faces(1).topFace, nullptr);
+  EXPECT_EQ(view.column(0), nullptr);
+  EXPECT_EQ(view.faces(2).sideFace, nullptr) << "outside the points";
+}
+
+TEST_F(Column3DPointViewTest, EmphasisRestylesTheFacesAndAPointBeyondTheListLaysTheViewOutAgain) {
+  Column3DPointView& view = columns({40.0});
+  collect(view);
+  view.addToSet1(0);
+  EXPECT_EQ(view.column(0)->zValue(), 6040.0f);
+  EXPECT_EQ(view.faces(0).sideFace->drawStyle(), view.sideFaceStyle(0));
+  EXPECT_NE(view.faces(0).sideFace->drawStyle().brush().color, view.faces(0).topFace->drawStyle().brush().color);
+  ASSERT_TRUE(view.isLaidOut());
+  view.addToSet1(5);
+  EXPECT_FALSE(view.isLaidOut());
+}
+
+class Column3DSceneTest : public test::ChartPaintTest {};
+
+TEST_F(Column3DSceneTest, TheLightFollowsTheChartAndTheSampleSceneOfA3DColumnChartIsUnchanged) {
+  setDesignMode(true);
+  const test::SeededSampleRandom random;
+  com::ComPtr<IChart> chart = createChart();
+  chart->setChartTypeNotify(chartTypeNumber(ChartType::Column3D));
+  chart->setLightNotify(false);
+  chart->setBounds(core::Rect(0, 0, 600, 400));
+  FakePlot plot(&body(chart), true);
+  // As the presenter builds a 3-D plot: 3-D scales with the default depth.
+  for (ScaleView* scale : {static_cast<ScaleView*>(&plot.points()), static_cast<ScaleView*>(&plot.values())}) {
+    scale->set3D(true);
+    applyChartDepth(*scale->drawElement(), std::nullopt);
+  }
+  static_cast<ScaleElement&>(*plot.points().drawElement()).setSide(ScaleElement::kBottom);
+  test::convertChart(plot, body(chart), SeriesView::Column3D);
+  auto& first = dynamic_cast<Column3DPointView&>(*plot.series(0).pointView());
+  first.invalidate();
+  EXPECT_FALSE(first.light()) << "the view follows the chart's light";
+  EXPECT_EQ(first.sideFaceStyle(0), first.pointStyle(0));
+  EXPECT_EQ(first.topFaceStyle(0), first.pointStyle(0));
+  chart->setLightNotify(true);
+  for (std::size_t s = 0; s < plot.seriesViews().size(); ++s) {
+    auto& view = dynamic_cast<Column3DPointView&>(*plot.series(s).pointView());
+    view.setDepth(Column3DPointView::kDefaultDepth);
+    view.invalidate();
+    EXPECT_TRUE(view.light());
+  }
+  test::FakeArea style;
+  PlotContentView content(&plot, &style);
+  plot.content = &content;
+  test::RecordingContext paint{core::Size(600, 400)};
+  paint.context.area = core::Rect(0, 0, 600, 400);
+  content.setBounds(core::Rect(0, 0, 600, 400));
+  std::vector<ShapeElement*> elements;
+  content.collectElements(paint.context, elements);
+  auto* valuesElement = dynamic_cast<VerticalScaleElement3D*>(plot.values().drawElement().get());
+  ASSERT_NE(valuesElement, nullptr);
+  EXPECT_NE(std::find(elements.begin(), elements.end(), &valuesElement->depthOutline()), elements.end());
+  const std::vector<std::string> log = test::paintSorted(paint, elements);
+  ASSERT_FALSE(log.empty());
+  EXPECT_TRUE(golden::matchesGolden("render_model", "column3d_scene.txt", golden::joinLines(log)));
+}
+
+}  // namespace
+}  // namespace chart
