@@ -1414,6 +1414,9 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The tracker the constructor made; the chart keeps it until it is destroyed.
   ItemTracker& itemTracker() { return *m_itemTracker; }
   void makeItemTracker();
+  /// Before a paint: when the tracker holds entries, settles those of the series in use, their
+  /// values and the summary series for this frame (moving their fades on, dropping the finished).
+  void syncItemTracker();
 
   // What painters read of the points axis (Chart_renderdata.cpp). Stock charts draw every fourth
   // point record.

@@ -1,5 +1,6 @@
 #include "Chart.h"
 #include "ChartItemTrackerHost.h"
+#include "engine/ChartTypePredicates.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/PaintLayers.h"
 
@@ -18,7 +19,21 @@ com::ComPtr<host::ElementFactory> ChartItemTrackerHost::animationService() { ret
 
 void Chart::makeItemTracker() {
   m_itemTrackerHost = std::make_unique<ChartItemTrackerHost>(*this);
-  m_itemTracker = std::make_shared<ItemTracker>(*m_itemTrackerHost);
+  m_itemTracker = std::make_shared<ItemTracker>(*m_itemTrackerHost, isStackedType(chartTypeOf(m_props.ChartType)));
+}
+
+void Chart::syncItemTracker() {
+  ItemTracker& tracker = *m_itemTracker;
+  if (!tracker.hasEntries()) return;
+  // A null colour: the entries' weights move on and the finished ones go; the painters then read
+  // the settled weights, so one frame shows one colour per item.
+  auto settle = [&tracker](int32_t series, const SeriesData& record) {
+    tracker.applyEntries({series, ItemTracker::kWholeSeries}, nullptr);
+    const int32_t cells = static_cast<int32_t>(record.Values.size());
+    for (int32_t point = 0; point < cells && tracker.hasEntries(); ++point) tracker.applyEntries({series, point}, nullptr);
+  };
+  for (int32_t i = 0; i < m_seriesInUse->size() && tracker.hasEntries(); ++i) settle(i, (*m_seriesInUse)[i]);
+  if (m_summaryInUse) settle(-1, *m_summaryInUse);
 }
 
 }  // namespace chart

@@ -127,6 +127,7 @@ void Chart::prepareDataForPaint() {
   };
   for (int32_t i = 0; i < m_seriesInUse->size(); ++i) refresh(m_seriesInUse->edit(i));
   if (m_summaryInUse) refresh(*m_summaryInUse);
+  syncItemTracker();
 }
 
 void Chart::paintLayerUnderData(grphcs::IGraphics* target, bool monochrome) {

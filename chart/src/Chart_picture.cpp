@@ -14,6 +14,7 @@
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/PaintLayers.h"
 #include "paint/PaintObjects.h"
 #include "paint/ScrollBarReport.h"
 #include "platform/com/ids/GraphicsIds.h"
@@ -128,6 +129,11 @@ void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect&
     m_currentCalculator = &m_calculator;
     m_foreignTarget = false;
     m_temporaryLayout = false;
+    // Painting stores where the reference bands and lines went, and the labels of the layered
+    // paint read it. This draw stored its own layout's places: the cached surfaces that draw the
+    // bands and lines are painted again, so that they store the chart's places before the labels.
+    dropPaintLayer(kLayerPlotBackground);
+    dropPaintLayer(kLayerBody);
     for (std::size_t i = 0; i < saved.size(); ++i)
       if (m_scales[i]) {
         m_scales[i]->setTitleRect(saved[i].titleRect);

@@ -2,6 +2,7 @@
 
 #include "dendrogram/AreaScriptObject.h"
 #include "dendrogram/ChartObjectBase.h"
+#include "dendrogram/DendrogramPlotArea.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -13,9 +14,8 @@ namespace chart {
 
 namespace {
 
-// The chart's properties that hold its areas.
+// The chart's property that holds its title area.
 constexpr int32_t kChartTitleAreaProperty = 0;
-constexpr int32_t kChartPlotAreaProperty = 2;
 
 const core::TermPair kTitleAreaName{u"DendrogramTitleArea", u"ОбластьЗаголовкаДендрограммы"};
 const core::TermPair kPlotAreaName{u"DendrogramPlotArea", u"ОбластьПостроенияДендрограммы"};
@@ -47,7 +47,9 @@ com::ComPtr<core::IValue> makeTitleAreaValue() {
 }
 
 com::ComPtr<core::IValue> makePlotAreaValue() {
-  return makeUnattachedArea(ids::kTYPE_DendrogramPlotArea, kChartPlotAreaProperty);
+  com::ComPtr<core::IValue> value;
+  if (FAILED(createDendrogramPlotAreaInstance(nullptr, core::IValue::iid, value.putVoid()))) return nullptr;
+  return value;
 }
 
 const AreaTypeDescription kTitleArea{{ids::kTYPE_DendrogramTitleArea, &kTitleAreaName,

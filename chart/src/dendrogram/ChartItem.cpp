@@ -15,24 +15,6 @@
 
 namespace chart {
 
-namespace {
-
-void writeItemValue(core::IOutPersistenceStorage& storage, const core::GenericValue& value, int32_t mode) {
-  if (mode == 0)
-    value.serialize(storage);
-  else
-    writeValue(storage, value);
-}
-
-void readItemValue(core::IInPersistenceStorage& storage, core::GenericValue& value, bool generic) {
-  if (generic)
-    core::GenericValue::deserialize(storage, value);
-  else
-    readValue(storage, value);
-}
-
-}  // namespace
-
 void ChartItem::assign(IChartItem* source) {
   if (!source || source == this) return;
   m_id = source->getId();
@@ -231,9 +213,9 @@ void ChartItem::toStream(core::IOutPersistenceStorage* storage, int32_t mode) {
   stream.put(m_firstChildId);
   stream.put(m_nextSiblingId);
   stream.put(m_lastChildId);
-  writeItemValue(*storage, m_value, mode);
+  writeValueInMode(*storage, m_value, mode);
   m_text.serialize(stream);
-  writeItemValue(*storage, m_details, mode);
+  writeValueInMode(*storage, m_details, mode);
   stream.put(m_colorId);
   stream.put(m_flags);
   stream.putEndOfList();
@@ -258,12 +240,12 @@ void ChartItem::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   const bool genericValues = mode == 0 && version != 6;
   core::GenericValue value;
   core::GenericValue details;
-  if (version > 0) readItemValue(*storage, value, genericValues);
+  if (version > 0) readValueInForm(*storage, value, genericValues);
   if (version < 4) applyFlag(kExpandedFlag, stream.getBool());
   core::LocalWString text;
   text.deserialize(stream);
   if (version > 0) {
-    readItemValue(*storage, details, genericValues);
+    readValueInForm(*storage, details, genericValues);
     if (version <= 3) applyFlag(kColorPriorityFlag, stream.getBool());
   }
   uint32_t colorId = m_colorId;

@@ -2,6 +2,7 @@
 
 #include "dendrogram/AreaTypeObject.h"
 #include "dendrogram/ChartItemCollection.h"
+#include "dendrogram/DendrogramPlotArea.h"
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/ids/ChartObjectIds.h"
@@ -20,10 +21,12 @@ constinit core::ModuleClassRecord g_plotAreaType =
                           core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, &dendrogramPlotAreaTypeNames);
 constinit core::ModuleClassRecord g_titleArea = core::makeClassRecord(
     ids::kCLSID_DendrogramTitleArea, &createDendrogramTitleAreaInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_plotArea = core::makeClassRecord(
+    ids::kCLSID_DendrogramPlotArea, &createDendrogramPlotAreaInstance, core::ClassKind::Object, kModuleName);
 
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 4> kChartObjectClassRecords = {&g_itemCollection, &g_titleAreaType,
-                                                                                 &g_plotAreaType, &g_titleArea};
+constinit const std::array<core::ModuleClassRecord*, 5> kChartObjectClassRecords = {
+    &g_itemCollection, &g_titleAreaType, &g_plotAreaType, &g_titleArea, &g_plotArea};
 
 }  // namespace chart

@@ -10,7 +10,7 @@ namespace chart {
 /// In link order: the item collection class (plain or aggregated, no script name), the script
 /// types "DendrogramTitleArea" and "DendrogramPlotArea" (shared, refusing an outer object) and the
 /// value class of the dendrogram's title area.
-extern const std::array<core::ModuleClassRecord*, 4> kChartObjectClassRecords;
+extern const std::array<core::ModuleClassRecord*, 5> kChartObjectClassRecords;
 
 constexpr std::span<core::ModuleClassRecord* const> chartObjectClassRecords() { return kChartObjectClassRecords; }
 

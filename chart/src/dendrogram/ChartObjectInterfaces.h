@@ -51,6 +51,24 @@ struct IChartObjectSite : IUnknown {
   ~IChartObjectSite() = default;
 };
 
+/// The type object of a chart object's script type names the class of the objects it makes.
+struct ObjectClassInfo : IUnknown {
+  static constexpr IID iid = ids::kIID_ObjectClassInfo;
+  virtual const CLSID* getObjectClsid() = 0;
+
+ protected:
+  ~ObjectClassInfo() = default;
+};
+
+/// The host extension of a dendrogram; implemented by the host. What run does is the host's.
+struct DendrogramExtension : IUnknown {
+  static constexpr IID iid = ids::kIID_DendrogramExtension;
+  virtual void run() = 0;
+
+ protected:
+  ~DendrogramExtension() = default;
+};
+
 /// A derived script type's answers about the rows it takes over from its base type.
 struct ScriptTypeInfo : IUnknown {
   static constexpr IID iid = ids::kIID_ScriptTypeInfo;

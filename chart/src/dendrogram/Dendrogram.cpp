@@ -11,6 +11,7 @@
 #include "dendrogram/DendrogramText.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
+#include "module/MethodIndexCache.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/LinePen.h"
@@ -19,12 +20,14 @@
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/com/ids/ChartObjectIds.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "script/IChartScale.h"
+#include "script/chart/ChartTypeObject.h"
 
 namespace chart {
 
@@ -223,6 +226,35 @@ void Dendrogram::assign(IDendrogram* other) {
   recalculate();
 }
 
+void Dendrogram::runExtension() {
+  if (com::ComPtr<DendrogramExtension> host = com::queryInterface<DendrogramExtension>(extension())) host->run();
+}
+
+void Dendrogram::startAnimation() {
+  if (Chart* engine = chartEngine()) engine->startAnimation();
+}
+
+void Dendrogram::stopAnimation() {
+  if (Chart* engine = chartEngine()) engine->stopAnimation();
+}
+
+namespace {
+
+const core::TermPair kSetItemMethodName{u"SetItem", u"УстановитьЭлемент"};
+const core::TermPair kValueParamName{u"Value", u"Значение"};
+
+constinit MethodIndexCache g_methodKindCache;
+
+}  // namespace
+
+int32_t Dendrogram::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {
+  static const ParamDescription setItem[] = {{&kValueParamName, true, core::TypeDomainPattern(ids::kTYPE_AnyValue)}};
+  static const MethodParamDescription described[] = {getPictureParamDescription(), {&kSetItemMethodName, setItem}};
+  core::IContextDef* definition = contextDefinition();
+  if (!definition) return -1;
+  return describeMethodParams(*definition, g_methodKindCache, described, method, info);
+}
+
 void Dendrogram::setLineColor(const core::Color& value) {
   m_lineColor = value;
   refresh();
@@ -411,6 +443,22 @@ void Dendrogram::toStream(core::IOutPersistenceStorage* storage, int32_t mode) {
 
 void Dendrogram::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  // The chart and the two stores are read one after another, so a list damaged in a later part
+  // would leave the earlier ones replaced: the current form is kept aside and read back then.
+  com::ComPtr<core::MemoryOutStorage> kept = core::MemoryOutStorage::create();
+  toStream(kept.get(), mode);
+  const bool wasLoaded = m_loaded;
+  try {
+    readList(storage, mode);
+  } catch (...) {
+    com::ComPtr<core::MemoryInStorage> back = core::MemoryInStorage::create(kept->takeBytes());
+    readList(back.get(), mode);
+    m_loaded = wasLoaded;
+    throw;
+  }
+}
+
+void Dendrogram::readList(core::IInPersistenceStorage* storage, int32_t mode) {
   core::ListInStream& stream = *storage->getListStream();
   stream.getBeginOfList();
   stream.getInt();

@@ -56,6 +56,8 @@ class Dendrogram : public com::ObjectRoot<Dendrogram>,
   void setLinkLines(const core::KyLine& value) override { m_linkLines = value; }
   bool getVerticalLabels() override { return m_verticalLabels; }
   void setVerticalLabels(bool value) override { m_verticalLabels = value; }
+  void runExtension() override;
+  void notifySiteChanged() override { ChartObjectBase::notifySiteChanged(); }
   IChartItemStore* getItemStore() override { return m_itemStore.get(); }
   IChartItemStore* getLinkStore() override { return m_linkStore.get(); }
   IChartItemStore* getActiveItemStore() override { return m_activeItemStore; }
@@ -69,6 +71,15 @@ class Dendrogram : public com::ObjectRoot<Dendrogram>,
   HRESULT recalculate() override;
   bool getLoaded() override { return m_loaded; }
   void setLoaded(bool value) override { m_loaded = value; }
+  void startAnimation() override;
+  void stopAnimation() override;
+
+  /// "GetPicture" and "SetItem" are described; any other method answers -1. The object answers
+  /// these itself rather than passing the question to its type.
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) override {
+    return getMethodParamDescriptions(method, variant, info);
+  }
 
   // IChartObject
   void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) override;
@@ -142,6 +153,8 @@ class Dendrogram : public com::ObjectRoot<Dendrogram>,
   void disconnectItemSink();
   void disconnectLinkSinks();
   void buildSampleData();
+  /// Reads the list form as it stands; what fails part-way leaves the parts read so far.
+  void readList(core::IInPersistenceStorage* storage, int32_t mode);
   std::u16string_view languageCode() const;
   DendrogramLayoutModel* layoutOf(LayoutEngine* engine) const;
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "dendrogram/DerivedTypeObject.h"
+#include "platform/com/ids/DendrogramIds.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ModuleClassRecord.h"
 #include "platform/core/ValueInterfaces.h"
@@ -16,10 +17,12 @@ namespace chart {
 /// well. createIValue makes a new dendrogram bound to this type. Counts no references.
 class DendrogramTypeObject : public com::ObjectRoot<DendrogramTypeObject>,
                              public DerivedTypeObject,
+                             public ObjectClassInfo,
                              public core::TypeObjectLifetime {
  public:
   static constexpr com::InterfaceEntry<DendrogramTypeObject> kInterfaceMap[] = {
-      com::entry<DendrogramTypeObject, core::IType>(), com::entry<DendrogramTypeObject, ScriptTypeInfo>(),
+      com::entry<DendrogramTypeObject, core::IType>(), com::entry<DendrogramTypeObject, ObjectClassInfo>(),
+      com::entry<DendrogramTypeObject, ScriptTypeInfo>(),
       com::entry<DendrogramTypeObject, core::IContextDef>(), com::entry<DendrogramTypeObject, core::IContextDefExt>()};
 
   DendrogramTypeObject();
@@ -27,6 +30,9 @@ class DendrogramTypeObject : public com::ObjectRoot<DendrogramTypeObject>,
   void getExcludedPropertyIndexes(std::set<int32_t>& out) override;
   void getExcludedMethodIndexes(std::set<int32_t>& out) override;
   com::ComPtr<core::IValue> createIValue() override;
+
+  // ObjectClassInfo: the values of "Dendrogram" are dendrograms.
+  const CLSID* getObjectClsid() override { return &ids::kCLSID_Dendrogram; }
 };
 
 HRESULT createDendrogramTypeInstance(IUnknown* outer, const IID& iid, void** out);

@@ -37,6 +37,10 @@ struct IDendrogram : IUnknown {
   virtual void setLinkLines(const core::KyLine& value) = 0;
   virtual bool getVerticalLabels() = 0;
   virtual void setVerticalLabels(bool value) = 0;
+  /// Runs the host's dendrogram extension; nothing without one.
+  virtual void runExtension() = 0;
+  /// Tells the host's site that the object changed.
+  virtual void notifySiteChanged() = 0;
   virtual IChartItemStore* getItemStore() = 0;
   virtual IChartItemStore* getLinkStore() = 0;
   /// The stores shown: the real ones, or the sample ones in design mode.
@@ -55,6 +59,9 @@ struct IDendrogram : IUnknown {
   virtual HRESULT recalculate() = 0;
   virtual bool getLoaded() = 0;
   virtual void setLoaded(bool value) = 0;
+  /// The aggregated chart's animation driver is started or released.
+  virtual void startAnimation() = 0;
+  virtual void stopAnimation() = 0;
 
  protected:
   ~IDendrogram() = default;

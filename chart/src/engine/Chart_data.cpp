@@ -7,6 +7,7 @@
 #include "engine/NotImplemented.h"
 #include "engine/SampleRandom.h"
 #include "module/ChartBindings.h"
+#include "dendrogram/ChartObjectInterfaces.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -24,6 +25,8 @@ bool Chart::selectActiveDataSet() {
     else
       sample = design || extension->isSampleDataShown() || extension->isSampleDataPreferred();
   }
+  // A chart object that keeps its own sample data (the pivot chart) has the chart show its own.
+  if (m_ownerObject && m_ownerObject->suppressesSampleData()) sample = false;
   if (sample) {
     m_seriesInUse = &m_SampleSeriesList;
     m_pointsInUse = &m_SamplePointList;
@@ -42,6 +45,8 @@ bool Chart::selectActiveDataSet() {
     m_activeSeriesInUse = &m_ActiveSeries;
   }
   if (m_CustomModel) m_CustomModel->dataSetSelected();
+  // The owning chart object chooses between its own real and sample stores at the same moment.
+  if (m_ownerObject) m_ownerObject->recalculate();
   return m_seriesInUse != before;
 }
 

@@ -9,8 +9,8 @@ namespace chart {
 
 /// In link order: the colour set (plain or aggregated, no script name); per id kind (value,
 /// interval) its type class (shared, with its script names; refuses an outer object) and its value
-/// class (plain or aggregated).
-extern const std::array<core::ModuleClassRecord*, 5> kGanttClassRecords;
+/// class (plain or aggregated); the same pair for the value, the interval and the link.
+extern const std::array<core::ModuleClassRecord*, 11> kGanttClassRecords;
 
 /// A constant expression, so that the module's class list is complete before any static runs.
 constexpr std::span<core::ModuleClassRecord* const> ganttClassRecords() { return kGanttClassRecords; }

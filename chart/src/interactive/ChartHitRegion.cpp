@@ -223,24 +223,7 @@ bool ChartHitRegion::intersectsRect(const core::Rect& rect) const {
 }
 
 bool quadContainsPoint(const std::array<double, 4>& x, const std::array<double, 4>& y, double px, double py) {
-  int32_t crossings = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const std::size_t j = (i + 1) % 4;
-    if (y[i] == y[j]) continue;
-    if (py < std::min(y[i], y[j]) || py > std::max(y[i], y[j])) continue;
-    const bool iIsUpper = y[i] > y[j];
-    const double upperX = iIsUpper ? x[i] : x[j];
-    const double upperY = iIsUpper ? y[i] : y[j];
-    const double lowerY = iIsUpper ? y[j] : y[i];
-    if (py == lowerY) continue;
-    if (py == upperY) {
-      if (upperX >= px) ++crossings;
-      continue;
-    }
-    const double t = (py - y[i]) / (y[j] - y[i]);
-    if (t > 0.0 && t < 1.0 && x[i] + t * (x[j] - x[i]) >= px) ++crossings;
-  }
-  return crossings % 2 == 1;
+  return quadHoldsPoint(x.data(), y.data(), px, py);
 }
 
 }  // namespace chart

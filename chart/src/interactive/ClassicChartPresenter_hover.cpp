@@ -39,6 +39,8 @@ constexpr double kPopupLineSemitransparency = 70;
 constexpr double kPopupBandSemitransparency = 90;
 constexpr double kHalfPi = 1.57079632679489661923;
 constexpr uint32_t kOutlineAlpha = 0x66000000u;
+/// The band round a hovered slice grows to this fraction of the pie's width and height.
+constexpr float kSliceBandGrowth = 0.05f;
 // Columns at most this wide (pixels) get an effect of their own.
 constexpr double kThinColumnWidth = 2.5;
 constexpr int32_t kCircleMarker = 2;
@@ -131,7 +133,8 @@ bool ClassicChartPresenter::addPieHighlight(int32_t s, int32_t d, int32_t p) {
   const core::Rect pie(cx - calc.pieRadiusX, cy - calc.pieRadiusY, cx + calc.pieRadiusX, cy + calc.pieRadiusY);
   m_areaEffects.push_back(std::make_shared<PieHighlightEffect>(chart.getHostElementFactory().get(), this, pie,
                                                                kHalfPi - a0, kHalfPi - a1, lightenedHoverColor(color),
-                                                               (color & 0x00FFFFFFu) | kOutlineAlpha));
+                                                               (color & 0x00FFFFFFu) | kOutlineAlpha, 0.0f, 1.0f,
+                                                               0.0f, kSliceBandGrowth));
   return true;
 }
 
@@ -151,7 +154,8 @@ bool ClassicChartPresenter::addColumnHighlight(int32_t d, int32_t p) {
   values.addSpanHitRecords(p, std::vector<ValueSpan>{*found}, column, chart.categoryCoordinate(p, d));
   if (column.anchor.width() == 0 || column.anchor.height() == 0) return true;
   m_areaEffects.push_back(std::make_shared<ColumnHighlightEffect>(chart.getHostElementFactory().get(), this,
-                                                                  column.anchor, lightenedHoverColor(pointColor(d, p))));
+                                                                  column.anchor, lightenedHoverColor(pointColor(d, p)),
+                                                                  0.0f, 1.0f));
   return true;
 }
 
@@ -190,7 +194,8 @@ bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) 
     startSize = 0.0f;
   }
   m_markerEffects.push_back(std::make_shared<MarkerHighlightEffect>(chart.getHostElementFactory().get(), this, kind,
-                                                                    at->position, color, startSize, targetSize));
+                                                                    at->position, color, startSize, targetSize, size,
+                                                                    type == ChartType::Bubble));
   chart.paintRecords().addHighlightMarker(HighlightMarker{at->position.x, at->position.y, 3 * size, d, p});
   return true;
 }

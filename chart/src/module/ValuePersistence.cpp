@@ -199,4 +199,18 @@ void readValue(core::IInPersistenceStorage& storage, core::GenericValue& value) 
   value.assign(read);
 }
 
+void writeValueInMode(core::IOutPersistenceStorage& storage, const core::GenericValue& value, int32_t mode) {
+  if (mode == 0)
+    value.serialize(storage);
+  else
+    writeValue(storage, value);
+}
+
+void readValueInForm(core::IInPersistenceStorage& storage, core::GenericValue& value, bool generic) {
+  if (generic)
+    core::GenericValue::deserialize(storage, value);
+  else
+    readValue(storage, value);
+}
+
 }  // namespace chart

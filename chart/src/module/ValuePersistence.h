@@ -11,6 +11,8 @@
 //   5  list: type id, count (uint32), count elements                   a list of values
 // Bracketed values and elements are written by writeValue again, to any depth. Readers skip what
 // a newer writer appends to a list.
+#include <cstdint>
+
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/Value.h"
 
@@ -25,5 +27,11 @@ void writeValue(core::IOutPersistenceStorage& storage, const core::GenericValue&
 /// damaged stream, a type or class that cannot rebuild its value, or a count larger than the rest
 /// of the stream raise core::Exception; value is then as it was.
 void readValue(core::IInPersistenceStorage& storage, core::GenericValue& value);
+
+/// The value of an object's stream form by the form's mode: mode 0 in the platform's generic
+/// form (core::GenericValue::serialize), any other mode through writeValue.
+void writeValueInMode(core::IOutPersistenceStorage& storage, const core::GenericValue& value, int32_t mode);
+/// Reads what writeValueInMode wrote: the generic form when generic is set, else readValue's.
+void readValueInForm(core::IInPersistenceStorage& storage, core::GenericValue& value, bool generic);
 
 }  // namespace chart

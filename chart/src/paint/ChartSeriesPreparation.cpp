@@ -128,7 +128,8 @@ void ChartCalculator::foldSummarySeries() {
   if (type == ct::Stock || type == ct::OpenHighLowClose || type == ct::Scatter || type == ct::Bubble) return;
 
   const SeriesData& summary = m_source.summaryInUse();
-  for (std::size_t p = 0; p < summary.Values.size(); ++p) m_sink.setSummaryValue(p, core::Value(0.0));
+  const core::Value zero(0.0);
+  for (std::size_t p = 0; p < summary.Values.size(); ++p) m_sink.setSummaryValue(p, zero);
 
   int32_t hiddenCount = 0;
   for (int32_t i = 0; i < seriesCount; ++i) {

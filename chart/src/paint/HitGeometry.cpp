@@ -118,6 +118,38 @@ bool segmentIntersectsBounds(double x0, double y0, double x1, double y1, double 
   return enter < leave && enter < 1.0 && leave > 0.0;
 }
 
+bool quadHoldsPoint(const double* x, const double* y, double px, double py) {
+  int32_t crossings = 0;
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t j = (i + 1) % 4;
+    if (y[i] == y[j]) continue;
+    if (py < std::min(y[i], y[j]) || py > std::max(y[i], y[j])) continue;
+    const bool iIsUpper = y[i] > y[j];
+    const double upperX = iIsUpper ? x[i] : x[j];
+    const double upperY = iIsUpper ? y[i] : y[j];
+    const double lowerY = iIsUpper ? y[j] : y[i];
+    if (py == lowerY) continue;
+    if (py == upperY) {
+      if (upperX >= px) ++crossings;
+      continue;
+    }
+    const double t = (py - y[i]) / (y[j] - y[i]);
+    if (t > 0.0 && t < 1.0 && x[i] + t * (x[j] - x[i]) >= px) ++crossings;
+  }
+  return crossings % 2 == 1;
+}
+
+bool quadMeetsRect(const double* x, const double* y, const core::Rect& rect) {
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t j = (i + 1) % 4;
+    if (segmentIntersectsRect(x[i], y[i], x[j], y[j], rect)) return true;
+  }
+  // No edge crosses: the rectangle is wholly inside or wholly outside, and its centre tells which.
+  const double cx = (static_cast<double>(rect.left) + rect.right) / 2.0;
+  const double cy = (static_cast<double>(rect.top) + rect.bottom) / 2.0;
+  return quadHoldsPoint(x, y, cx, cy);
+}
+
 bool bezierIntersectsRect(const std::array<double, 8>& cp, const core::Rect& rect) {
   auto cell = [](double v) { return truncatePixel(v + 0.5); };
   const int32_t minX = cell(std::min({cp[0], cp[2], cp[4], cp[6]})), maxX = cell(std::max({cp[0], cp[2], cp[4], cp[6]}));

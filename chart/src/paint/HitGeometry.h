@@ -57,6 +57,13 @@ bool segmentIntersectsRect(double x0, double y0, double x1, double y1, const cor
 bool segmentIntersectsBounds(double x0, double y0, double x1, double y1, double left, double top, double right,
                              double bottom);
 
+/// Whether the point lies inside the quadrilateral of the corners (x[0], y[0]) .. (x[3], y[3])
+/// (crossing count; a point on a lower vertex does not count its edge).
+bool quadHoldsPoint(const double* x, const double* y, double px, double py);
+/// Whether the quadrilateral of the four corners and the rectangle overlap: an edge crosses the
+/// rectangle or the rectangle lies wholly inside.
+bool quadMeetsRect(const double* x, const double* y, const core::Rect& rect);
+
 /// Whether the cubic Bezier curve of the four control points (x, y pairs in order) meets the
 /// rectangle; the curve is flattened into six chords.
 bool bezierIntersectsRect(const std::array<double, 8>& controlPoints, const core::Rect& rect);

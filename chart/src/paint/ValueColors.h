@@ -28,6 +28,9 @@ class ItemEmphasis {
   virtual bool wasVisited(int32_t series, int32_t point) const = 0;
   /// color with the running effects of (series, point) applied.
   virtual uint32_t applyEffects(int32_t series, int32_t point, uint32_t color) const = 0;
+  /// True while nothing is current, nothing was visited and no effect runs, so that every value
+  /// keeps the colour it would have without emphasis.
+  virtual bool isIdle() const = 0;
 
  protected:
   ~ItemEmphasis() = default;

@@ -6,6 +6,7 @@
 
 #include "module/ColorShading.h"
 #include "platform/com/ComPtr.h"
+#include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {
@@ -44,12 +45,16 @@ MarkerHitShape quadrilateral(const double (&xs)[4], const double (&ys)[4]) {
   return shape;
 }
 
-MarkerHitShape drawSquare(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x, int32_t y,
-                          int32_t r, const grphcs::PenSpec* pen, double angle, bool isAxisAligned) {
+core::Rect squareBox(int32_t x, int32_t y, int32_t r) {
   // A square of half-extent 2 grows by one pixel on the right and at the bottom.
   const int32_t grow = r == 2 ? 1 : 0;
-  const core::Rect box(saturate(int64_t{x} - r), saturate(int64_t{y} - r), saturate(int64_t{x} + r + grow),
-                       saturate(int64_t{y} + r + grow));
+  return core::Rect(saturate(int64_t{x} - r), saturate(int64_t{y} - r), saturate(int64_t{x} + r + grow),
+                    saturate(int64_t{y} + r + grow));
+}
+
+MarkerHitShape drawSquare(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x, int32_t y,
+                          int32_t r, const grphcs::PenSpec* pen, double angle, bool isAxisAligned) {
+  const core::Rect box = squareBox(x, y, r);
   if (isAxisAligned) {
     graphics.fillRectangle(brush, box, nullptr);
     if (pen) graphics.drawRectangle(pen, box);
@@ -142,6 +147,19 @@ MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs:
     default:
       return drawRound(kind, brush, graphics, x, y, r, pen);
   }
+}
+
+bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t x, int32_t y, double size) {
+  if (kind != static_cast<int32_t>(MarkerKind::Square) || !std::isfinite(size)) return false;
+  const int32_t r = roundToInt(2.0 * size);
+  if (r < 1) return false;
+  const core::Rect box = squareBox(x, y, r);
+  path.startFigure();
+  path.addLine(box.left, box.top, box.right, box.top);
+  path.addLine(box.right, box.top, box.right, box.bottom);
+  path.addLine(box.right, box.bottom, box.left, box.bottom);
+  path.closeFigure();
+  return true;
 }
 
 MarkerHitShape draw_scaled_circle_marker(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,

@@ -10,6 +10,7 @@
 
 namespace grphcs {
 struct IGraphics;
+struct GraphicsPath;
 }
 
 namespace chart {
@@ -46,6 +47,13 @@ struct MarkerHitShape {
 /// is not finite draw nothing and answer Kind::None.
 MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
                            int32_t y, double size, const grphcs::PenSpec* pen, double angle);
+
+/// Adds to path, as a figure of its own, the box that draw_marker fills for an unturned square
+/// of that size at (x, y), so that many squares of one brush can be filled at once: on whole
+/// pixels they fill the same pixels alone or together (antialiased edges of other kinds would
+/// blend differently where markers overlap). False, adding nothing, for any other kind or a
+/// marker that draw_marker would not draw.
+bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t x, int32_t y, double size);
 
 /// A circle marker whose size follows a line width: a quarter of it, enlarged for widths of at
 /// most four chart pixels (scaleFactor device pixels each) so that thin lines keep visible

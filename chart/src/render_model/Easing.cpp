@@ -63,4 +63,6 @@ double ease(int32_t mode, int32_t curve, double t) {
   }
 }
 
+float easeOutExponential(double t) { return static_cast<float>(easeExponential(kEaseOut, t)); }
+
 }  // namespace chart

@@ -13,4 +13,8 @@ double ease(int32_t mode, int32_t curve, double t);
 /// The sine curves of ease (curves 1 and 2).
 double easeCosine(int32_t mode, double t);
 
+/// The exponential ease-out (1 - 2^(-10 t), exactly 1 at t = 1) of the emphasis fades and the
+/// highlight effects, in single precision.
+float easeOutExponential(double t);
+
 }  // namespace chart

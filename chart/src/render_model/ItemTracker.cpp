@@ -1,9 +1,7 @@
 #include "render_model/ItemTracker.h"
 
-#include <cfloat>
-#include <cmath>
-
 #include "painters/ColorBlend.h"
+#include "render_model/Easing.h"
 
 namespace chart {
 
@@ -15,11 +13,6 @@ constexpr uint8_t kWhite = 255;
 constexpr float kPointLightening = 0.4f;
 /// Below this progress a restoring fade is still running (1 - 2^-52).
 constexpr double kFadeOver = 0.9999999999999998;
-
-float eased(double progress) {
-  if (std::fabs(progress - 1.0) < DBL_EPSILON) return 1.0f;
-  return static_cast<float>(1.0 - std::pow(2.0, -10.0 * progress));
-}
 
 }  // namespace
 
@@ -40,11 +33,17 @@ bool EmphasisEntry::apply(uint32_t* colour) {
   if (!needsApply()) return false;
   float weight = 1.0f;
   if (m_animate && m_timeline) {
-    m_current = m_start + (m_target - m_start) * eased(m_timeline->progress());
+    m_current = m_start + (m_target - m_start) * easeOutExponential(m_timeline->progress());
     weight = m_current;
   }
   if (colour) blend(*colour, weight);
   return true;
+}
+
+void EmphasisEntry::blendSettled(uint32_t& colour) const {
+  // Without a timeline a dimmed entry is at full weight and a restored one at none.
+  const float weight = m_animate && m_timeline ? m_current : (m_restored ? 0.0f : 1.0f);
+  blend(colour, weight);
 }
 
 void EmphasisEntry::restore() {
@@ -124,6 +123,11 @@ void ItemTracker::applyEntries(const ItemKey& key, uint32_t* colour) {
   const auto found = m_entries.find(key);
   if (found == m_entries.end()) return;
   if (!found->second->apply(colour)) m_entries.erase(found);
+}
+
+uint32_t ItemTracker::applyEffects(int32_t series, int32_t point, uint32_t color) const {
+  if (const EmphasisEntry* entry = findEntry({series, point})) entry->blendSettled(color);
+  return color;
 }
 
 EmphasisEntry* ItemTracker::findEntry(const ItemKey& key) const {

@@ -51,6 +51,9 @@ class EmphasisEntry {
   void dim();
   bool needsApply() const;
   bool isRestored() const { return m_restored; }
+  /// Blends the colour by the weight the last apply reached, without moving the fade on, so
+  /// that every painter of one frame sees the same colour.
+  void blendSettled(uint32_t& colour) const;
 
  protected:
   /// Changes the colour by the weight (0 unchanged, 1 full emphasis).
@@ -91,13 +94,17 @@ class ItemTracker final : public host::TimelineListener, public ItemEmphasis {
   /// The point index that stands for a whole series.
   static constexpr int32_t kWholeSeries = -2;
 
-  explicit ItemTracker(ItemTrackerHost& host) : m_host(host) {}
+  /// stackedChart: the chart's type was a stacked one when the chart was made.
+  explicit ItemTracker(ItemTrackerHost& host, bool stackedChart = false) : m_host(host), m_stacked(stackedChart) {}
 
-  // What the chart's own painting asks: the current item and the points the pointer visited.
-  // Its colours are emphasised by the entries the paint step applies, not here.
+  // What the chart's own painting asks: the current item, the points the pointer visited and the
+  // emphasised colours.
   Item currentItem() const override { return Item{m_current.first, m_current.second}; }
   bool wasVisited(int32_t series, int32_t point) const override;
-  uint32_t applyEffects(int32_t, int32_t, uint32_t color) const override { return color; }
+  /// The colour as the entry of (series, point) left it at the paint step's applyEntries; an
+  /// item without an entry keeps its colour.
+  uint32_t applyEffects(int32_t series, int32_t point, uint32_t color) const override;
+  bool isIdle() const override { return m_current == kNoItem && m_history.empty() && m_entries.empty(); }
   /// setCurrentItem of (series, point); point kWholeSeries for a whole series.
   void setCurrentItem(int32_t series, int32_t point) { setCurrentItem(ItemKey{series, point}); }
 
@@ -119,12 +126,14 @@ class ItemTracker final : public host::TimelineListener, public ItemEmphasis {
   /// The points made current since the last reset, in order, repeats kept.
   const std::vector<ItemKey>& history() const { return m_history; }
   bool hasEntries() const { return !m_entries.empty(); }
+  bool isStackedChart() const { return m_stacked; }
 
  private:
   template <class Entry>
   void dimOrMake(const ItemKey& key);
 
   ItemTrackerHost& m_host;
+  bool m_stacked;
   const ItemKey m_initial = kNoItem;
   ItemKey m_current = kNoItem;
   std::vector<ItemKey> m_history;

@@ -1,6 +1,7 @@
 #include "platform/core/Numeric.h"
 
 #include <algorithm>
+#include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cassert>
 #include <charconv>
@@ -96,6 +97,34 @@ BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool neg
 }
 
 [[noreturn]] void throwOverflow() { throwPlatformError(u"The number is too large for a decimal value"); }
+
+/// coefficient / 10^scale correctly rounded to nearest, ties to even, as reading its digits
+/// would give: the quotient of the coefficient shifted to the top of 128 bits keeps at least 63
+/// significant bits, and its remainder says whether anything lies below them. scale is 1..19,
+/// so that the power of ten fits one limb and the result is far from the subnormal range.
+double quotientOfOneLimb(uint64_t coefficient, int32_t scale, bool negative) {
+  static constexpr auto kPowersOfTen = [] {
+    std::array<uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+  }();
+  using U128 = unsigned __int128;
+  const int shift = __builtin_clzll(coefficient);
+  const U128 numerator = static_cast<U128>(coefficient << shift) << 64;
+  const uint64_t divisor = kPowersOfTen[static_cast<std::size_t>(scale)];
+  const U128 quotient = numerator / divisor;
+  const bool inexact = numerator % divisor != 0;
+  const uint64_t high = static_cast<uint64_t>(quotient >> 64);
+  const int bits = high != 0 ? 128 - __builtin_clzll(high) : 64 - __builtin_clzll(static_cast<uint64_t>(quotient));
+  const int dropped = bits - 53;
+  uint64_t mantissa = static_cast<uint64_t>(quotient >> dropped);
+  const U128 rest = quotient & ((static_cast<U128>(1) << dropped) - 1);
+  const U128 half = static_cast<U128>(1) << (dropped - 1);
+  if (rest > half || (rest == half && (inexact || (mantissa & 1u) != 0))) ++mantissa;
+  const double value = std::ldexp(static_cast<double>(mantissa), dropped - 64 - shift);
+  return negative ? -value : value;
+}
 
 }  // namespace
 
@@ -389,6 +418,7 @@ double Numeric::toDouble() const {
                                       : coefficient * kExactPowersOfTen[-m_scale];
     return m_negative ? -value : value;
   }
+  if (m_size == 1 && m_scale > 0 && m_scale <= 19) return quotientOfOneLimb(m_limbs[0], m_scale, m_negative);
   // The digits with an exponent, read by from_chars, give the correctly rounded double. One
   // limb writes its digits without the big-integer conversion.
   std::string text;

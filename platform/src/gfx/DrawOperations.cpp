@@ -9,6 +9,7 @@
 #include "platform/grphcs/Recording.h"
 #include "platform/tql/Utf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cwchar>
@@ -184,30 +185,34 @@ namespace format {
 void appendInt(std::string& out, int64_t value) { out += std::to_string(value); }
 
 template <class F>
-static void appendShortest(std::string& out, F value) {
+static char* writeShortest(char* out, F value) {
   if (value == 0) value = 0;  // no "-0"
   // Whole numbers of up to four digits (most pixel coordinates) read the same in the shortest
   // form: their digits, which no exponent form undercuts.
   if (value > -10000 && value < 10000 && value == static_cast<F>(static_cast<int32_t>(value))) {
     int32_t whole = static_cast<int32_t>(value);
-    char digits[8];
-    char* end = digits + sizeof digits;
-    char* start = end;
-    const bool negative = whole < 0;
-    if (negative) whole = -whole;
+    if (whole < 0) {
+      *out++ = '-';
+      whole = -whole;
+    }
+    char digits[4];
+    char* start = digits + sizeof digits;
     do {
       *--start = static_cast<char>('0' + whole % 10);
       whole /= 10;
     } while (whole != 0);
-    if (negative) out += '-';
-    out.append(start, end);
-    return;
+    return std::copy(start, digits + sizeof digits, out);
   }
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
+  return std::to_chars(out, out + kNumberTextCapacity, value).ptr;
 }
 
+template <class F>
+static void appendShortest(std::string& out, F value) {
+  char buffer[kNumberTextCapacity];
+  out.append(buffer, writeShortest(buffer, value));
+}
+
+char* writeFloat(char* out, float value) { return writeShortest(out, value); }
 void appendFloat(std::string& out, float value) { appendShortest(out, value); }
 void appendDouble(std::string& out, double value) { appendShortest(out, value); }
 

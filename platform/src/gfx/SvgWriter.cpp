@@ -4,6 +4,7 @@
 #include "platform/core/Coding.h"
 #include "platform/tql/Utf.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace grphcs {
@@ -11,10 +12,16 @@ namespace grphcs {
 namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+char* writeNumber(char* out, double v) {
+  if (std::isnan(v) || std::fabs(v) < 1e-9) v = 0.0;
+  return format::writeFloat(out, saturatedFloat(v));
+}
 
 void appendNumber(std::string& out, double v) {
-  if (std::isnan(v) || std::fabs(v) < 1e-9) v = 0.0;
-  format::appendFloat(out, saturatedFloat(v));
+  char buffer[format::kNumberTextCapacity];
+  out.append(buffer, writeNumber(buffer, v));
 }
 
 std::string number(double v) {
@@ -80,7 +87,9 @@ void SvgWriter::appendEscaped(std::string& out, std::string_view text) {
 
 void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhiteBackground) {
   m_area = area;
-  m_body.clear();
+  // The declaration is written now and cut at the end when it is not wanted, so that the
+  // finished document is handed over without a copy.
+  m_body.assign(kDeclaration);
   m_body += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"";
   m_body += " width=\"" + std::to_string(int64_t{area.right} - area.left) + "\" height=\"" +
             std::to_string(int64_t{area.bottom} - area.top) + "\" viewBox=\"" + std::to_string(area.left) + ' ' +
@@ -100,10 +109,9 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
 std::string SvgWriter::finish(bool withDeclaration) {
   closeStateGroup();
   while (m_openGroups > 0) closeGroup();
-  std::string out;
-  if (withDeclaration) out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += m_body;
-  out += "</svg>\n";
+  m_body += "</svg>\n";
+  if (!withDeclaration && m_body.starts_with(kDeclaration)) m_body.erase(0, kDeclaration.size());
+  std::string out = std::move(m_body);
   m_body.clear();
   return out;
 }
@@ -174,6 +182,11 @@ std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
 }
 
 void SvgWriter::useClip(const std::vector<ClipShape>& clips) {
+  // The same shapes as the open group's: most elements follow one another under one clip.
+  if (m_isStateGroupOpen && clips.size() == m_stateClipSerials.size() &&
+      std::equal(clips.begin(), clips.end(), m_stateClipSerials.begin(),
+                 [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; }))
+    return;
   // Clip paths are written outside the state group, so that they are in device space.
   std::string chain;
   if (!clips.empty()) {
@@ -200,6 +213,8 @@ void SvgWriter::useClip(const std::vector<ClipShape>& clips) {
   m_body += "<g clip-path=\"url(#" + chain + ")\">\n";
   m_isStateGroupOpen = true;
   m_stateClip = chain;
+  m_stateClipSerials.clear();
+  for (const ClipShape& shape : clips) m_stateClipSerials.push_back(shape.serial);
 }
 
 void SvgWriter::closeStateGroup() {
@@ -207,6 +222,7 @@ void SvgWriter::closeStateGroup() {
   m_body += "</g>\n";
   m_isStateGroupOpen = false;
   m_stateClip.clear();
+  m_stateClipSerials.clear();
 }
 
 void SvgWriter::openGroup(const std::vector<MarkupAttribute>& attributes) {
@@ -314,22 +330,27 @@ void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t
 void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform) {
   std::string paint, alpha;
   if (!paintOf(brush, transform, paint, alpha)) return;
-  // The text fill writes for the rectangle's outline: move, three lines, close.
+  // The text fill writes for the rectangle's outline: move, three lines, close. The numbers go
+  // through one buffer: markers come by the hundred thousand.
   const float left = static_cast<float>(rect.left), top = static_cast<float>(rect.top);
   const float right = static_cast<float>(rect.right), bottom = static_cast<float>(rect.bottom);
-  auto point = [&](char verb, float x, float y) {
-    m_body += verb;
-    appendNumber(m_body, x);
-    m_body += ' ';
-    appendNumber(m_body, y);
-    m_body += ' ';
+  constexpr std::string_view kOpen = "<path d=\"";
+  constexpr std::string_view kClose = "Z\" fill=\"";
+  char buffer[kOpen.size() + 4 * (2 * format::kNumberTextCapacity + 3) + kClose.size()];
+  char* end = std::copy(kOpen.begin(), kOpen.end(), buffer);
+  auto point = [&end](char verb, float x, float y) {
+    *end++ = verb;
+    end = writeNumber(end, x);
+    *end++ = ' ';
+    end = writeNumber(end, y);
+    *end++ = ' ';
   };
-  m_body += "<path d=\"";
   point('M', left, top);
   point('L', right, top);
   point('L', right, bottom);
   point('L', left, bottom);
-  m_body += "Z\" fill=\"";
+  end = std::copy(kClose.begin(), kClose.end(), end);
+  m_body.append(buffer, end);
   m_body += paint;
   m_body += '"';
   if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';

@@ -54,6 +54,8 @@ class SvgWriter {
   uint64_t m_nextId = 1;
   bool m_isStateGroupOpen = false;
   std::string m_stateClip;
+  /// The serials of the shapes that make m_stateClip.
+  std::vector<uint64_t> m_stateClipSerials;
   /// Clip chains written so far, by (parent chain, shape serial).
   std::map<std::pair<std::string, uint64_t>, std::string> m_clipChains;
   std::map<std::string, std::string> m_patterns;

@@ -12,6 +12,7 @@
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "module/ProcessServices.h"
+#include "platform/core/Exception.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/xmob/XmobInterfaces.h"
@@ -99,6 +100,14 @@ TEST_F(DendrogramObjectTest, WithoutAHostExtensionTheRealStoresAreShownEvenWhenE
   EXPECT_EQ(dendrogram.getActiveItemStore(), dendrogram.getItemStore());
 }
 
+TEST_F(DendrogramObjectTest, TheChartChoosingItsDataMakesTheDendrogramChooseItsStores) {
+  IDendrogram& dendrogram = make(false);
+  ASSERT_EQ(dendrogram.getActiveItemStore(), dendrogram.getSampleItemStore());
+  object().chartEngine()->selectActiveDataSet();
+  EXPECT_EQ(dendrogram.getActiveItemStore(), dendrogram.getItemStore());
+  EXPECT_EQ(dendrogram.getActiveLinkStore(), dendrogram.getLinkStore());
+}
+
 TEST_F(DendrogramObjectTest, RemovingAnItemRemovesTheLinksThatNameIt) {
   IDendrogram& dendrogram = make(false);
   fillSampleTree(dendrogram);
@@ -150,6 +159,34 @@ TEST_F(DendrogramObjectTest, HitTextsNameTheItemAndTheLinkUnderThePoint) {
   ASSERT_TRUE(object().getPointText(piece.x1, (piece.y1 + piece.y2) / 2, details, text, hit, 0, extra));
   EXPECT_EQ(tql::toUtf8(text.view()), "A B 2");
   EXPECT_FALSE(object().getPointText(-50, -50, details, text, hit, 0, extra));
+}
+
+TEST_F(DendrogramObjectTest, AListDamagedAfterItsStoresLeavesTheDendrogramAsItWas) {
+  IDendrogram& dendrogram = make(false);
+  fillSampleTree(dendrogram);
+  dendrogram.setScaleKeeping(0);
+  dendrogram.recalculate();
+  const std::string before = paintLog(dendrogram);
+  const std::vector<LinkFields> linksBefore = linksOf(*dendrogram.getLinkStore());
+
+  // Another dendrogram's list, cut inside the settings that follow both stores.
+  com::ComPtr<IDendrogram> other = Dendrogram::create();
+  other->getItemStore()->addItem(0);
+  other->setScaleKeeping(2);
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  com::queryInterface<BinarySerializable>(other.get())->toStream(out.get(), 0);
+  std::vector<uint8_t> bytes = out->bytes();
+  ASSERT_GT(bytes.size(), 24u);
+  bytes.resize(bytes.size() - 24);
+
+  EXPECT_THROW(com::queryInterface<BinarySerializable>(&dendrogram)
+                   ->fromStream(core::MemoryInStorage::create(std::move(bytes)).get(), 0),
+               core::Exception);
+  EXPECT_EQ(dendrogram.getItemStore()->getChildCount(0), 5u);
+  EXPECT_EQ(linksOf(*dendrogram.getLinkStore()), linksBefore);
+  EXPECT_EQ(dendrogram.getScaleKeeping(), 0);
+  EXPECT_FALSE(dendrogram.getLoaded());
+  EXPECT_TRUE(golden::sameLines(before, paintLog(dendrogram)));
 }
 
 }  // namespace

@@ -127,3 +127,85 @@ TEST_F(DendrogramScriptTypesTest, TheTypeShowsSevenChartRowsThenItsOwnAtCurrentV
 
 }  // namespace
 }  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(DendrogramScriptTypesTest, TheObjectDescribesGetPictureAndSetItemButNotClear) {
+  setCompatibilityVersion(80324);
+  const core::Value dendrogram = driver().create(u"Dendrogram");
+  com::ComPtr<core::IContext> context = dendrogram.queryObject<core::IContext>();
+  com::ComPtr<core::IContextDefExt> extension = dendrogram.queryObject<core::IContextDefExt>();
+  ASSERT_TRUE(context && extension);
+  const struct {
+    const char16_t* method;
+    int32_t answer;
+    std::vector<std::u16string_view> names;
+    std::vector<bool> required;
+  } cases[] = {
+      {u"GetPicture", 0, {u"Width", u"Height", u"PictureFormat"}, {false, false, false}},
+      {u"SetItem", 0, {u"Value"}, {true}},
+      {u"Clear", -1, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const int32_t method = context->findMethod(c.method);
+    ASSERT_GE(method, 0);
+    core::ContextVariantInfo info;
+    // Asked twice: the second answer comes from the remembered kind of the index.
+    for (int round = 0; round < 2; ++round) {
+      info.params.clear();
+      EXPECT_EQ(extension->getMethodParamInfos(method, 0, &info), c.answer);
+    }
+    ASSERT_EQ(info.params.size(), c.names.size());
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+      EXPECT_EQ(std::u16string_view(info.params[i].englishName.view()), c.names[i]);
+      EXPECT_EQ(info.params[i].required, c.required[i]);
+    }
+    if (c.answer == 0) {
+      EXPECT_EQ(extension->getMethodParamInfos(method, 0, nullptr), 1);
+    }
+  }
+  core::ContextVariantInfo russian;
+  extension->getMethodParamInfos(context->findMethod(u"SetItem"), 0, &russian);
+  ASSERT_EQ(russian.params.size(), 1u);
+  EXPECT_EQ(std::u16string_view(russian.params[0].russianName.view()), u"Значение");
+}
+
+TEST_F(DendrogramScriptTypesTest, TheTypeNamesTheClassOfItsObjects) {
+  const core::Value dendrogram = driver().create(u"Dendrogram");
+  core::IType* type = dendrogram.getIValue()->getIType();
+  com::ComPtr<ObjectClassInfo> info = com::queryInterface<ObjectClassInfo>(type);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(*info->getObjectClsid(), ids::kCLSID_Dendrogram);
+}
+
+TEST_F(DendrogramScriptTypesTest, ThePlotAreaServesTheDendrogramsOwnSettings) {
+  setCompatibilityVersion(80324);
+  core::Value dendrogram = driver().create(u"Dendrogram");
+  const core::Value plot = driver().get(dendrogram, u"PlotArea");
+  IDendrogram* object = dendrogram.queryObject<IDendrogram>().get();
+  ASSERT_TRUE(object);
+
+  // "VerticalLabels" is the dendrogram's own flag, not the chart plot area's hidden row.
+  driver().set(plot, u"VerticalLabels", core::Value(true));
+  EXPECT_TRUE(object->getVerticalLabels());
+  EXPECT_TRUE(driver().get(plot, u"ВертикальныеМетки").getBoolean());
+
+  const core::Value first = driver().get(plot, u"LineColor");
+  const core::Value second = driver().get(plot, u"LineColor");
+  ASSERT_TRUE(first.getIValue() && second.getIValue());
+  EXPECT_NE(first.getIValue(), second.getIValue());
+  EXPECT_EQ(first.getIValue()->getString(), second.getIValue()->getString());
+  EXPECT_THROW(driver().set(plot, u"LineColor", core::Value(core::Numeric(3))), core::property_type_mismatch);
+  EXPECT_THROW(driver().set(plot, u"LinkLines", core::Value(core::Numeric(3))), core::property_type_mismatch);
+  driver().set(plot, u"LinkLines", driver().get(plot, u"LinkLines"));
+  driver().set(plot, u"Left", core::Value(core::Numeric(5)));
+  EXPECT_EQ(driver().get(plot, u"Left").getNumeric(), core::Numeric(5));
+
+  dendrogram = core::Value();
+  EXPECT_THROW(driver().get(plot, u"Left"), core::Exception);
+}
+
+}  // namespace
+}  // namespace chart

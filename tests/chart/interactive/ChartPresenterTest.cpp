@@ -338,7 +338,10 @@ TEST_F(ChartPresenterTest, AHoveredPieSliceIsDrawnLighterOverThePie) {
   const std::vector<std::string> before = linesOf(plain.get(), "fillPie");
   const std::vector<std::string> after = linesOf(hovered.get(), "fillPie");
   ASSERT_EQ(after.size(), before.size() + 1);
-  EXPECT_NE(after.back().find("pen(#66"), std::string::npos) << after.back();
+  // A translucent band of the slice's colour runs round its rim.
+  const std::vector<std::string> bands = linesOf(hovered.get(), "fillPath");
+  ASSERT_FALSE(bands.empty());
+  EXPECT_NE(bands.back().find("solid(#66"), std::string::npos) << bands.back();
 
   // Fading out, the effect ends once its clock has run; the next paint draws the pie alone.
   presenter->setHighlightedItems({}, 0);

@@ -6,20 +6,23 @@
 
 #include "Chart.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "platform/host/ManualElementFactory.h"
 
 namespace chart {
 namespace {
 
 constexpr int32_t kWholeSeries = ItemTracker::kWholeSeries;
 
-/// A chart of three stored series without animation service.
+/// A chart of three stored series, by default without animation or animation service.
 struct FakeTrackerHost final : ItemTrackerHost {
   void dropEmphasisLayer() override { ++drops; }
-  bool isAnimationStarted() override { return false; }
+  bool isAnimationStarted() override { return started; }
   int32_t storedSeriesCount() override { return 3; }
-  com::ComPtr<host::ElementFactory> animationService() override { return {}; }
+  com::ComPtr<host::ElementFactory> animationService() override { return service; }
 
   int32_t drops = 0;
+  bool started = false;
+  com::ComPtr<host::ElementFactory> service;
 };
 
 std::vector<ItemKey> entryKeys(const ItemTracker& tracker) {
@@ -92,6 +95,96 @@ TEST(ItemTrackerTest, NothingSelectedAfterASeriesRestoresEveryEntry) {
 }
 
 using ChartItemTrackerTest = test::ChartPaintTest;
+
+TEST_F(ChartItemTrackerTest, WithoutATimelineTheEmphasisIsThereAtOnce) {
+  // An animation that has not started, or one without a service to make timelines, fades
+  // nothing: the first paint shows the full emphasis.
+  struct Case {
+    const char* name;
+    bool started;
+    bool service;
+  };
+  const Case cases[] = {{"not started", false, true}, {"no animation service", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeTrackerHost host;
+    host.started = c.started;
+    if (c.service) host.service = com::ComPtr<host::ElementFactory>(&process().timelines());
+    const int32_t madeBefore = process().timelines().createdCount();
+    ItemTracker tracker(host);
+    // The point first: a series selected before a point would be reset by it.
+    tracker.setCurrentItem({1, 0});
+    tracker.setCurrentItem({1, kWholeSeries});
+    EXPECT_EQ(process().timelines().createdCount(), madeBefore);
+    uint32_t series = 0x40102030u;
+    tracker.applyEntries({2, kWholeSeries}, &series);
+    EXPECT_EQ(series, 0x40C8C8C8u);
+    EXPECT_EQ(tracker.applyEffects(0, kWholeSeries, 0x40102030u), 0x40C8C8C8u) << "what the painters read";
+    uint32_t point = 0xFF000000u;
+    tracker.applyEntries({1, 0}, &point);
+    EXPECT_EQ(point, 0xFF666666u);
+  }
+}
+
+TEST_F(ChartItemTrackerTest, AnimatedEntriesFadeOnTheirTimelinesAndGoOnceRestored) {
+  host::ManualElementFactory& clock = process().timelines();
+  FakeTrackerHost host;
+  host.started = true;
+  host.service = com::ComPtr<host::ElementFactory>(&clock);
+  ItemTracker tracker(host);
+  tracker.setCurrentItem({1, kWholeSeries});
+  EXPECT_EQ(host.drops, 0) << "entries on timelines wait for their steps";
+  auto settled = [&tracker](const ItemKey& key) {
+    tracker.applyEntries(key, nullptr);
+    return tracker.applyEffects(key.first, key.second, 0xFF000000u);
+  };
+  EXPECT_EQ(settled({0, kWholeSeries}), 0xFF000000u) << "at progress 0 nothing is dimmed yet";
+  clock.advance(0.05);
+  EXPECT_GT(host.drops, 0) << "each step has the layer drawn anew";
+  // 0.1 of the way in: weight 1 - 2^-1 = 0.5, so 100 of grey 200.
+  EXPECT_EQ(settled({0, kWholeSeries}), 0xFF646464u);
+  clock.advance(0.45);
+  EXPECT_EQ(settled({0, kWholeSeries}), 0xFFC8C8C8u);
+
+  // Restoring fades back from where the entry stands; the entry stays until its fade is over.
+  tracker.reset();
+  clock.advance(0.05);
+  EXPECT_EQ(settled({0, kWholeSeries}), 0xFF646464u);
+  clock.advance(0.45);
+  tracker.applyEntries({0, kWholeSeries}, nullptr);
+  EXPECT_EQ(tracker.findEntry({0, kWholeSeries}), nullptr);
+  EXPECT_NE(tracker.findEntry({2, kWholeSeries}), nullptr) << "only the key applied goes";
+}
+
+TEST_F(ChartItemTrackerTest, APaintDrawsTheOtherSeriesGreyAndTheFirstPaintAfterResetRestoresThem) {
+  const core::Rect rect(0, 0, 400, 300);
+  com::ComPtr<IChart> chart = makeChart(3, 1, rect);
+  Chart& engine = body(chart);
+  for (int32_t i = 0; i < 3; ++i)
+    ChartTestAccess::ownSeries(engine).edit(i).Values[0].setValue(core::Value(10.0 * (i + 1)));
+  chart->setTitleTextNotify(test::englishText(u"Emphasis"));
+  auto bodyFills = [&]() {
+    com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(400, 300);
+    engine.paintBody(target.get(), false);
+    return test::linesOf(target.get(), "fillRectangle");
+  };
+  auto greyColumns = [](const std::vector<std::string>& fills) {
+    int32_t grey = 0;
+    for (const std::string& line : fills) grey += line.find("#FFC8C8C8") != std::string::npos ? 1 : 0;
+    return grey;
+  };
+  const std::vector<std::string> plain = bodyFills();
+  ASSERT_GE(plain.size(), 3u);
+  EXPECT_EQ(greyColumns(plain), 0);
+
+  ItemTracker& tracker = engine.itemTracker();
+  tracker.setCurrentItem({1, kWholeSeries});
+  const std::vector<std::string> emphasised = bodyFills();
+  EXPECT_EQ(greyColumns(emphasised), 2) << "series 0 and 2";
+  tracker.reset();
+  EXPECT_EQ(bodyFills(), plain);
+  EXPECT_FALSE(tracker.hasEntries()) << "the paint step dropped the restored entries";
+}
 
 TEST_F(ChartItemTrackerTest, TheChartsTrackerDimsItsStoredSeries) {
   com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 400, 300));

@@ -264,6 +264,12 @@ TEST(NumericTest, DoubleConversion) {
     const std::string text = (i % 2 ? "-" : "") + std::to_string(digits) + "e" + std::to_string(-scale);
     ASSERT_EQ(num(text.c_str()).toDouble(), std::strtod(text.c_str(), nullptr)) << text;
   }
+  // Decimals that lie exactly halfway between two doubles, and their neighbours: ties go to the
+  // even mantissa, anything past the middle goes up.
+  for (const char* text : {"4503599627370496.5", "4503599627370497.5", "4503599627370496.50000000001",
+                           "0.45035996273704965", "-4503599627370497.5", "9007199254740993", "900719925474099.35"}) {
+    ASSERT_EQ(num(text).toDouble(), std::strtod(text, nullptr)) << text;
+  }
   EXPECT_EQ(num("1e999").toDouble(), std::numeric_limits<double>::infinity());
   EXPECT_EQ(num("-1e999").toDouble(), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(num("1e-1000").toDouble(), 0.0);

@@ -38,15 +38,14 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
-/// A drawn text meets the box when one of its four edges, corner 1 to 2, 2 to 3, 3 to 4 and 4
-/// back to 1, crosses it.
-bool textQuadMeetsRect(const double (&xs)[4], const double (&ys)[4], const core::Rect& box) {
-  for (int32_t i = 0; i < 4; ++i) {
-    const int32_t j = (i + 1) % 4;
-    if (segmentIntersectsRect(xs[i], ys[i], xs[j], ys[j], box)) return true;
-  }
-  return false;
+/// A hit region meets a candidate box. Beyond the region's own rectangle test, a box lying wholly
+/// inside a quadrilateral region (a wide column, a bar) collides too.
+bool regionMeetsBox(const ChartHitRegion& region, const core::Rect& box) {
+  if (region.kind == ChartHitRegion::kQuadrilateral)
+    return quadMeetsRect(&region.coordinates[0], &region.coordinates[4], box);
+  return region.intersectsRect(box);
 }
+
 constexpr int32_t kMarkerNone = 0;
 constexpr int32_t kMarkerAuto = 4;
 constexpr int32_t kMarkerAlternation = 5;
@@ -476,15 +475,17 @@ core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const 
 core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, const core::Rect& bounds,
                             const core::Size& size, int32_t mode, const core::Point& anchor, double angle) {
   if (!area) return core::Rect();
-  // A free place avoids what this paint recorded as drawn; a paint that records nothing avoids
-  // nothing.
+  // A free place avoids what this paint recorded as drawn: the items, the scale texts and the
+  // legend's items with their texts. A paint that records nothing avoids nothing.
   const PaintRecords* records = context.records;
   const LabelCollision collides = [records](const core::Rect& candidate) {
     if (!records) return false;
     for (const ChartHitRegion& region : records->hitRegions())
-      if (region.intersectsRect(candidate)) return true;
+      if (regionMeetsBox(region, candidate)) return true;
     for (const TextQuadRecord& text : records->textRegions())
-      if (textQuadMeetsRect(text.cornerX, text.cornerY, candidate)) return true;
+      if (quadMeetsRect(text.cornerX, text.cornerY, candidate)) return true;
+    for (const LegendRegion& legend : records->legendRegions())
+      if (quadMeetsRect(legend.x.data(), legend.y.data(), candidate)) return true;
     return false;
   };
   return placeLabelBox(*area, bounds, size, mode, anchor, angle, context.cornerLabelFlow, collides);

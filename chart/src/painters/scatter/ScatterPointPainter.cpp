@@ -169,7 +169,7 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   // Without a selection, pointer emphasis or points of their own colour every value of a series
   // looks the same: its colour and outline are worked out once per series.
   ChartSelectedObjects* selection = chart.selectedObjects();
-  const bool plainValues = !emphasis && (!selection || (selection->hasNoSeries() && selection->hasNoValues()));
+  const bool plainValues = (!emphasis || emphasis->isIdle()) && (!selection || (selection->hasNoSeries() && selection->hasNoValues()));
   bool pointsColorThemselves = false;
   for (int32_t j = 0; j < n && plainValues && !pointsColorThemselves; ++j) {
     const PointData* point = chart.pointInUse(j);

@@ -113,17 +113,30 @@ class ValueMarks {
     const MarkerCoverage coverage(m_paint.calculation->plotRect, seriesMarkerKind(m_record, m_series),
                                   roundPixel(2.0 * m_size));
     const std::vector<bool> drawn = coverage.select(m_heldPositions);
+    const int32_t kind = seriesMarkerKind(m_record, m_series);
+    // Without markup groups of their own the squares after the first are filled as one path.
+    com::ComPtr<grphcs::GraphicsPath> figures;
+    if (!m_paint.tagger && (FAILED(m_target.createPath(figures.put())) || !figures ||
+                            FAILED(figures->setFillMode(grphcs::kFillModeWinding))))
+      figures = nullptr;
+    bool hasFigures = false;
     MarkerHitShape shape;
     core::Point shapeAt;
     bool hasShape = false;
     for (std::size_t k = 0; k < drawn.size(); ++k) {
       if (!drawn[k]) continue;
       const core::Point& p = m_heldPositions[k];
+      if (hasShape && figures && add_square_marker_figure(*figures, kind, p.x, p.y, m_size)) {
+        hasFigures = true;
+        addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, p), m_series, m_heldPoints[k]);
+        continue;
+      }
       drawValueMarker(m_paint, m_target, m_record, m_series, m_heldPoints[k], p.x, p.y, m_brush, m_size,
                       hasShape ? nullptr : &shape);
       if (!hasShape) shapeAt = p;
       hasShape = true;
     }
+    if (hasFigures) m_target.fillPath(&m_brush, figures.get(), nullptr);
     for (std::size_t k = 0; k < drawn.size() && hasShape; ++k) {
       if (drawn[k]) continue;
       const ValueMarkupScope value(m_paint.tagger, m_series, m_heldPoints[k]);

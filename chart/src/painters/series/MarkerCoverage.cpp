@@ -69,42 +69,76 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
     return int64_t{p.x} - m_r >= m_area.left && int64_t{p.x} + reach() < m_area.right &&
            int64_t{p.y} - m_r >= m_area.top && int64_t{p.y} + reach() < m_area.bottom;
   };
+  // Markers at one position are taken together: the copies cover the same pixels wholly, and
+  // only pixels that other markers cover wholly can lose a copy's edge.
+  struct Group {
+    core::Point at;
+    uint32_t count;
+    std::size_t last;
+  };
+  std::vector<Group> groups;
+  std::vector<uint32_t> groupOf(positions.size());
+  {
+    std::vector<int32_t> groupAt(static_cast<std::size_t>(width * height), -1);
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+      const int64_t at = indexOf(positions[k].x, positions[k].y);
+      if (at >= 0 && groupAt[static_cast<std::size_t>(at)] >= 0) {
+        groupOf[k] = static_cast<uint32_t>(groupAt[static_cast<std::size_t>(at)]);
+        ++groups[groupOf[k]].count;
+        groups[groupOf[k]].last = k;
+        continue;
+      }
+      groupOf[k] = static_cast<uint32_t>(groups.size());
+      if (at >= 0) groupAt[static_cast<std::size_t>(at)] = static_cast<int32_t>(groups.size());
+      groups.push_back({positions[k], 1, k});
+    }
+  }
   // How many drawn markers cover each pixel wholly.
   std::vector<uint32_t> cover(static_cast<std::size_t>(width * height), 0);
-  auto adjustInside = [&](const core::Point& p, int32_t step) {
+  auto adjustInside = [&](const core::Point& p, uint32_t step) {
     const bool whole = wholly(p);
     for (const Run& run : runs) {
       if (!run.inside) continue;
       if (whole) {
         uint32_t* row = cover.data() + indexOf(p.x, p.y) + run.dy * width;
-        for (int64_t dx = run.fromX; dx <= run.toX; ++dx) row[dx] += static_cast<uint32_t>(step);
+        for (int64_t dx = run.fromX; dx <= run.toX; ++dx) row[dx] += step;
         continue;
       }
       for (int64_t dx = run.fromX; dx <= run.toX; ++dx)
-        if (const int64_t i = indexOf(p.x + dx, p.y + run.dy); i >= 0)
-          cover[static_cast<std::size_t>(i)] += static_cast<uint32_t>(step);
+        if (const int64_t i = indexOf(p.x + dx, p.y + run.dy); i >= 0) cover[static_cast<std::size_t>(i)] += step;
     }
   };
-  // Every pixel the marker touches stays covered by another drawn marker; a pixel outside area
-  // never counts as covered.
-  auto hidden = [&](const core::Point& p) {
-    if (!wholly(p)) return false;
-    const uint32_t* centre = cover.data() + indexOf(p.x, p.y);
+  // What of a group may be left out: every pixel its markers touch but do not cover wholly must
+  // stay covered by another drawn marker (a pixel outside area never counts as covered); then the
+  // copies before the last go, and the last one too when the pixels it covers wholly are covered by
+  // more markers than its own copies.
+  enum class Kept : uint8_t { All, One, None };
+  auto keptOf = [&](const Group& group) {
+    if (!wholly(group.at)) return Kept::All;
+    const uint32_t* centre = cover.data() + indexOf(group.at.x, group.at.y);
+    bool coveredByOthers = true;
     for (const Run& run : runs) {
       const uint32_t* row = centre + run.dy * width;
-      const uint32_t others = run.inside ? 1u : 0u;
-      for (int64_t dx = run.fromX; dx <= run.toX; ++dx)
-        if (row[dx] <= others) return false;
+      for (int64_t dx = run.fromX; dx <= run.toX; ++dx) {
+        if (!run.inside && row[dx] == 0) return Kept::All;
+        if (run.inside && row[dx] <= group.count) coveredByOthers = false;
+      }
     }
-    return true;
+    if (coveredByOthers) return Kept::None;
+    return group.count > 1 ? Kept::One : Kept::All;
   };
-  for (const core::Point& p : positions) adjustInside(p, 1);
-  for (std::size_t k = 0; k < positions.size(); ++k) {
-    // Leaving a marker out only lowers counts of pixels that keep one, so what was checked stays
+  for (const Group& group : groups) adjustInside(group.at, group.count);
+  std::vector<Kept> kept(groups.size(), Kept::All);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    // Leaving markers out only lowers counts of pixels that keep one, so what was checked stays
     // true.
-    if (!hidden(positions[k])) continue;
-    drawn[k] = false;
-    adjustInside(positions[k], -1);
+    kept[g] = keptOf(groups[g]);
+    if (kept[g] == Kept::None) adjustInside(groups[g].at, 0u - groups[g].count);
+    if (kept[g] == Kept::One) adjustInside(groups[g].at, 0u - (groups[g].count - 1));
+  }
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    const Kept of = kept[groupOf[k]];
+    drawn[k] = of == Kept::All || (of == Kept::One && groups[groupOf[k]].last == k);
   }
   return drawn;
 }

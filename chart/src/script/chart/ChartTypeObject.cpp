@@ -32,6 +32,21 @@ const core::TermPair kPictureFormatParam{u"PictureFormat", u"ФорматКар�
 const core::TermPair kColorsParam{u"Colors", u"Цвета"};
 const core::TermPair kAppearanceParam{u"Appearance", u"Оформление"};
 
+}  // namespace
+
+const MethodParamDescription& getPictureParamDescription() {
+  using core::TypeDomainPattern;
+  static const ParamDescription params[] = {
+      {&kWidthParam, false, TypeDomainPattern(ids::kTYPE_Number)},
+      {&kHeightParam, false, TypeDomainPattern(ids::kTYPE_Number)},
+      {&kPictureFormatParam, false, TypeDomainPattern(ids::kTYPE_PictureFormat)},
+  };
+  static const MethodParamDescription described{ChartObject::kMethods[kGetPictureMethod].name, params};
+  return described;
+}
+
+namespace {
+
 // The described methods, in the order in which a method's Russian name is compared with theirs.
 std::span<const MethodParamDescription> describedMethods() {
   using core::TypeDomainPattern;
@@ -46,11 +61,6 @@ std::span<const MethodParamDescription> describedMethods() {
       {&kPointParam, true, TypeDomainPattern{ids::kTYPE_Number, ids::kTYPE_ChartPoint}},
       {&kSeriesParam, true, TypeDomainPattern{ids::kTYPE_Number, ids::kTYPE_ChartSeries}},
   };
-  static const ParamDescription getPicture[] = {
-      {&kWidthParam, false, TypeDomainPattern(ids::kTYPE_Number)},
-      {&kHeightParam, false, TypeDomainPattern(ids::kTYPE_Number)},
-      {&kPictureFormatParam, false, TypeDomainPattern(ids::kTYPE_PictureFormat)},
-  };
   static const ParamDescription byValue[] = {
       {&kValueParam, true, TypeDomainPattern(ids::kTYPE_AnyValue)},
   };
@@ -63,7 +73,7 @@ std::span<const MethodParamDescription> describedMethods() {
   const MethodRow* rows = ChartObject::kMethods;
   static const MethodParamDescription described[] = {
       {rows[kSetValueMethod].name, setValue},     {rows[kGetValueMethod].name, getValue},
-      {rows[kGetPictureMethod].name, getPicture}, {rows[kSetSeriesMethod].name, byValue},
+      getPictureParamDescription(),               {rows[kSetSeriesMethod].name, byValue},
       {rows[kSetPointMethod].name, byValue},      {rows[kSetPaletteMethod].name, setPalette},
       {rows[kFillSeriesColorsMethod].name, fillSeriesColors},
   };

@@ -34,6 +34,12 @@ class ChartTypeObject : public com::ObjectRoot<ChartTypeObject>, public ValueTyp
   com::ComPtr<core::IValue> makeValue() override;
 };
 
+struct MethodParamDescription;
+
+/// "GetPicture" as the chart describes it (Width, Height, PictureFormat): the types that take the
+/// method over from the chart describe it the same way.
+const MethodParamDescription& getPictureParamDescription();
+
 /// The creator of the type class (refuses an outer object).
 HRESULT createChartTypeInstance(IUnknown* outer, const IID& iid, void** out);
 

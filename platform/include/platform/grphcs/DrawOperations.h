@@ -396,6 +396,10 @@ PLATFORM_API std::string formatPathCall(const PathCall& call);
 namespace format {
 PLATFORM_API void appendInt(std::string& out, int64_t value);
 PLATFORM_API void appendFloat(std::string& out, float value);
+/// Room that one number of appendFloat or appendDouble needs.
+inline constexpr std::size_t kNumberTextCapacity = 32;
+/// What appendFloat appends, written at out (kNumberTextCapacity chars of room); returns its end.
+PLATFORM_API char* writeFloat(char* out, float value);
 PLATFORM_API void appendDouble(std::string& out, double value);
 PLATFORM_API void appendColor(std::string& out, uint32_t argb);
 PLATFORM_API void appendPen(std::string& out, const PenSpec* pen);

@@ -2,6 +2,7 @@
 // hands the target.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "chart/paint/ChartPaintTestSupport.h"
@@ -121,6 +122,60 @@ TEST_F(LabelBoxTest, FreePlacesAvoidTheTextsThePaintRecorded) {
       << placed.left << "," << placed.top;
   records.clear();
   EXPECT_TRUE(records.textRegions().empty());
+}
+
+TEST_F(LabelBoxTest, FreePlacesAvoidLegendItemsAndWhatWouldHoldTheWholeBox) {
+  constexpr int32_t kEmptySpace = 10;
+  const core::Rect bounds(0, 0, 200, 100);
+  const core::Rect centred(85, 45, 115, 55);
+  // Each record covers the centred box; the first two cross it, the others hold it whole.
+  const core::Rect crossing(95, 40, 125, 60);
+  const core::Rect holding(70, 30, 130, 70);
+  struct Case {
+    const char* name;
+    const char* kind;
+    core::Rect quad;
+  };
+  const Case cases[] = {
+      {"a legend item across the box", "legend", crossing},
+      {"a column across the box", "hit", crossing},
+      {"a legend item round the box", "legend", holding},
+      {"a column round the box", "hit", holding},
+      {"a long text round the box", "text", holding},
+  };
+  com::ComPtr<IChart> chart = makeChart(1, 2, bounds);
+  com::ComPtr<IChartLabelArea> area = makeArea(kEmptySpace);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::Rect& q = c.quad;
+    const std::array<double, 4> xs{double(q.left), double(q.left), double(q.right), double(q.right)};
+    const std::array<double, 4> ys{double(q.top), double(q.bottom), double(q.bottom), double(q.top)};
+    PaintRecords records;
+    if (std::string(c.kind) == "legend") {
+      LegendRegion legend;
+      legend.x = xs;
+      legend.y = ys;
+      records.addLegendRegion(legend);
+    } else if (std::string(c.kind) == "hit") {
+      records.addHitRegion(quadrilateralHitRegion({core::Point(q.left, q.top), core::Point(q.right, q.top),
+                                                   core::Point(q.right, q.bottom), core::Point(q.left, q.bottom)},
+                                                  0, 0));
+    } else {
+      TextQuadRecord text;
+      for (std::size_t i = 0; i < 4; ++i) {
+        text.cornerX[i] = xs[i];
+        text.cornerY[i] = ys[i];
+      }
+      records.textRegions().push_back(text);
+    }
+    PaintContext context;
+    context.chart = &body(chart);
+    context.records = &records;
+    const core::Rect placed = computeLabelRect(context, area.get(), bounds, core::Size(30, 10), 2, core::Point(100, 50), 0.0);
+    EXPECT_NE(placed, centred);
+    EXPECT_TRUE(placed.right <= q.left || placed.left >= q.right || placed.bottom <= q.top || placed.top >= q.bottom)
+        << placed.left << "," << placed.top;
+  }
 }
 
 TEST_F(LabelBoxTest, BordersAndMarkersMakeRoom) {

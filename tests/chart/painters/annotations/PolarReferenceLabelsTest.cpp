@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <deque>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "Chart.h"
@@ -12,7 +14,10 @@
 #include "chart/painters/annotations/ReferenceTestItems.h"
 #include "engine/ChartTypes.h"
 #include "interactive/ChartHitRegion.h"
+#include "paint/PaintLayers.h"
 #include "paint/PaintRecords.h"
+#include "painters/annotations/LabelBox.h"
+#include "platform/core/Border.h"
 #include "script/IChartLabelArea.h"
 #include "script/IChartsViewSettings.h"
 
@@ -20,11 +25,14 @@ namespace chart {
 namespace {
 
 using test::addReferenceBand;
+using test::addReferenceLine;
 using test::recordingTarget;
 
 const core::Rect kBounds(0, 0, 400, 320);
 constexpr double kPi = 3.141592653589793;
 constexpr int32_t kBandItem = 5;
+constexpr int32_t kLineItem = 6;
+constexpr int32_t kEmptySpace = 10;
 
 class PolarReferenceLabelsTest : public test::ChartPaintTest {
  protected:
@@ -46,6 +54,15 @@ class PolarReferenceLabelsTest : public test::ChartPaintTest {
     ASSERT_TRUE(engine.isInteractive());
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
     chart->draw(target.get(), kBounds, false);
+  }
+
+  /// Paints the chart as an interactive host does: builds its paint layers, then draws them in
+  /// order onto target. Only the first paint after a recalculation records regions.
+  void paintLayered(const com::ComPtr<IChart>& chart, grphcs::IGraphics* target) {
+    const PaintLayerTable* layers = chart->paintFrame(target, &kBounds, nullptr);
+    ASSERT_NE(layers, nullptr);
+    for (const std::shared_ptr<PaintLayer>& layer : *layers)
+      if (layer) layer->paint(target, &kBounds);
   }
 
   /// The sector regions of reference items of the kind that the last paint left.
@@ -121,6 +138,141 @@ TEST_F(PolarReferenceLabelsTest, GaugeBandLabelsSitOutsideTheRing) {
   ASSERT_EQ(regions.size(), 1u);
   EXPECT_EQ(regions[0].series, 1);  // the values collection
   EXPECT_GT(regions[0].coordinates[4], static_cast<double>(outer));
+}
+
+TEST_F(PolarReferenceLabelsTest, AGaugeLineLabelIsPlacedByTheLayeredPaintAndStaysAfterADrawAtAnotherSize) {
+  // The label reads where its line was drawn; the layered paint of an interactive host draws
+  // the body, which places the line, before the layer that labels it. (A line outside the
+  // gauge's scale is not drawn and leaves nothing to label.)
+  com::ComPtr<IChart> chart = polarChart(ChartType::Gauge);
+  com::ComPtr<IReferenceLine> line = addReferenceLine(chart->getValuesReferenceLines(), 20, false);
+  line->setLabelText(test::englishText(u"Limit"));
+  line->labelArea()->setLocation(kEmptySpace);
+  com::ComPtr<grphcs::IGraphics> first = recordingTarget(kBounds.width(), kBounds.height());
+  paintLayered(chart, first.get());
+  uint32_t inner = 0;
+  int32_t outer = 0;
+  double a0 = 0.0;
+  double a1 = 0.0;
+  line->drawnShape(inner, outer, a0, a1);
+  ASSERT_GT(outer, 0) << "the line was drawn";
+  std::vector<ChartHitRegion> regions = labelRegions(chart, kLineItem);
+  ASSERT_EQ(regions.size(), 1u) << "the label's arc";
+  EXPECT_EQ(regions[0].coordinates[6], static_cast<double>(outer)) << "outside the ring, against its edge";
+
+  // A picture of the chart at half the size, drawn through a layout of its own; the host then
+  // brings back its own scale factor, which the picture leaves behind.
+  com::ComPtr<grphcs::IGraphics> picture = recordingTarget(kBounds.width() / 2, kBounds.height() / 2);
+  chart->draw(picture.get(), core::Rect(0, 0, kBounds.width() / 2, kBounds.height() / 2), false);
+  chart->refreshScaleFactor();
+  com::ComPtr<grphcs::IGraphics> again = recordingTarget(kBounds.width(), kBounds.height());
+  paintLayered(chart, again.get());
+  // The label's letters along its arc, drawn straight onto the target by the labels' layer.
+  const std::vector<std::string> letters = test::linesOf(first.get(), "drawTextAtN");
+  ASSERT_FALSE(letters.empty());
+  EXPECT_EQ(test::linesOf(again.get(), "drawTextAtN"), letters);
+}
+
+TEST_F(PolarReferenceLabelsTest, UnrolledLabelsMapTheirPlaceInTheSectorBackOntoTheRing) {
+  // A horizontal label: the sector is unrolled into a rectangle whose top is the outer edge and
+  // whose width is the arc at the outer radius; the box is placed in it by its location and its
+  // centre goes back onto the ring. No region is recorded for it.
+  struct Case {
+    const char* name;
+    int32_t location;
+  };
+  const Case cases[] = {{"centre", 1}, {"left top", 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = polarChart(ChartType::Gauge);
+    com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getValuesReferenceBands(), 20, 60, false);
+    band->setLabelText(test::englishText(u"Good"));
+    com::ComPtr<IChartLabelArea> area(band->labelArea());
+    area->setOrientation(0);
+    area->setLocation(c.location);
+    area->setTransparent(false);
+    area->setBackColor(core::Color(0x123456u));
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+    paintLayered(chart, target.get());
+    EXPECT_EQ(labelRegions(chart, kBandItem).size(), 1u) << "the band's own sector only";
+
+    uint32_t inner = 0;
+    int32_t outer = 0;
+    double a0 = 0.0;
+    double a1 = 0.0;
+    band->drawnShape(inner, outer, a0, a1);
+    if (a1 > a0) a0 += 2 * kPi;
+    ASSERT_GT(outer, static_cast<int32_t>(inner));
+    // The box is filled as a path turned about its centre; its unturned corners give the centre.
+    static const std::regex corners(R"(addLinePoints \((-?\d+),(-?\d+)\) \((-?\d+),(-?\d+)\); addLinePoints \((-?\d+),(-?\d+)\) \((-?\d+),(-?\d+)\))");
+    std::vector<core::Rect> boxes;
+    for (const std::string& line : test::linesOf(target.get(), "fillPath")) {
+      std::smatch m;
+      if ((line.find("#FF123456") == std::string::npos && line.find("#FF563412") == std::string::npos) ||
+          !std::regex_search(line, m, corners))
+        continue;
+      boxes.emplace_back(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[7]), std::stoi(m[8]));
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    const core::Rect& box = boxes[0];
+    const double cx = body(chart).calculator().originX;
+    const double cy = body(chart).calculator().originY;
+    const double x = (box.left + box.right) / 2.0 - cx;
+    const double y = cy - (box.top + box.bottom) / 2.0;
+    const double rho = std::hypot(x, y);
+    const double phi = std::atan2(y, x);
+    double wantedRho = (outer + static_cast<double>(inner)) / 2;
+    double wantedPhi = (a0 + a1) / 2;
+    if (c.location == 5) {
+      // The box's corner on the sector's start and outer edge: its centre half a box inside.
+      wantedRho = outer - box.height() / 2.0;
+      wantedPhi = a0 - box.width() / 2.0 / outer;
+    }
+    EXPECT_NEAR(rho, wantedRho, 1.5);
+    EXPECT_NEAR(std::remainder(phi - wantedPhi, 2 * kPi) * rho, 0.0, 1.5);
+  }
+}
+
+TEST_F(PolarReferenceLabelsTest, RingLabelBordersStrokeTheSidesOfTheirStyle) {
+  // Sides: outer arc, inner arc, start edge, end edge. A ring 40..60 from 90 to 0 degrees.
+  struct Case {
+    const char* name;
+    int32_t style;
+    std::vector<std::string> pens;  // one per stroked path, in order
+    std::vector<int32_t> arcs;      // arcs in each path
+    std::vector<int32_t> lines;     // radial edges in each path
+  };
+  const Case cases[] = {
+      {"single", 1, {"#FF000000"}, {2}, {2}},
+      {"raised: lighter outer and start, darker inner and end", 2, {"#FFCCCCCC", "#FF343434"}, {1, 1}, {1, 1}},
+      {"sunken: the other way", 3, {"#FF343434", "#FFCCCCCC"}, {1, 1}, {1, 1}},
+      {"underline: the inner arc", 4, {"#FF000000"}, {1}, {0}},
+      {"double underline", 5, {"#FF000000", "#FF000000"}, {1, 1}, {0, 0}},
+      {"overline: the outer arc", 7, {"#FF000000"}, {1}, {0}},
+      {"double frame", 200, {"#FF000000", "#FF000000"}, {2, 2}, {2, 2}},
+      {"a style without a ring form", 6, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(200, 200);
+    core::KyBorderDescription border;
+    border.style = c.style;
+    border.width = 2;
+    drawRingLabelBorder(*target, border, 0xFF808080u, 0xFF000000u, core::Point(100, 100), 40, 60, kPi / 2, 0.0);
+    const std::vector<std::string> paths = test::linesOf(target.get(), "drawPath");
+    ASSERT_EQ(paths.size(), c.pens.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      SCOPED_TRACE(paths[i]);
+      EXPECT_NE(paths[i].find("pen(" + c.pens[i]), std::string::npos);
+      auto count = [&](const std::string& what) {
+        int32_t n = 0;
+        for (std::size_t at = paths[i].find(what); at != std::string::npos; at = paths[i].find(what, at + 1)) ++n;
+        return n;
+      };
+      EXPECT_EQ(count("addArc "), c.arcs[i]);
+      EXPECT_EQ(count("addLinePointsF"), c.lines[i]);
+    }
+  }
 }
 
 }  // namespace

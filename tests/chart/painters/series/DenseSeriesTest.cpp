@@ -142,5 +142,35 @@ TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
   }
 }
 
+TEST(MarkerCoverageTest, SquaresFilledAsOnePathLookLikeSquaresDrawnOneByOne) {
+  // Overlapping squares on whole pixels, some reaching past the picture's edge.
+  std::vector<core::Point> positions;
+  uint32_t state = 11;
+  for (int32_t i = 0; i < 3000; ++i) {
+    state = state * 214013u + 2531011u;
+    positions.emplace_back(static_cast<int32_t>((state >> 8) % (kWidth + 10)) - 5,
+                           static_cast<int32_t>((state >> 20) % (kHeight + 10)) - 5);
+  }
+  const grphcs::BrushSpec brush(0xFF4BA3E3u);
+  for (const double size : {0.5, 1.0, 1.5, 2.5}) {
+    SCOPED_TRACE(::testing::Message() << "size " << size);
+    com::ComPtr<grphcs::IGraphics> oneByOne = raster();
+    com::ComPtr<grphcs::IGraphics> together = raster();
+    com::ComPtr<grphcs::GraphicsPath> figures;
+    ASSERT_TRUE(SUCCEEDED(together->createPath(figures.put())) && figures);
+    figures->setFillMode(grphcs::kFillModeWinding);
+    for (const core::Point& p : positions) {
+      draw_marker(static_cast<int32_t>(MarkerKind::Square), &brush, *oneByOne, p.x, p.y, size, nullptr, 0.0);
+      ASSERT_TRUE(add_square_marker_figure(*figures, static_cast<int32_t>(MarkerKind::Square), p.x, p.y, size));
+    }
+    together->fillPath(&brush, figures.get(), nullptr);
+    EXPECT_EQ(compare(oneByOne.get(), together.get()).largest, 0);
+  }
+  com::ComPtr<grphcs::GraphicsPath> unused;
+  ASSERT_TRUE(SUCCEEDED(raster()->createPath(unused.put())) && unused);
+  EXPECT_FALSE(add_square_marker_figure(*unused, static_cast<int32_t>(MarkerKind::Rhombus), 10, 10, 1.0));
+  EXPECT_FALSE(add_square_marker_figure(*unused, static_cast<int32_t>(MarkerKind::Square), 10, 10, 0.2));
+}
+
 }  // namespace
 }  // namespace chart

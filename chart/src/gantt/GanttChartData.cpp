@@ -1,0 +1,180 @@
+#include "gantt/GanttChartData.h"
+
+#include "module/ProcessServices.h"
+
+namespace chart {
+
+namespace {
+
+/// The point id (high half) or series id (low half) of key.
+uint32_t idInKey(uint64_t key, bool pointStore) {
+  return static_cast<uint32_t>(pointStore ? key >> 32 : key);
+}
+
+}  // namespace
+
+GanttChartData::~GanttChartData() {
+  for (GanttIntervalMap* map : {&m_intervals, &m_sampleIntervals})
+    for (auto& entry : *map) entry.second->detach();
+  for (auto& entry : m_links) entry.second->detach();
+  for (ValueMap* map : {&m_values, &m_sampleValues})
+    for (auto& entry : *map) entry.second->detach();
+}
+
+IGanttChartInterval* GanttChartData::addInterval(uint64_t key, bool sample, bool assignId) {
+  com::ComPtr<IGanttChartInterval> interval =
+      createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
+  if (!interval) return nullptr;
+  GanttIntervalMap& map = sample ? m_sampleIntervals : m_intervals;
+  // A multimap files an equal key after those already there.
+  IGanttChartInterval* filed = map.emplace(key, interval)->second.get();
+  filed->setValueId(key);
+  filed->setChart(&m_owner);
+  if (assignId) filed->setId(sample ? m_sampleIntervalIds.newId() : m_intervalIds.newId());
+  return filed;
+}
+
+void GanttChartData::fileInterval(const com::ComPtr<IGanttChartInterval>& interval) {
+  if (!interval) return;
+  const uint64_t id = interval->getId();
+  const uint64_t kept = m_intervalIds.file(id);
+  if (kept != id) interval->setId(kept);
+  interval->setChart(&m_owner);
+  m_intervals.emplace(interval->getValueId(), interval);
+}
+
+GanttIntervalRange GanttChartData::getIntervalRange(uint64_t key, bool active) const {
+  return (active ? activeIntervals() : m_intervals).equal_range(key);
+}
+
+uint32_t GanttChartData::getIntervalCount(uint64_t key, bool active) const {
+  return static_cast<uint32_t>((active ? activeIntervals() : m_intervals).count(key));
+}
+
+void GanttChartData::removeIntervalsOf(uint64_t key) {
+  if (key == 0) return;
+  for (auto entry = m_intervals.find(key); entry != m_intervals.end(); entry = m_intervals.find(key))
+    eraseIntervalEntry(entry);
+}
+
+void GanttChartData::removeInterval(IGanttChartInterval* interval) {
+  if (!interval || interval->getValueId() == 0) return;
+  auto [first, last] = m_intervals.equal_range(interval->getValueId());
+  for (auto entry = first; entry != last; ++entry) {
+    if (entry->second.get() == interval) return eraseIntervalEntry(entry);
+  }
+}
+
+com::ComPtr<IGanttChartInterval> GanttChartData::findInterval(uint64_t key, uint64_t intervalId, bool active) const {
+  auto [first, last] = getIntervalRange(key, active);
+  for (auto entry = first; entry != last; ++entry)
+    if (entry->second->getId() == intervalId) return entry->second;
+  return nullptr;
+}
+
+com::ComPtr<IGanttChartInterval> GanttChartData::findIntervalById(uint64_t intervalId, bool active) const {
+  if (intervalId == 0) return nullptr;
+  for (const auto& entry : active ? activeIntervals() : m_intervals)
+    if (entry.second->getId() == intervalId) return entry.second;
+  return nullptr;
+}
+
+void GanttChartData::eraseIntervalEntry(GanttIntervalMap::iterator entry) {
+  // Held past the erase: the entry's reference may be the last one.
+  com::ComPtr<IGanttChartInterval> interval = entry->second;
+  removeLinksOf(interval->getId());
+  interval->detach();
+  m_intervals.erase(entry);
+}
+
+IGanttChartLink* GanttChartData::findLink(uint64_t id, uint64_t begin, uint64_t end, int32_t type) const {
+  auto [first, last] = m_links.equal_range(id);
+  for (auto entry = first; entry != last; ++entry) {
+    IGanttChartLink* link = entry->second.get();
+    if (link->getBegin() == begin && link->getEnd() == end && link->getLinkType() == type) return link;
+  }
+  return nullptr;
+}
+
+IGanttChartLink* GanttChartData::addLink(uint64_t begin, uint64_t end, bool reuse, int32_t type) {
+  if (reuse) {
+    IGanttChartLink* candidate = findLink(begin, begin, end, type);
+    if (candidate && findLink(end, begin, end, type)) return candidate;
+  }
+  com::ComPtr<IGanttChartLink> link = createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
+  if (!link) return nullptr;
+  link->setBegin(begin);
+  link->setEnd(end);
+  link->setLinkType(type);
+  link->setChart(&m_owner);
+  m_links.emplace(begin, link);
+  m_links.emplace(end, link);
+  return link.get();
+}
+
+uint32_t GanttChartData::getLinkCount(uint64_t intervalId) const {
+  return static_cast<uint32_t>(m_links.count(intervalId));
+}
+
+void GanttChartData::removeLinksOf(uint64_t intervalId) {
+  if (intervalId == 0) return;
+  for (auto entry = m_links.find(intervalId); entry != m_links.end(); entry = m_links.find(intervalId))
+    eraseLinkEntry(entry);
+}
+
+void GanttChartData::removeLink(IGanttChartLink* link) {
+  if (!link || link->getBegin() == 0) return;
+  auto [first, last] = m_links.equal_range(link->getBegin());
+  for (auto entry = first; entry != last; ++entry) {
+    if (entry->second.get() == link) return eraseLinkEntry(entry);
+  }
+}
+
+void GanttChartData::eraseLinkEntry(GanttLinkMap::iterator entry) {
+  com::ComPtr<IGanttChartLink> link = entry->second;
+  const uint64_t other = entry->first == link->getBegin() ? link->getEnd() : link->getBegin();
+  // The twin entry holds the same link under the other id; for a link from an interval to itself
+  // both entries stand under one id, and the twin is the one that is not entry.
+  auto twin = m_links.end();
+  auto [first, last] = m_links.equal_range(other);
+  for (auto it = first; it != last; ++it) {
+    if (it != entry && it->second == link) {
+      twin = it;
+      break;
+    }
+  }
+  link->detach();
+  m_links.erase(entry);
+  if (twin != m_links.end()) m_links.erase(twin);
+}
+
+com::ComPtr<IGanttChartValue> GanttChartData::getValueObject(uint64_t key, bool sample, bool create) {
+  ValueMap& map = sample ? m_sampleValues : m_values;
+  if (auto found = map.find(key); found != map.end()) return found->second;
+  if (!create) return nullptr;
+  com::ComPtr<IGanttChartValue> value = createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
+  if (!value) return nullptr;
+  value->setID(key);
+  value->setChart(&m_owner);
+  map.emplace(key, value);
+  return value;
+}
+
+void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
+  if (id == 0) return;
+  for (auto entry = m_intervals.begin(); entry != m_intervals.end();) {
+    auto next = std::next(entry);
+    if (idInKey(entry->first, pointStore) == id) {
+      // Erasing the links of this interval erases no interval, so next stays valid.
+      eraseIntervalEntry(entry);
+    }
+    entry = next;
+  }
+  std::erase_if(m_values, [&](const auto& entry) {
+    if (idInKey(entry.first, pointStore) != id) return false;
+    entry.second->detach();
+    return true;
+  });
+}
+
+}  // namespace chart

@@ -1,0 +1,96 @@
+#pragma once
+// The tables in which a Gantt chart keeps its values, its intervals and the links between them.
+#include <cstdint>
+#include <map>
+
+#include "gantt/GanttDataInterfaces.h"
+#include "gantt/GanttIntervalIdCounter.h"
+
+namespace chart {
+
+/// The chart's own intervals and the design-time sample intervals, each a multimap from value key
+/// (point id << 32 | series id) to interval; the link index; and the own and sample value objects
+/// by key. Every entry holds one reference. New entries are made through the process and get owner
+/// as their chart; whatever leaves a table is detached, so that a script still holding it gets the
+/// deleted-item error. The "active" intervals are the sample ones while showSample is set.
+///
+/// Own interval ids come from a counter that moves past every id filed and is never wound back by
+/// erasing (an id a script still holds must not come to name another interval); once it reaches
+/// the largest id new intervals get 0 (no id) instead of wrapping onto ids in use.
+class GanttChartData {
+ public:
+  explicit GanttChartData(GanttDataOwner& owner) : m_owner(owner) {}
+  /// Detaches every entry.
+  ~GanttChartData();
+  GanttChartData(const GanttChartData&) = delete;
+  GanttChartData& operator=(const GanttChartData&) = delete;
+
+  void setShowSample(bool sample) { m_showSample = sample; }
+  bool showsSample() const { return m_showSample; }
+  const GanttIntervalIdCounter& intervalIds() const { return m_intervalIds; }
+  const GanttIntervalMap& intervals() const { return m_intervals; }
+  const GanttLinkMap& links() const { return m_links; }
+
+  // Intervals.
+  /// A new interval filed last under key (in the sample table when sample is set), owned by the
+  /// chart, with a new id when assignId is set (0 otherwise); null when the process cannot make
+  /// one. Nothing is recalculated.
+  IGanttChartInterval* addInterval(uint64_t key, bool sample, bool assignId);
+  /// Files an interval that was copied or loaded into the own table under its value key: it keeps
+  /// its id (the counter moved past it) or, with id 0, gets a new one.
+  void fileInterval(const com::ComPtr<IGanttChartInterval>& interval);
+  /// The entries of key among the active intervals (active set) or the own ones.
+  GanttIntervalRange getIntervalRange(uint64_t key, bool active) const;
+  uint32_t getIntervalCount(uint64_t key, bool active) const;
+  bool hasIntervals(uint64_t key) const { return getIntervalCount(key, true) != 0; }
+  /// Erases every own interval of key with its links; nothing for key 0.
+  void removeIntervalsOf(uint64_t key);
+  /// Erases interval from the own table with its links; nothing when it is not filed there.
+  void removeInterval(IGanttChartInterval* interval);
+  /// The interval of key and intervalId (active or own intervals), or null.
+  com::ComPtr<IGanttChartInterval> findInterval(uint64_t key, uint64_t intervalId, bool active) const;
+  /// The interval of intervalId (active or own intervals), or null; 0 finds none.
+  com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId, bool active) const;
+
+  // Links.
+  /// With reuse, an existing link from begin to end of type; otherwise (or when there is none) a
+  /// new one, owned by the chart, filed last under begin and last under end. Null when the
+  /// process cannot make one.
+  IGanttChartLink* addLink(uint64_t begin, uint64_t end, bool reuse, int32_t type);
+  GanttLinkRange getLinkRange(uint64_t intervalId) const { return m_links.equal_range(intervalId); }
+  uint32_t getLinkCount(uint64_t intervalId) const;
+  /// Erases every link filed under intervalId (from both of its ids); nothing for 0.
+  void removeLinksOf(uint64_t intervalId);
+  /// Erases link from both of its ids; nothing when it is not filed under its Begin.
+  void removeLink(IGanttChartLink* link);
+
+  // Values.
+  /// The value object of key (sample or own), made and kept when missing and create is set.
+  com::ComPtr<IGanttChartValue> getValueObject(uint64_t key, bool sample, bool create);
+
+  /// An item left one of the chart's own stores: every own interval (with its links) and own value
+  /// whose key names it goes (the high half for the point store, the low half for the series
+  /// store). Nothing for id 0; the sample tables stay.
+  void onStoreItemRemoved(bool pointStore, uint32_t id);
+
+ private:
+  using ValueMap = std::map<uint64_t, com::ComPtr<IGanttChartValue>>;
+
+  const GanttIntervalMap& activeIntervals() const { return m_showSample ? m_sampleIntervals : m_intervals; }
+  void eraseIntervalEntry(GanttIntervalMap::iterator entry);
+  void eraseLinkEntry(GanttLinkMap::iterator entry);
+  /// The first link under id from begin to end of type, or null.
+  IGanttChartLink* findLink(uint64_t id, uint64_t begin, uint64_t end, int32_t type) const;
+
+  GanttDataOwner& m_owner;
+  bool m_showSample = false;
+  GanttIntervalMap m_intervals;
+  GanttIntervalMap m_sampleIntervals;
+  GanttLinkMap m_links;
+  ValueMap m_values;
+  ValueMap m_sampleValues;
+  GanttIntervalIdCounter m_intervalIds;
+  GanttIntervalIdCounter m_sampleIntervalIds;
+};
+
+}  // namespace chart

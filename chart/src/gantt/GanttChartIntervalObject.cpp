@@ -1,0 +1,171 @@
+#include "gantt/GanttChartIntervalObject.h"
+
+#include "dendrogram/ChartItemCollection.h"
+#include "gantt/GanttDateRange.h"
+#include "gantt/GanttEnumerator.h"
+#include "gantt/GanttScriptSupport.h"
+#include "module/ChartException.h"
+#include "module/ProcessServices.h"
+#include "module/ValuePersistence.h"
+#include "platform/com/Creator.h"
+#include "platform/core/Exception.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
+#include "script/ValueTypeSupport.h"
+
+namespace chart {
+
+GanttChartIntervalObject::~GanttChartIntervalObject() {
+  if (m_registered && m_chart) m_chart->forgetIntervalObject(this);
+}
+
+void GanttChartIntervalObject::assign(IGanttChartInterval* other) {
+  if (!other || other == self()) return;
+  m_valueId = other->getValueId();
+  m_begin = other->getBegin();
+  m_end = other->getEnd();
+  m_text = other->textRef();
+  other->getColor(m_color);
+  other->getDetails(m_details);
+  m_id = other->getId();
+  other->getTextColor(m_textColor);
+}
+
+void GanttChartIntervalObject::detach() {
+  m_valueId = 0;
+  m_id = 0;
+  m_chart = nullptr;
+}
+
+void GanttChartIntervalObject::setBegin(core::Date date) { m_begin = clampIntervalDate(date); }
+
+void GanttChartIntervalObject::setEnd(core::Date date) { m_end = clampIntervalDate(date); }
+
+bool GanttChartIntervalObject::isValid() { return !m_begin.isEmpty() && !m_end.isEmpty() && m_begin <= m_end; }
+
+bool GanttChartIntervalObject::getPropVal(int32_t prop, core::GenericValue& value) {
+  requireAliveEntry(isAlive());
+  switch (prop) {
+    case kBegin: value = core::GenericValue(core::Value(m_begin)); return true;
+    case kEnd: value = core::GenericValue(core::Value(m_end)); return true;
+    case kDetails: value = m_details; return true;
+    case kText: value = readEntryText(*m_chart, m_text); return true;
+    case kValue: value = itemScriptValue(m_chart->getValueObject(m_valueId, false, true).get()); return true;
+    case kColor: putColorValue(value, m_color); return true;
+    case kId: value = intervalIdValue(m_id); return true;
+    case kTextColor: putColorValue(value, m_textColor); return true;
+    default: return false;
+  }
+}
+
+bool GanttChartIntervalObject::setPropVal(int32_t prop, const core::GenericValue& value) {
+  requireAliveEntry(isAlive());
+  switch (prop) {
+    case kBegin:
+    case kEnd: {
+      const core::Date date = entryDateOf(value);
+      if (!isIntervalDate(date)) throw core::property_value_mismatch();
+      (prop == kBegin ? m_begin : m_end) = date;
+      break;
+    }
+    case kDetails: m_details = value; break;
+    case kText:
+      if (!writeEntryText(*m_chart, m_text, value)) return false;
+      break;
+    case kColor: m_color = colorOf(value); break;
+    case kTextColor: m_textColor = colorOf(value); break;
+    default: return false;
+  }
+  m_chart->intervalChanged(this);
+  return true;
+}
+
+bool GanttChartIntervalObject::call(int32_t method, core::GenericValue* result,
+                                    const std::vector<core::GenericValue*>& params) {
+  requireAliveEntry(isAlive());
+  // The chart's notices may detach this interval; the call ends on the chart it began with.
+  GanttDataOwner* chart = m_chart;
+  const uint64_t id = m_id;
+  switch (method) {
+    case kAdd: {
+      com::ComPtr<IGanttChartInterval> end = objectParameter<IGanttChartInterval>(params, 0);
+      if (end->getChart() != chart || end->getId() == id) throw core::parameter_value_mismatch(0);
+      IGanttChartLink* link = chart->addLink(id, end->getId(), false, kEndBeginLink);
+      if (result) *result = itemScriptValue(link);
+      break;
+    }
+    case kCount:
+      if (result) result->assign(core::Numeric(chart->getLinkCount(id)));
+      return true;
+    case kClear: chart->removeLinksOf(id); break;
+    case kDelete: {
+      com::ComPtr<IGanttChartLink> link = objectParameter<IGanttChartLink>(params, 0);
+      if (link->getChart() != chart || (link->getBegin() != id && link->getEnd() != id))
+        throw core::parameter_value_mismatch(0);
+      chart->removeLink(link.get());
+      break;
+    }
+    default: return false;
+  }
+  chart->intervalChanged(this);
+  return true;
+}
+
+void GanttChartIntervalObject::toStream(core::IOutPersistenceStorage* storage, int32_t mode) {
+  if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  core::ListOutStream& stream = *storage->getListStream();
+  stream.putBeginOfList();
+  stream.put(kFormatVersion);
+  stream.put(m_valueId);
+  stream.put(m_begin);
+  stream.put(m_end);
+  m_text.serialize(stream);
+  writeValueInMode(*storage, m_details, mode);
+  core::to_stream(stream, m_color);
+  stream.put(m_id);
+  core::to_stream(stream, m_textColor);
+  stream.putEndOfList();
+}
+
+void GanttChartIntervalObject::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
+  if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  core::ListInStream& stream = *storage->getListStream();
+  // Staged, and taken over only when the whole list has been read.
+  stream.getBeginOfList();
+  const int32_t version = stream.getInt();
+  const uint64_t valueId = stream.getUInt64();
+  const core::Date begin = stream.getDate();
+  const core::Date end = stream.getDate();
+  core::LocalWString text;
+  text.deserialize(stream);
+  core::GenericValue details;
+  readValueInForm(*storage, details, mode == 0 && version != 3);
+  core::Color color = m_color;
+  uint64_t id = m_id;
+  core::Color textColor = m_textColor;
+  if (version >= 1) {
+    core::from_stream(stream, color);
+    id = stream.getUInt64();
+  }
+  if (version >= 5) core::from_stream(stream, textColor);
+  stream.skipListContent();
+  stream.getEndOfList();
+  m_valueId = valueId;
+  m_begin = begin;
+  m_end = end;
+  m_text = std::move(text);
+  m_details = std::move(details);
+  m_color = color;
+  m_id = id;
+  m_textColor = textColor;
+}
+
+com::ComPtr<core::CollectionEnumerator> GanttChartIntervalObject::newEnumerator() {
+  return GanttIntervalEnumerator::make(this);
+}
+
+HRESULT createGanttChartIntervalInstance(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<GanttChartIntervalObject, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+}  // namespace chart
