@@ -34,12 +34,14 @@ TEST_F(ModelPictureTest, EveryTypeOfTheRenderModelGivesAPictureFromAScript) {
     picture->get(record);
     EXPECT_FALSE(record.isEmpty());
 
-    // The flat axis types draw their values through the render model's point views.
-    if (isColumnOrBar3DType(static_cast<ChartType>(type)) || isPieOrDonutType(static_cast<ChartType>(type))) continue;
+    // The values are drawn through the render model's point views and named in the markup (a pie
+    // shows the values of one point).
     core::KyPicture markup;
     chart.getPicture(markup, 320, 240, core::kPictureFormatMarkup, false, nullptr, nullptr, nullptr);
     const std::string svg(markup.data().begin(), markup.data().end());
-    EXPECT_NE(svg.find("class=\"chv_2_3 chs_2\""), std::string::npos) << "the last value is drawn and named";
+    const int32_t lastPoint = isPieType(static_cast<ChartType>(type)) ? 0 : 3;
+    const std::string last = "class=\"chv_2_" + std::to_string(lastPoint) + " chs_2\"";
+    EXPECT_NE(svg.find(last), std::string::npos) << "the last series' value is drawn and named";
   }
   EXPECT_EQ(presented, 22) << "the axis types and the pies and donuts";
 }
