@@ -1395,6 +1395,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
   /// A render-once request for a chart that paints itself: zoom 100, recalculation, in-place draw.
   void renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect);
+  /// A render-once request of a chart that the render model presents, through a new presenter.
+  void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect);
   /// The three scroll bars as the last calculation left them (each pointer may be null).
   void reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend);
   /// getPicture in marked-up text: an SVG document drawn through the process's markup target.

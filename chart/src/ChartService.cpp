@@ -176,13 +176,6 @@ com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(IChart* /*chart
   throwUnsupported(u"renderMarkupText");
 }
 
-com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkup(IChart* /*chart*/, grphcs::IGraphics* /*graphics*/,
-                                                             const core::Rect* /*rect*/, double /*scale*/,
-                                                             bool /*whiteBackground*/, bool /*withTagger*/,
-                                                             bool /*hideSelection*/) {
-  throwUnsupported(u"renderMarkup");
-}
-
 int32_t ChartServiceObject::cycleCode(int32_t index) { return ChartServiceTables::cycleCode(index); }
 
 const core::Font& ChartServiceObject::defaultFont() { return defaultChartFont(compatibilityVersion()); }

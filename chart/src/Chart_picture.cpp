@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/ChartCustomModel.h"
-#include "engine/NotImplemented.h"
+#include "ChartService.h"
+#include "interactive/ChartPresenter.h"
+#include "interactive/GraphicsMarkupTagger.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
@@ -253,9 +255,6 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
   // Told before anything is drawn, and as what it is: no target exports another format.
   if (format != core::kPictureFormatPng && format != core::kPictureFormatMarkup)
     throwChartError("IDS_CHART_ERR_PICTURE_FORMAT");
-  if (!isClassicRendering())
-    notImplemented("getPicture of a chart that the render model presents (model presenter)");
-
   if (format == core::kPictureFormatMarkup) {
     getMarkupPicture(out, picture);
     return;
@@ -277,13 +276,29 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
       target->setTextRenderingMode(kPictureTextRenderingMode);
     }
     if (reportScrollBars) m_pictureScrollBars = true;
-    renderPictureOnce(target.get(), picture);
+    if (isClassicRendering())
+      renderPictureOnce(target.get(), picture);
+    else
+      renderPictureThroughPresenter(target.get(), picture);
     if (reportScrollBars) this->reportScrollBars(horizontal, vertical, legend);
   }
   core::KyPicture exported;
   if (FAILED(target->getPicture(&exported, format)) || exported.isEmpty())
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   out = exported;
+}
+
+void Chart::renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect) {
+  com::ComPtr<ChartPresenter> presenter = com::queryInterface<ChartPresenter>(createChartPresenter().get());
+  if (!presenter) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  presenter->setChart(this);
+  RenderTransform context;
+  context.target = target;
+  context.monochrome = isMonochrome();
+  context.renderFlag = true;
+  context.area = rect;
+  context.secondArea = rect;
+  presenter->paint(context);
 }
 
 void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
@@ -295,10 +310,19 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   grphcs::IMarkupGraphics* document = markup.get();
   if (FAILED(document->beginDocument(measuring.get(), tql::WString(), picture, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  // The markup groups of chart, series and values come from the markup tagger, which this build
-  // does not have yet: the document holds the drawing without them.
+  if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups))) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  // The markup groups of chart, series and values come from the markup tagger.
   try {
-    renderPictureOnce(document, picture);
+    if (isClassicRendering()) {
+      GraphicsMarkupTagger tagger(this, document);
+      setMarkupTagger(&tagger);
+      AtExit detach([this] { setMarkupTagger(nullptr); });
+      renderPictureOnce(document, picture);
+    } else {
+      ChartService* service = getRuntimeEnvironment();
+      if (!service) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+      service->renderMarkup(this, document, &picture, 1.0, false, true, false);
+    }
   } catch (...) {
     tql::WString dropped;
     document->takeDocumentText(&dropped, 0, 0);

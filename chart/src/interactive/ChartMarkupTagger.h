@@ -6,6 +6,7 @@
 #include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Geometry.h"
+#include "render_model/ChartItemRef.h"
 
 namespace chart {
 
@@ -30,6 +31,17 @@ struct ChartMarkupTagger : IUnknown {
   /// "class=cht_" and the first number (a series index); the second is not part of the text.
   virtual void beginChtGroup(int32_t first, int32_t second) = 0;
   virtual void endChtGroup(int32_t first, int32_t second) = 0;
+  /// A group for a drawn element of the render model: class="chs_" and the series number for a
+  /// series (kind 0), class="chv_" with the series number, "_", the second value and " chs_" with
+  /// the series number again for a value (kind 2); the series number is -2 when the chart does
+  /// not know the id. Any other kind opens a group without attributes, so that endItem always
+  /// has one to close.
+  virtual void beginItem(const ChartItemRef& item) = 0;
+  virtual void endItem() = 0;
+  /// A legend entry of the render model: class="chl_" and the series number for kinds 0 and 3,
+  /// otherwise a group without attributes.
+  virtual void beginLegendItemQuoted(const ChartItemRef& item) = 0;
+  virtual void endLegendItemQuoted() = 0;
   /// A group "class=chlbl" around a label.
   virtual void beginLabel() = 0;
   /// Closes the group that beginChart, beginPlotArea or beginLabel opened.

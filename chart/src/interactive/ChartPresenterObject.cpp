@@ -4,9 +4,9 @@
 
 #include "ChartService.h"
 #include "engine/IChart.h"
-#include "engine/NotImplemented.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ClassicChartPresenter.h"
+#include "interactive/ModelChartPresenter.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -93,7 +93,7 @@ void ChartPresenterObject::selectImplementation() {
 }
 
 std::unique_ptr<ChartPresenterBase> ChartPresenterObject::createImplementation(int32_t kind) {
-  if (kind == kModelKind) notImplemented("the render-model chart presenter");
+  if (kind == kModelKind) return std::make_unique<ModelChartPresenter>();
   return std::make_unique<ClassicChartPresenter>();
 }
 

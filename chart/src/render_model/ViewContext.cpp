@@ -40,7 +40,9 @@ void ViewContext::setHost(com::ComPtr<host::ChartHostExtension> host) {
 }
 
 com::ComPtr<host::ElementFactory> ViewContext::animationFactory() const {
-  if (!m_host || m_animationsOff) return nullptr;
+  if (m_animationsOff) return nullptr;
+  if (m_timelineFactory) return m_timelineFactory;
+  if (!m_host) return nullptr;
   return m_host->getElementFactory();
 }
 
@@ -87,6 +89,10 @@ void ViewContext::makeElementLogicalFont(const RenderTransform& context, const c
 }
 
 void ViewContext::invalidateHostView() const {
+  if (m_repaint) {
+    m_repaint();
+    return;
+  }
   if (m_host) m_host->invalidateView();
 }
 

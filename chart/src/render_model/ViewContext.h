@@ -2,6 +2,7 @@
 // What the model presenter lends the views it builds: the animation of their elements on host
 // timelines and the style services that reach the chart (colours, fonts).
 #include <cstdint>
+#include <functional>
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
@@ -28,6 +29,14 @@ class ViewContext {
   /// The host's extension, whose element factory makes the timelines (null: no host). Both default
   /// timings become kDefaultViewTiming.
   void setHost(com::ComPtr<host::ChartHostExtension> host);
+  /// The maker of the timelines that step the elements' animators, in place of the host's
+  /// element factory (the presenter's site lends its timeline this way); null: the host's.
+  void setTimelineFactory(com::ComPtr<host::ElementFactory> factory) { m_timelineFactory = std::move(factory); }
+  /// The timings views copy when they are made, for geometry and for style alike.
+  void setDefaultTimings(const AnimationTiming& timing) {
+    m_geometryTiming = timing;
+    m_styleTiming = timing;
+  }
   /// With animations off, binding drops the elements' animators.
   void setAnimationsOff(bool off) { m_animationsOff = off; }
   bool animationsOff() const { return m_animationsOff; }
@@ -61,6 +70,9 @@ class ViewContext {
 
   /// Asks the host to paint the whole control again; nothing without a host.
   void invalidateHostView() const;
+  /// Who is asked for that repaint in place of the host's extension (the presenter's site); an
+  /// empty handler gives the request back to the extension.
+  void setRepaintHandler(std::function<void()> handler) { m_repaint = std::move(handler); }
 
  private:
   /// The host's element factory; empty without a host, without one of the host's, or with
@@ -68,6 +80,8 @@ class ViewContext {
   com::ComPtr<host::ElementFactory> animationFactory() const;
 
   com::ComPtr<host::ChartHostExtension> m_host;
+  com::ComPtr<host::ElementFactory> m_timelineFactory;
+  std::function<void()> m_repaint;
   bool m_animationsOff = false;
   AnimationTiming m_geometryTiming = kDefaultViewTiming;
   AnimationTiming m_styleTiming = kDefaultViewTiming;

@@ -449,15 +449,20 @@ TEST_F(ChartPresenterTest, WithoutSiteOrImplementationQueriesAnswerNothing) {
   EXPECT_EQ(shown->hitTest(core::Point(5, 5)).placement, 4) << "no site, no hit test";
 }
 
-TEST_F(ChartPresenterTest, ChartsOfTheRenderModelAreNotPresentedYet) {
+TEST_F(ChartPresenterTest, TheRenderModelPresentsItsChartsAndAChangeOfTypeSwapsThePresenter) {
   setCompatibilityVersion(80324);
   com::ComPtr<IChart> chart = createChart();
   ChartTestAccess::fillOwnData(body(chart), 1, 2);
   ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(ChartType::Line);
   com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
   ASSERT_TRUE(presenter);
-  EXPECT_THROW(presenter->setChart(chart.get()), core::Exception);
-  EXPECT_EQ(static_cast<ChartPresenterObject*>(presenter.get())->implementation(), nullptr);
+  auto& facade = *static_cast<ChartPresenterObject*>(presenter.get());
+  presenter->setChart(chart.get());
+  ASSERT_NE(facade.implementation(), nullptr);
+  EXPECT_EQ(facade.implementation()->kind(), 1);
+  ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(ChartType::Gauge);
+  presenter->setChart(chart.get());
+  EXPECT_EQ(facade.implementation()->kind(), 0);
 }
 
 TEST(ClassicChartPresenterTest, ZoomAndClickRectangles) {

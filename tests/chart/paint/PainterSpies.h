@@ -127,6 +127,15 @@ class RecordingTagger final : public ChartMarkupTagger {
   }
   void beginLabel() override { calls.push_back("beginLabel"); }
   void endGroup() override { calls.push_back("endGroup"); }
+  void beginItem(const ChartItemRef& item) override {
+    calls.push_back("beginItem " + std::to_string(item.kind) + " " + std::to_string(item.first) + " " +
+                    std::to_string(item.second));
+  }
+  void endItem() override { calls.push_back("endItem"); }
+  void beginLegendItemQuoted(const ChartItemRef& item) override {
+    calls.push_back("beginLegendItemQuoted " + std::to_string(item.kind) + " " + std::to_string(item.first));
+  }
+  void endLegendItemQuoted() override { calls.push_back("endLegendItemQuoted"); }
 
   std::vector<std::string> calls;
 

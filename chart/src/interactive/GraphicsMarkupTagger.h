@@ -1,0 +1,55 @@
+#pragma once
+// The markup tagger of a markup render: it turns the painters' announcements into named groups
+// on the drawing target.
+#include "interactive/ChartMarkupTagger.h"
+
+namespace grphcs {
+struct IGraphics;
+}
+
+namespace chart {
+
+struct IChart;
+
+/// Borrows the chart (to turn series ids into series numbers) and the target; both outlive it.
+/// Not reference-counted: a render makes one on the stack. A failure of the target's group
+/// operations is the target's; the tagger reports nothing.
+class GraphicsMarkupTagger final : public ChartMarkupTagger {
+ public:
+  GraphicsMarkupTagger(IChart* chart, grphcs::IGraphics* graphics) : m_chart(chart), m_graphics(graphics) {}
+  GraphicsMarkupTagger(const GraphicsMarkupTagger&) = delete;
+  GraphicsMarkupTagger& operator=(const GraphicsMarkupTagger&) = delete;
+  virtual ~GraphicsMarkupTagger() = default;
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+
+  void beginChart(const core::Rect& rect, const core::Point& origin) override;
+  void beginPlotArea(const core::Rect& rect, const core::Point& origin) override;
+  void beginSeries(int32_t series) override;
+  void endSeries(int32_t series) override;
+  void beginValue(int32_t series, int32_t point) override;
+  void endValue(int32_t series, int32_t point) override;
+  void beginLegendItem(int32_t kind, int32_t first, int32_t second) override;
+  void endLegendItem(int32_t kind, int32_t first, int32_t second) override;
+  void beginChtGroup(int32_t first, int32_t second) override;
+  void endChtGroup(int32_t first, int32_t second) override;
+  void beginItem(const ChartItemRef& item) override;
+  void endItem() override { close(); }
+  void beginLegendItemQuoted(const ChartItemRef& item) override;
+  void endLegendItemQuoted() override { close(); }
+  void beginLabel() override;
+  void endGroup() override { close(); }
+
+ private:
+  void open(const tql::WString& attributes);
+  void close();
+  /// The series number of the id; -2 when the chart does not know it.
+  int32_t seriesNumber(int64_t seriesId) const;
+
+  IChart* m_chart;
+  grphcs::IGraphics* m_graphics;
+};
+
+}  // namespace chart

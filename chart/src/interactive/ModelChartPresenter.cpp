@@ -1,0 +1,275 @@
+#include "interactive/ModelChartPresenter.h"
+
+#include <algorithm>
+
+#include "Chart.h"
+#include "engine/ChartTypePredicates.h"
+#include "interactive/ChartMarkupTagger.h"
+#include "interactive/ChartPresenterSite.h"
+#include "interactive/RenderModelConverter.h"
+#include "paint/ChartAreasLayout.h"
+#include "platform/host/ElementFactory.h"
+#include "render_model/AreaViewArrangement.h"
+#include "render_model/ChartView.h"
+#include "render_model/LegendAreaView.h"
+#include "render_model/PlotAreaHost.h"
+#include "render_model/PlotAreaView.h"
+#include "render_model/PlotContentView.h"
+#include "render_model/SceneOrder.h"
+#include "render_model/ShapeElement.h"
+#include "render_model/TitleAreaView.h"
+
+namespace chart {
+
+namespace {
+
+// Animation DontUse.
+constexpr int32_t kAnimationDontUse = 2;
+// The timing the presenter gives views once it has a site: half a second, exponential ease-out.
+constexpr AnimationTiming kSiteTiming{0.0, 0.5, 3, 2, false};
+// Before a site, elements change without easing.
+constexpr AnimationTiming kNoSiteTiming{0.0, 0.0, 4, 0, false};
+
+bool holds(const core::Rect& r, const core::Point& p) {
+  return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom;
+}
+
+PointF pointOf(const core::Point& p) { return PointF::fromPoint(p); }
+
+/// Sets the flag for its lifetime, also when an exception passes.
+class PaintingScope {
+ public:
+  explicit PaintingScope(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~PaintingScope() { m_flag = false; }
+  PaintingScope(const PaintingScope&) = delete;
+  PaintingScope& operator=(const PaintingScope&) = delete;
+
+ private:
+  bool& m_flag;
+};
+
+/// The plot content of an axis chart, null for any other content.
+PlotContentView* axisContentOf(const PlotAreaView* plot) {
+  return plot ? dynamic_cast<PlotContentView*>(plot->content()) : nullptr;
+}
+
+}  // namespace
+
+ModelChartPresenter::ModelChartPresenter() { m_context.setDefaultTimings(kNoSiteTiming); }
+
+ModelChartPresenter::~ModelChartPresenter() {
+  m_overlays.clear();
+  m_titleArea.reset();
+  m_legendArea.reset();
+  m_plotArea.reset();
+  m_plotHost.reset();
+}
+
+Chart* ModelChartPresenter::body() const { return static_cast<Chart*>(m_chart); }
+
+void ModelChartPresenter::setChart(IChart* chart) {
+  m_chart = chart;
+  if (Chart* engine = body()) {
+    engine->selectActiveDataSet();
+    m_context.setStyleSource(com::ComPtr<IUnknown>(engine->getStyle()), engine->getHostDpi());
+  }
+  m_built = false;
+}
+
+void ModelChartPresenter::setSite(ChartPresenterSite* site) {
+  m_site = site;
+  m_context.setDefaultTimings(kSiteTiming);
+  com::ComPtr<IUnknown> timeline = site ? site->getTimeline() : com::ComPtr<IUnknown>();
+  m_context.setTimelineFactory(com::queryInterface<host::ElementFactory>(timeline.get()));
+  // What the views change between paints (hover, selection) is repainted by the site; what they
+  // change while a paint builds them, that paint shows.
+  m_context.setRepaintHandler(site ? std::function<void()>([this, site] {
+    if (!m_painting) site->invalidateRect(core::kEmptyRect);
+  })
+                                   : std::function<void()>());
+}
+
+bool ModelChartPresenter::buildAreaViews() {
+  return buildPlotAreaView() && buildLegendAreaView() && buildTitleAreaView();
+}
+
+bool ModelChartPresenter::buildPlotAreaView() {
+  Chart* chart = body();
+  if (!chart) return false;
+  const ChartType type = chart->chartType();
+  if (isConnectedPointsType(type) || isColumnOrBarType(type) || isPieOrDonutType(type)) {
+    if (!m_plotArea) {
+      m_plotArea = std::make_shared<PlotAreaView>(m_chart, &m_context);
+      m_plotHost = std::make_unique<PlotAreaHost>(*m_plotArea, chart);
+    }
+    RenderModelConverter(m_chart).convertChartToRenderModel(*m_plotArea, *this);
+    const int64_t pairs = int64_t{std::max(chart->seriesCountInUse(), 0)} * std::max(chart->pointCountInUse(), 0);
+    m_context.setAnimationsOff(pairs > kMaxAnimatedPairs || chart->getAnimation() == kAnimationDontUse);
+    m_plotArea->refreshSelection();
+  }
+  if (!m_plotArea) return false;
+  return m_plotArea->update();
+}
+
+bool ModelChartPresenter::buildLegendAreaView() {
+  if (!m_legendArea) m_legendArea = std::make_shared<LegendAreaView>(m_chart, &m_context);
+  m_legendArea->setPlotArea(m_plotArea.get());
+  m_legendArea->setReverseOrder(m_chart && m_chart->isLegendOrderReversed());
+  return m_legendArea->update();
+}
+
+bool ModelChartPresenter::buildTitleAreaView() {
+  if (!m_titleArea) m_titleArea = std::make_shared<TitleAreaView>(m_chart, &m_context);
+  return m_titleArea->update();
+}
+
+bool ModelChartPresenter::ensureLayout(const RenderTransform& context) {
+  if (!m_built) {
+    if (!buildAreaViews()) return false;
+    arrange(context);
+    return true;
+  }
+  if (!(context.area == m_lastContext.area) || context.lineWidthScale != m_lastContext.lineWidthScale)
+    arrange(context);
+  return true;
+}
+
+void ModelChartPresenter::arrange(const RenderTransform& context) {
+  arrangeAreaViews(context, context.area, *m_plotArea, *m_legendArea, *m_titleArea);
+  ++m_arrangements;
+  // The chart's own functions (selection frames, its hit test by area) see the same rectangles.
+  if (Chart* chart = body()) {
+    ChartAreasLayout& layout = chart->areasLayout();
+    layout.chartRectHolder().outerRect = context.area;
+    layout.chartRectHolder().contentRect = context.area;
+    auto tell = [](AreaPlacementHolder& holder, const ChartView* view) {
+      holder.outerRect = view ? view->bounds() : core::Rect();
+      holder.contentRect = view ? view->contentBounds() : core::Rect();
+    };
+    tell(layout.plotHolder(), m_plotArea->content());
+    tell(layout.legendHolder(), &m_legendArea->content());
+    tell(layout.titleHolder(), &m_titleArea->content());
+  }
+  m_lastContext = context;
+  m_lastContext.target = nullptr;
+  m_lastContext.markupTagger = nullptr;
+  if (const Chart* chart = body()) {
+    m_builtSeriesCount = chart->seriesCountInUse();
+    m_builtPointCount = chart->pointCountInUse();
+  }
+  m_built = true;
+}
+
+std::vector<ChartView*> ModelChartPresenter::contentViews() const {
+  std::vector<ChartView*> views;
+  if (m_plotArea && m_plotArea->content()) views.push_back(m_plotArea->content());
+  if (m_legendArea) views.push_back(&m_legendArea->content());
+  if (m_titleArea) views.push_back(&m_titleArea->content());
+  return views;
+}
+
+void ModelChartPresenter::paint(const RenderTransform& context) {
+  bool laidOut = false;
+  {
+    PaintingScope painting(m_painting);
+    laidOut = ensureLayout(context);
+  }
+  if (!laidOut) return;
+  std::vector<ShapeElement*> elements;
+  for (ChartView* view : contentViews()) view->collectElements(context, elements);
+  sortByZValue(elements);
+  if (!m_overlays.empty()) {
+    const std::vector<ChartView*> overlays(m_overlays.begin(), m_overlays.end());
+    for (ChartView* overlay : overlays) overlay->collectElements(context, elements);
+  }
+  if (context.markupTagger)
+    paintTagged(context, elements);
+  else
+    paintElements(context, elements);
+  if (m_chart && context.target) m_chart->drawAreaSelection(context.target);
+}
+
+void ModelChartPresenter::paintTagged(const RenderTransform& context, const std::vector<ShapeElement*>& elements) {
+  // Legend entries are named as legend items, every other element by the item it stands for.
+  std::vector<ShapeElement*> legendElements;
+  if (m_legendArea) m_legendArea->content().collectElements(m_lastContext, legendElements);
+  const std::unordered_set<ShapeElement*> legend(legendElements.begin(), legendElements.end());
+  ChartMarkupTagger& tagger = *context.markupTagger;
+  for (ShapeElement* element : elements) {
+    const ChartItemRef& item = element->itemRef();
+    if (item.kind == ChartItemRef::None) {
+      element->paint(context);
+      continue;
+    }
+    const bool isLegend = legend.count(element) != 0;
+    if (isLegend)
+      tagger.beginLegendItemQuoted(item);
+    else
+      tagger.beginItem(item);
+    element->paint(context);
+    if (isLegend)
+      tagger.endLegendItemQuoted();
+    else
+      tagger.endItem();
+  }
+}
+
+core::Rect ModelChartPresenter::plotAreaRect() {
+  const ChartView* content = m_plotArea ? m_plotArea->content() : nullptr;
+  return content ? content->contentBounds() : core::kEmptyRect;
+}
+
+core::Rect ModelChartPresenter::legendAreaRect() {
+  return m_legendArea ? m_legendArea->content().contentBounds() : core::kEmptyRect;
+}
+
+core::Rect ModelChartPresenter::titleAreaRect() {
+  return m_titleArea ? m_titleArea->content().contentBounds() : core::kEmptyRect;
+}
+
+std::vector<ShapeElement*> ModelChartPresenter::sortedElementsOf(ChartView& view) const {
+  std::vector<ShapeElement*> elements;
+  view.collectElements(m_lastContext, elements);
+  sortByZValue(elements);
+  return elements;
+}
+
+tql::WString ModelChartPresenter::tooltipTextAt(const core::Point& point) {
+  std::vector<ChartView*> views = contentViews();
+  // Title over legend over plot.
+  std::reverse(views.begin(), views.end());
+  for (ChartView* view : views) {
+    if (!holds(view->contentBounds(), point)) continue;
+    const std::vector<ShapeElement*> elements = sortedElementsOf(*view);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+      if (std::optional<tql::WString> text = (*it)->toolTipAt(pointOf(point))) return *text;
+    return tql::WString();
+  }
+  return tql::WString();
+}
+
+HitTestResult ModelChartPresenter::hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) {
+  PlotContentView* content = axisContentOf(m_plotArea.get());
+  if (!content) return HitTestResult();
+  return content->hitTest(pointOf(point), allPointValues, hoverOnly);
+}
+
+bool ModelChartPresenter::legendItemAt(const core::Point& point, ChartItemRef& out) {
+  if (!m_legendArea) return false;
+  const std::vector<ChartItemRef> items = m_legendArea->content().itemsAt(pointOf(point), true);
+  if (items.empty()) return false;
+  out = items.front();
+  return true;
+}
+
+bool ModelChartPresenter::plotItemAt(const core::Point& point, ChartItemRef& out) {
+  PlotContentView* content = axisContentOf(m_plotArea.get());
+  if (!content) return false;
+  const std::vector<ChartItemRef> items = content->itemsAt(pointOf(point), true);
+  if (items.empty()) return false;
+  out = items.front();
+  if (out.kind == ChartItemRef::Value && m_chart) out.second = m_chart->getPointIdAt(static_cast<int32_t>(out.second));
+  return true;
+}
+
+}  // namespace chart

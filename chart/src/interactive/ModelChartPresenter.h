@@ -1,0 +1,141 @@
+#pragma once
+// The presenter that shows a chart through the render model: it builds the plot, legend and title
+// area views from the chart, lays them out in the target rectangle and paints, hit-tests and
+// queries them, and lends the views their context (chart, timings, animation, timeline).
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "interactive/AreaViewHolder.h"
+#include "interactive/ChartPresenterBase.h"
+#include "platform/core/Value.h"
+#include "render_model/ViewContext.h"
+
+namespace chart {
+
+class Chart;
+class ChartView;
+class LegendAreaView;
+class PlotAreaHost;
+class PlotAreaView;
+class TitleAreaView;
+
+/// Kind 1. The chart and the site are borrowed; the three area views are owned and live as long as
+/// the presenter (a rebuild refreshes them, never replaces them). Before the first successful
+/// build every query answers empty.
+class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHolder {
+ public:
+  /// More series x points than this and elements take their final state without animating.
+  static constexpr int64_t kMaxAnimatedPairs = 2000;
+
+  ModelChartPresenter();
+  ~ModelChartPresenter() override;
+
+  void setChart(IChart* chart) override;
+  /// Also gives the views' timings the presenter's ease-out and takes the site's timeline.
+  void setSite(ChartPresenterSite* site) override;
+  void invalidate() override { m_built = false; }
+  void paint(const RenderTransform& context) override;
+  int32_t kind() const override { return 1; }
+  core::Rect plotAreaRect() override;
+  core::Rect legendAreaRect() override;
+  core::Rect titleAreaRect() override;
+  tql::WString tooltipTextAt(const core::Point& point) override;
+  HitTestResult hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) override;
+  bool legendItemAt(const core::Point& point, ChartItemRef& out) override;
+  bool plotItemAt(const core::Point& point, ChartItemRef& out) override;
+  void selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) override;
+  bool addToSelection(const core::Rect& rect) override;
+  bool toggleSelection(const core::Rect& rect) override;
+  bool replaceSelection(const core::Rect& rect) override;
+  bool selectItemAt(const core::Point& point) override;
+  bool scaleArea(core::Rect& rect, bool& isVertical) override;
+  bool replacePointSelection(const core::Rect& rect) override;
+  bool addPointsToSelection(const core::Rect& rect) override;
+  bool togglePointsInRect(const core::Rect& rect) override;
+  bool selectLabelAt(const core::Point& point) override;
+  void setHighlightedItems(const std::vector<ChartItemRef>& items, int32_t mode) override;
+  void refreshSelection() override;
+  ValueDragInfo valueDragInfoAt(const core::Point& point) override;
+  void beginValueDrag(const ValueDragInfo& drag) override;
+  bool dragValueTo(const ValueDragInfo& drag, const core::Point& point) override;
+  void endValueDrag(const ValueDragInfo& drag, bool cancel) override;
+  std::vector<ChartHitRegion> plotHitRegions() override;
+  std::vector<ChartHitRegion> legendHitRegions() override;
+  std::vector<DrawnPoint> drawnPoints() override;
+  void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
+                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
+                    double* valueMax, double* columnWidth, double* originX, double* originY) override;
+  std::vector<SeriesInfo> seriesInfos() override;
+  std::vector<PointInfo> pointInfos() override { return {}; }
+  std::vector<ScaleInfo> scaleInfos() override;
+  core::Rect scaleAreaRect() override;
+  bool pieGeometry(double&, double&, double&, double&) override { return false; }
+  bool scatterSeriesRoles(int32_t&, std::vector<int32_t>&, std::vector<core::GenericValue>&) override { return false; }
+
+  /// Views that paint over every area element; the set is copied before it is walked, so a view
+  /// may register or leave while it adds its elements.
+  void addToOverlays(ChartView* view) { m_overlays.insert(view); }
+  void removeFromOverlays(ChartView* view) { m_overlays.erase(view); }
+
+  /// What the views see of the presenter.
+  ViewContext& viewContext() { return m_context; }
+  bool isAnimationSuppressed() const { return m_context.animationsOff(); }
+  PlotAreaView* plotArea() const { return m_plotArea.get(); }
+  PlotAreaView* plotAreaView() const override { return m_plotArea.get(); }
+  LegendAreaView* legendArea() const { return m_legendArea.get(); }
+  TitleAreaView* titleArea() const { return m_titleArea.get(); }
+  /// The number of re-arrangements so far (a paint with unchanged bounds and scale makes none).
+  int32_t arrangementCount() const { return m_arrangements; }
+
+ private:
+  Chart* body() const;
+  /// All three, plot first; false when one fails.
+  bool buildAreaViews();
+  bool buildPlotAreaView();
+  bool buildLegendAreaView();
+  bool buildTitleAreaView();
+  /// Builds when stale, then re-arranges when the bounds or the horizontal scale changed; false
+  /// when nothing can be drawn.
+  bool ensureLayout(const RenderTransform& context);
+  void arrange(const RenderTransform& context);
+  /// Paints each element inside a markup group named by its item.
+  void paintTagged(const RenderTransform& context, const std::vector<ShapeElement*>& elements);
+  /// The content views that exist, plot, legend, title.
+  std::vector<ChartView*> contentViews() const;
+  /// The elements of view collected with the last layout's context, sorted by z.
+  std::vector<ShapeElement*> sortedElementsOf(ChartView& view) const;
+  /// The views of the last paint still stand for the chart: no rebuild is due and the chart has
+  /// the series and points they were built from.
+  bool snapshotIsCurrent() const;
+  /// The regions of the view's elements, topmost first.
+  std::vector<ChartHitRegion> regionsOf(ChartView* view) const;
+  /// The legend's items at the point, else the plot's.
+  std::vector<ChartItemRef> itemsAt(const core::Point& point);
+  /// The items inside the rectangle of every visible series.
+  std::vector<ChartItemRef> itemsInRect(const core::Rect& rect);
+  /// The series and point index of the dragged cell; false when the chart no longer has it.
+  bool findDragCell(const ValueDragInfo& drag, int32_t& series, int32_t& point) const;
+  /// The value scales keep (or stop keeping) the range they show while a value is dragged.
+  void freezeValueScales(bool frozen);
+  /// Items of a click rectangle (under 3 x 3 pixels: those under its centre), else in it.
+  std::vector<ChartItemRef> itemsOfSelection(const core::Rect& rect);
+
+  IChart* m_chart = nullptr;
+  ChartPresenterSite* m_site = nullptr;
+  ViewContext m_context;
+  std::shared_ptr<PlotAreaView> m_plotArea;
+  std::unique_ptr<PlotAreaHost> m_plotHost;
+  std::shared_ptr<LegendAreaView> m_legendArea;
+  std::shared_ptr<TitleAreaView> m_titleArea;
+  bool m_built = false;
+  bool m_painting = false;
+  RenderTransform m_lastContext;
+  std::unordered_set<ChartView*> m_overlays;
+  core::Value m_dragStartValue;
+  int32_t m_arrangements = 0;
+  int32_t m_builtSeriesCount = 0;
+  int32_t m_builtPointCount = 0;
+};
+
+}  // namespace chart

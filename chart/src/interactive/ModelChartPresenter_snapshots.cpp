@@ -1,0 +1,201 @@
+#include "interactive/ModelChartPresenter.h"
+
+// Copies of what the render model laid out, for the host's own hit tests and overlays. They are
+// read from the views of the last paint; once the chart has changed since (the presenter is
+// stale, or the chart's series or points are no longer those the views were built from) they
+// are refused, so that no copy mixes the old geometry with the new chart.
+
+#include <cmath>
+
+#include "Chart.h"
+#include "engine/NotImplemented.h"
+#include "render_model/HitShape.h"
+#include "render_model/LegendAreaView.h"
+#include "render_model/PlotAreaView.h"
+#include "render_model/PointScale.h"
+#include "render_model/ScaleDrawElement.h"
+#include "render_model/ShapeElement.h"
+#include "render_model/VerticalScaleElement.h"
+
+namespace chart {
+
+namespace {
+
+/// The straight axis element of the scale view, null for none or a circular one.
+std::shared_ptr<ScaleDrawElement> straightElementOf(ScaleView* scale) {
+  if (!scale) return nullptr;
+  std::shared_ptr<ScaleDrawElement> element = scale->drawElement();
+  return element && !element->isCircular() ? element : nullptr;
+}
+
+bool isVertical(const ScaleDrawElement& element) { return dynamic_cast<const VerticalScaleElement*>(&element) != nullptr; }
+
+/// The region's geometry from the element's hit shape; false when it publishes none.
+bool regionShapeOf(const ShapeElement& element, ChartHitRegion& region) {
+  HitShape shape;
+  if (!element.hitShape(shape)) return false;
+  switch (shape.kind) {
+    case HitShape::Rectangle: {
+      const double l = shape.rect.x, t = shape.rect.y, r = shape.rect.x + shape.rect.width, b = shape.rect.y + shape.rect.height;
+      region.kind = ChartHitRegion::kQuadrilateral;
+      region.coordinates = {l, l, r, r, t, b, b, t};
+      return true;
+    }
+    case HitShape::Quadrilateral:
+      region.kind = ChartHitRegion::kQuadrilateral;
+      for (std::size_t i = 0; i < 4; ++i) {
+        region.coordinates[i] = shape.xs[i];
+        region.coordinates[4 + i] = shape.ys[i];
+      }
+      return true;
+    case HitShape::RingSector: {
+      const HitShape::Sector& s = shape.sector;
+      region.kind = ChartHitRegion::kSector;
+      region.coordinates = {double(s.centerX), double(s.centerY), s.start, s.start + s.sweep,
+                            double(s.radiusX), double(s.radiusY), double(s.innerRadiusX), double(s.innerRadiusY)};
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool ModelChartPresenter::snapshotIsCurrent() const {
+  const Chart* chart = body();
+  return m_built && chart && chart->seriesCountInUse() == m_builtSeriesCount &&
+         chart->pointCountInUse() == m_builtPointCount;
+}
+
+bool ModelChartPresenter::scaleArea(core::Rect& rect, bool& vertical) {
+  if (!m_plotArea || !snapshotIsCurrent()) return false;
+  ScaleView* points = m_plotArea->findScaleView(kPointsScaleKey);
+  if (!dynamic_cast<PointScale*>(points)) return false;
+  std::shared_ptr<ScaleDrawElement> element = straightElementOf(points);
+  if (!element) return false;
+  rect = element->areaRect();
+  vertical = isVertical(*element);
+  return true;
+}
+
+std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) const {
+  std::vector<ChartHitRegion> regions;
+  if (!view || !m_chart || !snapshotIsCurrent()) return regions;
+  const std::vector<ShapeElement*> elements = sortedElementsOf(*view);
+  const int32_t pointCount = body()->pointCountInUse();
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    const ShapeElement& element = **it;
+    const ChartItemRef& item = element.itemRef();
+    if (item.kind == ChartItemRef::None || !element.isVisible()) continue;
+    ChartHitRegion region;
+    switch (item.kind) {
+      case ChartItemRef::Series:
+      case ChartItemRef::Value: {
+        int32_t series = 0;
+        if (!m_chart->findSeriesIndexById(item.first, series)) continue;
+        region.series = series;
+        region.point = ChartHitRegion::kWholeSeries;
+        if (item.kind == ChartItemRef::Value) {
+          // A point the chart no longer has gives no region.
+          if (item.second < 0 || item.second >= pointCount) continue;
+          region.point = static_cast<int32_t>(item.second);
+        }
+        region.itemKind = ChartHitRegion::kRoleValue;
+        break;
+      }
+      case ChartItemRef::Point: {
+        int32_t point = 0;
+        if (!m_chart->findPointIndexById(item.first, point)) continue;
+        region.series = -1;
+        region.point = point;
+        region.itemKind = ChartHitRegion::kRolePoint;
+        break;
+      }
+      default:
+        region.series = static_cast<int32_t>(item.first);
+        region.point = static_cast<int32_t>(item.second);
+        region.itemKind = item.kind == ChartItemRef::SeriesItem      ? ChartHitRegion::kRoleTrendline
+                          : item.kind == ChartItemRef::ReferenceLine ? ChartHitRegion::kRoleReferenceLine
+                                                                     : ChartHitRegion::kRoleReferenceBand;
+        break;
+    }
+    if (!regionShapeOf(element, region)) continue;
+    regions.push_back(region);
+  }
+  return regions;
+}
+
+std::vector<ChartHitRegion> ModelChartPresenter::plotHitRegions() {
+  return regionsOf(m_plotArea ? m_plotArea->content() : nullptr);
+}
+
+std::vector<ChartHitRegion> ModelChartPresenter::legendHitRegions() {
+  return regionsOf(m_legendArea ? &m_legendArea->content() : nullptr);
+}
+
+std::vector<DrawnPoint> ModelChartPresenter::drawnPoints() {
+  notImplemented("the drawn points of the render-model presenter");
+}
+
+void ModelChartPresenter::axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
+                                       core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                                       double* valueMin, double* valueMax, double* columnWidth, double*, double*) {
+  if (!m_plotArea || !snapshotIsCurrent()) return;
+  ScaleView* points = m_plotArea->findScaleView(kPointsScaleKey);
+  ScaleView* values = m_plotArea->findScaleView(kValuesScaleKey);
+  std::shared_ptr<ScaleDrawElement> pointAxis = straightElementOf(points);
+  std::shared_ptr<ScaleDrawElement> valueAxis = straightElementOf(values);
+  if (!pointAxis || !valueAxis) return;
+  const std::optional<std::pair<double, double>> pointRange = points->range();
+  const double first = pointRange ? pointRange->first : 0.0;
+  const double last = pointRange ? pointRange->second : 0.0;
+  auto* categories = dynamic_cast<PointScale*>(points);
+  // Categories are counted from 1 on the scale and from 0 by the host.
+  const double shift = categories ? 1.0 : 0.0;
+  if (pointStart) *pointStart = pointAxis->valueToCoordinate(first);
+  if (pointEnd) *pointEnd = pointAxis->valueToCoordinate(last);
+  if (firstPoint) *firstPoint = core::GenericValue(first - shift);
+  if (lastPoint) *lastPoint = core::GenericValue(last - shift);
+  if (const std::optional<std::pair<double, double>> range = values->range()) {
+    if (valueMin) *valueMin = range->first;
+    if (valueMax) *valueMax = range->second;
+  }
+  if (valueStart && valueMin) *valueStart = valueAxis->valueToCoordinate(*valueMin);
+  if (valueEnd && valueMax) *valueEnd = valueAxis->valueToCoordinate(*valueMax);
+  if (columnWidth)
+    *columnWidth = categories ? std::fabs(double(pointAxis->valueToCoordinate(first + 1.0)) - pointAxis->valueToCoordinate(first)) : 0.0;
+}
+
+std::vector<SeriesInfo> ModelChartPresenter::seriesInfos() {
+  notImplemented("the series descriptions of the render-model presenter");
+}
+
+std::vector<ScaleInfo> ModelChartPresenter::scaleInfos() {
+  std::vector<ScaleInfo> infos;
+  if (!m_plotArea || !snapshotIsCurrent()) return infos;
+  for (const std::shared_ptr<ScaleView>& scale : m_plotArea->scaleViews()) {
+    ScaleInfo info;
+    if (const std::optional<std::pair<double, double>> range = scale->range()) {
+      info.minimum = range->first;
+      info.maximum = range->second;
+      info.hasRange = true;
+    }
+    if (std::shared_ptr<ScaleDrawElement> element = straightElementOf(scale.get())) {
+      info.pixelStart = element->valueToCoordinate(info.minimum);
+      info.pixelEnd = element->valueToCoordinate(info.maximum);
+      info.axisRect = element->areaRect();
+      info.orientation = isVertical(*element) ? 1 : 0;
+    }
+    infos.push_back(info);
+  }
+  return infos;
+}
+
+core::Rect ModelChartPresenter::scaleAreaRect() {
+  if (!m_plotArea || m_plotArea->scaleViews().empty() || !snapshotIsCurrent()) return core::kEmptyRect;
+  std::shared_ptr<ScaleDrawElement> element = straightElementOf(m_plotArea->scaleViews().front().get());
+  return element ? element->areaRect() : core::kEmptyRect;
+}
+
+}  // namespace chart

@@ -1,0 +1,140 @@
+// The markup tagger's groups on a recording target, and charts rendered once as markup through
+// the chart service and through GetPicture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChartService.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "interactive/ChartPresenter.h"
+#include "interactive/ChartSelectedObjects.h"
+#include "interactive/GraphicsMarkupTagger.h"
+#include "module/ProcessServices.h"
+#include "platform/core/Picture.h"
+
+namespace chart::test {
+namespace {
+
+std::vector<std::string> groupsOf(grphcs::IGraphics* target) {
+  std::vector<std::string> groups;
+  for (const std::string& line : logOf(target))
+    if (line.rfind("beginGroup", 0) == 0 || line == "endGroup") groups.push_back(line);
+  return groups;
+}
+
+bool anyChartClass(const std::vector<std::string>& groups) {
+  for (const std::string& group : groups)
+    if (group.find("class=ch") != std::string::npos || group.find("class=\\\"ch") != std::string::npos) return true;
+  return false;
+}
+
+bool hasGroup(const std::vector<std::string>& groups, const std::string& attributes) {
+  for (const std::string& group : groups)
+    if (group == "beginGroup \"" + attributes + "\"") return true;
+  return false;
+}
+
+class MarkupRenderTest : public ChartPaintTest {
+ protected:
+  /// A column chart of 2 series x 3 points at the host version.
+  com::ComPtr<IChart> columnChart(int32_t version) {
+    setCompatibilityVersion(version);
+    com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 400, 300));
+    ChartTestAccess::properties(body(chart)).Animation = 2;
+    return chart;
+  }
+};
+
+TEST_F(MarkupRenderTest, TheTaggerNamesItemsAndKeepsGroupsBalanced) {
+  com::ComPtr<IChart> chart = columnChart(kClassicVersion);
+  const int64_t second = chart->getSeriesIdAt(1);
+  struct Case {
+    const char* name;
+    void (*announce)(GraphicsMarkupTagger&, int64_t);
+    std::vector<std::string> groups;
+  };
+  const Case cases[] = {
+      {"series item", [](GraphicsMarkupTagger& t, int64_t id) { t.beginItem(ChartItemRef{ChartItemRef::Series, id, 0}); t.endItem(); },
+       {"beginGroup \"class=\\\"chs_1\\\"\"", "endGroup"}},
+      {"value item", [](GraphicsMarkupTagger& t, int64_t id) { t.beginItem(ChartItemRef{ChartItemRef::Value, id, 70000}); t.endItem(); },
+       {"beginGroup \"class=\\\"chv_1_70000 chs_1\\\"\"", "endGroup"}},
+      {"unknown series", [](GraphicsMarkupTagger& t, int64_t) { t.beginItem(ChartItemRef{ChartItemRef::Series, 999999, 0}); t.endItem(); },
+       {"beginGroup \"class=\\\"chs_-2\\\"\"", "endGroup"}},
+      {"point item opens an empty group", [](GraphicsMarkupTagger& t, int64_t) { t.beginItem(ChartItemRef{ChartItemRef::Point, 1, 0}); t.endItem(); },
+       {"beginGroup \"\"", "endGroup"}},
+      {"legend entry of a point names nothing", [](GraphicsMarkupTagger& t, int64_t) { t.beginLegendItem(1, 3, 0); t.endLegendItem(1, 3, 0); },
+       {}},
+      {"legend entry of a series", [](GraphicsMarkupTagger& t, int64_t) { t.beginLegendItem(0, 3, 0); t.endLegendItem(0, 3, 0); },
+       {"beginGroup \"class=chl_3\"", "endGroup"}},
+      {"value of the painters", [](GraphicsMarkupTagger& t, int64_t) { t.beginValue(2, 5); t.endValue(2, 5); },
+       {"beginGroup \"class=chv_2_5\"", "endGroup"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
+    GraphicsMarkupTagger tagger(chart.get(), target.get());
+    c.announce(tagger, second);
+    EXPECT_EQ(groupsOf(target.get()), c.groups);
+  }
+}
+
+TEST_F(MarkupRenderTest, ARenderWithTheTaggerNamesSeriesAndValuesAndWithoutItNothing) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    const char* valueGroup;
+  };
+  // The chart's own painters open a series group around its values; the render model names each
+  // drawn value with its series.
+  const Case cases[] = {
+      {"the chart's painters", kClassicVersion, "class=chv_1_2"},
+      {"the render model", 80324, "class=\\\"chv_1_2 chs_1\\\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = columnChart(c.version);
+    const core::Rect rect(0, 0, 400, 300);
+    com::ComPtr<grphcs::IGraphics> tagged = recordingTarget(400, 300);
+    getRuntimeEnvironment()->renderMarkup(chart.get(), tagged.get(), &rect, 1.0, false, true, false);
+    const std::vector<std::string> groups = groupsOf(tagged.get());
+    EXPECT_TRUE(hasGroup(groups, c.valueGroup)) << ::testing::PrintToString(groups);
+    if (c.version == kClassicVersion) {
+      EXPECT_TRUE(hasGroup(groups, "class=chs_0"));
+    }
+
+    com::ComPtr<grphcs::IGraphics> plain = recordingTarget(400, 300);
+    getRuntimeEnvironment()->renderMarkup(chart.get(), plain.get(), &rect, 1.0, false, false, false);
+    EXPECT_FALSE(anyChartClass(groupsOf(plain.get())));
+  }
+}
+
+TEST_F(MarkupRenderTest, AHiddenSelectionIsNotDrawnAndComesBack) {
+  com::ComPtr<IChart> chart = columnChart(kClassicVersion);
+  auto& selection = *static_cast<ChartSelectedObjects*>(chart->getSelectedObjects());
+  selection.addValue(chart->getSeriesIdAt(0), chart->getPointIdAt(1));
+  const core::Rect rect(0, 0, 400, 300);
+  com::ComPtr<grphcs::IGraphics> hidden = recordingTarget(400, 300);
+  getRuntimeEnvironment()->renderMarkup(chart.get(), hidden.get(), &rect, 1.0, false, false, true);
+  com::ComPtr<grphcs::IGraphics> shown = recordingTarget(400, 300);
+  getRuntimeEnvironment()->renderMarkup(chart.get(), shown.get(), &rect, 1.0, false, false, false);
+  EXPECT_NE(logOf(hidden.get()), logOf(shown.get())) << "the selection marks are left out";
+  EXPECT_TRUE(selection.containsValue(chart->getSeriesIdAt(0), chart->getPointIdAt(1)));
+  EXPECT_THROW(getRuntimeEnvironment()->renderMarkup(chart.get(), hidden.get(), nullptr, 1.0, false, false, false),
+               core::Exception);
+}
+
+TEST_F(MarkupRenderTest, AMarkupPictureIsTaggedAndEscapesTextFromData) {
+  com::ComPtr<IChart> chart = columnChart(kClassicVersion);
+  chart->setSeriesTextAt(0, englishText(u"R&D<e>"));
+  core::KyPicture picture;
+  chart->getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr, nullptr);
+  const std::string svg(picture.data().begin(), picture.data().end());
+  EXPECT_NE(svg.find("class=\"chs_0\""), std::string::npos);
+  EXPECT_NE(svg.find("class=\"chv_0_1\""), std::string::npos);
+  EXPECT_NE(svg.find("R&amp;D&lt;e&gt;"), std::string::npos);
+  EXPECT_EQ(svg.find("D<e>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace chart::test

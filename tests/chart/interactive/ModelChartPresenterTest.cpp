@@ -1,0 +1,311 @@
+// The render-model presenter: its area views, their layout and the chart's areas, animation on
+// the site's timeline, and the empty answers before the first paint.
+#include "interactive/ModelChartPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "interactive/ChartPresenterSite.h"
+#include "interactive/ChartSelectedObjects.h"
+#include "paint/ChartAreasLayout.h"
+#include "platform/com/ObjectRoot.h"
+#include "platform/host/ManualElementFactory.h"
+#include "render_model/LegendAreaView.h"
+#include "render_model/PlotAreaView.h"
+#include "render_model/TitleAreaView.h"
+
+namespace chart::test {
+namespace {
+
+constexpr int32_t kModelVersion = 80324;
+
+/// The host control's side: lends a timeline of a hand-moved clock.
+class TimelineSite : public com::ObjectRoot<TimelineSite>, public ChartPresenterSite {
+ public:
+  static constexpr com::InterfaceEntry<TimelineSite> kInterfaceMap[] = {com::entry<TimelineSite, ChartPresenterSite>()};
+  com::ComPtr<IUnknown> getGraphicsAttachment() override { return {}; }
+  com::ComPtr<IUnknown> getTimeline() override { return com::ComPtr<IUnknown>(clock.get()); }
+  void valueEditNotify(const ChartItemRef&, int32_t phase) override { phases.push_back(phase); }
+  std::vector<int32_t> phases;
+  void invalidateRect(const core::Rect& rect) override {
+    ++repaints;
+    lastRect = rect;
+  }
+  int32_t repaints = 0;
+  core::Rect lastRect{1, 1, 1, 1};
+  com::ComPtr<host::ElementFactory> clock = com::makeObject<host::ManualElementFactory, host::ElementFactory>();
+};
+
+class ModelChartPresenterTest : public ChartPaintTest {
+ protected:
+  void SetUp() override {
+    ChartPaintTest::SetUp();
+    setCompatibilityVersion(kModelVersion);
+    m_siteObject = com::makeObject<TimelineSite, ChartPresenterSite>();
+  }
+
+  /// A column chart with its title and legend, series x points of own values.
+  com::ComPtr<IChart> columnChart(int32_t series, int32_t points, int32_t animation = 0) {
+    com::ComPtr<IChart> chart = makeChart(series, points, m_bounds);
+    ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return 10 + s + 3 * p; });
+    ChartTestAccess::properties(body(chart)).Animation = animation;
+    return chart;
+  }
+
+  RenderTransform request(grphcs::IGraphics* target) const {
+    RenderTransform context;
+    context.target = target;
+    context.area = m_bounds;
+    context.secondArea = m_bounds;
+    return context;
+  }
+
+  const core::Rect m_bounds{0, 0, 400, 300};
+  com::ComPtr<ChartPresenterSite> m_siteObject;
+};
+
+TEST_F(ModelChartPresenterTest, UpToTwoThousandSeriesPointPairsAnimate) {
+  struct Case {
+    const char* name;
+    int32_t series;
+    int32_t points;
+    int32_t animation;
+    bool suppressed;
+  };
+  const Case cases[] = {
+      {"40 x 50", 40, 50, 0, false},
+      {"41 x 50", 41, 50, 0, true},
+      {"DontUse", 2, 3, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = columnChart(c.series, c.points, c.animation);
+    ModelChartPresenter presenter;
+    presenter.setChart(chart.get());
+    presenter.setSite(m_siteObject.get());
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    presenter.paint(request(target.get()));
+    EXPECT_EQ(presenter.isAnimationSuppressed(), c.suppressed);
+    ASSERT_NE(presenter.titleArea(), nullptr);
+    const ShapeElement& title = presenter.titleArea()->content().title();
+    EXPECT_EQ(title.currentGeometryAnimator() != nullptr, !c.suppressed) << "the title animates on the site's clock";
+  }
+}
+
+TEST_F(ModelChartPresenterTest, OnlyNewBoundsOrANewLineScaleArrangeTheAreasAgain) {
+  com::ComPtr<IChart> chart = columnChart(2, 3);
+  ModelChartPresenter presenter;
+  presenter.setChart(chart.get());
+  presenter.setSite(m_siteObject.get());
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  RenderTransform context = request(target.get());
+  presenter.paint(context);
+  presenter.paint(context);
+  EXPECT_EQ(presenter.arrangementCount(), 1);
+  context.fontScale = 2.0;
+  presenter.paint(context);
+  EXPECT_EQ(presenter.arrangementCount(), 1) << "the second scale alone does not arrange";
+  context.lineWidthScale = 2.0;
+  presenter.paint(context);
+  EXPECT_EQ(presenter.arrangementCount(), 2);
+  context.area = core::Rect(0, 0, 300, 200);
+  presenter.paint(context);
+  EXPECT_EQ(presenter.arrangementCount(), 3);
+  presenter.invalidate();
+  presenter.paint(context);
+  EXPECT_EQ(presenter.arrangementCount(), 4) << "a rebuild always arranges";
+}
+
+TEST_F(ModelChartPresenterTest, TheChartsAreasAreTheViewsRectangles) {
+  com::ComPtr<IChart> chart = columnChart(2, 3);
+  ModelChartPresenter presenter;
+  presenter.setChart(chart.get());
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter.paint(request(target.get()));
+  const ChartAreasLayout& layout = body(chart).areasLayout();
+  EXPECT_EQ(layout.bounds(), m_bounds);
+  EXPECT_EQ(layout.titleHolder().outerRect, presenter.titleArea()->content().bounds());
+  EXPECT_EQ(layout.titleHolder().contentRect, presenter.titleAreaRect());
+  EXPECT_EQ(layout.legendHolder().contentRect, presenter.legendAreaRect());
+  EXPECT_EQ(layout.plotHolder().contentRect, presenter.plotAreaRect());
+  EXPECT_FALSE(presenter.titleAreaRect().isEmpty());
+  EXPECT_TRUE(m_bounds.contains(presenter.plotAreaRect()));
+}
+
+TEST_F(ModelChartPresenterTest, BeforeThePaintAndForOtherFamiliesQueriesAnswerEmpty) {
+  com::ComPtr<IChart> chart = columnChart(2, 3);
+  ModelChartPresenter presenter;
+  presenter.setChart(chart.get());
+  ChartItemRef item;
+  EXPECT_EQ(presenter.plotAreaRect(), core::kEmptyRect);
+  EXPECT_EQ(presenter.titleAreaRect(), core::kEmptyRect);
+  EXPECT_EQ(presenter.hitTest(core::Point(10, 10), false, false).placement, 4);
+  EXPECT_FALSE(presenter.legendItemAt(core::Point(10, 10), item));
+  EXPECT_FALSE(presenter.plotItemAt(core::Point(10, 10), item));
+  EXPECT_TRUE(presenter.tooltipTextAt(core::Point(10, 10)).empty());
+
+  // A gauge is no family of the render model: nothing is built and nothing drawn.
+  chart->setChartTypeNotify(static_cast<int32_t>(ChartType::Gauge));
+  presenter.setChart(chart.get());
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter.paint(request(target.get()));
+  EXPECT_EQ(presenter.plotArea(), nullptr);
+  EXPECT_TRUE(logOf(target.get()).empty());
+}
+
+/// A painted column chart of 2 series x 3 points and the regions of its columns.
+class ModelPresenterItemsTest : public ModelChartPresenterTest {
+ protected:
+  void paintChart(int32_t version) {
+    setCompatibilityVersion(version);
+    m_chart = columnChart(2, 3, 2);
+    m_presenter = std::make_unique<ModelChartPresenter>();
+    m_presenter->setChart(m_chart.get());
+    m_presenter->setSite(m_siteObject.get());
+    m_target = recordingTarget(400, 300);
+    m_presenter->paint(request(m_target.get()));
+  }
+  void TearDown() override {
+    m_presenter.reset();
+    m_chart = nullptr;
+    ModelChartPresenterTest::TearDown();
+  }
+  /// The region of the column of series s at point p; fails the test when there is none.
+  ChartHitRegion column(int32_t s, int32_t p) {
+    for (const ChartHitRegion& region : m_presenter->plotHitRegions())
+      if (region.kind == ChartHitRegion::kQuadrilateral && region.series == s && region.point == p) return region;
+    ADD_FAILURE() << "no column of series " << s << " at point " << p;
+    return ChartHitRegion();
+  }
+  /// The middle of a quadrilateral's opposite corners 0 and 2.
+  static core::Point centreOf(const ChartHitRegion& r) {
+    return core::Point(static_cast<int32_t>((r.coordinates[0] + r.coordinates[2]) / 2),
+                       static_cast<int32_t>((r.coordinates[4] + r.coordinates[6]) / 2));
+  }
+  ChartSelectedObjects& selection() { return *static_cast<ChartSelectedObjects*>(m_chart->getSelectedObjects()); }
+
+  com::ComPtr<IChart> m_chart;
+  std::unique_ptr<ModelChartPresenter> m_presenter;
+  com::ComPtr<grphcs::IGraphics> m_target;
+};
+
+TEST_F(ModelPresenterItemsTest, ATwoByTwoRectangleIsAClickAndThreeByTwoAnArea) {
+  paintChart(kModelVersion);
+  const ChartHitRegion left = column(0, 0);
+  const ChartHitRegion right = column(1, 0);
+  // The two columns of the first point stand side by side.
+  const int32_t edge = static_cast<int32_t>(std::lround(std::max(left.coordinates[2], left.coordinates[3])));
+  ASSERT_NEAR(std::min(right.coordinates[0], right.coordinates[1]), edge, 1.0);
+  const int32_t y = centreOf(left).y;
+  struct Case {
+    const char* name;
+    core::Rect rect;
+    std::size_t values;
+  };
+  const Case cases[] = {
+      {"2 x 2: the value under the centre", core::Rect(edge - 2, y - 1, edge, y + 1), 1},
+      {"3 x 2: every value it meets", core::Rect(edge - 2, y - 1, edge + 1, y + 1), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(m_presenter->replaceSelection(c.rect));
+    EXPECT_EQ(selection().values().size(), c.values);
+    EXPECT_TRUE(selection().containsValue(m_chart->getSeriesIdAt(0), m_chart->getPointIdAt(0)));
+  }
+  // A toggle takes the value out and a second one puts it back.
+  const core::Rect click(centreOf(left).x - 1, y - 1, centreOf(left).x + 1, y + 1);
+  selection().clear();
+  EXPECT_TRUE(m_presenter->toggleSelection(click));
+  EXPECT_TRUE(m_presenter->toggleSelection(click));
+  EXPECT_TRUE(selection().isEmpty());
+}
+
+TEST_F(ModelPresenterItemsTest, AHoverListRepaintsTheWholeControlOnceThroughTheSite) {
+  paintChart(kModelVersion);
+  auto& site = static_cast<TimelineSite&>(*m_siteObject.get());
+  const std::vector<ChartItemRef> hovered = {ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1), 2}};
+  m_presenter->setHighlightedItems(hovered, 0);
+  EXPECT_EQ(site.repaints, 1);
+  EXPECT_EQ(site.lastRect, core::kEmptyRect);
+  m_presenter->setHighlightedItems(hovered, 0);
+  EXPECT_EQ(site.repaints, 1) << "an equal list is no change";
+}
+
+TEST_F(ModelPresenterItemsTest, ALockedChartOffersDragTargetsOnlyUpToVersion80317) {
+  struct Case {
+    int32_t version;
+    bool locked;
+    bool offered;
+  };
+  const Case cases[] = {{80317, true, true}, {80318, true, false}, {80324, true, false}, {80324, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.version << (c.locked ? " locked" : " open"));
+    paintChart(c.version);
+    ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
+    body(m_chart).setValuesNotStored(c.locked);
+    // A column's value is taken at its top.
+    const ChartHitRegion top = column(1, 2);
+    const ValueDragInfo info =
+        m_presenter->valueDragInfoAt(core::Point(centreOf(top).x, static_cast<int32_t>(top.coordinates[4]) + 1));
+    EXPECT_EQ(info == ValueDragInfo(), !c.offered);
+    if (c.offered) {
+      EXPECT_EQ(info.cell, (ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1), m_chart->getPointIdAt(2)}));
+    }
+  }
+}
+
+TEST_F(ModelPresenterItemsTest, ADraggedValueFollowsThePointerAndACancelPutsItBack) {
+  paintChart(kModelVersion);
+  ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
+  auto& site = static_cast<TimelineSite&>(*m_siteObject.get());
+  const ChartHitRegion top = column(1, 2);
+  const core::Point grab(centreOf(top).x, static_cast<int32_t>(top.coordinates[4]) + 1);
+  const ValueDragInfo drag = m_presenter->valueDragInfoAt(grab);
+  ASSERT_NE(drag, ValueDragInfo());
+  const core::Value before = m_chart->getValueData(1, 2)->Value;
+  m_presenter->beginValueDrag(drag);
+  // Half way down the column of 17: about half of it, to the two decimal places that a scale
+  // from 0 to 20 asks for.
+  const int32_t bottom = static_cast<int32_t>(top.coordinates[6]);
+  EXPECT_TRUE(m_presenter->dragValueTo(drag, core::Point(grab.x, (grab.y + bottom) / 2)));
+  const core::Numeric dragged = m_chart->getValueData(1, 2)->Value.getNumeric();
+  EXPECT_NEAR(dragged.toDouble(), 8.5, 0.6);
+  EXPECT_EQ(dragged, dragged.round(2));
+  EXPECT_NE(dragged, dragged.round(0));
+  m_presenter->endValueDrag(drag, true);
+  EXPECT_TRUE(m_chart->getValueData(1, 2)->Value.equals(before));
+  EXPECT_EQ(site.phases, (std::vector<int32_t>{0, 2}));
+
+  // A cell the chart no longer has is no drag.
+  ValueDragInfo gone = drag;
+  gone.cell.second = 999999;
+  EXPECT_FALSE(m_presenter->dragValueTo(gone, grab));
+}
+
+TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefused) {
+  paintChart(kModelVersion);
+  const std::vector<ChartHitRegion> regions = m_presenter->plotHitRegions();
+  ASSERT_EQ(regions.size(), 6u) << "one region per column";
+  EXPECT_FALSE(m_presenter->scaleInfos().empty());
+  core::Rect area;
+  bool vertical = true;
+  EXPECT_TRUE(m_presenter->scaleArea(area, vertical));
+  EXPECT_FALSE(vertical);
+
+  // A point more in the chart: the views no longer stand for it until the next paint.
+  ChartTestAccess::fillOwnValues(body(m_chart), 2, 4, [](int32_t, int32_t) { return 7; });
+  EXPECT_TRUE(m_presenter->plotHitRegions().empty());
+  EXPECT_TRUE(m_presenter->scaleInfos().empty());
+  EXPECT_FALSE(m_presenter->scaleArea(area, vertical));
+  m_presenter->invalidate();
+  m_presenter->paint(request(m_target.get()));
+  EXPECT_EQ(m_presenter->plotHitRegions().size(), 8u);
+  m_presenter->invalidate();
+  EXPECT_TRUE(m_presenter->legendHitRegions().empty()) << "a rebuild is due";
+}
+
+}  // namespace
+}  // namespace chart::test
