@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "dendrogram/ChartItemCollection.h"
+#include "gantt/IntervalListEnumerator.h"
 #include "platform/com/Creator.h"
 
 namespace chart {
@@ -82,5 +83,14 @@ void GanttEnumerator<Walk>::bind(typename Walk::Walked* walked) {
 
 template class GanttEnumerator<GanttValueIntervalsWalk>;
 template class GanttEnumerator<GanttIntervalLinksWalk>;
+
+core::GenericValue IntervalListWalk::at(IntervalList& list, uint32_t position) {
+  IntervalEntry it = list.begin();
+  const IntervalEntry end = list.end();
+  for (uint32_t i = 0; i < position && it != end; ++i) ++it;
+  return it == end ? core::GenericValue() : itemScriptValue(it->second.get());
+}
+
+template class GanttEnumerator<IntervalListWalk>;
 
 }  // namespace chart

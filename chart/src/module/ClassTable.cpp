@@ -8,7 +8,11 @@
 #include "dendrogram/ChartObjectClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
 #include "gantt/GanttClassRecords.h"
+<<<<<<< HEAD
 #include "gantt/GanttItemClassRecords.h"
+=======
+#include "gantt/BackgroundIntervalClassRecords.h"
+>>>>>>> gbg
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -77,7 +81,11 @@ const ClassFamily kFamilies[] = {
     {"chart-object base", chartObjectClassRecords()},
     {"dendrogram", dendrogramClassRecords()},
     {"Gantt chart model", ganttClassRecords()},
+<<<<<<< HEAD
     {"Gantt points and series", ganttItemClassRecords()},
+=======
+    {"Gantt background intervals", backgroundIntervalClassRecords()},
+>>>>>>> gbg
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {
