@@ -8,11 +8,9 @@
 #include "dendrogram/ChartObjectClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
 #include "gantt/GanttClassRecords.h"
-<<<<<<< HEAD
 #include "gantt/GanttItemClassRecords.h"
-=======
 #include "gantt/BackgroundIntervalClassRecords.h"
->>>>>>> gbg
+#include "gantt/TimeScaleClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -81,11 +79,9 @@ const ClassFamily kFamilies[] = {
     {"chart-object base", chartObjectClassRecords()},
     {"dendrogram", dendrogramClassRecords()},
     {"Gantt chart model", ganttClassRecords()},
-<<<<<<< HEAD
     {"Gantt points and series", ganttItemClassRecords()},
-=======
     {"Gantt background intervals", backgroundIntervalClassRecords()},
->>>>>>> gbg
+    {"Gantt time scale", timeScaleClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {
