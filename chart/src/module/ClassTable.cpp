@@ -11,6 +11,7 @@
 #include "gantt/GanttClassRecords.h"
 #include "gantt/BackgroundIntervalClassRecords.h"
 #include "gantt/GanttItemClassRecords.h"
+#include "gantt/TimeScaleClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -82,6 +83,7 @@ const ClassFamily kFamilies[] = {
     {"Gantt chart model", ganttClassRecords()},
     {"Gantt points and series", ganttItemClassRecords()},
     {"Gantt background intervals", backgroundIntervalClassRecords()},
+    {"Gantt time scale", timeScaleClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

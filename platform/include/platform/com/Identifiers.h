@@ -25,3 +25,4 @@
 #include "platform/com/ids/GanttIds.h"
 #include "platform/com/ids/GanttIntervalListIds.h"
 #include "platform/com/ids/GanttItemIds.h"
+#include "platform/com/ids/GanttTimeScaleIds.h"

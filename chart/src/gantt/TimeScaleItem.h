@@ -1,0 +1,71 @@
+#pragma once
+// One level of a Gantt chart's time scale.
+#include <cstdint>
+
+#include "gantt/TimeScaleInterfaces.h"
+#include "platform/com/ObjectRoot.h"
+
+namespace chart {
+
+/// A level: Day with repetition 1, visible and displayed, dotted point lines, grey line colour,
+/// DayFormat MonthDayWeekDay, no explicit format, automatic colours and periodic labels shown.
+/// Setters store what they are given: the script layer checks values; the level's step length
+/// and the label formats cope with any code (no unit gives no step and no pattern).
+class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>, public ITimeScaleItem {
+ public:
+  using Self = TimeScaleItem;
+  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, ITimeScaleItem>()};
+
+  static constexpr int32_t kDefaultUnit = 30;
+  static constexpr int32_t kDefaultDayFormat = 3;
+
+  TimeScaleItem();
+
+  void assign(ITimeScaleItem* other) override;
+  void setOwner(ITimeScale* owner) override { m_owner = owner; }
+  ITimeScale* getOwner() override { return m_owner; }
+  int32_t getUnit() override { return m_unit; }
+  void setUnit(int32_t unit) override { m_unit = unit; }
+  int32_t getRepetition() override { return m_repetition; }
+  void setRepetition(int32_t repetition) override { m_repetition = repetition; }
+  bool isVisible() override { return m_isVisible; }
+  void setVisible(bool visible) override { m_isVisible = visible; }
+  bool isDisplayed() override { return m_isDisplayed; }
+  void setDisplayed(bool displayed) override { m_isDisplayed = displayed; }
+  core::KyLine getPointLines() override { return m_pointLines; }
+  void setPointLines(const core::KyLine& line) override { m_pointLines = line; }
+  core::Color getLineColor() override { return m_lineColor; }
+  core::Color defaultLineColor() override;
+  void setLineColor(const core::Color& color) override { m_lineColor = color; }
+  int64_t nominalStepLength() override;
+  int32_t getDayFormat() override { return m_dayFormat; }
+  void setDayFormat(int32_t format) override { m_dayFormat = format; }
+  core::LocalWString getFormat() override { return m_format; }
+  void setFormat(const core::LocalWString& format) override { m_format = format; }
+  bool hasFormat() override { return !m_format.empty(); }
+  void setBackColor(const core::Color& color) override { m_backColor = color; }
+  core::Color getBackColor() override { return m_backColor; }
+  void setTextColor(const core::Color& color) override { m_textColor = color; }
+  core::Color getTextColor() override { return m_textColor; }
+  bool getShowPeriodicalLabels() override { return m_showPeriodicalLabels; }
+  void setShowPeriodicalLabels(bool show) override { m_showPeriodicalLabels = show; }
+
+ private:
+  ITimeScale* m_owner = nullptr;
+  int32_t m_unit = kDefaultUnit;
+  int32_t m_repetition = 1;
+  bool m_isVisible = true;
+  bool m_isDisplayed = true;
+  core::KyLine m_pointLines;
+  core::Color m_lineColor;
+  int32_t m_dayFormat = kDefaultDayFormat;
+  core::LocalWString m_format;
+  core::Color m_backColor;
+  core::Color m_textColor;
+  bool m_showPeriodicalLabels = true;
+};
+
+/// The creator of the level class (plain or aggregated).
+HRESULT createTimeScaleItemInstance(IUnknown* outer, const IID& iid, void** out);
+
+}  // namespace chart
