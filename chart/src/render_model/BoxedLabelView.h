@@ -2,6 +2,8 @@
 // What the label views with a box share: the box (background and frame), the text, and the
 // operations on them that do not depend on the box's shape.
 #include "module/ModuleStatics.h"
+#include "platform/core/Geometry.h"
+#include "platform/grphcs/IGraphics.h"
 #include "render_model/DrawStyle.h"
 #include "render_model/LabelViewBase.h"
 
@@ -50,6 +52,15 @@ class BoxedLabelView : public LabelViewBase {
     invalidate();
   }
   const tql::WString& text() const override { return m_text.text(); }
+
+  /// The marker's square, the height of the text's font a side; empty without a marker or a
+  /// drawing target.
+  core::Size markerSize(const RenderTransform& context) const {
+    if (marker().markerKind() == QuadShape::None || !context.target) return core::kEmptySize;
+    int32_t side = 0;
+    context.target->getFontHeight(m_text.font(), &side);
+    return core::Size(side, side);
+  }
 
  protected:
   BoxedLabelView(const BoxedLabelView&) = delete;

@@ -15,6 +15,9 @@ namespace {
 constexpr int32_t kAutomaticMarker = 4;
 constexpr int32_t kDerivedMarker = 5;
 constexpr float kMarkerPenWidth = 0.5f;
+constexpr double kPi = 3.141592653589793;
+
+enum Orientation : int32_t { Horizontal = 0, Vertical = 1, AutoOrientation = 2, CustomAngle = 3 };
 
 }  // namespace
 
@@ -95,6 +98,20 @@ core::KyLogFont LabelViewBase::logFont(const RenderTransform& context, const cor
   core::KyLogFont out;
   if (m_context) m_context->makeElementLogicalFont(context, font, out);
   return out;
+}
+
+float LabelViewBase::textAngle() const {
+  if (!m_labelArea) return 0.0f;
+  switch (m_labelArea->getOrientation()) {
+    case Vertical:
+      return static_cast<float>(kPi / 2);
+    case AutoOrientation:
+      return static_cast<float>(m_angle);
+    case CustomAngle:
+      return static_cast<float>(-(m_labelArea->getAngle().toDouble() * kPi / 180.0));
+    default:
+      return 0.0f;
+  }
 }
 
 }  // namespace chart

@@ -60,6 +60,10 @@ class LabelViewBase {
   void setAngle(double angle);
   double angle() const { return m_angle; }
   bool isHidden() const { return m_hidden; }
+  /// The turn of the text by the label area's orientation (radians, positive clockwise on the
+  /// screen): 0 horizontal (and without an area or for an unknown orientation), pi/2 vertical,
+  /// the label's own angle for the automatic one, the area's Angle in degrees, negated.
+  float textAngle() const;
 
   /// The label area's effective location (adjusted by its owner) is EmptySpace.
   bool isEmptySpace() const;

@@ -79,7 +79,9 @@ class PieBodyShape : public CachedPathShape<G> {
   double m_depthBottom = 0.0;
 };
 
-/// A piece of a wall. Draws nothing for an empty angle range or a radius of 0 (a pie's inner wall).
+/// A piece of a wall: the curved side face of a slice (outer rim, or the rim of a donut's hole).
+/// Draws nothing for an empty angle range or a radius of 0 (a pie's inner wall). Publishes no hit
+/// shape.
 class PieWallShape final : public PieBodyShape<PieWallGeometry> {
  public:
   float zValue() const override;
@@ -91,7 +93,8 @@ class PieWallShape final : public PieBodyShape<PieWallGeometry> {
   void buildPath(grphcs::IGraphics* target) override;
 };
 
-/// A cut face. Draws nothing without an outer radius.
+/// A cut face: the flat radial wall that closes a slice at its start or end angle. Draws nothing
+/// without an outer radius. Publishes no hit shape.
 class PieCutFaceShape final : public PieBodyShape<PieCutFaceGeometry> {
  public:
   float zValue() const override;

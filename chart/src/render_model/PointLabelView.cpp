@@ -19,8 +19,6 @@ constexpr double kPi = 3.141592653589793;
 /// The free-place search steps by this fraction of the limits' extent.
 constexpr int32_t kFreePlaceSteps = 50;
 
-enum Orientation : int32_t { Horizontal = 0, Vertical = 1, AutoOrientation = 2, CustomAngle = 3 };
-
 bool isEmptyAnchor(const PointF& p) {
   return std::fabs(p.x - static_cast<float>(core::kEmptyPoint.x)) < kGeometryEpsilon &&
          std::fabs(p.y - static_cast<float>(core::kEmptyPoint.y)) < kGeometryEpsilon;
@@ -50,13 +48,6 @@ void PointLabelView::setZValue(int32_t z) {
 
 float PointLabelView::gap(const RenderTransform& context) const {
   return static_cast<float>(static_cast<double>(m_spacing) * context.lineWidthScale);
-}
-
-core::Size PointLabelView::markerSize(const RenderTransform& context) const {
-  if (marker().markerKind() == QuadShape::None || !context.target) return core::kEmptySize;
-  int32_t side = 0;
-  context.target->getFontHeight(m_text.font(), &side);
-  return core::Size(side, side);
 }
 
 void PointLabelView::measureBox(const RenderTransform& context, const core::Size& maxSize, Measure& out) {
@@ -107,20 +98,6 @@ core::Size PointLabelView::turnedSize(const core::Size& box, float angle, const 
     turned.height = std::min(turned.height, maxSize.height);
   }
   return turned;
-}
-
-float PointLabelView::textAngle() const {
-  if (!labelArea()) return 0.0f;
-  switch (labelArea()->getOrientation()) {
-    case Vertical:
-      return static_cast<float>(kPi / 2);
-    case AutoOrientation:
-      return static_cast<float>(angle());
-    case CustomAngle:
-      return static_cast<float>(-(labelArea()->getAngle().toDouble() * kPi / 180.0));
-    default:
-      return 0.0f;
-  }
 }
 
 core::Point PointLabelView::placementPoint() const {
@@ -234,7 +211,12 @@ void PointLabelView::layout(const RenderTransform& context) {
 }
 
 void PointLabelView::layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) {
-  const Measure sizes = measure(context, m_limits.size());
+  placeAtAnchor(context, sorted, m_limits.size());
+}
+
+void PointLabelView::placeAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted,
+                                   const core::Size& room) {
+  const Measure sizes = measure(context, room);
   placeContent(context, sizes, anchorPoint(context, sizes.turned, sorted), textAngle());
   unregisterFreeSpaceLabel();
 }

@@ -59,11 +59,6 @@ class PointLabelView : public BoxedLabelView<LabelFrame, TextElement> {
   /// Moves p so that a box of size s centred there lies inside rect; a box larger than rect ends
   /// with its left and top edges on rect's.
   static void clampToRect(core::Point& p, const core::Size& s, const core::Rect& rect);
-  /// The turn of the text by the label area's orientation (radians, positive clockwise on the
-  /// screen).
-  float textAngle() const;
-  /// The marker's square, the font's height a side; empty without a marker.
-  core::Size markerSize(const RenderTransform& context) const;
 
   /// The rectangle the label must stay inside; the owner writes it before layout.
   void setLimits(const core::Rect& limits) { m_limits = limits; }
@@ -85,13 +80,20 @@ class PointLabelView : public BoxedLabelView<LabelFrame, TextElement> {
   void applyStyles(const RenderTransform& context);
   /// Sets the box, the text and the marker around p, turned by angle.
   void placeContent(const RenderTransform& context, const Measure& sizes, const core::Point& p, float angle);
-  TextGeometry textFrame(const RenderTransform& context, const core::Point& p, const Measure& sizes, float angle) const;
+  /// The text's place for a box centred at p: its anchor point at the box's top left after the
+  /// marker, turned about p by angle.
+  virtual TextGeometry textFrame(const RenderTransform& context, const core::Point& p, const Measure& sizes,
+                                 float angle) const;
+  /// Measures for room, places at anchorPoint among the sorted elements and leaves the
+  /// free-space set.
+  void placeAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted, const core::Size& room);
+  /// The space between marker and text, and after the text: 2 pixels by the line-width scale.
+  float gap(const RenderTransform& context) const;
   /// The breadth-first search for a box of size s over what is drawn under the label.
   core::Point freePlace(const core::Size& s, const std::vector<ShapeElement*>& elements) const;
 
  private:
   void measureBox(const RenderTransform& context, const core::Size& maxSize, Measure& out);
-  float gap(const RenderTransform& context) const;
 
   float m_spacing = 2.0f;
   int32_t m_zValue = 0;

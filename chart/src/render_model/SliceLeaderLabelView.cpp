@@ -4,6 +4,7 @@
 #include "paint/PixelRounding.h"
 #include "script/IChartLabelArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chart {
@@ -68,6 +69,23 @@ void SliceLeaderLabelView::setStyleTiming(const AnimationTiming& timing) {
 void SliceLeaderLabelView::setZValue(int32_t z) {
   PointLabelView::setZValue(z);
   m_leader.setZValue(z);
+}
+
+void SliceLeaderLabelView::layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) {
+  placeAtAnchor(context, sorted, context.area.size());
+}
+
+TextGeometry SliceLeaderLabelView::textFrame(const RenderTransform& context, const core::Point& p,
+                                             const Measure& sizes, float angle) const {
+  const float offset = static_cast<float>(sizes.marker.width);
+  const float k = offset > 0.0f ? gap(context) : 0.0f;
+  const float w = static_cast<float>(std::min(sizes.box.width, maxSize().width));
+  const float h = static_cast<float>(sizes.box.height);
+  const BorderMargins m = frame().borderMargins();
+  const float px = static_cast<float>(p.x), py = static_cast<float>(p.y);
+  return TextGeometry{{px - w / 2 + offset + static_cast<float>(m.left) + k, py - h / 2 + static_cast<float>(m.top),
+                       px + w / 2 - static_cast<float>(m.right), py + h / 2 - static_cast<float>(m.bottom)},
+                      -angle};
 }
 
 core::Point SliceLeaderLabelView::position(const RenderTransform&, const core::Size& size) {

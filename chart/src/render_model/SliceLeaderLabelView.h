@@ -26,6 +26,9 @@ class SliceLeaderLabelView : public PointLabelView {
   void setGeometryTiming(const AnimationTiming& timing) override;
   void setStyleTiming(const AnimationTiming& timing) override;
   void setZValue(int32_t z) override;
+  /// As a point label's, but measured for the room of the context's whole area: a leader label
+  /// stands beside the pie rather than within limits of its own.
+  void layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) override;
 
   /// Center: half-way between the radii along the mid angle. Auto to EmptySpace: a coordinate a
   /// layer forced wins; otherwise beside the pie, 1.1 radii out on the slice's side, the centre
@@ -66,6 +69,12 @@ class SliceLeaderLabelView : public PointLabelView {
   /// and, when it reaches past a side of the limits, moved in by half the overflow and narrowed by
   /// all of it; the leader line follows.
   void layout(const RenderTransform& context) override;
+  /// The text's rectangle in the box (limited to maxSize) centred at p, after the marker and a
+  /// gap when there is a marker, inside the frame's border margins; the text is turned by angle
+  /// within it, the rectangle itself is not turned about p. A box narrowed to its limits wraps
+  /// the text in the narrower rectangle.
+  TextGeometry textFrame(const RenderTransform& context, const core::Point& p, const Measure& sizes,
+                         float angle) const override;
 
  private:
   SliceAnchor m_anchor;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -320,6 +321,47 @@ TEST_F(Pie3DTest, ACutFaceAndAWallAreHitInsideTheirOutline) {
     SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
     EXPECT_EQ(wall.hitTest(c.point), c.hit);
   }
+}
+
+TEST_F(Pie3DTest, TheSideOfASliceIsTestedOnItsOwnHalfAndItsWallHangsFromTheRim) {
+  // A wall piece is the curved side face between the rim and the rim lowered by the height; the
+  // upper half's arc lies above the centre, the lower half's below it.
+  struct Case {
+    const char* name;
+    float start, end;
+    PointF point;
+    bool hit;
+  };
+  const Case cases[] = {{"upper half, below its arc", 0.0f, kPi, PointF(100, 85), true},
+                        {"upper half, above its arc", 0.0f, kPi, PointF(100, 70), false},
+                        {"upper half, below the lowered arc", 0.0f, kPi, PointF(100, 98), false},
+                        {"lower half, the arc below the centre", kPi, 2 * kPi, PointF(100, 135), true},
+                        {"lower half, not the upper arc", kPi, 2 * kPi, PointF(100, 85), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PieWallShape side;
+    side.setGeometry(PieWallGeometry{100, 100, 50, 25, 20, c.start, c.end});
+    EXPECT_EQ(side.hitTestShape(c.point), c.hit);
+  }
+
+  // The cut face at a quarter turn of a pie (no inner radius) on a half-tilted disc.
+  PieCutFaceShape face;
+  face.setGeometry(PieCutFaceGeometry{0, 0, 0, 100, 0.5f, 20, kPi / 2});
+  const std::array<float, 8> c = face.corners();
+  const float expected[8] = {0, -50, 0, -30, 0, 20, 0, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(c[i], expected[i], 1e-4f) << "coordinate " << i;
+
+  // Of two sides of one radius in one depth range, the one on the front half comes later.
+  PieWallShape back, front;
+  back.setGeometry(PieWallGeometry{250, 200, 100, 70, 50, kPi / 4, 3 * kPi / 4});
+  front.setGeometry(PieWallGeometry{250, 200, 100, 70, 50, -3 * kPi / 4, -kPi / 4});
+  for (PieWallShape* side : {&back, &front}) {
+    side->setZValue(10000);
+    side->setDepthRange(0.0, 400.0);
+  }
+  EXPECT_GT(front.zValue(), back.zValue());
+  HitShape shape;
+  EXPECT_FALSE(front.hitShape(shape)) << "the body publishes no hit shape";
 }
 
 /// Scenes over a chart, whose light setting the view follows.

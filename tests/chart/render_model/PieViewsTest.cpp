@@ -302,6 +302,86 @@ TEST_F(PieViewsTest, ALeaderLabelSitsMidwayInItsSliceOrBesideThePie) {
   EXPECT_EQ(label.position(m_paint.context, core::Size(60, 40)).y, 270);
 }
 
+TEST_F(PieViewsTest, BothSliceLabelsTurnTheirTextByTheOrientationAndSizeTheirMarkerByTheFont) {
+  SliceEdgeLabelView edge(m_area.get(), nullptr);
+  SliceLeaderLabelView leader(m_area.get(), nullptr);
+  struct Case {
+    int32_t orientation;
+    double areaAngle;
+    float expected;
+  };
+  const Case cases[] = {{0, 0.0, 0.0f},  {1, 0.0, kPi / 2}, {2, 0.0, 0.25f},
+                        {3, 30.0, -kPi / 6}, {3, -90.0, kPi / 2}, {7, 45.0, 0.0f}};
+  for (LabelViewBase* label : std::initializer_list<LabelViewBase*>{&edge, &leader}) {
+    label->setAngle(0.25);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << ", angle " << c.areaAngle);
+      m_area->setOrientation(c.orientation);
+      m_area->setAngle(core::Numeric(c.areaAngle));
+      EXPECT_NEAR(label->textAngle(), c.expected, 1e-6f);
+    }
+  }
+
+  edge.setText(tql::WString(u"Q1"));
+  m_area->setMarker(0);
+  edge.prepare(m_paint.context, false);
+  EXPECT_EQ(edge.markerSize(m_paint.context), core::kEmptySize) << "no marker";
+  m_area->setMarker(3);
+  edge.invalidate();
+  edge.prepare(m_paint.context, false);
+  ASSERT_EQ(edge.marker().markerKind(), QuadShape::Diamond);
+  int32_t h = 0;
+  m_paint.context.target->getFontHeight(edge.textElement().font(), &h);
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(edge.markerSize(m_paint.context), core::Size(h, h)) << "a square of the font's height";
+  RenderTransform withoutTarget = m_paint.context;
+  withoutTarget.target = nullptr;
+  EXPECT_EQ(edge.markerSize(withoutTarget), core::kEmptySize);
+}
+
+TEST_F(PieViewsTest, ALeaderLabelWritesItsTextInsideItsBoxAfterTheMarker) {
+  m_area->setLocation(static_cast<int32_t>(LabelLocation::RightTop));
+  m_area->setOrientation(0);
+  for (int32_t markerKind : {0, 3}) {
+    SCOPED_TRACE(markerKind);
+    m_area->setMarker(markerKind);
+    SliceLeaderLabelView label(m_area.get(), nullptr);
+    label.setText(tql::WString(u"Q1"));
+    label.setAnchor(SliceAnchor{250, 200, 0.0f, 100.0f, 0.0f, kPi / 2, 1.0f});
+    label.setLimits(core::Rect(0, 0, 600, 400));
+    std::vector<ShapeElement*> elements;
+    label.collectElements(m_paint.context, elements);
+    const ParamGeometry& box = label.frame().geometry();
+    const BorderMargins m = label.frame().borderMargins();
+    const std::vector<double>& text = label.textElement().geometry().values;
+    ASSERT_EQ(text.size(), 4u) << "a rectangle, not a point";
+    const core::Size marker = label.markerSize(m_paint.context);
+    const double afterMarker = marker.width > 0 ? marker.width + 2.0 : 0.0;
+    EXPECT_FLOAT_EQ(text[0], box[0] + m.left + afterMarker);
+    EXPECT_FLOAT_EQ(text[1], box[1] + m.top);
+    EXPECT_FLOAT_EQ(text[2], box[2] - m.right);
+    EXPECT_FLOAT_EQ(text[3], box[3] - m.bottom);
+  }
+}
+
+TEST_F(PieViewsTest, AFreeSpaceLeaderLabelIsMeasuredForTheWholeAreaNotItsLimits) {
+  m_area->setLocation(static_cast<int32_t>(LabelLocation::EmptySpace));
+  m_area->setOrientation(3);
+  m_area->setAngle(core::Numeric(90));
+  m_area->setMarker(0);
+  SliceLeaderLabelView label(m_area.get(), nullptr);
+  label.setText(tql::WString(u"Q1"));
+  label.setLimits(core::Rect(0, 0, 8, 8));
+  const core::Size whole = label.measure(m_paint.context, m_paint.context.area.size()).turned;
+  ASSERT_GT(whole.width, 8);
+  ASSERT_GT(whole.height, 8);
+  label.layoutAtAnchor(m_paint.context, {});
+  // No place inside the small limits holds the whole label: it keeps its top left on theirs.
+  const ParamGeometry& box = label.frame().geometry();
+  EXPECT_FLOAT_EQ((box[0] + box[2]) / 2, static_cast<float>(whole.width / 2));
+  EXPECT_FLOAT_EQ((box[1] + box[3]) / 2, static_cast<float>(whole.height / 2));
+}
+
 /// A pie over a real chart, whose point labels give the slices their texts.
 class PieLabelsTest : public test::ChartPaintTest {
  protected:
