@@ -7,6 +7,7 @@
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/GanttItemIds.h"
 #include "platform/core/Border.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -47,6 +48,7 @@ HRESULT GanttChart::finalConstruct() {
   setFixedScale(kFixedScaleCellWidth, kFixedScaleUnitDay);
   m_colorSet = createProcessObject<IGanttColorSet>(ids::kCLSID_GanttColorSet);
   if (!m_stores.create()) return E_FAIL;
+  buildSampleData();
   m_linkLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
   if (IChart* chart = getChart()) {
     chart->setRefreshEnabled(false);
@@ -82,6 +84,74 @@ HRESULT GanttChart::internalQueryInterface(const IID& iid, void** out) {
   }
   asUnknown()->AddRef();
   return S_OK;
+}
+
+com::ComPtr<IChartItemStore> GanttChart::makeSampleStore(const CLSID& clsid) {
+  com::ComPtr<IChartItemStore> store = createProcessObject<IChartItemStore>(clsid);
+  if (!store) return nullptr;
+  store->setSampleData(true);
+  store->setOwner(this);
+  store->setLanguageContext(xmobFactory());
+  return store;
+}
+
+void GanttChart::addSampleItem(IChartItemStore& store) {
+  com::ComPtr<IChartItem> item = store.addItem(0);
+  if (!item || !m_colorSet) return;
+  const uint32_t index = item->getId() - 1;
+  item->setColor(m_colorSet->getAutoColor(index));
+  item->setSecondColor(m_colorSet->getAutoSecondColor(index));
+}
+
+void GanttChart::addSampleInterval(uint64_t key, core::Date begin, core::Date end) {
+  if (IGanttChartInterval* interval = m_data.addInterval(key, true, true)) {
+    interval->setBegin(begin);
+    interval->setEnd(end);
+  }
+}
+
+void GanttChart::buildSampleData() {
+  m_samplePointStore = makeSampleStore(ids::kCLSID_GanttChartPointStore);
+  m_sampleSeriesStore = makeSampleStore(ids::kCLSID_GanttChartSeriesStore);
+  if (!m_samplePointStore || !m_sampleSeriesStore) {
+    m_samplePointStore = nullptr;
+    m_sampleSeriesStore = nullptr;
+    return;
+  }
+  for (int point = 0; point < 4; ++point) addSampleItem(*m_samplePointStore);
+  addSampleItem(*m_sampleSeriesStore);
+  m_sampleDataActive = true;
+  m_data.setShowSample(true);
+  if (IChart* chart = getChart()) chart->setSeriesTitleProvider(m_sampleSeriesStore.get());
+
+  const core::DateSpan unit(1);
+  const core::DateSpan day(static_cast<int64_t>(core::Date::kTicksPerDay));
+  const uint32_t series = m_sampleSeriesStore->getChildIdAt(0, 0);
+  std::vector<uint64_t> keys;
+  for (uint32_t i = 0, point = m_samplePointStore->getChildIdAt(0, 0); point != 0;
+       point = m_samplePointStore->getChildIdAt(0, ++i))
+    keys.push_back((uint64_t{point} << 32) | series);
+  if (keys.size() != 4) return;
+  core::Date begin, end;
+  // The base is read again for each point: it is the displayed begin.
+  auto base = [&] {
+    getDisplayedInterval(begin, end);
+    return begin;
+  };
+  const core::Date first = base() + unit;
+  addSampleInterval(keys[0], first, first + day * 2);
+  addSampleInterval(keys[0], first + day * 4, first + day * 9);
+  const core::Date second = base() + day;
+  addSampleInterval(keys[1], second, second + day * 4);
+  const core::Date fourth = base() + day * 2;
+  addSampleInterval(keys[3], fourth, fourth + day * 2);
+  addSampleInterval(keys[3], fourth + day, fourth + day * 4 - unit);
+
+  for (size_t i = 0; i < keys.size(); ++i) {
+    com::ComPtr<IGanttChartValue> value = m_data.getValueObject(keys[i], true, true);
+    com::ComPtr<IChartItem> point = m_samplePointStore->getItem(static_cast<uint32_t>(keys[i] >> 32));
+    if (value && point) value->setText(point->getText());
+  }
 }
 
 void GanttChart::notifyChanged(int32_t) {

@@ -24,8 +24,8 @@ namespace chart {
 /// tables live in GanttChartData, the stores in GanttChartStores; the object forwards to them,
 /// keeps the scale and display settings, the whole interval and the two selections.
 ///
-/// The data shown ("active") is the chart's own; the design-time sample set and the time scale,
-/// background intervals and data columns are not part of the object yet.
+/// The data shown ("active") is the chart's own or a built-in sample set; the time scale, the
+/// background intervals and the data columns are not part of the object yet.
 class GanttChart : public com::ObjectRoot<GanttChart>,
                    public ChartObjectBase,
                    public IGanttChart,
@@ -196,6 +196,13 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void onStoreItemAdded(bool pointStore, uint32_t id) override;
   void onStoreItemRemoved(bool pointStore, uint32_t id) override { m_data.onStoreItemRemoved(pointStore, id); }
 
+  /// Builds the design-time sample set and makes it the one shown: four points and one series
+  /// in the palette colours, intervals from the displayed begin on, and a value for each cell
+  /// with its point's text. Without the sample stores the own set stays shown.
+  void buildSampleData();
+  com::ComPtr<IChartItemStore> makeSampleStore(const CLSID& clsid);
+  void addSampleItem(IChartItemStore& store);
+  void addSampleInterval(uint64_t key, core::Date begin, core::Date end);
   static com::ComPtr<IChartItem> itemOfKey(IChartItemStore* store, uint64_t valueId, bool point);
   /// The walk over the active data; false (out untouched) when a store is missing.
   bool withCellWalk(const std::function<void(const GanttCellWalk&)>& use);

@@ -60,6 +60,49 @@ TEST_F(GanttChartTest, NewChartHasTheDefaultSettings) {
   EXPECT_TRUE(com::queryInterface<GanttChartInternal>(static_cast<IGanttChart*>(&chart)));
 }
 
+TEST_F(GanttChartTest, DesignModeShowsTheSampleSetUntilTheOwnDataFill) {
+  process().hostExtensionSettings().runtimeMode = false;
+  GanttChart& chart = make();
+  IChartItemStore* points = chart.getActivePointStore();
+  ASSERT_EQ(points, chart.getSamplePointStore());
+  ASSERT_EQ(chart.getActiveSeriesStore(), chart.getSampleSeriesStore());
+  EXPECT_TRUE(points->isSampleData());
+  const uint32_t series = chart.getSampleSeriesStore()->getChildIdAt(0, 0);
+  std::vector<uint64_t> keys;
+  for (uint32_t i = 0, point = points->getChildIdAt(0, 0); point != 0; point = points->getChildIdAt(0, ++i))
+    keys.push_back(key(point, series));
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_EQ(chart.getValueKeys(), keys);
+
+  core::Date b, end;
+  chart.getDisplayedInterval(b, end);
+  const core::DateSpan u(1);
+  const core::DateSpan d(static_cast<int64_t>(core::Date::kTicksPerDay));
+  const std::vector<std::pair<core::Date, core::Date>> want[] = {
+      {{b + u, b + u + d * 2}, {b + u + d * 4, b + u + d * 9}},
+      {{b + d, b + d * 5}},
+      {},
+      {{b + d * 2, b + d * 4}, {b + d * 3, b + d * 6 - u}},
+  };
+  for (size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<std::pair<core::Date, core::Date>> got;
+    auto [first, last] = chart.getIntervalRange(keys[i], true);
+    for (auto it = first; it != last; ++it) got.emplace_back(it->second->getBegin(), it->second->getEnd());
+    EXPECT_EQ(got, want[i]);
+    EXPECT_EQ(chart.getIntervalCount(keys[i], false), 0u);
+    com::ComPtr<IChartItem> point = points->getItem(static_cast<uint32_t>(keys[i] >> 32));
+    EXPECT_EQ(point->getColor(), chart.colorSet()->getAutoColor(static_cast<uint32_t>(i)));
+    EXPECT_EQ(point->getSecondColor(), chart.colorSet()->getAutoSecondColor(static_cast<uint32_t>(i)));
+  }
+
+  // Own points and series switch the chart to its own data.
+  const std::vector<uint64_t> rows = fillRows(chart);
+  EXPECT_EQ(chart.getActivePointStore(), chart.getPointStore());
+  EXPECT_EQ(chart.getValueKeys(), rows);
+  EXPECT_EQ(chart.getIntervalCount(keys[0], true), 0u);
+}
+
 TEST_F(GanttChartTest, IntervalRepresentationFollowsTheCompatibilityVersion) {
   const struct {
     int32_t version;
@@ -145,6 +188,7 @@ TEST_F(GanttChartTest, SingleSelectionModeKeepsOneKey) {
 
 TEST_F(GanttChartTest, SelectAllMakesTheFirstRowCurrentUnlessAKeyWasCurrent) {
   GanttChart& chart = make();
+  chart.recalculate();  // in runtime mode the empty own set replaces the sample set
   chart.selectAllValues(false);
   IdSelection selection;
   chart.getSelectedValues(selection);
