@@ -154,6 +154,12 @@ void GanttChart::buildSampleData() {
   }
 }
 
+void GanttChart::propagateXmobFactory() {
+  m_stores.propagateLanguageContext();
+  for (IChartItemStore* store : {m_samplePointStore.get(), m_sampleSeriesStore.get()})
+    if (store) store->setLanguageContext(xmobFactory());
+}
+
 void GanttChart::notifyChanged(int32_t) {
   ChartObjectBase::notifyChanged();
   if (!m_updatesSuspended) requestRedraw();

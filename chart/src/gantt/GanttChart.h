@@ -152,7 +152,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// is empty or holds sample data, or when the host asks for sample data; else the own set.
   /// A switch hands the shown series to the chart for its legend and refreshes.
   HRESULT recalculate() override;
-  void propagateXmobFactory() override { m_stores.propagateLanguageContext(); }
+  /// Gives the own and the sample stores the current language context.
+  void propagateXmobFactory() override;
 
   IGanttColorSet* colorSet() const { return m_colorSet.get(); }
   const core::KyLine& linkLines() const { return m_linkLines; }

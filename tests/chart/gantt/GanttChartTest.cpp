@@ -103,6 +103,34 @@ TEST_F(GanttChartTest, DesignModeShowsTheSampleSetUntilTheOwnDataFill) {
   EXPECT_EQ(chart.getIntervalCount(keys[0], true), 0u);
 }
 
+TEST_F(GanttChartTest, RecalculationChoosesTheDataSetShown) {
+  const struct {
+    const char* name;
+    bool runtimeMode, ownData, sampleShown, samplePreferred, wantSample;
+  } cases[] = {
+      {"runtime, no data", true, false, false, false, false},
+      {"design, no data", false, false, false, false, true},
+      {"design, own data", false, true, false, false, false},
+      {"runtime, host shows samples", true, true, true, false, true},
+      {"runtime, host prefers samples", true, true, false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& host = process().hostExtensionSettings();
+    host.runtimeMode = true;
+    host.sampleDataShown = false;
+    host.sampleDataPreferred = false;
+    GanttChart& chart = make();
+    if (c.ownData) fillRows(chart);
+    host.runtimeMode = c.runtimeMode;
+    host.sampleDataShown = c.sampleShown;
+    host.sampleDataPreferred = c.samplePreferred;
+    chart.recalculate();
+    EXPECT_EQ(chart.getActivePointStore() == chart.getSamplePointStore(), c.wantSample);
+    EXPECT_EQ(chart.getActiveSeriesStore() == chart.getSampleSeriesStore(), c.wantSample);
+  }
+}
+
 TEST_F(GanttChartTest, IntervalRepresentationFollowsTheCompatibilityVersion) {
   const struct {
     int32_t version;
