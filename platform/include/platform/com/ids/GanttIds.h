@@ -35,4 +35,10 @@ inline constexpr GUID kTYPE_GanttChartValueData = com::guid("{31DAFB10-FFD4-4CE1
 inline constexpr GUID kTYPE_GanttChartPoint = com::guid("{7544CE6A-E8A5-4A54-8C95-3E0116A72F9E}");
 inline constexpr GUID kTYPE_GanttChartSeries = com::guid("{DB1CEBC2-DFE7-4891-A9F3-1F7F926DCDF1}");
 
+// The Gantt chart object.
+inline constexpr CLSID kCLSID_GanttChart = com::guid("{E5FDC112-5C84-4A16-9728-72B85692B6E2}");
+inline constexpr IID kIID_IGanttChart = com::guid("{DDF10D2D-F4CC-4F5C-9EF6-767C1E38CFE4}");
+inline constexpr IID kIID_GanttChartInternal = com::guid("{C068C8DF-4619-4E29-A4C7-9C96BDC79796}");
+inline constexpr IID kIID_GanttChartFormPropertyFlag = com::guid("{DDE7D312-CC25-4241-B664-7CE53B6EA0E5}");
+
 }  // namespace ids

@@ -1,0 +1,442 @@
+#include "gantt/GanttChart.h"
+
+#include <algorithm>
+
+#include "Chart.h"
+#include "engine/CompatibilityVersions.h"
+#include "module/ProcessServices.h"
+#include "platform/com/Creator.h"
+#include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/GanttItemIds.h"
+#include "platform/core/Border.h"
+#include "platform/host/ChartHostExtension.h"
+
+namespace chart {
+
+namespace {
+
+constexpr double kFixedScaleCellWidth = 3.0;
+constexpr int32_t kFixedScaleUnitDay = 30;
+/// The interval representation of charts made for versions up to 8.3.22.
+constexpr int32_t kLegacyIntervalRepresentation = 3;
+
+bool isMode(int32_t mode, GanttSelectionMode wanted) { return mode == static_cast<int32_t>(wanted); }
+
+}  // namespace
+
+core::Date GanttChart::wholeIntervalMin() { return core::Date(1000, 1, 1); }
+core::Date GanttChart::wholeIntervalMax() { return core::Date(3000, 1, 1); }
+
+GanttChart::GanttChart() {
+  m_beginOfWholeInterval = core::Date::getCurrentDate().begOfMonth();
+  m_endOfWholeInterval = m_beginOfWholeInterval.addMonth(1);
+}
+
+com::ComPtr<IGanttChart> GanttChart::create() {
+  try {
+    return com::makeObject<GanttChart, IGanttChart>();
+  } catch (...) {
+    // Any failure of the construction steps means no chart.
+    return nullptr;
+  }
+}
+
+HRESULT GanttChart::finalConstruct() {
+  const HRESULT base = init();
+  if (FAILED(base)) return base;
+  // No anchor is pending yet, so this also captures one.
+  setFixedScale(kFixedScaleCellWidth, kFixedScaleUnitDay);
+  m_colorSet = createProcessObject<IGanttColorSet>(ids::kCLSID_GanttColorSet);
+  if (!m_stores.create()) return E_FAIL;
+  buildSampleData();
+  m_linkLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
+  if (IChart* chart = getChart()) {
+    chart->setRefreshEnabled(false);
+    chart->setLegendAreaScrolling(true);
+    if (Chart* engine = chartEngine()) {
+      engine->setOutline(false, SetOptions::silent());
+      engine->setPlotAreaBorder(core::KyBorder(1, 1), SetOptions::silent());
+    }
+    chart->setRefreshEnabled(true);
+  }
+  if (compatibilityVersion() < kVersion8_3_23) m_intervalRepresentation = kLegacyIntervalRepresentation;
+  return S_OK;
+}
+
+void GanttChart::finalRelease() {
+  releaseParts();
+  m_stores.release();
+  // Copies handed out to scripts outlive the chart: they must not call back into it.
+  for (IGanttChartInterval* copy : m_intervalCopies) copy->setChart(nullptr);
+  m_intervalCopies.clear();
+}
+
+HRESULT GanttChart::internalQueryInterface(const IID& iid, void** out) {
+  const HRESULT own = ObjectRoot<GanttChart>::internalQueryInterface(iid, out);
+  if (own != E_NOINTERFACE) return own;
+  if (!out) return E_POINTER;
+  if (iid == GanttChartInternal::iid) {
+    *out = static_cast<GanttChartInternal*>(this);
+  } else if (iid == GanttChartFormPropertyFlag::iid) {
+    *out = static_cast<GanttChartFormPropertyFlag*>(this);
+  } else {
+    return queryAggregated(iid, out);
+  }
+  asUnknown()->AddRef();
+  return S_OK;
+}
+
+com::ComPtr<IChartItemStore> GanttChart::makeSampleStore(const CLSID& clsid) {
+  com::ComPtr<IChartItemStore> store = createProcessObject<IChartItemStore>(clsid);
+  if (!store) return nullptr;
+  store->setSampleData(true);
+  store->setOwner(this);
+  store->setLanguageContext(xmobFactory());
+  return store;
+}
+
+void GanttChart::addSampleItem(IChartItemStore& store) {
+  com::ComPtr<IChartItem> item = store.addItem(0);
+  if (!item || !m_colorSet) return;
+  const uint32_t index = item->getId() - 1;
+  item->setColor(m_colorSet->getAutoColor(index));
+  item->setSecondColor(m_colorSet->getAutoSecondColor(index));
+}
+
+void GanttChart::addSampleInterval(uint64_t key, core::Date begin, core::Date end) {
+  if (IGanttChartInterval* interval = m_data.addInterval(key, true, true)) {
+    interval->setBegin(begin);
+    interval->setEnd(end);
+  }
+}
+
+void GanttChart::buildSampleData() {
+  m_samplePointStore = makeSampleStore(ids::kCLSID_GanttChartPointStore);
+  m_sampleSeriesStore = makeSampleStore(ids::kCLSID_GanttChartSeriesStore);
+  if (!m_samplePointStore || !m_sampleSeriesStore) {
+    m_samplePointStore = nullptr;
+    m_sampleSeriesStore = nullptr;
+    return;
+  }
+  for (int point = 0; point < 4; ++point) addSampleItem(*m_samplePointStore);
+  addSampleItem(*m_sampleSeriesStore);
+  m_sampleDataActive = true;
+  m_data.setShowSample(true);
+  if (IChart* chart = getChart()) chart->setSeriesTitleProvider(m_sampleSeriesStore.get());
+
+  const core::DateSpan unit(1);
+  const core::DateSpan day(static_cast<int64_t>(core::Date::kTicksPerDay));
+  const uint32_t series = m_sampleSeriesStore->getChildIdAt(0, 0);
+  std::vector<uint64_t> keys;
+  for (uint32_t i = 0, point = m_samplePointStore->getChildIdAt(0, 0); point != 0;
+       point = m_samplePointStore->getChildIdAt(0, ++i))
+    keys.push_back((uint64_t{point} << 32) | series);
+  if (keys.size() != 4) return;
+  core::Date begin, end;
+  // The base is read again for each point: it is the displayed begin.
+  auto base = [&] {
+    getDisplayedInterval(begin, end);
+    return begin;
+  };
+  const core::Date first = base() + unit;
+  addSampleInterval(keys[0], first, first + day * 2);
+  addSampleInterval(keys[0], first + day * 4, first + day * 9);
+  const core::Date second = base() + day;
+  addSampleInterval(keys[1], second, second + day * 4);
+  const core::Date fourth = base() + day * 2;
+  addSampleInterval(keys[3], fourth, fourth + day * 2);
+  addSampleInterval(keys[3], fourth + day, fourth + day * 4 - unit);
+
+  for (size_t i = 0; i < keys.size(); ++i) {
+    com::ComPtr<IGanttChartValue> value = m_data.getValueObject(keys[i], true, true);
+    com::ComPtr<IChartItem> point = m_samplePointStore->getItem(static_cast<uint32_t>(keys[i] >> 32));
+    if (value && point) value->setText(point->getText());
+  }
+}
+
+void GanttChart::propagateXmobFactory() {
+  m_stores.propagateLanguageContext();
+  for (IChartItemStore* store : {m_samplePointStore.get(), m_sampleSeriesStore.get()})
+    if (store) store->setLanguageContext(xmobFactory());
+}
+
+void GanttChart::notifyChanged(int32_t) {
+  ChartObjectBase::notifyChanged();
+  if (!m_updatesSuspended) requestRedraw();
+}
+
+void GanttChart::intervalChanged(IGanttChartInterval* interval) {
+  if (!interval) return;
+  auto [first, last] = m_data.intervals().equal_range(interval->getValueId());
+  if (std::none_of(first, last, [&](const auto& entry) { return entry.second.get() == interval; })) return;
+  dataChanged(0, 0);
+}
+
+void GanttChart::dataChanged(int32_t, int32_t) {
+  if (m_autoDetectWholeInterval) captureScrollAnchor();
+  refresh();
+  if (!m_updatesSuspended) requestRedraw();
+}
+
+void GanttChart::onStoreItemAdded(bool, uint32_t) {
+  if (m_autoDetectWholeInterval) captureScrollAnchor();
+  recalculate();
+  if (!m_updatesSuspended) requestRedraw();
+}
+
+HRESULT GanttChart::recalculate() {
+  bool sample = false;
+  IChartItemStore* points = getPointStore();
+  IChartItemStore* series = getSeriesStore();
+  if (!isHostRuntimeMode() && points && series)
+    sample = points->isEmpty() || points->isSampleData() || series->isEmpty() || series->isSampleData();
+  if (com::ComPtr<host::ChartHostExtension> extension =
+          com::queryInterface<host::ChartHostExtension>(getChartUnknown()))
+    sample = sample || extension->isSampleDataShown() || extension->isSampleDataPreferred();
+  else
+    sample = false;
+  // Without a sample set there is nothing else to show.
+  if (!m_samplePointStore || !m_sampleSeriesStore) sample = false;
+  if (sample == m_sampleDataActive) return S_OK;
+  m_sampleDataActive = sample;
+  m_data.setShowSample(sample);
+  if (IChart* chart = getChart()) chart->setSeriesTitleProvider(getActiveSeriesStore());
+  return refresh();
+}
+
+void GanttChart::endUpdate() {
+  m_updatesSuspended = false;
+  notifySiteChanged();
+  // The site may have begun a new update from inside the notice.
+  if (!m_updatesSuspended) requestRedraw();
+}
+
+void GanttChart::setShowEmptyValues(bool value) {
+  if (m_autoDetectWholeInterval) captureScrollAnchor();
+  m_showEmptyValues = value;
+}
+
+com::ComPtr<IChartItem> GanttChart::itemOfKey(IChartItemStore* store, uint64_t valueId, bool point) {
+  if (!store) return nullptr;
+  return store->getItem(static_cast<uint32_t>(point ? valueId >> 32 : valueId));
+}
+
+bool GanttChart::withCellWalk(const std::function<void(const GanttCellWalk&)>& use) {
+  IChartItemStore* points = getActivePointStore();
+  IChartItemStore* series = getActiveSeriesStore();
+  if (!points || !series) return false;
+  use(GanttCellWalk(*points, *series, m_data, m_showEmptyValues));
+  return true;
+}
+
+uint64_t GanttChart::nextValueKey(uint64_t key) {
+  uint64_t out = 0;
+  withCellWalk([&](const GanttCellWalk& walk) { out = walk.nextValueKey(key); });
+  return out;
+}
+
+uint64_t GanttChart::previousValueKey(uint64_t key) {
+  uint64_t out = 0;
+  withCellWalk([&](const GanttCellWalk& walk) { out = walk.previousValueKey(key); });
+  return out;
+}
+
+uint64_t GanttChart::nextSiblingValueKey(uint64_t key) {
+  uint64_t out = 0;
+  withCellWalk([&](const GanttCellWalk& walk) { out = walk.nextSiblingValueKey(key); });
+  return out;
+}
+
+uint64_t GanttChart::previousSiblingValueKey(uint64_t key) {
+  uint64_t out = 0;
+  withCellWalk([&](const GanttCellWalk& walk) { out = walk.previousSiblingValueKey(key); });
+  return out;
+}
+
+uint64_t GanttChart::firstValueKeyOfPoint(uint32_t point) {
+  uint64_t out = 0;
+  withCellWalk([&](const GanttCellWalk& walk) { out = walk.firstValueKeyOfPoint(point); });
+  return out;
+}
+
+uint64_t GanttChart::lastValueKeyOfPoint(uint32_t point) {
+  uint64_t out = 0;
+  withCellWalk([&](const GanttCellWalk& walk) { out = walk.lastValueKeyOfPoint(point); });
+  return out;
+}
+
+std::vector<uint64_t> GanttChart::getValueKeys() {
+  std::vector<uint64_t> keys;
+  withCellWalk([&](const GanttCellWalk& walk) {
+    for (uint64_t key = walk.nextValueKey(0); key != 0; key = walk.nextValueKey(key)) keys.push_back(key);
+  });
+  return keys;
+}
+
+void GanttChart::setScaleKeeping(int32_t value) {
+  m_scaleKeeping = value;
+  captureScrollAnchor();
+}
+
+void GanttChart::setPeriodicVariantUnit(int32_t value) {
+  m_periodicVariantUnit = value;
+  captureScrollAnchor();
+}
+
+void GanttChart::setPeriodicVariantRepetition(uint32_t value) {
+  m_periodicVariantRepetition = value;
+  captureScrollAnchor();
+}
+
+void GanttChart::getFixedScale(double& cellWidth, int32_t& unit) {
+  cellWidth = m_fixedScaleCellWidth;
+  unit = m_fixedScaleUnit;
+}
+
+void GanttChart::setFixedScale(double cellWidth, int32_t unit) {
+  captureScrollAnchor();
+  m_fixedScaleCellWidth = cellWidth;
+  m_fixedScaleUnit = unit;
+}
+
+void GanttChart::setAutoDetectWholeInterval(bool value) {
+  m_autoDetectWholeInterval = value;
+  captureScrollAnchor();
+}
+
+void GanttChart::getDisplayedInterval(core::Date& begin, core::Date& end) {
+  // While an interval is dragged the view keeps the interval it had when the drag began.
+  const bool dragging = m_dragState != 0;
+  begin = dragging ? m_dragBegin : m_beginOfWholeInterval;
+  end = dragging ? m_dragEnd : m_endOfWholeInterval;
+}
+
+void GanttChart::setWholeInterval(core::Date begin, core::Date end, bool force) {
+  begin = std::clamp(begin, wholeIntervalMin(), wholeIntervalMax());
+  end = std::clamp(end, wholeIntervalMin(), wholeIntervalMax());
+  if (m_autoDetectWholeInterval && !force) return;
+  captureScrollAnchor();
+  m_beginOfWholeInterval = begin;
+  m_endOfWholeInterval = end;
+}
+
+core::Date GanttChart::getVisibleBegin(LayoutEngine* engine) {
+  core::Date begin;
+  core::Date end;
+  getDisplayedInterval(begin, end);
+  const Chart* chart = chartEngine();
+  if (engine != getLayoutEngine() && !(chart && chart->recomputesAreaRects())) return begin;
+  if (m_scrollAnchorPending) return m_scrollAnchor;
+  // The layout that gives the chart a content width, and with it a horizontal scroll offset,
+  // is not part of the object yet: until then the view starts at the displayed begin.
+  return begin;
+}
+
+void GanttChart::captureScrollAnchor() {
+  if (m_scrollAnchorPending) return;
+  m_scrollAnchor = getVisibleBegin(getLayoutEngine());
+  m_scrollAnchorPending = true;
+}
+
+void GanttChart::setIntervalSelectionMode(int32_t mode) {
+  m_intervalSelectionMode = mode;
+  revalidateIntervalSelection();
+}
+
+void GanttChart::setValueSelectionMode(int32_t mode) {
+  m_valueSelectionMode = mode;
+  revalidateValueSelection();
+}
+
+void GanttChart::selectValue(uint64_t key) {
+  if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return;
+  const std::vector<uint64_t> rows = getValueKeys();
+  if (std::find(rows.begin(), rows.end(), key) == rows.end()) return;
+  if (isMode(m_valueSelectionMode, GanttSelectionMode::Single)) m_valueSelection.clear();
+  m_valueSelection.add(key);
+}
+
+uint64_t GanttChart::rowKeyOfInterval(uint64_t intervalId) {
+  if (intervalId == 0) return 0;
+  for (uint64_t key : getValueKeys()) {
+    auto [first, last] = m_data.getIntervalRange(key, true);
+    for (auto entry = first; entry != last; ++entry)
+      if (entry->second->getId() == intervalId) return key;
+  }
+  return 0;
+}
+
+void GanttChart::selectInterval(uint64_t intervalId) {
+  if (isMode(m_intervalSelectionMode, GanttSelectionMode::None)) return;
+  const uint64_t key = rowKeyOfInterval(intervalId);
+  if (key == 0) return;
+  if (isMode(m_intervalSelectionMode, GanttSelectionMode::Single)) m_intervalSelection.clear();
+  m_intervalSelection.add(intervalId);
+  selectValue(key);
+}
+
+void GanttChart::selectAllValues(bool notifyChart) {
+  if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return;
+  const uint64_t previous = m_valueSelection.current;
+  const std::vector<uint64_t> rows = getValueKeys();
+  // Walked from the last row, so that the first row ends as the current one.
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) m_valueSelection.add(*row);
+  if (previous != 0) m_valueSelection.add(previous);
+  if (isMode(m_valueSelectionMode, GanttSelectionMode::Single) && m_valueSelection.current != 0) {
+    const uint64_t current = m_valueSelection.current;
+    m_valueSelection.clear();
+    m_valueSelection.add(current);
+  }
+  if (notifyChart) ChartObjectBase::notifyChanged();
+}
+
+void GanttChart::clearValueSelection(bool notifyChart) {
+  if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return;
+  m_valueSelection.clear();
+  if (notifyChart) ChartObjectBase::notifyChanged();
+}
+
+namespace {
+
+/// The selection that remains of old when only the keys in existing count: in multiple mode the
+/// existing keys and the current key when it exists; in single mode the current key alone when
+/// it exists; otherwise nothing.
+template <class Exists>
+IdSelection fitSelection(const IdSelection& old, int32_t mode, const std::vector<uint64_t>& order, Exists exists) {
+  IdSelection fitted;
+  if (isMode(mode, GanttSelectionMode::Multiple)) {
+    for (uint64_t key : order)
+      if (old.contains(key)) fitted.add(key);
+    if (exists(old.current)) fitted.add(old.current);
+  } else if (isMode(mode, GanttSelectionMode::Single) && !old.keys.empty()) {
+    if (exists(old.current)) fitted.add(old.current);
+  }
+  return fitted;
+}
+
+}  // namespace
+
+void GanttChart::revalidateValueSelection() {
+  if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return m_valueSelection.clear();
+  const std::vector<uint64_t> rows = getValueKeys();
+  auto isRow = [&](uint64_t key) { return key != 0 && std::find(rows.begin(), rows.end(), key) != rows.end(); };
+  m_valueSelection = fitSelection(m_valueSelection, m_valueSelectionMode, rows, isRow);
+}
+
+void GanttChart::revalidateIntervalSelection() {
+  if (isMode(m_intervalSelectionMode, GanttSelectionMode::None) && !m_intervalSelection.keys.empty()) {
+    m_intervalSelection.clear();
+    return;
+  }
+  std::vector<uint64_t> ids;
+  for (uint64_t key : getValueKeys()) {
+    auto [first, last] = m_data.getIntervalRange(key, true);
+    for (auto entry = first; entry != last; ++entry)
+      if (entry->second->getId() != 0) ids.push_back(entry->second->getId());
+  }
+  auto exists = [&](uint64_t id) { return id != 0 && std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  m_intervalSelection = fitSelection(m_intervalSelection, m_intervalSelectionMode, ids, exists);
+  if (!exists(m_lastCurrentIntervalId)) m_lastCurrentIntervalId = 0;
+}
+
+}  // namespace chart

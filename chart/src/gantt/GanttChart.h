@@ -1,0 +1,247 @@
+#pragma once
+// The Gantt chart object: the value of the script type "GanttChart" and the object the host's
+// chart control shows.
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+#include "dendrogram/ChartObjectBase.h"
+#include "gantt/GanttCellWalk.h"
+#include "gantt/GanttChartData.h"
+#include "gantt/GanttChartStores.h"
+#include "gantt/GanttColorSet.h"
+#include "gantt/IGanttChart.h"
+#include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/HostIds.h"
+#include "platform/core/Line.h"
+
+namespace chart {
+
+/// A chart object over the rows of a point store and a series store: every cell (point, series)
+/// may hold a value object and any number of intervals, and intervals are joined by links. The
+/// tables live in GanttChartData, the stores in GanttChartStores; the object forwards to them,
+/// keeps the scale and display settings, the whole interval and the two selections.
+///
+/// The data shown ("active") is the chart's own or a built-in sample set; the time scale, the
+/// background intervals and the data columns are not part of the object yet.
+class GanttChart : public com::ObjectRoot<GanttChart>,
+                   public ChartObjectBase,
+                   public IGanttChart,
+                   public GanttChartInternal,
+                   public GanttChartFormPropertyFlag,
+                   private GanttDataOwner,
+                   private GanttStoresOwner {
+ public:
+  static constexpr auto kInterfaceMap = chartObjectInterfaceMap<GanttChart, IGanttChart>();
+
+  /// The earliest and latest whole-interval dates.
+  static core::Date wholeIntervalMin();
+  static core::Date wholeIntervalMax();
+
+  GanttChart();
+  /// Makes the chart, the stores and the colour set; the interval representation follows the
+  /// compatibility version (3 up to 8.3.22, else 0). Fails only when the chart or a store
+  /// cannot be made.
+  HRESULT finalConstruct();
+  void finalRelease();
+  HRESULT internalQueryInterface(const IID& iid, void** out);
+
+  /// A new Gantt chart; null when it cannot be made.
+  static com::ComPtr<IGanttChart> create();
+
+  using ChartObjectBase::notifyChanged;
+
+  // IGanttChart
+  void notifyChanged(int32_t unused) override;
+  void intervalChanged(IGanttChartInterval* interval) override;
+  void dataChanged(int32_t unused1, int32_t unused2) override;
+  xmob::IXmobFactory* getXmobFactory() override { return xmobFactory(); }
+  GanttLinkRange getLinkRange(uint64_t intervalId) override { return m_data.getLinkRange(intervalId); }
+  uint32_t getLinkCount(uint64_t intervalId) override { return m_data.getLinkCount(intervalId); }
+  void removeLinksOf(uint64_t intervalId) override { m_data.removeLinksOf(intervalId); }
+  void removeLink(IGanttChartLink* link) override { m_data.removeLink(link); }
+  IGanttChartLink* addLink(uint64_t begin, uint64_t end, bool reuse, int32_t type) override {
+    return m_data.addLink(begin, end, reuse, type);
+  }
+  GanttIntervalRange getIntervalRange(uint64_t valueId, bool active) override {
+    return m_data.getIntervalRange(valueId, active);
+  }
+  uint32_t getIntervalCount(uint64_t valueId, bool active) override {
+    return m_data.getIntervalCount(valueId, active);
+  }
+  bool hasIntervals(uint64_t valueId) override { return m_data.hasIntervals(valueId); }
+  void removeIntervalsOf(uint64_t valueId) override { m_data.removeIntervalsOf(valueId); }
+  void removeInterval(IGanttChartInterval* interval) override { m_data.removeInterval(interval); }
+  IGanttChartInterval* addInterval(uint64_t valueId, bool sample, bool assignId) override {
+    return m_data.addInterval(valueId, sample, assignId);
+  }
+  bool getShowEmptyValues() override { return m_showEmptyValues; }
+  void setShowEmptyValues(bool value) override;
+  com::ComPtr<IChartItem> getPointOfKey(uint64_t valueId) override { return itemOfKey(getPointStore(), valueId, true); }
+  com::ComPtr<IChartItem> getSeriesOfKey(uint64_t valueId) override {
+    return itemOfKey(getSeriesStore(), valueId, false);
+  }
+  uint64_t nextValueKey(uint64_t key) override;
+  uint64_t previousValueKey(uint64_t key) override;
+  uint64_t nextSiblingValueKey(uint64_t key) override;
+  uint64_t previousSiblingValueKey(uint64_t key) override;
+  uint64_t firstValueKeyOfPoint(uint32_t point) override;
+  uint64_t lastValueKeyOfPoint(uint32_t point) override;
+  com::ComPtr<IChartItem> getActivePointOfKey(uint64_t valueId) override {
+    return itemOfKey(getActivePointStore(), valueId, true);
+  }
+  com::ComPtr<IChartItem> getActiveSeriesOfKey(uint64_t valueId) override {
+    return itemOfKey(getActiveSeriesStore(), valueId, false);
+  }
+  IChartItemStore* getActivePointStore() override { return m_sampleDataActive ? m_samplePointStore.get() : getPointStore(); }
+  IChartItemStore* getActiveSeriesStore() override {
+    return m_sampleDataActive ? m_sampleSeriesStore.get() : getSeriesStore();
+  }
+  IChartItemStore* getPointStore() override { return m_stores.pointStore(); }
+  IChartItemStore* getSeriesStore() override { return m_stores.seriesStore(); }
+  IChartItemStore* getSamplePointStore() override { return m_samplePointStore.get(); }
+  IChartItemStore* getSampleSeriesStore() override { return m_sampleSeriesStore.get(); }
+  int32_t getScaleKeeping() override { return m_scaleKeeping; }
+  void setScaleKeeping(int32_t value) override;
+  int32_t getPeriodicVariantUnit() override { return m_periodicVariantUnit; }
+  void setPeriodicVariantUnit(int32_t value) override;
+  uint32_t getPeriodicVariantRepetition() override { return m_periodicVariantRepetition; }
+  void setPeriodicVariantRepetition(uint32_t value) override;
+  void getFixedScale(double& cellWidth, int32_t& unit) override;
+  void setFixedScale(double cellWidth, int32_t unit) override;
+  bool getAutoDetectWholeInterval() override { return m_autoDetectWholeInterval; }
+  void setAutoDetectWholeInterval(bool value) override;
+  void getDisplayedInterval(core::Date& begin, core::Date& end) override;
+  void setWholeInterval(core::Date begin, core::Date end, bool force) override;
+  core::Date getVisibleBegin(LayoutEngine* engine) override;
+  int32_t getIntervalRepresentation() override { return m_intervalRepresentation; }
+  void setIntervalRepresentation(int32_t value) override { m_intervalRepresentation = value; }
+
+  int32_t getIntervalSelectionMode() override { return m_intervalSelectionMode; }
+  void setIntervalSelectionMode(int32_t mode) override;
+  void getSelectedIntervals(IdSelection& out) override { out = m_intervalSelection; }
+  void setSelectedIntervals(const IdSelection& selection) override { m_intervalSelection = selection; }
+  int32_t getValueSelectionMode() override { return m_valueSelectionMode; }
+  void setValueSelectionMode(int32_t mode) override;
+  int32_t getValueSelectionSetting() override { return m_valueSelectionSetting; }
+  void setValueSelectionSetting(int32_t value) override { m_valueSelectionSetting = value; }
+  void getSelectedValues(IdSelection& out) override { out = m_valueSelection; }
+  void setSelectedValues(const IdSelection& selection) override { m_valueSelection = selection; }
+  void selectAllValues(bool notifyChart) override;
+  void clearValueSelection(bool notifyChart) override;
+  void selectValue(uint64_t key) override;
+  void selectInterval(uint64_t intervalId) override;
+
+  // GanttChartInternal
+  const GanttIntervalMap* getIntervals() override { return &m_data.intervals(); }
+  const GanttLinkMap* getLinks() override { return &m_data.links(); }
+
+  // GanttChartFormPropertyFlag
+  void setFlag(bool flag) override { m_formPropertyFlag = flag; }
+  bool getFlag() override { return m_formPropertyFlag; }
+
+  /// Suspends the redraw requests until endUpdate, which tells the site once and asks for a
+  /// redraw. Not counted: the first endUpdate ends the suspension.
+  void beginUpdate() override { m_updatesSuspended = true; }
+  void endUpdate() override;
+
+  // IChartObject
+  /// Chooses the data set shown: the sample set outside the host's runtime mode while a store
+  /// is empty or holds sample data, or when the host asks for sample data; else the own set.
+  /// A switch hands the shown series to the chart for its legend and refreshes.
+  HRESULT recalculate() override;
+  /// Gives the own and the sample stores the current language context.
+  void propagateXmobFactory() override;
+
+  IGanttColorSet* colorSet() const { return m_colorSet.get(); }
+  const core::KyLine& linkLines() const { return m_linkLines; }
+  bool isScrollAnchorPending() const { return m_scrollAnchorPending; }
+  core::Date scrollAnchor() const { return m_scrollAnchor; }
+  /// The rows: the shown cells of the active data in display order.
+  std::vector<uint64_t> getValueKeys();
+  uint32_t getRowCount() { return static_cast<uint32_t>(getValueKeys().size()); }
+  /// The last current interval id, which the plot view sets to the bar under the mouse.
+  uint64_t getLastCurrentIntervalId() const { return m_lastCurrentIntervalId; }
+  void setLastCurrentIntervalId(uint64_t id) { m_lastCurrentIntervalId = id; }
+  /// Fits the selections to the rows and the modes.
+  void revalidateValueSelection();
+  void revalidateIntervalSelection();
+  /// Keeps the visible begin as the scroll anchor, unless one is already pending.
+  void captureScrollAnchor();
+
+ protected:
+  IUnknown* controllingUnknown() override { return asUnknown(); }
+  IUnknown* mainInterface() override { return static_cast<IGanttChart*>(this); }
+  CLSID objectClsid() override { return ids::kCLSID_GanttChart; }
+  CLSID scriptTypeClsid() override { return ids::kTYPE_GanttChart; }
+  IID extensionInterface() override { return ids::kIID_GanttChartHostEvents; }
+
+ private:
+  // GanttDataOwner
+  xmob::IXmobFactory* getLanguageContext() override { return xmobFactory(); }
+  com::ComPtr<IGanttChartValue> getValueObject(uint64_t valueId, bool displayed, bool create) override {
+    return m_data.getValueObject(valueId, displayed && m_data.showsSample(), create);
+  }
+  com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId, bool displayed) override {
+    return m_data.findIntervalById(intervalId, displayed);
+  }
+  void forgetIntervalObject(IGanttChartInterval* interval) override { m_intervalCopies.erase(interval); }
+  void valueChanged(uint64_t) override { dataChanged(0, 0); }
+  void linkChanged(IGanttChartLink*) override { notifyChanged(0); }
+
+  // GanttStoresOwner
+  IChartObject* storeOwner() override { return this; }
+  xmob::IXmobFactory* storeLanguageContext() override { return xmobFactory(); }
+  void onStoreItemAdded(bool pointStore, uint32_t id) override;
+  void onStoreItemRemoved(bool pointStore, uint32_t id) override { m_data.onStoreItemRemoved(pointStore, id); }
+
+  /// Builds the design-time sample set and makes it the one shown: four points and one series
+  /// in the palette colours, intervals from the displayed begin on, and a value for each cell
+  /// with its point's text. Without the sample stores the own set stays shown.
+  void buildSampleData();
+  com::ComPtr<IChartItemStore> makeSampleStore(const CLSID& clsid);
+  void addSampleItem(IChartItemStore& store);
+  void addSampleInterval(uint64_t key, core::Date begin, core::Date end);
+  static com::ComPtr<IChartItem> itemOfKey(IChartItemStore* store, uint64_t valueId, bool point);
+  /// The walk over the active data; false (out untouched) when a store is missing.
+  bool withCellWalk(const std::function<void(const GanttCellWalk&)>& use);
+  /// The value key of the interval of the rows with intervalId, or 0.
+  uint64_t rowKeyOfInterval(uint64_t intervalId);
+  static void checkSelectionMode(int32_t mode);
+
+  GanttChartData m_data{*this};
+  GanttChartStores m_stores{*this};
+  com::ComPtr<IGanttColorSet> m_colorSet;
+  bool m_formPropertyFlag = false;
+  bool m_sampleDataActive = false;
+  com::ComPtr<IChartItemStore> m_samplePointStore;
+  com::ComPtr<IChartItemStore> m_sampleSeriesStore;
+  int32_t m_intervalSelectionMode = 0;
+  IdSelection m_intervalSelection;
+  int32_t m_valueSelectionMode = 0;
+  int32_t m_valueSelectionSetting = 1;
+  IdSelection m_valueSelection;
+  uint64_t m_lastCurrentIntervalId = 0;
+  bool m_showEmptyValues = true;
+  int32_t m_scaleKeeping = 2;
+  int32_t m_periodicVariantUnit = 50;
+  uint32_t m_periodicVariantRepetition = 1;
+  double m_fixedScaleCellWidth = 0.0;
+  int32_t m_fixedScaleUnit = 0;
+  bool m_autoDetectWholeInterval = true;
+  core::Date m_beginOfWholeInterval;
+  core::Date m_endOfWholeInterval;
+  bool m_scrollAnchorPending = false;
+  core::Date m_scrollAnchor;
+  int32_t m_intervalRepresentation = 0;
+  bool m_updatesSuspended = false;
+  core::KyLine m_linkLines;
+  std::unordered_set<IGanttChartInterval*> m_intervalCopies;
+  int32_t m_dragState = 0;
+  core::Date m_dragBegin;
+  core::Date m_dragEnd;
+};
+
+}  // namespace chart

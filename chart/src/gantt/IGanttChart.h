@@ -1,0 +1,148 @@
+#pragma once
+// The main interface of a Gantt chart object and its internal interface.
+#include <cstdint>
+
+#include "gantt/GanttDataInterfaces.h"
+#include "gantt/GanttIdSelection.h"
+#include "platform/com/Unknown.h"
+#include "platform/com/ids/GanttIds.h"
+#include "platform/core/Date.h"
+
+namespace xmob {
+struct IXmobFactory;
+}
+
+namespace chart {
+
+struct IChartItem;
+struct IChartItemStore;
+struct LayoutEngine;
+
+/// What hosts, scripts and the layout read and change on a Gantt chart: its data tables, the
+/// walks over its cells, its stores, its scale settings, its whole interval and its selections.
+/// Value keys are (point id << 32) | series id. None of the scale or interval setters recalculates
+/// or notifies; the callers that change a setting on behalf of a script do that.
+struct IGanttChart : IUnknown {
+  static constexpr IID iid = ids::kIID_IGanttChart;
+  /// Tells the host that the chart changed and asks for a redraw unless updates are suspended.
+  virtual void notifyChanged(int32_t unused) = 0;
+  /// For an interval held among the own intervals: refreshes the chart and asks for a redraw.
+  virtual void intervalChanged(IGanttChartInterval* interval) = 0;
+  /// Refreshes the chart and asks for a redraw.
+  virtual void dataChanged(int32_t unused1, int32_t unused2) = 0;
+  /// The language context, not counted.
+  virtual xmob::IXmobFactory* getXmobFactory() = 0;
+
+  virtual GanttLinkRange getLinkRange(uint64_t intervalId) = 0;
+  virtual uint32_t getLinkCount(uint64_t intervalId) = 0;
+  virtual void removeLinksOf(uint64_t intervalId) = 0;
+  virtual void removeLink(IGanttChartLink* link) = 0;
+  virtual IGanttChartLink* addLink(uint64_t begin, uint64_t end, bool reuse, int32_t type) = 0;
+  virtual GanttIntervalRange getIntervalRange(uint64_t valueId, bool active) = 0;
+  virtual uint32_t getIntervalCount(uint64_t valueId, bool active) = 0;
+  virtual bool hasIntervals(uint64_t valueId) = 0;
+  virtual void removeIntervalsOf(uint64_t valueId) = 0;
+  virtual void removeInterval(IGanttChartInterval* interval) = 0;
+  virtual IGanttChartInterval* addInterval(uint64_t valueId, bool sample, bool assignId) = 0;
+  virtual bool getShowEmptyValues() = 0;
+  virtual void setShowEmptyValues(bool value) = 0;
+  /// The items of the own stores named by the halves of valueId, or null.
+  virtual com::ComPtr<IChartItem> getPointOfKey(uint64_t valueId) = 0;
+  virtual com::ComPtr<IChartItem> getSeriesOfKey(uint64_t valueId) = 0;
+  /// The walks over the shown cells of the active data; 0 when there is no such cell.
+  virtual uint64_t nextValueKey(uint64_t key) = 0;
+  virtual uint64_t previousValueKey(uint64_t key) = 0;
+  virtual uint64_t nextSiblingValueKey(uint64_t key) = 0;
+  virtual uint64_t previousSiblingValueKey(uint64_t key) = 0;
+  virtual uint64_t firstValueKeyOfPoint(uint32_t point) = 0;
+  virtual uint64_t lastValueKeyOfPoint(uint32_t point) = 0;
+  /// The items of the active stores named by the halves of valueId, or null.
+  virtual com::ComPtr<IChartItem> getActivePointOfKey(uint64_t valueId) = 0;
+  virtual com::ComPtr<IChartItem> getActiveSeriesOfKey(uint64_t valueId) = 0;
+  /// The stores, not counted.
+  virtual IChartItemStore* getActivePointStore() = 0;
+  virtual IChartItemStore* getActiveSeriesStore() = 0;
+  virtual IChartItemStore* getPointStore() = 0;
+  virtual IChartItemStore* getSeriesStore() = 0;
+  virtual IChartItemStore* getSamplePointStore() = 0;
+  virtual IChartItemStore* getSampleSeriesStore() = 0;
+  /// 0 Fixed, 1 Period, 2 AllData, 3 Auto.
+  virtual int32_t getScaleKeeping() = 0;
+  virtual void setScaleKeeping(int32_t value) = 0;
+  /// A time unit code: 5 second, 10 minute, 20 hour, 30 day, 40 week, 50 month, 60 quarter, 70 year.
+  virtual int32_t getPeriodicVariantUnit() = 0;
+  virtual void setPeriodicVariantUnit(int32_t value) = 0;
+  virtual uint32_t getPeriodicVariantRepetition() = 0;
+  virtual void setPeriodicVariantRepetition(uint32_t value) = 0;
+  /// The width of one cell of the Fixed scale (in widths of "0") and its time unit.
+  virtual void getFixedScale(double& cellWidth, int32_t& unit) = 0;
+  virtual void setFixedScale(double cellWidth, int32_t unit) = 0;
+  virtual bool getAutoDetectWholeInterval() = 0;
+  virtual void setAutoDetectWholeInterval(bool value) = 0;
+  /// The interval shown: the frozen one while an interval is dragged, else the whole interval.
+  virtual void getDisplayedInterval(core::Date& begin, core::Date& end) = 0;
+  /// Stores begin and end, each held to 1 January 1000 .. 1 January 3000, unless the whole
+  /// interval is detected automatically and force is clear.
+  virtual void setWholeInterval(core::Date begin, core::Date end, bool force) = 0;
+
+  /// The first date in view, for engine (the object's own layout engine or another one).
+  virtual core::Date getVisibleBegin(LayoutEngine* engine) = 0;
+  /// 0 means: chosen by the compatibility version.
+  virtual int32_t getIntervalRepresentation() = 0;
+  virtual void setIntervalRepresentation(int32_t value) = 0;
+
+  virtual void beginUpdate() = 0;
+  virtual void endUpdate() = 0;
+
+  // Selections. Modes: 0 multiple, 1 single (one key at most), 2 none; stored as they come.
+  virtual int32_t getIntervalSelectionMode() = 0;
+  /// Stores the mode and fits the interval selection to it.
+  virtual void setIntervalSelectionMode(int32_t mode) = 0;
+  virtual void getSelectedIntervals(IdSelection& out) = 0;
+  /// Replaces the selection as it comes, without fitting it to the data or the mode.
+  virtual void setSelectedIntervals(const IdSelection& selection) = 0;
+  virtual int32_t getValueSelectionMode() = 0;
+  /// Stores the mode and fits the value selection to it.
+  virtual void setValueSelectionMode(int32_t mode) = 0;
+  /// A setting kept for the host, stored as it comes.
+  virtual int32_t getValueSelectionSetting() = 0;
+  virtual void setValueSelectionSetting(int32_t value) = 0;
+  virtual void getSelectedValues(IdSelection& out) = 0;
+  virtual void setSelectedValues(const IdSelection& selection) = 0;
+  /// Every row, the first one current (the previous current key stays current when there was
+  /// one); nothing in mode 2. With notifyChart the host is told.
+  virtual void selectAllValues(bool notifyChart) = 0;
+  virtual void clearValueSelection(bool notifyChart) = 0;
+  /// Adds the key of a row and makes it current; in single mode it replaces the selection.
+  /// Nothing in mode 2 or for a key that is no row.
+  virtual void selectValue(uint64_t key) = 0;
+  /// Selects an interval of the rows by id, then its value; nothing in mode 2 or for an id no
+  /// interval of the rows has.
+  virtual void selectInterval(uint64_t intervalId) = 0;
+
+ protected:
+  ~IGanttChart() = default;
+};
+
+/// The own tables themselves (not copies and never the sample ones), for the layout and the
+/// readers of the chart's forms.
+struct GanttChartInternal : IUnknown {
+  static constexpr IID iid = ids::kIID_GanttChartInternal;
+  virtual const GanttIntervalMap* getIntervals() = 0;
+  virtual const GanttLinkMap* getLinks() = 0;
+
+ protected:
+  ~GanttChartInternal() = default;
+};
+
+/// While the flag is set the data-column methods are unavailable.
+struct GanttChartFormPropertyFlag : IUnknown {
+  static constexpr IID iid = ids::kIID_GanttChartFormPropertyFlag;
+  virtual void setFlag(bool flag) = 0;
+  virtual bool getFlag() = 0;
+
+ protected:
+  ~GanttChartFormPropertyFlag() = default;
+};
+
+}  // namespace chart
