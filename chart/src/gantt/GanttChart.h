@@ -138,6 +138,12 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   const GanttIntervalMap* getIntervals() override { return &m_data.intervals(); }
   const GanttLinkMap* getLinks() override { return &m_data.links(); }
 
+  // GanttDataOwner: the data table. The chart does not make its data-column collections yet, so
+  // it has none to hand out.
+  IGanttChartDataColumns* getDataColumns(bool) override { return nullptr; }
+  void removeDataCells(uint64_t columnId) override { m_data.removeDataCells(columnId); }
+  bool isLogFormProperty() override { return m_formPropertyFlag; }
+
   // GanttChartFormPropertyFlag
   void setFlag(bool flag) override { m_formPropertyFlag = flag; }
   bool getFlag() override { return m_formPropertyFlag; }
