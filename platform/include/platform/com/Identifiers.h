@@ -23,3 +23,4 @@
 #include "platform/com/ids/DendrogramIds.h"
 #include "platform/com/ids/GanttIds.h"
 #include "platform/com/ids/GanttItemIds.h"
+#include "platform/com/ids/PivotIds.h"
