@@ -26,3 +26,4 @@
 #include "platform/com/ids/GanttIntervalListIds.h"
 #include "platform/com/ids/GanttItemIds.h"
 #include "platform/com/ids/GanttTimeScaleIds.h"
+#include "platform/com/ids/PivotIds.h"

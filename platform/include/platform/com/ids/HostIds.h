@@ -48,6 +48,12 @@ inline constexpr IID kIID_ChartDataSourceBinder = com::guid("{7A8EF6B4-5583-4940
 inline constexpr IID kIID_IPivotSource = com::guid("{A6D97CC4-EADD-4FC9-8AE1-3B4A570FD34F}");
 inline constexpr IID kIID_IPivotSourceLayout = com::guid("{BD374D95-2EB4-4946-80CA-18B569ED6B40}");
 inline constexpr IID kIID_IPivotSourceEvents = com::guid("{19B885A0-BA9D-442E-B90F-3C0597B84DD6}");
+/// A pivot source's fields and slices (identifiers of our own).
+inline constexpr IID kIID_IPivotField = com::guid("{6F0C2E1A-4B7D-4E38-9A51-2C8D0B7E4F11}");
+inline constexpr IID kIID_IPivotSlice = com::guid("{6F0C2E1A-4B7D-4E38-9A51-2C8D0B7E4F12}");
+/// The test host's member and key objects of its pivot source (identifiers of our own).
+inline constexpr IID kIID_FakePivotMember = com::guid("{6F0C2E1A-4B7D-4E38-9A51-2C8D0B7E4F13}");
+inline constexpr IID kIID_FakePivotKey = com::guid("{6F0C2E1A-4B7D-4E38-9A51-2C8D0B7E4F14}");
 /// Modules list their types for the platform's pickers through it; also its class category.
 inline constexpr IID kIID_TypeInfoProvider = com::guid("{56898F54-FF42-4894-9232-C001C82A5581}");
 inline constexpr const GUID& kCATID_TypeInfoProvider = kIID_TypeInfoProvider;
