@@ -206,6 +206,8 @@ void Chart::renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect)
   setZoom(100, true);
   m_renderingPicture = true;
   AtExit restore([this] { m_renderingPicture = false; });
+  // Nothing changes the cells between the recalculation and the placement that recalculates again.
+  const ChartCalculator::ScannedExtremesScope scannedOnce(*m_currentCalculator);
   recalculateAndRefresh(false, target);
   drawWithOwnLayout(target, rect, m_paintPassFlag, 100);
 }

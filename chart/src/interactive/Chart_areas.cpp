@@ -108,6 +108,8 @@ void Chart::placeAreas(grphcs::IGraphics* target) {
 }
 
 void Chart::placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target) {
+  // The legend's measurements and the recalculation that the placement starts read the same cells.
+  const ChartCalculator::ScannedExtremesScope scannedOnce(*m_currentCalculator);
   ChartAreaPlacementSource source(*this);
   layout.setBounds(rect, target, source);
 }

@@ -102,6 +102,7 @@ void ChartCalculator::recalculate(grphcs::IGraphics* target) {
   hostVersion = m_source.hostCompatibilityVersion();
   prepareGraphicsFromHost(target, m_source);
   TargetScope published(m_target, target);
+  const ScannedExtremesScope scannedOnce(*this);
 
   if (!keepAreaRects) {
     // Setters that the placement calls must not start a nested recalculation.

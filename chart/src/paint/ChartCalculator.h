@@ -98,6 +98,19 @@ class ChartCalculator {
 
   // Series data preparation.
   void preparePointData();
+  /// While one lives, the cells of the model series stay as they are: a layout and the
+  /// recalculation it starts prepare the point data several times, and each series' extremes are
+  /// scanned from its cells only the first time. Scopes nest; the last one to end forgets them.
+  class ScannedExtremesScope {
+   public:
+    explicit ScannedExtremesScope(ChartCalculator& calculator);
+    ~ScannedExtremesScope();
+    ScannedExtremesScope(const ScannedExtremesScope&) = delete;
+    ScannedExtremesScope& operator=(const ScannedExtremesScope&) = delete;
+
+   private:
+    ChartCalculator& m_calculator;
+  };
   void computeSeriesExtremes(int32_t modelIndex);
   /// Widens the extremes of a model series (-1 the summary series) to the smoothed curve that
   /// the painters draw through its points, while splines are drawn; an index outside the data in
@@ -337,6 +350,17 @@ class ChartCalculator {
   bool m_temporary = false;
   /// Index 0 is the summary series, index i + 1 model series i.
   std::vector<SeriesExtremes> m_extremes;
+  /// The extremes of a model series as scanned from its cells, with what they were scanned from.
+  struct ScannedExtremes {
+    const ChartValueData* cells = nullptr;
+    std::size_t count = 0;
+    int32_t chartType = 0;
+    int32_t activePoint = 0;
+    SeriesExtremes range;
+  };
+  int32_t m_scannedScopes = 0;
+  /// By model series, while a ScannedExtremesScope lives; entries with no cells are not scanned yet.
+  std::vector<ScannedExtremes> m_scanned;
   std::vector<PieSlice> m_slices;
   grphcs::IGraphics* m_target = nullptr;
 };

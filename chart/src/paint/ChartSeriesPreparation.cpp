@@ -100,6 +100,14 @@ const PieSlice* ChartCalculator::pieSlice(int32_t modelIndex) const {
   return &m_slices[slot];
 }
 
+ChartCalculator::ScannedExtremesScope::ScannedExtremesScope(ChartCalculator& calculator) : m_calculator(calculator) {
+  ++m_calculator.m_scannedScopes;
+}
+
+ChartCalculator::ScannedExtremesScope::~ScannedExtremesScope() {
+  if (--m_calculator.m_scannedScopes == 0) m_calculator.m_scanned.clear();
+}
+
 void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   SeriesExtremes& range = m_extremes[static_cast<std::size_t>(modelIndex + 1)];
   const bool displayed = range.displayed;
@@ -109,6 +117,18 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   const ChartType type = chartTypeOf(props().ChartType);
   const bool activePointOnly = type == ct::Pie || type == ct::Pie3D || type == ct::Gauge;
   const int32_t activePoint = m_source.activePointInUse();
+  // The summary series is refilled by every folding, so only model series are remembered.
+  ScannedExtremes* scanned = nullptr;
+  if (m_scannedScopes > 0 && modelIndex >= 0) {
+    if (m_scanned.size() <= static_cast<std::size_t>(modelIndex)) m_scanned.resize(static_cast<std::size_t>(modelIndex) + 1);
+    scanned = &m_scanned[static_cast<std::size_t>(modelIndex)];
+    if (scanned->cells && scanned->cells == series.Values.data() && scanned->count == series.Values.size() &&
+        scanned->chartType == static_cast<int32_t>(type) && scanned->activePoint == activePoint) {
+      range = scanned->range;
+      range.displayed = displayed;
+      return;
+    }
+  }
   bool first = true;
   for (std::size_t p = 0; p < series.Values.size(); ++p) {
     if (activePointOnly && static_cast<int32_t>(p) != activePoint) continue;
@@ -116,6 +136,8 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
     if (cell.HasNumber) widen(range, cell.NumberCache, first);
   }
   range.hasValues = !first;
+  if (scanned && !series.Values.empty())
+    *scanned = ScannedExtremes{series.Values.data(), series.Values.size(), static_cast<int32_t>(type), activePoint, range};
 }
 
 void ChartCalculator::foldSummarySeries() {

@@ -283,6 +283,25 @@ TEST_F(ChartCalculatorTest, ResumingRefreshRecalculates) {
   EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 9.0);
 }
 
+TEST_F(ChartCalculatorTest, ACellEditedInPlaceBetweenRecalculationsWidensTheNextRange) {
+  // The extremes scanned once per recalculation are forgotten when it ends, even though the
+  // series keeps its cells where they were.
+  Chart& chart = makeChart(ChartType::RadarLine, {{2.0, 5.0, 9.0}, {1.0, 1.0, 1.0}});
+  chart.calculator().recalculate(nullptr);
+  EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 9.0);
+  ChartTestAccess::ownSeries(chart).edit(1).Values[1].setValue(core::Value(40.0));
+  chart.calculator().recalculate(nullptr);
+  EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 40.0);
+  {
+    const ChartCalculator::ScannedExtremesScope outer(chart.calculator());
+    chart.calculator().recalculate(nullptr);
+  }
+  ChartTestAccess::ownSeries(chart).edit(1).Values[1].setValue(core::Value(-3.0));
+  chart.calculator().recalculate(nullptr);
+  EXPECT_DOUBLE_EQ(chart.calculator().dataMin, -3.0);
+  EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 9.0);
+}
+
 TEST_F(ChartCalculatorTest, GaugeAnglesNeedABeginBelowTheEnd) {
   Chart& chart = makeChart(ChartType::Gauge, {{2.0}});
   chart.calculator().recalculate(nullptr);
