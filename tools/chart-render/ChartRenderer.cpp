@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "ChartService.h"
 #include "ToolFiles.h"
 #include "engine/BinarySerializable.h"
 #include "dendrogram/ChartObjectInterfaces.h"
@@ -141,6 +142,13 @@ std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderReq
 bool ChartRenderer::drawsSeries(chart::IChart& chart, int32_t type) {
   com::ComPtr<chart::ChartPainterCoverage> coverage = com::queryInterface<chart::ChartPainterCoverage>(&chart);
   return coverage && coverage->drawsSeriesOf(type);
+}
+
+void ChartRenderer::setVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }
+
+bool ChartRenderer::rendersThroughModel(chart::IChart& chart) {
+  auto* service = static_cast<chart::ChartService*>(m_process->getService(ids::kSID_ChartService));
+  return service && !service->isClassicRendering(&chart);
 }
 
 }  // namespace chartrender

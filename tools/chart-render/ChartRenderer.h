@@ -28,8 +28,8 @@ enum class PictureFormat { Png, Svg };
 struct RenderRequest {
   int32_t width = 640;
   int32_t height = 420;
-  /// The host's compatibility version the chart is made and drawn at.
-  int32_t version = 80315;
+  /// The host's compatibility version the chart is made and drawn at (the platform's default).
+  int32_t version = 80324;
   PictureFormat format = PictureFormat::Png;
 };
 
@@ -60,6 +60,11 @@ class ChartRenderer {
   std::vector<uint8_t> render(chart::IChart& chart, const RenderRequest& request);
   /// Whether the component draws the series of chart's type; false when it does not tell.
   bool drawsSeries(chart::IChart& chart, int32_t type);
+  /// Sets the host's compatibility version: the charts made and drawn after it are at version.
+  void setVersion(int32_t version);
+  /// Whether the chart service presents chart through the render model at the current version
+  /// rather than painting it the classic way.
+  bool rendersThroughModel(chart::IChart& chart);
 
  private:
   std::unique_ptr<host::TestProcess> m_process;

@@ -6,6 +6,7 @@
 
 #include "AnnotatedSamples.h"
 #include "ToolFiles.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "platform/core/Exception.h"
 #include "platform/tql/Utf.h"
@@ -28,7 +29,11 @@ std::string htmlEscaped(const std::string& text) {
   return out;
 }
 
-std::string twoDigits(int32_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+std::string twoDigits(int32_t number) {
+  std::string text = std::to_string(number);
+  if (number < 10) text.insert(0, 1, '0');
+  return text;
+}
 
 /// The version as the platform writes it: 80315 is 8.3.15.
 std::string versionText(int32_t version) {
@@ -41,18 +46,33 @@ struct Entry {
   bool drawn = false;
   std::string png;
   std::string svg;
+  /// The same chart painted the classic way at kClassicVersion, for a type the render model
+  /// presents at the gallery's version; empty otherwise.
+  std::string classicPng;
+  std::string classicSvg;
 };
+
+/// Before this version every type is painted the classic way.
+constexpr int32_t kClassicVersion = chart::kVersion8_3_15;
 
 /// The PNG and SVG pictures of chart under the names of entry, listed on out.
 void writePictures(ChartRenderer& renderer, chart::IChart& chart, const std::filesystem::path& root,
-                   const Entry& entry, const RenderRequest& request, std::ostream& out) {
+                   const std::string& pngFile, const std::string& svgFile, const RenderRequest& request,
+                   std::ostream& out) {
   RenderRequest png = request;
   png.format = PictureFormat::Png;
-  tools::writeFile((root / entry.png).string(), renderer.render(chart, png));
+  tools::writeFile((root / pngFile).string(), renderer.render(chart, png));
   RenderRequest svg = request;
   svg.format = PictureFormat::Svg;
-  tools::writeFile((root / entry.svg).string(), renderer.render(chart, svg));
-  out << (root / entry.png).string() << "\n" << (root / entry.svg).string() << "\n";
+  tools::writeFile((root / svgFile).string(), renderer.render(chart, svg));
+  out << (root / pngFile).string() << "\n" << (root / svgFile).string() << "\n";
+}
+
+/// The picture of one version in a gallery cell, captioned with the version and its route.
+void writeFigure(std::ostream& html, const std::string& png, const std::string& svg, const std::string& alt,
+                 const std::string& caption) {
+  html << "<figure><a href=\"" << svg << "\"><img src=\"" << png << "\" alt=\"" << htmlEscaped(alt)
+       << "\"></a><figcaption>" << htmlEscaped(caption) << "</figcaption></figure>\n";
 }
 
 }  // namespace
@@ -66,21 +86,35 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
                              tql::fromUtf8(failed.message()));
   const std::filesystem::path root(directory);
   std::vector<Entry> entries;
+  RenderRequest classic = request;
+  classic.version = kClassicVersion;
   for (const tools::EnumerationItem& type : renderer.chartTypes()) {
     Entry entry;
     entry.type = type;
+    renderer.setVersion(request.version);
     com::ComPtr<chart::IChart> chart = renderer.sampleChart(type.number);
     entry.drawn = renderer.drawsSeries(*chart, type.number);
     const std::string stem = twoDigits(type.number) + "-" + type.english + (entry.drawn ? "" : "-no-series");
     entry.png = stem + ".png";
     entry.svg = stem + ".svg";
     try {
-      writePictures(renderer, *chart, root, entry, request, out);
+      writePictures(renderer, *chart, root, entry.png, entry.svg, request, out);
+      // A type with two routes is shown once more as the classic painting draws it; the chart is
+      // made anew at that version, as a host at it would make it.
+      if (request.version != kClassicVersion && renderer.rendersThroughModel(*chart)) {
+        entry.classicPng = stem + "-" + std::to_string(kClassicVersion) + ".png";
+        entry.classicSvg = stem + "-" + std::to_string(kClassicVersion) + ".svg";
+        renderer.setVersion(kClassicVersion);
+        com::ComPtr<chart::IChart> classicChart = renderer.sampleChart(type.number);
+        writePictures(renderer, *classicChart, root, entry.classicPng, entry.classicSvg, classic, out);
+      }
     } catch (const core::Exception& error) {
+      renderer.setVersion(request.version);
       core::throwPlatformError(u"Chart type " + tql::fromUtf8(type.english) + u": " + error.message());
     }
     entries.push_back(entry);
   }
+  renderer.setVersion(request.version);
   // A few types once more with reference bands, lines and quality bands over their data.
   std::vector<Entry> annotated;
   for (const int32_t number : kAnnotatedTypes) {
@@ -93,7 +127,7 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
       com::ComPtr<chart::IChart> chart = renderer.sampleChart(number);
       addSampleAnnotations(*chart, number);
       try {
-        writePictures(renderer, *chart, root, entry, request, out);
+        writePictures(renderer, *chart, root, entry.png, entry.svg, request, out);
       } catch (const core::Exception& error) {
         core::throwPlatformError(u"Annotated chart type " + tql::fromUtf8(plain.type.english) + u": " +
                                  error.message());
@@ -123,18 +157,30 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
        << "px,1fr));gap:16px}\n"
        << ".cell{border:1px solid #ccc;padding:8px}\n.cell img{width:100%;height:auto;display:block}\n"
        << ".name{font-weight:bold}\n.state{font-size:90%;margin-top:4px}\n"
-       << ".notdrawn{background:#f4f4f4;color:#777}\n.notdrawn .state{color:#a33}\n</style>\n</head>\n<body>\n"
+       << ".pair{display:flex;gap:8px}\n.pair figure{flex:1;margin:0}\nfigcaption{font-size:90%}\n"
+       << ".wide{grid-column:span 2}\n.notdrawn{background:#f4f4f4;color:#777}\n.notdrawn .state{color:#a33}\n</style>\n</head>\n<body>\n"
        << "<h1>Chart types</h1>\n<p>Every type over its sample data, " << request.width << " x " << request.height
-       << " pixels, drawn at host compatibility version " << version << " (" << request.version << ").</p>\n"
+       << " pixels, drawn at host compatibility version " << version << " (" << request.version << ")."
+       << " The types the render model presents at that version stand beside their classic painting at "
+       << versionText(kClassicVersion) << " (" << kClassicVersion << ").</p>\n"
        << "<div class=\"grid\">\n";
   std::vector<std::string> drawn;
   std::vector<std::string> notDrawn;
   for (const Entry& e : entries) {
     const std::string name = std::to_string(e.type.number) + " " + e.type.english;
     (e.drawn ? drawn : notDrawn).push_back(e.type.english);
-    html << "<div class=\"cell" << (e.drawn ? "" : " notdrawn") << "\">\n<div class=\"name\">" << htmlEscaped(name)
+    const bool pair = !e.classicPng.empty();
+    html << "<div class=\"cell" << (e.drawn ? "" : " notdrawn") << (pair ? " wide" : "") << "\">\n<div class=\"name\">"
+         << htmlEscaped(name)
          << " <span lang=\"ru\">(" << htmlEscaped(e.type.russian) << ")</span></div>\n";
-    if (e.drawn) {
+    if (pair) {
+      html << "<div class=\"pair\">\n";
+      writeFigure(html, e.png, e.svg, name + " at " + version, version + ": render model");
+      writeFigure(html, e.classicPng, e.classicSvg, name + " at " + versionText(kClassicVersion),
+                  versionText(kClassicVersion) + ": classic painting");
+      html << "</div>\n";
+      if (!e.drawn) html << "<div class=\"state\">the classic painter of this type's series does not exist yet</div>\n";
+    } else if (e.drawn) {
       html << "<a href=\"" << e.svg << "\"><img src=\"" << e.png << "\" alt=\"" << htmlEscaped(name) << "\"></a>\n"
            << "<div class=\"state\">drawn at " << version << "</div>\n";
     } else {

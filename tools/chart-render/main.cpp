@@ -29,10 +29,11 @@ constexpr const char* kUsage =
     "  --stream FILE    the chart stored in FILE (the chart's binary stream)\n"
     "  --xml FILE       the chart of the XML document in FILE (a \"Chart\" element)\n"
     "  --out FILE       the picture file to write\n"
-    "  --gallery DIR    every chart type as PNG and SVG with an index.html\n"
+    "  --gallery DIR    every chart type as PNG and SVG with an index.html; the types the render model\n"
+    "                   presents also at 80315, the classic painting, beside them\n"
     "options:\n"
     "  --width N --height N   picture size in pixels (default 640 x 420; 1 to 16384)\n"
-    "  --version V      host compatibility version to draw at (default 80315, as 8.3.15)\n"
+    "  --version V      host compatibility version to draw at (default 80324, as 8.3.24)\n"
     "  --format F       png, svg or markup (svg and markup: the chart's marked-up SVG document)\n"
     "  --module PATH    the chart component to load (default: the libchart.so of this build)\n"
     "  --help           this text\n";
