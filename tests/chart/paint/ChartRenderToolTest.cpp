@@ -101,6 +101,30 @@ TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
   }
 }
 
+TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaintingDrawsThem) {
+  const ToolRun run = runChartRender("--gallery " + path("gallery") + " --width 160 --height 120");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::filesystem::path gallery = m_dir / "gallery";
+  struct Case {
+    const char* stem;
+    bool classicToo;
+  };
+  // The render model presents the axis types but stock, and pies and donuts, at the default version.
+  for (const Case& c : {Case{"04-Column", true}, Case{"00-Line", true}, Case{"12-Pie", true},
+                        Case{"46-Donut3D", true}, Case{"14-Stock", false}, Case{"38-Gauge", false},
+                        Case{"43-Scatter", false}}) {
+    SCOPED_TRACE(c.stem);
+    EXPECT_TRUE(std::filesystem::exists(gallery / (std::string(c.stem) + ".png")));
+    EXPECT_EQ(std::filesystem::exists(gallery / (std::string(c.stem) + "-80315.png")), c.classicToo);
+  }
+  std::ifstream index(gallery / "index.html");
+  const std::string html((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+  EXPECT_NE(html.find("version 8.3.24 (80324)"), std::string::npos);
+  EXPECT_NE(html.find("src=\"04-Column-80315.png\""), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(gallery / "dendrogram.png"));
+  EXPECT_TRUE(std::filesystem::exists(gallery / "38-Gauge-annotated.png"));
+}
+
 TEST_F(ChartRenderToolTest, HelpSaysHowToUseIt) {
   const ToolRun run = runChartRender("--help");
   EXPECT_EQ(run.status, 0);
