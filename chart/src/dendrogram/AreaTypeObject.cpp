@@ -14,11 +14,14 @@ namespace chart {
 
 namespace {
 
-// The chart's property that holds its title area.
+// The chart's properties that hold its title and legend areas.
 constexpr int32_t kChartTitleAreaProperty = 0;
+constexpr int32_t kChartLegendAreaProperty = 1;
 
 const core::TermPair kTitleAreaName{u"DendrogramTitleArea", u"ОбластьЗаголовкаДендрограммы"};
 const core::TermPair kPlotAreaName{u"DendrogramPlotArea", u"ОбластьПостроенияДендрограммы"};
+const core::TermPair kGanttTitleAreaName{u"GanttChartTitleArea", u"ОбластьЗаголовкаДиаграммыГанта"};
+const core::TermPair kGanttLegendAreaName{u"GanttChartLegendArea", u"ОбластьЛегендыДиаграммыГанта"};
 const core::TermPair kVerticalLabelsName{u"VerticalLabels", u"ВертикальныеМетки"};
 const core::TermPair kLineColorName{u"LineColor", u"ЦветЛиний"};
 const core::TermPair kLinkLinesName{u"LinkLines", u"ЛинииСвязей"};
@@ -46,6 +49,19 @@ com::ComPtr<core::IValue> makeTitleAreaValue() {
   return makeUnattachedArea(ids::kTYPE_DendrogramTitleArea, kChartTitleAreaProperty);
 }
 
+com::ComPtr<core::IValue> makeGanttTitleAreaValue() {
+  return makeUnattachedArea(ids::kTYPE_GanttChartTitleArea, kChartTitleAreaProperty);
+}
+
+com::ComPtr<core::IValue> makeGanttLegendAreaValue() {
+  return makeUnattachedArea(ids::kTYPE_GanttChartLegendArea, kChartLegendAreaProperty);
+}
+
+HRESULT createAreaInstance(IUnknown* outer, const IID& iid, void** out, const CLSID& type, int32_t chartProperty) {
+  if (outer) return com::createAggregated<AreaScriptObject>(outer, iid, out, type, chartProperty);
+  return com::createPlain<AreaScriptObject>(iid, out, type, chartProperty);
+}
+
 com::ComPtr<core::IValue> makePlotAreaValue() {
   com::ComPtr<core::IValue> value;
   if (FAILED(createDendrogramPlotAreaInstance(nullptr, core::IValue::iid, value.putVoid()))) return nullptr;
@@ -61,6 +77,14 @@ const AreaTypeDescription kPlotArea{{ids::kTYPE_DendrogramPlotArea, &kPlotAreaNa
                                      {}},
                                     &plotAreaHidden,
                                     &makePlotAreaValue};
+const AreaTypeDescription kGanttTitleArea{{ids::kTYPE_GanttChartTitleArea, &kGanttTitleAreaName,
+                                           "IDS_TYPE_PRESENTATION_GANTTCHARTTITLE", ids::kTYPE_ChartTitleArea, {}, {}},
+                                          &hidesNothing,
+                                          &makeGanttTitleAreaValue};
+const AreaTypeDescription kGanttLegendArea{{ids::kTYPE_GanttChartLegendArea, &kGanttLegendAreaName,
+                                            "IDS_TYPE_PRESENTATION_GANTTCHARTLEGEND", ids::kTYPE_ChartLegendArea, {}, {}},
+                                           &hidesNothing,
+                                           &makeGanttLegendAreaValue};
 
 }  // namespace
 
@@ -101,9 +125,33 @@ core::ScriptNameList dendrogramPlotAreaTypeNames() {
 }
 
 HRESULT createDendrogramTitleAreaInstance(IUnknown* outer, const IID& iid, void** out) {
-  if (outer) return com::createAggregated<AreaScriptObject>(outer, iid, out, ids::kTYPE_DendrogramTitleArea,
-                                                            kChartTitleAreaProperty);
-  return com::createPlain<AreaScriptObject>(iid, out, ids::kTYPE_DendrogramTitleArea, kChartTitleAreaProperty);
+  return createAreaInstance(outer, iid, out, ids::kTYPE_DendrogramTitleArea, kChartTitleAreaProperty);
+}
+
+HRESULT createGanttChartTitleAreaTypeInstance(IUnknown* outer, const IID& iid, void** out) {
+  return core::createUncounted<AreaTypeObject>(outer, iid, out, kGanttTitleArea);
+}
+
+HRESULT createGanttChartLegendAreaTypeInstance(IUnknown* outer, const IID& iid, void** out) {
+  return core::createUncounted<AreaTypeObject>(outer, iid, out, kGanttLegendArea);
+}
+
+core::ScriptNameList ganttChartTitleAreaTypeNames() {
+  static const char16_t* const names[] = {kGanttTitleAreaName.english, kGanttTitleAreaName.russian, nullptr};
+  return names;
+}
+
+core::ScriptNameList ganttChartLegendAreaTypeNames() {
+  static const char16_t* const names[] = {kGanttLegendAreaName.english, kGanttLegendAreaName.russian, nullptr};
+  return names;
+}
+
+HRESULT createGanttChartTitleAreaInstance(IUnknown* outer, const IID& iid, void** out) {
+  return createAreaInstance(outer, iid, out, ids::kTYPE_GanttChartTitleArea, kChartTitleAreaProperty);
+}
+
+HRESULT createGanttChartLegendAreaInstance(IUnknown* outer, const IID& iid, void** out) {
+  return createAreaInstance(outer, iid, out, ids::kTYPE_GanttChartLegendArea, kChartLegendAreaProperty);
 }
 
 }  // namespace chart

@@ -50,4 +50,15 @@ HRESULT createDendrogramTitleAreaInstance(IUnknown* outer, const IID& iid, void*
 HRESULT createDendrogramPlotAreaTypeInstance(IUnknown* outer, const IID& iid, void** out);
 core::ScriptNameList dendrogramPlotAreaTypeNames();
 
+// The Gantt chart's title and legend area types: every row of "ChartTitleArea" and
+// "ChartLegendArea", nothing of their own.
+HRESULT createGanttChartTitleAreaTypeInstance(IUnknown* outer, const IID& iid, void** out);
+core::ScriptNameList ganttChartTitleAreaTypeNames();
+HRESULT createGanttChartLegendAreaTypeInstance(IUnknown* outer, const IID& iid, void** out);
+core::ScriptNameList ganttChartLegendAreaTypeNames();
+/// The value classes of the Gantt chart's title area (area 3) and legend area (area 2), plain or
+/// aggregated.
+HRESULT createGanttChartTitleAreaInstance(IUnknown* outer, const IID& iid, void** out);
+HRESULT createGanttChartLegendAreaInstance(IUnknown* outer, const IID& iid, void** out);
+
 }  // namespace chart

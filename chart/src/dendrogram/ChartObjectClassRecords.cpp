@@ -23,10 +23,21 @@ constinit core::ModuleClassRecord g_titleArea = core::makeClassRecord(
     ids::kCLSID_DendrogramTitleArea, &createDendrogramTitleAreaInstance, core::ClassKind::Object, kModuleName);
 constinit core::ModuleClassRecord g_plotArea = core::makeClassRecord(
     ids::kCLSID_DendrogramPlotArea, &createDendrogramPlotAreaInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_ganttTitleAreaType = core::makeClassRecord(
+    ids::kTYPE_GanttChartTitleArea, &createGanttChartTitleAreaTypeInstance, core::ClassKind::Shared, kModuleName,
+    &scriptTypeCategoryMap, &ganttChartTitleAreaTypeNames);
+constinit core::ModuleClassRecord g_ganttLegendAreaType = core::makeClassRecord(
+    ids::kTYPE_GanttChartLegendArea, &createGanttChartLegendAreaTypeInstance, core::ClassKind::Shared, kModuleName,
+    &scriptTypeCategoryMap, &ganttChartLegendAreaTypeNames);
+constinit core::ModuleClassRecord g_ganttTitleArea = core::makeClassRecord(
+    ids::kCLSID_GanttChartTitleArea, &createGanttChartTitleAreaInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_ganttLegendArea = core::makeClassRecord(
+    ids::kCLSID_GanttChartLegendArea, &createGanttChartLegendAreaInstance, core::ClassKind::Object, kModuleName);
 
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 5> kChartObjectClassRecords = {
-    &g_itemCollection, &g_titleAreaType, &g_plotAreaType, &g_titleArea, &g_plotArea};
+constinit const std::array<core::ModuleClassRecord*, 9> kChartObjectClassRecords = {
+    &g_itemCollection,    &g_titleAreaType,        &g_plotAreaType,  &g_titleArea,      &g_plotArea,
+    &g_ganttTitleAreaType, &g_ganttLegendAreaType, &g_ganttTitleArea, &g_ganttLegendArea};
 
 }  // namespace chart

@@ -9,8 +9,9 @@ namespace chart {
 
 /// In link order: the item collection class (plain or aggregated, no script name), the script
 /// types "DendrogramTitleArea" and "DendrogramPlotArea" (shared, refusing an outer object) and the
-/// value class of the dendrogram's title area.
-extern const std::array<core::ModuleClassRecord*, 5> kChartObjectClassRecords;
+/// value classes of the dendrogram's title and plot areas; then the Gantt chart's title and legend
+/// area types and their value classes.
+extern const std::array<core::ModuleClassRecord*, 9> kChartObjectClassRecords;
 
 constexpr std::span<core::ModuleClassRecord* const> chartObjectClassRecords() { return kChartObjectClassRecords; }
 

@@ -7,6 +7,7 @@
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
+#include "platform/com/ids/ChartObjectIds.h"
 #include "platform/com/ids/GanttItemIds.h"
 #include "platform/core/Border.h"
 #include "platform/host/ChartHostExtension.h"
@@ -158,6 +159,12 @@ void GanttChart::propagateXmobFactory() {
   m_stores.propagateLanguageContext();
   for (IChartItemStore* store : {m_samplePointStore.get(), m_sampleSeriesStore.get()})
     if (store) store->setLanguageContext(xmobFactory());
+}
+
+GUID GanttChart::getAreaClsid(int32_t area) {
+  if (area == kTitleArea) return ids::kCLSID_GanttChartTitleArea;
+  if (area == kLegendArea) return ids::kCLSID_GanttChartLegendArea;
+  return GUID{};
 }
 
 void GanttChart::notifyChanged(int32_t) {

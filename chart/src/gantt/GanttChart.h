@@ -160,6 +160,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   HRESULT recalculate() override;
   /// Gives the own and the sample stores the current language context.
   void propagateXmobFactory() override;
+  /// The value classes of the title and legend areas; the plot area has none yet.
+  GUID getAreaClsid(int32_t area) override;
 
   IGanttColorSet* colorSet() const { return m_colorSet.get(); }
   const core::KyLine& linkLines() const { return m_linkLines; }
