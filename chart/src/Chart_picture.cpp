@@ -10,7 +10,6 @@
 #include "engine/ChartCustomModel.h"
 #include "ChartService.h"
 #include "interactive/ChartPresenter.h"
-#include "interactive/GraphicsMarkupTagger.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
@@ -313,12 +312,10 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   if (FAILED(document->beginDocument(measuring.get(), tql::WString(), picture, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups))) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  // The markup groups of chart, series and values come from the markup tagger.
+  // A classic markup picture is drawn untagged, as the chart always drew it: a group per value
+  // would multiply the size of a large chart's picture. The render model's picture is tagged.
   try {
     if (isClassicRendering()) {
-      GraphicsMarkupTagger tagger(this, document);
-      setMarkupTagger(&tagger);
-      AtExit detach([this] { setMarkupTagger(nullptr); });
       renderPictureOnce(document, picture);
     } else {
       ChartService* service = getRuntimeEnvironment();
