@@ -45,6 +45,20 @@ struct PointRange {
   int32_t last = -1;
 };
 
+/// Runs onSeries on each series item and onValue on each value item (with its point id), in
+/// order; true when any run answered true.
+template <class OnSeries, class OnValue>
+bool applyToItems(IChart* chart, const std::vector<ChartItemRef>& items, OnSeries onSeries, OnValue onValue) {
+  bool any = false;
+  for (const ChartItemRef& item : items) {
+    if (item.kind == ChartItemRef::Series)
+      any |= onSeries(item.first);
+    else if (item.kind == ChartItemRef::Value)
+      any |= onValue(item.first, chart->getPointIdAt(static_cast<int32_t>(item.second)));
+  }
+  return any;
+}
+
 }  // namespace
 
 std::vector<ChartItemRef> ModelChartPresenter::itemsAt(const core::Point& point) {
@@ -92,30 +106,24 @@ void ModelChartPresenter::selectionPreview(const core::Rect& rect, std::vector<s
 bool ModelChartPresenter::addToSelection(const core::Rect& rect) {
   ChartSelectedObjects* selection = selectionOf(m_chart);
   if (!selection) return false;
-  bool changed = false;
-  for (const ChartItemRef& item : itemsOfSelection(rect)) {
-    if (item.kind == ChartItemRef::Series)
-      changed |= selection->addSeries(item.first);
-    else if (item.kind == ChartItemRef::Value)
-      changed |= selection->addValue(item.first, m_chart->getPointIdAt(static_cast<int32_t>(item.second)));
-  }
-  return changed;
+  return applyToItems(
+      m_chart, itemsOfSelection(rect), [&](int64_t series) { return selection->addSeries(series); },
+      [&](int64_t series, int64_t point) { return selection->addValue(series, point); });
 }
 
 bool ModelChartPresenter::toggleSelection(const core::Rect& rect) {
   ChartSelectedObjects* selection = selectionOf(m_chart);
   if (!selection) return false;
-  bool found = false;
-  for (const ChartItemRef& item : itemsOfSelection(rect)) {
-    if (item.kind == ChartItemRef::Series) {
-      selection->toggleSeries(item.first);
-      found = true;
-    } else if (item.kind == ChartItemRef::Value) {
-      selection->toggleValue(item.first, m_chart->getPointIdAt(static_cast<int32_t>(item.second)));
-      found = true;
-    }
-  }
-  return found;
+  return applyToItems(
+      m_chart, itemsOfSelection(rect),
+      [&](int64_t series) {
+        selection->toggleSeries(series);
+        return true;
+      },
+      [&](int64_t series, int64_t point) {
+        selection->toggleValue(series, point);
+        return true;
+      });
 }
 
 bool ModelChartPresenter::replaceSelection(const core::Rect& rect) {
@@ -126,16 +134,17 @@ bool ModelChartPresenter::replaceSelection(const core::Rect& rect) {
     selection->clear();
     changed = true;
   }
-  for (const ChartItemRef& item : itemsOfSelection(rect)) {
-    if (item.kind == ChartItemRef::Series) {
-      selection->addSeries(item.first);
-      changed = true;
-    } else if (item.kind == ChartItemRef::Value) {
-      selection->addValue(item.first, m_chart->getPointIdAt(static_cast<int32_t>(item.second)));
-      changed = true;
-    }
-  }
-  return changed;
+  const bool added = applyToItems(
+      m_chart, itemsOfSelection(rect),
+      [&](int64_t series) {
+        selection->addSeries(series);
+        return true;
+      },
+      [&](int64_t series, int64_t point) {
+        selection->addValue(series, point);
+        return true;
+      });
+  return changed || added;
 }
 
 bool ModelChartPresenter::selectItemAt(const core::Point& point) {
