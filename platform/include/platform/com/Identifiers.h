@@ -26,4 +26,5 @@
 #include "platform/com/ids/GanttIntervalListIds.h"
 #include "platform/com/ids/GanttItemIds.h"
 #include "platform/com/ids/GanttTimeScaleIds.h"
+#include "platform/com/ids/GanttRouterIds.h"
 #include "platform/com/ids/PivotIds.h"
