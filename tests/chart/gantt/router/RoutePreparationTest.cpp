@@ -1,0 +1,179 @@
+// How link records are cut into routing problems: the shapes of uniform sides, edge groups and
+// records whose sides lie on both edge kinds.
+#include <gtest/gtest.h>
+
+#include "chart/gantt/router/RouterTestSupport.h"
+#include "gantt/router/RoutePreparations.h"
+
+namespace chart::test {
+namespace {
+
+constexpr int32_t kBeginEnd = 0;
+constexpr int32_t kBeginBegin = 1;
+constexpr int32_t kEndBegin = 2;
+constexpr int32_t kEndEnd = 3;
+
+/// Lays one horizontal with both stub marks, so that the flag changes after a dispatch show; each
+/// above the one before, so that none merge and the merge orders them last laid first.
+bool layStubs(LinkRecord& record, const RouteContext&) {
+  const int32_t y = -5 - static_cast<int32_t>(record.horizontals.size());
+  record.horizontals.push_back(RouteEntry(0, y, 1, y, 0, 0, RouteFlags::kEndSideStub | RouteFlags::kBeginSideStub));
+  return true;
+}
+
+class RoutePreparationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setUpEngine(engine, source, clock);
+    engine.setStrategies(recordingTable(calls, &layStubs));
+  }
+
+  std::vector<DispatchKey> keysOfCalls() const {
+    std::vector<DispatchKey> keys;
+    for (const StrategyCall& call : calls) keys.push_back(call.key);
+    return keys;
+  }
+
+  FakeRouteSource source;
+  FakeClock clock;
+  LinkRouterEngine engine;
+  std::vector<StrategyCall> calls;
+};
+
+TEST_F(RoutePreparationTest, UniformRecordsAreDispatchedByTheirShape) {
+  struct Link {
+    uint64_t begin, end;
+    int32_t type;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Link> links;
+    std::vector<DispatchKey> keys;
+    std::vector<uint32_t> stubFlags;  // of the pieces in the order they were laid
+  };
+  const Case cases[] = {
+      {"BeginEnd: one port to one port", {{1, 2, kBeginEnd}}, {{2, 5}}, {0x6}},
+      {"EndBegin: the mirror", {{1, 2, kEndBegin}}, {{2, 5}}, {0x9}},
+      {"BeginBegin: the Begin-edge group alone", {{1, 2, kBeginBegin}}, {{0, 0}}, {0x9}},
+      {"EndEnd: the End-edge group alone", {{1, 2, kEndEnd}}, {{3, 3}}, {0x6}},
+      {"one Begin edge to three End edges: their group, then port to bus",
+       {{1, 2, kBeginEnd}, {1, 3, kBeginEnd}, {1, 4, kBeginEnd}},
+       {{3, 3}, {2, 4}},
+       {0x6, 0x3}},
+      {"three End edges to one Begin edge: their group, then bus to port",
+       {{2, 1, kEndBegin}, {3, 1, kEndBegin}, {4, 1, kEndBegin}},
+       {{3, 3}, {2, 4}},
+       {0xC, 0x9}},
+      {"two Begin edges to two End edges: two groups, then bus to bus",
+       {{1, 3, kBeginEnd}, {1, 4, kBeginEnd}, {2, 3, kBeginEnd}, {2, 4, kBeginEnd}},
+       {{0, 0}, {3, 3}, {1, 4}},
+       {0xC, 0x6, 0x3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRouteSource fresh;
+    fresh.addRow({{1, 0, 100}});
+    fresh.addRow({{2, 200, 300}});
+    fresh.addRow({{3, 400, 500}});
+    fresh.addRow({{4, 600, 700}});
+    for (const Link& link : c.links) fresh.addLink(link.begin, link.end, link.type);
+    engine.setSource(&fresh);
+    calls.clear();
+    std::vector<LinkRecord> out;
+    engine.computeRoutes(out);
+    EXPECT_EQ(keysOfCalls(), c.keys);
+    ASSERT_EQ(out.size(), 1u);
+    std::vector<uint32_t> flags;
+    for (auto piece = out[0].horizontals.rbegin(); piece != out[0].horizontals.rend(); ++piece)
+      flags.push_back(piece->flags);
+    EXPECT_EQ(flags, c.stubFlags);
+  }
+}
+
+TEST_F(RoutePreparationTest, TheBeginSideAlwaysDescribesTheBeginEdge) {
+  for (int32_t type : {kBeginEnd, kEndBegin}) {
+    SCOPED_TRACE(type);
+    FakeRouteSource fresh;
+    fresh.addRow({{1, 0, 100}});
+    fresh.addRow({{2, 200, 300}});
+    fresh.addLink(1, 2, type);
+    engine.setSource(&fresh);
+    calls.clear();
+    std::vector<LinkRecord> out;
+    engine.computeRoutes(out);
+    ASSERT_EQ(calls.size(), 1u);
+    const RouteContext& context = calls[0].context;
+    const uint64_t beginBar = type == kBeginEnd ? 1 : 2;
+    const uint64_t endBar = type == kBeginEnd ? 2 : 1;
+    EXPECT_EQ(context.beginBar.id, beginBar);
+    EXPECT_EQ(context.endBar.id, endBar);
+    const BarRecord& begin = engine.bar(beginBar);
+    const BarRecord& end = engine.bar(endBar);
+    EXPECT_EQ(context.beginPort, type == kBeginEnd ? *begin.beginOut : *begin.beginIn);
+    EXPECT_EQ(context.endPort, type == kBeginEnd ? *end.endIn : *end.endOut);
+  }
+}
+
+TEST_F(RoutePreparationTest, GroupMembersAreBlockedUnlessOutermostAndAloneInTheirRow) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::tuple<uint64_t, uint64_t, uint64_t>>> rows;
+    std::vector<uint8_t> blocked;  // start member, then arrival member
+  };
+  const Case cases[] = {
+      {"each alone and first in its row", {{{1, 100, 200}}, {{2, 300, 400}}}, {0, 0}},
+      {"another bar of the row begins earlier", {{{1, 100, 200}}, {{2, 300, 400}, {3, 50, 60}}}, {0, 1}},
+      {"an equal begin counts as outermost", {{{1, 100, 200}}, {{2, 300, 400}, {3, 300, 310}}}, {0, 0}},
+      {"two members in one row", {{{1, 100, 200}, {2, 300, 400}}}, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRouteSource fresh;
+    for (const auto& row : c.rows) fresh.addRow(row);
+    fresh.addLink(1, 2, kBeginBegin);
+    engine.setSource(&fresh);
+    calls.clear();
+    std::vector<LinkRecord> out;
+    engine.computeRoutes(out);
+    ASSERT_EQ(calls.size(), 1u);
+    const std::vector<EdgeGroupMember>& members = calls[0].context.beginGroup;
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].isStart, 1);
+    EXPECT_EQ(members[0].port, *engine.bar(1).beginOut);
+    EXPECT_EQ(members[1].isStart, 0);
+    EXPECT_EQ(members[1].port, *engine.bar(2).beginIn);
+    EXPECT_EQ((std::vector<uint8_t>{members[0].blocked, members[1].blocked}), c.blocked);
+  }
+}
+
+TEST_F(RoutePreparationTest, AMixedArrivalSideIsJoinedThenReachedFromTheStart) {
+  // One start on bar 1's Begin edge; arrivals on bar 2's Begin edge and on bar 3's End edge.
+  source.addRow({{1, 100, 200}});
+  source.addRow({{2, 120, 300}});
+  source.addRow({{3, 0, 50}});
+  source.addLink(1, 2, kBeginBegin);
+  source.addLink(1, 3, kBeginEnd);
+  engine.setStrategies(recordingTable(calls));  // every search fails: the fallbacks are laid
+  std::vector<LinkRecord> out;
+  engine.computeRoutes(out);
+  ASSERT_EQ(out.size(), 1u);
+  // The arrivals are joined port to port; the start then links to the nearer edge kind of that one
+  // horizontal: bar 2's Begin edge (20 units) rather than bar 3's End edge (50), by its group.
+  EXPECT_EQ(keysOfCalls(), (std::vector<DispatchKey>{{2, 5}, {2, 5}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(calls[0].context.beginPort, *engine.bar(2).beginIn);
+  EXPECT_EQ(calls[0].context.endPort, *engine.bar(3).endIn);
+  ASSERT_EQ(calls[2].context.beginGroup.size(), 2u);
+  EXPECT_EQ(calls[2].context.beginGroup[0].intervalId, 1u);
+  EXPECT_EQ(calls[2].context.beginGroup[1].intervalId, 2u);
+}
+
+TEST_F(RoutePreparationTest, UnionAddsOnlyPiecesNotYetPresent) {
+  const RouteEntry a(0, 1, 2, 1);
+  const RouteEntry b(5, 1, 9, 1);
+  const RouteEntry marked(5, 1, 9, 1, 0, 0, 0x1);
+  EXPECT_EQ(unionPieces({a}, {b, a, b, marked}), (RouteEntries{a, b, marked}));
+  EXPECT_EQ(unionPieces({a, a}, {}), (RouteEntries{a, a}));
+}
+
+}  // namespace
+}  // namespace chart::test
