@@ -178,12 +178,14 @@ void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, 
       ++m_statistics.unbuilt;
       return;
     }
+    const bool canStep = context.lineSpacingPx > 0 && context.lineSpacing > 0;
     const bool inBudget = withinBudget(context.startTime);
-    if (inBudget && strategy->route(record, context)) {
+    if (canStep && inBudget && strategy->route(record, context)) {
       ++m_statistics.routed;
       return;
     }
-    ++(inBudget ? m_statistics.searchFallbacks : m_statistics.budgetFallbacks);
+    ++(!canStep ? m_statistics.steplessFallbacks
+                : inBudget ? m_statistics.searchFallbacks : m_statistics.budgetFallbacks);
     strategy->fallback(record, context);
     return;
   }

@@ -50,6 +50,9 @@ struct RoutingStatistics {
   uint32_t searchFallbacks = 0;
   /// The budget had passed; the fallback was laid without search.
   uint32_t budgetFallbacks = 0;
+  /// The line spacing gives the searches no step (zero or less, in pixels or as a time distance):
+  /// the fallback was laid without search.
+  uint32_t steplessFallbacks = 0;
   /// The slot's strategy is not written: nothing was laid.
   uint32_t unbuilt = 0;
   /// No table entry under either order, or no strategy applied.
@@ -111,7 +114,8 @@ class LinkRouterEngine {
   /// The context of a pass whose budget starts at startTime.
   RouteContext makeContext(uint64_t startTime);
   /// Lets the first applicable strategy of key (or of the swapped key) route the problem, or lay
-  /// its fallback once the budget has passed or its search failed.
+  /// its fallback once the budget has passed or its search failed. Without a search step (a line
+  /// spacing of zero) no search is started: it could never move on.
   void dispatchRoute(LinkRecord& record, RouteContext& context, DispatchKey key);
   /// Gives every horizontal piece still without a row the key of the first row whose band holds it.
   void assignRows(LinkRecord& record) const;

@@ -311,6 +311,7 @@ TEST_F(LinkRouterTest, RouterIsMadeByItsClassAndCatchesAFailedBarLookup) {
   router->setTimeScale(1.0);
   router->setRowPitch(30);
   router->setBarHeight(20);
+  router->setLineSpacing(4);
   // A strategy that looks up a bar the chart does not show.
   object->engine().setStrategies(recordingTable(calls, [](LinkRecord&, const RouteContext& c) {
     c.router->bar(999);

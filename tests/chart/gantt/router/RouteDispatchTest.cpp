@@ -85,6 +85,28 @@ TEST_F(RouteDispatchTest, TheBudgetEndsThreeSecondsAfterTheStart) {
   }
 }
 
+TEST_F(RouteDispatchTest, WithoutASearchStepOnlyTheFallbackIsLaid) {
+  struct Case {
+    const char* name;
+    int32_t lineSpacingPx;
+    double timeScale;
+  };
+  // A step of zero pixels, or one that is zero as a time distance, would never move a search on.
+  const Case cases[] = {{"zero pixels", 0, 1.0}, {"negative pixels", -4, 1.0}, {"no time distance", 4, 1e9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.settings().lineSpacingPx = c.lineSpacingPx;
+    engine.settings().timeScale = c.timeScale;
+    RouteContext stepless = engine.makeContext(clock.value);
+    calls.clear();
+    record = {};
+    engine.dispatchRoute(record, stepless, {2, 5});
+    ASSERT_EQ(calls.size(), 1u);  // the fallback only
+    EXPECT_EQ(record.horizontals.size(), 1u);
+  }
+  EXPECT_EQ(engine.statistics().steplessFallbacks, 3u);
+}
+
 TEST_F(RouteDispatchTest, ASlotWithoutItsStrategyRoutesNothingAndSaysSo) {
   engine.setStrategies(buildRouteStrategyTable());
   engine.dispatchRoute(record, context, {5, 2});
