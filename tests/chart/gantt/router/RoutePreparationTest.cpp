@@ -167,6 +167,52 @@ TEST_F(RoutePreparationTest, AMixedArrivalSideIsJoinedThenReachedFromTheStart) {
   EXPECT_EQ(calls[2].context.beginGroup[1].intervalId, 2u);
 }
 
+TEST_F(RoutePreparationTest, TwoJoinedSidesAreLinkedByTheirNearestPairingOfEdges) {
+  // Starts on bar 1's Begin edge and bar 2's End edge, arrivals on bar 3's Begin edge and bar 4's
+  // End edge; each side is joined into one horizontal first (two dispatches each).
+  struct Case {
+    const char* name;
+    std::vector<std::pair<uint64_t, uint64_t>> spans;  // bars 1 to 4, one row each
+    DispatchKey key;
+    std::pair<uint64_t, uint64_t> joined;  // group members, or the Begin and End side's bars
+  };
+  const Case cases[] = {
+      {"Begin-Begin", {{300, 400}, {0, 50}, {310, 350}, {0, 20}}, {0, 0}, {1, 3}},
+      {"End-End", {{0, 10}, {500, 600}, {900, 1000}, {0, 605}}, {3, 3}, {2, 4}},
+      {"End-Begin", {{0, 100}, {0, 300}, {310, 400}, {500, 900}}, {2, 5}, {3, 2}},
+      {"Begin-End", {{500, 600}, {0, 100}, {900, 950}, {0, 505}}, {2, 5}, {1, 4}},
+      {"a tie goes to Begin-Begin", {{100, 200}, {0, 300}, {110, 150}, {0, 310}}, {0, 0}, {1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRouteSource fresh;
+    uint64_t id = 0;
+    for (auto [begin, end] : c.spans) fresh.addRow({{++id, begin, end}});
+    fresh.addLink(1, 3, kBeginBegin);
+    fresh.addLink(1, 4, kBeginEnd);
+    fresh.addLink(2, 3, kEndBegin);
+    fresh.addLink(2, 4, kEndEnd);
+    engine.setSource(&fresh);
+    engine.setStrategies(recordingTable(calls));
+    calls.clear();
+    std::vector<LinkRecord> out;
+    engine.computeRoutes(out);
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(calls.size(), 6u);
+    const StrategyCall& last = calls[4];
+    EXPECT_EQ(last.key, c.key);
+    if (c.key == DispatchKey{2, 5}) {
+      EXPECT_EQ(last.context.beginBar.id, c.joined.first);
+      EXPECT_EQ(last.context.endBar.id, c.joined.second);
+      continue;
+    }
+    const std::vector<EdgeGroupMember>& members = c.key.begin == 0 ? last.context.beginGroup : last.context.endGroup;
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].intervalId, c.joined.first);
+    EXPECT_EQ(members[1].intervalId, c.joined.second);
+  }
+}
+
 TEST_F(RoutePreparationTest, UnionAddsOnlyPiecesNotYetPresent) {
   const RouteEntry a(0, 1, 2, 1);
   const RouteEntry b(5, 1, 9, 1);
