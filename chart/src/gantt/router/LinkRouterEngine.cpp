@@ -63,6 +63,7 @@ void LinkRouterEngine::shareBudget(std::shared_ptr<RoutingBudget> budget) {
 void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
   m_bars.clear();
   m_records.clear();
+  m_recordIndexValid = false;
   m_statistics = {};
   if (m_strategies.empty()) m_strategies = buildRouteStrategyTable();
   if (m_strategies.empty()) return;
@@ -76,6 +77,7 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
 
 void LinkRouterEngine::collectRecords() {
   m_records.clear();
+  m_recordIndexValid = false;
   if (!m_source) return;
   std::set<AnchorKey> seen;
   for (com::ComPtr<IGanttChartLink>& link : m_source->links()) {
@@ -118,6 +120,7 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
       if (!holdsAnchor(targetAnchors, anchor)) targetAnchors.push_back(anchor);
   }
   m_records = std::move(merged);
+  m_recordIndexValid = false;
 }
 
 RouteContext LinkRouterEngine::makeContext(uint64_t startTime) {

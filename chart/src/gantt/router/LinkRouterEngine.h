@@ -104,7 +104,11 @@ class LinkRouterEngine {
   RoutePoint arrivalPort(const LinkAnchor& anchor) const;
 
   // Link records.
-  std::vector<LinkRecord>& records() { return m_records; }
+  /// The records; a change through this accessor drops the index of records by interval.
+  std::vector<LinkRecord>& records() {
+    m_recordIndexValid = false;
+    return m_records;
+  }
   const std::vector<LinkRecord>& records() const { return m_records; }
   /// One record per distinct pair of anchors, then merged by equal starts and by equal arrivals.
   void collectRecords();
@@ -131,6 +135,8 @@ class LinkRouterEngine {
  private:
   void mergeRecords(bool byStart);
   void placePorts(uint64_t intervalId, bool beginEdge);
+  /// The records whose anchors name the interval, in record order.
+  const std::vector<std::size_t>& recordsOfInterval(uint64_t intervalId);
 
   LinkRouterSettings m_settings;
   GanttRouteSource* m_source = nullptr;
@@ -144,6 +150,8 @@ class LinkRouterEngine {
   std::unordered_map<uint64_t, uint64_t> m_outermostBegin;
   std::unordered_map<uint64_t, uint64_t> m_outermostEnd;
   bool m_outermostValid = false;
+  std::unordered_map<uint64_t, std::vector<std::size_t>> m_recordIndex;
+  bool m_recordIndexValid = false;
   /// The end of the current record's share of the budget; no limit outside a pass.
   uint64_t m_recordDeadline = UINT64_MAX;
 };
