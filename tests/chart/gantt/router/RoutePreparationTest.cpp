@@ -2,6 +2,9 @@
 // records whose sides lie on both edge kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "gantt/router/RoutePreparations.h"
 
@@ -211,6 +214,44 @@ TEST_F(RoutePreparationTest, TwoJoinedSidesAreLinkedByTheirNearestPairingOfEdges
     EXPECT_EQ(members[0].intervalId, c.joined.first);
     EXPECT_EQ(members[1].intervalId, c.joined.second);
   }
+}
+
+TEST_F(RoutePreparationTest, SidesJoinedByBusesAreConnectedBusToBus) {
+  // Starts on the Begin edges of bars 1 and 2; arrivals on the Begin edges of bars 3 and 4 and on
+  // the End edge of bar 5. Group routes lay a stub per member and a marked bus 20 units outside.
+  source.addRow({{1, 100, 200}});
+  source.addRow({{2, 150, 250}});
+  source.addRow({{3, 400, 500}});
+  source.addRow({{4, 450, 550}});
+  source.addRow({{5, 300, 350}});
+  for (uint64_t from : {1, 2}) {
+    source.addLink(from, 3, kBeginBegin);
+    source.addLink(from, 4, kBeginBegin);
+    source.addLink(from, 5, kBeginEnd);
+  }
+  engine.setStrategies(recordingTableByKey(calls, [](DispatchKey key, LinkRecord& record, const RouteContext& c) {
+    if (key == DispatchKey{0, 0}) {
+      uint64_t x = UINT64_MAX;
+      for (const EdgeGroupMember& member : c.beginGroup) x = std::min(x, member.port.time - 20);
+      for (const EdgeGroupMember& member : c.beginGroup)
+        record.horizontals.push_back(RouteEntry(x, member.port.y, member.port.time, member.port.y, 0, 0, 0x2));
+      record.verticals.push_back(RouteEntry(x, c.beginGroup.front().port.y, x, c.beginGroup.back().port.y, 0, 0, 0x100));
+    } else if (key == DispatchKey{1, 5}) {
+      record.horizontals.push_back(RouteEntry(c.endPort.time, c.endPort.y, c.endPort.time + 20, c.endPort.y, 0, 0, 0x1));
+    }
+    return true;
+  }));
+  std::vector<LinkRecord> out;
+  engine.computeRoutes(out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(keysOfCalls(), (std::vector<DispatchKey>{{0, 0}, {0, 0}, {1, 5}, {1, 1}}));
+  EXPECT_EQ(calls[2].context.beginBus.left(), 380u);  // the arrivals' Begin-edge bus
+  EXPECT_EQ(calls[2].context.endPort, *engine.bar(5).endIn);
+  EXPECT_EQ(calls[3].context.beginBus.left(), 80u);
+  EXPECT_EQ(calls[3].context.beginBus2.left(), 380u);
+  ASSERT_EQ(out[0].verticals.size(), 2u);
+  EXPECT_EQ(out[0].verticals[0].flags, 0x100u);
+  EXPECT_EQ(out[0].horizontals.size(), 5u);
 }
 
 TEST_F(RoutePreparationTest, UnionAddsOnlyPiecesNotYetPresent) {

@@ -68,13 +68,13 @@ struct StrategyCall {
 /// fallback appends one horizontal marked 0x80 at y = -1.
 class RecordingStrategy : public LinkRouteStrategy {
  public:
-  using Search = std::function<bool(LinkRecord&, const RouteContext&)>;
+  using Search = std::function<bool(DispatchKey, LinkRecord&, const RouteContext&)>;
   RecordingStrategy(DispatchKey key, std::vector<StrategyCall>& calls, Search search)
       : m_key(key), m_calls(&calls), m_search(std::move(search)) {}
 
   bool applies(const RouteContext&) const override { return true; }
   bool route(LinkRecord& record, const RouteContext& context) const override {
-    const bool found = m_search && m_search(record, context);
+    const bool found = m_search && m_search(m_key, record, context);
     m_calls->push_back({m_key, context, found});
     return found;
   }
@@ -91,12 +91,21 @@ class RecordingStrategy : public LinkRouteStrategy {
   Search m_search;
 };
 
-/// A table of the router's keys with one recording strategy each.
-inline RouteStrategyTable recordingTable(std::vector<StrategyCall>& calls, RecordingStrategy::Search search = {}) {
+/// A table of the router's keys with one recording strategy each, whose search knows its key.
+inline RouteStrategyTable recordingTableByKey(std::vector<StrategyCall>& calls, RecordingStrategy::Search search) {
   RouteStrategyTable table;
   for (const RouteStrategySlots& slots : routeStrategySlots())
     table[slots.key].push_back(std::make_shared<RecordingStrategy>(slots.key, calls, search));
   return table;
+}
+
+/// The same with one search for every key (none: every search finds nothing).
+inline RouteStrategyTable recordingTable(std::vector<StrategyCall>& calls,
+                                         std::function<bool(LinkRecord&, const RouteContext&)> search = {}) {
+  if (!search) return recordingTableByKey(calls, {});
+  return recordingTableByKey(calls, [search](DispatchKey, LinkRecord& record, const RouteContext& context) {
+    return search(record, context);
+  });
 }
 
 /// An engine over a source, with the sizes of a small chart: rows of 30 px from y = 0, bars of
