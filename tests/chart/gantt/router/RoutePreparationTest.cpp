@@ -170,6 +170,48 @@ TEST_F(RoutePreparationTest, AMixedArrivalSideIsJoinedThenReachedFromTheStart) {
   EXPECT_EQ(calls[2].context.beginGroup[1].intervalId, 2u);
 }
 
+TEST_F(RoutePreparationTest, ASingleStartReachesTheJoinedArrivalsByWhatTheirJoinLaid) {
+  // One start on bar 1's Begin edge; arrivals on bar 2's Begin edge and bar 3's End edge, which
+  // are joined first with the pieces of each case.
+  struct Case {
+    const char* name;
+    RouteEntries horizontals;
+    RouteEntries verticals;
+    std::vector<DispatchKey> keys;
+  };
+  const Case cases[] = {
+      {"one horizontal: the nearer edge kind, by its group", {RouteEntry(50, 40, 120, 40)}, {}, {{2, 5}, {0, 0}}},
+      {"a marked End-edge bus: port to bus",
+       {RouteEntry(50, 40, 120, 40)},
+       {RouteEntry(60, 40, 60, 70, 0, 0, 0x200)},
+       {{2, 5}, {2, 4}}},
+      {"no marked vertical and two horizontals: the start stays unconnected",
+       {RouteEntry(50, 40, 120, 40), RouteEntry(50, 70, 120, 70)},
+       {},
+       {{2, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRouteSource fresh;
+    fresh.addRow({{1, 100, 200}});
+    fresh.addRow({{2, 120, 300}});
+    fresh.addRow({{3, 0, 50}});
+    fresh.addLink(1, 2, kBeginBegin);
+    fresh.addLink(1, 3, kBeginEnd);
+    engine.setSource(&fresh);
+    engine.setStrategies(recordingTableByKey(calls, [&c](DispatchKey key, LinkRecord& record, const RouteContext&) {
+      if (key != DispatchKey{2, 5} || !record.horizontals.empty()) return true;
+      record.horizontals = c.horizontals;
+      record.verticals = c.verticals;
+      return true;
+    }));
+    calls.clear();
+    std::vector<LinkRecord> out;
+    engine.computeRoutes(out);
+    EXPECT_EQ(keysOfCalls(), c.keys);
+  }
+}
+
 TEST_F(RoutePreparationTest, TwoJoinedSidesAreLinkedByTheirNearestPairingOfEdges) {
   // Starts on bar 1's Begin edge and bar 2's End edge, arrivals on bar 3's Begin edge and bar 4's
   // End edge; each side is joined into one horizontal first (two dispatches each).
