@@ -117,6 +117,25 @@ TEST_F(RoutePreparationTest, TheBeginSideAlwaysDescribesTheBeginEdge) {
   }
 }
 
+TEST_F(RoutePreparationTest, TheTopAndBottomBarsOfABusSideAreTheFirstOfEquals) {
+  // Bars 1 and 2 share a row, so their tops and bottoms are equal; bar 5 lies lower.
+  source.addRow({{1, 100, 200}, {2, 300, 400}});
+  source.addRow({{3, 500, 600}});
+  source.addRow({{4, 500, 600}});
+  source.addRow({{5, 0, 50}});
+  for (uint64_t from : {1, 2, 5})
+    for (uint64_t to : {3, 4}) source.addLink(from, to, kBeginEnd);
+  std::vector<LinkRecord> out;
+  engine.computeRoutes(out);
+  ASSERT_EQ(keysOfCalls().back(), (DispatchKey{1, 4}));
+  const RouteContext& context = calls.back().context;
+  EXPECT_EQ(context.beginTopBar.id, 1u);
+  EXPECT_EQ(context.beginBottomBar.id, 5u);
+  EXPECT_EQ(context.beginBottomRow, 4u);
+  EXPECT_EQ(context.endTopBar.id, 3u);
+  EXPECT_EQ(context.endBottomBar.id, 4u);
+}
+
 TEST_F(RoutePreparationTest, GroupMembersAreBlockedUnlessOutermostAndAloneInTheirRow) {
   struct Case {
     const char* name;
@@ -185,6 +204,10 @@ TEST_F(RoutePreparationTest, ASingleStartReachesTheJoinedArrivalsByWhatTheirJoin
        {RouteEntry(50, 40, 120, 40)},
        {RouteEntry(60, 40, 60, 70, 0, 0, 0x200)},
        {{2, 5}, {2, 4}}},
+      {"a bus with both marks at the port's time keeps the Begin-edge one",
+       {RouteEntry(50, 40, 120, 40)},
+       {RouteEntry(100, 40, 100, 70, 0, 0, 0x300)},
+       {{2, 5}, {1, 2}}},
       {"no marked vertical and two horizontals: the start stays unconnected",
        {RouteEntry(50, 40, 120, 40), RouteEntry(50, 70, 120, 70)},
        {},
