@@ -3,7 +3,6 @@
 // and the routing pass.
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
