@@ -319,6 +319,47 @@ TEST_F(RoutePreparationTest, SidesJoinedByBusesAreConnectedBusToBus) {
   EXPECT_EQ(out[0].horizontals.size(), 5u);
 }
 
+TEST_F(RoutePreparationTest, AStartSideJoinedIntoOneHorizontalUsesTheEdgeNearerTheArrivalsBus) {
+  // Starts on bar 1's Begin edge (time 100) and bar 2's End edge; arrivals on the End edges of
+  // bars 3 and 4, whose group lays a bus at time 420.
+  struct Case {
+    const char* name;
+    uint64_t bar2End;
+    DispatchKey key;
+  };
+  const Case cases[] = {
+      {"the Begin edge is nearer: port to bus", 50, {2, 4}},
+      {"equal distances choose the End edge", 740, {4, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRouteSource fresh;
+    fresh.addRow({{1, 100, 200}});
+    fresh.addRow({{2, 0, c.bar2End}});
+    fresh.addRow({{3, 300, 400}});
+    fresh.addRow({{4, 300, 380}});
+    for (uint64_t to : {3, 4}) {
+      fresh.addLink(1, to, kBeginEnd);
+      fresh.addLink(2, to, kEndEnd);
+    }
+    engine.setSource(&fresh);
+    engine.setStrategies(recordingTableByKey(calls, [](DispatchKey key, LinkRecord& record, const RouteContext& ctx) {
+      if (key == DispatchKey{2, 5}) record.horizontals.push_back(RouteEntry(0, -50, 10, -50));
+      if (key == DispatchKey{3, 3}) {
+        const uint64_t x = 420;
+        for (const EdgeGroupMember& member : ctx.endGroup)
+          record.horizontals.push_back(RouteEntry(member.port.time, member.port.y, x, member.port.y, 0, 0, 0x1));
+        record.verticals.push_back(RouteEntry(x, ctx.endGroup.front().port.y, x, ctx.endGroup.back().port.y, 0, 0, 0x200));
+      }
+      return true;
+    }));
+    calls.clear();
+    std::vector<LinkRecord> out;
+    engine.computeRoutes(out);
+    EXPECT_EQ(keysOfCalls(), (std::vector<DispatchKey>{{2, 5}, {3, 3}, c.key}));
+  }
+}
+
 TEST_F(RoutePreparationTest, UnionAddsOnlyPiecesNotYetPresent) {
   const RouteEntry a(0, 1, 2, 1);
   const RouteEntry b(5, 1, 9, 1);
