@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make ninja-build lld pkg-config
+  # libboost-dev brings the Boost headers, Boost.Container and Boost.Multiprecision among them.
   libboost-dev libcairo2-dev libpango1.0-dev libpng-dev libxml2-dev
   fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev ccache
 )

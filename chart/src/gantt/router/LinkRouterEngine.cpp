@@ -63,6 +63,7 @@ void LinkRouterEngine::shareBudget(std::shared_ptr<RoutingBudget> budget) {
 void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
   m_bars.clear();
   m_records.clear();
+  m_recordIndexValid = false;
   m_statistics = {};
   if (m_strategies.empty()) m_strategies = buildRouteStrategyTable();
   if (m_strategies.empty()) return;
@@ -76,6 +77,7 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
 
 void LinkRouterEngine::collectRecords() {
   m_records.clear();
+  m_recordIndexValid = false;
   if (!m_source) return;
   std::set<AnchorKey> seen;
   for (com::ComPtr<IGanttChartLink>& link : m_source->links()) {
@@ -118,6 +120,7 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
       if (!holdsAnchor(targetAnchors, anchor)) targetAnchors.push_back(anchor);
   }
   m_records = std::move(merged);
+  m_recordIndexValid = false;
 }
 
 RouteContext LinkRouterEngine::makeContext(uint64_t startTime) {
@@ -178,12 +181,14 @@ void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, 
       ++m_statistics.unbuilt;
       return;
     }
+    const bool canStep = context.lineSpacingPx > 0 && context.lineSpacing > 0;
     const bool inBudget = withinBudget(context.startTime);
-    if (inBudget && strategy->route(record, context)) {
+    if (canStep && inBudget && strategy->route(record, context)) {
       ++m_statistics.routed;
       return;
     }
-    ++(inBudget ? m_statistics.searchFallbacks : m_statistics.budgetFallbacks);
+    ++(!canStep ? m_statistics.steplessFallbacks
+                : inBudget ? m_statistics.searchFallbacks : m_statistics.budgetFallbacks);
     strategy->fallback(record, context);
     return;
   }

@@ -3,7 +3,6 @@
 // and the routing pass.
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +49,9 @@ struct RoutingStatistics {
   uint32_t searchFallbacks = 0;
   /// The budget had passed; the fallback was laid without search.
   uint32_t budgetFallbacks = 0;
+  /// The line spacing gives the searches no step (zero or less, in pixels or as a time distance):
+  /// the fallback was laid without search.
+  uint32_t steplessFallbacks = 0;
   /// The slot's strategy is not written: nothing was laid.
   uint32_t unbuilt = 0;
   /// No table entry under either order, or no strategy applied.
@@ -101,7 +103,11 @@ class LinkRouterEngine {
   RoutePoint arrivalPort(const LinkAnchor& anchor) const;
 
   // Link records.
-  std::vector<LinkRecord>& records() { return m_records; }
+  /// The records; a change through this accessor drops the index of records by interval.
+  std::vector<LinkRecord>& records() {
+    m_recordIndexValid = false;
+    return m_records;
+  }
   const std::vector<LinkRecord>& records() const { return m_records; }
   /// One record per distinct pair of anchors, then merged by equal starts and by equal arrivals.
   void collectRecords();
@@ -111,7 +117,8 @@ class LinkRouterEngine {
   /// The context of a pass whose budget starts at startTime.
   RouteContext makeContext(uint64_t startTime);
   /// Lets the first applicable strategy of key (or of the swapped key) route the problem, or lay
-  /// its fallback once the budget has passed or its search failed.
+  /// its fallback once the budget has passed or its search failed. Without a search step (a line
+  /// spacing of zero) no search is started: it could never move on.
   void dispatchRoute(LinkRecord& record, RouteContext& context, DispatchKey key);
   /// Gives every horizontal piece still without a row the key of the first row whose band holds it.
   void assignRows(LinkRecord& record) const;
@@ -127,6 +134,8 @@ class LinkRouterEngine {
  private:
   void mergeRecords(bool byStart);
   void placePorts(uint64_t intervalId, bool beginEdge);
+  /// The records whose anchors name the interval, in record order.
+  const std::vector<std::size_t>& recordsOfInterval(uint64_t intervalId);
 
   LinkRouterSettings m_settings;
   GanttRouteSource* m_source = nullptr;
@@ -140,6 +149,8 @@ class LinkRouterEngine {
   std::unordered_map<uint64_t, uint64_t> m_outermostBegin;
   std::unordered_map<uint64_t, uint64_t> m_outermostEnd;
   bool m_outermostValid = false;
+  std::unordered_map<uint64_t, std::vector<std::size_t>> m_recordIndex;
+  bool m_recordIndexValid = false;
   /// The end of the current record's share of the budget; no limit outside a pass.
   uint64_t m_recordDeadline = UINT64_MAX;
 };

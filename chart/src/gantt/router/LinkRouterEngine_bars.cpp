@@ -71,6 +71,22 @@ const std::unordered_map<uint64_t, uint64_t>& LinkRouterEngine::outermost(bool b
   return beginEdge ? m_outermostBegin : m_outermostEnd;
 }
 
+const std::vector<std::size_t>& LinkRouterEngine::recordsOfInterval(uint64_t intervalId) {
+  if (!m_recordIndexValid) {
+    m_recordIndex.clear();
+    for (std::size_t index = 0; index < m_records.size(); ++index)
+      for (const LinkAnchors* anchors : {&m_records[index].fromAnchors, &m_records[index].toAnchors})
+        for (const LinkAnchor& anchor : *anchors) {
+          std::vector<std::size_t>& list = m_recordIndex[anchor.intervalId];
+          if (list.empty() || list.back() != index) list.push_back(index);
+        }
+    m_recordIndexValid = true;
+  }
+  static const std::vector<std::size_t> kNone;
+  const auto found = m_recordIndex.find(intervalId);
+  return found == m_recordIndex.end() ? kNone : found->second;
+}
+
 void LinkRouterEngine::placeBeginPorts(uint64_t intervalId) { placePorts(intervalId, true); }
 
 void LinkRouterEngine::placeEndPorts(uint64_t intervalId) { placePorts(intervalId, false); }
@@ -84,11 +100,13 @@ void LinkRouterEngine::placePorts(uint64_t intervalId, bool beginEdge) {
   const int64_t lower = bar.lower();
   const int64_t upper = bar.upper();
   const int64_t margin = m_settings.portMargin;
+  // Only the records that name the bar can use its edges or decide its alignment.
+  const std::vector<std::size_t>& related = recordsOfInterval(intervalId);
   bool hasArrivals = false;
   bool hasDepartures = false;
-  for (const LinkRecord& record : m_records) {
-    hasArrivals = hasArrivals || holdsEdge(record.toAnchors, intervalId, beginEdge);
-    hasDepartures = hasDepartures || holdsEdge(record.fromAnchors, intervalId, beginEdge);
+  for (std::size_t index : related) {
+    hasArrivals = hasArrivals || holdsEdge(m_records[index].toAnchors, intervalId, beginEdge);
+    hasDepartures = hasDepartures || holdsEdge(m_records[index].fromAnchors, intervalId, beginEdge);
   }
   if (!hasArrivals || !hasDepartures) {
     const int64_t y = upper + std::llround(static_cast<double>(lower - margin - upper) * 0.5);
@@ -113,7 +131,8 @@ void LinkRouterEngine::placePorts(uint64_t intervalId, bool beginEdge) {
     if (fromHas && p.y != out->y) std::swap(in, out);
     if (toHas && p.y != in->y) std::swap(in, out);
   };
-  for (const LinkRecord& record : m_records) {
+  for (std::size_t index : related) {
+    const LinkRecord& record = m_records[index];
     const bool fromHas = holdsInterval(record.fromAnchors, intervalId);
     const bool toHas = holdsInterval(record.toAnchors, intervalId);
     if (!fromHas && !toHas) continue;

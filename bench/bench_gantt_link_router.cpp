@@ -1,0 +1,85 @@
+// The Gantt link router over dense rows: 100, 1,000 and 5,000 links, each from the End edge of a
+// bar to the Begin edge of a bar one or two rows further down, four bars a row. Figures: the time
+// of one routing pass (records, ports, preparations, dispatch, merging, rows and polylines) and the
+// share of dispatches that a strategy routed before the three-second budget ran out; slots whose
+// strategy is not written count as not routed.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "gantt/GanttChartLinkObject.h"
+#include "gantt/router/GanttRouteSource.h"
+#include "gantt/router/LinkRouterEngine.h"
+#include "platform/com/Creator.h"
+
+namespace {
+
+constexpr uint64_t kBarsPerRow = 4;
+constexpr uint64_t kDay = 864000000;
+
+/// Rows of four bars of one day each, a day apart, shifted by a few hours from row to row.
+class DenseRows : public chart::GanttRouteSource {
+ public:
+  explicit DenseRows(int64_t links) : m_rowCount(static_cast<uint64_t>(links) / 2 + 2) {
+    for (int64_t i = 0; i < links; ++i) {
+      const uint64_t from = static_cast<uint64_t>(i) % (m_rowCount * kBarsPerRow);
+      const uint64_t rowsDown = 1 + static_cast<uint64_t>(i) % 2;
+      const uint64_t to = (from + kBarsPerRow * rowsDown + static_cast<uint64_t>(i) % 3) % (m_rowCount * kBarsPerRow);
+      auto link = com::makeObject<chart::GanttChartLinkObject, chart::IGanttChartLink>();
+      link->setBegin(from + 1);
+      link->setEnd(to + 1);
+      link->setLinkType(2);
+      m_links.push_back(link);
+    }
+  }
+
+  uint64_t nextRowKey(uint64_t key) override { return key < m_rowCount ? key + 1 : 0; }
+  std::vector<chart::RouteInterval> rowIntervals(uint64_t rowKey) override {
+    std::vector<chart::RouteInterval> bars;
+    const uint64_t shift = (rowKey % 6) * kDay / 8;
+    for (uint64_t i = 0; i < kBarsPerRow; ++i) {
+      const uint64_t begin = kDay * 1000 + shift + i * 2 * kDay;
+      bars.push_back({(rowKey - 1) * kBarsPerRow + i + 1, rowKey, begin, begin + kDay, true});
+    }
+    return bars;
+  }
+  std::vector<com::ComPtr<chart::IGanttChartLink>> links() override { return m_links; }
+
+ private:
+  uint64_t m_rowCount;
+  std::vector<com::ComPtr<chart::IGanttChartLink>> m_links;
+};
+
+void BM_RouteDenseRows(benchmark::State& state) {
+  DenseRows source(state.range(0));
+  chart::LinkRouterEngine router;
+  chart::LinkRouterSettings& settings = router.settings();
+  settings.rowPitch = 24;
+  settings.barHeight = 16;
+  settings.rowGap = 4;
+  settings.plotRect = core::Rect(0, 0, 2000, static_cast<int32_t>(settings.rowPitch * (state.range(0) / 2 + 2)));
+  settings.timeScale = 40.0 / 86400.0;  // 40 pixels a day
+  settings.stubLengthPx = 8;
+  settings.lineSpacingPx = 4;
+  settings.portMargin = 2;
+  router.setSource(&source);
+  std::vector<chart::LinkRecord> out;
+  for (auto _ : state) {
+    out.clear();
+    router.computeRoutes(out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  const chart::RoutingStatistics& statistics = router.statistics();
+  state.counters["records"] = static_cast<double>(out.size());
+  state.counters["dispatches"] = statistics.dispatches;
+  state.counters["routed_share"] =
+      statistics.dispatches == 0 ? 0.0 : static_cast<double>(statistics.routed) / statistics.dispatches;
+  state.counters["after_budget"] = statistics.budgetFallbacks;
+  state.counters["unbuilt"] = statistics.unbuilt;
+}
+BENCHMARK(BM_RouteDenseRows)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,332 @@
+// The router as a layout uses it: bars and ports of the shown intervals, link records, the
+// context of the pass, row keys, polylines and the interface.
+#include <gtest/gtest.h>
+
+#include "chart/gantt/router/RouterTestSupport.h"
+#include "gantt/router/GanttLinkRouter.h"
+#include "gantt/router/PolylineTracer.h"
+#include "platform/com/ids/GanttRouterIds.h"
+
+namespace chart::test {
+namespace {
+
+constexpr int32_t kBeginEnd = 0;
+constexpr int32_t kBeginBegin = 1;
+constexpr int32_t kEndBegin = 2;
+constexpr int32_t kEndEnd = 3;
+
+LinkAnchor beginAnchor(uint64_t id) { return {id, 1, 0}; }
+LinkAnchor endAnchor(uint64_t id) { return {id, 0, 1}; }
+
+class LinkRouterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setUpEngine(engine, source, clock);
+    engine.setStrategies(recordingTable(calls));
+  }
+
+  std::vector<LinkRecord> compute() {
+    std::vector<LinkRecord> out;
+    engine.computeRoutes(out);
+    return out;
+  }
+
+  FakeRouteSource source;
+  FakeClock clock;
+  LinkRouterEngine engine;
+  std::vector<StrategyCall> calls;
+};
+
+TEST_F(LinkRouterTest, BarsLieInTheirRowsBandsAndKeepTheFirstRecordOfAnId) {
+  LinkRouterSettings& settings = engine.settings();
+  settings.plotRect = core::Rect(0, 10, 100, 200);
+  settings.rowPitch = 30;
+  settings.rowGap = 4;
+  settings.barHeight = 15;
+  source.addRow({{1, 0, 10}});
+  source.addRow({{2, 0, 10}});
+  const uint64_t third = source.addRow({{3, 40, 50}, {1, 70, 80}});
+  source.addInvalid(third, 4);
+  engine.collectBars();
+  ASSERT_EQ(engine.bars().size(), 3u);
+  const BarRecord& bar = engine.bar(3);
+  EXPECT_EQ(bar.top, 75);  // 10 + 2 x 30 + halfGap 5
+  EXPECT_EQ(bar.bottom, 90);
+  EXPECT_EQ(bar.rowKey, third);
+  EXPECT_EQ(engine.bar(1).begin, 0u);
+  EXPECT_EQ(engine.bar(1).top, 15);
+  EXPECT_THROW(engine.bar(4), std::out_of_range);
+
+  settings.rowGap = 5;
+  settings.barHeight = 20;
+  engine.collectBars();
+  EXPECT_EQ(engine.bar(1).top, 12);  // halfGap 2.5 truncated
+}
+
+TEST_F(LinkRouterTest, PortsOfABarEdgeDependOnTheKindsOfLinksThatUseIt) {
+  struct Case {
+    const char* name;
+    bool arrives, departs;
+    int32_t margin;
+    int32_t inY, outY;
+  };
+  const Case cases[] = {
+      {"both, no margin", true, true, 0, 10, 20},
+      {"both, margin 3", true, true, 3, 8, 22},
+      {"departures only", false, true, 0, 15, 15},
+      {"departures only, margin 3 (13.5 rounds up)", false, true, 3, 14, 14},
+      {"arrivals only", true, false, 0, 15, 15},
+  };
+  for (bool beginEdge : {true, false})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (beginEdge ? ", Begin edge" : ", End edge"));
+      engine.bars().clear();
+      BarRecord bar;
+      bar.id = 1;
+      bar.begin = 100;
+      bar.end = 200;
+      bar.top = 0;
+      bar.bottom = 30;
+      engine.bars().emplace(1, bar);
+      bar.id = 9;
+      engine.bars().emplace(9, bar);
+      engine.settings().portMargin = c.margin;
+      const LinkAnchor own = beginEdge ? beginAnchor(1) : endAnchor(1);
+      engine.records().clear();
+      if (c.arrives) engine.records().push_back({{endAnchor(9)}, {own}, {}, {}, {}, {}});
+      if (c.departs) engine.records().push_back({{own}, {endAnchor(9)}, {}, {}, {}, {}});
+      beginEdge ? engine.placeBeginPorts(1) : engine.placeEndPorts(1);
+      const BarRecord& placed = engine.bar(1);
+      const auto& in = beginEdge ? placed.beginIn : placed.endIn;
+      const auto& out = beginEdge ? placed.beginOut : placed.endOut;
+      const uint64_t time = beginEdge ? 100 : 200;
+      EXPECT_EQ(in, (RoutePoint{time, c.inY}));
+      EXPECT_EQ(out, (RoutePoint{time, c.outY}));
+      EXPECT_EQ(beginEdge ? placed.endPortCount() : placed.beginPortCount(), 0);
+
+      // An edge is placed once per pass.
+      engine.settings().portMargin = c.margin + 5;
+      beginEdge ? engine.placeBeginPorts(1) : engine.placeEndPorts(1);
+      EXPECT_EQ(beginEdge ? engine.bar(1).beginIn : engine.bar(1).endIn, (RoutePoint{time, c.inY}));
+    }
+}
+
+TEST_F(LinkRouterTest, TwoPortsSwapWhereAConnectorFromTheBarBeforeRunsStraight) {
+  // Bar 1 ends before bar 2 begins; both edges carry two ports. The departure port of bar 1's End
+  // edge lies at the height of bar 2's upper Begin port, so bar 2's arrival moves there.
+  auto addBar = [&](uint64_t id, uint64_t begin, uint64_t end) {
+    BarRecord bar;
+    bar.id = id;
+    bar.begin = begin;
+    bar.end = end;
+    bar.top = 0;
+    bar.bottom = 30;
+    engine.bars().emplace(id, bar);
+  };
+  addBar(1, 0, 50);
+  addBar(2, 100, 150);
+  engine.records() = {
+      {{endAnchor(1)}, {beginAnchor(2)}, {}, {}, {}, {}},
+      {{beginAnchor(2)}, {endAnchor(1)}, {}, {}, {}, {}},
+  };
+  engine.placeEndPorts(1);
+  EXPECT_EQ(engine.bar(1).endIn, (RoutePoint{50, 10}));
+  EXPECT_EQ(engine.bar(1).endOut, (RoutePoint{50, 20}));
+  engine.placeBeginPorts(2);
+  // Record 1 starts at bar 1's endOut (y 20) and arrives at bar 2: its arrival port takes y 20.
+  EXPECT_EQ(engine.bar(2).beginIn, (RoutePoint{100, 20}));
+  EXPECT_EQ(engine.bar(2).beginOut, (RoutePoint{100, 10}));
+}
+
+TEST_F(LinkRouterTest, LinksBecomeDeduplicatedAndMergedRecords) {
+  struct Link {
+    uint64_t begin, end;
+    int32_t type;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Link> links;
+    std::vector<LinkAnchors> from;
+    std::vector<LinkAnchors> to;
+    std::vector<std::size_t> linkCounts;
+  };
+  const Case cases[] = {
+      {"duplicates give one record with one link",
+       {{1, 2, kEndBegin}, {1, 2, kEndBegin}},
+       {{endAnchor(1)}},
+       {{beginAnchor(2)}},
+       {1}},
+      {"fan-out from one edge", {{1, 2, kEndBegin}, {1, 3, kEndBegin}}, {{endAnchor(1)}},
+       {{beginAnchor(2), beginAnchor(3)}}, {2}},
+      {"fan-in to one edge", {{2, 1, kEndBegin}, {3, 1, kEndBegin}}, {{endAnchor(2), endAnchor(3)}},
+       {{beginAnchor(1)}}, {2}},
+      {"link types name the edges",
+       {{1, 2, kBeginBegin}, {3, 4, kEndEnd}, {2, 3, kBeginEnd}, {4, 1, 7}},
+       {{beginAnchor(1)}, {endAnchor(3)}, {beginAnchor(2)}, {endAnchor(4)}},
+       {{beginAnchor(2)}, {endAnchor(4)}, {endAnchor(3)}, {endAnchor(1)}},
+       {1, 1, 1, 1}},
+      {"a link to an interval not shown is skipped", {{1, 99, kEndBegin}}, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRouteSource fresh;
+    fresh.addRow({{1, 0, 10}, {2, 20, 30}, {3, 40, 50}, {4, 60, 70}});
+    for (const Link& link : c.links) fresh.addLink(link.begin, link.end, link.type);
+    engine.setSource(&fresh);
+    engine.collectBars();
+    engine.collectRecords();
+    ASSERT_EQ(engine.records().size(), c.from.size());
+    for (std::size_t i = 0; i < c.from.size(); ++i) {
+      EXPECT_EQ(engine.records()[i].fromAnchors, c.from[i]);
+      EXPECT_EQ(engine.records()[i].toAnchors, c.to[i]);
+      EXPECT_EQ(engine.records()[i].links.size(), c.linkCounts[i]);
+    }
+  }
+}
+
+TEST_F(LinkRouterTest, ContextSpacingIsASixthOfTheBarHeightRoundedHalfAway) {
+  const std::pair<int32_t, int32_t> cases[] = {{20, 3}, {21, 4}, {0, 0}, {-21, -4}};
+  for (auto [barHeight, spacing] : cases) {
+    SCOPED_TRACE(barHeight);
+    engine.settings().barHeight = barHeight;
+    engine.settings().timeScale = 0.5;
+    const RouteContext context = engine.makeContext(77);
+    EXPECT_EQ(context.spacing, spacing);
+    EXPECT_EQ(context.startTime, 77u);
+    EXPECT_EQ(context.stubLength, 100000u);  // 5 px at 0.5 px per unit of 10000
+    EXPECT_EQ(context.lineSpacing, 80000u);
+  }
+}
+
+TEST_F(LinkRouterTest, HorizontalsGetTheKeyOfTheFirstRowWhoseBandHoldsThem) {
+  engine.settings().plotRect = core::Rect(0, 10, 100, 200);
+  engine.settings().rowPitch = 30;
+  engine.settings().rowGap = 0;
+  source.addRow({{1, 0, 10}});
+  source.addRow({{2, 0, 10}});
+  engine.collectBars();
+  LinkRecord record;
+  record.horizontals = {RouteEntry(0, 40, 5, 40), RouteEntry(0, 41, 5, 41), RouteEntry(0, 9, 5, 9),
+                        RouteEntry(0, 71, 5, 71), RouteEntry(0, 20, 5, 20, 0, 55)};
+  record.verticals = {RouteEntry(0, 20, 0, 30)};
+  engine.assignRows(record);
+  EXPECT_EQ(record.horizontals[0].rowKey, 1u);  // the boundary between rows 0 and 1
+  EXPECT_EQ(record.horizontals[1].rowKey, 2u);
+  EXPECT_EQ(record.horizontals[2].rowKey, 0u);
+  EXPECT_EQ(record.horizontals[3].rowKey, 0u);
+  EXPECT_EQ(record.horizontals[4].rowKey, 55u);
+  EXPECT_EQ(record.verticals[0].rowKey, 0u);
+}
+
+TEST_F(LinkRouterTest, PassRoutesEachRecordAndTracesItsPolylines) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}});
+  source.addLink(1, 2, kEndBegin);
+  // The strategy of (2,5) lays a Z from the End port of bar 1 to the Begin port of bar 2.
+  engine.setStrategies(recordingTable(calls, [](LinkRecord& record, const RouteContext& c) {
+    const uint64_t middle = 150;
+    record.horizontals.push_back(RouteEntry(c.endPort.time, c.endPort.y, middle, c.endPort.y, 0, 0, 0x1));
+    record.verticals.push_back(RouteEntry(middle, c.endPort.y, middle, c.beginPort.y));
+    record.horizontals.push_back(RouteEntry(middle, c.beginPort.y, c.beginPort.time, c.beginPort.y, 0, 0, 0x2));
+    return true;
+  }));
+  const std::vector<LinkRecord> out = compute();
+  ASSERT_EQ(out.size(), 1u);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].key, (DispatchKey{2, 5}));
+  EXPECT_EQ(calls[0].context.endPort, (RoutePoint{100, 13}));  // bar 1 from 3 to 23
+  EXPECT_EQ(calls[0].context.beginPort, (RoutePoint{200, 43}));
+  EXPECT_EQ(calls[0].context.endBar.id, 1u);
+  EXPECT_EQ(calls[0].context.beginBarRow, 2u);
+  const LinkRecord& record = out[0];
+  ASSERT_EQ(record.horizontals.size(), 2u);
+  EXPECT_EQ(record.horizontals[0].rowKey, 1u);
+  EXPECT_EQ(record.horizontals[1].rowKey, 2u);
+  EXPECT_EQ(record.horizontals[1].flags, 0x8u);  // the arrival's stub
+  EXPECT_EQ(record.polylines,
+            (std::vector<RoutePolyline>{{{200, 43}, {150, 43}, {150, 13}, {100, 13}}}));
+
+  engine.settings().buildPolylines = false;
+  EXPECT_TRUE(compute()[0].polylines.empty());
+}
+
+TEST_F(LinkRouterTest, PolylinesRunThroughSplitPiecesAndEndOnAHorizontal) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 150, 300}});
+  engine.collectBars();
+  engine.records() = {{{endAnchor(1)}, {beginAnchor(2)}, {}, {}, {}, {}}};
+  engine.placeEndPorts(1);    // (100, 13)
+  engine.placeBeginPorts(2);  // (150, 43)
+  LinkRecord& record = engine.records()[0];
+  struct Case {
+    const char* name;
+    RouteEntries horizontals;
+    RouteEntries verticals;
+    std::vector<RoutePolyline> expected;
+  };
+  const Case cases[] = {
+      {"a path ending on a vertical is dropped", {RouteEntry(100, 13, 150, 13)}, {RouteEntry(150, 13, 150, 43)}, {}},
+      {"pieces that cross are split where one ends on the other",
+       {RouteEntry(100, 13, 300, 13), RouteEntry(150, 43, 200, 43)},
+       {RouteEntry(200, 13, 200, 60)},
+       {{{150, 43}, {200, 43}, {200, 13}, {100, 13}}}},
+      {"no chain of pieces", {RouteEntry(100, 13, 120, 13)}, {RouteEntry(150, 13, 150, 43)}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    record.horizontals = c.horizontals;
+    record.verticals = c.verticals;
+    record.polylines.clear();
+    tracePolylines(engine);
+    EXPECT_EQ(record.polylines, c.expected);
+    EXPECT_EQ(record.horizontals, c.horizontals);
+  }
+}
+
+TEST_F(LinkRouterTest, NothingIsAppendedWithoutShownBarsOrLinksBetweenThem) {
+  std::vector<LinkRecord> out(1);
+  engine.computeRoutes(out);
+  EXPECT_EQ(out.size(), 1u);
+  source.addLink(1, 2, kEndBegin);
+  engine.computeRoutes(out);
+  EXPECT_EQ(out.size(), 1u);
+  source.addRow({{1, 0, 10}});
+  engine.computeRoutes(out);
+  EXPECT_EQ(out.size(), 1u);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LinkRouterTest, RouterIsMadeByItsClassAndCatchesAFailedBarLookup) {
+  com::ComPtr<IGanttLinkRouter> router;
+  ASSERT_EQ(createGanttLinkRouterInstance(nullptr, IGanttLinkRouter::iid, reinterpret_cast<void**>(&router)), S_OK);
+  com::ComPtr<GanttLinkRouterInternal> internal = com::queryInterface<GanttLinkRouterInternal>(router.get());
+  ASSERT_TRUE(internal);
+  auto* object = static_cast<GanttLinkRouter*>(router.get());
+  source.addRow({{1, 0, 100}, {2, 200, 300}});
+  source.addLink(1, 2, kEndBegin);
+  object->setSource(&source);
+  internal->setClock(&clock);
+  const core::Rect plot(0, 0, 500, 300);
+  router->setPlotRect(&plot);
+  router->setTimeScale(1.0);
+  router->setRowPitch(30);
+  router->setBarHeight(20);
+  router->setLineSpacing(4);
+  // A strategy that looks up a bar the chart does not show.
+  object->engine().setStrategies(recordingTable(calls, [](LinkRecord&, const RouteContext& c) {
+    c.router->bar(999);
+    return true;
+  }));
+  std::vector<LinkRecord> out(2);
+  router->computeRoutes(&out);
+  EXPECT_EQ(out.size(), 2u);
+  EXPECT_EQ(internal->lastError(), "map::at key not found");
+
+  object->engine().setStrategies(recordingTable(calls));
+  router->computeRoutes(&out);
+  EXPECT_EQ(out.size(), 3u);
+  EXPECT_EQ(internal->lastError(), "");
+}
+
+}  // namespace
+}  // namespace chart::test
