@@ -6,44 +6,11 @@
 #include <memory>
 
 #include "chart/gantt/layout/GanttLayoutTestSupport.h"
-#include "platform/com/ComPtr.h"
-#include "platform/grphcs/RecordingGraphics.h"
 
 namespace chart::test {
 namespace {
 
-class GanttLayoutPassTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid,
-                                              reinterpret_cast<void**>(m_results.put())),
-              S_OK);
-    auto source = std::make_unique<FakeLayoutSource>();
-    m_source = source.get();
-    engine().setSource(std::move(source));
-    auto routing = std::make_unique<RecordingRouting>();
-    routing->runs = &m_runs;
-    m_routing = routing.get();
-    engine().setLinkRouting(std::move(routing));
-    m_target = grphcs::RecordingGraphics::create(core::Size(100, 100));
-  }
-
-  GanttLayoutEngine& engine() { return *static_cast<GanttLayoutEngine*>(m_results.get()); }
-  const GanttLayoutFields& fields() { return engine().fields(); }
-  FakeLayoutSource& source() { return *m_source; }
-  void layout() { engine().layout(m_target.get()); }
-
-  /// rows positions of one series, one point each.
-  void giveRows(uint32_t rows) {
-    for (uint32_t i = 0; i < rows; ++i) source().positions.push_back({1, i + 1});
-  }
-
-  com::ComPtr<GanttLayoutResults> m_results;
-  FakeLayoutSource* m_source = nullptr;
-  RecordingRouting* m_routing = nullptr;
-  std::vector<RoutingRun> m_runs;
-  com::ComPtr<grphcs::IGraphics> m_target;
-};
+using GanttLayoutPassTest = GanttLayoutFixture<::testing::Test>;
 
 TEST_F(GanttLayoutPassTest, MarginsFollowTheHostModeAndTheScale) {
   struct Case {
@@ -72,8 +39,8 @@ TEST_F(GanttLayoutPassTest, MarginsFollowTheHostModeAndTheScale) {
       EXPECT_EQ(margin, c.text);
     EXPECT_EQ(fields().barTextMargin, c.barText);
     EXPECT_EQ(fields().barMargin, c.barMargin);
-    EXPECT_EQ(m_results->getIconSize(), core::Size(c.iconSize, c.iconSize));
-    EXPECT_EQ(m_results->getExpanderSize(), core::Size(c.expanderSize, c.expanderSize));
+    EXPECT_EQ(results().getIconSize(), core::Size(c.iconSize, c.iconSize));
+    EXPECT_EQ(results().getExpanderSize(), core::Size(c.expanderSize, c.expanderSize));
   }
 }
 
@@ -110,7 +77,7 @@ TEST_F(GanttLayoutPassTest, LineWidthsGiveTheLineAndLinkMetrics) {
 TEST_F(GanttLayoutPassTest, TheDigitIsMeasuredOnTheTarget) {
   layout();
   core::Rect digit;
-  ASSERT_EQ(m_target->measureTextCell(u"0", 1, 0, 0, fields().plotFont, 0, &digit), S_OK);
+  ASSERT_EQ(target()->measureTextCell(u"0", 1, 0, 0, fields().plotFont, 0, &digit), S_OK);
   EXPECT_GT(fields().digitWidth, 0);
   EXPECT_EQ(fields().digitWidth, digit.right - digit.left);
   EXPECT_EQ(fields().digitHeight, digit.bottom - digit.top);
@@ -125,7 +92,7 @@ TEST_F(GanttLayoutPassTest, ProvisionalRowHeightReservesLanesForTheLinksOfARow) 
   const Case cases[] = {{"no links", false, 27}, {"two links per row", true, 55}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_runs.clear();
+    runs().clear();
     giveRows(3);
     if (c.twoLinksPerRow) {
       // Row 2's interval ends one link and starts the next.
@@ -137,13 +104,13 @@ TEST_F(GanttLayoutPassTest, ProvisionalRowHeightReservesLanesForTheLinksOfARow) 
     layout();
     // A bar of 20: one line of 14 with the compact margins of 3.
     EXPECT_EQ(fields().barHeight, 20);
-    ASSERT_EQ(m_runs.size(), 2u);
-    EXPECT_EQ(m_runs[0].rowHeight, c.provisional);
-    EXPECT_FALSE(m_runs[0].rowHeightFinal);
+    ASSERT_EQ(runs().size(), 2u);
+    EXPECT_EQ(runs()[0].rowHeight, c.provisional);
+    EXPECT_FALSE(runs()[0].rowHeightFinal);
     // Without routes the final height gives the lanes back.
-    EXPECT_TRUE(m_runs[1].rowHeightFinal);
-    EXPECT_EQ(m_runs[1].rowHeight, 27);
-    EXPECT_EQ(m_results->getRowHeight(), 27);
+    EXPECT_TRUE(runs()[1].rowHeightFinal);
+    EXPECT_EQ(runs()[1].rowHeight, 27);
+    EXPECT_EQ(results().getRowHeight(), 27);
     source().positions.clear();
     source().intervals.clear();
     source().allLinks.clear();
@@ -154,18 +121,18 @@ TEST_F(GanttLayoutPassTest, ARouteNearARowEdgeMakesTheRowsHigher) {
   giveRows(2);
   // Provisional rows of 27 from the body top 0: a route 1 pixel below the top of row 1 leaves a
   // gap of 0 (its line's after-part is 1), 3 short of the bar margin.
-  m_routing->segments = {{source().positions[1].key(), 28}};
+  routing().segments = {{source().positions[1].key(), 28}};
   layout();
   EXPECT_EQ(fields().computedRowHeight, 27 + 2 * (3 - 0));
-  EXPECT_EQ(m_results->getRowHeight(), 33);
+  EXPECT_EQ(results().getRowHeight(), 33);
 }
 
 TEST_F(GanttLayoutPassTest, AnExplicitRowHeightWinsOverTheComputedOne) {
   giveRows(2);
-  m_results->setExplicitRowHeight(40);
+  results().setExplicitRowHeight(40);
   layout();
-  EXPECT_EQ(m_results->getRowHeight(), 40);
-  EXPECT_EQ(m_results->getComputedRowHeight(), 27);
+  EXPECT_EQ(results().getRowHeight(), 40);
+  EXPECT_EQ(results().getComputedRowHeight(), 27);
 }
 
 TEST_F(GanttLayoutPassTest, WithoutRowsOrBodyTheRowHeightStaysZeroAndRoutingStillRunsTwice) {
@@ -177,13 +144,13 @@ TEST_F(GanttLayoutPassTest, WithoutRowsOrBodyTheRowHeightStaysZeroAndRoutingStil
   const Case cases[] = {{"no rows", 0, {0, 0, 600, 300}}, {"a body without height", 3, {0, 0, 600, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_runs.clear();
+    runs().clear();
     source().positions.clear();
     giveRows(c.rows);
     source().plot = c.plot;
     layout();
-    EXPECT_EQ(m_runs.size(), 2u);
-    EXPECT_EQ(m_results->getRowHeight(), 0);
+    EXPECT_EQ(runs().size(), 2u);
+    EXPECT_EQ(results().getRowHeight(), 0);
     EXPECT_FALSE(fields().rowHeightFinal);
   }
 }
@@ -193,11 +160,11 @@ TEST_F(GanttLayoutPassTest, StretchedRowsShareTheBodyAndAreRoutedOnce) {
   source().stretch = 1;
   layout();
   EXPECT_EQ(fields().bodyRect.bottom - fields().bodyRect.top, 300);
-  EXPECT_EQ(m_results->getRowHeight(), 42);
-  EXPECT_EQ(m_results->getComputedRowHeight(), 42);
-  ASSERT_EQ(m_runs.size(), 1u);
-  EXPECT_TRUE(m_runs[0].rowHeightFinal);
-  EXPECT_EQ(m_runs[0].rowHeight, 42);
+  EXPECT_EQ(results().getRowHeight(), 42);
+  EXPECT_EQ(results().getComputedRowHeight(), 42);
+  ASSERT_EQ(runs().size(), 1u);
+  EXPECT_TRUE(runs()[0].rowHeightFinal);
+  EXPECT_EQ(runs()[0].rowHeight, 42);
 }
 
 TEST_F(GanttLayoutPassTest, StretchedBarsGrowWithTheRowsOrDisappear) {
@@ -221,8 +188,8 @@ TEST_F(GanttLayoutPassTest, StretchedBarsGrowWithTheRowsOrDisappear) {
     // Rows-and-data bars take no text line when texts are not shown; rows keep the text bar.
     source().intervalText = c.stretch == 2 ? 2 : 1;
     layout();
-    EXPECT_EQ(m_results->getRowHeight(), c.rowHeight);
-    EXPECT_EQ(m_results->getBarHeight(), c.barHeight);
+    EXPECT_EQ(results().getRowHeight(), c.rowHeight);
+    EXPECT_EQ(results().getBarHeight(), c.barHeight);
   }
 }
 
@@ -232,7 +199,7 @@ TEST_F(GanttLayoutPassTest, RowsLowerThanAGridLineAreNotStretched) {
   source().scaleLines = 2;
   source().plot = core::Rect(0, 0, 600, 15);
   layout();
-  EXPECT_EQ(m_results->getRowHeight(), 0);
+  EXPECT_EQ(results().getRowHeight(), 0);
   EXPECT_FALSE(fields().rowHeightFinal);
 }
 
@@ -251,7 +218,7 @@ TEST_F(GanttLayoutPassTest, LinkCountsFillTheValueCaches) {
   EXPECT_EQ(source().caches[c.key()], GanttValueLayoutCache{});
   EXPECT_EQ(fields().maxRowLinks, 2);
   EXPECT_TRUE(fields().sharedLinkAnchors);
-  EXPECT_EQ(m_results->getSelectionFrameWidth(), 2);
+  EXPECT_EQ(results().getSelectionFrameWidth(), 2);
 }
 
 TEST_F(GanttLayoutPassTest, ACaptionTallerThanItsRowsSharesItsHeight) {
@@ -266,7 +233,7 @@ TEST_F(GanttLayoutPassTest, ACaptionTallerThanItsRowsSharesItsHeight) {
   f.captionColumn->rows[0].pointId = 7;
   f.captionColumn->rows[0].rowRect = core::Rect(0, 0, 50, 50);
   engine().finishRowHeight();
-  EXPECT_EQ(m_results->getRowHeight(), 17);
+  EXPECT_EQ(results().getRowHeight(), 17);
 }
 
 TEST_F(GanttLayoutPassTest, TheTimeAxisScaleStaysFinite) {
@@ -300,11 +267,11 @@ TEST_F(GanttLayoutPassTest, AnotherScaleKeepingTakesTheChartsScale) {
 TEST_F(GanttLayoutPassTest, WithoutASourceTheResultsAreReset) {
   giveRows(2);
   layout();
-  ASSERT_GT(m_results->getRowHeight(), 0);
+  ASSERT_GT(results().getRowHeight(), 0);
   engine().setSource(nullptr);
-  engine().layout(m_target.get());
-  EXPECT_EQ(m_results->getRowHeight(), 0);
-  EXPECT_EQ(m_results->getDigitWidth(), 0);
+  engine().layout(target());
+  EXPECT_EQ(results().getRowHeight(), 0);
+  EXPECT_EQ(results().getDigitWidth(), 0);
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // A Gantt chart as the layout reads it, set up field by field, and a link routing that records
 // what it was run with.
 #include <map>
+#include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "gantt/layout/GanttLayoutEngine.h"
+#include "platform/com/ComPtr.h"
+#include "platform/grphcs/RecordingGraphics.h"
 
 namespace chart::test {
 
@@ -126,6 +131,59 @@ struct RecordingRouting : GanttLinkRouting {
     runs->push_back({engine.fields().rowHeight, engine.fields().rowHeightFinal});
   }
   std::vector<RoutedRowSegment> horizontalSegments() const override { return segments; }
+};
+
+/// An engine over a FakeLayoutSource with a RecordingRouting, laid out on a recording target.
+/// Base is the test's fixture base (a plain test, or one with a process).
+template <class Base>
+class GanttLayoutFixture : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid,
+                                              reinterpret_cast<void**>(m_results.put())),
+              S_OK);
+    auto source = std::make_unique<FakeLayoutSource>();
+    m_source = source.get();
+    engine().setSource(std::move(source));
+    auto routing = std::make_unique<RecordingRouting>();
+    routing->runs = &m_runs;
+    m_routing = routing.get();
+    engine().setLinkRouting(std::move(routing));
+    m_target = grphcs::RecordingGraphics::create(core::Size(100, 100));
+  }
+  void TearDown() override {
+    m_results = nullptr;
+    m_target = nullptr;
+    Base::TearDown();
+  }
+
+  GanttLayoutResults& results() { return *m_results; }
+  GanttLayoutEngine& engine() { return *static_cast<GanttLayoutEngine*>(m_results.get()); }
+  const GanttLayoutFields& fields() { return engine().fields(); }
+  FakeLayoutSource& source() { return *m_source; }
+  RecordingRouting& routing() { return *m_routing; }
+  std::vector<RoutingRun>& runs() { return m_runs; }
+  grphcs::IGraphics* target() { return m_target.get(); }
+  void layout() { engine().layout(m_target.get()); }
+  /// The width of text in the plot font on the recording target.
+  int32_t textWidth(const tql::WString& text) {
+    core::Rect box;
+    m_target->measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, fields().plotFont, 0, &box);
+    return box.right - box.left;
+  }
+
+  /// rows positions of one series, one point each.
+  void giveRows(uint32_t rows) {
+    for (uint32_t i = 0; i < rows; ++i) source().positions.push_back({1, i + 1});
+  }
+
+ private:
+  com::ComPtr<GanttLayoutResults> m_results;
+  FakeLayoutSource* m_source = nullptr;
+  RecordingRouting* m_routing = nullptr;
+  std::vector<RoutingRun> m_runs;
+  com::ComPtr<grphcs::IGraphics> m_target;
 };
 
 }  // namespace chart::test
