@@ -5,8 +5,8 @@
 
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/layout/GanttLayoutMath.h"
+#include "gantt/layout/GanttTimeSteps.h"
 #include "interactive/TimeUnits.h"
-#include "platform/core/Exception.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {
@@ -17,15 +17,6 @@ constexpr int32_t kUnitMonth = 50;
 constexpr int32_t kScaleKeepingAuto = 3;
 constexpr int32_t kLocationTop = 0;
 constexpr int32_t kLocationBottom = 1;
-
-/// date moved by count units; absent when the date range ends first.
-std::optional<core::Date> movedByUnits(core::Date date, int32_t unit, int32_t count) {
-  try {
-    return TimeUnits::addTimeUnits(date, unit, count, nullptr);
-  } catch (const core::Exception&) {
-    return std::nullopt;
-  }
-}
 
 int32_t textWidth(grphcs::IGraphics& target, const tql::WString& text, const core::KyLogFont& font) {
   core::Rect box;
@@ -89,9 +80,9 @@ void GanttLayoutEngine::fitWholeInterval(grphcs::IGraphics& target) {
     for (;;) {
       const int64_t x = truncPixel(wholeSecondsBetween(begin, bestEnd) * pps);
       if (x <= 0 || x + maxNeed < width) break;
-      const std::optional<core::Date> next = movedByUnits(end, unit, 1);
+      const std::optional<core::Date> next = nextPeriodStart(end, unit, 1);
       // At the end of the date range the text cannot be given more room.
-      if (!next || *next == end) break;
+      if (!next) break;
       end = *next;
       seconds = wholeSecondsBetween(begin, end);
       if (seconds == 0.0) {
@@ -176,7 +167,7 @@ void GanttLayoutEngine::updateDisplayedLevels() {
       continue;
     }
     const core::Date start = TimeUnits::beginOfUnit(today, level->getUnit());
-    const core::Date next = movedByUnits(start, level->getUnit(), level->getRepetition()).value_or(start);
+    const core::Date next = nextPeriodStart(start, level->getUnit(), level->getRepetition()).value_or(start);
     const int64_t cell = truncPixel(wholeSecondsBetween(start, next) * f.pixelsPerSecond);
     const int64_t rooms[] = {cell - f.scaleLabelMargin.right - f.scaleLabelMargin.left - f.gridLineWidth,
                              cell - f.gridLineWidth - 2};
