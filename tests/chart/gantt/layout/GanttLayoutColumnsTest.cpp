@@ -102,6 +102,61 @@ TEST_F(GanttLayoutColumnsTest, TooNarrowAPlotHasNoCaptionColumn) {
   EXPECT_FALSE(fields().captionColumn);
 }
 
+TEST_F(GanttLayoutColumnsTest, OnlyARowBeforeTheLastCanRemoveTheColumnByItsMinimumWidth) {
+  source().pointsText = 1;
+  source().hierarchical = true;
+  source().plot = core::Rect(0, 0, 301, 300);
+  // Indented by ten steps, a point's digit alone reaches the cap of 100.
+  const GanttPointFacts deep{u"deep", 9, false, false, std::nullopt};
+  const GanttPointFacts top{u"top", 0, false, false, std::nullopt};
+  struct Case {
+    const char* name;
+    std::vector<GanttPointFacts> points;
+    bool shown;
+  };
+  const Case cases[] = {{"the deep point last", {top, deep}, true}, {"the deep point first", {deep, top}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source().positions.clear();
+    for (uint32_t i = 0; i < c.points.size(); ++i) {
+      source().positions.push_back({1, i + 1});
+      source().points[i + 1] = c.points[i];
+    }
+    layout();
+    EXPECT_EQ(fields().captionColumn.has_value(), c.shown);
+    if (c.shown) {
+      EXPECT_GT(results().getCaptionColumnWidth(), 100);
+    }
+  }
+}
+
+TEST_F(GanttLayoutColumnsTest, ATitleAddsItsWidthUpToTheCap) {
+  giveRows(1);
+  source().pointsText = 1;
+  source().points[1].presentation = u"x";
+  source().plot = core::Rect(0, 0, 301, 300);
+  enum class Widest { Caption, Title, Cap };
+  struct Case {
+    const char* name;
+    const char16_t* title;
+    Widest widest;
+  };
+  const Case cases[] = {{"no title", u"", Widest::Caption},
+                        {"a short title", u"Tasks", Widest::Title},
+                        {"a title wider than the cap", u"a title far wider than a third of the plot area", Widest::Cap}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source().title = c.title;
+    layout();
+    const core::Rect& caption = fields().captionMargin;
+    const core::Rect& title = fields().captionTitleMargin;
+    const int32_t expected = c.widest == Widest::Caption ? caption.left + textWidth(u"x") + caption.right
+                             : c.widest == Widest::Title ? title.left + textWidth(c.title) + title.right
+                                                         : 100;
+    EXPECT_EQ(results().getCaptionColumnWidth(), expected + fields().gridLineWidth);
+  }
+}
+
 TEST_F(GanttLayoutColumnsTest, AHierarchicalStoreIndentsEveryPoint) {
   source().positions = {{1, 1}, {1, 2}};
   source().pointsText = 1;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "chart/gantt/layout/GanttLayoutTestSupport.h"
+#include "gantt/layout/GanttLayoutMath.h"
 
 namespace chart::test {
 namespace {
@@ -219,6 +220,32 @@ TEST_F(GanttLayoutPassTest, LinkCountsFillTheValueCaches) {
   EXPECT_EQ(fields().maxRowLinks, 2);
   EXPECT_TRUE(fields().sharedLinkAnchors);
   EXPECT_EQ(results().getSelectionFrameWidth(), 2);
+}
+
+TEST_F(GanttLayoutPassTest, WrappedIntervalTextsMakeTheBarsHigher) {
+  giveRows(2);
+  source().placement = 2;
+  source().keeping = 1;
+  source().modelScale = 200 / 86400.0;
+  const core::Date day(2024, 3, 10);
+  // One day is 200 pixels: the long text wraps; half an hour is too narrow to count.
+  source().intervals[source().positions[0].key()] = {
+      {1, day, day + core::DateSpan::fromDays(1), u"a long interval text that needs more than one line", true}};
+  source().intervals[source().positions[1].key()] = {
+      {2, day, day + core::DateSpan(18000000), u"a narrow interval with an even longer text in it", true}};
+  layout();
+  const int32_t oneLine = fields().barTextMargin.top + fields().digitHeight + fields().barTextMargin.bottom;
+  EXPECT_GT(fields().barHeight, oneLine);
+  const grphcs::TextOptions options = wrappedTextOptions(1);
+  core::Rect box;
+  const tql::WString text(u"a long interval text that needs more than one line");
+  ASSERT_EQ(target()->measureTextBlock(text.c_str(), -1, core::Rect(0, 0, 200 - 8, 0), fields().plotFont, options, &box),
+            S_OK);
+  EXPECT_EQ(fields().barHeight, fields().barTextMargin.top + (box.bottom - box.top) + fields().barTextMargin.bottom);
+  // Cut texts keep one line.
+  source().placement = 1;
+  layout();
+  EXPECT_EQ(fields().barHeight, oneLine);
 }
 
 TEST_F(GanttLayoutPassTest, ACaptionTallerThanItsRowsSharesItsHeight) {
