@@ -12,6 +12,8 @@
 #include "module/ChartStrings.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
+#include "platform/core/Exception.h"
+#include "platform/host/FakePivotSource.h"
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
@@ -244,6 +246,72 @@ TEST_F(PivotChartTest, LabelWidthsAreKeptPerLevelAndSpan) {
   EXPECT_EQ(state.labelWidths.at(1).size(), 1u);
   EXPECT_GT(state.labelWidths.at(1).at(1), 4);
   EXPECT_GT(state.labelWidths.at(2).at(1), 4);
+}
+
+TEST_F(PivotChartTest, TheModelsDataChangedRefillsTheChart) {
+  PivotChart& chart = make(true);
+  addItems(*chart.getPointsStore(), 0, 3);
+  chart.getSeriesStore()->addItem(0);
+  chart.recalculate();
+  addItems(*chart.getPointsStore(), 0, 2);
+  // Unbinding (no source was bound) still tells the listeners, and the chart refills.
+  chart.setDataSource(nullptr);
+  EXPECT_EQ(chart.chartEngine()->getStoredPointCount(), 5);
+}
+
+TEST_F(PivotChartTest, BindingAHostSourceIsRefusedAndLeavesTheChartUnbound) {
+  PivotChart& chart = make(false);
+  com::ComPtr<host::IPivotSource> source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
+  EXPECT_THROW(chart.setDataSource(source.get()), core::Exception);
+  EXPECT_EQ(chart.getDataSource(), nullptr);
+  EXPECT_TRUE(chart.isSampleShown());
+}
+
+TEST_F(PivotChartTest, ARecalculationThatKeepsTheChoiceDoesNotRefresh) {
+  PivotChart& chart = make(false);
+  const uint64_t before = chart.chartEngine()->recalculationRequests();
+  chart.recalculate();
+  EXPECT_EQ(chart.chartEngine()->recalculationRequests(), before);
+  chart.getPointsStore()->addItem(0);
+  chart.getSeriesStore()->addItem(0);
+  chart.recalculate();
+  EXPECT_FALSE(chart.isSampleShown());
+  EXPECT_GT(chart.chartEngine()->recalculationRequests(), before);
+}
+
+TEST_F(PivotChartTest, MinimumWidthKeepingNeverPagesByZero) {
+  PivotChart& chart = make(true);
+  addItems(*chart.getPointsStore(), 0, 40);
+  chart.getSeriesStore()->addItem(0);
+  chart.recalculate();
+  chart.setHorizontalScaleKeeping(static_cast<int32_t>(PivotScaleKeeping::MinimumWidth));
+  for (double width : {1.0, 12.0, 1e6}) {
+    SCOPED_TRACE(width);
+    chart.setHorizontalScaleValueMinWidth(width);
+    chart.updateHorizontalScroll();
+    const PivotFillState& state = chart.fillState();
+    if (state.hScroll) {
+      EXPECT_GE(state.hScrollPage, 1);
+      EXPECT_EQ(state.hScrollMax, 39);
+    } else {
+      EXPECT_EQ(state.hScrollPage, 0);
+    }
+    chart.fillChart(false);
+    EXPECT_LE(chart.chartEngine()->getStoredPointCount(), 40);
+  }
+  // Not laid out yet, the plot has no width: nothing can be paged.
+  EXPECT_FALSE(chart.fillState().hScroll);
+  Chart& engine = *chart.chartEngine();
+  engine.setBounds(core::Rect{0, 0, 640, 420});
+  chart.refresh();
+  engine.prepareLayout();
+  core::Rect plot;
+  engine.getPlotAreaRect(plot);
+  ASSERT_GT(plot.right - plot.left, 0);
+  // A step far wider than the plot pages one point at a time.
+  chart.updateHorizontalScroll();
+  EXPECT_TRUE(chart.fillState().hScroll);
+  EXPECT_EQ(chart.fillState().hScrollPage, 1);
 }
 
 }  // namespace
