@@ -165,6 +165,12 @@ TEST_F(PivotDimensionItemTest, InsertAfterSiblingZeroGoesFirstAndAfterTheLastChi
   EXPECT_EQ(first->getLevel(), 1u);
   EXPECT_FALSE(first->isExpanded());
   EXPECT_FALSE(m_store->insertItemAfter(77, 0));
+  // A sibling under another parent, or one the store does not hold, is refused.
+  const uint32_t other = m_store->addItem(0)->getId();
+  EXPECT_FALSE(m_store->insertItemAfter(other, a));
+  EXPECT_FALSE(m_store->insertItemAfter(group, 99));
+  EXPECT_EQ(children(group), (std::vector<uint32_t>{first->getId(), a, b, last->getId()}));
+  EXPECT_EQ(m_store->countChildren(other), 0u);
 }
 
 TEST_F(PivotDimensionItemTest, ACopyKeepsEveryIdAndReportsOnlyTheFormerItemsAsRemoved) {
