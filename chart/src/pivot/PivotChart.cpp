@@ -82,6 +82,8 @@ HRESULT PivotChart::finalConstruct() {
     chart->setLegendAreaScrolling(true);
     chart->setRefreshEnabled(true);
   }
+  // No chart control of the host fills the chart here, so a new chart shows its sample at once.
+  updateChart(true);
   return S_OK;
 }
 

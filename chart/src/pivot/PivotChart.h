@@ -51,7 +51,8 @@ struct PivotFillState {
 };
 
 /// The pivot chart. Construction makes the data model (class PivotChartDataModel), subscribes to
-/// it, builds the sample and measures it; a part that cannot be made fails the creation. The
+/// it, builds the sample, measures it and fills the chart; a part that cannot be made fails the
+/// creation. The
 /// sample is shown outside the host's runtime mode while a real store is empty, or when the
 /// host's chart extension asks for sample data. Its binary form, field tree, field areas,
 /// scale drawing and hit tests are not built yet: the binary form raises "not supported yet".

@@ -77,7 +77,7 @@ TEST_F(PivotChartTest, DesignModeShowsTheSampleOfFourLeafPointsAndFourSubSeries)
   EXPECT_EQ(text(chart, *data.series->getItem(2)),
             "<" + tql::toUtf8(loadChartString("IDS_PIVOTCHARTELEMENT").view()) + " 2>");
 
-  chart.updateChart(true);
+  // A new chart is filled already.
   Chart& engine = *chart.chartEngine();
   EXPECT_EQ(engine.getStoredPointCount(), 4);
   EXPECT_EQ(engine.getStoredSeriesCount(), 4);
