@@ -2,7 +2,10 @@
 
 #include "dendrogram/DendrogramItemStore.h"
 #include "pivot/PivotChartDimensionItem.h"
+#include "module/ChartException.h"
 #include "platform/com/Creator.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
 
 namespace chart {
 
@@ -24,7 +27,16 @@ void PivotChartDimensionItemStore::toStream(core::IOutPersistenceStorage* storag
 }
 
 void PivotChartDimensionItemStore::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
-  readWrappedStoreList(storage, [&] { readStoreList(storage, mode); });
+  if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  core::ListInStream& stream = *storage->getListStream();
+  stream.getBeginOfList();
+  stream.getInt();
+  // The wrapper is closed before the store takes the list over, so damage after the store list
+  // leaves the store as it was too.
+  readStoreList(storage, mode, [&] {
+    stream.skipListContent();
+    stream.getEndOfList();
+  });
 }
 
 }  // namespace chart

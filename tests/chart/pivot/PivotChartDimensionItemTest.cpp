@@ -227,5 +227,50 @@ TEST_F(PivotDimensionItemTest, ScriptsSeeTheItemTypeWithItsEightPropertiesAndLev
   EXPECT_EQ(definition->getNMethods(), 1);
 }
 
+TEST_F(PivotDimensionItemTest, AStoreListThatRepeatsAnIdKeepsTheLaterItem) {
+  com::ComPtr<IChartItemStore> first = makeStore();
+  com::ComPtr<IChartItemStore> second = makeStore();
+  first->addItem(0)->setValue(core::GenericValue(core::Value(u"first")));
+  second->addItem(0)->setValue(core::GenericValue(core::Value(u"second")));
+  auto entry = [](IChartItemStore& store, uint32_t id) {
+    return com::queryInterface<BinarySerializable>(
+        com::queryInterface<ChartItemStoreAccess>(&store)->itemMap().at(id).get());
+  };
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  core::ListOutStream& stream = *out->getListStream();
+  stream.putBeginOfList();
+  stream.put(int32_t{0});
+  stream.putBeginOfList();
+  stream.put(int32_t{3});
+  stream.put(false);
+  stream.put(uint32_t{3});
+  stream.put(uint32_t{0});
+  entry(*first, 0)->toStream(out.get(), 0);
+  for (IChartItemStore* store : {first.get(), second.get()}) {
+    stream.put(uint32_t{1});
+    entry(*store, 1)->toStream(out.get(), 0);
+  }
+  com::queryInterface<ChartItemStoreAccess>(second.get())->colorRecordTable().toStream(stream);
+  stream.put(true);
+  stream.put(false);
+  stream.putEndOfList();
+  stream.putEndOfList();
+  const std::vector<uint8_t> bytes = out->takeBytes();
+
+  ASSERT_EQ(test::loadBytes(m_store.get(), bytes), S_OK);
+  core::GenericValue value;
+  m_store->getItem(1)->getValue(value);
+  EXPECT_EQ(core::Value(value), core::Value(u"second"));
+  EXPECT_EQ(children(0), (std::vector<uint32_t>{1}));
+
+  // The same form cut inside its wrapper's end is refused and changes nothing.
+  com::ComPtr<IChartItemStore> kept = makeStore();
+  kept->addItem(0);
+  kept->addItem(0);
+  std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 1);
+  EXPECT_NE(test::loadBytes(kept.get(), cut), S_OK);
+  EXPECT_EQ(kept->getChildCount(0), 2u);
+}
+
 }  // namespace
 }  // namespace chart
