@@ -17,10 +17,12 @@ namespace chart {
 
 namespace {
 
-/// An expanded group whose children the store shows gives way to them.
+/// An expanded group whose children the store shows gives way to them while only the last level
+/// carries values (the items' hidden-when-expanded flag, as the store counts its shown items);
+/// with all values shown the group is a point before its children.
 bool isExpandedGroup(IChartItemStore& store, uint32_t id) {
   com::ComPtr<IChartItem> item = store.getItem(id);
-  return item && store.hasChildren(id) && item->isExpanded() && store.hasExpandChildren(id);
+  return item && item->isHiddenWhenExpanded() && item->isExpanded() && store.hasExpandChildren(id);
 }
 
 int32_t countShownPoints(IChartItemStore* store) {

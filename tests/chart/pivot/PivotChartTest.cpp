@@ -212,6 +212,9 @@ TEST_F(PivotChartTest, LabelsJoinTheTextsFromTheTopLevelDownAndCollapsedGroupsAr
   setText(chart, series, subSeries, u"Sales");
   points.setExpanded(group, true, false);
   series.setExpanded(seriesGroup, true, false);
+  // Only the last level carries values, as the model fills its trees by default.
+  points.setHiddenWhenExpandedAll(true);
+  series.setHiddenWhenExpandedAll(true);
   IChartIdValueMap& values = *chart.getDataModel()->getValueMap();
   setPivotValue(values, group, subSeries, core::Value(core::Numeric(30)));
   setPivotValue(values, children[1], subSeries, core::Value(core::Numeric(20)));
@@ -312,6 +315,19 @@ TEST_F(PivotChartTest, MinimumWidthKeepingNeverPagesByZero) {
   chart.updateHorizontalScroll();
   EXPECT_TRUE(chart.fillState().hScroll);
   EXPECT_EQ(chart.fillState().hScrollPage, 1);
+}
+
+TEST_F(PivotChartTest, WithAllValuesShownTheGroupsArePointsBeforeTheirChildren) {
+  PivotChart& chart = make(false);
+  chart.applyPointsValuesShowMode(0, true);
+  IChartItemStore& points = *chart.getSamplePointsStore();
+  EXPECT_EQ(shown(points), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(points.countShownItems(true), 6u);
+  EXPECT_EQ(chart.chartEngine()->getStoredPointCount(), 6);
+  EXPECT_EQ(chart.chartEngine()->getStoredSeriesCount(), 4);
+  chart.applyPointsValuesShowMode(1, true);
+  EXPECT_EQ(shown(points), (std::vector<uint32_t>{2, 3, 5, 6}));
+  EXPECT_EQ(chart.getDataModel()->getPointsValuesShowMode(), 1);
 }
 
 }  // namespace
