@@ -7,17 +7,49 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
+#include "module/ModuleStatics.h"
 #include "dendrogram/ChartItemStore.h"
 #include "engine/ChartTypes.h"
 #include "module/ChartStrings.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
+#include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
+#include "platform/core/ModuleClassRecord.h"
 #include "platform/host/FakePivotSource.h"
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
 namespace {
+
+/// A host extension that notes the calls the pivot chart makes on it.
+class NotingPivotHost : public com::ObjectRoot<NotingPivotHost>, public IPivotChartHost {
+ public:
+  static constexpr com::InterfaceEntry<NotingPivotHost> kInterfaceMap[] = {
+      com::entry<NotingPivotHost, IPivotChartHost>()};
+  void endDrag() override { events.push_back("endDrag"); }
+  void chartTypeChanged() override { events.push_back("chartTypeChanged"); }
+  void showFieldsChanged() override { events.push_back("showFieldsChanged"); }
+  int32_t trackDrag(core::Point&) override { return 0; }
+  void drawRectMarker(const core::Rect&, bool) override {}
+  void drawLineMarker(const core::Point&, const core::Point&, bool) override {}
+  void setDragFeedback(bool) override {}
+  static inline std::vector<std::string> events;
+};
+
+HRESULT createNotingPivotHost(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<NotingPivotHost, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+const core::CategoryMapEntry* notingPivotHostCategories() {
+  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kIID_IPivotChartHost},
+                                               {core::kCategoryMapEnd, nullptr}};
+  return map;
+}
+
+constexpr CLSID kCLSID_NotingPivotHost = com::guid("{5D1C7A22-3E90-4B6F-8A41-9C2E7F0B3D58}");
+constinit core::ModuleClassRecord g_notingPivotHostRecord = core::makeClassRecord(
+    kCLSID_NotingPivotHost, &createNotingPivotHost, core::ClassKind::Object, "chart", &notingPivotHostCategories);
 
 class PivotChartTest : public test::ValueTypeTest {
  protected:
@@ -328,6 +360,25 @@ TEST_F(PivotChartTest, WithAllValuesShownTheGroupsArePointsBeforeTheirChildren) 
   chart.applyPointsValuesShowMode(1, true);
   EXPECT_EQ(shown(points), (std::vector<uint32_t>{2, 3, 5, 6}));
   EXPECT_EQ(chart.getDataModel()->getPointsValuesShowMode(), 1);
+}
+
+TEST_F(PivotChartTest, TheHostsExtensionHearsTypeFieldsAndDragChanges) {
+  ASSERT_EQ(process().registerClass(g_notingPivotHostRecord, chartModule()), S_OK);
+  NotingPivotHost::events.clear();
+  {
+    PivotChart& chart = make(false);
+    ASSERT_TRUE(com::queryInterface<IPivotChartHost>(static_cast<IPivotChart*>(&chart)));
+    chart.setPivotChartType(0);
+    chart.applyPivotChartType(1, true);
+    chart.setShowFields(false);
+    chart.setShowFieldsQuiet(true);
+    chart.endFieldDrag();
+    EXPECT_EQ(NotingPivotHost::events,
+              (std::vector<std::string>{"chartTypeChanged", "chartTypeChanged", "showFieldsChanged", "endDrag"}));
+    EXPECT_TRUE(chart.getShowFields());
+    m_chart = nullptr;
+  }
+  process().revokeClass(g_notingPivotHostRecord, chartModule());
 }
 
 }  // namespace
