@@ -272,5 +272,21 @@ TEST_F(PivotDimensionItemTest, AStoreListThatRepeatsAnIdKeepsTheLaterItem) {
   EXPECT_EQ(kept->getChildCount(0), 2u);
 }
 
+TEST_F(PivotDimensionItemTest, NewValuesOfTheTypesBelongToNoStoreAndRefuseScriptAccess) {
+  for (const GUID& type : {ids::kTYPE_PivotChartDimensionItem, ids::kTYPE_PivotChartDimensionItemCollection}) {
+    com::ComPtr<core::IType> typeObject = com::queryInterface<core::IType>(createContextByClsid(type).get());
+    ASSERT_TRUE(typeObject);
+    EXPECT_FALSE(typeObject->hasCtor(0));
+    com::ComPtr<core::IValue> fresh = typeObject->createIValue();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->getTypeCLSID(), type);
+    EXPECT_THROW(driver().get(core::Value(fresh), u"Parent"), core::Exception);
+  }
+  EXPECT_EQ(tql::toUtf8(com::queryInterface<core::IType>(createContextByClsid(ids::kTYPE_PivotChartDimensionItem).get())
+                            ->getString()
+                            .view()),
+            tql::toUtf8(loadChartString("IDS_TYPE_PRESENTATION_PCHPT").view()));
+}
+
 }  // namespace
 }  // namespace chart
