@@ -381,5 +381,16 @@ TEST_F(PivotChartTest, TheHostsExtensionHearsTypeFieldsAndDragChanges) {
   process().revokeClass(g_notingPivotHostRecord, chartModule());
 }
 
+TEST_F(PivotChartTest, LanguageTextsReachTheDataModelsStoresButNotTheSample) {
+  PivotChart& chart = make(false);
+  const uint32_t real = chart.getSeriesStore()->addItem(0)->getId();
+  setText(chart, *chart.getSeriesStore(), real, u"Sales");
+  IChartItemStore& sample = *chart.getSampleSeriesStore();
+  const std::u16string language(chart.xmobFactory()->languageCode().view());
+  com::queryInterface<LanguageStrings>(static_cast<IPivotChart*>(&chart))->copyLanguageText(u"xx", language);
+  EXPECT_EQ(tql::toUtf8(chart.getSeriesStore()->getItem(real)->getText().getString(u"xx").view()), "Sales");
+  EXPECT_TRUE(sample.getItem(1)->getText().getString(u"xx").empty());
+}
+
 }  // namespace
 }  // namespace chart
