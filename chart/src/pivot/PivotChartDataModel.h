@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "annotations/AnnotationConnectionPoint.h"
+#include "dendrogram/ChartItemInterfaces.h"
 #include "pivot/IPivotChartDataModel.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
+#include "script/IChartIdValueMap.h"
 
 namespace chart {
 

@@ -7,10 +7,30 @@
 
 #include "chart/script/ValueTypeTestSupport.h"
 #include "pivot/PivotChart.h"
+#include "pivot/PivotChartDataModel.h"
+#include "pivot/PivotSourceTranslatorException.h"
+#include "module/ModuleStatics.h"
+#include "platform/com/Creator.h"
+#include "platform/core/ModuleClassRecord.h"
 #include "platform/core/Exception.h"
 
 namespace chart {
 namespace {
+
+/// A data model whose source fails on every refresh, as a bound source that reports an error.
+class FailingDataModel : public PivotChartDataModel {
+ public:
+  void refresh() override {
+    throw PivotSourceTranslatorException(PivotSourceTranslatorException::kDataSourceError);
+  }
+};
+
+HRESULT createFailingDataModel(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<FailingDataModel, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+constinit core::ModuleClassRecord g_failingDataModelRecord = core::makeClassRecord(
+    ids::kCLSID_PivotChartDataModel, &createFailingDataModel, core::ClassKind::Object, "chart");
 
 class PivotScriptTypesTest : public test::ValueTypeTest {
  protected:
@@ -159,6 +179,29 @@ TEST_F(PivotScriptTypesTest, OnlyGetPictureHasParameterDescriptions) {
   core::ContextVariantInfo none;
   EXPECT_EQ(extension->getMethodParamInfos(context->findMethod(u"Refresh"), 0, &none), -1);
   EXPECT_TRUE(none.params.empty());
+}
+
+TEST_F(PivotScriptTypesTest, ASourceErrorDuringRefreshReachesTheScriptAsTheChartsErrorCarryingIt) {
+  ASSERT_TRUE(process().withdrawClass(ids::kCLSID_PivotChartDataModel));
+  ASSERT_EQ(process().registerClass(g_failingDataModelRecord, chartModule()), S_OK);
+  {
+    const core::Value chart = makeChart(80324);
+    try {
+      driver().call(chart, u"Refresh");
+      ADD_FAILURE() << "no error raised";
+    } catch (const PivotSourceTranslatorException&) {
+      ADD_FAILURE() << "the source's error passed untranslated";
+    } catch (const core::Exception& error) {
+      com::ComPtr<core::IExceptionObject> carried = com::queryInterface<core::IExceptionObject>(error.object());
+      ASSERT_TRUE(carried);
+      const auto* held = dynamic_cast<const PivotSourceTranslatorException*>(carried->getException());
+      ASSERT_NE(held, nullptr);
+      EXPECT_EQ(held->errorKind(), PivotSourceTranslatorException::kDataSourceError);
+    }
+    // The chart still answers.
+    EXPECT_EQ(driver().get(chart, u"ShowFields"), core::Value(true));
+  }
+  process().revokeClass(g_failingDataModelRecord, chartModule());
 }
 
 }  // namespace
