@@ -131,6 +131,7 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
   EXPECT_NE(html.find("version 8.3.24 (80324)"), std::string::npos);
   EXPECT_NE(html.find("src=\"04-Column-80315.png\""), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(gallery / "dendrogram.png"));
+  EXPECT_TRUE(std::filesystem::exists(gallery / "pivotchart.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "38-Gauge-annotated.png"));
 }
 
