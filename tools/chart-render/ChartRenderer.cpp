@@ -94,6 +94,19 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleDendrogram() {
   return chart;
 }
 
+com::ComPtr<chart::IChart> ChartRenderer::samplePivotChart() {
+  m_process->hostExtensionSettings().runtimeMode = false;
+  com::ComPtr<chart::IChartObject> pivot = m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_PivotChart);
+  if (!pivot || !pivot->getChart()) core::throwPlatformError(u"The module has no pivot chart");
+  // The refresh copies the shown sample into the chart before it recalculates.
+  pivot->refresh();
+  com::ComPtr<chart::IChart> chart(pivot->getChart());
+  chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Pivot chart")));
+  chart->setShowTitleNotify(true);
+  chart->setShowLegendNotify(true);
+  return chart;
+}
+
 com::ComPtr<chart::IChart> ChartRenderer::storedChart(const std::string& file) {
   std::vector<uint8_t> bytes = tools::readFile(file, kMaxStreamBytes);
   m_process->hostExtensionSettings().runtimeMode = true;

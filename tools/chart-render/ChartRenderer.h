@@ -51,6 +51,9 @@ class ChartRenderer {
   /// The chart of a dendrogram in the designer, which shows its sample tree, titled "Dendrogram";
   /// the chart keeps the dendrogram alive.
   com::ComPtr<chart::IChart> sampleDendrogram();
+  /// The chart of a pivot chart in the designer, which shows its sample columns, titled
+  /// "Pivot chart"; the chart keeps the pivot chart alive.
+  com::ComPtr<chart::IChart> samplePivotChart();
   /// The chart stored in the binary stream file; raises core::Exception when it is damaged.
   com::ComPtr<chart::IChart> storedChart(const std::string& file);
   /// The chart of the XML document in file (a "Chart" element of the chart namespace); raises

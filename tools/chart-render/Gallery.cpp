@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "AnnotatedSamples.h"
@@ -136,14 +137,16 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     }
   }
 
-  // The dendrogram is no chart type; it stands after them over its sample tree.
-  {
-    com::ComPtr<chart::IChart> dendrogram = renderer.sampleDendrogram();
+  // The dendrogram and the pivot chart are no chart types; they stand after them over their
+  // samples.
+  const std::pair<const char*, com::ComPtr<chart::IChart>> objects[] = {
+      {"dendrogram", renderer.sampleDendrogram()}, {"pivotchart", renderer.samplePivotChart()}};
+  for (const auto& [stem, chart] : objects) {
     for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
       RenderRequest picture = request;
       picture.format = format;
-      const std::string file = format == PictureFormat::Png ? "dendrogram.png" : "dendrogram.svg";
-      tools::writeFile((root / file).string(), renderer.render(*dendrogram, picture));
+      const std::string file = std::string(stem) + (format == PictureFormat::Png ? ".png" : ".svg");
+      tools::writeFile((root / file).string(), renderer.render(*chart, picture));
       out << (root / file).string() << "\n";
     }
   }
@@ -192,6 +195,10 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
   html << "<div class=\"cell\">\n<div class=\"name\">Dendrogram <span lang=\"ru\">(Дендрограмма)</span></div>\n"
        << "<a href=\"dendrogram.svg\"><img src=\"dendrogram.png\" alt=\"Dendrogram\"></a>\n"
        << "<div class=\"state\">its sample tree, drawn at " << version << "</div>\n</div>\n";
+  html << "<div class=\"cell\">\n<div class=\"name\">Pivot chart <span lang=\"ru\">(Сводная диаграмма)</span></div>\n"
+       << "<a href=\"pivotchart.svg\"><img src=\"pivotchart.png\" alt=\"Pivot chart\"></a>\n"
+       << "<div class=\"state\">its design-time sample, drawn at " << version
+       << "; its horizontal scale and field areas are not drawn yet</div>\n</div>\n";
   auto list = [](const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];

@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "usage: chart-render (--type TYPE | --stream FILE | --xml FILE) --out FILE [options]\n"
     "       chart-render --gallery DIR [options]\n"
     "  --type TYPE      a chart of this type over its sample data: a number 0..46 or a name (Line, Pie, ...),\n"
-    "                   or Dendrogram for a dendrogram over its sample tree\n"
+    "                   or Dendrogram for a dendrogram over its sample tree,\n"
+    "                   or PivotChart for a pivot chart over its sample data\n"
     "  --stream FILE    the chart stored in FILE (the chart's binary stream)\n"
     "  --xml FILE       the chart of the XML document in FILE (a \"Chart\" element)\n"
     "  --out FILE       the picture file to write\n"
@@ -49,12 +50,16 @@ bool parseNumber(const std::string& text, int32_t& out) {
   return error == std::errc() && last == end;
 }
 
-/// The dendrogram is no chart type; it goes by its own name (any case).
-bool isDendrogram(const std::string& type) {
+/// Whether type is name in any case.
+bool isNamed(const std::string& type, const std::string& name) {
   std::string lowered = type;
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lowered == "dendrogram";
+  return lowered == name;
 }
+
+/// The dendrogram and the pivot chart are no chart types; they go by their own names.
+bool isDendrogram(const std::string& type) { return isNamed(type, "dendrogram"); }
+bool isPivotChart(const std::string& type) { return isNamed(type, "pivotchart"); }
 
 }  // namespace
 
@@ -124,6 +129,7 @@ int main(int argc, char** argv) {
     com::ComPtr<chart::IChart> chart = !stream.empty() ? renderer.storedChart(stream)
                                        : !xml.empty()  ? renderer.xmlChart(xml)
                                        : isDendrogram(type) ? renderer.sampleDendrogram()
+                                       : isPivotChart(type) ? renderer.samplePivotChart()
                                                             : renderer.sampleChart(renderer.findType(type).number);
     tools::writeFile(out, renderer.render(*chart, request));
     std::cout << out << "\n";

@@ -34,10 +34,6 @@ const OwnPropertyRow kPlotAreaRows[] = {
 
 void hidesNothing(std::set<int32_t>& out, int32_t) { out.clear(); }
 
-void plotAreaHidden(std::set<int32_t>& out, int32_t version) {
-  out = {6, 7, 8, 9, 10, 12, 16, 17, 18, 19, 20, 21, 22, 23};
-  if (version >= kVersion8_3_20) out.insert({28, 29, 30, 31});
-}
 
 com::ComPtr<core::IValue> makeUnattachedArea(const CLSID& type, int32_t chartProperty) {
   com::ComPtr<core::IValue> value;
@@ -75,7 +71,7 @@ const AreaTypeDescription kTitleArea{{ids::kTYPE_DendrogramTitleArea, &kTitleAre
 const AreaTypeDescription kPlotArea{{ids::kTYPE_DendrogramPlotArea, &kPlotAreaName,
                                      "IDS_TYPE_PRESENTATION_DENDROGRAMPLOT", ids::kTYPE_ChartPlotArea, kPlotAreaRows,
                                      {}},
-                                    &plotAreaHidden,
+                                    &chartPlotAreaHiddenRows,
                                     &makePlotAreaValue};
 const AreaTypeDescription kGanttTitleArea{{ids::kTYPE_GanttChartTitleArea, &kGanttTitleAreaName,
                                            "IDS_TYPE_PRESENTATION_GANTTCHARTTITLE", ids::kTYPE_ChartTitleArea, {}, {}},
@@ -87,6 +83,11 @@ const AreaTypeDescription kGanttLegendArea{{ids::kTYPE_GanttChartLegendArea, &kG
                                            &makeGanttLegendAreaValue};
 
 }  // namespace
+
+void chartPlotAreaHiddenRows(std::set<int32_t>& out, int32_t version) {
+  out = {6, 7, 8, 9, 10, 12, 16, 17, 18, 19, 20, 21, 22, 23};
+  if (version >= kVersion8_3_20) out.insert({28, 29, 30, 31});
+}
 
 AreaTypeObject::AreaTypeObject(const AreaTypeDescription& description)
     : DerivedTypeObject(description.type), m_area(description) {}

@@ -36,6 +36,11 @@ class AreaTypeObject : public com::ObjectRoot<AreaTypeObject>, public DerivedTyp
   const AreaTypeDescription& m_area;
 };
 
+/// The "ChartPlotArea" rows that the plot areas of the chart objects hide: the scale-label,
+/// vertical-label, data-table, surface and radar rows, and above 8.3.19 the four axis and scale
+/// rows.
+void chartPlotAreaHiddenRows(std::set<int32_t>& out, int32_t compatibilityVersion);
+
 // The dendrogram's area types.
 
 /// "DendrogramTitleArea": every row of "ChartTitleArea".

@@ -176,6 +176,11 @@ com::ComPtr<IChartItem> ChartItemStore::addItem(uint32_t parentId) {
 
 com::ComPtr<IChartItem> ChartItemStore::insertItemAfter(uint32_t parentId, uint32_t afterId) {
   if (!find(parentId)) return nullptr;
+  // A sibling of another parent (or none at all) would splice the new item into a foreign chain.
+  if (afterId != 0) {
+    IChartItem* after = find(afterId);
+    if (!after || after->getParentId() != parentId) return nullptr;
+  }
   return makeChild(parentId, [this, afterId](IChartItem& parent, IChartItem& item, uint32_t id) {
     IChartItem* after = afterId ? find(afterId) : nullptr;
     if (!after) {

@@ -75,6 +75,8 @@ class ChartItemStore : public IChartItemStore,
   void showLevel(uint32_t level) override;
   uint32_t getShownDepth() override;
   com::ComPtr<IChartItem> addItem(uint32_t parentId) override;
+  /// Null, with nothing changed, for a parent the store does not hold or a sibling that is not
+  /// its child.
   com::ComPtr<IChartItem> insertItemAfter(uint32_t parentId, uint32_t afterId) override;
   com::ComPtr<IChartItem> insertItem(uint32_t parentId, uint32_t index) override;
   void removeItem(uint32_t id) override;

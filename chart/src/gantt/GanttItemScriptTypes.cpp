@@ -1,5 +1,6 @@
 #include "gantt/GanttItemScriptTypes.h"
 
+#include "dendrogram/ChartItemScriptRows.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttChartSeries.h"
 #include "gantt/GanttEntryTypeObject.h"
@@ -16,15 +17,8 @@ const core::TermPair kSeriesTypeName{u"GanttChartSeries", u"СерияДиагр
 const core::TermPair kPointCollectionTypeName{u"GanttChartPointCollection", u"ТочкиДиаграммыГанта"};
 const core::TermPair kSeriesCollectionTypeName{u"GanttChartSeriesCollection", u"СерииДиаграммыГанта"};
 
-const core::TermPair kParentName{u"Parent", u"Родитель"};
 const core::TermPair kPointsName{u"Points", u"Точки"};
 const core::TermPair kSeriesName{u"Series", u"Серии"};
-const core::TermPair kValueName{u"Value", u"Значение"};
-const core::TermPair kDetailsName{u"Details", u"Расшифровка"};
-const core::TermPair kTextName{u"Text", u"Текст"};
-const core::TermPair kColorPriorityName{u"ColorPriority", u"ПриоритетЦвета"};
-const core::TermPair kColorName{u"Color", u"Цвет"};
-const core::TermPair kSecondColorName{u"SecondColor", u"ДополнительныйЦвет"};
 const core::TermPair kBackColorName{u"BackColor", u"ЦветФона"};
 const core::TermPair kTextColorName{u"TextColor", u"ЦветТекста"};
 const core::TermPair kFontName{u"Font", u"Шрифт"};
@@ -32,38 +26,19 @@ const core::TermPair kPictureName{u"Picture", u"Картинка"};
 const core::TermPair kOverlappedHatchName{u"OverlappedIntervalsHatch", u"ШтриховкаПерекрывающихсяИнтервалов"};
 const core::TermPair kBetweenHatchName{u"BetweenIntervalsHatch", u"ШтриховкаМеждуИнтервалами"};
 const core::TermPair kBetweenHatchColorName{u"BetweenIntervalsHatchColor", u"ЦветШтриховкиМеждуИнтервалами"};
-const core::TermPair kLevelName{u"Level", u"Уровень"};
 
 const core::TermPair kIndexParamName{u"Index", u"Индекс"};
 const core::TermPair kPointParamName{u"Point", u"Точка"};
 const core::TermPair kSeriesParamName{u"Series", u"Серия"};
 const core::TermPair kOffsetParamName{u"Offset", u"Смещение"};
 
-// The type objects answer names, flags and types only; the items serve the reads and writes.
-PropertyRow row(const core::TermPair& name, bool writable, int32_t id, const GUID& type, bool objectValued = false) {
-  const core::TypeDomainPattern types = type == GUID{} ? core::TypeDomainPattern() : core::TypeDomainPattern(type);
-  return {nullptr, nullptr, &name, nullptr, true, writable, id, types, objectValued};
-}
-
-/// The eight properties both item types share, their own parent and collection types given.
-std::vector<PropertyRow> sharedRows(const GUID& itemType, const core::TermPair& itemsName, const GUID& collectionType) {
-  return {row(kParentName, false, 0, itemType, true),
-          row(itemsName, false, 1, collectionType, true),
-          row(kValueName, true, 2, GUID{}),
-          row(kDetailsName, true, 3, GUID{}),
-          row(kTextName, true, 4, ids::kTYPE_String),
-          row(kColorPriorityName, true, 5, ids::kTYPE_Boolean),
-          row(kColorName, true, 6, ids::kTYPE_Color),
-          row(kSecondColorName, true, 7, ids::kTYPE_Color)};
-}
-
 const std::vector<PropertyRow>& pointRows() {
   static const std::vector<PropertyRow> rows = [] {
-    std::vector<PropertyRow> all = sharedRows(ids::kTYPE_GanttChartPoint, kPointsName, ids::kTYPE_GanttChartPointCollection);
-    all.push_back(row(kBackColorName, true, GanttChartPoint::kBackColorProperty, ids::kTYPE_Color));
-    all.push_back(row(kTextColorName, true, GanttChartPoint::kTextColorProperty, ids::kTYPE_Color));
-    all.push_back(row(kFontName, true, GanttChartPoint::kFontProperty, ids::kTYPE_Font));
-    all.push_back(row(kPictureName, true, GanttChartPoint::kPictureProperty, ids::kTYPE_Picture));
+    std::vector<PropertyRow> all = chartItemSharedRows(ids::kTYPE_GanttChartPoint, kPointsName, ids::kTYPE_GanttChartPointCollection);
+    all.push_back(chartItemScriptRow(kBackColorName, true, GanttChartPoint::kBackColorProperty, ids::kTYPE_Color));
+    all.push_back(chartItemScriptRow(kTextColorName, true, GanttChartPoint::kTextColorProperty, ids::kTYPE_Color));
+    all.push_back(chartItemScriptRow(kFontName, true, GanttChartPoint::kFontProperty, ids::kTYPE_Font));
+    all.push_back(chartItemScriptRow(kPictureName, true, GanttChartPoint::kPictureProperty, ids::kTYPE_Picture));
     return all;
   }();
   return rows;
@@ -72,21 +47,18 @@ const std::vector<PropertyRow>& pointRows() {
 const std::vector<PropertyRow>& seriesRows() {
   static const std::vector<PropertyRow> rows = [] {
     std::vector<PropertyRow> all =
-        sharedRows(ids::kTYPE_GanttChartSeries, kSeriesName, ids::kTYPE_GanttChartSeriesCollection);
-    all.push_back(row(kOverlappedHatchName, true, GanttChartSeries::kOverlappedIntervalsHatchProperty, ids::kTYPE_Boolean));
-    all.push_back(row(kBetweenHatchName, true, GanttChartSeries::kBetweenIntervalsHatchProperty, ids::kTYPE_Boolean));
-    all.push_back(row(kBetweenHatchColorName, true, GanttChartSeries::kBetweenIntervalsHatchColorProperty, ids::kTYPE_Color));
+        chartItemSharedRows(ids::kTYPE_GanttChartSeries, kSeriesName, ids::kTYPE_GanttChartSeriesCollection);
+    all.push_back(chartItemScriptRow(kOverlappedHatchName, true, GanttChartSeries::kOverlappedIntervalsHatchProperty, ids::kTYPE_Boolean));
+    all.push_back(chartItemScriptRow(kBetweenHatchName, true, GanttChartSeries::kBetweenIntervalsHatchProperty, ids::kTYPE_Boolean));
+    all.push_back(chartItemScriptRow(kBetweenHatchColorName, true, GanttChartSeries::kBetweenIntervalsHatchColorProperty, ids::kTYPE_Color));
     return all;
   }();
   return rows;
 }
 
-const MethodRow kItemMethods[] = {
-    {nullptr, &kLevelName, 0, true, {}, ChartItem::kLevelMethod, core::TypeDomainPattern(ids::kTYPE_Number)}};
-
 const std::vector<PropertyRow>& collectionRows(const GUID& itemType) {
-  static const std::vector<PropertyRow> points = {row(kParentName, false, 0, ids::kTYPE_GanttChartPoint, true)};
-  static const std::vector<PropertyRow> series = {row(kParentName, false, 0, ids::kTYPE_GanttChartSeries, true)};
+  static const std::vector<PropertyRow> points = {chartItemCollectionParentRow(ids::kTYPE_GanttChartPoint)};
+  static const std::vector<PropertyRow> series = {chartItemCollectionParentRow(ids::kTYPE_GanttChartSeries)};
   return itemType == ids::kTYPE_GanttChartPoint ? points : series;
 }
 
@@ -123,14 +95,14 @@ com::ComPtr<core::IValue> newValue() {
 
 const GanttEntryTypeDescription& pointType() {
   static const GanttEntryTypeDescription description{
-      &ids::kTYPE_GanttChartPoint, &kPointTypeName, ScriptTables{pointRows(), kItemMethods},
+      &ids::kTYPE_GanttChartPoint, &kPointTypeName, ScriptTables{pointRows(), chartItemMethods()},
       "IDS_TYPE_PRESENTATION_GCHPT", &newValue<GanttChartPoint>, nullptr, {}, nullptr};
   return description;
 }
 
 const GanttEntryTypeDescription& seriesType() {
   static const GanttEntryTypeDescription description{
-      &ids::kTYPE_GanttChartSeries, &kSeriesTypeName, ScriptTables{seriesRows(), kItemMethods},
+      &ids::kTYPE_GanttChartSeries, &kSeriesTypeName, ScriptTables{seriesRows(), chartItemMethods()},
       "IDS_TYPE_PRESENTATION_GCHST", &newValue<GanttChartSeries>, nullptr, {}, nullptr};
   return description;
 }

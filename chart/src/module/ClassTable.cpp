@@ -14,6 +14,7 @@
 #include "gantt/TimeScaleClassRecords.h"
 #include "gantt/layout/GanttLayoutClassRecords.h"
 #include "gantt/router/GanttRouterClassRecords.h"
+#include "pivot/PivotClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -88,6 +89,7 @@ const ClassFamily kFamilies[] = {
     {"Gantt time scale", timeScaleClassRecords()},
     {"Gantt layout engine", ganttLayoutClassRecords()},
     {"Gantt link router", ganttRouterClassRecords()},
+    {"pivot chart", pivotClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

@@ -70,6 +70,15 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAChartsXmlDocument) {
   EXPECT_NE(text.find("Quarterly sales"), std::string::npos) << "the document's title is drawn";
 }
 
+TEST_F(ChartRenderToolTest, WritesThePictureOfAPivotChartOverItsSample) {
+  const ToolRun run = runChartRender("--type PivotChart --format svg --out " + path("pivot.svg"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream svg(m_dir / "pivot.svg");
+  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Pivot chart"), std::string::npos) << "the title is drawn";
+  EXPECT_NE(text.find("&lt;Element 6&gt;"), std::string::npos) << "the last sample point is labelled";
+}
+
 TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
   std::ofstream(m_dir / "damaged.bin", std::ios::binary) << "not a chart stream at all";
   std::ofstream(m_dir / "damaged.xml") << "<chm:Chart xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"><chm:Wid";
@@ -122,6 +131,7 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
   EXPECT_NE(html.find("version 8.3.24 (80324)"), std::string::npos);
   EXPECT_NE(html.find("src=\"04-Column-80315.png\""), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(gallery / "dendrogram.png"));
+  EXPECT_TRUE(std::filesystem::exists(gallery / "pivotchart.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "38-Gauge-annotated.png"));
 }
 
