@@ -12,6 +12,7 @@
 #include "gantt/BackgroundIntervalClassRecords.h"
 #include "gantt/GanttItemClassRecords.h"
 #include "gantt/TimeScaleClassRecords.h"
+#include "gantt/layout/GanttLayoutClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -84,6 +85,7 @@ const ClassFamily kFamilies[] = {
     {"Gantt points and series", ganttItemClassRecords()},
     {"Gantt background intervals", backgroundIntervalClassRecords()},
     {"Gantt time scale", timeScaleClassRecords()},
+    {"Gantt layout engine", ganttLayoutClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {
