@@ -13,6 +13,7 @@
 #include "gantt/GanttItemClassRecords.h"
 #include "gantt/TimeScaleClassRecords.h"
 #include "gantt/layout/GanttLayoutClassRecords.h"
+#include "gantt/router/GanttRouterClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -86,6 +87,7 @@ const ClassFamily kFamilies[] = {
     {"Gantt background intervals", backgroundIntervalClassRecords()},
     {"Gantt time scale", timeScaleClassRecords()},
     {"Gantt layout engine", ganttLayoutClassRecords()},
+    {"Gantt link router", ganttRouterClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

@@ -27,4 +27,5 @@
 #include "platform/com/ids/GanttItemIds.h"
 #include "platform/com/ids/GanttLayoutIds.h"
 #include "platform/com/ids/GanttTimeScaleIds.h"
+#include "platform/com/ids/GanttRouterIds.h"
 #include "platform/com/ids/PivotIds.h"
