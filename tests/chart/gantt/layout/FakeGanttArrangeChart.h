@@ -63,6 +63,9 @@ class FakeGanttArrangeChart : public GanttLayoutSource, public GanttArrangeSourc
   double modelPixelsPerSecond(int32_t) override { return pixelsPerSecond; }
   bool isIntervalTracked() override { return tracked.has_value(); }
   ITimeScale* timeScale() override { return scale; }
+  uint32_t scaleLevelLabelCount(uint32_t levelIndex) override {
+    return static_cast<uint32_t>(levelLabels(levelIndex).size());
+  }
   core::Date currentDate() override { return core::Date(); }
 
   // GanttArrangeSource
