@@ -127,7 +127,8 @@ void GanttLayoutEngine::finishRowHeight() {
         const int64_t topGap = segment.y - f.linkLineAfter - rowTop;
         const int64_t bottomGap = rowTop + f.rowHeight - f.gridLineWidth - segment.y - f.linkLineAfter;
         const int64_t gap = std::min(topGap, bottomGap);
-        f.computedRowHeight = std::max<int64_t>(f.computedRowHeight, f.rowHeight + 2 * (f.barMargin - gap));
+        f.computedRowHeight = addPixels(f.computedRowHeight,
+                                        std::max<int64_t>(0, f.rowHeight + 2 * (f.barMargin - gap) - f.computedRowHeight));
       }
     }
   }
