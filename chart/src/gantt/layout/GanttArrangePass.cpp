@@ -81,6 +81,8 @@ uint32_t GanttArrangePass::firstVisibleRow() {
   return static_cast<uint32_t>(std::max(m_arrange.verticalScrollPosition(), 0));
 }
 
+bool GanttArrangePass::showsTime() const { return m_fields.pixelsPerSecond > 0.0; }
+
 int32_t GanttArrangePass::scaleLocation() {
   ITimeScale* scale = m_layout.timeScale();
   return scale ? scale->getLocation() : static_cast<int32_t>(ScaleLocation::Top);
@@ -178,7 +180,7 @@ void GanttArrangePass::placeTimeAxis() {
 
 void GanttArrangePass::placeBackgroundIntervals() {
   GanttLayoutFields& f = m_fields;
-  if (f.bodyRect.isEmpty()) return;
+  if (f.bodyRect.isEmpty() || !showsTime()) return;
   for (GanttBackgroundFacts& interval : m_arrange.backgroundIntervals()) {
     if (interval.begin > f.viewEnd || interval.end < f.viewBegin) continue;
     const int32_t x1 = interval.begin <= f.viewBegin ? f.bodyRect.left : m_axis.dateToX(interval.begin);
@@ -192,7 +194,7 @@ void GanttArrangePass::placeBackgroundIntervals() {
 void GanttArrangePass::placeOutboundRegions() {
   GanttLayoutFields& f = m_fields;
   const core::Rect& body = f.bodyRect;
-  if (!hasArea(body) || !m_layout.autoDetectWholeInterval() || m_arrange.isTransparent()) return;
+  if (!hasArea(body) || !showsTime() || !m_layout.autoDetectWholeInterval() || m_arrange.isTransparent()) return;
   core::Date begin;
   core::Date end;
   m_layout.wholeInterval(begin, end);
@@ -357,7 +359,7 @@ void GanttArrangePass::arrangeSideColumns() {
 }
 
 void GanttArrangePass::placeLinkPaths() {
-  if (m_routes.empty()) return;
+  if (m_routes.empty() || !showsTime()) return;
   LinkPathFrame frame;
   frame.bodyRect = m_fields.bodyRect;
   frame.axis = m_axis;

@@ -45,6 +45,9 @@ class GanttArrangePass {
   /// The first visible row: the scroll position when the vertical scroll bar is shown.
   uint32_t firstVisibleRow();
   int32_t scaleLocation();
+  /// Whether the view shows any time: a scale of 0 (or none) maps every date to the body's left
+  /// edge, and then nothing is placed along the time axis.
+  bool showsTime() const;
 
   GanttLayoutFields& m_fields;
   GanttLayoutSource& m_layout;

@@ -260,6 +260,19 @@ TEST_F(GanttArrangePassTest, LinkPathsFollowTheVerticalScroll) {
   EXPECT_EQ(m_fields.linkPaths[0].pieces[0].segments[0].from, core::Point(45, 95));
 }
 
+TEST_F(GanttArrangePassTest, AScaleOfZeroShowsNoTime) {
+  m_chart.pixelsPerSecond = 0.0;
+  m_chart.intervals[m_chart.positions[0].key()] = {{1, m_chart.begin, daysAfter(m_chart.begin, 5), u"", true}};
+  m_chart.background = {{m_chart.begin, daysAfter(m_chart.begin, 3), {}}};
+  arrange();
+  EXPECT_EQ(m_fields.viewEnd, m_chart.begin);
+  EXPECT_TRUE(m_fields.backgroundIntervalRects.empty());
+  ASSERT_FALSE(m_fields.rows.empty());
+  EXPECT_TRUE(m_fields.rows[0].bars.empty());
+  ASSERT_TRUE(m_fields.timeScaleLevels);
+  EXPECT_TRUE(m_fields.timeScaleLevels->front().periodicCells.empty());
+}
+
 TEST_F(GanttArrangePassTest, WithoutALayoutEverythingStaysEmpty) {
   m_fields = GanttLayoutFields();
   m_chart.background = {{m_chart.begin, daysAfter(m_chart.begin, 3), {}}};
