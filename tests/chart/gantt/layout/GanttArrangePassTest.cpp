@@ -260,6 +260,28 @@ TEST_F(GanttArrangePassTest, LinkPathsFollowTheVerticalScroll) {
   EXPECT_EQ(m_fields.linkPaths[0].pieces[0].segments[0].from, core::Point(45, 95));
 }
 
+TEST_F(GanttArrangePassTest, TheCornerCellNeedsTheCaptionColumnAndLaidOutLevels) {
+  m_fields.captionColumn = CaptionColumn{core::Rect(0, 0, 80, 0), {}};
+  m_chart.title = u"Tasks";
+  arrange();
+  ASSERT_TRUE(m_fields.cornerCell);
+  EXPECT_EQ(m_fields.cornerCell->cell, core::Rect(0, 0, 80, 50));
+  EXPECT_EQ(m_fields.cornerCell->title, tql::WString(u"Tasks"));
+  EXPECT_EQ(m_fields.timeScaleRect.left, 80);
+
+  m_fields = measured();
+  m_fields.captionColumn = CaptionColumn{core::Rect(0, 0, 80, 0), {}};
+  m_fields.topBandHeight = 0;
+  arrange();
+  EXPECT_FALSE(m_fields.timeScaleLevels);
+  EXPECT_FALSE(m_fields.cornerCell);
+
+  m_fields = measured();
+  arrange();
+  EXPECT_TRUE(m_fields.timeScaleLevels);
+  EXPECT_FALSE(m_fields.cornerCell);
+}
+
 TEST_F(GanttArrangePassTest, AScaleOfZeroShowsNoTime) {
   m_chart.pixelsPerSecond = 0.0;
   m_chart.intervals[m_chart.positions[0].key()] = {{1, m_chart.begin, daysAfter(m_chart.begin, 5), u"", true}};
