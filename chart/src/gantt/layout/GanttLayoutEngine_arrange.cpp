@@ -6,11 +6,11 @@ namespace chart {
 
 void GanttLayoutEngine::arrange(grphcs::IGraphics*) {
   // The drawing target is not used: the arrange pass measures nothing.
-  const std::vector<LinkRouteInput> routes = m_routing ? m_routing->drawableRoutes() : std::vector<LinkRouteInput>();
   if (!m_source || !m_arrangeSource) {
     GanttArrangePass::resetPlacement(m_fields);
     return;
   }
+  const std::vector<LinkRouteInput> routes = m_routing ? m_routing->drawableRoutes() : std::vector<LinkRouteInput>();
   GanttArrangePass(m_fields, *m_source, *m_arrangeSource, routes).run();
 }
 
