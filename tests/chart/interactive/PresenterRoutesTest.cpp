@@ -131,9 +131,10 @@ void expectColumnsOfTheChart(const std::vector<Bar>& bars, const std::vector<std
 }
 
 // The two routes lay the plot out each by its own rules: the render model's value scale steps by
-// a sixth of the rounded span and ends on the step above the largest value, its categories fill
-// the whole axis with half a gap at either end, and its legend leaves half a text height more
-// room beside each text. So the bars stand at other pixels, but in the same arrangement.
+// a sixth of the rounded span and ends on the first step at or above the largest value, its
+// categories fill the whole axis with half a gap at either end, and its legend leaves half a text
+// height more room beside each text. So the bars stand at other pixels, but in the same
+// arrangement.
 TEST_F(PresenterRoutesTest, ClassicAndModelColumnsStandInTheSameArrangement) {
   const std::vector<std::string> colours = {"#FF4CC8FF", "#FFFF8779"};
   {
