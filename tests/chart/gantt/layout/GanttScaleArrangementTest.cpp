@@ -144,6 +144,16 @@ TEST(GanttScaleArrangementTest, PeriodsStopAtLabelCellsAndAfterTheLastLabel) {
   EXPECT_FALSE(layout.periodicCells[24].textShown);
 }
 
+TEST(GanttScaleArrangementTest, PeriodsStopAtTheFirstNarrowCell) {
+  ScaleLevelInput level;
+  level.unit = 30;
+  level.showPeriodicalLabels = true;
+  // The label begins 5 px into the third day: that period would be cut to 5 px.
+  level.labels = {label(core::Date::fromTicks(day(1, 3).ticks() + kDay / 4), u"x")};
+  const TimeScaleLevelLayout layout = GanttScaleArrangement(frame()).arrangeLevel(level, core::Rect(0, 0, 600, 20));
+  EXPECT_EQ(layout.periodicCells.size(), 2u);
+}
+
 TEST(GanttScaleArrangementTest, LevelsThatCannotStepGetNoPeriods) {
   struct Case {
     const char* name;
