@@ -224,6 +224,14 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void setFlag(bool flag) override { m_formPropertyFlag = flag; }
   bool getFlag() override { return m_formPropertyFlag; }
 
+  // BinarySerializable (GanttChart_stream.cpp). List form, version 19: the base list, the
+  // stores, the own intervals and values, the settings, the time scale, the background
+  // intervals, the links and the data columns; versions 0 to 18 are read too, and what they lack
+  // keeps its value (links excepted: a form without links leaves none). Counts beyond what the
+  // stream holds or any damage raise, and the chart is as it was before the call.
+  void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
+  void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
+
   /// Suspends the redraw requests until endUpdate, which tells the site once and asks for a
   /// redraw. Not counted: the first endUpdate ends the suspension.
   void beginUpdate() override { m_updatesSuspended = true; }
@@ -296,12 +304,16 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void fillSampleValueData(IGanttChartValue& value);
 
   /// Builds the design-time sample set and makes it the one shown: four points and one series
-  /// in the palette colours, intervals from the displayed begin on, and a value for each cell
-  /// with its point's text. Without the sample stores the own set stays shown.
-  void buildSampleData();
+  /// in the palette colours, intervals from the displayed begin on, two data columns, and a value
+  /// for each cell with its point's text. Without the sample stores the own set stays shown. A
+  /// rebuild renews the stores, intervals and columns from the current displayed begin and keeps
+  /// the values and the set shown.
+  void buildSampleData(bool rebuild);
   com::ComPtr<IChartItemStore> makeSampleStore(const CLSID& clsid);
   void addSampleItem(IChartItemStore& store);
   void addSampleInterval(uint64_t key, core::Date begin, core::Date end);
+  /// Reads the list form into the chart; a damaged list leaves it partly read.
+  void readList(core::IInPersistenceStorage* storage, int32_t mode);
   static com::ComPtr<IChartItem> itemOfKey(IChartItemStore* store, uint64_t valueId, bool point);
   /// The walk over the active data; false (out untouched) when a store is missing.
   bool withCellWalk(const std::function<void(const GanttCellWalk&)>& use);

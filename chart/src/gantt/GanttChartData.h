@@ -37,6 +37,9 @@ class GanttChartData {
   void clearLinks();
   /// Drops the sample intervals without detaching them.
   void clearSampleIntervals() { m_sampleIntervals.clear(); }
+  /// The filing rule of a copied or loaded interval: its id kept (the counter moved past it), or
+  /// a new one for 0.
+  void keepFiledId(IGanttChartInterval& interval);
   /// Files a loaded or copied interval under key (see fileInterval); null when none can be made.
   IGanttChartInterval* addFiledInterval(uint64_t key, IGanttChartInterval& source);
 
@@ -89,9 +92,6 @@ class GanttChartData {
   using ValueMap = GanttValueMap;
 
   const GanttIntervalMap& activeIntervals() const { return m_showSample ? m_sampleIntervals : m_intervals; }
-  /// The filing rule of a copied or loaded interval: its id kept (the counter moved past it), or
-  /// a new one for 0.
-  void keepFiledId(IGanttChartInterval& interval);
   void eraseIntervalEntry(GanttIntervalMap::iterator entry);
   void eraseLinkEntry(GanttLinkMap::iterator entry);
   /// The first link under id from begin to end of type, or null.

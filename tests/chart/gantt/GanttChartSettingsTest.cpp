@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "chart/script/ValueTypeTestSupport.h"
+#include "GanttChartTestSupport.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttColorSet.h"
@@ -12,18 +12,8 @@
 namespace chart {
 namespace {
 
-class GanttChartSettingsTest : public test::ValueTypeTest {
+class GanttChartSettingsTest : public test::GanttChartsTest {
  protected:
-  void TearDown() override {
-    m_charts.clear();
-    ValueTypeTest::TearDown();
-  }
-  GanttChart& make() {
-    m_charts.push_back(GanttChart::create());
-    EXPECT_TRUE(m_charts.back());
-    return *static_cast<GanttChart*>(m_charts.back().get());
-  }
-  static uint64_t key(uint32_t p, uint32_t s) { return (uint64_t{p} << 32) | s; }
   /// One point and one series; the key of their cell.
   static uint64_t addCell(GanttChart& chart) {
     const uint32_t point = chart.getPointStore()->addItem(0)->getId();
@@ -42,9 +32,6 @@ class GanttChartSettingsTest : public test::ValueTypeTest {
         out.push_back({link->getBegin(), link->getEnd(), static_cast<uint64_t>(link->getLinkType())});
     return out;
   }
-
- private:
-  std::vector<com::ComPtr<IGanttChart>> m_charts;
 };
 
 TEST_F(GanttChartSettingsTest, UnsetTextSettingsResolveByTheCompatibilityVersion) {
