@@ -179,6 +179,7 @@ void GanttChart::propagateXmobFactory() {
   m_stores.propagateLanguageContext();
   for (IChartItemStore* store : {m_samplePointStore.get(), m_sampleSeriesStore.get()})
     if (store) store->setLanguageContext(xmobFactory());
+  relocaliseSampleData();
 }
 
 GUID GanttChart::getAreaClsid(int32_t area) {

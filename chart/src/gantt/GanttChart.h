@@ -302,6 +302,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// A sample value's data row marked as sample, its cells of the first two columns the default
   /// string cell value.
   void fillSampleValueData(IGanttChartValue& value);
+  /// Moves the sample set to the current language: each sample value's text (its first text that
+  /// is not empty) and its cells, and the titles of the sample columns.
+  void relocaliseSampleData();
 
   /// Builds the design-time sample set and makes it the one shown: four points and one series
   /// in the palette colours, intervals from the displayed begin on, two data columns, and a value

@@ -31,6 +31,7 @@ class GanttChartData {
   const GanttIntervalMap& intervals() const { return m_intervals; }
   const GanttLinkMap& links() const { return m_links; }
   const GanttValueMap& values() const { return m_values; }
+  const GanttValueMap& sampleValues() const { return m_sampleValues; }
   /// Detaches and drops every own value and interval; the id counter starts again at 1.
   void clearOwnValuesAndIntervals();
   /// Detaches and drops every link.
