@@ -6,15 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "ScriptProcess.h"
 #include "gantt/GanttChart.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "platform/core/PersistenceStorage.h"
-#include "platform/host/ScriptDriver.h"
-#include "platform/host/TestProcess.h"
 
 namespace {
 
@@ -22,27 +18,11 @@ constexpr uint32_t kPoints = 1000;
 constexpr uint32_t kSeries = 100;
 constexpr uint32_t kIntervals = 10000;
 
-/// A process with the module's classes, as a host that loaded the component has it.
-class ScriptProcess {
- public:
-  ScriptProcess() : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_driver = std::make_unique<host::ScriptDriver>(*m_process);
-  }
-  ~ScriptProcess() {
-    m_driver.reset();
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  host::ScriptDriver& driver() { return *m_driver; }
+using bench::ScriptProcess;
 
- private:
-  std::unique_ptr<host::TestProcess> m_process;
-  std::unique_ptr<host::ScriptDriver> m_driver;
-};
-
-chart::GanttChart& ganttOf(const com::ComPtr<chart::IGanttChart>& made) { return *static_cast<chart::GanttChart*>(made.get()); }
+chart::GanttChart& ganttOf(const com::ComPtr<chart::IGanttChart>& made) {
+  return *static_cast<chart::GanttChart*>(made.get());
+}
 
 core::Value collectionOf(chart::IChartItemStore* store) {
   return core::Value(com::queryInterface<core::IValue>(store->getItemCollection(0).get()));
