@@ -165,6 +165,44 @@ TEST_F(GanttChartStreamTest, AVersion0FormRestoresOnlyTheChartAndThePoints) {
   EXPECT_TRUE(target.getLinks()->empty());
 }
 
+TEST_F(GanttChartStreamTest, AScrollAnchorIsReadFromVersion7On) {
+  GanttChart& source = make();
+  const core::Date stored(2023, 4, 1);
+  for (int32_t version : {6, 7}) {
+    SCOPED_TRACE(version);
+    // The items of an older writer, up to the whole interval and (version 7) the visible begin.
+    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+    core::ListOutStream& stream = *storage->getListStream();
+    stream.putBeginOfList();
+    stream.put(version);
+    source.ChartObjectBase::toStream(storage.get(), 0);
+    com::queryInterface<BinarySerializable>(source.getPointStore())->toStream(storage.get(), 0);
+    com::queryInterface<BinarySerializable>(source.getSeriesStore())->toStream(storage.get(), 0);
+    stream.put(uint32_t{0});
+    stream.put(uint32_t{0});
+    stream.put(false);
+    ASSERT_EQ(com::queryInterface<core::PersistentObject>(source.getTimeScale())->save(storage.get()), S_OK);
+    stream.put(int32_t{1});
+    stream.put(int32_t{30});
+    stream.put(uint32_t{2});
+    stream.put(false);
+    stream.put(core::Date(2023, 1, 1));
+    stream.put(core::Date(2023, 12, 1));
+    if (version >= 7) stream.put(stored);
+    stream.putEndOfList();
+
+    GanttChart& target = make();
+    const core::Date anchor = target.scrollAnchor();
+    ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&target), storage->takeBytes()), S_OK);
+    EXPECT_EQ(target.getBeginOfWholeInterval(), core::Date(2023, 1, 1));
+    EXPECT_EQ(target.getEndOfWholeInterval(), core::Date(2023, 12, 1));
+    EXPECT_EQ(target.getPeriodicVariantRepetition(), 2u);
+    EXPECT_FALSE(target.getShowEmptyValues());
+    EXPECT_EQ(target.scrollAnchor(), version >= 7 ? stored : anchor);
+    EXPECT_EQ(target.getTextPlacement(false), 0);
+  }
+}
+
 TEST_F(GanttChartStreamTest, ADamagedFormIsRefusedAndLeavesTheChartAsItWas) {
   GanttChart& source = makeFullChart();
   const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
