@@ -68,6 +68,7 @@ TEST_F(GanttChartSettingsTest, NewChartHasTheDefaultSettings) {
   EXPECT_NE(chart.getBackgroundIntervalList(), nullptr);
   EXPECT_EQ(chart.getActiveDataColumns(), chart.getSampleDataColumns());
   EXPECT_NE(chart.getDataColumns(), chart.getSampleDataColumns());
+  EXPECT_NE(chart.getLayoutEngine(), nullptr);
 }
 
 TEST_F(GanttChartSettingsTest, PlainWholeIntervalSettersNeitherClampNorCaptureTheAnchor) {
