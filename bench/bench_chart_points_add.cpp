@@ -5,34 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
 
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
-#include "platform/host/ScriptDriver.h"
-#include "platform/host/TestProcess.h"
+#include "ScriptProcess.h"
 
 namespace {
 
-/// A process with the module's classes, as a host that loaded the component has it.
-class ScriptProcess {
- public:
-  ScriptProcess() : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_driver = std::make_unique<host::ScriptDriver>(*m_process);
-  }
-  ~ScriptProcess() {
-    m_driver.reset();
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  host::ScriptDriver& driver() { return *m_driver; }
-
- private:
-  std::unique_ptr<host::TestProcess> m_process;
-  std::unique_ptr<host::ScriptDriver> m_driver;
-};
+using bench::ScriptProcess;
 
 void BM_PointsAddOneAtATime(benchmark::State& state) {
   const auto adds = static_cast<int32_t>(state.range(0));

@@ -50,7 +50,7 @@ HRESULT GanttChart::finalConstruct() {
   m_colorSet = createProcessObject<IGanttColorSet>(ids::kCLSID_GanttColorSet);
   if (!m_members.createListenedParts()) return E_FAIL;
   if (!m_stores.create()) return E_FAIL;
-  buildSampleData();
+  buildSampleData(false);
   m_linkLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
   if (IChart* chart = getChart()) {
     chart->setRefreshEnabled(false);
@@ -114,20 +114,32 @@ void GanttChart::addSampleInterval(uint64_t key, core::Date begin, core::Date en
   }
 }
 
-void GanttChart::buildSampleData() {
-  m_samplePointStore = makeSampleStore(ids::kCLSID_GanttChartPointStore);
-  m_sampleSeriesStore = makeSampleStore(ids::kCLSID_GanttChartSeriesStore);
-  if (!m_samplePointStore || !m_sampleSeriesStore) {
-    m_samplePointStore = nullptr;
-    m_sampleSeriesStore = nullptr;
-    return;
+void GanttChart::buildSampleData(bool rebuild) {
+  if (rebuild) {
+    if (!m_samplePointStore || !m_sampleSeriesStore) return;
+    // The stores start their ids at 1 again, so the kept sample values keep their keys.
+    m_samplePointStore->removeChildren(0);
+    m_sampleSeriesStore->removeChildren(0);
+    if (IGanttChartDataColumns* columns = m_members.sampleDataColumns()) columns->clear();
+  } else {
+    m_samplePointStore = makeSampleStore(ids::kCLSID_GanttChartPointStore);
+    m_sampleSeriesStore = makeSampleStore(ids::kCLSID_GanttChartSeriesStore);
+    if (!m_samplePointStore || !m_sampleSeriesStore) {
+      m_samplePointStore = nullptr;
+      m_sampleSeriesStore = nullptr;
+      return;
+    }
+    m_members.createSampleDataColumns();
   }
   for (int point = 0; point < 4; ++point) addSampleItem(*m_samplePointStore);
   addSampleItem(*m_sampleSeriesStore);
-  m_members.createSampleDataColumns();
-  m_sampleDataActive = true;
-  m_data.setShowSample(true);
-  if (IChart* chart = getChart()) chart->setSeriesTitleProvider(m_sampleSeriesStore.get());
+  if (rebuild) {
+    m_data.clearSampleIntervals();
+  } else {
+    m_sampleDataActive = true;
+    m_data.setShowSample(true);
+    if (IChart* chart = getChart()) chart->setSeriesTitleProvider(m_sampleSeriesStore.get());
+  }
 
   const core::DateSpan unit(1);
   const core::DateSpan day(static_cast<int64_t>(core::Date::kTicksPerDay));
@@ -152,6 +164,7 @@ void GanttChart::buildSampleData() {
   addSampleInterval(keys[3], fourth, fourth + day * 2);
   addSampleInterval(keys[3], fourth + day, fourth + day * 4 - unit);
   addSampleDataColumns();
+  if (rebuild) return;
 
   for (size_t i = 0; i < keys.size(); ++i) {
     com::ComPtr<IGanttChartValue> value = m_data.getValueObject(keys[i], true, true);
@@ -166,6 +179,7 @@ void GanttChart::propagateXmobFactory() {
   m_stores.propagateLanguageContext();
   for (IChartItemStore* store : {m_samplePointStore.get(), m_sampleSeriesStore.get()})
     if (store) store->setLanguageContext(xmobFactory());
+  relocaliseSampleData();
 }
 
 GUID GanttChart::getAreaClsid(int32_t area) {

@@ -10,11 +10,13 @@
 #include "gantt/GanttCellWalk.h"
 #include "gantt/GanttChartData.h"
 #include "gantt/GanttChartMembers.h"
+#include "gantt/GanttChartSettings.h"
 #include "gantt/GanttChartStores.h"
 #include "gantt/GanttColorSet.h"
 #include "gantt/IGanttChart.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/GanttLayoutIds.h"
 #include "platform/com/ids/HostIds.h"
 #include "platform/com/ids/GanttLayoutIds.h"
 #include "platform/core/Line.h"
@@ -126,6 +128,73 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   int32_t getIntervalRepresentation() override { return m_intervalRepresentation; }
   void setIntervalRepresentation(int32_t value) override { m_intervalRepresentation = value; }
 
+  // Settings (GanttChart_settings.cpp).
+  /// Makes this chart a copy of other: data, stores, settings, time scale, background intervals
+  /// and links; a chart that is not a Gantt chart changes nothing. Nothing is recalculated.
+  void assign(IGanttChart* other) override;
+  bool getAutoPointText() override;
+  void setAutoPointText(bool value) override;
+  bool getAutoSeriesText() override;
+  void setAutoSeriesText(bool value) override;
+  int32_t getVerticalStretch() override { return m_settings.verticalStretch; }
+  void setVerticalStretch(int32_t value) override { m_settings.verticalStretch = value; }
+  bool getVerticalScroll() override { return m_settings.verticalScroll; }
+  void setVerticalScroll(bool value) override { m_settings.verticalScroll = value; }
+  int32_t getValueTextRepresentation() override { return m_settings.valueTextRepresentation; }
+  void setValueTextRepresentation(int32_t value) override { m_settings.valueTextRepresentation = value; }
+  const core::LocalWString* getPlotAreaTitle() override { return &m_settings.plotAreaTitle; }
+  tql::WString getPlotAreaTitleText(std::u16string_view language) override;
+  void setPlotAreaTitle(const core::LocalWString& title) override { m_settings.plotAreaTitle = title; }
+  core::Color getOutboundWholeIntervalColor() override;
+  void setOutboundWholeIntervalColor(const core::Color& color) override;
+  IntervalListNotifier* getBackgroundIntervalList() override;
+  core::Color getLinkLinesColor() override;
+  void setLinkLinesColor(const core::Color& color) override;
+  void setLinkLines(const core::KyLine& line) override { m_linkLines = line; }
+  core::KyLine getLinkLines() override { return m_linkLines; }
+  bool hasLinks() override { return !m_sampleDataActive && !m_data.links().empty(); }
+  com::ComPtr<IGanttChartDataColumns> getDataColumns() override;
+  com::ComPtr<IGanttChartDataColumns> getActiveDataColumns() override;
+  com::ComPtr<IGanttChartDataColumns> getSampleDataColumns() override;
+  int32_t getShowPointsText() override { return m_settings.showPointsText; }
+  void setShowPointsText(int32_t value) override { m_settings.showPointsText = value; }
+  int32_t getShowData() override { return m_settings.showData; }
+  void setShowData(int32_t value) override { m_settings.showData = value; }
+  bool getHostOption1() override { return m_settings.hostOption1; }
+  void setHostOption1(bool value) override { m_settings.hostOption1 = value; }
+  bool getHostOption2() override { return m_settings.hostOption2; }
+  void setHostOption2(bool value) override { m_settings.hostOption2 = value; }
+  void emptyOperation1(int32_t, int32_t) override {}
+  void emptyOperation2(int32_t, int32_t) override {}
+  core::Date getBeginOfWholeInterval() override { return m_beginOfWholeInterval; }
+  core::Date getEndOfWholeInterval() override { return m_endOfWholeInterval; }
+  void setBeginOfWholeInterval(core::Date date) override { m_beginOfWholeInterval = date; }
+  void setEndOfWholeInterval(core::Date date) override { m_endOfWholeInterval = date; }
+  double getFixedScaleCellWidth() override { return m_fixedScaleCellWidth; }
+  void setFixedScaleCellWidth(double width) override { m_fixedScaleCellWidth = width; }
+  int32_t getFixedScaleUnit() override { return m_fixedScaleUnit; }
+  void setFixedScaleUnit(int32_t unit) override { m_fixedScaleUnit = unit; }
+  bool isLoaded() override { return m_settings.loadedFromStream; }
+  void setLoaded(bool loaded) override { m_settings.loadedFromStream = loaded; }
+  void startAnimation() override;
+  void stopAnimation() override;
+  void keepHorizontalPosition() override { m_settings.keepHorizontalPosition = true; }
+  void releaseHorizontalPosition() override { m_settings.keepHorizontalPosition = false; }
+  bool keepsHorizontalPosition() const { return m_settings.keepHorizontalPosition; }
+  com::ComPtr<IGanttColorSet> getColorSet() override { return m_colorSet; }
+  bool getHostOption3() override { return m_settings.hostOption3; }
+  void setHostOption3(bool value) override { m_settings.hostOption3 = value; }
+  int32_t getTextPlacement(bool resolve) override;
+  void setTextPlacement(int32_t value) override { m_settings.textPlacement = value; }
+  int32_t getIntervalTextRepresentation(bool resolve) override;
+  void setIntervalTextRepresentation(int32_t value) override { m_settings.intervalTextRepresentation = value; }
+  bool getPointRowLines() override { return m_settings.pointRowLines; }
+  void setPointRowLines(bool value) override { m_settings.pointRowLines = value; }
+  bool getHostOption4() override { return m_settings.hostOption4; }
+  void setHostOption4(bool value) override { m_settings.hostOption4 = value; }
+  bool getPointColumnLine() override { return m_settings.pointColumnLine; }
+  void setPointColumnLine(bool value) override { m_settings.pointColumnLine = value; }
+
   int32_t getIntervalSelectionMode() override { return m_intervalSelectionMode; }
   void setIntervalSelectionMode(int32_t mode) override;
   void getSelectedIntervals(IdSelection& out) override { out = m_intervalSelection; }
@@ -143,6 +212,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
 
   // GanttChartInternal
   const GanttIntervalMap* getIntervals() override { return &m_data.intervals(); }
+  const GanttValueMap* getValues() override { return &m_data.values(); }
   const GanttLinkMap* getLinks() override { return &m_data.links(); }
 
   // GanttDataOwner: the data table.
@@ -155,6 +225,14 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   // GanttChartFormPropertyFlag
   void setFlag(bool flag) override { m_formPropertyFlag = flag; }
   bool getFlag() override { return m_formPropertyFlag; }
+
+  // BinarySerializable (GanttChart_stream.cpp). List form, version 19: the base list, the
+  // stores, the own intervals and values, the settings, the time scale, the background
+  // intervals, the links and the data columns; versions 0 to 18 are read too, and what they lack
+  // keeps its value (links excepted: a form without links leaves none). Counts beyond what the
+  // stream holds or any damage raise, and the chart is as it was before the call.
+  void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
+  void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
 
   /// Suspends the redraw requests until endUpdate, which tells the site once and asks for a
   /// redraw. Not counted: the first endUpdate ends the suspension.
@@ -228,14 +306,21 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// A sample value's data row marked as sample, its cells of the first two columns the default
   /// string cell value.
   void fillSampleValueData(IGanttChartValue& value);
+  /// Moves the sample set to the current language: each sample value's text (its first text that
+  /// is not empty) and its cells, and the titles of the sample columns.
+  void relocaliseSampleData();
 
   /// Builds the design-time sample set and makes it the one shown: four points and one series
-  /// in the palette colours, intervals from the displayed begin on, and a value for each cell
-  /// with its point's text. Without the sample stores the own set stays shown.
-  void buildSampleData();
+  /// in the palette colours, intervals from the displayed begin on, two data columns, and a value
+  /// for each cell with its point's text. Without the sample stores the own set stays shown. A
+  /// rebuild renews the stores, intervals and columns from the current displayed begin and keeps
+  /// the values and the set shown.
+  void buildSampleData(bool rebuild);
   com::ComPtr<IChartItemStore> makeSampleStore(const CLSID& clsid);
   void addSampleItem(IChartItemStore& store);
   void addSampleInterval(uint64_t key, core::Date begin, core::Date end);
+  /// Reads the list form into the chart; a damaged list leaves it partly read.
+  void readList(core::IInPersistenceStorage* storage, int32_t mode);
   static com::ComPtr<IChartItem> itemOfKey(IChartItemStore* store, uint64_t valueId, bool point);
   /// The walk over the active data; false (out untouched) when a store is missing.
   bool withCellWalk(const std::function<void(const GanttCellWalk&)>& use);
@@ -246,6 +331,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   GanttChartData m_data{*this};
   GanttChartStores m_stores{*this};
   GanttChartMembers m_members{*this};
+  GanttChartSettings m_settings;
   com::ComPtr<IGanttColorSet> m_colorSet;
   bool m_formPropertyFlag = false;
   bool m_sampleDataActive = false;

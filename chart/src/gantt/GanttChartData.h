@@ -30,6 +30,19 @@ class GanttChartData {
   const GanttIntervalIdCounter& intervalIds() const { return m_intervalIds; }
   const GanttIntervalMap& intervals() const { return m_intervals; }
   const GanttLinkMap& links() const { return m_links; }
+  const GanttValueMap& values() const { return m_values; }
+  const GanttValueMap& sampleValues() const { return m_sampleValues; }
+  /// Detaches and drops every own value and interval; the id counter starts again at 1.
+  void clearOwnValuesAndIntervals();
+  /// Detaches and drops every link.
+  void clearLinks();
+  /// Drops the sample intervals without detaching them.
+  void clearSampleIntervals() { m_sampleIntervals.clear(); }
+  /// The filing rule of a copied or loaded interval: its id kept (the counter moved past it), or
+  /// a new one for 0.
+  void keepFiledId(IGanttChartInterval& interval);
+  /// Files a loaded or copied interval under key (see fileInterval); null when none can be made.
+  IGanttChartInterval* addFiledInterval(uint64_t key, IGanttChartInterval& source);
 
   // Intervals.
   /// A new interval filed last under key (in the sample table when sample is set), owned by the
@@ -77,7 +90,7 @@ class GanttChartData {
   void removeDataCells(uint64_t columnId);
 
  private:
-  using ValueMap = std::map<uint64_t, com::ComPtr<IGanttChartValue>>;
+  using ValueMap = GanttValueMap;
 
   const GanttIntervalMap& activeIntervals() const { return m_showSample ? m_sampleIntervals : m_intervals; }
   void eraseIntervalEntry(GanttIntervalMap::iterator entry);

@@ -150,19 +150,32 @@ void GanttChartValueObject::fromStream(core::IInPersistenceStorage* storage, int
     for (core::Color& color : colors) core::from_stream(stream, color);
   }
   bool flag = m_flag;
+  // The cells load into the value's own data object (scripts may hold it); what they were is kept
+  // aside, so that damage after them puts them back.
+  com::ComPtr<core::PersistentObject> data = com::queryInterface<core::PersistentObject>(m_data.get());
+  com::ComPtr<core::MemoryOutStorage> keptCells;
   if (version >= 4) {
-    com::ComPtr<core::PersistentObject> data = com::queryInterface<core::PersistentObject>(m_data.get());
     if (data) {
-      if (FAILED(data->load(storage))) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+      keptCells = core::MemoryOutStorage::create();
+      if (FAILED(data->save(keptCells.get())) || FAILED(data->load(storage)))
+        throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
     } else {
       stream.getBeginOfList();
       stream.skipListContent();
       stream.getEndOfList();
     }
-    flag = stream.getBool();
   }
-  stream.skipListContent();
-  stream.getEndOfList();
+  try {
+    if (version >= 4) flag = stream.getBool();
+    stream.skipListContent();
+    stream.getEndOfList();
+  } catch (...) {
+    if (keptCells) {
+      com::ComPtr<core::MemoryInStorage> back = core::MemoryInStorage::create(keptCells->takeBytes());
+      data->load(back.get());
+    }
+    throw;
+  }
   m_id = id;
   m_text = std::move(text);
   m_details = std::move(details);

@@ -8,6 +8,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/core/PersistentObject.h"
 
 namespace chart {
 
@@ -16,11 +17,15 @@ namespace chart {
 /// Location, colours and the other settings are plain stores; the scale fires layoutChanged
 /// only through levelChanged and levelsChanged, which whoever changes a level calls. Listeners
 /// advise on the TimeScaleListener connection point.
-class TimeScale : public com::ObjectRoot<TimeScale>, public ITimeScale, public IConnectionPointContainer {
+class TimeScale : public com::ObjectRoot<TimeScale>,
+                  public ITimeScale,
+                  public IConnectionPointContainer,
+                  public core::PersistentObject {
  public:
   using Self = TimeScale;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, ITimeScale>(),
-                                                                com::entry<Self, IConnectionPointContainer>()};
+                                                                com::entry<Self, IConnectionPointContainer>(),
+                                                                com::entry<Self, core::PersistentObject>()};
 
   TimeScale();
   ~TimeScale();
@@ -75,6 +80,14 @@ class TimeScale : public com::ObjectRoot<TimeScale>, public ITimeScale, public I
   // IConnectionPointContainer: TimeScaleListener.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
   HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
+
+  // core::PersistentObject (TimeScale_stream.cpp). List form, version 3: Location, the level
+  // count, each level's own list, Transparent, BackColor, TextColor, the current level index.
+  // Versions 0 to 2 are read too. A count of no level or more than the stream can hold, or any
+  // damage, raises and leaves the scale and its levels as they were.
+  HRESULT getClassID(CLSID* out) override;
+  HRESULT save(core::IOutPersistenceStorage* storage) override;
+  HRESULT load(core::IInPersistenceStorage* storage) override;
 
  private:
   /// A new level owned by this scale; empty when the process cannot make one.

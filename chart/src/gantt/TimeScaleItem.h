@@ -4,6 +4,7 @@
 
 #include "gantt/TimeScaleInterfaces.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/core/PersistentObject.h"
 
 namespace chart {
 
@@ -11,10 +12,11 @@ namespace chart {
 /// DayFormat MonthDayWeekDay, no explicit format, automatic colours and periodic labels shown.
 /// Setters store what they are given: the script layer checks values; the level's step length
 /// and the label formats cope with any code (no unit gives no step and no pattern).
-class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>, public ITimeScaleItem {
+class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>, public ITimeScaleItem, public core::PersistentObject {
  public:
   using Self = TimeScaleItem;
-  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, ITimeScaleItem>()};
+  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, ITimeScaleItem>(),
+                                                                com::entry<Self, core::PersistentObject>()};
 
   static constexpr int32_t kDefaultUnit = 30;
   static constexpr int32_t kDefaultDayFormat = 3;
@@ -49,6 +51,15 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>, public ITimeScaleIt
   core::Color getTextColor() override { return m_textColor; }
   bool getShowPeriodicalLabels() override { return m_showPeriodicalLabels; }
   void setShowPeriodicalLabels(bool show) override { m_showPeriodicalLabels = show; }
+
+  // core::PersistentObject (TimeScale_stream.cpp). List form, version 8: Unit, Repetition,
+  // Visible, PointLines, LineColor, DayFormat, Format, the labels' list, BackColor, TextColor,
+  // ShowPeriodicalLabels; versions 0 to 7 are read too, their missing fields keep their values.
+  // The level keeps no labels: it writes the list of no labels and skips the list it reads. Any
+  // damage raises and leaves the level as it was.
+  HRESULT getClassID(CLSID* out) override;
+  HRESULT save(core::IOutPersistenceStorage* storage) override;
+  HRESULT load(core::IInPersistenceStorage* storage) override;
 
  private:
   ITimeScale* m_owner = nullptr;

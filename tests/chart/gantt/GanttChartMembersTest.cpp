@@ -9,6 +9,7 @@
 #include "gantt/BackgroundIntervalCollection.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartMembers.h"
+#include "gantt/GanttChartValueDataObject.h"
 #include "gantt/TimeScale.h"
 #include "gantt/GanttValueDataInterfaces.h"
 #include "platform/com/ids/PlatformValueIds.h"
@@ -119,6 +120,31 @@ TEST_F(GanttChartMembersTest, TheChartHoldsItsPartsAndTheSampleColumns) {
   EXPECT_TRUE(data->usesSampleColumns());
   EXPECT_TRUE(data->hasCellById(0));
   EXPECT_TRUE(data->hasCellById(1));
+}
+
+TEST_F(GanttChartMembersTest, ANewLanguageMovesTheSampleTextsAndTitlesToIt) {
+  com::ComPtr<IGanttChart> made = GanttChart::create();
+  ASSERT_TRUE(made);
+  GanttChart& gantt = *static_cast<GanttChart*>(made.get());
+  const uint64_t first = (uint64_t{gantt.getSamplePointStore()->getChildIdAt(0, 0)} << 32) |
+                         gantt.getSampleSeriesStore()->getChildIdAt(0, 0);
+  GanttIntervalRange intervals = gantt.getIntervalRange(first, true);
+  ASSERT_NE(intervals.first, intervals.second);
+  com::ComPtr<IGanttChartValue> value = intervals.first->second->getChart()->getValueObject(first, true, false);
+  ASSERT_TRUE(value);
+  value->setText(core::LocalWString(u"xx", u"sample"));
+  value->getData()->setCellById(0, core::GenericValue(core::Value(5)));
+  com::ComPtr<IGanttChartDataColumn> column = gantt.getSampleDataColumns()->getAt(1);
+  const core::LocalWString title = column->getTitle();
+  column->setTitle(core::LocalWString(u"xx", u"other"));
+
+  gantt.propagateXmobFactory();
+  EXPECT_EQ(value->getText(language()), tql::WString(u"sample"));
+  EXPECT_TRUE(value->getText(u"xx").empty());
+  core::GenericValue cell;
+  ASSERT_TRUE(value->getData()->getCellById(0, cell));
+  EXPECT_EQ(cell.getString(), makeDefaultStringCellValue().getString());
+  EXPECT_EQ(column->getTitle(), title);
 }
 
 }  // namespace

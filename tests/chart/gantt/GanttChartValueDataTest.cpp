@@ -166,6 +166,24 @@ TEST_F(GanttChartValueDataTest, ListFormKeepsKeysAndNamesAndTravelsInTheValue) {
   read->detach();
 }
 
+TEST_F(GanttChartValueDataTest, AValueFormDamagedAfterItsCellsLeavesTheCellsAsTheyWere) {
+  addColumn(u"Cost");
+  com::ComPtr<IGanttChartValue> kept = data().getValueObject(key(1, 1), false, true);
+  kept->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(42)));
+  com::ComPtr<IGanttChartValue> other = data().getValueObject(key(2, 1), false, true);
+  other->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(99)));
+  other->setFlag(true);
+  const std::vector<uint8_t> bytes = saveBytes(other.get());
+  // Without the flag (tag and byte) and the end of the list: the cells are whole, the rest is not.
+  const std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 3);
+  EXPECT_NE(loadBytes(kept.get(), cut), S_OK);
+  core::GenericValue cell;
+  ASSERT_TRUE(kept->getData()->getCell(u"Cost", 0, cell));
+  EXPECT_EQ(cell.getNumeric().toInt32(), 42);
+  EXPECT_FALSE(kept->getFlag());
+  EXPECT_EQ(kept->getID(), key(1, 1));
+}
+
 TEST_F(GanttChartValueDataTest, TheDefaultTextOfSampleCellsIsTheUiTextInAngleBrackets) {
   EXPECT_EQ(utf8(makeDefaultStringCellValue().getString()),
             "<" + utf8(loadChartString("IDS_GANTTCHARTDTVALUEDATA_DEFAULTSTRINGCELLVALUE")) + ">");

@@ -1,0 +1,321 @@
+// The Gantt chart's binary form and the time scale's: round trips, older versions, and damaged
+// forms that leave the object as it was.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GanttChartTestSupport.h"
+#include "dendrogram/ChartItemInterfaces.h"
+#include "engine/BinarySerializable.h"
+#include "gantt/GanttChart.h"
+#include "gantt/GanttValueDataInterfaces.h"
+#include "gantt/TimeScale.h"
+#include "module/ProcessServices.h"
+#include "platform/com/ids/PlatformValueIds.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
+
+namespace chart {
+namespace {
+
+using test::loadBytes;
+using test::saveBytes;
+
+class GanttChartStreamTest : public test::GanttChartsTest {
+ protected:
+  static IGanttChartInterval* addInterval(GanttChart& chart, uint64_t cell, uint64_t id, core::Date begin) {
+    IGanttChartInterval* interval = chart.addInterval(cell, false, false);
+    interval->setId(id);
+    interval->setBegin(begin);
+    interval->setEnd(begin.addMonth(1));
+    return interval;
+  }
+  static GanttDataOwner& dataOwnerOf(GanttChart& chart, uint64_t cell) {
+    return *chart.getIntervalRange(cell, false).first->second->getChart();
+  }
+  static std::vector<uint64_t> intervalIds(GanttChart& chart, uint64_t cell) {
+    std::vector<uint64_t> ids;
+    auto [first, last] = chart.getIntervalRange(cell, false);
+    for (auto it = first; it != last; ++it) ids.push_back(it->second->getId());
+    return ids;
+  }
+  /// A chart with every kind of object: two points, two series, intervals, values with a data
+  /// cell, two links, a background interval, a data column, three time-scale levels and settings
+  /// away from their defaults.
+  GanttChart& makeFullChart() {
+    GanttChart& chart = make();
+    const uint32_t p1 = chart.getPointStore()->addItem(0)->getId();
+    const uint32_t p2 = chart.getPointStore()->addItem(p1)->getId();
+    const uint32_t s1 = chart.getSeriesStore()->addItem(0)->getId();
+    chart.getSeriesStore()->addItem(0);
+    chart.getDataColumns()->append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
+                                   core::LocalWString(u"en", u"cost"), kNullColumnId);
+    addInterval(chart, key(p1, s1), 1, core::Date(2024, 1, 1));
+    addInterval(chart, key(p1, s1), 2, core::Date(2024, 2, 1))->setText(core::LocalWString(u"en", u"second"));
+    addInterval(chart, key(p2, s1), 3, core::Date(2024, 3, 1));
+    com::ComPtr<IGanttChartValue> value = dataOwnerOf(chart, key(p1, s1)).getValueObject(key(p1, s1), false, true);
+    value->setText(core::LocalWString(u"en", u"value"));
+    value->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(12)));
+    chart.addLink(1, 2, false, 1);
+    chart.addLink(2, 3, false, 0)->setColor(core::Color(0x00FF00));
+    chart.getBackgroundIntervals()->addInterval(core::Date(2024, 1, 10), core::Date(2024, 1, 20));
+    chart.getTimeScale()->addLevel()->setUnit(50);
+    chart.getTimeScale()->addLevel()->setRepetition(3);
+    chart.getTimeScale()->setLocation(1);
+    chart.setAutoDetectWholeInterval(false);
+    chart.setWholeInterval(core::Date(2024, 1, 1), core::Date(2024, 6, 1), true);
+    chart.setScaleKeeping(0);
+    chart.setFixedScale(4.5, 20);
+    chart.setShowEmptyValues(false);
+    chart.setVerticalStretch(2);
+    chart.setPlotAreaTitle(core::LocalWString(u"en", u"plan"));
+    chart.setOutboundWholeIntervalColor(core::Color(0x101010));
+    chart.setLinkLinesColor(core::Color(0x202020));
+    chart.setLinkLines(core::KyLine(2, 3, ids::kCLSID_ChartLineStyleClass));
+    chart.setShowPointsText(1);
+    chart.setTextPlacement(3);
+    chart.setIntervalTextRepresentation(2);
+    return chart;
+  }
+};
+
+TEST_F(GanttChartStreamTest, AVersion19RoundTripGivesTheSameChartObjectByObject) {
+  GanttChart& source = makeFullChart();
+  const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
+  GanttChart& read = make();
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), test::withTrailingItems(bytes)), S_OK);
+  // Written again, the read chart gives the same form: every object came back as it was.
+  EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&read)), bytes);
+
+  EXPECT_TRUE(read.isLoaded());
+  EXPECT_EQ(read.getActivePointStore(), read.getPointStore());
+  EXPECT_EQ(read.getPointStore()->getChildIdAt(1, 0), 2u);
+  EXPECT_EQ(intervalIds(read, key(1, 1)), (std::vector<uint64_t>{1, 2}));
+  EXPECT_EQ(read.getIntervalRange(key(1, 1), false).first->second->getBegin(), core::Date(2024, 1, 1));
+  EXPECT_EQ(read.addInterval(key(2, 1), false, true)->getId(), 4u);
+  core::GenericValue cell;
+  ASSERT_TRUE(read.getValues()->at(key(1, 1))->getData()->getCell(u"Cost", 0, cell));
+  EXPECT_EQ(cell.getNumeric().toInt32(), 12);
+  EXPECT_EQ(read.getLinkCount(2), 2u);
+  EXPECT_EQ(read.getLinks()->size(), 4u);
+  EXPECT_EQ(read.getTimeScale()->levelCount(), 3u);
+  EXPECT_EQ(read.getTimeScale()->level(2)->getRepetition(), 3);
+  EXPECT_EQ(com::queryInterface<IntervalList>(read.getBackgroundIntervals())->count(), 1u);
+  EXPECT_EQ(read.getDataColumns()->getAt(0)->getName(1), tql::WString(u"Цена"));
+  EXPECT_EQ(read.getBeginOfWholeInterval(), core::Date(2024, 1, 1));
+  EXPECT_EQ(read.getFixedScaleCellWidth(), 4.5);
+  EXPECT_EQ(read.getLinkLinesColor(), core::Color(0x202020));
+  EXPECT_EQ(read.getTextPlacement(false), 3);
+  EXPECT_TRUE(read.isScrollAnchorPending());
+}
+
+TEST_F(GanttChartStreamTest, ReadingRebuildsTheSampleSetFromTheLoadedWholeInterval) {
+  process().hostExtensionSettings().runtimeMode = false;
+  GanttChart& source = make();
+  source.setAutoDetectWholeInterval(false);
+  source.setWholeInterval(core::Date(2025, 5, 1), core::Date(2025, 6, 1), true);
+  GanttChart& read = make();
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), saveBytes(static_cast<IGanttChart*>(&source))), S_OK);
+  // In design mode and without points the sample set stays shown, its intervals now in May and
+  // their ids continued.
+  ASSERT_EQ(read.getActivePointStore(), read.getSamplePointStore());
+  EXPECT_EQ(read.getSamplePointStore()->getChildIdAt(0, 3), 4u);
+  EXPECT_EQ(read.getSampleDataColumns()->count(), 2u);
+  const uint64_t first = key(1, 1);
+  GanttIntervalRange intervals = read.getIntervalRange(first, true);
+  ASSERT_NE(intervals.first, intervals.second);
+  EXPECT_EQ(intervals.first->second->getBegin(), core::Date(2025, 5, 1) + core::DateSpan(1));
+  EXPECT_EQ(read.getIntervalCount(first, true), 2u);
+  EXPECT_GT(intervals.first->second->getId(), 5u);
+}
+
+TEST_F(GanttChartStreamTest, AnIntervalWithoutIdGetsAFreshOneAndTheCounterPassesTheIdsRead) {
+  GanttChart& source = make();
+  const uint32_t point = source.getPointStore()->addItem(0)->getId();
+  const uint64_t cell = key(point, source.getSeriesStore()->addItem(0)->getId());
+  for (uint64_t id : {3, 7, 0}) addInterval(source, cell, id, core::Date(2024, 1, 1));
+  GanttChart& read = make();
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), saveBytes(static_cast<IGanttChart*>(&source))), S_OK);
+  EXPECT_EQ(intervalIds(read, cell), (std::vector<uint64_t>{3, 7, 8}));
+  EXPECT_EQ(read.addInterval(cell, false, true)->getId(), 9u);
+}
+
+TEST_F(GanttChartStreamTest, AVersion0FormRestoresOnlyTheChartAndThePoints) {
+  GanttChart& source = make();
+  source.getPointStore()->addItem(0);
+  source.getPointStore()->addItem(0);
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  core::ListOutStream& stream = *storage->getListStream();
+  stream.putBeginOfList();
+  stream.put(int32_t{0});
+  source.ChartObjectBase::toStream(storage.get(), 0);
+  com::queryInterface<BinarySerializable>(source.getPointStore())->toStream(storage.get(), 0);
+  stream.putEndOfList();
+
+  GanttChart& target = makeFullChart();
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&target), storage->takeBytes()), S_OK);
+  uint32_t points = 0;
+  while (target.getPointStore()->getChildIdAt(0, points) != 0) ++points;
+  EXPECT_EQ(points, 2u);
+  EXPECT_EQ(target.getPointStore()->getChildIdAt(1, 0), 0u);  // the child point went
+  EXPECT_EQ(target.getSeriesStore()->getChildIdAt(0, 1), 2u);
+  EXPECT_EQ(intervalIds(target, key(1, 1)), (std::vector<uint64_t>{1, 2}));
+  EXPECT_EQ(target.getScaleKeeping(), 0);
+  EXPECT_EQ(target.getTimeScale()->levelCount(), 3u);
+  EXPECT_TRUE(target.getLinks()->empty());
+}
+
+TEST_F(GanttChartStreamTest, AScrollAnchorIsReadFromVersion7On) {
+  GanttChart& source = make();
+  const core::Date stored(2023, 4, 1);
+  for (int32_t version : {6, 7}) {
+    SCOPED_TRACE(version);
+    // The items of an older writer, up to the whole interval and (version 7) the visible begin.
+    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+    core::ListOutStream& stream = *storage->getListStream();
+    stream.putBeginOfList();
+    stream.put(version);
+    source.ChartObjectBase::toStream(storage.get(), 0);
+    com::queryInterface<BinarySerializable>(source.getPointStore())->toStream(storage.get(), 0);
+    com::queryInterface<BinarySerializable>(source.getSeriesStore())->toStream(storage.get(), 0);
+    stream.put(uint32_t{0});
+    stream.put(uint32_t{0});
+    stream.put(false);
+    ASSERT_EQ(com::queryInterface<core::PersistentObject>(source.getTimeScale())->save(storage.get()), S_OK);
+    stream.put(int32_t{1});
+    stream.put(int32_t{30});
+    stream.put(uint32_t{2});
+    stream.put(false);
+    stream.put(core::Date(2023, 1, 1));
+    stream.put(core::Date(2023, 12, 1));
+    if (version >= 7) stream.put(stored);
+    stream.putEndOfList();
+
+    GanttChart& target = make();
+    const core::Date anchor = target.scrollAnchor();
+    ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&target), storage->takeBytes()), S_OK);
+    EXPECT_EQ(target.getBeginOfWholeInterval(), core::Date(2023, 1, 1));
+    EXPECT_EQ(target.getEndOfWholeInterval(), core::Date(2023, 12, 1));
+    EXPECT_EQ(target.getPeriodicVariantRepetition(), 2u);
+    EXPECT_FALSE(target.getShowEmptyValues());
+    EXPECT_EQ(target.scrollAnchor(), version >= 7 ? stored : anchor);
+    EXPECT_EQ(target.getTextPlacement(false), 0);
+  }
+}
+
+TEST_F(GanttChartStreamTest, ADamagedFormIsRefusedAndLeavesTheChartAsItWas) {
+  GanttChart& source = makeFullChart();
+  const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
+  GanttChart& target = makeFullChart();
+  target.setShowData(5);
+  const std::vector<uint8_t> before = saveBytes(static_cast<IGanttChart*>(&target));
+  // Cut in every part of the form: the base list, the stores, intervals, values, scale, links,
+  // columns and the settings between them.
+  const std::size_t step = std::max<std::size_t>(1, bytes.size() / 41);
+  for (std::size_t size = 1; size < bytes.size(); size += step) {
+    SCOPED_TRACE(size);
+    EXPECT_NE(loadBytes(static_cast<IGanttChart*>(&target), std::vector<uint8_t>(bytes.begin(), bytes.begin() + size)),
+              S_OK);
+    ASSERT_EQ(saveBytes(static_cast<IGanttChart*>(&target)), before);
+  }
+  EXPECT_FALSE(target.isLoaded());
+  EXPECT_EQ(target.getShowData(), 5);
+}
+
+TEST_F(GanttChartStreamTest, CountsBeyondTheStreamAreRefused) {
+  GanttChart& source = make();
+  // A version-2 form that claims more intervals than any stream could hold.
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  core::ListOutStream& stream = *storage->getListStream();
+  stream.putBeginOfList();
+  stream.put(int32_t{2});
+  source.ChartObjectBase::toStream(storage.get(), 0);
+  com::queryInterface<BinarySerializable>(source.getPointStore())->toStream(storage.get(), 0);
+  com::queryInterface<BinarySerializable>(source.getSeriesStore())->toStream(storage.get(), 0);
+  stream.put(uint32_t{0xFFFFFFFF});
+  stream.putEndOfList();
+  GanttChart& target = makeFullChart();
+  EXPECT_NE(loadBytes(static_cast<IGanttChart*>(&target), storage->takeBytes()), S_OK);
+  EXPECT_EQ(intervalIds(target, key(1, 1)), (std::vector<uint64_t>{1, 2}));
+}
+
+class TimeScaleStreamTest : public test::ValueTypeTest {
+ protected:
+  static com::ComPtr<ITimeScale> makeScale() { return createProcessObject<ITimeScale>(ids::kCLSID_TimeScale); }
+};
+
+TEST_F(TimeScaleStreamTest, ScaleAndLevelsRoundTrip) {
+  com::ComPtr<ITimeScale> source = makeScale();
+  ITimeScaleItem* first = source->level(0);
+  first->setUnit(20);
+  first->setVisible(false);
+  first->setDayFormat(1);
+  first->setFormat(core::LocalWString(u"en", u"dd.MM"));
+  first->setBackColor(core::Color(0x111111));
+  first->setShowPeriodicalLabels(false);
+  source->addLevel()->setRepetition(4);
+  source->setLocation(1);
+  source->setTransparent(true);
+  source->setTextColor(core::Color(0x222222));
+  source->setCurrentLevel(source->level(1));
+
+  com::ComPtr<ITimeScale> read = makeScale();
+  ASSERT_EQ(loadBytes(read.get(), test::withTrailingItems(saveBytes(source.get()))), S_OK);
+  EXPECT_EQ(saveBytes(read.get()), saveBytes(source.get()));
+  ASSERT_EQ(read->levelCount(), 2u);
+  EXPECT_EQ(read->level(0)->getUnit(), 20);
+  EXPECT_FALSE(read->level(0)->isVisible());
+  EXPECT_EQ(read->level(0)->getFormat().getString(u"en"), tql::WString(u"dd.MM"));
+  EXPECT_EQ(read->level(1)->getRepetition(), 4);
+  EXPECT_EQ(read->level(1)->getOwner(), read.get());
+  EXPECT_EQ(read->getCurrentLevelIndex(), 1);
+  EXPECT_TRUE(read->getTransparent());
+}
+
+TEST_F(TimeScaleStreamTest, AVersion2LevelKeepsAutomaticColoursAndShowsPeriodicalLabels) {
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  core::ListOutStream& stream = *storage->getListStream();
+  stream.putBeginOfList();
+  stream.put(int32_t{2});
+  stream.put(int32_t{60});
+  stream.put(int32_t{2});
+  stream.put(false);  // dropped below version 5
+  stream.put(true);
+  core::to_stream(stream, core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass));
+  core::to_stream(stream, core::Color(0x333333));
+  stream.putEndOfList();
+  com::ComPtr<ITimeScaleItem> level = createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
+  const core::Color automaticBack = level->getBackColor();
+  ASSERT_EQ(loadBytes(level.get(), storage->takeBytes()), S_OK);
+  EXPECT_EQ(level->getUnit(), 60);
+  EXPECT_EQ(level->getLineColor(), core::Color(0x333333));
+  EXPECT_EQ(level->getBackColor(), automaticBack);
+  EXPECT_TRUE(level->getShowPeriodicalLabels());
+}
+
+TEST_F(TimeScaleStreamTest, ADamagedScaleFormOrOneWithoutLevelsLeavesTheScaleAsItWas) {
+  com::ComPtr<ITimeScale> source = makeScale();
+  source->addLevel()->setUnit(70);
+  const std::vector<uint8_t> bytes = saveBytes(source.get());
+  com::ComPtr<core::MemoryOutStorage> empty = core::MemoryOutStorage::create();
+  core::ListOutStream& stream = *empty->getListStream();
+  stream.putBeginOfList();
+  stream.put(int32_t{3});
+  stream.put(int32_t{1});
+  stream.put(uint32_t{0});
+  stream.putEndOfList();
+
+  com::ComPtr<ITimeScale> target = makeScale();
+  target->level(0)->setUnit(5);
+  const std::vector<uint8_t> before = saveBytes(target.get());
+  std::vector<std::vector<uint8_t>> damaged = {empty->takeBytes()};
+  for (std::size_t size = 1; size < bytes.size(); size += 3) damaged.emplace_back(bytes.begin(), bytes.begin() + size);
+  for (const std::vector<uint8_t>& form : damaged) {
+    SCOPED_TRACE(form.size());
+    EXPECT_NE(loadBytes(target.get(), form), S_OK);
+    EXPECT_EQ(saveBytes(target.get()), before);
+  }
+}
+
+}  // namespace
+}  // namespace chart
