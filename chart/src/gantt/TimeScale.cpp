@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gantt/TimeScaleItemsObject.h"
 #include "gantt/TimeScaleLabelFormat.h"
 #include "gantt/TimeScaleLevelRules.h"
 #include "module/ProcessServices.h"
@@ -33,6 +34,9 @@ TimeScale::TimeScale()
       m_textColor(core::CompositeID::predefined(kTextColorEntry)) {}
 
 TimeScale::~TimeScale() {
+  // A level list that scripts still hold must no longer reach this scale.
+  if (com::ComPtr<TimeScaleItemsBinding> items = com::queryInterface<TimeScaleItemsBinding>(m_items.get()))
+    items->setOwnerScale(nullptr);
   clearLevels();
   m_listeners.releaseAll();
 }
@@ -65,6 +69,13 @@ void TimeScale::assign(ITimeScale* other) {
   m_backColor = other->getBackColor();
   m_textColor = other->getTextColor();
   m_currentLevelIndex = other->getCurrentLevelIndex();
+}
+
+void TimeScale::adoptLevels(std::vector<com::ComPtr<ITimeScaleItem>> levels) {
+  clearLevels();
+  for (auto& level : levels) level->setOwner(this);
+  m_levels = std::move(levels);
+  m_currentLevelIndex = std::clamp(m_currentLevelIndex, 0, std::max(static_cast<int32_t>(m_levels.size()) - 1, 0));
 }
 
 void TimeScale::levelChanged(ITimeScaleItem*) { levelsChanged(); }

@@ -19,12 +19,14 @@ struct IXmobFactory;
 namespace chart {
 
 struct ITimeScale;
+struct IntervalList;
 
 /// One level of a time scale: a unit with a repetition, its lines, colours and date format. All
 /// setters are plain stores: whoever changes a level tells its scale (ITimeScale::levelChanged).
 struct ITimeScaleItem : IUnknown {
   static constexpr IID iid = ids::kIID_ITimeScaleItem;
-  /// Copies every setting of other; the owner and the displayed flag stay.
+  /// Copies every setting of other and makes the labels copies of other's; the owner and the
+  /// displayed flag stay.
   virtual void assign(ITimeScaleItem* other) = 0;
   /// The scale the level belongs to, not counted; null detaches.
   virtual void setOwner(ITimeScale* owner) = 0;
@@ -51,6 +53,8 @@ struct ITimeScaleItem : IUnknown {
   virtual void setFormat(const core::LocalWString& format) = 0;
   /// An explicit date format is set (Format is not empty).
   virtual bool hasFormat() = 0;
+  /// The level's labels (not counted); null only when the process could not make the list.
+  virtual IntervalList* getLabels() = 0;
   virtual void setBackColor(const core::Color& color) = 0;
   virtual core::Color getBackColor() = 0;
   virtual void setTextColor(const core::Color& color) = 0;

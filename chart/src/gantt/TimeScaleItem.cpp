@@ -1,6 +1,10 @@
 #include "gantt/TimeScaleItem.h"
 
+#include "gantt/IntervalListInterfaces.h"
+#include "gantt/TimeScaleLabelInterfaces.h"
 #include "gantt/TimeScaleLevelRules.h"
+#include "module/ProcessServices.h"
+#include "platform/com/Advise.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
 
@@ -11,10 +15,54 @@ namespace {
 constexpr uint32_t kDefaultLineColor = 0xC0C0C0;
 constexpr int32_t kDottedLine = 2;
 
+/// Hears both events of a level's labels and tells the level's scale. The level is not counted:
+/// it unadvises the sink before it goes.
+class LabelListSink : public com::ObjectRoot<LabelListSink>, public ScriptChangeSink, public RowChangeSink {
+ public:
+  static constexpr com::InterfaceEntry<LabelListSink> kInterfaceMap[] = {
+      com::entry<LabelListSink, ScriptChangeSink>(), com::entry<LabelListSink, RowChangeSink>()};
+  explicit LabelListSink(ITimeScaleItem& level) : m_level(level) {}
+  void changed() override {
+    if (ITimeScale* scale = m_level.getOwner()) scale->levelChanged(&m_level);
+  }
+
+ private:
+  ITimeScaleItem& m_level;
+};
+
 }  // namespace
 
 TimeScaleItem::TimeScaleItem()
     : m_pointLines(kDottedLine, 1, ids::kCLSID_ChartLineStyleClass), m_lineColor(kDefaultLineColor) {}
+
+TimeScaleItem::~TimeScaleItem() = default;
+
+HRESULT TimeScaleItem::finalConstruct() {
+  m_labels = createProcessObject<IntervalList>(ids::kCLSID_TimeScaleItemLabels);
+  com::ComPtr<TimeScaleLabelOwner> owner = com::queryInterface<TimeScaleLabelOwner>(m_labels.get());
+  if (!owner) {
+    m_labels = nullptr;
+    return S_OK;
+  }
+  owner->setLevel(this);
+  m_labelSink = com::makeObject<LabelListSink, ScriptChangeSink>(static_cast<ITimeScaleItem&>(*this));
+  com::advise(m_labels.get(), ids::kIID_ScriptChangeSink, m_labelSink.get(), &m_itemChangedCookie);
+  com::advise(m_labels.get(), ids::kIID_RowChangeSink, m_labelSink.get(), &m_listChangedCookie);
+  return S_OK;
+}
+
+void TimeScaleItem::finalRelease() { detachLabels(); }
+
+void TimeScaleItem::detachLabels() {
+  if (!m_labels) return;
+  com::unadvise(m_labels.get(), ids::kIID_ScriptChangeSink, m_itemChangedCookie);
+  com::unadvise(m_labels.get(), ids::kIID_RowChangeSink, m_listChangedCookie);
+  // A list that scripts still hold must no longer reach this level.
+  if (com::ComPtr<TimeScaleLabelOwner> owner = com::queryInterface<TimeScaleLabelOwner>(m_labels.get()))
+    owner->setLevel(nullptr);
+  m_labels = nullptr;
+  m_labelSink = nullptr;
+}
 
 void TimeScaleItem::assign(ITimeScaleItem* other) {
   if (!other || other == this) return;
@@ -28,6 +76,7 @@ void TimeScaleItem::assign(ITimeScaleItem* other) {
   m_backColor = other->getBackColor();
   m_textColor = other->getTextColor();
   m_showPeriodicalLabels = other->getShowPeriodicalLabels();
+  if (m_labels && other->getLabels()) m_labels->assign(other->getLabels());
 }
 
 core::Color TimeScaleItem::defaultLineColor() { return core::Color(kDefaultLineColor); }
