@@ -11,6 +11,7 @@
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ContextBases.h"
+#include "script/ValueTypeInterfaces.h"
 
 namespace chart {
 
@@ -34,7 +35,8 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
                   public core::IContextExtImplBase,
                   public ScriptContextDefExt,
                   public ListEditSource,
-                  public ListPosition {
+                  public ListPosition,
+                  public LanguageStrings {
  public:
   using Self = TimeScale;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
@@ -45,7 +47,8 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
       com::entry<Self, IConnectionPointContainer>(),
       com::entry<Self, ListEditSource>(),
       com::entryAs<Self, ListEditSource>(ids::kIID_IDesignCollectionSecondary),
-      com::entry<Self, ListPosition>()};
+      com::entry<Self, ListPosition>(),
+      com::entry<Self, LanguageStrings>()};
 
   // The script properties, by number.
   static constexpr int32_t kLocationProperty = 0;
@@ -56,8 +59,11 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
 
   TimeScale();
   ~TimeScale();
-  /// Makes the first level and takes the process's XMOB factory; E_OUTOFMEMORY without a level.
+  /// Makes the first level, the extension a host may register for scales (made aggregated and
+  /// attached) and takes the process's XMOB factory; E_OUTOFMEMORY without a level.
   HRESULT finalConstruct();
+  /// The map's interfaces, then whatever the extension answers.
+  HRESULT internalQueryInterface(const IID& iid, void** out);
 
   /// Fires appearanceChanged (the script layer does after a colour or transparency write).
   void fireAppearanceChanged();
@@ -104,10 +110,14 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
   void setOwnerFlag(bool flag) override { m_ownerFlag = flag; }
   void notifyListeners5() override;
   void notifyListeners6() override;
+  void notifyEdited(int32_t argument) override;
   void setSidePositionsAllowed(bool allowed) override { m_sidePositionsAllowed = allowed; }
   bool sidePositionsAllowed() override { return m_sidePositionsAllowed; }
 
-  // IConnectionPointContainer: TimeScaleListener.
+  // LanguageStrings: every level's, in order.
+  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
+
+  // IConnectionPointContainer: TimeScaleListener, then the edit listeners.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
   HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
 
@@ -168,6 +178,8 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
 
   com::ComPtr<IUnknown> m_items;
   bool m_levelCreatedInEditor = false;
+  AnnotationConnectionPoint m_editListeners;
+  com::ComPtr<IUnknown> m_extension;
   AnnotationConnectionPoint m_listeners;
   int32_t m_location = 0;
   std::vector<com::ComPtr<ITimeScaleItem>> m_levels;

@@ -130,6 +130,8 @@ struct ITimeScale : IUnknown {
   /// Call the listeners' fifth and sixth operations.
   virtual void notifyListeners5() = 0;
   virtual void notifyListeners6() = 0;
+  /// Hands argument to the edit listeners (the data-host events' third operation).
+  virtual void notifyEdited(int32_t argument) = 0;
   /// When false, locations other than Top are stored as Bottom by the script layer.
   virtual void setSidePositionsAllowed(bool allowed) = 0;
   virtual bool sidePositionsAllowed() = 0;
@@ -150,6 +152,31 @@ struct TimeScaleListener : IUnknown {
 
  protected:
   ~TimeScaleListener() = default;
+};
+
+/// What an extension that the host registers for scales answers; it is made aggregated inside
+/// each new scale.
+struct TimeScaleExtension : IUnknown {
+  static constexpr IID iid = ids::kIID_TimeScaleExtension;
+  /// Once, when the scale is made.
+  virtual void attach(ITimeScale* scale) = 0;
+  /// The designer ended the edit of a level.
+  virtual void editEnded() = 0;
+  /// The designer cancelled the edit of a level.
+  virtual void editCancelled() = 0;
+
+ protected:
+  ~TimeScaleExtension() = default;
+};
+
+/// What an extension that the host registers for levels answers; made aggregated in each level.
+struct TimeScaleItemExtension : IUnknown {
+  static constexpr IID iid = ids::kIID_TimeScaleItemExtension;
+  /// Once, when the level is made.
+  virtual void attach(ITimeScaleItem* level) = 0;
+
+ protected:
+  ~TimeScaleItemExtension() = default;
 };
 
 }  // namespace chart

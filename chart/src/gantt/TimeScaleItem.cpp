@@ -3,10 +3,12 @@
 #include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleLabelInterfaces.h"
 #include "gantt/TimeScaleLevelRules.h"
+#include "gantt/TimeScaleScriptSupport.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Advise.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
+#include "script/ValueTypeSupport.h"
 
 namespace chart {
 
@@ -39,19 +41,34 @@ TimeScaleItem::~TimeScaleItem() = default;
 
 HRESULT TimeScaleItem::finalConstruct() {
   m_labels = createProcessObject<IntervalList>(ids::kCLSID_TimeScaleItemLabels);
-  com::ComPtr<TimeScaleLabelOwner> owner = com::queryInterface<TimeScaleLabelOwner>(m_labels.get());
-  if (!owner) {
+  if (com::ComPtr<TimeScaleLabelOwner> owner = com::queryInterface<TimeScaleLabelOwner>(m_labels.get())) {
+    owner->setLevel(this);
+    m_labelSink = com::makeObject<LabelListSink, ScriptChangeSink>(static_cast<ITimeScaleItem&>(*this));
+    com::advise(m_labels.get(), ids::kIID_ScriptChangeSink, m_labelSink.get(), &m_itemChangedCookie);
+    com::advise(m_labels.get(), ids::kIID_RowChangeSink, m_labelSink.get(), &m_listChangedCookie);
+  } else {
     m_labels = nullptr;
-    return S_OK;
   }
-  owner->setLevel(this);
-  m_labelSink = com::makeObject<LabelListSink, ScriptChangeSink>(static_cast<ITimeScaleItem&>(*this));
-  com::advise(m_labels.get(), ids::kIID_ScriptChangeSink, m_labelSink.get(), &m_itemChangedCookie);
-  com::advise(m_labels.get(), ids::kIID_RowChangeSink, m_labelSink.get(), &m_listChangedCookie);
+  m_extension = makeExtension(ids::kIID_TimeScaleItemExtension, asUnknown());
+  if (com::ComPtr<TimeScaleItemExtension> hook = com::queryInterface<TimeScaleItemExtension>(m_extension.get()))
+    hook->attach(this);
   return S_OK;
 }
 
-void TimeScaleItem::finalRelease() { detachLabels(); }
+void TimeScaleItem::finalRelease() {
+  detachLabels();
+  m_extension = nullptr;
+}
+
+HRESULT TimeScaleItem::internalQueryInterface(const IID& iid, void** out) {
+  return queryWithExtension(this, m_extension.get(), iid, out);
+}
+
+void TimeScaleItem::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+  m_format.setString(targetCode, m_format.getString(sourceCode));
+  if (com::ComPtr<LanguageStrings> labels = com::queryInterface<LanguageStrings>(m_labels.get()))
+    labels->copyLanguageText(targetCode, sourceCode);
+}
 
 void TimeScaleItem::detachLabels() {
   if (!m_labels) return;

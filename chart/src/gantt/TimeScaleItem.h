@@ -8,6 +8,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ContextBases.h"
+#include "script/ValueTypeInterfaces.h"
 
 namespace chart {
 
@@ -24,12 +25,13 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
                       // The script-value bases stay together and in this order.
                       public core::ValueImplBase,
                       public core::IContextExtImplBase,
-                      public ScriptContextDefExt {
+                      public ScriptContextDefExt,
+                      public LanguageStrings {
  public:
   using Self = TimeScaleItem;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
       com::entry<Self, ITimeScaleItem>(), com::entry<Self, core::IValue>(), com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>()};
+      com::entry<Self, core::IContextDefExt>(), com::entry<Self, LanguageStrings>()};
 
   // The script properties, by number.
   static constexpr int32_t kUnitProperty = 0;
@@ -52,10 +54,13 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
 
   TimeScaleItem();
   ~TimeScaleItem();
-  /// Makes the label list and listens to it; the level works without one when the process
-  /// cannot make it (getLabels is then null).
+  /// Makes the label list and listens to it (the level works without one when the process
+  /// cannot make it: getLabels is then null), then the extension a host may register for levels,
+  /// made aggregated and attached.
   HRESULT finalConstruct();
   void finalRelease();
+  /// The map's interfaces, then whatever the extension answers.
+  HRESULT internalQueryInterface(const IID& iid, void** out);
 
   void assign(ITimeScaleItem* other) override;
   void setOwner(ITimeScale* owner) override { m_owner = owner; }
@@ -87,7 +92,10 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
   bool getShowPeriodicalLabels() override { return m_showPeriodicalLabels; }
   void setShowPeriodicalLabels(bool show) override { m_showPeriodicalLabels = show; }
 
- // core::IValue and core::IContext
+ // LanguageStrings: the Format text, then the labels' texts.
+  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
+
+  // core::IValue and core::IContext
   CLSID getTypeCLSID() override { return ids::kTYPE_TimeScaleItem; }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
@@ -101,6 +109,7 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
 
   com::ComPtr<IntervalList> m_labels;
   com::ComPtr<ScriptChangeSink> m_labelSink;
+  com::ComPtr<IUnknown> m_extension;
   uint32_t m_itemChangedCookie = 0;
   uint32_t m_listChangedCookie = 0;
   ITimeScale* m_owner = nullptr;

@@ -44,13 +44,6 @@ com::ComPtr<ITimeScaleItemLabel> labelOf(IntervalListMember* member) {
   return com::queryInterface<ITimeScaleItemLabel>(member);
 }
 
-/// The extension's edit events as the shared row-edit steps call them.
-struct ExtensionEditHook {
-  com::ComPtr<TimeScaleLabelsExtension> extension;
-  void rowEditEnded() { extension->editEnded(); }
-  void rowEditCancelled() { extension->editCancelled(); }
-};
-
 }  // namespace
 
 TimeScaleItemLabels::TimeScaleItemLabels()
@@ -65,6 +58,19 @@ HRESULT TimeScaleItemLabels::finalConstruct() {
   if (com::ComPtr<TimeScaleLabelsExtension> hook = com::queryInterface<TimeScaleLabelsExtension>(m_extension.get()))
     hook->attach(this);
   return S_OK;
+}
+
+HRESULT TimeScaleItemLabels::internalQueryInterface(const IID& iid, void** out) {
+  return queryWithExtension(this, m_extension.get(), iid, out);
+}
+
+void TimeScaleItemLabels::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+  for (auto& [date, member] : m_entries) {
+    com::ComPtr<ITimeScaleItemLabel> label = labelOf(member.get());
+    core::FormattedString text = label->getText();
+    text.setString(targetCode, text.getString(sourceCode));
+    label->setText(text);
+  }
 }
 
 void TimeScaleItemLabels::finalRelease() {
@@ -280,12 +286,12 @@ void TimeScaleItemLabels::insertRow(com::ComPtr<IUnknown>& out, IUnknown*, bool,
 }
 
 void TimeScaleItemLabels::endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) {
-  ExtensionEditHook hook{com::queryInterface<TimeScaleLabelsExtension>(m_extension.get())};
+  ExtensionEditHook<TimeScaleLabelsExtension> hook{com::queryInterface<TimeScaleLabelsExtension>(m_extension.get())};
   endListRowEdit(hook.extension ? &hook : nullptr, m_newItemPending, out, row);
 }
 
 bool TimeScaleItemLabels::cancelRowEdit(IUnknown* row) {
-  ExtensionEditHook hook{com::queryInterface<TimeScaleLabelsExtension>(m_extension.get())};
+  ExtensionEditHook<TimeScaleLabelsExtension> hook{com::queryInterface<TimeScaleLabelsExtension>(m_extension.get())};
   cancelListRowEdit(hook.extension ? &hook : nullptr, m_newItemPending, [&] { deleteRow(row); });
   return true;
 }

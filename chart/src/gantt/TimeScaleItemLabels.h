@@ -14,6 +14,7 @@
 #include "platform/core/Collections.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/PersistentObject.h"
+#include "script/ValueTypeInterfaces.h"
 
 namespace chart {
 
@@ -39,7 +40,8 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
                             public core::IContextExtImplBase,
                             public ScriptContextDefExt,
                             public core::CollectionEnumerable,
-                            public TimeScaleLabelOwner {
+                            public TimeScaleLabelOwner,
+                            public LanguageStrings {
  public:
   using Self = TimeScaleItemLabels;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
@@ -52,7 +54,8 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
       com::entry<Self, core::IContext>(),
       com::entry<Self, core::IContextDefExt>(),
       com::entry<Self, core::CollectionEnumerable>(),
-      com::entry<Self, TimeScaleLabelOwner>()};
+      com::entry<Self, TimeScaleLabelOwner>(),
+      com::entry<Self, LanguageStrings>()};
 
   static constexpr int32_t kAdd = 0;
   static constexpr int32_t kCount = 1;
@@ -68,6 +71,8 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
   /// is made aggregated inside this list. Always succeeds.
   HRESULT finalConstruct();
   void finalRelease();
+  /// The map's interfaces, then whatever the extension answers.
+  HRESULT internalQueryInterface(const IID& iid, void** out);
 
   /// A new label at date (after the labels already there); null when none can be made.
   com::ComPtr<ITimeScaleItemLabel> addItemAt(core::Date date);
@@ -97,6 +102,10 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
   void notifyItemChanged(IUnknown* label) override;
   void notifyListChanged() override;
   void fireChartChange(int32_t argument) override;
+
+  // LanguageStrings: each label's text of sourceCode becomes its text of targetCode too, in date
+  // order; whether the text is formatted stays.
+  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
 
   // IConnectionPointContainer: item changed, list changed, data-host events.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;

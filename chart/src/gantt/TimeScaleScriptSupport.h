@@ -1,12 +1,35 @@
 #pragma once
 // What the script faces of the time scale, its levels and their labels share.
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "gantt/TimeScaleInterfaces.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/InterfaceMap.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
 
 namespace chart {
+
+/// The edit events of the extension of a scale or a label list (TimeScaleExtension,
+/// TimeScaleLabelsExtension) as the shared row-edit steps call them.
+template <class Extension>
+struct ExtensionEditHook {
+  com::ComPtr<Extension> extension;
+  void rowEditEnded() { extension->editEnded(); }
+  void rowEditCancelled() { extension->editCancelled(); }
+};
+
+/// The QueryInterface of a time-scale object: the interfaces of self's map, then whatever its
+/// extension (null for none) answers.
+template <class Self>
+HRESULT queryWithExtension(Self* self, IUnknown* extension, const IID& iid, void** out) {
+  const HRESULT hr =
+      com::queryInterfaceFromMap<Self>(self, std::span<const com::InterfaceEntry<Self>>(Self::kInterfaceMap), iid, out);
+  if (hr != E_NOINTERFACE || !extension) return hr;
+  return extension->QueryInterface(iid, out);
+}
 
 /// The code of the language in which level's texts are read and written: the one of its scale's
 /// XMOB factory; none for a level without scale or a scale without factory.

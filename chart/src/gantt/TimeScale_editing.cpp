@@ -4,6 +4,7 @@
 
 #include "annotations/ListEditingRows.h"
 #include "gantt/IntervalListInterfaces.h"
+#include "gantt/TimeScaleScriptSupport.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
@@ -15,12 +16,6 @@ namespace chart {
 namespace {
 
 constexpr int32_t kDayUnit = 30;
-
-/// A scale has no extension to tell about row edits.
-struct NoEditHook {
-  void rowEditEnded() {}
-  void rowEditCancelled() {}
-};
 
 com::ComPtr<IUnknown> rowOf(ITimeScaleItem* level) { return com::ComPtr<IUnknown>(level); }
 
@@ -132,6 +127,9 @@ bool TimeScale::setCell(IUnknown* row, int32_t cell, const core::GenericValue& v
     default: return false;
   }
   levelChanged(level);
+  // The designer rebuilds what depends on the unit or the periodic labels; the level is named by
+  // its position.
+  if (cell == kEditorUnit || cell == kEditorShowPeriodicalLabels) notifyEdited(findLevel(level));
   return true;
 }
 
@@ -155,11 +153,13 @@ void TimeScale::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after,
 }
 
 void TimeScale::endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) {
-  endListRowEdit<NoEditHook>(nullptr, m_levelCreatedInEditor, out, row);
+  ExtensionEditHook<TimeScaleExtension> hook{com::queryInterface<TimeScaleExtension>(m_extension.get())};
+  endListRowEdit(hook.extension ? &hook : nullptr, m_levelCreatedInEditor, out, row);
 }
 
 bool TimeScale::cancelRowEdit(IUnknown* row) {
-  cancelListRowEdit<NoEditHook>(nullptr, m_levelCreatedInEditor, [&] { deleteRow(row); });
+  ExtensionEditHook<TimeScaleExtension> hook{com::queryInterface<TimeScaleExtension>(m_extension.get())};
+  cancelListRowEdit(hook.extension ? &hook : nullptr, m_levelCreatedInEditor, [&] { deleteRow(row); });
   return true;
 }
 
