@@ -11,6 +11,7 @@
 #include "gantt/TimeScale.h"
 #include "gantt/TimeScaleItemLabels.h"
 #include "module/ChartStrings.h"
+#include "module/ValuePersistence.h"
 #include "module/ProcessServices.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/Exception.h"
@@ -189,6 +190,61 @@ TEST_F(TimeScaleLabelsTest, ListFormRoundTripAndDamage) {
     SCOPED_TRACE(size);
     EXPECT_NE(loaded->load(core::MemoryInStorage::create(bytes.data(), size).get()), S_OK);
     EXPECT_EQ(dates(1), (std::vector<core::Date>{day(4), day(8)}));
+  }
+}
+
+TEST_F(TimeScaleLabelsTest, OlderLabelFormsAreReadAsTheyWereWritten) {
+  const core::LocalWString plain(u"en", tql::WString(u"plain"));
+  const core::FormattedString formatted(core::LocalWString(u"en", tql::WString(u"<i>rich</i>")), true);
+  const core::GenericValue details(core::Value(int32_t{5}));
+  struct Case {
+    const char* name;
+    int32_t version;
+    bool formattedInPlace;
+    bool valueForm;
+    const core::FormattedString* trailing;
+    core::FormattedString expected;
+  };
+  const core::FormattedString empty;
+  const Case cases[] = {
+      {"version 0: the plain text only", 0, false, false, nullptr, core::FormattedString(plain, false)},
+      {"version 2: details in the value form", 2, false, true, nullptr, core::FormattedString(plain, false)},
+      {"version 4: the formatted text in place", 4, true, false, nullptr, formatted},
+      {"version 5 with a formatted text", 5, false, false, &formatted, formatted},
+      {"version 5 with an empty one", 5, false, false, &empty, core::FormattedString(plain, false)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+    core::ListOutStream& stream = *out->getListStream();
+    stream.putBeginOfList();
+    stream.put(c.version);
+    stream.putBeginOfList();
+    stream.put(int32_t{0});
+    stream.putEndOfList();
+    if (c.formattedInPlace)
+      formatted.serialize(stream);
+    else
+      plain.serialize(stream);
+    if (c.version >= 1) {
+      if (c.valueForm)
+        writeValue(*out, details);
+      else
+        details.serialize(*out);
+      core::Color(0x0000FFu).serialize(stream);
+      core::Color(0x00FF00u).serialize(stream);
+    }
+    if (c.trailing) c.trailing->serialize(stream);
+    stream.putEndOfList();
+    const core::Value label = add(day(1));
+    com::ComPtr<ITimeScaleItemLabel> model = label.queryObject<ITimeScaleItemLabel>();
+    ASSERT_EQ(com::queryInterface<core::PersistentObject>(model.get())->load(core::MemoryInStorage::create(out->bytes()).get()),
+              S_OK);
+    EXPECT_EQ(model->getText(), c.expected);
+    if (c.version >= 1) {
+      EXPECT_EQ(model->getDetails(), details);
+      EXPECT_EQ(model->getTextColor(), core::Color(0x00FF00u));
+    }
   }
 }
 
