@@ -205,5 +205,44 @@ TEST_F(TimeScaleScriptTest, ValuesMadeByTheTypesBelongToNothing) {
   expectChartError([&] { driver().call(orphan, u"Add", {}); }, "IDS_DELETEDITEMEXC");
 }
 
+TEST_F(TimeScaleScriptTest, TypesAnswerTheirTables) {
+  struct Case {
+    GUID type;
+    int32_t properties;
+    int32_t methods;
+    const char16_t* lastName;
+    int32_t readOnly;
+    bool collection;
+  };
+  const Case cases[] = {
+      {ids::kTYPE_TimeScale, 5, 0, u"ЦветТекста", 1, false},
+      {ids::kTYPE_TimeScaleItem, 11, 0, u"ОтображатьПериодическиеМетки", 9, false},
+      {ids::kTYPE_TimeScaleItems, 0, 7, u"Удалить", -1, true},
+      {ids::kTYPE_TimeScaleItemLabel, 5, 0, u"ЦветТекста", -1, false},
+      {ids::kTYPE_TimeScaleItemLabels, 0, 4, u"Удалить", -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(utf8(tql::WString(c.lastName)));
+    com::ComPtr<core::IContextDef> definition = createContextByClsid(c.type);
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(definition->getNProps(), c.properties);
+    EXPECT_EQ(definition->getNMethods(), c.methods);
+    const char16_t* last = c.properties > 0 ? definition->getPropName(c.properties - 1, 1)
+                                            : definition->getMethodName(c.methods - 1, 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(std::u16string_view(last), c.lastName);
+    for (int32_t p = 0; p < c.properties; ++p) EXPECT_EQ(definition->isPropWritable(p), p != c.readOnly) << p;
+    EXPECT_EQ(definition->getPropName(c.properties, 0), nullptr);
+    EXPECT_EQ(com::queryInterface<core::IContextDefExt>(definition.get())->isCollection(), c.collection);
+  }
+  com::ComPtr<core::IContextDefExt> levels =
+      com::queryInterface<core::IContextDefExt>(createContextByClsid(ids::kTYPE_TimeScaleItems).get());
+  core::ContextVariantInfo move;
+  EXPECT_EQ(levels->getMethodParamInfos(5, 0, &move), 0);
+  ASSERT_EQ(move.params.size(), 2u);
+  EXPECT_EQ(std::u16string_view(move.params[1].russianName.view()), u"Смещение");
+  EXPECT_EQ(levels->getMethodParamInfos(1, 0, nullptr), -1);
+}
+
 }  // namespace
 }  // namespace chart::test
