@@ -126,7 +126,7 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
 
-  // ListEditSource: rows are the levels themselves; a row that is no level of this scale, a
+  // ListEditSource: rows are the levels' back references; a row that names no level of this scale, a
   // property or direction out of range answers false or null and changes nothing. Properties by
   // the editor's numbers (kEditor...). insertRow adds a level after (or before) the row, or at
   // the end without one; a parent refuses. deleteRow of the last level raises

@@ -154,6 +154,29 @@ struct TimeScaleListener : IUnknown {
   ~TimeScaleListener() = default;
 };
 
+/// A reference to a level that the designer holds in place of the level itself: it answers the
+/// level while the level lives, and null once the level is gone.
+struct LevelBackReference : IUnknown {
+  static constexpr IID iid = ids::kIID_LevelBackReference;
+  /// Not counted; null once cleared.
+  virtual ITimeScaleItem* getLevel() = 0;
+  virtual void setLevel(ITimeScaleItem* level) = 0;
+  virtual void clear() = 0;
+
+ protected:
+  ~LevelBackReference() = default;
+};
+
+/// The level's interface that hands out its back reference: made on the first request and kept.
+struct LevelBackReferenceSource : IUnknown {
+  static constexpr IID iid = ids::kIID_LevelBackReferenceSource;
+  /// Null only when none can be made.
+  virtual com::ComPtr<LevelBackReference> backReference() = 0;
+
+ protected:
+  ~LevelBackReferenceSource() = default;
+};
+
 /// What an extension that the host registers for scales answers; it is made aggregated inside
 /// each new scale.
 struct TimeScaleExtension : IUnknown {

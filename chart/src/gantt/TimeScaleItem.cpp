@@ -1,6 +1,7 @@
 #include "gantt/TimeScaleItem.h"
 
 #include "gantt/IntervalListInterfaces.h"
+#include "gantt/LevelBackReferenceObject.h"
 #include "gantt/TimeScaleLabelInterfaces.h"
 #include "gantt/TimeScaleLevelRules.h"
 #include "gantt/TimeScaleScriptSupport.h"
@@ -56,8 +57,16 @@ HRESULT TimeScaleItem::finalConstruct() {
 }
 
 void TimeScaleItem::finalRelease() {
+  // A designer that still holds the back reference must no longer reach this level.
+  if (m_backReference) m_backReference->clear();
+  m_backReference = nullptr;
   detachLabels();
   m_extension = nullptr;
+}
+
+com::ComPtr<LevelBackReference> TimeScaleItem::backReference() {
+  if (!m_backReference) m_backReference = com::makeObject<LevelBackReferenceObject, LevelBackReference>(this);
+  return m_backReference;
 }
 
 HRESULT TimeScaleItem::internalQueryInterface(const IID& iid, void** out) {

@@ -26,12 +26,14 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
                       public core::ValueImplBase,
                       public core::IContextExtImplBase,
                       public ScriptContextDefExt,
-                      public LanguageStrings {
+                      public LanguageStrings,
+                      public LevelBackReferenceSource {
  public:
   using Self = TimeScaleItem;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, ITimeScaleItem>(), com::entry<Self, core::IValue>(), com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>(), com::entry<Self, LanguageStrings>()};
+      com::entry<Self, ITimeScaleItem>(),          com::entry<Self, LevelBackReferenceSource>(),
+      com::entry<Self, core::IValue>(),            com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),    com::entry<Self, LanguageStrings>()};
 
   // The script properties, by number.
   static constexpr int32_t kUnitProperty = 0;
@@ -92,7 +94,10 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
   bool getShowPeriodicalLabels() override { return m_showPeriodicalLabels; }
   void setShowPeriodicalLabels(bool show) override { m_showPeriodicalLabels = show; }
 
- // LanguageStrings: the Format text, then the labels' texts.
+ // LevelBackReferenceSource: cleared when the level goes.
+  com::ComPtr<LevelBackReference> backReference() override;
+
+  // LanguageStrings: the Format text, then the labels' texts.
   void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
 
   // core::IValue and core::IContext
@@ -110,6 +115,7 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
   com::ComPtr<IntervalList> m_labels;
   com::ComPtr<ScriptChangeSink> m_labelSink;
   com::ComPtr<IUnknown> m_extension;
+  com::ComPtr<LevelBackReference> m_backReference;
   uint32_t m_itemChangedCookie = 0;
   uint32_t m_listChangedCookie = 0;
   ITimeScale* m_owner = nullptr;

@@ -17,7 +17,12 @@ namespace {
 
 constexpr int32_t kDayUnit = 30;
 
-com::ComPtr<IUnknown> rowOf(ITimeScaleItem* level) { return com::ComPtr<IUnknown>(level); }
+/// The designer's row of a level: its back reference.
+com::ComPtr<IUnknown> rowOf(ITimeScaleItem* level) {
+  com::ComPtr<LevelBackReferenceSource> source = com::queryInterface<LevelBackReferenceSource>(level);
+  com::ComPtr<LevelBackReference> reference = source ? source->backReference() : nullptr;
+  return com::ComPtr<IUnknown>(reference.get());
+}
 
 /// The exception of a refused level edit: the platform's, of the level-edit kind, carrying the
 /// UI text of key.
@@ -28,8 +33,9 @@ com::ComPtr<IUnknown> rowOf(ITimeScaleItem* level) { return com::ComPtr<IUnknown
 }  // namespace
 
 ITimeScaleItem* TimeScale::levelOfRow(IUnknown* row) {
-  com::ComPtr<ITimeScaleItem> level = com::queryInterface<ITimeScaleItem>(row);
-  return level && findLevel(level.get()) >= 0 ? level.get() : nullptr;
+  com::ComPtr<LevelBackReference> reference = com::queryInterface<LevelBackReference>(row);
+  ITimeScaleItem* level = reference ? reference->getLevel() : nullptr;
+  return level && findLevel(level) >= 0 ? level : nullptr;
 }
 
 bool TimeScale::makeRowRecord(IUnknown* row, ListRowRecord& record) {

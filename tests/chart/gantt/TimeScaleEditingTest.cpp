@@ -39,7 +39,12 @@ class TimeScaleEditingTest : public ValueTypeTest {
     for (uint32_t i = 0; i < scale().levelCount(); ++i) found.push_back(scale().level(i)->getRepetition());
     return found;
   }
-  com::ComPtr<IUnknown> row(uint32_t index) { return com::ComPtr<IUnknown>(scale().level(index)); }
+  /// The designer's row of level index: its back reference.
+  com::ComPtr<IUnknown> row(uint32_t index) { return rowOf(scale().level(index)); }
+  static com::ComPtr<IUnknown> rowOf(ITimeScaleItem* level) {
+    com::ComPtr<LevelBackReference> reference = com::queryInterface<LevelBackReferenceSource>(level)->backReference();
+    return com::ComPtr<IUnknown>(reference.get());
+  }
 
  private:
   com::ComPtr<ITimeScale> m_scale;
@@ -142,11 +147,25 @@ TEST_F(TimeScaleEditingTest, NavigationAndFractionsWalkTheLevels) {
   EXPECT_EQ(found.get(), row(2).get());
   EXPECT_DOUBLE_EQ(positions().fractionOfRow(row(1).get(), nullptr), 0.5);
   com::ComPtr<ITimeScale> other = createProcessObject<ITimeScale>(ids::kCLSID_TimeScale);
-  EXPECT_DOUBLE_EQ(positions().fractionOfRow(other->level(0), nullptr), 0.0);
+  EXPECT_DOUBLE_EQ(positions().fractionOfRow(rowOf(other->level(0)).get(), nullptr), 0.0);
   ListRowRecord record;
-  EXPECT_FALSE(editor().makeRowRecord(other->level(0), record));
+  EXPECT_FALSE(editor().makeRowRecord(rowOf(other->level(0)).get(), record));
+  // The level itself is no row: the designer names levels by their back references.
+  EXPECT_FALSE(editor().makeRowRecord(scale().level(1), record));
   EXPECT_TRUE(editor().makeRowRecord(row(1).get(), record));
   EXPECT_EQ(record.row.get(), row(1).get());
+}
+
+TEST_F(TimeScaleEditingTest, ABackReferenceOutlivesItsLevelAnsweringNull) {
+  scale().addLevel();
+  com::ComPtr<LevelBackReference> reference =
+      com::queryInterface<LevelBackReferenceSource>(scale().level(1))->backReference();
+  EXPECT_EQ(reference.get(), com::queryInterface<LevelBackReferenceSource>(scale().level(1))->backReference().get());
+  EXPECT_EQ(reference->getLevel(), scale().level(1));
+  EXPECT_TRUE(editor().deleteRow(reference.get()));
+  EXPECT_EQ(reference->getLevel(), nullptr);
+  ListRowRecord record;
+  EXPECT_FALSE(editor().makeRowRecord(reference.get(), record));
 }
 
 }  // namespace

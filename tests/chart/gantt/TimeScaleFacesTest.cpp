@@ -155,9 +155,12 @@ TEST_F(TimeScaleFacesTest, UnitAndPeriodicLabelEditsReachTheEditListeners) {
                         &cookie),
             S_OK);
   com::ComPtr<ListEditSource> editor = com::queryInterface<ListEditSource>(&scale());
-  editor->setCell(scale().level(1), TimeScale::kEditorUnit, core::Value(int32_t{40}));
-  editor->setCell(scale().level(1), TimeScale::kEditorRepetition, core::Value(int32_t{2}));
-  editor->setCell(scale().level(0), TimeScale::kEditorShowPeriodicalLabels, core::Value(false));
+  auto row = [&](uint32_t index) {
+    return com::queryInterface<LevelBackReferenceSource>(scale().level(index))->backReference();
+  };
+  editor->setCell(row(1).get(), TimeScale::kEditorUnit, core::Value(int32_t{40}));
+  editor->setCell(row(1).get(), TimeScale::kEditorRepetition, core::Value(int32_t{2}));
+  editor->setCell(row(0).get(), TimeScale::kEditorShowPeriodicalLabels, core::Value(false));
   EXPECT_EQ(recorder->arguments, (std::vector<int32_t>{1, 0}));
   EXPECT_TRUE(recorder->wrong.empty());
   EXPECT_EQ(events().layout, 3);

@@ -29,6 +29,9 @@ inline constexpr IID kIID_TimeScaleLabelOwner = com::guid("{A4796D54-9954-47D9-9
 inline constexpr IID kIID_TimeScaleExtension = com::guid("{2A71E7F0-4E97-4847-991D-DA116185DA71}");
 inline constexpr IID kIID_TimeScaleItemExtension = com::guid("{12B51637-1DE3-4BFF-84D1-C6EF274055E4}");
 inline constexpr IID kIID_TimeScaleLabelsExtension = com::guid("{BCB5D6B9-7C31-4F9D-8A3E-D3C970E7B1AD}");
+/// A level's back reference, and the level's interface that hands it out.
+inline constexpr IID kIID_LevelBackReference = com::guid("{B9CC9B8D-1DBE-44E0-B050-B4E911105D52}");
+inline constexpr IID kIID_LevelBackReferenceSource = com::guid("{1F549CDA-C9C0-4812-B688-F12A9F57B566}");
 /// The exception kind of a refused level edit in the designer.
 inline constexpr GUID kTYPE_TimeScaleLevelException = com::guid("{A1C2EB69-786F-47AC-9BDA-D151DB42D13D}");
 
