@@ -69,8 +69,11 @@ uint32_t unsignedOf(const core::Numeric& number) {
 }
 
 /// A repetition as the level stores it; a document's number beyond the int32 range is held to it.
-int32_t repetitionOf(const core::Numeric& number) {
-  return static_cast<int32_t>(std::min<uint32_t>(unsignedOf(number), std::numeric_limits<int32_t>::max()));
+/// A step of no units would never advance, so 0 is refused like a value of the wrong kind.
+int32_t repetitionOf(XmlObjectReader& in) {
+  const uint32_t repetition = unsignedOf(in.readNumber(XmlFault::TypeError));
+  if (repetition == 0) in.fail(XmlFault::TypeError);
+  return static_cast<int32_t>(std::min<uint32_t>(repetition, std::numeric_limits<int32_t>::max()));
 }
 
 // Writing.
@@ -173,7 +176,7 @@ com::ComPtr<ITimeScaleItem> readLevel(XmlObjectReader& in) {
   in.readRecord([&](int32_t number) {
     switch (number) {
       case kUnit: level->setUnit(in.readEnum(kUnitType)); return true;
-      case kRepetition: level->setRepetition(repetitionOf(in.readNumber(XmlFault::TypeError))); return true;
+      case kRepetition: level->setRepetition(repetitionOf(in)); return true;
       case kVisible: level->setVisible(in.readBoolean(XmlFault::TypeError)); return true;
       case kPointLines: level->setPointLines(in.readLine(XmlFault::TypeError)); return true;
       case kLineColor: level->setLineColor(in.readColor(XmlFault::TypeError)); return true;

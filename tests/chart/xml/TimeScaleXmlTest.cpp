@@ -153,6 +153,8 @@ TEST_F(TimeScaleXmlTest, DocumentsOfTheWrongShapeAreRefused) {
       {"colour before the date", labels + "<chm:Label><chm:LineColor>1</chm:LineColor></chm:Label>" + end, 6},
       {"visible not a bool", "<chm:Level><chm:Visible>often</chm:Visible></chm:Level>", 6},
       {"repetition not a number", "<chm:Level><chm:Repetition>many</chm:Repetition></chm:Level>", 6},
+      {"repetition of no units", "<chm:Level><chm:Repetition>0</chm:Repetition></chm:Level>", 6},
+      {"negative repetition", "<chm:Level><chm:Repetition>-4</chm:Repetition></chm:Level>", 6},
       {"largest gap not a number", labels + "<chm:LargestGap>wide</chm:LargestGap>" + end, 6},
   };
   for (const Case& c : cases) {
