@@ -99,6 +99,9 @@ TEST_F(TimeScaleXmlTest, ScaleWithLevelsAndLabelsRoundTrips) {
   EXPECT_EQ(describe(*read), describe(scale()));
   EXPECT_EQ(read->level(1)->getOwner(), read.get());
   EXPECT_EQ(write(back), first);
+  // The labels read back have the list form of those written.
+  for (uint32_t i = 0; i < scale().levelCount(); ++i)
+    EXPECT_EQ(savedBytes(read->level(i)->getLabels()), savedBytes(scale().level(i)->getLabels())) << i;
   // Two level elements; the second holds its labels in date order, then their largest gap.
   EXPECT_EQ(topLevelElements(first), "Location Level Level Transparent BackColor TextColor CurrentLevel");
   const std::size_t start = first.find("Start");
