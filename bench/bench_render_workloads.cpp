@@ -2,13 +2,19 @@
 // chart's main interface from the same data formulas as the peers' scripts, each rendered REPS
 // times at 1600 x 900 through the chart's own picture rendering and written to a file.
 //
-//   bench_render_workloads WORKLOAD FORMAT OUTFILE REPS     WORKLOAD a..e, FORMAT png or svg
+//   bench_render_workloads [--version V] WORKLOAD FORMAT OUTFILE REPS
+//
+// WORKLOAD a..e, FORMAT png or svg; V is the host compatibility version the charts are made and
+// drawn at (default 80315, where every type paints itself; the default host version 80324 sends
+// the axis, pie and donut charts through the render model).
 //
 // Prints GEN_MS once (building the chart) and RENDER_MS per render (picture made and file
 // written). A workload whose series painter does not exist yet is not measured: the program says
 // "not drawn yet" and fails, so that no time of a picture without its series is reported.
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "module/ChartModule.h"
 #include "module/ChartUpdateGuard.h"
@@ -36,7 +43,7 @@ namespace {
 constexpr int32_t kWidth = 1600;
 constexpr int32_t kHeight = 900;
 /// The last host version whose charts of every type paint themselves.
-constexpr int32_t kHostVersion = 80315;
+constexpr int32_t kHostVersion = chart::kVersion8_3_15;
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
 // Chart types and label types by their numbers in the system enumerations.
@@ -56,9 +63,9 @@ core::LocalWString english(const std::string& text) { return core::LocalWString(
 /// chart's own work and not the test host's call log.
 class RenderProcess {
  public:
-  RenderProcess() : m_process(std::make_unique<host::TestProcess>()) {
+  explicit RenderProcess(int32_t version) : m_process(std::make_unique<host::TestProcess>()) {
     m_process->setGraphicsTargetKind(grphcs::GraphicsTargetKind::Cairo);
-    m_process->appEnvironment().setCompatibilityVersion(kHostVersion);
+    m_process->appEnvironment().setCompatibilityVersion(version);
     for (core::ModuleClassRecord* record : chart::moduleClassRecords())
       m_process->registerClass(*record, chart::chartModule());
     m_process->withdrawClass(ids::kCLSID_HostChartExtension);
@@ -135,14 +142,14 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-int run(char name, const std::string& format, const std::string& file, int reps) {
+int run(char name, const std::string& format, const std::string& file, int reps, int32_t version) {
   Workload workload;
   if (!workloadOf(name, workload)) {
     std::fprintf(stderr, "bench_render_workloads: unknown workload \"%c\" (a to e)\n", name);
     return kExitUsage;
   }
   const int32_t pictureFormat = format == "png" ? core::kPictureFormatPng : core::kPictureFormatMarkup;
-  RenderProcess process;
+  RenderProcess process(version);
   const auto generation = std::chrono::steady_clock::now();
   com::ComPtr<chart::IChart> chart = process.createChart();
   if (!chart) {
@@ -180,18 +187,38 @@ int run(char name, const std::string& format, const std::string& file, int reps)
 
 }  // namespace
 
+/// A whole positive number that fits 32 bits, written in decimal digits only.
+bool parseVersion(const std::string& text, int32_t& out) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long long value = std::stoll(text);
+  if (value < 1 || value > INT32_MAX) return false;
+  out = static_cast<int32_t>(value);
+  return true;
+}
+
 int main(int argc, char** argv) {
-  if (argc != 5 || std::string(argv[1]).size() != 1 || (std::string(argv[2]) != "png" && std::string(argv[2]) != "svg")) {
-    std::fprintf(stderr, "usage: bench_render_workloads WORKLOAD(a-e) FORMAT(png|svg) OUTFILE REPS\n");
+  int32_t version = kHostVersion;
+  int first = 1;
+  if (argc > 1 && std::string(argv[1]) == "--version") {
+    if (argc < 3 || !parseVersion(argv[2], version)) {
+      std::fprintf(stderr, "bench_render_workloads: --version takes a host version such as 80324, not \"%s\"\n",
+                   argc < 3 ? "" : argv[2]);
+      return kExitUsage;
+    }
+    first = 3;
+  }
+  if (argc - first != 4 || std::string(argv[first]).size() != 1 ||
+      (std::string(argv[first + 1]) != "png" && std::string(argv[first + 1]) != "svg")) {
+    std::fprintf(stderr, "usage: bench_render_workloads [--version V] WORKLOAD(a-e) FORMAT(png|svg) OUTFILE REPS\n");
     return kExitUsage;
   }
-  const int reps = std::atoi(argv[4]);
+  const int reps = std::atoi(argv[first + 3]);
   if (reps < 1) {
     std::fprintf(stderr, "bench_render_workloads: REPS must be 1 or more\n");
     return kExitUsage;
   }
   try {
-    return run(argv[1][0], argv[2], argv[3], reps);
+    return run(argv[first][0], argv[first + 1], argv[first + 2], reps, version);
   } catch (const core::Exception& error) {
     std::fprintf(stderr, "bench_render_workloads: %s\n", error.what());
     return kExitFailure;

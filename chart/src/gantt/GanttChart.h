@@ -9,6 +9,7 @@
 #include "dendrogram/ChartObjectBase.h"
 #include "gantt/GanttCellWalk.h"
 #include "gantt/GanttChartData.h"
+#include "gantt/GanttChartMembers.h"
 #include "gantt/GanttChartStores.h"
 #include "gantt/GanttColorSet.h"
 #include "gantt/IGanttChart.h"
@@ -24,15 +25,18 @@ namespace chart {
 /// tables live in GanttChartData, the stores in GanttChartStores; the object forwards to them,
 /// keeps the scale and display settings, the whole interval and the two selections.
 ///
-/// The data shown ("active") is the chart's own or a built-in sample set; the time scale, the
-/// background intervals and the data columns are not part of the object yet.
+/// The data shown ("active") is the chart's own or a built-in sample set. The time scale, the
+/// background intervals and the data columns are parts made at final construction
+/// (GanttChartMembers); a change in the time scale or the background intervals reaches the
+/// chart's change propagation.
 class GanttChart : public com::ObjectRoot<GanttChart>,
                    public ChartObjectBase,
                    public IGanttChart,
                    public GanttChartInternal,
                    public GanttChartFormPropertyFlag,
                    private GanttDataOwner,
-                   private GanttStoresOwner {
+                   private GanttStoresOwner,
+                   private GanttMembersOwner {
  public:
   static constexpr auto kInterfaceMap = chartObjectInterfaceMap<GanttChart, IGanttChart>();
 
@@ -99,10 +103,12 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   IChartItemStore* getActiveSeriesStore() override {
     return m_sampleDataActive ? m_sampleSeriesStore.get() : getSeriesStore();
   }
+  ITimeScale* getTimeScale() override { return m_members.timeScale(); }
   IChartItemStore* getPointStore() override { return m_stores.pointStore(); }
   IChartItemStore* getSeriesStore() override { return m_stores.seriesStore(); }
   IChartItemStore* getSamplePointStore() override { return m_samplePointStore.get(); }
   IChartItemStore* getSampleSeriesStore() override { return m_sampleSeriesStore.get(); }
+  IntervalListControl* getBackgroundIntervals() override { return m_members.backgroundIntervals(); }
   int32_t getScaleKeeping() override { return m_scaleKeeping; }
   void setScaleKeeping(int32_t value) override;
   int32_t getPeriodicVariantUnit() override { return m_periodicVariantUnit; }
@@ -138,9 +144,10 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   const GanttIntervalMap* getIntervals() override { return &m_data.intervals(); }
   const GanttLinkMap* getLinks() override { return &m_data.links(); }
 
-  // GanttDataOwner: the data table. The chart does not make its data-column collections yet, so
-  // it has none to hand out.
-  IGanttChartDataColumns* getDataColumns(bool) override { return nullptr; }
+  // GanttDataOwner: the data table.
+  IGanttChartDataColumns* getDataColumns(bool sample) override {
+    return sample ? m_members.sampleDataColumns() : m_members.dataColumns();
+  }
   void removeDataCells(uint64_t columnId) override { m_data.removeDataCells(columnId); }
   bool isLogFormProperty() override { return m_formPropertyFlag; }
 
@@ -205,6 +212,20 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void onStoreItemAdded(bool pointStore, uint32_t id) override;
   void onStoreItemRemoved(bool pointStore, uint32_t id) override { m_data.onStoreItemRemoved(pointStore, id); }
 
+  // GanttMembersOwner (GanttChart_members.cpp)
+  xmob::IXmobFactory* membersLanguageContext() override { return xmobFactory(); }
+  GanttDataOwner& membersDataOwner() override { return *this; }
+  void onTimeScaleChanged() override;
+  void onTimeScaleAppearanceChanged() override;
+  void onTimeScaleUpdateBegun() override { beginUpdate(); }
+  void onTimeScaleUpdateEnded() override { endUpdate(); }
+  void onBackgroundIntervalsChanged() override;
+  /// The two String columns of the sample set; nothing without the sample columns.
+  void addSampleDataColumns();
+  /// A sample value's data row marked as sample, its cells of the first two columns the default
+  /// string cell value.
+  void fillSampleValueData(IGanttChartValue& value);
+
   /// Builds the design-time sample set and makes it the one shown: four points and one series
   /// in the palette colours, intervals from the displayed begin on, and a value for each cell
   /// with its point's text. Without the sample stores the own set stays shown.
@@ -221,6 +242,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
 
   GanttChartData m_data{*this};
   GanttChartStores m_stores{*this};
+  GanttChartMembers m_members{*this};
   com::ComPtr<IGanttColorSet> m_colorSet;
   bool m_formPropertyFlag = false;
   bool m_sampleDataActive = false;

@@ -16,6 +16,8 @@ namespace chart {
 
 struct IChartItem;
 struct IChartItemStore;
+struct ITimeScale;
+struct IntervalListControl;
 struct LayoutEngine;
 
 /// What hosts, scripts and the layout read and change on a Gantt chart: its data tables, the
@@ -62,10 +64,14 @@ struct IGanttChart : IUnknown {
   /// The stores, not counted.
   virtual IChartItemStore* getActivePointStore() = 0;
   virtual IChartItemStore* getActiveSeriesStore() = 0;
+  /// The time scale, not counted.
+  virtual ITimeScale* getTimeScale() = 0;
   virtual IChartItemStore* getPointStore() = 0;
   virtual IChartItemStore* getSeriesStore() = 0;
   virtual IChartItemStore* getSamplePointStore() = 0;
   virtual IChartItemStore* getSampleSeriesStore() = 0;
+  /// The background intervals, not counted.
+  virtual IntervalListControl* getBackgroundIntervals() = 0;
   /// 0 Fixed, 1 Period, 2 AllData, 3 Auto.
   virtual int32_t getScaleKeeping() = 0;
   virtual void setScaleKeeping(int32_t value) = 0;

@@ -12,6 +12,8 @@
 #include "gantt/BackgroundIntervalClassRecords.h"
 #include "gantt/GanttItemClassRecords.h"
 #include "gantt/TimeScaleClassRecords.h"
+#include "gantt/layout/GanttLayoutClassRecords.h"
+#include "gantt/router/GanttRouterClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -84,6 +86,8 @@ const ClassFamily kFamilies[] = {
     {"Gantt points and series", ganttItemClassRecords()},
     {"Gantt background intervals", backgroundIntervalClassRecords()},
     {"Gantt time scale", timeScaleClassRecords()},
+    {"Gantt layout engine", ganttLayoutClassRecords()},
+    {"Gantt link router", ganttRouterClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

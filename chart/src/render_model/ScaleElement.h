@@ -151,7 +151,9 @@ class ScaleElement : public ScaleDrawElement {
   /// The plot's edges along the scale where its range starts and ends (swapped when reversed);
   /// false without a range or when the edges coincide.
   bool alongEdges(double& start, double& end) const;
-  /// Placement: the label's box at corner, w + h / 2 wide and h high, turned by angle (radians).
+  /// Placement: the label's box at corner, w + h / 2 wide and h high, turned by angle (radians)
+  /// about corner (the box handed to the text is moved so that its turn about its own centre
+  /// lands there).
   /// Measure mode: each margin grows to how far the turned box reaches beyond the reference
   /// rectangle on that side.
   static void placeLabelBox(TextElement& label, const PointF& corner, int32_t w, int32_t h, float angle,

@@ -57,7 +57,15 @@ void ScaleElement::placeLabelBox(TextElement& label, const PointF& corner, int32
                                  bool measureOnly, const grphcs::RectF& reference, core::Rect& margins) {
   if (!measureOnly) {
     label.setTextOptions(grphcs::TextOptions{0, 0, false, true, true, 0, 0});
-    label.animateGeometryTo(TextGeometry{{corner.x, corner.y, double(corner.x) + w + h / 2, double(corner.y) + h}, angle});
+    // The label is measured turned about its corner, but the drawing target turns a box's text
+    // about the box's centre: the box moves to where the turn about the corner takes its centre,
+    // so that the text stands where its room was measured.
+    const double width = double(w) + h / 2;
+    const PointF centre(grphcs::saturatedFloat(corner.x + width / 2), grphcs::saturatedFloat(corner.y + h / 2.0));
+    const PointF turned = turnPoint(centre, corner, -angle);
+    const double left = double(corner.x) + (double(turned.x) - centre.x);
+    const double top = double(corner.y) + (double(turned.y) - centre.y);
+    label.animateGeometryTo(TextGeometry{{left, top, left + width, top + h}, angle});
     return;
   }
   const grphcs::RectF box = turnedBounds(corner.x, corner.y, float(w), float(h), -angle);

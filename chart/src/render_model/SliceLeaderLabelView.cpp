@@ -25,9 +25,10 @@ SliceLeaderLabelView::SliceLeaderLabelView(IChartLabelArea* labelArea, ViewConte
     : PointLabelView(labelArea, context), m_leader(this, context) {}
 
 int32_t SliceLeaderLabelView::location() const {
-  int32_t value = labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
-  if (labelArea()) labelArea()->resolveLocation(value);
-  return value;
+  // The stored location, as the pie point view chose this label class by it: the plot's own
+  // resolution of Auto (to EdgeAuto, for the labels of columns and lines) would put a label made
+  // to stand beside the pie nowhere.
+  return labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
 }
 
 void SliceLeaderLabelView::hide() {

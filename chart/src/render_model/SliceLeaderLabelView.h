@@ -59,7 +59,7 @@ class SliceLeaderLabelView : public PointLabelView {
   void clearY();
   std::optional<float> forcedX() const { return m_xOverride; }
   std::optional<float> forcedY() const { return m_yOverride; }
-  /// The label area's effective location; Center without a label area.
+  /// The label area's location as stored, not resolved; Center without a label area.
   int32_t location() const;
   SliceLeaderLine& leader() { return m_leader; }
   const SliceLeaderLine& leader() const { return m_leader; }

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <memory>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "interactive/ChartPresenterSite.h"
@@ -154,6 +157,49 @@ TEST_F(ModelChartPresenterTest, BeforeThePaintAndForOtherFamiliesQueriesAnswerEm
   presenter.paint(request(target.get()));
   EXPECT_EQ(presenter.plotArea(), nullptr);
   EXPECT_TRUE(logOf(target.get()).empty());
+}
+
+// The default label location of the version, Auto, puts a pie's labels beside it, each on the
+// side of its slice, inside the plot and clear of one another.
+TEST_F(ModelChartPresenterTest, PieLabelsAtTheDefaultLocationStandBesideThePie) {
+  const core::Rect bounds(0, 0, 600, 400);
+  com::ComPtr<IChart> chart = makeChart(4, 1, bounds);
+  chart->setChartTypeNotify(static_cast<int32_t>(ChartType::Pie));
+  ChartTestAccess::fillOwnValues(body(chart), 4, 1, [](int32_t s, int32_t) { return 10 + 5 * s; });
+  ChartProperties& properties = ChartTestAccess::properties(body(chart));
+  properties.Animation = 2;
+  properties.LabelType = 4;
+  ASSERT_EQ(chart->getLabelLocation(), static_cast<int32_t>(LabelLocation::Auto));
+  ModelChartPresenter presenter;
+  presenter.setChart(chart.get());
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(bounds.width(), bounds.height());
+  RenderTransform context = request(target.get());
+  context.area = bounds;
+  context.secondArea = bounds;
+  presenter.paint(context);
+
+  static const std::regex arc(R"(fillPath [^{]*\{addArcF (-?[0-9.]+) -?[0-9.]+ ([0-9.]+) )");
+  static const std::regex label(R"(^drawText "[^"]*%" rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\))");
+  double pieLeft = 0, pieRight = 0;
+  std::vector<core::Rect> labels;
+  for (const std::string& line : logOf(target.get())) {
+    std::smatch m;
+    if (pieRight == 0 && std::regex_search(line, m, arc)) {
+      pieLeft = std::stod(m[1]);
+      pieRight = pieLeft + std::stod(m[2]);
+    } else if (std::regex_search(line, m, label)) {
+      labels.emplace_back(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]));
+    }
+  }
+  ASSERT_LT(pieLeft, pieRight);
+  ASSERT_EQ(labels.size(), 4u);
+  const core::Rect plot = presenter.plotAreaRect();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE("label " + std::to_string(i));
+    EXPECT_TRUE(plot.contains(labels[i]));
+    EXPECT_TRUE(labels[i].left >= pieRight || labels[i].right <= pieLeft);
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(labels[i].intersects(labels[j]));
+  }
 }
 
 /// A painted column chart of 2 series x 3 points and the regions of its columns.

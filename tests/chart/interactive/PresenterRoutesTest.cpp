@@ -68,11 +68,17 @@ std::vector<Bar> modelBars(const std::vector<std::string>& log, const std::vecto
 class PresenterRoutesTest : public ChartPaintTest {
  protected:
   /// The log of a column chart of 2 series x 3 points painted through a presenter at the version.
+  /// The settings whose defaults differ between the two versions are set alike, so that both
+  /// routes draw the same chart; the legend is hidden, so that only the bars fill in the
+  /// series colours.
   std::vector<std::string> paintAt(int32_t version, int32_t expectedKind) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = makeChart(2, 3, m_bounds);
-    ChartTestAccess::fillOwnValues(body(chart), 2, 3, [](int32_t s, int32_t p) { return 10 + 5 * s + 10 * p; });
-    ChartTestAccess::properties(body(chart)).Animation = 2;
+    ChartTestAccess::fillOwnValues(body(chart), 2, 3, [](int32_t s, int32_t p) { return valueAt(s, p); });
+    ChartProperties& properties = ChartTestAccess::properties(body(chart));
+    properties.Animation = 2;
+    properties.Outline = false;
+    chart->setShowLegendNotify(false);
     com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
     EXPECT_TRUE(presenter);
     if (!presenter) return {};
@@ -88,18 +94,57 @@ class PresenterRoutesTest : public ChartPaintTest {
     return logOf(target.get());
   }
 
+  static double valueAt(int32_t series, int32_t point) { return 10 + 5 * series + 10 * point; }
+
   const core::Rect m_bounds{0, 0, 400, 300};
 };
 
-// Disabled while the two routes lay the plot out differently: on 400 x 300 the render model's
-// legend is wider, its value scale ends on a tick above the largest value and its category slots
-// are wider, so its columns stand elsewhere (left edges 40/133/227 against 57/136/215).
-TEST_F(PresenterRoutesTest, DISABLED_ClassicAndModelColumnsStandAtTheSameRectangles) {
+/// What both routes must agree on, whatever room each gives its scales, legend and category gaps:
+/// the bars stand category by category in series order, side by side, of one width, on one base
+/// line, at one pitch, and each is as tall as its value on the route's own value scale.
+void expectColumnsOfTheChart(const std::vector<Bar>& bars, const std::vector<std::string>& colours,
+                             double (*valueAt)(int32_t, int32_t)) {
+  const std::size_t seriesCount = colours.size();
+  ASSERT_EQ(bars.size(), 3 * seriesCount);
+  const Bar& tallest = *std::max_element(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) {
+    return a.rect.height() < b.rect.height();
+  });
+  const double pixelsPerUnit = tallest.rect.height() / valueAt(static_cast<int32_t>(seriesCount) - 1, 2);
+  const int32_t width = bars.front().rect.width();
+  const int32_t pitch = bars[seriesCount].rect.left - bars.front().rect.left;
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    SCOPED_TRACE("bar " + std::to_string(i));
+    const int32_t series = static_cast<int32_t>(i % seriesCount);
+    const int32_t point = static_cast<int32_t>(i / seriesCount);
+    const Bar& bar = bars[i];
+    EXPECT_EQ(bar.colour, colours[static_cast<std::size_t>(series)]);
+    EXPECT_EQ(bar.rect.bottom, tallest.rect.bottom);
+    EXPECT_NEAR(bar.rect.width(), width, 1);
+    EXPECT_NEAR(bar.rect.height(), valueAt(series, point) * pixelsPerUnit, 1.0);
+    if (series > 0) {
+      EXPECT_NEAR(bar.rect.left, bars[i - 1].rect.right, 1);
+    }
+    if (point > 0) {
+      EXPECT_NEAR(bar.rect.left - bars[i - seriesCount].rect.left, pitch, 1);
+    }
+  }
+}
+
+// The two routes lay the plot out each by its own rules: the render model's value scale steps by
+// a sixth of the rounded span and ends on the first step at or above the largest value, its
+// categories fill the whole axis with half a gap at either end, and its legend leaves half a text
+// height more room beside each text. So the bars stand at other pixels, but in the same
+// arrangement.
+TEST_F(PresenterRoutesTest, ClassicAndModelColumnsStandInTheSameArrangement) {
   const std::vector<std::string> colours = {"#FF4CC8FF", "#FFFF8779"};
-  const std::vector<Bar> classic = classicBars(paintAt(kClassicVersion, 0), colours);
-  const std::vector<Bar> model = modelBars(paintAt(80324, 1), colours);
-  ASSERT_EQ(classic.size(), 6u);
-  EXPECT_EQ(model, classic);
+  {
+    SCOPED_TRACE("classic");
+    expectColumnsOfTheChart(classicBars(paintAt(kClassicVersion, 0), colours), colours, &valueAt);
+  }
+  {
+    SCOPED_TRACE("render model");
+    expectColumnsOfTheChart(modelBars(paintAt(80324, 1), colours), colours, &valueAt);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -298,6 +299,50 @@ TEST_F(StraightScaleElementTest, UnturnedLabelsSitBesideTheAxisCentredOnTheirTic
   ASSERT_EQ(vbox.size(), 4u);
   EXPECT_NEAR(vbox[0], x0 - s.width, 1e-3) << "ending at the gap left of the axis";
   EXPECT_NEAR(vbox[1], 20.0 + s.height / 2 - s.height, 1e-3);
+}
+
+// The drawing target turns a box's text about the box's centre: a turned label's text, turned
+// so, ends at its tick and lies in the room below the axis that the margins measured.
+TEST_F(StraightScaleElementTest, TurnedLabelsAreDrawnInTheRoomTheirMarginsMeasured) {
+  struct Case {
+    const char* name;
+    int32_t orientation;
+    int32_t angle;
+  };
+  const Case cases[] = {{"vertical", 1, 90}, {"at 45 degrees", 3, 45}, {"at 30 degrees", 3, 30}};
+  constexpr double kAxis = 100.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HorizontalScaleElement& bottom = pointsElement(core::Rect(0, 0, 300, 100), 3);
+    m_owner.scale(ScaleSettingsRole::Points).setLabelOrientation(c.orientation);
+    m_owner.scale(ScaleSettingsRole::Points).setLabelAngle(core::Numeric(c.angle));
+    const core::Rect margins = bottom.requiredMargins(m_paint.context);
+    collect(bottom);
+    ASSERT_EQ(bottom.labelAngle(), c.angle);
+    for (const auto& [value, label] : bottom.labels()) {
+      SCOPED_TRACE(value);
+      const core::Size size = bottom.measureLabel(label->text(), m_paint.context.target);
+      const std::vector<double>& box = label->geometry().values;
+      ASSERT_EQ(box.size(), 4u);
+      // The text fills the box's left part, size wide; the box turns about its centre.
+      const double angle = -label->geometry().angle;
+      const double cx = (box[0] + box[2]) / 2, cy = (box[1] + box[3]) / 2;
+      double upper = 1e9, lower = -1e9, endX = 0;
+      for (const auto& [x, y] : {std::pair{box[0], box[1]}, std::pair{box[0] + size.width, box[1]},
+                                 std::pair{box[0] + size.width, box[3]}, std::pair{box[0], box[3]}}) {
+        const double tx = cx + (x - cx) * std::cos(angle) - (y - cy) * std::sin(angle);
+        const double ty = cy + (x - cx) * std::sin(angle) + (y - cy) * std::cos(angle);
+        if (ty < upper) {
+          upper = ty;
+          endX = tx;
+        }
+        lower = std::max(lower, ty);
+      }
+      EXPECT_GE(upper, kAxis - 1.0) << "below the axis";
+      EXPECT_LE(lower, kAxis + margins.bottom + 1.0) << "within the measured room";
+      EXPECT_NEAR(endX, bottom.valueToCoordinate(value), size.height) << "its upper end at the tick";
+    }
+  }
 }
 
 TEST_F(StraightScaleElementTest, RemappedCategoriesKeepTheirLabelsAndLines) {

@@ -1,0 +1,63 @@
+#pragma once
+// The interface of the Gantt link router, through which a layout hands it a chart and its
+// geometry and reads back the routed link records.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gantt/router/LinkRecord.h"
+#include "platform/com/Unknown.h"
+#include "platform/com/ids/GanttRouterIds.h"
+#include "platform/core/Date.h"
+#include "platform/core/Geometry.h"
+
+namespace core {
+struct MicrosecondClock;
+}
+
+namespace chart {
+
+struct IGanttChart;
+class RoutingBudget;
+
+/// The setters only store their argument; nothing is validated. computeRoutes appends the routed
+/// records at the end of the caller's vector and never throws: when routing fails the vector is
+/// left as it was.
+struct IGanttLinkRouter : IUnknown {
+  static constexpr IID iid = ids::kIID_IGanttLinkRouter;
+  virtual void computeRoutes(std::vector<LinkRecord>* out) = 0;
+  /// The chart, borrowed: the router neither counts nor releases it.
+  virtual void setChart(IGanttChart* chart) = 0;
+  virtual void setPlotRect(const core::Rect* rect) = 0;
+  /// Pixels per 10000 raw date units.
+  virtual void setTimeScale(double pixelsPerUnit) = 0;
+  virtual void setRowPitch(int32_t pitch) = 0;
+  virtual void setBarHeight(int32_t height) = 0;
+  virtual void setRowGap(int32_t gap) = 0;
+  virtual void setStubLength(int32_t pixels) = 0;
+  virtual void setLineSpacing(int32_t pixels) = 0;
+  virtual void setBuildPolylines(bool build) = 0;
+  virtual void setShownInterval(const core::Date* begin, const core::Date* end) = 0;
+  virtual void setPortMargin(int32_t pixels) = 0;
+
+ protected:
+  ~IGanttLinkRouter() = default;
+};
+
+/// The component's own side of the router: the budget that the passes of one layout share, the
+/// clock behind it, and what the last pass did.
+struct GanttLinkRouterInternal : IUnknown {
+  static constexpr IID iid = ids::kIID_GanttLinkRouterInternal;
+  /// A budget shared with the other routers of one layout; null gives each pass its own.
+  virtual void shareBudget(std::shared_ptr<RoutingBudget> budget) = 0;
+  /// The clock of the budget (borrowed, it must outlive the router).
+  virtual void setClock(const core::MicrosecondClock* clock) = 0;
+  /// The message of the error that made the last computeRoutes append nothing; empty after success.
+  virtual const std::string& lastError() = 0;
+
+ protected:
+  ~GanttLinkRouterInternal() = default;
+};
+
+}  // namespace chart

@@ -1,0 +1,224 @@
+#include "gantt/router/LinkRouterEngine.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "gantt/GanttDateRange.h"
+#include "gantt/router/GanttRouteSource.h"
+#include "gantt/router/PieceMerging.h"
+#include "gantt/router/PolylineTracer.h"
+#include "gantt/router/RoutePreparations.h"
+
+namespace chart {
+
+namespace {
+
+using AnchorKey = std::tuple<uint64_t, uint8_t, uint64_t, uint8_t>;
+
+bool holdsLink(const LinkRecord& record, const IGanttChartLink* link) {
+  for (const auto& held : record.links)
+    if (held.get() == link) return true;
+  return false;
+}
+
+bool holdsAnchor(const LinkAnchors& anchors, const LinkAnchor& anchor) {
+  for (const LinkAnchor& held : anchors)
+    if (held == anchor) return true;
+  return false;
+}
+
+/// The first row index whose band [top + pitch k, top + pitch k + pitch - gap] holds y, or -1.
+int64_t rowIndexOf(int64_t y, int64_t plotTop, int64_t pitch, int64_t gap, int64_t rowCount) {
+  auto holds = [&](int64_t k) {
+    const int64_t bandTop = plotTop + pitch * k;
+    return bandTop <= y && y <= bandTop + pitch - gap;
+  };
+  if (pitch > 0 && gap >= 0) {
+    // Bands do not overlap beyond a shared end, so only the row below and the one before it can
+    // hold y; the earlier one wins the shared end.
+    const int64_t offset = y - plotTop;
+    const int64_t k = offset >= 0 ? offset / pitch : -((-offset + pitch - 1) / pitch);
+    for (int64_t candidate : {k - 1, k})
+      if (candidate >= 0 && candidate < rowCount && holds(candidate)) return candidate;
+    return -1;
+  }
+  for (int64_t k = 0; k < rowCount; ++k)
+    if (holds(k)) return k;
+  return -1;
+}
+
+}  // namespace
+
+LinkRouterEngine::LinkRouterEngine() : m_clock(&core::systemMicrosecondClock()) {}
+
+void LinkRouterEngine::setClock(const core::MicrosecondClock& clock) { m_clock = &clock; }
+
+void LinkRouterEngine::shareBudget(std::shared_ptr<RoutingBudget> budget) {
+  m_sharedBudget = std::move(budget);
+  if (m_sharedBudget) m_clock = &m_sharedBudget->clock();
+}
+
+void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
+  m_bars.clear();
+  m_records.clear();
+  m_statistics = {};
+  if (m_strategies.empty()) m_strategies = buildRouteStrategyTable();
+  if (m_strategies.empty()) return;
+  collectBars();
+  if (m_bars.empty()) return;
+  collectRecords();
+  if (m_records.empty()) return;
+  routeRecords();
+  out.insert(out.end(), m_records.begin(), m_records.end());
+}
+
+void LinkRouterEngine::collectRecords() {
+  m_records.clear();
+  if (!m_source) return;
+  std::set<AnchorKey> seen;
+  for (com::ComPtr<IGanttChartLink>& link : m_source->links()) {
+    const uint64_t begin = link->getBegin();
+    const uint64_t end = link->getEnd();
+    if (!m_bars.contains(begin) || !m_bars.contains(end)) continue;
+    const int32_t type = link->getLinkType();
+    const LinkAnchor from = startAnchorOf(begin, type);
+    const LinkAnchor to = arrivalAnchorOf(end, type);
+    // A duplicate link gets no record and is not added to the first one's links.
+    if (!seen.insert({from.intervalId, from.onBeginEdge, to.intervalId, to.onBeginEdge}).second) continue;
+    LinkRecord record;
+    record.fromAnchors.push_back(from);
+    record.toAnchors.push_back(to);
+    record.links.push_back(std::move(link));
+    m_records.push_back(std::move(record));
+  }
+  mergeRecords(true);
+  mergeRecords(false);
+}
+
+void LinkRouterEngine::mergeRecords(bool byStart) {
+  // The anchors a merge compares never change during it, so every record absorbs, in order, the
+  // later records with equal anchors: the same result as rescanning from the start after each merge.
+  std::map<LinkAnchors, std::size_t> firstOf;
+  std::vector<LinkRecord> merged;
+  merged.reserve(m_records.size());
+  for (LinkRecord& record : m_records) {
+    const LinkAnchors& key = byStart ? record.fromAnchors : record.toAnchors;
+    auto [entry, isNew] = firstOf.try_emplace(key, merged.size());
+    if (isNew) {
+      merged.push_back(std::move(record));
+      continue;
+    }
+    LinkRecord& target = merged[entry->second];
+    for (auto& link : record.links)
+      if (!holdsLink(target, link.get())) target.links.push_back(link);
+    LinkAnchors& targetAnchors = byStart ? target.toAnchors : target.fromAnchors;
+    for (const LinkAnchor& anchor : byStart ? record.toAnchors : record.fromAnchors)
+      if (!holdsAnchor(targetAnchors, anchor)) targetAnchors.push_back(anchor);
+  }
+  m_records = std::move(merged);
+}
+
+RouteContext LinkRouterEngine::makeContext(uint64_t startTime) {
+  RouteContext context;
+  context.router = this;
+  context.plotBottom = m_settings.plotRect.bottom;
+  context.plotTop = m_settings.plotRect.top;
+  context.shownBegin = m_settings.shownBegin;
+  context.shownEnd = m_settings.shownEnd;
+  context.startTime = startTime;
+  context.stubLengthPx = m_settings.stubLengthPx;
+  context.lineSpacingPx = m_settings.lineSpacingPx;
+  context.spacing = static_cast<int32_t>(std::lround(m_settings.barHeight / 6.0));
+  context.stubLength = static_cast<uint64_t>(pixelSpanTicks(m_settings.stubLengthPx, m_settings.timeScale));
+  context.lineSpacing = static_cast<uint64_t>(pixelSpanTicks(m_settings.lineSpacingPx, m_settings.timeScale));
+  return context;
+}
+
+void LinkRouterEngine::routeRecords() {
+  const uint64_t startTime = m_sharedBudget ? m_sharedBudget->startTime() : m_clock->now();
+  RouteContext context = makeContext(startTime);
+  for (const LinkRecord& record : m_records) {
+    for (const LinkAnchor& anchor : record.fromAnchors) placePorts(anchor.intervalId, anchor.isBegin());
+    for (const LinkAnchor& anchor : record.toAnchors) placePorts(anchor.intervalId, anchor.isBegin());
+  }
+  const uint64_t passEnd = startTime + RoutingBudget::kMicroseconds;
+  for (std::size_t index = 0; index < m_records.size(); ++index) {
+    // Each record may spend its share of what is left, so that one record whose search cannot
+    // succeed leaves time to the ones after it; what a record leaves passes on to the next.
+    const uint64_t now = m_clock->now();
+    const uint64_t remaining = m_records.size() - index;
+    m_recordDeadline = isWithinBudget(now, startTime) ? now + (passEnd - now) / remaining : passEnd;
+    LinkRecord& record = m_records[index];
+    const AnchorCounts counts = countAnchors(record);
+    if (counts.isUniform())
+      prepareUniform(*this, record, context, counts);
+    else
+      prepareMixed(*this, record, context, counts);
+    mergePieces(record);
+    assignRows(record);
+  }
+  m_recordDeadline = UINT64_MAX;
+  if (m_settings.buildPolylines) tracePolylines(*this);
+}
+
+void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, DispatchKey key) {
+  ++m_statistics.dispatches;
+  auto entry = m_strategies.find(key);
+  if (entry == m_strategies.end()) entry = m_strategies.find(key.swapped());
+  if (entry == m_strategies.end()) {
+    ++m_statistics.unrouted;
+    return;
+  }
+  for (const LinkRouteStrategyRef& slot : entry->second) {
+    const LinkRouteStrategyRef strategy = slot;  // held while in use
+    if (!strategy->applies(context)) continue;
+    if (!strategy->isBuilt()) {
+      ++m_statistics.unbuilt;
+      return;
+    }
+    const bool inBudget = withinBudget(context.startTime);
+    if (inBudget && strategy->route(record, context)) {
+      ++m_statistics.routed;
+      return;
+    }
+    ++(inBudget ? m_statistics.searchFallbacks : m_statistics.budgetFallbacks);
+    strategy->fallback(record, context);
+    return;
+  }
+  ++m_statistics.unrouted;
+}
+
+bool LinkRouterEngine::withinBudget(uint64_t startTime) const {
+  const uint64_t now = m_clock->now();
+  return isWithinBudget(now, startTime) && now <= m_recordDeadline;
+}
+
+void LinkRouterEngine::assignRows(LinkRecord& record) const {
+  const int64_t rowCount = static_cast<int64_t>(m_rowKeys.size());
+  for (RouteEntry& piece : record.horizontals) {
+    if (piece.rowKey != 0) continue;
+    const int64_t k = rowIndexOf(piece.upper(), m_settings.plotRect.top, m_settings.rowPitch, m_settings.rowGap, rowCount);
+    if (k >= 0) piece.rowKey = m_rowKeys[static_cast<std::size_t>(k)];
+  }
+}
+
+RoutePoint LinkRouterEngine::startPort(const LinkAnchor& anchor) const {
+  const BarRecord& found = bar(anchor.intervalId);
+  return portOrOrigin(anchor.isBegin() ? found.beginOut : found.endOut);
+}
+
+RoutePoint LinkRouterEngine::arrivalPort(const LinkAnchor& anchor) const {
+  const BarRecord& found = bar(anchor.intervalId);
+  return portOrOrigin(anchor.isBegin() ? found.beginIn : found.endIn);
+}
+
+AnchorCounts countAnchors(const LinkRecord& record) {
+  AnchorCounts counts;
+  for (const LinkAnchor& anchor : record.fromAnchors) ++(anchor.isBegin() ? counts.nBB : counts.nBE);
+  for (const LinkAnchor& anchor : record.toAnchors) ++(anchor.isBegin() ? counts.nEB : counts.nEE);
+  return counts;
+}
+
+}  // namespace chart

@@ -1,0 +1,147 @@
+#pragma once
+// The router's work behind its COM object: bars, link records, ports, dispatch, collision tests
+// and the routing pass.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <boost/container/map.hpp>
+
+#include "gantt/router/BarRecord.h"
+#include "gantt/router/LinkRecord.h"
+#include "gantt/router/RouteContext.h"
+#include "gantt/router/RouteStrategyTable.h"
+#include "gantt/router/RoutingBudget.h"
+#include "platform/core/Date.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/MicrosecondClock.h"
+
+namespace chart {
+
+class GanttRouteSource;
+
+/// The plot geometry and sizes a layout hands the router; every field starts at zero except
+/// buildPolylines.
+struct LinkRouterSettings {
+  core::Rect plotRect;
+  /// Pixels per 10000 raw date units.
+  double timeScale = 0.0;
+  int32_t rowPitch = 0;
+  int32_t barHeight = 0;
+  /// The part of each row, at its bottom, outside the bar band.
+  int32_t rowGap = 0;
+  int32_t stubLengthPx = 0;
+  int32_t lineSpacingPx = 0;
+  bool buildPolylines = true;
+  core::Date shownBegin;
+  core::Date shownEnd;
+  /// Pixels kept from the bar's edges when two ports share one.
+  int32_t portMargin = 0;
+};
+
+/// How the dispatches of the last pass ended.
+struct RoutingStatistics {
+  uint32_t dispatches = 0;
+  /// A strategy's route was found.
+  uint32_t routed = 0;
+  /// The search found nothing; the fallback was laid.
+  uint32_t searchFallbacks = 0;
+  /// The budget had passed; the fallback was laid without search.
+  uint32_t budgetFallbacks = 0;
+  /// The slot's strategy is not written: nothing was laid.
+  uint32_t unbuilt = 0;
+  /// No table entry under either order, or no strategy applied.
+  uint32_t unrouted = 0;
+};
+
+/// Routes the links of one chart per computeRoutes. Bars are kept in an ordered map whose checked
+/// lookups throw std::out_of_range ("map::at key not found"); computeRoutes lets that propagate,
+/// the router's interface catches it.
+class LinkRouterEngine {
+ public:
+  using BarMap = boost::container::map<uint64_t, BarRecord>;
+
+  LinkRouterEngine();
+
+  LinkRouterSettings& settings() { return m_settings; }
+  /// The chart to read; borrowed, null for none.
+  void setSource(GanttRouteSource* source) { m_source = source; }
+  /// The clock of the budget, borrowed; a later shared budget brings its own.
+  void setClock(const core::MicrosecondClock& clock);
+  /// A budget shared with other routers of the same layout; null for one budget per pass.
+  void shareBudget(std::shared_ptr<RoutingBudget> budget);
+  /// Replaces the strategy table (an empty one is built by the next pass).
+  void setStrategies(RouteStrategyTable table) { m_strategies = std::move(table); }
+  const RouteStrategyTable& strategies() const { return m_strategies; }
+
+  /// Routes the source's links and appends copies of the finished records to out. Nothing is
+  /// appended without strategies, shown bars or a link between two shown bars.
+  void computeRoutes(std::vector<LinkRecord>& out);
+
+  // Bars and ports.
+  /// The bars; a change through this accessor drops the outermost tables.
+  BarMap& bars() {
+    m_outermostValid = false;
+    return m_bars;
+  }
+  const BarMap& bars() const { return m_bars; }
+  /// The bar of an interval; throws std::out_of_range when it has none.
+  const BarRecord& bar(uint64_t intervalId) const { return m_bars.at(intervalId); }
+  void collectBars();
+  void placeBeginPorts(uint64_t intervalId);
+  void placeEndPorts(uint64_t intervalId);
+  /// Per row key, the smallest left extent of its bars (beginEdge) or the largest right extent.
+  const std::unordered_map<uint64_t, uint64_t>& outermost(bool beginEdge);
+  int beginPortCount(uint64_t intervalId) const { return bar(intervalId).beginPortCount(); }
+  int endPortCount(uint64_t intervalId) const { return bar(intervalId).endPortCount(); }
+  /// The port a start anchor leaves from, or an arrival anchor reaches; (0, 0) when absent.
+  RoutePoint startPort(const LinkAnchor& anchor) const;
+  RoutePoint arrivalPort(const LinkAnchor& anchor) const;
+
+  // Link records.
+  std::vector<LinkRecord>& records() { return m_records; }
+  const std::vector<LinkRecord>& records() const { return m_records; }
+  /// One record per distinct pair of anchors, then merged by equal starts and by equal arrivals.
+  void collectRecords();
+
+  // The routing pass over the records, and its parts.
+  void routeRecords();
+  /// The context of a pass whose budget starts at startTime.
+  RouteContext makeContext(uint64_t startTime);
+  /// Lets the first applicable strategy of key (or of the swapped key) route the problem, or lay
+  /// its fallback once the budget has passed or its search failed.
+  void dispatchRoute(LinkRecord& record, RouteContext& context, DispatchKey key);
+  /// Gives every horizontal piece still without a row the key of the first row whose band holds it.
+  void assignRows(LinkRecord& record) const;
+  const RoutingStatistics& statistics() const { return m_statistics; }
+
+  // Collision tests over the bars and the pieces of every record.
+  int countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const;
+  bool isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, int32_t margin, uint64_t = 0, uint64_t = 0) const;
+  bool isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32_t, uint64_t leftMargin, uint64_t rightMargin) const;
+  /// Whether the pass's budget from startTime, and the current record's share of it, still last.
+  bool withinBudget(uint64_t startTime) const;
+
+ private:
+  void mergeRecords(bool byStart);
+  void placePorts(uint64_t intervalId, bool beginEdge);
+
+  LinkRouterSettings m_settings;
+  GanttRouteSource* m_source = nullptr;
+  const core::MicrosecondClock* m_clock;
+  std::shared_ptr<RoutingBudget> m_sharedBudget;
+  BarMap m_bars;
+  std::vector<LinkRecord> m_records;
+  std::vector<uint64_t> m_rowKeys;
+  RouteStrategyTable m_strategies;
+  RoutingStatistics m_statistics;
+  std::unordered_map<uint64_t, uint64_t> m_outermostBegin;
+  std::unordered_map<uint64_t, uint64_t> m_outermostEnd;
+  bool m_outermostValid = false;
+  /// The end of the current record's share of the budget; no limit outside a pass.
+  uint64_t m_recordDeadline = UINT64_MAX;
+};
+
+}  // namespace chart

@@ -1,0 +1,53 @@
+#include "gantt/router/RouteStrategyTable.h"
+
+#include <memory>
+
+namespace chart {
+
+namespace {
+
+/// Holds a slot whose strategy is not written yet. It applies, so that the dispatcher stops at it
+/// and counts the problem as unbuilt instead of trying a later slot of the key.
+class UnbuiltRouteStrategy final : public LinkRouteStrategy {
+ public:
+  bool applies(const RouteContext&) const override { return true; }
+  bool route(LinkRecord&, const RouteContext&) const override { return false; }
+  void fallback(LinkRecord&, const RouteContext&) const override {}
+  bool isBuilt() const override { return false; }
+};
+
+}  // namespace
+
+const std::vector<RouteStrategySlots>& routeStrategySlots() {
+  static const std::vector<RouteStrategySlots> slots = {
+      {{0, 0}, 1}, {{1, 1}, 3}, {{1, 2}, 3}, {{3, 3}, 1}, {{4, 4}, 3},
+      {{4, 5}, 3}, {{1, 4}, 6}, {{1, 5}, 6}, {{2, 4}, 6}, {{2, 5}, 4},
+  };
+  return slots;
+}
+
+LinkRouteStrategyRef makeRouteStrategy(DispatchKey, int) {
+  // No key has its strategies written yet: every slot answers null.
+  return nullptr;
+}
+
+RouteStrategyTable buildRouteStrategyTable() {
+  RouteStrategyTable table;
+  for (const RouteStrategySlots& slots : routeStrategySlots()) {
+    std::vector<LinkRouteStrategyRef> strategies;
+    for (int index = 0; index < slots.count; ++index) {
+      LinkRouteStrategyRef strategy = makeRouteStrategy(slots.key, index);
+      strategies.push_back(strategy ? std::move(strategy) : std::make_shared<const UnbuiltRouteStrategy>());
+    }
+    table.emplace(slots.key, std::move(strategies));
+  }
+  return table;
+}
+
+std::size_t strategyCount(const RouteStrategyTable& table) {
+  std::size_t count = 0;
+  for (const auto& [key, strategies] : table) count += strategies.size();
+  return count;
+}
+
+}  // namespace chart

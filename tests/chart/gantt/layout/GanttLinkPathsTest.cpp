@@ -1,0 +1,97 @@
+#include "gantt/layout/GanttLinkPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chart/gantt/layout/GanttArrangeTestSupport.h"
+#include "gantt/layout/GanttBarArrangement.h"
+
+namespace chart::test {
+namespace {
+
+TEST(GanttLinkPathsTest, TurnsLongerThanTheRadiusBecomeArcs) {
+  struct Case {
+    const char* name;
+    std::vector<core::Point> points;
+    int32_t arcX;
+    int32_t arcY;
+    int32_t start;
+    int32_t sweep;
+    LineSegment first;
+    LineSegment second;
+  };
+  // r = 4, D = 8; every turn from (50, 50) with legs of 20.
+  const Case cases[] = {
+      {"right, down", {{30, 50}, {50, 50}, {50, 70}}, 42, 50, 90, -90, {{30, 50}, {46, 50}}, {{50, 54}, {50, 70}}},
+      {"right, up", {{30, 50}, {50, 50}, {50, 30}}, 42, 42, 270, 90, {{30, 50}, {46, 50}}, {{50, 46}, {50, 30}}},
+      {"left, up", {{70, 50}, {50, 50}, {50, 30}}, 50, 42, 270, -90, {{70, 50}, {54, 50}}, {{50, 46}, {50, 30}}},
+      {"left, down", {{70, 50}, {50, 50}, {50, 70}}, 50, 50, 90, 90, {{70, 50}, {54, 50}}, {{50, 54}, {50, 70}}},
+      {"down, right", {{50, 30}, {50, 50}, {70, 50}}, 50, 42, 180, 90, {{50, 30}, {50, 46}}, {{54, 50}, {70, 50}}},
+      {"down, left", {{50, 30}, {50, 50}, {30, 50}}, 42, 42, 0, -90, {{50, 30}, {50, 46}}, {{46, 50}, {30, 50}}},
+      {"up, right", {{50, 70}, {50, 50}, {70, 50}}, 50, 50, 180, -90, {{50, 70}, {50, 54}}, {{54, 50}, {70, 50}}},
+      {"up, left", {{50, 70}, {50, 50}, {30, 50}}, 42, 50, 0, 90, {{50, 70}, {50, 54}}, {{46, 50}, {30, 50}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // An arrow length of 30 keeps the first segment whole.
+    const LinkPiece piece = makeLinkPiece(c.points, 4, 30);
+    EXPECT_EQ(piece.arcs, (std::map<int32_t, OutlineArc>{{0, arcInSquare(c.arcX, c.arcY, 8, c.start, c.sweep)}}));
+    EXPECT_EQ(piece.segments, (std::vector<LineSegment>{c.first, c.second}));
+    EXPECT_FALSE(piece.arrow);
+  }
+}
+
+TEST(GanttLinkPathsTest, ShortLegsKeepSharpCorners) {
+  const LinkPiece piece = makeLinkPiece({{30, 50}, {50, 50}, {50, 54}, {80, 54}}, 4, 30);
+  EXPECT_TRUE(piece.arcs.empty());
+  EXPECT_EQ(piece.segments.size(), 3u);
+}
+
+TEST(GanttLinkPathsTest, ArrowheadsStartLongEnoughHorizontalPieces) {
+  struct Case {
+    const char* name;
+    std::vector<core::Point> points;
+    std::optional<LinkArrow> arrow;
+    core::Point start;
+  };
+  const Case cases[] = {
+      {"leaving left", {{60, 10}, {40, 10}}, LinkArrow{{60, 10}, 5, 0}, {55, 10}},
+      {"leaving right", {{40, 10}, {60, 10}}, LinkArrow{{40, 10}, 5, 1}, {45, 10}},
+      {"four pixels", {{40, 10}, {44, 10}}, std::nullopt, {40, 10}},
+      {"vertical", {{40, 10}, {40, 60}}, std::nullopt, {40, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LinkPiece piece = makeLinkPiece(c.points, 3, 5);
+    EXPECT_EQ(piece.arrow, c.arrow);
+    ASSERT_FALSE(piece.segments.empty());
+    EXPECT_EQ(piece.segments.front().from, c.start);
+  }
+  EXPECT_TRUE(makeLinkPiece({{1, 1}}, 3, 5).segments.empty());
+}
+
+TEST(GanttLinkPathsTest, OnlySegmentEndsInsideTheBodyKeepAPath) {
+  const core::Rect body(100, 100, 200, 200);
+  struct Case {
+    const char* name;
+    std::vector<core::Point> points;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"inside", {{150, 150}, {250, 150}}, true},
+      {"crossing only", {{50, 150}, {250, 150}}, false},
+      {"at the left and top edges", {{100, 100}, {100, 50}}, true},
+      {"at the right edge", {{200, 150}, {250, 150}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkPath path;
+    path.pieces.push_back(makeLinkPiece(c.points, 3, 500));
+    EXPECT_EQ(linkPathTouches(path, body), c.touches);
+  }
+  EXPECT_FALSE(linkPathTouches(LinkPath{}, body));
+}
+
+}  // namespace
+}  // namespace chart::test
