@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/ChartDataHostInterfaces.h"
+#include "gantt/TimeScaleItemsObject.h"
 #include "gantt/TimeScaleLabelFormat.h"
 #include "gantt/TimeScaleLevelRules.h"
+#include "gantt/TimeScaleScriptSupport.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Thread.h"
 #include "platform/xmob/XmobInterfaces.h"
+#include "script/ValueTypeSupport.h"
 
 namespace chart {
 
@@ -28,19 +32,32 @@ int32_t pickLevelUnit(const std::vector<com::ComPtr<ITimeScaleItem>>& levels, bo
 }  // namespace
 
 TimeScale::TimeScale()
-    : m_listeners(*this, ids::kIID_TimeScaleListener),
+    : m_editListeners(*this, ids::kIID_TimeScaleEditListener),
+      m_listeners(*this, ids::kIID_TimeScaleListener),
       m_backColor(core::CompositeID::predefined(kBackColorEntry)),
       m_textColor(core::CompositeID::predefined(kTextColorEntry)) {}
 
 TimeScale::~TimeScale() {
+  // A level list that scripts still hold must no longer reach this scale.
+  if (com::ComPtr<TimeScaleItemsBinding> items = com::queryInterface<TimeScaleItemsBinding>(m_items.get()))
+    items->setOwnerScale(nullptr);
   clearLevels();
+  m_extension = nullptr;
+  m_editListeners.releaseAll();
   m_listeners.releaseAll();
 }
 
 HRESULT TimeScale::finalConstruct() {
   if (!addLevel()) return E_OUTOFMEMORY;
+  m_extension = makeExtension(ids::kIID_TimeScaleExtension, asUnknown());
+  if (com::ComPtr<TimeScaleExtension> hook = com::queryInterface<TimeScaleExtension>(m_extension.get()))
+    hook->attach(this);
   m_xmobFactory = chart::getXmobFactory();
   return S_OK;
+}
+
+HRESULT TimeScale::internalQueryInterface(const IID& iid, void** out) {
+  return queryWithExtension(this, m_extension.get(), iid, out);
 }
 
 void TimeScale::fireAppearanceChanged() {
@@ -65,6 +82,13 @@ void TimeScale::assign(ITimeScale* other) {
   m_backColor = other->getBackColor();
   m_textColor = other->getTextColor();
   m_currentLevelIndex = other->getCurrentLevelIndex();
+}
+
+void TimeScale::adoptLevels(std::vector<com::ComPtr<ITimeScaleItem>> levels) {
+  clearLevels();
+  for (auto& level : levels) level->setOwner(this);
+  m_levels = std::move(levels);
+  m_currentLevelIndex = std::clamp(m_currentLevelIndex, 0, std::max(static_cast<int32_t>(m_levels.size()) - 1, 0));
 }
 
 void TimeScale::levelChanged(ITimeScaleItem*) { levelsChanged(); }
@@ -192,18 +216,32 @@ void TimeScale::notifyListeners6() {
   m_listeners.fire<TimeScaleListener>([](TimeScaleListener& sink) { sink.listenerEvent6(); });
 }
 
+void TimeScale::notifyEdited(int32_t argument) {
+  m_editListeners.fire<DataHostEvents>([&](DataHostEvents& sink) { sink.rowDeleted(argument); });
+}
+
+void TimeScale::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+  for (const auto& level : m_levels) {
+    if (com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(level.get()))
+      strings->copyLanguageText(targetCode, sourceCode);
+  }
+}
+
 HRESULT TimeScale::EnumConnectionPoints(IEnumConnectionPoints** out) {
-  IConnectionPoint* const points[] = {&m_listeners};
+  IConnectionPoint* const points[] = {&m_listeners, &m_editListeners};
   return com::createConnectionPointEnumerator(points, out);
 }
 
 HRESULT TimeScale::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (iid != m_listeners.eventIid()) return CONNECT_E_NOCONNECTION;
-  m_listeners.AddRef();
-  *out = &m_listeners;
-  return S_OK;
+  for (AnnotationConnectionPoint* point : {&m_listeners, &m_editListeners}) {
+    if (iid != point->eventIid()) continue;
+    point->AddRef();
+    *out = point;
+    return S_OK;
+  }
+  return CONNECT_E_NOCONNECTION;
 }
 
 void TimeScale::clearLevels() {

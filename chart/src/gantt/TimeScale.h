@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "annotations/AnnotationConnectionPoint.h"
+#include "annotations/ListEditingInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
+#include "module/ScriptContextDefExt.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"
+#include "platform/core/ContextBases.h"
+#include "script/ValueTypeInterfaces.h"
 
 namespace chart {
 
@@ -17,23 +21,57 @@ namespace chart {
 /// Location, colours and the other settings are plain stores; the scale fires layoutChanged
 /// only through levelChanged and levelsChanged, which whoever changes a level calls. Listeners
 /// advise on the TimeScaleListener connection point.
+///
+/// As the script value "TimeScale" / "ШкалаВремени" (TimeScale_script.cpp): 0 "Location" (a
+/// TimeScalePosition value; without side positions anything but Top is stored as Bottom; fires
+/// layoutChanged), 1 "Items" (the level list, made on first read and kept), 2 "Transparent",
+/// 3 "BackColor", 4 "TextColor" (each fires appearanceChanged). A value of the wrong kind raises
+/// core::property_type_mismatch and changes nothing. The designer edits the levels through
+/// ListEditSource and ListPosition (TimeScale_editing.cpp).
 class TimeScale : public com::ObjectRoot<TimeScale>,
                   public ITimeScale,
                   public IConnectionPointContainer,
+                  // The script-value bases stay together and in this order.
+                  public core::ValueImplBase,
+                  public core::IContextExtImplBase,
+                  public ScriptContextDefExt,
+                  public ListEditSource,
+                  public ListPosition,
+                  public LanguageStrings,
                   public core::PersistentObject {
  public:
   using Self = TimeScale;
-  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, ITimeScale>(),
-                                                                com::entry<Self, IConnectionPointContainer>(),
-                                                                com::entry<Self, core::PersistentObject>()};
+  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
+      com::entry<Self, ITimeScale>(),
+      com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, IConnectionPointContainer>(),
+      com::entry<Self, ListEditSource>(),
+      com::entryAs<Self, ListEditSource>(ids::kIID_IDesignCollectionSecondary),
+      com::entry<Self, ListPosition>(),
+      com::entry<Self, LanguageStrings>()};
+
+  // The script properties, by number.
+  static constexpr int32_t kLocationProperty = 0;
+  static constexpr int32_t kItemsProperty = 1;
+  static constexpr int32_t kTransparentProperty = 2;
+  static constexpr int32_t kBackColorProperty = 3;
+  static constexpr int32_t kTextColorProperty = 4;
 
   TimeScale();
   ~TimeScale();
-  /// Makes the first level and takes the process's XMOB factory; E_OUTOFMEMORY without a level.
+  /// Makes the first level, the extension a host may register for scales (made aggregated and
+  /// attached) and takes the process's XMOB factory; E_OUTOFMEMORY without a level.
   HRESULT finalConstruct();
+  /// The map's interfaces, then whatever the extension answers.
+  HRESULT internalQueryInterface(const IID& iid, void** out);
 
   /// Fires appearanceChanged (the script layer does after a colour or transparency write).
   void fireAppearanceChanged();
+  /// Replaces the levels by levels (none is allowed: a document may hold none), each of which
+  /// gets this scale as its owner; the current level index is held to the new list.
+  void adoptLevels(std::vector<com::ComPtr<ITimeScaleItem>> levels);
 
   // ITimeScale
   void assign(ITimeScale* other) override;
@@ -74,10 +112,14 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
   void setOwnerFlag(bool flag) override { m_ownerFlag = flag; }
   void notifyListeners5() override;
   void notifyListeners6() override;
+  void notifyEdited(int32_t argument) override;
   void setSidePositionsAllowed(bool allowed) override { m_sidePositionsAllowed = allowed; }
   bool sidePositionsAllowed() override { return m_sidePositionsAllowed; }
 
-  // IConnectionPointContainer: TimeScaleListener.
+  // LanguageStrings: every level's, in order.
+  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
+
+  // IConnectionPointContainer: TimeScaleListener, then the edit listeners.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
   HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
 
@@ -89,6 +131,50 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
+  // core::IValue and core::IContext
+  CLSID getTypeCLSID() override { return ids::kTYPE_TimeScale; }
+  bool getPropVal(int32_t prop, core::GenericValue& value) override;
+  bool setPropVal(int32_t prop, const core::GenericValue& value) override;
+
+  // ListEditSource: rows are the levels' back references; a row that names no level of this scale, a
+  // property or direction out of range answers false or null and changes nothing. Properties by
+  // the editor's numbers (kEditor...). insertRow adds a level after (or before) the row, or at
+  // the end without one; a parent refuses. deleteRow of the last level raises
+  // "IDS_DELETELEVELERROR". A written Repetition below 1 is refused.
+  int32_t editOptions() override { return 0; }
+  bool makeRowRecord(IUnknown* row, ListRowRecord& record) override;
+  bool getCell(IUnknown* row, int32_t cell, core::GenericValue& value) override;
+  void navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) override;
+  bool canReorderRows() override { return false; }
+  void insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t reserved,
+                 IUnknown* parent) override;
+  bool canEditRows() override { return true; }
+  void endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) override;
+  bool cancelRowEdit(IUnknown* row) override;
+  bool deleteRow(IUnknown* row) override;
+  bool setCell(IUnknown* row, int32_t cell, const core::GenericValue& value) override;
+
+  // ListPosition: the levels; a scale has no nested rows (a parent gives none).
+  int32_t rowCount(IUnknown* parent) override;
+  void rowAtFraction(com::ComPtr<IUnknown>& out, double fraction, IUnknown* parent) override;
+  double fractionOfRow(IUnknown* row, IUnknown* parent) override;
+
+  // The editor's property numbers of a level.
+  static constexpr int32_t kEditorVisible = 0;
+  static constexpr int32_t kEditorUnit = 1;
+  static constexpr int32_t kEditorRepetition = 2;
+  static constexpr int32_t kEditorDayFormat = 3;
+  static constexpr int32_t kEditorFormat = 4;
+  static constexpr int32_t kEditorPointLines = 5;
+  static constexpr int32_t kEditorLineColor = 6;
+  static constexpr int32_t kEditorShowPeriodicalLabels = 7;
+  static constexpr int32_t kEditorLabels = 8;
+  static constexpr int32_t kEditorBackColor = 9;
+  static constexpr int32_t kEditorTextColor = 10;
+
+ protected:
+  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+
  private:
   /// A new level owned by this scale; empty when the process cannot make one.
   com::ComPtr<ITimeScaleItem> createLevelObject();
@@ -97,6 +183,13 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
   /// The index of level, -1 when it is not one of this scale's.
   int32_t findLevel(ITimeScaleItem* level) const;
 
+  /// The level of a designer row when it is one of this scale's, else null.
+  ITimeScaleItem* levelOfRow(IUnknown* row);
+
+  com::ComPtr<IUnknown> m_items;
+  bool m_levelCreatedInEditor = false;
+  AnnotationConnectionPoint m_editListeners;
+  com::ComPtr<IUnknown> m_extension;
   AnnotationConnectionPoint m_listeners;
   int32_t m_location = 0;
   std::vector<com::ComPtr<ITimeScaleItem>> m_levels;

@@ -19,12 +19,14 @@ struct IXmobFactory;
 namespace chart {
 
 struct ITimeScale;
+struct IntervalList;
 
 /// One level of a time scale: a unit with a repetition, its lines, colours and date format. All
 /// setters are plain stores: whoever changes a level tells its scale (ITimeScale::levelChanged).
 struct ITimeScaleItem : IUnknown {
   static constexpr IID iid = ids::kIID_ITimeScaleItem;
-  /// Copies every setting of other; the owner and the displayed flag stay.
+  /// Copies every setting of other and makes the labels copies of other's; the owner and the
+  /// displayed flag stay.
   virtual void assign(ITimeScaleItem* other) = 0;
   /// The scale the level belongs to, not counted; null detaches.
   virtual void setOwner(ITimeScale* owner) = 0;
@@ -51,6 +53,8 @@ struct ITimeScaleItem : IUnknown {
   virtual void setFormat(const core::LocalWString& format) = 0;
   /// An explicit date format is set (Format is not empty).
   virtual bool hasFormat() = 0;
+  /// The level's labels (not counted); null only when the process could not make the list.
+  virtual IntervalList* getLabels() = 0;
   virtual void setBackColor(const core::Color& color) = 0;
   virtual core::Color getBackColor() = 0;
   virtual void setTextColor(const core::Color& color) = 0;
@@ -126,6 +130,8 @@ struct ITimeScale : IUnknown {
   /// Call the listeners' fifth and sixth operations.
   virtual void notifyListeners5() = 0;
   virtual void notifyListeners6() = 0;
+  /// Hands argument to the edit listeners (the data-host events' third operation).
+  virtual void notifyEdited(int32_t argument) = 0;
   /// When false, locations other than Top are stored as Bottom by the script layer.
   virtual void setSidePositionsAllowed(bool allowed) = 0;
   virtual bool sidePositionsAllowed() = 0;
@@ -146,6 +152,54 @@ struct TimeScaleListener : IUnknown {
 
  protected:
   ~TimeScaleListener() = default;
+};
+
+/// A reference to a level that the designer holds in place of the level itself: it answers the
+/// level while the level lives, and null once the level is gone.
+struct LevelBackReference : IUnknown {
+  static constexpr IID iid = ids::kIID_LevelBackReference;
+  /// Not counted; null once cleared.
+  virtual ITimeScaleItem* getLevel() = 0;
+  virtual void setLevel(ITimeScaleItem* level) = 0;
+  virtual void clear() = 0;
+
+ protected:
+  ~LevelBackReference() = default;
+};
+
+/// The level's interface that hands out its back reference: made on the first request and kept.
+struct LevelBackReferenceSource : IUnknown {
+  static constexpr IID iid = ids::kIID_LevelBackReferenceSource;
+  /// Null only when none can be made.
+  virtual com::ComPtr<LevelBackReference> backReference() = 0;
+
+ protected:
+  ~LevelBackReferenceSource() = default;
+};
+
+/// What an extension that the host registers for scales answers; it is made aggregated inside
+/// each new scale.
+struct TimeScaleExtension : IUnknown {
+  static constexpr IID iid = ids::kIID_TimeScaleExtension;
+  /// Once, when the scale is made.
+  virtual void attach(ITimeScale* scale) = 0;
+  /// The designer ended the edit of a level.
+  virtual void editEnded() = 0;
+  /// The designer cancelled the edit of a level.
+  virtual void editCancelled() = 0;
+
+ protected:
+  ~TimeScaleExtension() = default;
+};
+
+/// What an extension that the host registers for levels answers; made aggregated in each level.
+struct TimeScaleItemExtension : IUnknown {
+  static constexpr IID iid = ids::kIID_TimeScaleItemExtension;
+  /// Once, when the level is made.
+  virtual void attach(ITimeScaleItem* level) = 0;
+
+ protected:
+  ~TimeScaleItemExtension() = default;
 };
 
 }  // namespace chart

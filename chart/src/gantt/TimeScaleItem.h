@@ -2,9 +2,14 @@
 // One level of a Gantt chart's time scale.
 #include <cstdint>
 
+#include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
+#include "module/ScriptContextDefExt.h"
+#include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"
+#include "platform/core/ContextBases.h"
+#include "script/ValueTypeInterfaces.h"
 
 namespace chart {
 
@@ -12,16 +17,55 @@ namespace chart {
 /// DayFormat MonthDayWeekDay, no explicit format, automatic colours and periodic labels shown.
 /// Setters store what they are given: the script layer checks values; the level's step length
 /// and the label formats cope with any code (no unit gives no step and no pattern).
-class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>, public ITimeScaleItem, public core::PersistentObject {
+///
+/// The level makes its label list at creation and listens to both its events: either makes the
+/// owner's levelChanged. As the script value "TimeScaleItem" / "ЭлементШкалыВремени" (properties
+/// in TimeScaleItem_script.cpp) a level outside any scale raises "IDS_DELETEDITEMEXC".
+class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
+                      public ITimeScaleItem,
+                      // The script-value bases stay together and in this order.
+                      public core::ValueImplBase,
+                      public core::IContextExtImplBase,
+                      public ScriptContextDefExt,
+                      public LanguageStrings,
+                      public LevelBackReferenceSource,
+                      public core::PersistentObject {
  public:
   using Self = TimeScaleItem;
-  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, ITimeScaleItem>(),
-                                                                com::entry<Self, core::PersistentObject>()};
+  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
+      com::entry<Self, ITimeScaleItem>(),          com::entry<Self, LevelBackReferenceSource>(),
+      com::entry<Self, core::IValue>(),            com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),    com::entry<Self, LanguageStrings>(),
+      com::entry<Self, core::PersistentObject>()};
+
+  // The script properties, by number.
+  static constexpr int32_t kUnitProperty = 0;
+  static constexpr int32_t kRepetitionProperty = 1;
+  static constexpr int32_t kVisibleProperty = 2;
+  static constexpr int32_t kPointLinesProperty = 3;
+  static constexpr int32_t kLineColorProperty = 4;
+  static constexpr int32_t kBackColorProperty = 5;
+  static constexpr int32_t kTextColorProperty = 6;
+  static constexpr int32_t kDayFormatProperty = 7;
+  static constexpr int32_t kFormatProperty = 8;
+  static constexpr int32_t kLabelsProperty = 9;
+  static constexpr int32_t kShowPeriodicalLabelsProperty = 10;
+  /// The repetitions a script may write.
+  static constexpr int32_t kMinRepetition = 1;
+  static constexpr int32_t kMaxRepetition = 100;
 
   static constexpr int32_t kDefaultUnit = 30;
   static constexpr int32_t kDefaultDayFormat = 3;
 
   TimeScaleItem();
+  ~TimeScaleItem();
+  /// Makes the label list and listens to it (the level works without one when the process
+  /// cannot make it: getLabels is then null), then the extension a host may register for levels,
+  /// made aggregated and attached.
+  HRESULT finalConstruct();
+  void finalRelease();
+  /// The map's interfaces, then whatever the extension answers.
+  HRESULT internalQueryInterface(const IID& iid, void** out);
 
   void assign(ITimeScaleItem* other) override;
   void setOwner(ITimeScale* owner) override { m_owner = owner; }
@@ -45,6 +89,7 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>, public ITimeScaleIt
   core::LocalWString getFormat() override { return m_format; }
   void setFormat(const core::LocalWString& format) override { m_format = format; }
   bool hasFormat() override { return !m_format.empty(); }
+  IntervalList* getLabels() override { return m_labels.get(); }
   void setBackColor(const core::Color& color) override { m_backColor = color; }
   core::Color getBackColor() override { return m_backColor; }
   void setTextColor(const core::Color& color) override { m_textColor = color; }
@@ -61,7 +106,30 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>, public ITimeScaleIt
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
+ // LevelBackReferenceSource: cleared when the level goes.
+  com::ComPtr<LevelBackReference> backReference() override;
+
+  // LanguageStrings: the Format text, then the labels' texts.
+  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
+
+  // core::IValue and core::IContext
+  CLSID getTypeCLSID() override { return ids::kTYPE_TimeScaleItem; }
+  bool getPropVal(int32_t prop, core::GenericValue& value) override;
+  bool setPropVal(int32_t prop, const core::GenericValue& value) override;
+
+ protected:
+  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+
  private:
+  /// Stops listening to the labels and tells them the level is gone.
+  void detachLabels();
+
+  com::ComPtr<IntervalList> m_labels;
+  com::ComPtr<ScriptChangeSink> m_labelSink;
+  com::ComPtr<IUnknown> m_extension;
+  com::ComPtr<LevelBackReference> m_backReference;
+  uint32_t m_itemChangedCookie = 0;
+  uint32_t m_listChangedCookie = 0;
   ITimeScale* m_owner = nullptr;
   int32_t m_unit = kDefaultUnit;
   int32_t m_repetition = 1;
