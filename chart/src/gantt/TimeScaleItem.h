@@ -100,8 +100,7 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
   // core::PersistentObject (TimeScale_stream.cpp). List form, version 8: Unit, Repetition,
   // Visible, PointLines, LineColor, DayFormat, Format, the labels' list, BackColor, TextColor,
   // ShowPeriodicalLabels; versions 0 to 7 are read too, their missing fields keep their values.
-  // The level keeps no labels: it writes the list of no labels and skips the list it reads. Any
-  // damage raises and leaves the level as it was.
+  // Any damage raises and leaves the level and its labels as they were.
   HRESULT getClassID(CLSID* out) override;
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;

@@ -33,6 +33,8 @@ struct StagedLevel {
   core::Color backColor;
   core::Color textColor;
   bool showPeriodicalLabels = false;
+  /// The labels read, in a list of their own until the whole level is read.
+  com::ComPtr<IntervalList> labels;
 };
 
 void writeNoLabels(core::ListOutStream& stream) {
@@ -44,6 +46,15 @@ void writeNoLabels(core::ListOutStream& stream) {
   stream.put(int64_t{0});
   stream.putEndOfList();
   stream.putEndOfList();
+}
+
+/// Reads a level's labels into a new list, so that damage later in the level changes nothing.
+com::ComPtr<IntervalList> readLabels(core::IInPersistenceStorage* storage) {
+  com::ComPtr<IntervalList> labels = createProcessObject<IntervalList>(ids::kCLSID_TimeScaleItemLabels);
+  com::ComPtr<core::PersistentObject> form = com::queryInterface<core::PersistentObject>(labels.get());
+  if (!form) throwChartError("IDS_TIMESCALE_ERR_NOTCREATED");
+  com::throwIfFailed(form->load(storage));
+  return labels;
 }
 
 void skipList(core::ListInStream& stream) {
@@ -65,7 +76,10 @@ HRESULT TimeScaleItem::save(core::IOutPersistenceStorage* storage) {
     core::to_stream(stream, m_lineColor);
     stream.put(m_dayFormat);
     m_format.serialize(stream);
-    writeNoLabels(stream);
+    if (com::ComPtr<core::PersistentObject> labels = com::queryInterface<core::PersistentObject>(m_labels.get()))
+      com::throwIfFailed(labels->save(storage));
+    else
+      writeNoLabels(stream);
     core::to_stream(stream, m_backColor);
     core::to_stream(stream, m_textColor);
     stream.put(m_showPeriodicalLabels);
@@ -76,8 +90,8 @@ HRESULT TimeScaleItem::load(core::IInPersistenceStorage* storage) {
   return core::loadVersionedList(
       storage,
       [&](core::ListInStream& stream, int32_t version) {
-        StagedLevel staged{m_unit,     m_repetition, m_isVisible, m_pointLines, m_lineColor, m_dayFormat,
-                           m_format,   m_backColor,  m_textColor, m_showPeriodicalLabels};
+        StagedLevel staged{m_unit,     m_repetition, m_isVisible, m_pointLines,           m_lineColor, m_dayFormat,
+                           m_format,   m_backColor,  m_textColor, m_showPeriodicalLabels, nullptr};
         staged.unit = stream.getInt();
         staged.repetition = stream.getInt();
         if (version < 5) stream.getBool();
@@ -90,7 +104,10 @@ HRESULT TimeScaleItem::load(core::IInPersistenceStorage* storage) {
         if (version >= 4) staged.format.deserialize(stream);
         if (version >= 6) {
           if (version < 8) stream.getBool();
-          skipList(stream);
+          if (m_labels)
+            staged.labels = readLabels(storage);
+          else
+            skipList(stream);
         }
         if (version >= 7) {
           core::from_stream(stream, staged.backColor);
@@ -110,6 +127,7 @@ HRESULT TimeScaleItem::load(core::IInPersistenceStorage* storage) {
         m_backColor = staged.backColor;
         m_textColor = staged.textColor;
         m_showPeriodicalLabels = staged.showPeriodicalLabels;
+        if (staged.labels) m_labels->assign(staged.labels.get());
       });
 }
 

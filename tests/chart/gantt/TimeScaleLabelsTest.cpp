@@ -193,6 +193,28 @@ TEST_F(TimeScaleLabelsTest, ListFormRoundTripAndDamage) {
   }
 }
 
+TEST_F(TimeScaleLabelsTest, ALevelsListFormCarriesItsLabels) {
+  driver().set(add(day(3)), u"Text", core::Value(u"Start"));
+  add(day(6));
+  com::ComPtr<core::PersistentObject> level = com::queryInterface<core::PersistentObject>(scale().level(0));
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  ASSERT_EQ(level->save(out.get()), S_OK);
+  const std::vector<uint8_t> bytes = out->bytes();
+
+  com::ComPtr<core::PersistentObject> copy = com::queryInterface<core::PersistentObject>(scale().addLevel());
+  ASSERT_EQ(copy->load(core::MemoryInStorage::create(bytes).get()), S_OK);
+  EXPECT_EQ(dates(1), (std::vector<core::Date>{day(3), day(6)}));
+  EXPECT_EQ(labelOfEntry(labels(1).begin())->getText().getString(language().view()), tql::WString(u"Start"));
+
+  // A level cut after its labels is refused and keeps the labels it had.
+  add(day(9), 1);
+  for (std::size_t size = 0; size + 1 < bytes.size(); size += 5) {
+    SCOPED_TRACE(size);
+    EXPECT_NE(copy->load(core::MemoryInStorage::create(bytes.data(), size).get()), S_OK);
+    EXPECT_EQ(dates(1), (std::vector<core::Date>{day(3), day(6), day(9)}));
+  }
+}
+
 TEST_F(TimeScaleLabelsTest, OlderLabelFormsAreReadAsTheyWereWritten) {
   const core::LocalWString plain(u"en", tql::WString(u"plain"));
   const core::FormattedString formatted(core::LocalWString(u"en", tql::WString(u"<i>rich</i>")), true);
