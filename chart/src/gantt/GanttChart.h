@@ -16,6 +16,7 @@
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/HostIds.h"
+#include "platform/com/ids/GanttLayoutIds.h"
 #include "platform/core/Line.h"
 
 namespace chart {
@@ -169,6 +170,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void propagateXmobFactory() override;
   /// The value classes of the title and legend areas; the plot area has none yet.
   GUID getAreaClsid(int32_t area) override;
+  /// The chart is laid out by the Gantt layout engine.
+  GUID getLayoutEngineClsid() override { return ids::kCLSID_GanttLayoutEngine; }
 
   IGanttColorSet* colorSet() const { return m_colorSet.get(); }
   const core::KyLine& linkLines() const { return m_linkLines; }

@@ -1,5 +1,6 @@
 #include "gantt/layout/GanttLayoutEngine.h"
 
+#include "gantt/layout/GanttRouterLinkRouting.h"
 #include "platform/com/Creator.h"
 
 namespace chart {
@@ -17,7 +18,9 @@ void setExplicitHeight(std::optional<int32_t>& stored, std::optional<int32_t> he
 
 }  // namespace
 
-GanttLayoutEngine::GanttLayoutEngine() = default;
+// The links are routed by the link router made through the process, unless a caller installs
+// another routing.
+GanttLayoutEngine::GanttLayoutEngine() : m_routing(std::make_unique<GanttRouterLinkRouting>()) {}
 GanttLayoutEngine::~GanttLayoutEngine() = default;
 
 void GanttLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart, int32_t) {

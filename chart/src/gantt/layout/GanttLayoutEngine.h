@@ -3,6 +3,7 @@
 // it, and the plot view and the chart read the results.
 #include <memory>
 
+#include "gantt/layout/GanttArrangeSource.h"
 #include "gantt/layout/GanttLayoutFields.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "gantt/layout/GanttLayoutSource.h"
@@ -88,6 +89,9 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   /// The routing of the links between the row-height steps; null: links are not routed.
   void setLinkRouting(std::unique_ptr<GanttLinkRouting> routing);
   GanttLinkRouting* linkRouting() const { return m_routing.get(); }
+  /// What the arrange pass reads beyond the layout source; null: arrange only clears its results.
+  void setArrangeSource(std::unique_ptr<GanttArrangeSource> source) { m_arrangeSource = std::move(source); }
+  GanttArrangeSource* arrangeSource() const { return m_arrangeSource.get(); }
   IChartObject* chartObject() const { return m_object; }
   IUnknown* ganttChart() const { return m_gantt; }
   IChart* chart() const { return m_chart; }
@@ -131,6 +135,7 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   IChart* m_chart = nullptr;
   std::unique_ptr<GanttLayoutSource> m_source;
   std::unique_ptr<GanttLinkRouting> m_routing;
+  std::unique_ptr<GanttArrangeSource> m_arrangeSource;
 };
 
 HRESULT createGanttLayoutEngineInstance(IUnknown* outer, const IID& iid, void** out);

@@ -1,9 +1,17 @@
 #include "gantt/layout/GanttLayoutEngine.h"
 
-#include "engine/NotImplemented.h"
+#include "gantt/layout/GanttArrangePass.h"
 
 namespace chart {
 
-void GanttLayoutEngine::arrange(grphcs::IGraphics*) { notImplemented("GanttLayoutEngine::arrange"); }
+void GanttLayoutEngine::arrange(grphcs::IGraphics*) {
+  // The drawing target is not used: the arrange pass measures nothing.
+  const std::vector<LinkRouteInput> routes = m_routing ? m_routing->drawableRoutes() : std::vector<LinkRouteInput>();
+  if (!m_source || !m_arrangeSource) {
+    GanttArrangePass::resetPlacement(m_fields);
+    return;
+  }
+  GanttArrangePass(m_fields, *m_source, *m_arrangeSource, routes).run();
+}
 
 }  // namespace chart

@@ -141,6 +141,8 @@ class GanttLayoutSource {
   virtual bool isIntervalTracked() = 0;
   /// The chart's time scale, borrowed; null when it has none.
   virtual ITimeScale* timeScale() = 0;
+  /// The number of explicit labels of the time scale's level of that index.
+  virtual uint32_t scaleLevelLabelCount(uint32_t levelIndex) = 0;
   virtual core::Date currentDate() = 0;
 };
 

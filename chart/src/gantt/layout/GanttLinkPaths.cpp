@@ -82,6 +82,25 @@ LinkPiece makeLinkPiece(const std::vector<core::Point>& points, int32_t r, int32
   return piece;
 }
 
+std::vector<LinkPath> buildLinkPaths(const std::vector<LinkRouteInput>& routes, const LinkPathFrame& frame) {
+  std::vector<LinkPath> paths;
+  if (rectWidth(frame.bodyRect) <= 0 || rectHeight(frame.bodyRect) <= 0) return paths;
+  for (const LinkRouteInput& route : routes) {
+    LinkPath path;
+    for (const std::vector<LinkRoutePoint>& polyline : route.polylines) {
+      std::vector<core::Point> points;
+      points.reserve(polyline.size());
+      for (const LinkRoutePoint& p : polyline) {
+        points.emplace_back(frame.axis.ticksToX(p.time), addPixels(p.y, -int64_t{frame.scrollOffset}));
+      }
+      path.pieces.push_back(makeLinkPiece(points, frame.cornerRadius, frame.arrowLength));
+    }
+    path.links = route.links;
+    if (linkPathTouches(path, frame.bodyRect)) paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
 bool linkPathTouches(const LinkPath& path, const core::Rect& body) {
   for (const LinkPiece& piece : path.pieces) {
     for (const LineSegment& s : piece.segments) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "gantt/layout/GanttLinkPaths.h"
+
 namespace chart {
 
 class GanttLayoutEngine;
@@ -24,6 +26,9 @@ class GanttLinkRouting {
   virtual void route(GanttLayoutEngine& engine) = 0;
   /// The horizontal pieces of the kept routes; empty when there are none.
   virtual std::vector<RoutedRowSegment> horizontalSegments() const = 0;
+  /// The kept routes as the arrange pass draws them; a routing that keeps no drawable routes
+  /// has none to give.
+  virtual std::vector<LinkRouteInput> drawableRoutes() const { return {}; }
 };
 
 }  // namespace chart

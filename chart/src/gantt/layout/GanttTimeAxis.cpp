@@ -1,5 +1,6 @@
 #include "gantt/layout/GanttTimeAxis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "paint/PixelRounding.h"
@@ -18,8 +19,9 @@ int32_t GanttTimeAxis::spanToPixels(int64_t ticks) const {
   return truncatePixel(seconds * m_pixelsPerSecond);
 }
 
-int32_t GanttTimeAxis::dateToX(core::Date date) const {
-  return addPixels(m_left, spanToPixels(ticksBetween(m_viewBegin, date)));
+int32_t GanttTimeAxis::ticksToX(uint64_t ticks) const {
+  const int64_t at = static_cast<int64_t>(std::min<uint64_t>(ticks, core::Date::kMaxTicks));
+  return addPixels(m_left, spanToPixels(at - static_cast<int64_t>(m_viewBegin.ticks())));
 }
 
 }  // namespace chart

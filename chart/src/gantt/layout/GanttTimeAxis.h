@@ -15,7 +15,9 @@ class GanttTimeAxis {
   GanttTimeAxis(int32_t left, core::Date viewBegin, double pixelsPerSecond)
       : m_left(left), m_viewBegin(viewBegin), m_pixelsPerSecond(pixelsPerSecond) {}
 
-  int32_t dateToX(core::Date date) const;
+  int32_t dateToX(core::Date date) const { return ticksToX(date.ticks()); }
+  /// The x of a time position given as a tick count; counts past the last date map as that date.
+  int32_t ticksToX(uint64_t ticks) const;
   /// The pixels of a signed span of ticks: trunc(trunc(ticks / 10000) x scale).
   int32_t spanToPixels(int64_t ticks) const;
   /// The signed ticks from a to b (b - a); dates stay inside the platform's range, so it fits.

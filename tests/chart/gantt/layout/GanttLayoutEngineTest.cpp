@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/script/ValueTypeTestSupport.h"
+#include "gantt/GanttChart.h"
 #include "gantt/layout/GanttLayoutEngine.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ids/GanttIds.h"
@@ -118,6 +119,18 @@ TEST_F(GanttLayoutEngineClassTest, TheProcessMakesOneByItsClassId) {
   com::ComPtr<GanttLayoutResults> results = process().createObjectAs<GanttLayoutResults>(ids::kCLSID_GanttLayoutEngine);
   ASSERT_TRUE(results);
   EXPECT_EQ(results->getBarHeight(), 0);
+}
+
+TEST_F(GanttLayoutEngineClassTest, AGanttChartIsBoundToAnEngineOfItsOwn) {
+  com::ComPtr<IGanttChart> chart = GanttChart::create();
+  ASSERT_TRUE(chart);
+  GanttChart& object = *static_cast<GanttChart*>(chart.get());
+  com::ComPtr<GanttLayoutResults> results = com::queryInterface<GanttLayoutResults>(object.getLayoutEngine());
+  ASSERT_TRUE(results);
+  const GanttLayoutEngine& engine = *static_cast<GanttLayoutEngine*>(results.get());
+  EXPECT_EQ(engine.ganttChart(), static_cast<IUnknown*>(chart.get()));
+  EXPECT_NE(engine.chart(), nullptr);
+  EXPECT_EQ(engine.chartObject(), static_cast<IChartObject*>(&object));
 }
 
 }  // namespace

@@ -95,3 +95,39 @@ TEST(GanttLinkPathsTest, OnlySegmentEndsInsideTheBodyKeepAPath) {
 
 }  // namespace
 }  // namespace chart::test
+
+namespace chart::test {
+namespace {
+
+TEST(GanttLinkPathsTest, RoutesMapToTheScrolledViewAndKeepTheirLinks) {
+  const core::Date start(2024, 1, 1);
+  const uint64_t t0 = start.ticks();
+  const uint64_t second = 10000;
+  LinkPathFrame frame;
+  frame.bodyRect = core::Rect(100, 50, 500, 300);
+  frame.axis = GanttTimeAxis(100, start, 1.0);
+  frame.scrollOffset = 60;  // two rows of 30 scrolled off
+  frame.cornerRadius = 3;
+  frame.arrowLength = 5;
+  std::vector<LinkRouteInput> routes(3);
+  routes[0].polylines = {{{t0 + 50 * second, 170}, {t0 + 20 * second, 170}, {t0 + 20 * second, 230}}};
+  routes[0].links = {com::ComPtr<IUnknown>()};
+  // Without polylines a route gives no path.
+  routes[1].links = {com::ComPtr<IUnknown>()};
+  // Scrolled above the body.
+  routes[2].polylines = {{{t0 + 10 * second, 90}, {t0 + 40 * second, 90}}};
+
+  const std::vector<LinkPath> paths = buildLinkPaths(routes, frame);
+  ASSERT_EQ(paths.size(), 1u);
+  ASSERT_EQ(paths[0].pieces.size(), 1u);
+  const LinkPiece& piece = paths[0].pieces[0];
+  EXPECT_EQ(piece.arrow, (LinkArrow{{150, 110}, 5, 0}));
+  EXPECT_EQ(piece.segments, (std::vector<LineSegment>{{{145, 110}, {123, 110}}, {{120, 113}, {120, 170}}}));
+  EXPECT_EQ(paths[0].links.size(), 1u);
+
+  frame.bodyRect.right = frame.bodyRect.left;
+  EXPECT_TRUE(buildLinkPaths(routes, frame).empty());
+}
+
+}  // namespace
+}  // namespace chart::test

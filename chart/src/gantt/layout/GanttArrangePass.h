@@ -1,0 +1,57 @@
+#pragma once
+// The arrange pass of a Gantt chart's layout engine: places every element of the chart in the
+// visible plot rectangle from what the layout pass measured.
+#include <cstdint>
+#include <vector>
+
+#include "gantt/layout/GanttArrangeSource.h"
+#include "gantt/layout/GanttLayoutFields.h"
+#include "gantt/layout/GanttLinkPaths.h"
+#include "gantt/layout/GanttTimeAxis.h"
+
+namespace chart {
+
+/// Runs once over the engine's fields: resets every placement result, then rebuilds the
+/// rectangles, the time axis, background and outbound regions, the time-scale band, the corner
+/// cell, the rows with their bars and value texts, the side columns, the dragged bar and the
+/// empty bands. The side columns are moved in place, so a second run needs a new layout first.
+/// Reports nothing: a degenerate rectangle leaves its step's results empty.
+class GanttArrangePass {
+ public:
+  /// routes are the link routes of the last layout, borrowed for the run.
+  GanttArrangePass(GanttLayoutFields& fields, GanttLayoutSource& layout, GanttArrangeSource& arrange,
+                   const std::vector<LinkRouteInput>& routes)
+      : m_fields(fields), m_layout(layout), m_arrange(arrange), m_routes(routes) {}
+
+  void run();
+  /// Empties every result the pass places, as the first step of a run does.
+  static void resetPlacement(GanttLayoutFields& fields);
+
+ private:
+  void cutLegendSeparator();
+  void placeBands();
+  void placeTimeAxis();
+  void placeBackgroundIntervals();
+  void placeOutboundRegions();
+  void arrangeScaleLevels();
+  void arrangeCornerCell();
+  void arrangeRowsAndBars();
+  void arrangeValueTexts();
+  void arrangeSideColumns();
+  void placeLinkPaths();
+  void placeTrackedBar();
+  void placeEmptyScaleBands();
+
+  /// The first visible row: the scroll position when the vertical scroll bar is shown.
+  uint32_t firstVisibleRow();
+  int32_t scaleLocation();
+
+  GanttLayoutFields& m_fields;
+  GanttLayoutSource& m_layout;
+  GanttArrangeSource& m_arrange;
+  const std::vector<LinkRouteInput>& m_routes;
+  GanttTimeAxis m_axis;
+  std::vector<GanttValuePosition> m_positions;
+};
+
+}  // namespace chart

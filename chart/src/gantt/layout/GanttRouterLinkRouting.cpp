@@ -1,0 +1,94 @@
+#include "gantt/layout/GanttRouterLinkRouting.h"
+
+#include "gantt/IGanttChart.h"
+#include "gantt/layout/GanttLayoutEngine.h"
+#include "gantt/router/IGanttLinkRouter.h"
+#include "gantt/router/RoutingBudget.h"
+#include "module/ProcessServices.h"
+#include "paint/PixelRounding.h"
+#include "platform/com/ComPtr.h"
+
+namespace chart {
+
+GanttRouterLinkRouting::GanttRouterLinkRouting(const core::MicrosecondClock& clock, RouterMaker makeRouter)
+    : m_clock(clock), m_makeRouter(std::move(makeRouter)) {
+  if (!m_makeRouter) {
+    m_makeRouter = [] { return createProcessObject<IGanttLinkRouter>(ids::kCLSID_GanttLinkRouter); };
+  }
+}
+
+GanttRouterLinkRouting::~GanttRouterLinkRouting() = default;
+
+std::shared_ptr<RoutingBudget> GanttRouterLinkRouting::budgetFor(bool rowHeightFinal) {
+  if (!rowHeightFinal || !m_afterProvisionalRun || !m_budget) m_budget = std::make_shared<RoutingBudget>(m_clock);
+  m_afterProvisionalRun = !rowHeightFinal;
+  return m_budget;
+}
+
+void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
+  m_records.clear();
+  const GanttLayoutFields& f = engine.fields();
+  const std::shared_ptr<RoutingBudget> budget = budgetFor(f.rowHeightFinal);
+  if (rectHeight(f.bodyRect) <= 0 || rectWidth(f.bodyRect) <= 0 || f.rowHeight == 0 || f.barHeight == 0) return;
+  IUnknown* gantt = engine.ganttChart();
+  if (!gantt || !engine.source()) return;
+  const com::ComPtr<GanttChartInternal> internal = com::queryInterface<GanttChartInternal>(gantt);
+  if (!internal) return;
+  const GanttLinkMap* links = internal->getLinks();
+  if (!links || links->empty()) return;
+  const com::ComPtr<IGanttChart> chart = com::queryInterface<IGanttChart>(gantt);
+  if (!chart) return;
+
+  // The router's rows end at the last row, wherever the body ends.
+  core::Rect plot = f.bodyRect;
+  plot.bottom = addPixels(plot.top, int64_t{engine.source()->rowCount()} * f.rowHeight);
+  core::Date begin;
+  core::Date end;
+  chart->getDisplayedInterval(begin, end);
+
+  const com::ComPtr<IGanttLinkRouter> router = m_makeRouter();
+  if (!router) return;
+  if (const com::ComPtr<GanttLinkRouterInternal> own = router.as<GanttLinkRouterInternal>()) {
+    own->setClock(&m_clock);
+    own->shareBudget(budget);
+  }
+  router->setChart(chart.get());
+  router->setPlotRect(&plot);
+  router->setTimeScale(f.pixelsPerSecond);
+  router->setRowPitch(f.rowHeight);
+  router->setBarHeight(f.barHeight);
+  router->setRowGap(f.gridLineWidth);
+  router->setStubLength(addPixels(f.linkClearance, f.linkLineAfter));
+  router->setLineSpacing(addPixels(f.linkLaneGap, f.linkLineAfter));
+  router->setBuildPolylines(f.rowHeightFinal);
+  router->setShownInterval(&begin, &end);
+  router->setPortMargin(f.linkLineWidth);
+  router->computeRoutes(&m_records);
+}
+
+std::vector<RoutedRowSegment> GanttRouterLinkRouting::horizontalSegments() const {
+  std::vector<RoutedRowSegment> segments;
+  for (const LinkRecord& record : m_records) {
+    for (const RouteEntry& piece : record.horizontals) segments.push_back(RoutedRowSegment{piece.rowKey, piece.upper()});
+  }
+  return segments;
+}
+
+std::vector<LinkRouteInput> GanttRouterLinkRouting::drawableRoutes() const {
+  std::vector<LinkRouteInput> routes;
+  routes.reserve(m_records.size());
+  for (const LinkRecord& record : m_records) {
+    LinkRouteInput route;
+    for (const RoutePolyline& polyline : record.polylines) {
+      std::vector<LinkRoutePoint> points;
+      points.reserve(polyline.size());
+      for (const RoutePoint& p : polyline) points.push_back(LinkRoutePoint{p.time, p.y});
+      route.polylines.push_back(std::move(points));
+    }
+    for (const com::ComPtr<IGanttChartLink>& link : record.links) route.links.push_back(link.as<IUnknown>());
+    routes.push_back(std::move(route));
+  }
+  return routes;
+}
+
+}  // namespace chart

@@ -1,0 +1,196 @@
+// The link routing step of the layout pass over a router that records what it was handed.
+#include "gantt/layout/GanttRouterLinkRouting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "chart/gantt/layout/FakeGanttArrangeChart.h"
+#include "chart/script/ValueTypeTestSupport.h"
+#include "gantt/GanttChart.h"
+#include "gantt/layout/GanttLayoutEngine.h"
+#include "gantt/router/IGanttLinkRouter.h"
+#include "gantt/router/RoutingBudget.h"
+#include "platform/com/ObjectRoot.h"
+
+namespace chart::test {
+namespace {
+
+/// Appends one record with one polyline per computeRoutes and keeps the settings it was given.
+class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLinkRouter, public GanttLinkRouterInternal {
+ public:
+  static constexpr com::InterfaceEntry<RecordingRouter> kInterfaceMap[] = {
+      com::entry<RecordingRouter, IGanttLinkRouter>(), com::entry<RecordingRouter, GanttLinkRouterInternal>()};
+
+  void computeRoutes(std::vector<LinkRecord>* out) override {
+    LinkRecord record;
+    record.polylines = {{{begin.ticks(), 40}, {end.ticks(), 40}}};
+    out->push_back(record);
+  }
+  void setChart(IGanttChart* c) override { chart = c; }
+  void setPlotRect(const core::Rect* rect) override { plot = *rect; }
+  void setTimeScale(double pixelsPerUnit) override { scale = pixelsPerUnit; }
+  void setRowPitch(int32_t pitch) override { rowPitch = pitch; }
+  void setBarHeight(int32_t height) override { barHeight = height; }
+  void setRowGap(int32_t gap) override { rowGap = gap; }
+  void setStubLength(int32_t pixels) override { stub = pixels; }
+  void setLineSpacing(int32_t pixels) override { spacing = pixels; }
+  void setBuildPolylines(bool build) override { polylines = build; }
+  void setShownInterval(const core::Date* b, const core::Date* e) override {
+    begin = *b;
+    end = *e;
+  }
+  void setPortMargin(int32_t pixels) override { portMargin = pixels; }
+  void shareBudget(std::shared_ptr<RoutingBudget> shared) override { budget = shared; }
+  void setClock(const core::MicrosecondClock*) override {}
+  const std::string& lastError() override { return error; }
+
+  IGanttChart* chart = nullptr;
+  core::Rect plot;
+  double scale = 0.0;
+  int32_t rowPitch = 0, barHeight = 0, rowGap = 0, stub = 0, spacing = 0, portMargin = 0;
+  bool polylines = false;
+  core::Date begin, end;
+  std::shared_ptr<RoutingBudget> budget;
+  std::string error;
+};
+
+class GanttRouterLinkRoutingTest : public ValueTypeTest {
+ protected:
+  void SetUp() override {
+    ValueTypeTest::SetUp();
+    m_gantt = GanttChart::create();
+    ASSERT_TRUE(m_gantt);
+    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, reinterpret_cast<void**>(m_results.put())),
+              S_OK);
+    engine().setContext(nullptr, m_gantt.get(), nullptr, 1);
+    auto source = std::make_unique<FakeGanttArrangeChart>();
+    source->positions = {{1, 1}, {1, 2}, {1, 3}};
+    m_source = source.get();
+    engine().setSource(std::move(source));
+    GanttLayoutFields& f = engine().fields();
+    f.bodyRect = core::Rect(100, 50, 500, 400);
+    f.pixelsPerSecond = 0.5;
+    f.rowHeight = 30;
+    f.barHeight = 20;
+    f.gridLineWidth = 1;
+    f.linkLineWidth = 2;
+    f.linkLineAfter = 1;
+    f.linkClearance = 5;
+    f.linkLaneGap = 3;
+    f.rowHeightFinal = true;
+  }
+  void TearDown() override {
+    m_lastRouter = nullptr;
+    m_results = nullptr;
+    m_gantt = nullptr;
+    ValueTypeTest::TearDown();
+  }
+  GanttLayoutEngine& engine() { return *static_cast<GanttLayoutEngine*>(m_results.get()); }
+  GanttRouterLinkRouting routing() {
+    return GanttRouterLinkRouting(core::systemMicrosecondClock(), [this] {
+      ++m_made;
+      com::ComPtr<IGanttLinkRouter> router = com::makeObject<RecordingRouter, IGanttLinkRouter>();
+      m_router = static_cast<RecordingRouter*>(router.get());
+      m_lastRouter = router;
+      return router;
+    });
+  }
+
+  com::ComPtr<IGanttChart> m_gantt;
+  com::ComPtr<GanttLayoutResults> m_results;
+  FakeGanttArrangeChart* m_source = nullptr;
+  // The last router made, kept alive here after the step has released it.
+  com::ComPtr<IGanttLinkRouter> m_lastRouter;
+  RecordingRouter* m_router = nullptr;
+  int m_made = 0;
+};
+
+TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) {
+  m_gantt->addLink(1, 2, false, 2);
+  GanttRouterLinkRouting step = routing();
+  step.route(engine());
+  ASSERT_EQ(m_made, 1);
+  EXPECT_EQ(m_router->chart, m_gantt.get());
+  // The router's rows end at the bottom of the last row, not of the body.
+  EXPECT_EQ(m_router->plot, core::Rect(100, 50, 500, 140));
+  EXPECT_EQ(m_router->scale, 0.5);
+  EXPECT_EQ(m_router->rowPitch, 30);
+  EXPECT_EQ(m_router->barHeight, 20);
+  EXPECT_EQ(m_router->rowGap, 1);
+  EXPECT_EQ(m_router->stub, 6);
+  EXPECT_EQ(m_router->spacing, 4);
+  EXPECT_TRUE(m_router->polylines);
+  EXPECT_EQ(m_router->portMargin, 2);
+  core::Date begin, end;
+  m_gantt->getDisplayedInterval(begin, end);
+  EXPECT_EQ(m_router->begin, begin);
+  EXPECT_EQ(m_router->end, end);
+  EXPECT_EQ(step.records().size(), 1u);
+  ASSERT_EQ(step.drawableRoutes().size(), 1u);
+  EXPECT_EQ(step.drawableRoutes()[0].polylines[0][1].time, end.ticks());
+
+  // A second run keeps only its own routes.
+  step.route(engine());
+  EXPECT_EQ(step.records().size(), 1u);
+}
+
+TEST_F(GanttRouterLinkRoutingTest, NothingToRouteMakesNoRouter) {
+  struct Case {
+    const char* name;
+    bool withLink;
+    core::Rect body;
+    int32_t rowHeight;
+    int32_t barHeight;
+  };
+  const Case cases[] = {
+      {"no links", false, {100, 50, 500, 400}, 30, 20},
+      {"no body width", true, {100, 50, 100, 400}, 30, 20},
+      {"no body height", true, {100, 50, 500, 50}, 30, 20},
+      {"no rows", true, {100, 50, 500, 400}, 0, 20},
+      {"no bars", true, {100, 50, 500, 400}, 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.withLink && m_gantt->getLinkCount(1) == 0) m_gantt->addLink(1, 2, false, 2);
+    if (!c.withLink) m_gantt->removeLinksOf(1);
+    GanttLayoutFields& f = engine().fields();
+    f.bodyRect = c.body;
+    f.rowHeight = c.rowHeight;
+    f.barHeight = c.barHeight;
+    m_made = 0;
+    GanttRouterLinkRouting step = routing();
+    step.route(engine());
+    EXPECT_EQ(m_made, 0);
+    EXPECT_TRUE(step.records().empty());
+  }
+}
+
+TEST_F(GanttRouterLinkRoutingTest, TheTwoRunsOfOneLayoutShareOneBudget) {
+  m_gantt->addLink(1, 2, false, 2);
+  GanttRouterLinkRouting step = routing();
+  GanttLayoutFields& f = engine().fields();
+  f.rowHeightFinal = false;
+  step.route(engine());
+  const std::shared_ptr<RoutingBudget> provisional = m_router->budget;
+  EXPECT_FALSE(m_router->polylines);
+  f.rowHeightFinal = true;
+  step.route(engine());
+  EXPECT_EQ(m_router->budget, provisional);
+  // The next layout, stretched, routes once with a budget of its own.
+  step.route(engine());
+  EXPECT_NE(m_router->budget, provisional);
+}
+
+TEST_F(GanttRouterLinkRoutingTest, TheProcessMakesTheRealRouter) {
+  m_gantt->addLink(1, 2, false, 2);
+  GanttRouterLinkRouting step;
+  step.route(engine());
+  // The router made through the process hands back one record for the one link, with the link.
+  ASSERT_EQ(step.records().size(), 1u);
+  ASSERT_EQ(step.drawableRoutes().size(), 1u);
+  EXPECT_EQ(step.drawableRoutes()[0].links.size(), 1u);
+}
+
+}  // namespace
+}  // namespace chart::test
