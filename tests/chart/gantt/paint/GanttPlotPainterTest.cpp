@@ -13,7 +13,9 @@
 #include "chart/script/ValueTypeTestSupport.h"
 #include "gantt/layout/GanttArrangePass.h"
 #include "gantt/layout/GanttLayoutEngine.h"
+#include "gantt/paint/GanttIntervalShapePainter.h"
 #include "gantt/paint/GanttLinkPainter.h"
+#include "gantt/paint/GanttPointsAreaPainter.h"
 #include "gantt/paint/GanttPaintStyles.h"
 #include "interactive/TimeUnits.h"
 #include "module/ProcessServices.h"
@@ -129,6 +131,15 @@ class GanttPlotPainterTest : public ValueTypeTest {
     return grphcs::RecordingGraphics::from(target.get())->logText();
   }
 
+  /// The log of one pass drawn on a new recording target.
+  template <class Draw>
+  std::string logOf(Draw draw, bool monochrome = false) {
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(600, 200));
+    GanttPaintPass pass{*target, *m_results, m_source, monochrome, true, m_regions, core::KyLogFont()};
+    draw(pass);
+    return grphcs::RecordingGraphics::from(target.get())->logText();
+  }
+
   com::ComPtr<ITimeScale> m_scale;
   FakeGanttArrangeChart m_chart;
   FakeGanttPaintSource m_source;
@@ -223,6 +234,80 @@ TEST_F(GanttPlotPainterTest, ARouteTakesTheMeanColourOfItsLinksAndArrowsStayWith
     const std::string log = grphcs::RecordingGraphics::from(target.get())->logText();
     EXPECT_NE(log.find("fillPolygon solid(#FF7F007F)"), std::string::npos) << log;
     EXPECT_EQ(log.find("drawPath pen") != std::string::npos, c.hasLine) << log;
+  }
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST_F(GanttPlotPainterTest, ASelectedRowShowsItsBackColourUnderTheHighlightOfTheMode) {
+  RowLayout row;
+  row.rowId = 0x100000001u;
+  row.inner = core::Rect(0, 0, 100, 30);
+  row.selectionFrame = {core::Rect(0, 0, 10, 30)};
+  engine().fields().rows = {row};
+  engine().fields().bodyRect = core::Rect(0, 0, 100, 90);
+  m_source.values[row.rowId] = GanttValueColors{0xFF3366CCu, 0xFF993300u, {}, 0xFF123456u, false};
+  m_source.selectedValues = {row.rowId};
+  m_source.currentValue = row.rowId;
+  struct Case {
+    int32_t mode;
+    bool currentCells;
+    const char* highlight;
+  } const cases[] = {{0, false, "solid(#40000007)"}, {1, true, "solid(#80000007)"}, {2, false, "solid(#FF000007)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    m_source.highlightMode = c.mode;
+    m_source.currentCells = c.currentCells;
+    const std::string log = logOf([](GanttPaintPass& pass) { paintValueRowBackgrounds(pass); });
+    const std::size_t back = log.find("solid(#FF123456) rect(0,0,100,30)");
+    const std::size_t highlight = log.find(std::string(c.highlight) + " rect(0,0,100,30)");
+    ASSERT_NE(back, std::string::npos) << log;
+    ASSERT_NE(highlight, std::string::npos) << log;
+    EXPECT_LT(back, highlight);
+    EXPECT_EQ(occurrences(log, "solid(#FF000008) rect(0,0,10,30)"), c.currentCells ? 1u : 0u) << log;
+    // Nothing of it in monochrome output.
+    EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintPlotBackgrounds(pass); }, true).find("fillRectangle"),
+              std::string::npos);
+  }
+}
+
+TEST_F(GanttPlotPainterTest, TheExpandMarkFitsItsRectangleOrIsLeftOut) {
+  struct Case {
+    core::Rect rect;
+    bool expanded;
+    const char* expected;
+  } const cases[] = {
+      {{10, 10, 19, 19}, true, "drawEllipse pen(#FF00000B w=1) 10 10 8 8\ndrawLine pen(#FF00000C w=1) (12,14) (17,14)\n"},
+      {{10, 10, 19, 19}, false,
+       "drawEllipse pen(#FF00000B w=1) 10 10 8 8\ndrawLine pen(#FF00000C w=1) (12,14) (17,14)\n"
+       "drawLine pen(#FF00000C w=1) (14,12) (14,17)\n"},
+      {{10, 10, 14, 14}, false, ""},
+      {{10, 10, 10, 30}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(logOf([&c](GanttPaintPass& pass) { paintExpandMark(pass, c.rect, c.expanded); }), c.expected);
+  }
+}
+
+TEST_F(GanttPlotPainterTest, TheThreeDimensionalShadingNeedsTwiceTheCornerRadiusAndOne) {
+  engine().fields().barCornerRadius = 3;
+  struct Case {
+    int32_t height;
+    std::size_t gradients;
+  } const cases[] = {{7, 0}, {8, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    const core::Rect rect(0, 0, 40, c.height);
+    BarOutline outline;
+    outline.segments = {{{0, 0}, {40, 0}}, {{40, 0}, {40, c.height}}, {{40, c.height}, {0, c.height}}};
+    const std::string log = logOf([&](GanttPaintPass& pass) { paintIntervalShape(pass, rect, outline, 1, 0xFF3366CCu); });
+    EXPECT_EQ(occurrences(log, "fillPath solid(#FF3366CC)"), 1u) << log;
+    EXPECT_EQ(occurrences(log, "fillPathGradient"), c.gradients) << log;
   }
 }
 
