@@ -70,7 +70,6 @@ struct GanttPointColors {
   std::optional<uint32_t> backColor;
   std::optional<uint32_t> textColor;
   bool isExpanded = false;
-  bool hasChildren = false;
 };
 
 /// Read-only; every colour comes resolved. A lookup that answers nothing means the item does not

@@ -49,7 +49,7 @@ void paintPointsArea(GanttPaintPass& pass) {
       const grphcs::BrushSpec brush(*point->backColor);
       pass.target.fillRectangle(&brush, row.innerRect, nullptr);
     }
-    if (row.expander && point->hasChildren) {
+    if (row.expander) {
       paintExpandMark(pass, *row.expander, point->isExpanded);
       if (pass.recordRegions) pass.regions.expandMarks.push_back({*row.expander, row.pointId, true});
     }
