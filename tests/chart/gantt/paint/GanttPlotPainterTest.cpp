@@ -16,6 +16,7 @@
 #include "gantt/paint/GanttIntervalShapePainter.h"
 #include "gantt/paint/GanttLinkPainter.h"
 #include "gantt/paint/GanttPointsAreaPainter.h"
+#include "gantt/paint/GanttTimeScalePainter.h"
 #include "gantt/paint/GanttPaintStyles.h"
 #include "interactive/TimeUnits.h"
 #include "module/ProcessServices.h"
@@ -308,6 +309,46 @@ TEST_F(GanttPlotPainterTest, TheThreeDimensionalShadingNeedsTwiceTheCornerRadius
     const std::string log = logOf([&](GanttPaintPass& pass) { paintIntervalShape(pass, rect, outline, 1, 0xFF3366CCu); });
     EXPECT_EQ(occurrences(log, "fillPath solid(#FF3366CC)"), 1u) << log;
     EXPECT_EQ(occurrences(log, "fillPathGradient"), c.gradients) << log;
+  }
+}
+
+TEST_F(GanttPlotPainterTest, LevelBackgroundsFollowTheScaleTheLevelAndTheDesignersCurrentLevel) {
+  TimeScaleLevelLayout level;
+  level.levelIndex = 1;
+  level.band = core::Rect(0, 0, 100, 16);
+  level.gapFills = {core::Rect(0, 0, 100, 16)};
+  engine().fields().timeScaleLevels = std::vector<TimeScaleLevelLayout>{level};
+  engine().fields().timeScaleRect = core::Rect(0, 0, 100, 16);
+  struct Case {
+    const char* name;
+    bool transparent, monochrome, designSelection;
+    std::optional<uint32_t> levelBack;
+    const char* fill;  ///< The fill of the level's rectangle; empty: none.
+    std::size_t levelRegions;
+  } const cases[] = {
+      {"the scale's own colour", false, false, false, {}, "solid(#FFF2F2F2)", 0},
+      {"white in monochrome output", false, true, false, {}, "solid(#FFFFFFFF)", 0},
+      {"the level's own colour also in monochrome output", false, true, false, 0xFF102030u, "solid(#FF102030)", 0},
+      {"nothing on a transparent scale", true, false, false, {}, "", 0},
+      {"a transparent scale keeps the level's colour", true, false, false, 0xFF102030u, "solid(#FF102030)", 0},
+      {"the current level darkened by 63", true, false, true, 0xFF102030u, "solid(#FFB3B3B3)", 1},
+  };
+  m_source.scaleBack = 0xFFF2F2F2u;
+  m_source.currentLevel = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_source.transparentScale = c.transparent;
+    m_source.designSelection = c.designSelection;
+    m_source.levels[1] = GanttLevelColors{core::KyLine(1, 1), {}, c.levelBack, {}};
+    const std::string log = logOf([](GanttPaintPass& pass) { paintTimeScale(pass); }, c.monochrome);
+    const std::size_t fills = occurrences(log, "fillRectangle");
+    if (*c.fill) {
+      EXPECT_EQ(fills, 1u) << log;
+      EXPECT_NE(log.find(std::string("fillRectangle ") + c.fill + " rect(0,0,100,16)"), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(fills, 0u) << log;
+    }
+    EXPECT_EQ(m_regions.levels.size(), c.levelRegions);
   }
 }
 
