@@ -13,10 +13,11 @@ void drawGridLines(GanttPaintPass& pass, const std::optional<grphcs::PenSpec>& p
   if (cell.rightLineStart && cell.rightLineEnd) pass.target.drawLine(&*pen, *cell.rightLineStart, *cell.rightLineEnd);
 }
 
-void drawCellText(GanttPaintPass& pass, const DataCell& cell, uint32_t color, const grphcs::TextOptions& options) {
+void drawCellText(GanttPaintPass& pass, const DataCell& cell, uint32_t color, const grphcs::TextOptions& options,
+                  const core::KyLogFont& font) {
   const grphcs::BrushSpec brush(color);
-  pass.target.drawText(cell.cellText.c_str(), static_cast<int32_t>(cell.cellText.size()), *cell.text, pass.font,
-                       &brush, options);
+  pass.target.drawText(cell.cellText.c_str(), static_cast<int32_t>(cell.cellText.size()), *cell.text, font, &brush,
+                       options);
   if (pass.recordRegions) pass.regions.texts.push_back({*cell.text, cell.cellText});
 }
 
@@ -35,7 +36,7 @@ void paintDataTable(GanttPaintPass& pass) {
       const grphcs::BrushSpec brush(*headerBackground);
       pass.target.fillRectangle(&brush, header.innerRect, nullptr);
     }
-    if (header.text) drawCellText(pass, header, textColor, ganttTextOptions(0, 0, false, true, false, 0, 2));
+    if (header.text) drawCellText(pass, header, textColor, ganttTextOptions(0, 0, false, true, false, 0, 2), pass.font);
     drawGridLines(pass, headerPen, header);
   }
   const bool wrap = pass.source.wrapsTexts();
@@ -51,7 +52,8 @@ void paintDataTable(GanttPaintPass& pass) {
     }
     if (cell.text) {
       drawCellText(pass, cell, !pass.monochrome && point->textColor ? *point->textColor : textColor,
-                   ganttTextOptions(cell.numeric ? 2 : 0, 0, wrap, true, false, 0, wrap ? 0 : 2));
+                   ganttTextOptions(cell.numeric ? 2 : 0, 0, wrap, true, false, 0, wrap ? 0 : 2),
+                   point->font.value_or(pass.font));
       if (pass.recordRegions) pass.regions.cells.push_back({cell.cellRect, cell.columnId, rowKey});
     }
     drawGridLines(pass, cellPen, cell);

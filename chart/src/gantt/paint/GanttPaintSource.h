@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/com/Unknown.h"
+#include "platform/core/Font.h"
 #include "platform/core/Line.h"
 
 namespace grphcs {
@@ -70,6 +71,8 @@ struct GanttPointColors {
   std::optional<uint32_t> backColor;
   std::optional<uint32_t> textColor;
   bool isExpanded = false;
+  /// The point's own font made for the target; absent: the plot-area font.
+  std::optional<core::KyLogFont> font;
 };
 
 /// Read-only; every colour comes resolved. A lookup that answers nothing means the item does not

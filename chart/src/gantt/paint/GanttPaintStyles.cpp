@@ -33,7 +33,7 @@ uint32_t ganttScaleTextColor(GanttPaintSource& source, bool monochrome) {
 }
 
 uint32_t ganttLighten(uint32_t color) {
-  // 0.6c + 102 rather than blend_color's c(1 - w) + 255w: the two differ by one in single precision.
+  // Each channel as 0.6c + 102 in single precision, truncated: 0 becomes 102, 255 stays.
   uint32_t out = color & 0xFF000000u;
   for (int shift = 0; shift <= 16; shift += 8) {
     const float channel = static_cast<float>((color >> shift) & 0xFFu);

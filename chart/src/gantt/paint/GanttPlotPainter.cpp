@@ -1,5 +1,6 @@
 #include "gantt/paint/GanttPlotPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gantt/paint/GanttDataTablePainter.h"

@@ -55,8 +55,8 @@ void paintPointsArea(GanttPaintPass& pass) {
     }
     if (row.text) {
       const grphcs::BrushSpec brush(!pass.monochrome && point->textColor ? *point->textColor : textColor);
-      pass.target.drawText(row.caption.c_str(), static_cast<int32_t>(row.caption.size()), *row.text, pass.font, &brush,
-                           options);
+      pass.target.drawText(row.caption.c_str(), static_cast<int32_t>(row.caption.size()), *row.text,
+                           point->font.value_or(pass.font), &brush, options);
       if (pass.recordRegions) pass.regions.pointTexts.push_back({*row.text, row.pointId, true});
     }
     if (pen && row.bottomLineStart && row.bottomLineEnd) pass.target.drawLine(&*pen, *row.bottomLineStart, *row.bottomLineEnd);

@@ -352,5 +352,31 @@ TEST_F(GanttPlotPainterTest, LevelBackgroundsFollowTheScaleTheLevelAndTheDesigne
   }
 }
 
+TEST_F(GanttPlotPainterTest, APointsOwnColoursAndFontStayWithItsCaptionAndCells) {
+  arrange();
+  core::KyLogFont big;
+  big.lfHeight = -20;
+  m_source.points[2] = GanttPointColors{0xFFABCDEFu, 0xFF112233u, false, big};
+  const std::string log = paint(false);
+  for (const char* text : {"\"Stage 2\"", "\"200\""}) {
+    SCOPED_TRACE(text);
+    const std::size_t at = log.find(std::string("drawText ") + text);
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    EXPECT_NE(line.find("h=-20"), std::string::npos) << line;
+    EXPECT_NE(line.find("solid(#FF112233)"), std::string::npos) << line;
+  }
+  for (const char* text : {"\"Stage 3\"", "\"300\""}) {
+    SCOPED_TRACE(text);
+    const std::size_t at = log.find(std::string("drawText ") + text);
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    EXPECT_NE(line.find("h=0"), std::string::npos) << line;
+    EXPECT_NE(line.find("solid(#FF000006)"), std::string::npos) << line;
+  }
+  EXPECT_EQ(occurrences(log, "fillRectangle solid(#FFABCDEF)"), 2u) << log;
+  EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintGanttPlot(pass); }, true).find("#FFABCDEF"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace chart::test
