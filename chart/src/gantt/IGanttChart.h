@@ -109,16 +109,20 @@ struct IGanttChart : IUnknown {
   virtual void setValueSelectionSetting(int32_t value) = 0;
   virtual void getSelectedValues(IdSelection& out) = 0;
   virtual void setSelectedValues(const IdSelection& selection) = 0;
+  // With fireEvent the host's extension hears of a change of the selection (its keys or its
+  // current key); without one nothing is fired and the selection still changes.
   /// Every row, the first one current (the previous current key stays current when there was
   /// one); nothing in mode 2. With notifyChart the host is told.
-  virtual void selectAllValues(bool notifyChart) = 0;
-  virtual void clearValueSelection(bool notifyChart) = 0;
+  virtual void selectAllValues(bool notifyChart, bool fireEvent) = 0;
+  virtual void clearValueSelection(bool notifyChart, bool fireEvent) = 0;
   /// Adds the key of a row and makes it current; in single mode it replaces the selection.
-  /// Nothing in mode 2 or for a key that is no row.
-  virtual void selectValue(uint64_t key) = 0;
-  /// Selects an interval of the rows by id, then its value; nothing in mode 2 or for an id no
-  /// interval of the rows has.
-  virtual void selectInterval(uint64_t intervalId) = 0;
+  /// Nothing in mode 2 or for a key that is no row. With applyScroll the host is told that the
+  /// chart changed. scrollIntoView needs the rows in view, which the layout results give; until
+  /// the chart has them the rows are not scrolled.
+  virtual void selectValue(uint64_t key, bool scrollIntoView, bool applyScroll, bool fireEvent) = 0;
+  /// Selects an interval of the rows by id, then its value with the same flags (whose event
+  /// comes first); nothing in mode 2 or for an id no interval of the rows has.
+  virtual void selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll, bool fireEvent) = 0;
 
  protected:
   ~IGanttChart() = default;

@@ -1,0 +1,49 @@
+#pragma once
+// The script type "GanttChart": the chart-wide appearance rows and "GetPicture" of "Chart", then
+// the Gantt chart's own rows.
+#include <set>
+
+#include "dendrogram/DerivedTypeObject.h"
+#include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/GanttIds.h"
+#include "platform/core/ModuleClassRecord.h"
+#include "platform/core/ValueInterfaces.h"
+
+namespace chart {
+
+/// Own properties: "Points", "Series", "TitleArea", "LegendArea", "PlotArea" (read only),
+/// "ShowEmptyValues", "ScaleKeeping", "PeriodicVariantUnit", "PeriodicVariantRepetition",
+/// "AutoDetectWholeInterval", "BeginOfWholeInterval", "EndOfWholeInterval" (read only),
+/// "IntervalRepresentation", "AutoPointText", "AutoSeriesText", "VerticalStretch",
+/// "VerticalScroll", "ValueTextRepresentation", "BackgroundIntervals", "DataColumns" (read only)
+/// and "IntervalTextRepresentation"; 15 own methods from "GetValue" to "FindIntervalByID".
+/// Above compatibility 8.3.19 the chart's rows 61 to 70 and 72 to 104 are hidden as well.
+/// createIValue makes a new Gantt chart bound to this type. Counts no references.
+class GanttChartTypeObject : public com::ObjectRoot<GanttChartTypeObject>,
+                             public DerivedTypeObject,
+                             public ObjectClassInfo,
+                             public core::TypeObjectLifetime {
+ public:
+  static constexpr com::InterfaceEntry<GanttChartTypeObject> kInterfaceMap[] = {
+      com::entry<GanttChartTypeObject, core::IType>(), com::entry<GanttChartTypeObject, ObjectClassInfo>(),
+      com::entry<GanttChartTypeObject, ScriptTypeInfo>(),
+      com::entry<GanttChartTypeObject, core::IContextDef>(),
+      com::entry<GanttChartTypeObject, core::IContextDefExt>()};
+
+  GanttChartTypeObject();
+
+  void getExcludedPropertyIndexes(std::set<int32_t>& out) override;
+  void getExcludedMethodIndexes(std::set<int32_t>& out) override;
+  /// "SetPoint" and "SetSeries" may leave out the parent (the empty value stays); the level of
+  /// "ShowPointLevel" and "ShowSeriesLevel" is 0 when left out.
+  bool getParamDefValue(int32_t method, int32_t param, core::GenericValue* value) override;
+  com::ComPtr<core::IValue> createIValue() override;
+
+  // ObjectClassInfo: the values of "GanttChart" are Gantt charts.
+  const CLSID* getObjectClsid() override { return &ids::kCLSID_GanttChart; }
+};
+
+HRESULT createGanttChartTypeInstance(IUnknown* outer, const IID& iid, void** out);
+core::ScriptNameList ganttChartTypeNames();
+
+}  // namespace chart
