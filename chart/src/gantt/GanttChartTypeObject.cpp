@@ -1,6 +1,7 @@
 #include "gantt/GanttChartTypeObject.h"
 
 #include "gantt/GanttChart.h"
+#include "module/MethodIndexCache.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartObjectIds.h"
@@ -102,6 +103,62 @@ constexpr int32_t kSetSeriesRow = 2;
 constexpr int32_t kShowPointLevelRow = 6;
 constexpr int32_t kShowSeriesLevelRow = 10;
 
+// Parameter descriptions. The twin methods differ: "WithSubordinates" is required to expand and
+// optional to collapse, and the level is "NumberOfLevels" for points but "Level" for series.
+const core::TermPair kGetPictureName{u"GetPicture", u"ПолучитьКартинку"};
+const core::TermPair kWidthParamName{u"Width", u"Ширина"};
+const core::TermPair kHeightParamName{u"Height", u"Высота"};
+const core::TermPair kPictureFormatParamName{u"PictureFormat", u"ФорматКартинки"};
+const core::TermPair kPointParamName{u"Point", u"Точка"};
+const core::TermPair kSeriesParamName{u"Series", u"Серия"};
+const core::TermPair kValueParamName{u"Value", u"Значение"};
+const core::TermPair kParentValueParamName{u"ParentValue", u"ЗначениеРодителя"};
+const core::TermPair kWithSubordinatesParamName{u"WithSubordinates", u"СПодчиненными"};
+const core::TermPair kNumberOfLevelsParamName{u"NumberOfLevels", u"КоличествоУровней"};
+const core::TermPair kLevelParamName{u"Level", u"Уровень"};
+const core::TermPair kStartDateParamName{u"StartDate", u"ДатаНачала"};
+const core::TermPair kEndDateParamName{u"EndDate", u"ДатаОкончания"};
+const core::TermPair kIdParamName{u"ID", u"Идентификатор"};
+
+core::TypeDomainPattern typeOf(const GUID& type) { return core::TypeDomainPattern(type); }
+
+const ParamDescription kGetPictureParams[] = {{&kWidthParamName, false, typeOf(ids::kTYPE_Number)},
+                                              {&kHeightParamName, false, typeOf(ids::kTYPE_Number)},
+                                              {&kPictureFormatParamName, false, typeOf(ids::kTYPE_PictureFormat)}};
+const ParamDescription kGetValueParams[] = {{&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
+                                            {&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)}};
+const ParamDescription kSetItemParams[] = {{&kValueParamName, true, typeOf(ids::kTYPE_AnyValue)},
+                                           {&kParentValueParamName, false, typeOf(ids::kTYPE_AnyValue)}};
+const ParamDescription kPointParams[] = {{&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)}};
+const ParamDescription kExpandPointParams[] = {{&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
+                                               {&kWithSubordinatesParamName, true, typeOf(ids::kTYPE_Boolean)}};
+const ParamDescription kCollapsePointParams[] = {{&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
+                                                 {&kWithSubordinatesParamName, false, typeOf(ids::kTYPE_Boolean)}};
+const ParamDescription kShowPointLevelParams[] = {{&kNumberOfLevelsParamName, false, typeOf(ids::kTYPE_Number)}};
+const ParamDescription kSeriesParams[] = {{&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)}};
+const ParamDescription kExpandSeriesParams[] = {{&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)},
+                                                {&kWithSubordinatesParamName, true, typeOf(ids::kTYPE_Boolean)}};
+const ParamDescription kCollapseSeriesParams[] = {{&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)},
+                                                  {&kWithSubordinatesParamName, false, typeOf(ids::kTYPE_Boolean)}};
+const ParamDescription kShowSeriesLevelParams[] = {{&kLevelParamName, false, typeOf(ids::kTYPE_Number)}};
+const ParamDescription kSetWholeIntervalParams[] = {{&kStartDateParamName, true, typeOf(ids::kTYPE_Date)},
+                                                    {&kEndDateParamName, true, typeOf(ids::kTYPE_Date)}};
+const ParamDescription kFindValueParams[] = {{&kIdParamName, true, typeOf(ids::kTYPE_GanttChartValueID)}};
+const ParamDescription kFindIntervalParams[] = {{&kIdParamName, true, typeOf(ids::kTYPE_GanttChartIntervalID)}};
+
+const MethodParamDescription kDescribedMethods[] = {
+    {&kGetPictureName, kGetPictureParams},        {&kGetValueName, kGetValueParams},
+    {&kSetPointName, kSetItemParams},             {&kSetSeriesName, kSetItemParams},
+    {&kPointExpandedName, kPointParams},          {&kExpandPointName, kExpandPointParams},
+    {&kCollapsePointName, kCollapsePointParams},  {&kShowPointLevelName, kShowPointLevelParams},
+    {&kSeriesExpandedName, kSeriesParams},        {&kExpandSeriesName, kExpandSeriesParams},
+    {&kCollapseSeriesName, kCollapseSeriesParams}, {&kShowSeriesLevelName, kShowSeriesLevelParams},
+    {&kSetWholeIntervalName, kSetWholeIntervalParams}, {&kFindValueByIdName, kFindValueParams},
+    {&kFindIntervalByIdName, kFindIntervalParams},
+};
+
+constinit MethodIndexCache g_describedMethodIndexes;
+
 const DerivedTypeDescription kDescription{ids::kTYPE_GanttChart, &kTypeName, "IDS_TYPE_PRESENTATION_GANTTCHART",
                                           ids::kTYPE_Chart, kOwnProperties, kOwnMethods};
 
@@ -133,6 +190,16 @@ bool GanttChartTypeObject::getParamDefValue(int32_t method, int32_t param, core:
       return true;
     default: return false;
   }
+}
+
+int32_t GanttChartTypeObject::getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) {
+  // "GetPicture" is described here too, so that every described method answers alike.
+  return getMethodParamDescriptions(method, variant, info);
+}
+
+int32_t GanttChartTypeObject::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {
+  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_describedMethodIndexes, kDescribedMethods,
+                              method, info);
 }
 
 com::ComPtr<core::IValue> GanttChartTypeObject::createIValue() {

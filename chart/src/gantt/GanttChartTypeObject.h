@@ -37,6 +37,9 @@ class GanttChartTypeObject : public com::ObjectRoot<GanttChartTypeObject>,
   /// "SetPoint" and "SetSeries" may leave out the parent (the empty value stays); the level of
   /// "ShowPointLevel" and "ShowSeriesLevel" is 0 when left out.
   bool getParamDefValue(int32_t method, int32_t param, core::GenericValue* value) override;
+  /// The parameters of "GetPicture" and of every own method but "Clear" (-1).
+  int32_t getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
   com::ComPtr<core::IValue> createIValue() override;
 
   // ObjectClassInfo: the values of "GanttChart" are Gantt charts.

@@ -195,3 +195,41 @@ TEST_F(GanttChartScriptTypeTest, FindByIdTakesOnlyItsKindOfIdAndClearEmptiesTheS
 
 }  // namespace
 }  // namespace chart::test
+
+namespace chart::test {
+namespace {
+
+TEST_F(GanttChartScriptTypeTest, MethodsDescribeTheirParameters) {
+  const core::Value chart = newChart();
+  com::ComPtr<core::IContextDefExt> extension = chart.queryObject<core::IContextDefExt>();
+  com::ComPtr<core::IContext> context = chart.queryObject<core::IContext>();
+  ASSERT_TRUE(extension && context);
+  const struct {
+    const char16_t* method;
+    std::vector<std::pair<std::string, bool>> params;  // English name, required
+  } cases[] = {
+      {u"GetPicture", {{"Width", false}, {"Height", false}, {"PictureFormat", false}}},
+      {u"SetSeries", {{"Value", true}, {"ParentValue", false}}},
+      {u"ExpandPoint", {{"Point", true}, {"WithSubordinates", true}}},
+      {u"CollapseSeries", {{"Series", true}, {"WithSubordinates", false}}},
+      {u"ShowPointLevel", {{"NumberOfLevels", false}}},
+      {u"ShowSeriesLevel", {{"Level", false}}},
+      {u"FindIntervalByID", {{"ID", true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(utf8(tql::WString(c.method)));
+    const int32_t method = context->findMethod(c.method);
+    ASSERT_GE(method, 0);
+    core::ContextVariantInfo info;
+    ASSERT_EQ(extension->getMethodParamInfos(method, 0, &info), 0);
+    std::vector<std::pair<std::string, bool>> got;
+    for (const core::ContextParamInfo& param : info.params) got.emplace_back(utf8(param.englishName), param.required);
+    EXPECT_EQ(got, c.params);
+  }
+  core::ContextVariantInfo none;
+  EXPECT_EQ(extension->getMethodParamInfos(context->findMethod(u"Clear"), 0, &none), -1);
+  EXPECT_TRUE(none.params.empty());
+}
+
+}  // namespace
+}  // namespace chart::test
