@@ -49,6 +49,7 @@ HRESULT GanttChart::finalConstruct() {
   // No anchor is pending yet, so this also captures one.
   setFixedScale(kFixedScaleCellWidth, kFixedScaleUnitDay);
   m_colorSet = createProcessObject<IGanttColorSet>(ids::kCLSID_GanttColorSet);
+  if (!m_members.createListenedParts()) return E_FAIL;
   if (!m_stores.create()) return E_FAIL;
   buildSampleData();
   m_linkLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
@@ -61,12 +62,14 @@ HRESULT GanttChart::finalConstruct() {
     }
     chart->setRefreshEnabled(true);
   }
+  if (!m_members.createDataColumns()) return E_FAIL;
   if (compatibilityVersion() < kVersion8_3_23) m_intervalRepresentation = kLegacyIntervalRepresentation;
   return S_OK;
 }
 
 void GanttChart::finalRelease() {
   releaseParts();
+  m_members.release();
   m_stores.release();
   // Copies handed out to scripts outlive the chart: they must not call back into it.
   for (IGanttChartInterval* copy : m_intervalCopies) copy->setChart(nullptr);
@@ -122,6 +125,7 @@ void GanttChart::buildSampleData() {
   }
   for (int point = 0; point < 4; ++point) addSampleItem(*m_samplePointStore);
   addSampleItem(*m_sampleSeriesStore);
+  m_members.createSampleDataColumns();
   m_sampleDataActive = true;
   m_data.setShowSample(true);
   if (IChart* chart = getChart()) chart->setSeriesTitleProvider(m_sampleSeriesStore.get());
@@ -148,15 +152,18 @@ void GanttChart::buildSampleData() {
   const core::Date fourth = base() + day * 2;
   addSampleInterval(keys[3], fourth, fourth + day * 2);
   addSampleInterval(keys[3], fourth + day, fourth + day * 4 - unit);
+  addSampleDataColumns();
 
   for (size_t i = 0; i < keys.size(); ++i) {
     com::ComPtr<IGanttChartValue> value = m_data.getValueObject(keys[i], true, true);
     com::ComPtr<IChartItem> point = m_samplePointStore->getItem(static_cast<uint32_t>(keys[i] >> 32));
     if (value && point) value->setText(point->getText());
+    if (value) fillSampleValueData(*value);
   }
 }
 
 void GanttChart::propagateXmobFactory() {
+  m_members.propagateLanguageContext();
   m_stores.propagateLanguageContext();
   for (IChartItemStore* store : {m_samplePointStore.get(), m_sampleSeriesStore.get()})
     if (store) store->setLanguageContext(xmobFactory());

@@ -9,6 +9,8 @@
 #include "dendrogram/ChartObjectBase.h"
 #include "gantt/GanttCellWalk.h"
 #include "gantt/GanttChartData.h"
+#include "gantt/GanttChartMembers.h"
+#include "gantt/GanttChartSettings.h"
 #include "gantt/GanttChartStores.h"
 #include "gantt/GanttColorSet.h"
 #include "gantt/GanttIdObjects.h"
@@ -25,15 +27,18 @@ namespace chart {
 /// tables live in GanttChartData, the stores in GanttChartStores; the object forwards to them,
 /// keeps the scale and display settings, the whole interval and the two selections.
 ///
-/// The data shown ("active") is the chart's own or a built-in sample set; the time scale, the
-/// background intervals and the data columns are not part of the object yet.
+/// The data shown ("active") is the chart's own or a built-in sample set. The time scale, the
+/// background intervals and the data columns are parts made at final construction
+/// (GanttChartMembers); a change in the time scale or the background intervals reaches the
+/// chart's change propagation.
 class GanttChart : public com::ObjectRoot<GanttChart>,
                    public ChartObjectBase,
                    public IGanttChart,
                    public GanttChartInternal,
                    public GanttChartFormPropertyFlag,
                    private GanttDataOwner,
-                   private GanttStoresOwner {
+                   private GanttStoresOwner,
+                   private GanttMembersOwner {
  public:
   static constexpr auto kInterfaceMap = chartObjectInterfaceMap<GanttChart, IGanttChart>();
 
@@ -100,10 +105,12 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   IChartItemStore* getActiveSeriesStore() override {
     return m_sampleDataActive ? m_sampleSeriesStore.get() : getSeriesStore();
   }
+  ITimeScale* getTimeScale() override { return m_members.timeScale(); }
   IChartItemStore* getPointStore() override { return m_stores.pointStore(); }
   IChartItemStore* getSeriesStore() override { return m_stores.seriesStore(); }
   IChartItemStore* getSamplePointStore() override { return m_samplePointStore.get(); }
   IChartItemStore* getSampleSeriesStore() override { return m_sampleSeriesStore.get(); }
+  IntervalListControl* getBackgroundIntervals() override { return m_members.backgroundIntervals(); }
   int32_t getScaleKeeping() override { return m_scaleKeeping; }
   void setScaleKeeping(int32_t value) override;
   int32_t getPeriodicVariantUnit() override { return m_periodicVariantUnit; }
@@ -119,6 +126,73 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   core::Date getVisibleBegin(LayoutEngine* engine) override;
   int32_t getIntervalRepresentation() override { return m_intervalRepresentation; }
   void setIntervalRepresentation(int32_t value) override { m_intervalRepresentation = value; }
+
+  // Settings (GanttChart_settings.cpp).
+  /// Makes this chart a copy of other: data, stores, settings, time scale, background intervals
+  /// and links; a chart that is not a Gantt chart changes nothing. Nothing is recalculated.
+  void assign(IGanttChart* other) override;
+  bool getAutoPointText() override;
+  void setAutoPointText(bool value) override;
+  bool getAutoSeriesText() override;
+  void setAutoSeriesText(bool value) override;
+  int32_t getVerticalStretch() override { return m_settings.verticalStretch; }
+  void setVerticalStretch(int32_t value) override { m_settings.verticalStretch = value; }
+  bool getVerticalScroll() override { return m_settings.verticalScroll; }
+  void setVerticalScroll(bool value) override { m_settings.verticalScroll = value; }
+  int32_t getValueTextRepresentation() override { return m_settings.valueTextRepresentation; }
+  void setValueTextRepresentation(int32_t value) override { m_settings.valueTextRepresentation = value; }
+  const core::LocalWString* getPlotAreaTitle() override { return &m_settings.plotAreaTitle; }
+  tql::WString getPlotAreaTitleText(std::u16string_view language) override;
+  void setPlotAreaTitle(const core::LocalWString& title) override { m_settings.plotAreaTitle = title; }
+  core::Color getOutboundWholeIntervalColor() override;
+  void setOutboundWholeIntervalColor(const core::Color& color) override;
+  IntervalListNotifier* getBackgroundIntervalList() override;
+  core::Color getLinkLinesColor() override;
+  void setLinkLinesColor(const core::Color& color) override;
+  void setLinkLines(const core::KyLine& line) override { m_linkLines = line; }
+  core::KyLine getLinkLines() override { return m_linkLines; }
+  bool hasLinks() override { return !m_sampleDataActive && !m_data.links().empty(); }
+  com::ComPtr<IGanttChartDataColumns> getDataColumns() override;
+  com::ComPtr<IGanttChartDataColumns> getActiveDataColumns() override;
+  com::ComPtr<IGanttChartDataColumns> getSampleDataColumns() override;
+  int32_t getShowPointsText() override { return m_settings.showPointsText; }
+  void setShowPointsText(int32_t value) override { m_settings.showPointsText = value; }
+  int32_t getShowData() override { return m_settings.showData; }
+  void setShowData(int32_t value) override { m_settings.showData = value; }
+  bool getHostOption1() override { return m_settings.hostOption1; }
+  void setHostOption1(bool value) override { m_settings.hostOption1 = value; }
+  bool getHostOption2() override { return m_settings.hostOption2; }
+  void setHostOption2(bool value) override { m_settings.hostOption2 = value; }
+  void emptyOperation1(int32_t, int32_t) override {}
+  void emptyOperation2(int32_t, int32_t) override {}
+  core::Date getBeginOfWholeInterval() override { return m_beginOfWholeInterval; }
+  core::Date getEndOfWholeInterval() override { return m_endOfWholeInterval; }
+  void setBeginOfWholeInterval(core::Date date) override { m_beginOfWholeInterval = date; }
+  void setEndOfWholeInterval(core::Date date) override { m_endOfWholeInterval = date; }
+  double getFixedScaleCellWidth() override { return m_fixedScaleCellWidth; }
+  void setFixedScaleCellWidth(double width) override { m_fixedScaleCellWidth = width; }
+  int32_t getFixedScaleUnit() override { return m_fixedScaleUnit; }
+  void setFixedScaleUnit(int32_t unit) override { m_fixedScaleUnit = unit; }
+  bool isLoaded() override { return m_settings.loadedFromStream; }
+  void setLoaded(bool loaded) override { m_settings.loadedFromStream = loaded; }
+  void startAnimation() override;
+  void stopAnimation() override;
+  void keepHorizontalPosition() override { m_settings.keepHorizontalPosition = true; }
+  void releaseHorizontalPosition() override { m_settings.keepHorizontalPosition = false; }
+  bool keepsHorizontalPosition() const { return m_settings.keepHorizontalPosition; }
+  com::ComPtr<IGanttColorSet> getColorSet() override { return m_colorSet; }
+  bool getHostOption3() override { return m_settings.hostOption3; }
+  void setHostOption3(bool value) override { m_settings.hostOption3 = value; }
+  int32_t getTextPlacement(bool resolve) override;
+  void setTextPlacement(int32_t value) override { m_settings.textPlacement = value; }
+  int32_t getIntervalTextRepresentation(bool resolve) override;
+  void setIntervalTextRepresentation(int32_t value) override { m_settings.intervalTextRepresentation = value; }
+  bool getPointRowLines() override { return m_settings.pointRowLines; }
+  void setPointRowLines(bool value) override { m_settings.pointRowLines = value; }
+  bool getHostOption4() override { return m_settings.hostOption4; }
+  void setHostOption4(bool value) override { m_settings.hostOption4 = value; }
+  bool getPointColumnLine() override { return m_settings.pointColumnLine; }
+  void setPointColumnLine(bool value) override { m_settings.pointColumnLine = value; }
 
   int32_t getIntervalSelectionMode() override { return m_intervalSelectionMode; }
   void setIntervalSelectionMode(int32_t mode) override;
@@ -137,11 +211,13 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
 
   // GanttChartInternal
   const GanttIntervalMap* getIntervals() override { return &m_data.intervals(); }
+  const GanttValueMap* getValues() override { return &m_data.values(); }
   const GanttLinkMap* getLinks() override { return &m_data.links(); }
 
-  // GanttDataOwner: the data table. The chart does not make its data-column collections yet, so
-  // it has none to hand out.
-  IGanttChartDataColumns* getDataColumns(bool) override { return nullptr; }
+  // GanttDataOwner: the data table.
+  IGanttChartDataColumns* getDataColumns(bool sample) override {
+    return sample ? m_members.sampleDataColumns() : m_members.dataColumns();
+  }
   void removeDataCells(uint64_t columnId) override { m_data.removeDataCells(columnId); }
   bool isLogFormProperty() override { return m_formPropertyFlag; }
 
@@ -236,6 +312,20 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void onStoreItemAdded(bool pointStore, uint32_t id) override;
   void onStoreItemRemoved(bool pointStore, uint32_t id) override { m_data.onStoreItemRemoved(pointStore, id); }
 
+  // GanttMembersOwner (GanttChart_members.cpp)
+  xmob::IXmobFactory* membersLanguageContext() override { return xmobFactory(); }
+  GanttDataOwner& membersDataOwner() override { return *this; }
+  void onTimeScaleChanged() override;
+  void onTimeScaleAppearanceChanged() override;
+  void onTimeScaleUpdateBegun() override { beginUpdate(); }
+  void onTimeScaleUpdateEnded() override { endUpdate(); }
+  void onBackgroundIntervalsChanged() override;
+  /// The two String columns of the sample set; nothing without the sample columns.
+  void addSampleDataColumns();
+  /// A sample value's data row marked as sample, its cells of the first two columns the default
+  /// string cell value.
+  void fillSampleValueData(IGanttChartValue& value);
+
   /// Builds the design-time sample set and makes it the one shown: four points and one series
   /// in the palette colours, intervals from the displayed begin on, and a value for each cell
   /// with its point's text. Without the sample stores the own set stays shown.
@@ -264,6 +354,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
 
   GanttChartData m_data{*this};
   GanttChartStores m_stores{*this};
+  GanttChartMembers m_members{*this};
+  GanttChartSettings m_settings;
   com::ComPtr<IGanttColorSet> m_colorSet;
   bool m_formPropertyFlag = false;
   bool m_sampleDataActive = false;

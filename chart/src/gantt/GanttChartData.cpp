@@ -37,11 +37,36 @@ IGanttChartInterval* GanttChartData::addInterval(uint64_t key, bool sample, bool
 
 void GanttChartData::fileInterval(const com::ComPtr<IGanttChartInterval>& interval) {
   if (!interval) return;
-  const uint64_t id = interval->getId();
-  const uint64_t kept = m_intervalIds.file(id);
-  if (kept != id) interval->setId(kept);
+  keepFiledId(*interval);
   interval->setChart(&m_owner);
   m_intervals.emplace(interval->getValueId(), interval);
+}
+
+void GanttChartData::keepFiledId(IGanttChartInterval& interval) {
+  const uint64_t id = interval.getId();
+  const uint64_t kept = m_intervalIds.file(id);
+  if (kept != id) interval.setId(kept);
+}
+
+IGanttChartInterval* GanttChartData::addFiledInterval(uint64_t key, IGanttChartInterval& source) {
+  IGanttChartInterval* filed = addInterval(key, false, false);
+  if (!filed) return nullptr;
+  filed->assign(&source);
+  keepFiledId(*filed);
+  return filed;
+}
+
+void GanttChartData::clearOwnValuesAndIntervals() {
+  for (auto& entry : m_values) entry.second->detach();
+  m_values.clear();
+  for (auto& entry : m_intervals) entry.second->detach();
+  m_intervals.clear();
+  m_intervalIds.restart();
+}
+
+void GanttChartData::clearLinks() {
+  for (auto& entry : m_links) entry.second->detach();
+  m_links.clear();
 }
 
 GanttIntervalRange GanttChartData::getIntervalRange(uint64_t key, bool active) const {

@@ -30,6 +30,15 @@ class GanttChartData {
   const GanttIntervalIdCounter& intervalIds() const { return m_intervalIds; }
   const GanttIntervalMap& intervals() const { return m_intervals; }
   const GanttLinkMap& links() const { return m_links; }
+  const GanttValueMap& values() const { return m_values; }
+  /// Detaches and drops every own value and interval; the id counter starts again at 1.
+  void clearOwnValuesAndIntervals();
+  /// Detaches and drops every link.
+  void clearLinks();
+  /// Drops the sample intervals without detaching them.
+  void clearSampleIntervals() { m_sampleIntervals.clear(); }
+  /// Files a loaded or copied interval under key (see fileInterval); null when none can be made.
+  IGanttChartInterval* addFiledInterval(uint64_t key, IGanttChartInterval& source);
 
   // Intervals.
   /// A new interval filed last under key (in the sample table when sample is set), owned by the
@@ -77,9 +86,12 @@ class GanttChartData {
   void removeDataCells(uint64_t columnId);
 
  private:
-  using ValueMap = std::map<uint64_t, com::ComPtr<IGanttChartValue>>;
+  using ValueMap = GanttValueMap;
 
   const GanttIntervalMap& activeIntervals() const { return m_showSample ? m_sampleIntervals : m_intervals; }
+  /// The filing rule of a copied or loaded interval: its id kept (the counter moved past it), or
+  /// a new one for 0.
+  void keepFiledId(IGanttChartInterval& interval);
   void eraseIntervalEntry(GanttIntervalMap::iterator entry);
   void eraseLinkEntry(GanttLinkMap::iterator entry);
   /// The first link under id from begin to end of type, or null.

@@ -153,6 +153,8 @@ using GanttIntervalMap = std::multimap<uint64_t, com::ComPtr<IGanttChartInterval
 /// A chart's link index: every link filed under its Begin id and under its End id, in filing
 /// order within one id. Each entry holds one reference.
 using GanttLinkMap = std::multimap<uint64_t, com::ComPtr<IGanttChartLink>>;
+/// A chart's values by value id, at most one each; each entry holds one reference.
+using GanttValueMap = std::map<uint64_t, com::ComPtr<IGanttChartValue>>;
 /// The entries of one key; valid until the map next changes.
 using GanttIntervalRange = std::pair<GanttIntervalMap::const_iterator, GanttIntervalMap::const_iterator>;
 using GanttLinkRange = std::pair<GanttLinkMap::const_iterator, GanttLinkMap::const_iterator>;

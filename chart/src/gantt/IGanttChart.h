@@ -6,7 +6,10 @@
 #include "gantt/GanttIdSelection.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/GanttIds.h"
+#include "platform/core/Color.h"
 #include "platform/core/Date.h"
+#include "platform/core/Line.h"
+#include "platform/core/LocalWString.h"
 
 namespace xmob {
 struct IXmobFactory;
@@ -16,6 +19,11 @@ namespace chart {
 
 struct IChartItem;
 struct IChartItemStore;
+struct ITimeScale;
+struct IntervalListControl;
+struct IntervalListNotifier;
+struct IGanttChartDataColumns;
+struct IGanttColorSet;
 struct LayoutEngine;
 
 /// What hosts, scripts and the layout read and change on a Gantt chart: its data tables, the
@@ -24,6 +32,8 @@ struct LayoutEngine;
 /// or notifies; the callers that change a setting on behalf of a script do that.
 struct IGanttChart : IUnknown {
   static constexpr IID iid = ids::kIID_IGanttChart;
+  /// Makes this chart a copy of other (see GanttChart::assign).
+  virtual void assign(IGanttChart* other) = 0;
   /// Tells the host that the chart changed and asks for a redraw unless updates are suspended.
   virtual void notifyChanged(int32_t unused) = 0;
   /// For an interval held among the own intervals: refreshes the chart and asks for a redraw.
@@ -62,10 +72,14 @@ struct IGanttChart : IUnknown {
   /// The stores, not counted.
   virtual IChartItemStore* getActivePointStore() = 0;
   virtual IChartItemStore* getActiveSeriesStore() = 0;
+  /// The time scale, not counted.
+  virtual ITimeScale* getTimeScale() = 0;
   virtual IChartItemStore* getPointStore() = 0;
   virtual IChartItemStore* getSeriesStore() = 0;
   virtual IChartItemStore* getSamplePointStore() = 0;
   virtual IChartItemStore* getSampleSeriesStore() = 0;
+  /// The background intervals, not counted.
+  virtual IntervalListControl* getBackgroundIntervals() = 0;
   /// 0 Fixed, 1 Period, 2 AllData, 3 Auto.
   virtual int32_t getScaleKeeping() = 0;
   virtual void setScaleKeeping(int32_t value) = 0;
@@ -91,8 +105,74 @@ struct IGanttChart : IUnknown {
   virtual int32_t getIntervalRepresentation() = 0;
   virtual void setIntervalRepresentation(int32_t value) = 0;
 
+  // Settings. Plain getters and setters: a setter stores and does nothing else.
+  /// The automatic texts of the own point (series) store, also while the sample set is shown.
+  virtual bool getAutoPointText() = 0;
+  virtual void setAutoPointText(bool value) = 0;
+  virtual bool getAutoSeriesText() = 0;
+  virtual void setAutoSeriesText(bool value) = 0;
+  virtual int32_t getVerticalStretch() = 0;
+  virtual void setVerticalStretch(int32_t value) = 0;
+  virtual bool getVerticalScroll() = 0;
+  virtual void setVerticalScroll(bool value) = 0;
+  virtual int32_t getValueTextRepresentation() = 0;
+  virtual void setValueTextRepresentation(int32_t value) = 0;
+  /// The plot area's Title, owned by the chart.
+  virtual const core::LocalWString* getPlotAreaTitle() = 0;
+  virtual tql::WString getPlotAreaTitleText(std::u16string_view language) = 0;
+  virtual void setPlotAreaTitle(const core::LocalWString& title) = 0;
+  /// The colour-set role OutboundWholeIntervalColor.
+  virtual core::Color getOutboundWholeIntervalColor() = 0;
+  virtual void setOutboundWholeIntervalColor(const core::Color& color) = 0;
+
   virtual void beginUpdate() = 0;
   virtual void endUpdate() = 0;
+  /// The background intervals as their notifier, not counted; null when they do not answer it.
+  virtual IntervalListNotifier* getBackgroundIntervalList() = 0;
+  /// The colour-set role LinkLinesColor.
+  virtual core::Color getLinkLinesColor() = 0;
+  virtual void setLinkLinesColor(const core::Color& color) = 0;
+  /// The line style of the link connectors.
+  virtual void setLinkLines(const core::KyLine& line) = 0;
+  virtual core::KyLine getLinkLines() = 0;
+  /// The own data has links and is the data shown.
+  virtual bool hasLinks() = 0;
+  /// The own, the shown and the sample data columns, counted.
+  virtual com::ComPtr<IGanttChartDataColumns> getDataColumns() = 0;
+  virtual com::ComPtr<IGanttChartDataColumns> getActiveDataColumns() = 0;
+  virtual com::ComPtr<IGanttChartDataColumns> getSampleDataColumns() = 0;
+  virtual int32_t getShowPointsText() = 0;
+  virtual void setShowPointsText(int32_t value) = 0;
+  virtual int32_t getShowData() = 0;
+  virtual void setShowData(int32_t value) = 0;
+  /// Settings kept for the host; the chart does not read them.
+  virtual bool getHostOption1() = 0;
+  virtual void setHostOption1(bool value) = 0;
+  virtual bool getHostOption2() = 0;
+  virtual void setHostOption2(bool value) = 0;
+  /// Two operations that do nothing.
+  virtual void emptyOperation1(int32_t unused1, int32_t unused2) = 0;
+  virtual void emptyOperation2(int32_t unused1, int32_t unused2) = 0;
+  /// The whole interval as stored; the setters neither capture the scroll anchor nor refresh.
+  virtual core::Date getBeginOfWholeInterval() = 0;
+  virtual core::Date getEndOfWholeInterval() = 0;
+  virtual void setBeginOfWholeInterval(core::Date date) = 0;
+  virtual void setEndOfWholeInterval(core::Date date) = 0;
+  virtual double getFixedScaleCellWidth() = 0;
+  virtual void setFixedScaleCellWidth(double width) = 0;
+  virtual int32_t getFixedScaleUnit() = 0;
+  virtual void setFixedScaleUnit(int32_t unit) = 0;
+  /// Set when the binary or XML form has been read.
+  virtual bool isLoaded() = 0;
+  virtual void setLoaded(bool loaded) = 0;
+  /// Passed to the aggregated chart, when there is one.
+  virtual void startAnimation() = 0;
+  virtual void stopAnimation() = 0;
+  /// Keeps (releases) the host's horizontal scroll position.
+  virtual void keepHorizontalPosition() = 0;
+  virtual void releaseHorizontalPosition() = 0;
+  /// The colour set, counted.
+  virtual com::ComPtr<IGanttColorSet> getColorSet() = 0;
 
   // Selections. Modes: 0 multiple, 1 single (one key at most), 2 none; stored as they come.
   virtual int32_t getIntervalSelectionMode() = 0;
@@ -124,6 +204,24 @@ struct IGanttChart : IUnknown {
   /// comes first); nothing in mode 2 or for an id no interval of the rows has.
   virtual void selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll, bool fireEvent) = 0;
 
+  virtual bool getHostOption3() = 0;
+  virtual void setHostOption3(bool value) = 0;
+  /// A stored 0 is returned as 0 unless resolve is set; then as 1 below compatibility version
+  /// 8.3.23 and 2 from it on.
+  virtual int32_t getTextPlacement(bool resolve) = 0;
+  virtual void setTextPlacement(int32_t value) = 0;
+  /// A stored 0 is resolved to 2 below compatibility version 8.3.23 and to 1 from it on.
+  virtual int32_t getIntervalTextRepresentation(bool resolve) = 0;
+  virtual void setIntervalTextRepresentation(int32_t value) = 0;
+  /// The layout draws a line below each point's block of rows.
+  virtual bool getPointRowLines() = 0;
+  virtual void setPointRowLines(bool value) = 0;
+  virtual bool getHostOption4() = 0;
+  virtual void setHostOption4(bool value) = 0;
+  /// The layout draws a line along the right edge of the point column.
+  virtual bool getPointColumnLine() = 0;
+  virtual void setPointColumnLine(bool value) = 0;
+
  protected:
   ~IGanttChart() = default;
 };
@@ -133,6 +231,7 @@ struct IGanttChart : IUnknown {
 struct GanttChartInternal : IUnknown {
   static constexpr IID iid = ids::kIID_GanttChartInternal;
   virtual const GanttIntervalMap* getIntervals() = 0;
+  virtual const GanttValueMap* getValues() = 0;
   virtual const GanttLinkMap* getLinks() = 0;
 
  protected:
