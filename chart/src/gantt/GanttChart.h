@@ -286,7 +286,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   CLSID scriptTypeClsid() override { return ids::kTYPE_GanttChart; }
   IID extensionInterface() override { return ids::kIID_GanttChartHostEvents; }
 
-  // The own script rows of "GanttChart". Rows whose settings the object does not hold yet raise
+  // The own script rows of "GanttChart". "PlotArea", which the object has no area for yet, raises
   // "not supported yet"; wrong values raise the platform's mismatch errors and change nothing.
   bool getOwnProperty(int32_t prop, core::GenericValue& value) override;
   bool setOwnProperty(int32_t prop, const core::GenericValue& value) override;

@@ -125,15 +125,23 @@ bool GanttChart::getOwnProperty(int32_t prop, core::GenericValue& value) {
     case kIntervalRepresentation:
       putEnumValue(value, ids::kCLSID_GanttChartIntervalRepresentationManager, m_intervalRepresentation);
       return true;
-    case kAutoPointText: value = core::GenericValue(core::Value(getPointStore()->isAutoText())); return true;
-    case kAutoSeriesText: value = core::GenericValue(core::Value(getSeriesStore()->isAutoText())); return true;
+    case kAutoPointText: value = core::GenericValue(core::Value(getAutoPointText())); return true;
+    case kAutoSeriesText: value = core::GenericValue(core::Value(getAutoSeriesText())); return true;
+    case kVerticalStretch:
+      putEnumValue(value, ids::kCLSID_GanttChartVerticalStretchManager, m_settings.verticalStretch);
+      return true;
+    case kVerticalScroll: value = core::GenericValue(core::Value(m_settings.verticalScroll)); return true;
+    case kValueTextRepresentation:
+      putEnumValue(value, ids::kCLSID_GanttChartValueTextRepresentationManager, m_settings.valueTextRepresentation);
+      return true;
+    case kBackgroundIntervals: value = objectValue(m_members.backgroundIntervals()); return true;
+    case kDataColumns: value = objectValue(m_members.dataColumns()); return true;
+    case kIntervalTextRepresentation:
+      // The stored number, 0 included: the script sees what was set, not what the version makes of it.
+      putEnumValue(value, ids::kCLSID_GanttChartIntervalTextRepresentationManager,
+                   getIntervalTextRepresentation(false));
+      return true;
     case kPlotAreaRow: notImplemented("GanttChart.PlotArea");
-    case kVerticalStretch: notImplemented("GanttChart.VerticalStretch");
-    case kVerticalScroll: notImplemented("GanttChart.VerticalScroll");
-    case kValueTextRepresentation: notImplemented("GanttChart.ValueTextRepresentation");
-    case kBackgroundIntervals: notImplemented("GanttChart.BackgroundIntervals");
-    case kDataColumns: notImplemented("GanttChart.DataColumns");
-    case kIntervalTextRepresentation: notImplemented("GanttChart.IntervalTextRepresentation");
     default: return false;
   }
 }
@@ -169,12 +177,24 @@ bool GanttChart::setOwnProperty(int32_t prop, const core::GenericValue& value) {
       notifySiteChanged();
       if (!m_updatesSuspended) requestRedraw();
       return true;
-    case kAutoPointText: getPointStore()->setAutoText(booleanOf(value)); return true;
-    case kAutoSeriesText: getSeriesStore()->setAutoText(booleanOf(value)); return true;
-    case kVerticalStretch: notImplemented("GanttChart.VerticalStretch");
-    case kVerticalScroll: notImplemented("GanttChart.VerticalScroll");
-    case kValueTextRepresentation: notImplemented("GanttChart.ValueTextRepresentation");
-    case kIntervalTextRepresentation: notImplemented("GanttChart.IntervalTextRepresentation");
+    case kAutoPointText: setAutoPointText(booleanOf(value)); return true;
+    case kAutoSeriesText: setAutoSeriesText(booleanOf(value)); return true;
+    case kVerticalStretch:
+      m_settings.verticalStretch = enumItemOf(value, ids::kTYPE_GanttChartVerticalStretch);
+      changeTail(true);
+      return true;
+    case kVerticalScroll:
+      m_settings.verticalScroll = booleanOf(value);
+      changeTail(true);
+      return true;
+    case kValueTextRepresentation:
+      m_settings.valueTextRepresentation = enumItemOf(value, ids::kTYPE_GanttChartValueTextRepresentation);
+      changeTail(true);
+      return true;
+    case kIntervalTextRepresentation:
+      setIntervalTextRepresentation(enumItemOf(value, ids::kTYPE_GanttChartIntervalTextRepresentation));
+      changeTail(true);
+      return true;
     default: return false;
   }
 }

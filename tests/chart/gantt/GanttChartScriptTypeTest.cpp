@@ -84,8 +84,16 @@ TEST_F(GanttChartScriptTypeTest, SettingsAreReadAndWrittenAndBadValuesChangeNoth
   EXPECT_EQ(object.getPeriodicVariantRepetition(), 3u);
   EXPECT_FALSE(object.getShowEmptyValues());
   EXPECT_EQ(object.getScaleKeeping(), 1);
-  // A setting the object does not hold yet says so instead of answering a made-up value.
-  EXPECT_THROW(driver().get(chart, u"VerticalScroll"), core::Exception);
+  driver().set(chart, u"VerticalStretch", enumValue(u"GanttChartVerticalStretch", u"StretchRows"));
+  EXPECT_EQ(object.getVerticalStretch(), itemOf(enumValue(u"GanttChartVerticalStretch", u"StretchRows")));
+  driver().set(chart, u"ВертикальнаяПрокрутка", core::Value(false));
+  EXPECT_FALSE(object.getVerticalScroll());
+  // A stored 0 is shown as stored, not as the version resolves it.
+  EXPECT_EQ(itemOf(driver().get(chart, u"IntervalTextRepresentation")), 0);
+  EXPECT_TRUE(driver().get(chart, u"BackgroundIntervals").queryObject<core::IContext>());
+  EXPECT_TRUE(driver().get(chart, u"DataColumns").queryObject<core::IContext>());
+  // The plot area is not part of the object yet: it says so instead of answering a made-up value.
+  EXPECT_THROW(driver().get(chart, u"PlotArea"), core::Exception);
 }
 
 TEST_F(GanttChartScriptTypeTest, TheWholeIntervalIsSetOnlyWithinItsBoundsAndWhenNotDetected) {
