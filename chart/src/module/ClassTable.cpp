@@ -13,6 +13,7 @@
 #include "gantt/BackgroundIntervalClassRecords.h"
 #include "gantt/GanttItemClassRecords.h"
 #include "gantt/TimeScaleClassRecords.h"
+#include "gantt/layout/GanttLayoutClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
@@ -86,6 +87,7 @@ const ClassFamily kFamilies[] = {
     {"Gantt background intervals", backgroundIntervalClassRecords()},
     {"Gantt time scale", timeScaleClassRecords()},
     {"Gantt chart", ganttChartClassRecords()},
+    {"Gantt layout engine", ganttLayoutClassRecords()},
 };
 
 std::vector<core::ModuleClassRecord*> flatten() {

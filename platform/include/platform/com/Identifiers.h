@@ -25,5 +25,6 @@
 #include "platform/com/ids/GanttIds.h"
 #include "platform/com/ids/GanttIntervalListIds.h"
 #include "platform/com/ids/GanttItemIds.h"
+#include "platform/com/ids/GanttLayoutIds.h"
 #include "platform/com/ids/GanttTimeScaleIds.h"
 #include "platform/com/ids/PivotIds.h"

@@ -1,0 +1,221 @@
+#include "gantt/layout/GanttLayoutEngine.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "gantt/layout/GanttLayoutMath.h"
+#include "platform/grphcs/GraphicsTypes.h"
+#include "platform/grphcs/IGraphics.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int32_t kStretchNone = 0;
+constexpr int32_t kStretchRowsAndData = 2;
+constexpr int32_t kTextDontShow = 2;
+constexpr int32_t kPlacementWrap = 2;
+constexpr int32_t kLinkBeginEnd = 0;
+constexpr int32_t kLinkEndBegin = 2;
+constexpr int32_t kLinkEndEnd = 3;
+
+bool leavesFromEnd(int32_t linkType) { return linkType == kLinkEndBegin || linkType == kLinkEndEnd; }
+bool arrivesAtEnd(int32_t linkType) { return linkType == kLinkBeginEnd || linkType == kLinkEndEnd; }
+
+/// How many positions of the walk belong to each point.
+std::map<uint32_t, int32_t> positionsPerPoint(const std::vector<GanttValuePosition>& positions) {
+  std::map<uint32_t, int32_t> counts;
+  for (const GanttValuePosition& position : positions) ++counts[position.pointId];
+  return counts;
+}
+
+}  // namespace
+
+void GanttLayoutEngine::countRowLinks() {
+  GanttLayoutSource& source = *m_source;
+  for (const GanttValuePosition& position : source.valuePositions()) {
+    GanttValueLayoutCache cache;
+    bool hasFirst = false;
+    core::Date firstBegin;
+    int32_t links = 0;
+    for (const GanttIntervalFacts& interval : source.valueIntervals(position)) {
+      if (!hasFirst) {
+        hasFirst = true;
+        cache.firstIntervalId = cache.lastIntervalId = interval.id;
+        firstBegin = interval.begin;
+        cache.lastEnd = interval.end;
+      } else {
+        // Ties keep the interval met earlier.
+        if (interval.begin.ticks() < firstBegin.ticks()) {
+          cache.firstIntervalId = interval.id;
+          firstBegin = interval.begin;
+        }
+        if (interval.end.ticks() > cache.lastEnd.ticks()) {
+          cache.lastIntervalId = interval.id;
+          cache.lastEnd = interval.end;
+        }
+      }
+      bool endAttached = false;
+      for (const GanttLinkFacts& link : source.intervalLinks(interval.id)) {
+        ++links;
+        const bool isFirst = link.firstIntervalId == interval.id;
+        if (isFirst ? leavesFromEnd(link.linkType) : arrivesAtEnd(link.linkType)) endAttached = true;
+      }
+      if (cache.lastIntervalId == interval.id) cache.endLinked = endAttached;
+    }
+    m_fields.maxRowLinks = std::max(m_fields.maxRowLinks, links);
+    source.setValueLayout(position, cache);
+  }
+  m_fields.selectionFrameWidth = 2;
+}
+
+void GanttLayoutEngine::computeBarHeight(grphcs::IGraphics& target) {
+  GanttLayoutSource& source = *m_source;
+  GanttLayoutFields& f = m_fields;
+  if (!hasArea(f.bodyRect) || source.rowCount() == 0) return;
+  const bool textShown = source.intervalTextRepresentation() != kTextDontShow;
+  const bool stretched = source.verticalStretch() != kStretchNone;
+  f.barHeight = f.barTextMargin.top + f.barTextMargin.bottom;
+  if (!(stretched && !textShown)) f.barHeight += f.digitHeight;
+
+  const std::vector<GanttLinkFacts> links = source.links();
+  if (!links.empty()) {
+    // An anchor is an interval edge: (interval id, at its End).
+    std::set<std::pair<uint64_t, bool>> starts;
+    std::set<std::pair<uint64_t, bool>> ends;
+    for (const GanttLinkFacts& link : links) {
+      starts.emplace(link.firstIntervalId, leavesFromEnd(link.linkType));
+      ends.emplace(link.secondIntervalId, arrivesAtEnd(link.linkType));
+    }
+    f.sharedLinkAnchors = std::any_of(starts.begin(), starts.end(), [&](const auto& a) { return ends.count(a) != 0; });
+    f.barHeight = std::max(f.barHeight, f.sharedLinkAnchors ? 2 * f.linkLineWidth : f.linkLineWidth);
+  }
+
+  if (!textShown || source.textPlacement() != kPlacementWrap) return;
+  const grphcs::TextOptions options = wrappedTextOptions(1);
+  for (const GanttValuePosition& position : source.valuePositions()) {
+    for (const GanttIntervalFacts& interval : source.valueIntervals(position)) {
+      if (!interval.isValid || interval.text.empty()) continue;
+      const int32_t width = truncPixel(wholeSecondsBetween(interval.begin, interval.end) * f.pixelsPerSecond);
+      if (width < f.digitWidth + f.barTextMargin.left + f.barTextMargin.right) continue;
+      const core::Rect bounds(0, 0, width - f.barTextMargin.left - f.barTextMargin.right, 0);
+      core::Rect box;
+      if (FAILED(target.measureTextBlock(interval.text.c_str(), -1, bounds, f.plotFont, options, &box))) continue;
+      f.barHeight = std::max(f.barHeight, f.barTextMargin.top + rectHeight(box) + f.barTextMargin.bottom);
+    }
+  }
+}
+
+void GanttLayoutEngine::finishRowHeight() {
+  GanttLayoutSource& source = *m_source;
+  GanttLayoutFields& f = m_fields;
+  if (!hasArea(f.bodyRect) || source.rowCount() == 0) {
+    f.rowHeight = 0;
+    return;
+  }
+  f.computedRowHeight = f.barHeight + 2 * f.barMargin + f.gridLineWidth;
+  const std::vector<GanttValuePosition> positions = source.valuePositions();
+
+  if (m_routing) {
+    const std::vector<RoutedRowSegment> segments = m_routing->horizontalSegments();
+    for (std::size_t k = 0; k < positions.size() && !segments.empty(); ++k) {
+      const int64_t rowTop = int64_t{f.rowHeight} * static_cast<int64_t>(k) + f.bodyRect.top;
+      const uint64_t key = positions[k].key();
+      for (const RoutedRowSegment& segment : segments) {
+        if (segment.rowHandle != key) continue;
+        const int64_t topGap = segment.y - f.linkLineAfter - rowTop;
+        const int64_t bottomGap = rowTop + f.rowHeight - f.gridLineWidth - segment.y - f.linkLineAfter;
+        const int64_t gap = std::min(topGap, bottomGap);
+        f.computedRowHeight = std::max<int64_t>(f.computedRowHeight, f.rowHeight + 2 * (f.barMargin - gap));
+      }
+    }
+  }
+
+  if (f.captionColumn) {
+    const std::map<uint32_t, int32_t> counts = positionsPerPoint(positions);
+    for (const PointCaptionRow& row : f.captionColumn->rows) {
+      const auto found = counts.find(row.pointId);
+      const int32_t count = found == counts.end() ? 0 : found->second;
+      const int32_t height = rectHeight(row.rowRect);
+      // A point without rows has no row height to share its caption with.
+      if (count > 0 && int64_t{f.computedRowHeight} * count < height)
+        f.computedRowHeight = roundPixel(static_cast<double>(height) / count);
+    }
+  }
+
+  if (f.dataColumns && !f.dataColumns->cells.empty()) {
+    for (const GanttValuePosition& position : positions) {
+      const auto [first, last] = f.dataColumns->cells.equal_range(position.key());
+      for (auto it = first; it != last; ++it) f.computedRowHeight = std::max(f.computedRowHeight, rectHeight(it->second.cellRect));
+    }
+  }
+
+  f.rowHeightFinal = true;
+  f.rowHeight = f.explicitRowHeight ? *f.explicitRowHeight : f.computedRowHeight;
+}
+
+void GanttLayoutEngine::stretchRows(grphcs::IGraphics& target) {
+  GanttLayoutSource& source = *m_source;
+  GanttLayoutFields& f = m_fields;
+  const int32_t stretch = source.verticalStretch();
+  if (stretch == kStretchNone) return;
+  const uint32_t rowCount = source.rowCount();
+  if (!hasArea(f.bodyRect) || rowCount == 0) return;
+  const int32_t rowH = truncPixel(static_cast<double>(rectHeight(f.bodyRect)) / rowCount);
+  if (rowH < f.gridLineWidth) return;
+  f.computedRowHeight = f.rowHeight = rowH;
+
+  const int32_t lane = f.barMargin + (f.maxRowLinks >= 1 ? f.linkLaneGap + f.linkLineWidth : 0);
+  if (stretch == kStretchRowsAndData) {
+    const int32_t bar = rowH - 2 * lane - f.gridLineWidth;
+    if (bar < f.barTextMargin.top + f.barTextMargin.bottom) {
+      f.barHeight = 0;
+    } else if (f.maxRowLinks >= 1) {
+      if (f.sharedLinkAnchors) {
+        f.barHeight = bar >= 2 * f.linkLineWidth ? bar : 0;
+      } else {
+        f.barHeight = bar < f.linkLineWidth ? 0 : bar;
+      }
+    } else {
+      f.barHeight = bar;
+    }
+  } else if (rowH < f.barHeight + 2 * lane + f.gridLineWidth) {
+    // Bars that do not fit are not drawn.
+    f.barHeight = 0;
+  }
+
+  const std::vector<GanttValuePosition> positions = source.valuePositions();
+  if (f.captionColumn) {
+    const std::map<uint32_t, int32_t> counts = positionsPerPoint(positions);
+    for (const PointCaptionRow& row : f.captionColumn->rows) {
+      const auto found = counts.find(row.pointId);
+      const int64_t count = found == counts.end() ? 0 : found->second;
+      if (int64_t{rowH} * count < rectHeight(row.rowRect)) {
+        f.captionColumn.reset();
+        break;
+      }
+    }
+  }
+  if (f.dataColumns) {
+    bool fits = true;
+    for (const GanttValuePosition& position : positions) {
+      const auto [first, last] = f.dataColumns->cells.equal_range(position.key());
+      for (auto it = first; it != last && fits; ++it) fits = rowH >= rectHeight(it->second.cellRect);
+      if (!fits) break;
+    }
+    if (!fits) f.dataColumns.reset();
+  }
+
+  // The rows keep rowH; only the axis and the band follow the columns that remain.
+  computeBodyRect();
+  fitWholeInterval(target);
+  computePixelsPerSecond();
+  measureScaleBand();
+  computeTopBandHeight();
+  computeBottomBandHeight();
+  computeBodyRect();
+  f.rowHeightFinal = true;
+}
+
+}  // namespace chart
