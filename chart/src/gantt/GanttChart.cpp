@@ -348,9 +348,12 @@ core::Date GanttChart::getVisibleBegin(LayoutEngine* engine) {
   const Chart* chart = chartEngine();
   if (engine != getLayoutEngine() && !(chart && chart->recomputesAreaRects())) return begin;
   if (m_scrollAnchorPending) return m_scrollAnchor;
-  // The layout that gives the chart a content width, and with it a horizontal scroll offset,
-  // is not part of the object yet: until then the view starts at the displayed begin.
-  return begin;
+  if (m_contentWidth == 0) return begin;
+  const uint32_t position = chart ? static_cast<uint32_t>(getChart()->getHorizontalScrollPosition()) : 0;
+  const core::DateSpan span = end - begin;
+  if (position == 0 || span.ticks() == 0) return begin;
+  const double fraction = m_contentWidth < 1 ? 0.0 : static_cast<double>(position) / m_contentWidth;
+  return offsetDate(begin, static_cast<double>(span.ticks()) * fraction);
 }
 
 void GanttChart::captureScrollAnchor() {
@@ -379,15 +382,31 @@ void GanttChart::fireIntervalSelectionChanged() {
     host->intervalSelectionChanged();
 }
 
-void GanttChart::selectValue(uint64_t key, bool, bool applyScroll, bool fireEvent) {
+void GanttChart::selectValue(uint64_t key, bool scrollIntoView, bool applyScroll, bool fireEvent) {
   if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return;
   const std::vector<uint64_t> rows = getValueKeys();
-  if (std::find(rows.begin(), rows.end(), key) == rows.end()) return;
+  const auto row = std::find(rows.begin(), rows.end(), key);
+  if (row == rows.end()) return;
   const IdSelection before = m_valueSelection;
   // Single mode keeps one key: adding to the set would leave the earlier ones selected.
   if (isMode(m_valueSelectionMode, GanttSelectionMode::Single)) m_valueSelection.clear();
   m_valueSelection.add(key);
-  if (applyScroll) ChartObjectBase::notifyChanged();
+  const int64_t top = topRow();
+  int64_t newTop = top;
+  const int64_t total = static_cast<int64_t>(rows.size());
+  const int64_t visible = getVisibleRowCount(getLayoutEngine());
+  if (scrollIntoView && m_settings.verticalScroll && visible != total)
+    newTop = rowTopToShow(row - rows.begin(), total, visible);
+  if (applyScroll) {
+    if (newTop != top) {
+      if (IChart* chart = getChart()) chart->scrollBy(static_cast<int32_t>(newTop - top), host::kScrollBarVertical);
+      if (com::ComPtr<host::ChartHostExtension> extension =
+              com::queryInterface<host::ChartHostExtension>(getChartUnknown()))
+        extension->scrollNotice(1);
+    } else {
+      ChartObjectBase::notifyChanged();
+    }
+  }
   if (fireEvent && m_valueSelection != before) fireValueSelectionChanged();
 }
 

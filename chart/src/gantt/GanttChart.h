@@ -14,6 +14,7 @@
 #include "gantt/GanttChartStores.h"
 #include "gantt/GanttColorSet.h"
 #include "gantt/GanttIdObjects.h"
+#include "gantt/GanttTimeWindow.h"
 #include "gantt/IGanttChart.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
@@ -213,6 +214,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   const GanttIntervalMap* getIntervals() override { return &m_data.intervals(); }
   const GanttValueMap* getValues() override { return &m_data.values(); }
   const GanttLinkMap* getLinks() override { return &m_data.links(); }
+  core::Date getAnchorDate() override { return m_scrollAnchor; }
 
   // GanttDataOwner: the data table.
   IGanttChartDataColumns* getDataColumns(bool sample) override {
@@ -278,6 +280,28 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// Expands or collapses point of the active points after the host's row and point requests,
   /// either of which may cancel it; false when the point is missing, already so, or cancelled.
   bool setPointExpanded(uint32_t point, bool expand, bool recursive);
+
+  // The time window (GanttChart_window.cpp). Nothing here divides by a zero length: a window
+  // that cannot be computed (no whole second shown, a Fixed unit without a fixed length, no
+  // time-scale level or one without a positive period, rows of no height) is empty.
+  /// The earliest Begin and the latest End of the valid intervals of the rows; empty dates
+  /// when there is none.
+  void getDataInterval(core::Date& begin, core::Date& end);
+  /// The horizontal scale for a plot of width pixels, by ScaleKeeping; 0 in Fixed mode for a
+  /// unit without a fixed length.
+  double getPixelsPerSecond(int32_t width, LayoutEngine* engine);
+  /// The date under point's x in the last paint; the recorded origin date without a scale.
+  void dateAtX(core::Date& out, const core::Point& point);
+  /// What the plot view records of its last paint.
+  void setPlotOrigin(const GanttPlotOrigin& origin) { m_plotOrigin = origin; }
+  double getLastPixelsPerSecond() const { return m_plotOrigin.pixelsPerSecond; }
+  /// The rows that fit the plot of the layout results, at most all rows; 0 without results.
+  uint32_t getVisibleRowCount(IUnknown* layoutResults);
+  /// Appends the keys of the rows in view, from the chart's vertical scroll position on.
+  void getVisibleValueKeys(IUnknown* layoutResults, std::vector<uint64_t>& out);
+  /// The scroll bars the host needs for the layout results of engine, their ranges, pages and
+  /// positions; consumes a pending scroll anchor.
+  void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) override;
 
  protected:
   IUnknown* controllingUnknown() override { return asUnknown(); }
@@ -348,6 +372,11 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// is no item raises the parameter's type error, an item of another store its value error.
   static com::ComPtr<IChartItem> resolveItemArgument(const core::GenericValue& value, IChartItemStore* store,
                                                      int parameter);
+  /// The width in pixels of one cell of the Fixed scale: the digit width of the layout results
+  /// times the cell width setting, truncated.
+  double fixedCellWidthPixels(LayoutEngine* engine);
+  /// The first row in view: the vertical scroll position while the chart shows its bar.
+  uint32_t topRow();
   /// Tells the host's extension, when it has the Gantt events, that a selection changed.
   void fireValueSelectionChanged();
   void fireIntervalSelectionChanged();
@@ -382,6 +411,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   bool m_updatesSuspended = false;
   core::KyLine m_linkLines;
   std::unordered_set<IGanttChartInterval*> m_intervalCopies;
+  int32_t m_contentWidth = 0;
+  double m_autoScale = 0.0;
+  GanttPlotOrigin m_plotOrigin;
   int32_t m_dragState = 0;
   core::Date m_dragBegin;
   core::Date m_dragEnd;

@@ -196,9 +196,9 @@ struct IGanttChart : IUnknown {
   virtual void selectAllValues(bool notifyChart, bool fireEvent) = 0;
   virtual void clearValueSelection(bool notifyChart, bool fireEvent) = 0;
   /// Adds the key of a row and makes it current; in single mode it replaces the selection.
-  /// Nothing in mode 2 or for a key that is no row. With applyScroll the host is told that the
-  /// chart changed. scrollIntoView needs the rows in view, which the layout results give; until
-  /// the chart has them the rows are not scrolled.
+  /// Nothing in mode 2 or for a key that is no row. With scrollIntoView (and vertical scrolling
+  /// on) the row is to come to the middle of the rows in view; with applyScroll the chart then
+  /// scrolls its rows and tells its host, or, when the top row stays, tells the host it changed.
   virtual void selectValue(uint64_t key, bool scrollIntoView, bool applyScroll, bool fireEvent) = 0;
   /// Selects an interval of the rows by id, then its value with the same flags (whose event
   /// comes first); nothing in mode 2 or for an id no interval of the rows has.
@@ -233,6 +233,8 @@ struct GanttChartInternal : IUnknown {
   virtual const GanttIntervalMap* getIntervals() = 0;
   virtual const GanttValueMap* getValues() = 0;
   virtual const GanttLinkMap* getLinks() = 0;
+  /// The scroll anchor, pending or not.
+  virtual core::Date getAnchorDate() = 0;
 
  protected:
   ~GanttChartInternal() = default;
