@@ -1,6 +1,7 @@
 #include "gantt/GanttChartTypeObject.h"
 
 #include "gantt/GanttChart.h"
+#include "module/ChartStrings.h"
 #include "module/MethodIndexCache.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
@@ -159,6 +160,17 @@ const MethodParamDescription kDescribedMethods[] = {
 
 constinit MethodIndexCache g_describedMethodIndexes;
 
+struct PredefinedColumn {
+  const core::TermPair* name;
+  const char* descriptionKey;
+};
+const core::TermPair kPointColumnName{u"Point", u"Точка"};
+const core::TermPair kTextColumnName{u"Text", u"Текст"};
+const PredefinedColumn kPredefinedColumns[] = {
+    {&kPointColumnName, "IDS_TYPE_GANTTCHARTDT_PREDEFINEDCOLUMNDESCRIPTION_POINT"},
+    {&kTextColumnName, "IDS_TYPE_GANTTCHARTDT_PREDEFINEDCOLUMNDESCRIPTION_TEXT"},
+};
+
 const DerivedTypeDescription kDescription{ids::kTYPE_GanttChart, &kTypeName, "IDS_TYPE_PRESENTATION_GANTTCHART",
                                           ids::kTYPE_Chart, kOwnProperties, kOwnMethods};
 
@@ -200,6 +212,24 @@ int32_t GanttChartTypeObject::getMethodParamInfos(int32_t method, int32_t varian
 int32_t GanttChartTypeObject::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {
   return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_describedMethodIndexes, kDescribedMethods,
                               method, info);
+}
+
+void GanttChartTypeObject::columnId(ColumnId& out, int32_t index) {
+  const bool known = index >= 0 && index < columnCount();
+  out.index = known ? index : -1;
+  out.identifier = GUID{};
+  out.flag = known;
+}
+
+bool GanttChartTypeObject::columnInfo(const ColumnId& id, ColumnDescription& out, IUnknown*) {
+  if (id.index < 0 || id.index >= columnCount()) return false;
+  const PredefinedColumn& column = kPredefinedColumns[static_cast<std::size_t>(id.index)];
+  out.englishName = tql::WString(core::term_string(*column.name, core::kTermLanguageEnglish));
+  out.russianName = tql::WString(core::term_string(*column.name, core::kTermLanguageRussian));
+  out.caption = loadChartString(column.descriptionKey);
+  out.types = core::TypeDomainPattern(ids::kTYPE_String);
+  out.flags = 0;
+  return true;
 }
 
 com::ComPtr<core::IValue> GanttChartTypeObject::createIValue() {

@@ -8,6 +8,7 @@
 #include "chart/script/ValueTypeTestSupport.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
+#include "gantt/GanttChartTypeObject.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ScriptInterfaces.h"
 
@@ -237,6 +238,50 @@ TEST_F(GanttChartScriptTypeTest, MethodsDescribeTheirParameters) {
   core::ContextVariantInfo none;
   EXPECT_EQ(extension->getMethodParamInfos(context->findMethod(u"Clear"), 0, &none), -1);
   EXPECT_TRUE(none.params.empty());
+}
+
+}  // namespace
+}  // namespace chart::test
+
+namespace chart::test {
+namespace {
+
+TEST_F(GanttChartScriptTypeTest, TheTypeDescribesThePredefinedColumnsOfTheDataTable) {
+  com::ComPtr<IUnknown> type = process().instantiate(ids::kTYPE_GanttChart, IUnknown::iid);
+  com::ComPtr<PredefinedColumns> columns = com::queryInterface<PredefinedColumns>(type.get());
+  com::ComPtr<PredefinedColumnKey> key = com::queryInterface<PredefinedColumnKey>(type.get());
+  ASSERT_TRUE(columns && key);
+  EXPECT_EQ(columns->columnCount(), 2);
+  const struct {
+    int32_t index;
+    bool known;
+    const char* english;
+    const char* russian;
+  } cases[] = {{0, true, "Point", "Точка"}, {1, true, "Text", "Текст"}, {2, false, "", ""}, {-1, false, "", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    ColumnId id;
+    columns->columnId(id, c.index);
+    EXPECT_EQ(id.index, c.known ? c.index : -1);
+    EXPECT_EQ(id.flag, c.known);
+    EXPECT_EQ(id.identifier, GUID{});
+    ColumnDescription description;
+    description.flags = 7;
+    EXPECT_EQ(columns->columnInfo(ColumnId{c.index, GUID{}, true}, description, nullptr), c.known);
+    EXPECT_EQ(utf8(description.englishName), c.english);
+    EXPECT_EQ(utf8(description.russianName), c.russian);
+    if (c.known) {
+      EXPECT_FALSE(description.caption.empty());
+      EXPECT_EQ(description.types, core::TypeDomainPattern(ids::kTYPE_String));
+      EXPECT_EQ(description.flags, 0);
+    }
+  }
+  ColumnId first{5, GUID{}, false};
+  key->defaultColumnId(first);
+  EXPECT_EQ(first.index, 0);
+  EXPECT_TRUE(first.flag);
+  EXPECT_EQ(key->columnIdCount(), 0);
+  EXPECT_FALSE(key->hasColumnIds());
 }
 
 }  // namespace
