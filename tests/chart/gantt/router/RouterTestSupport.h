@@ -123,4 +123,22 @@ inline void setUpEngine(LinkRouterEngine& engine, FakeRouteSource& source, const
   engine.setClock(clock);
 }
 
+/// A context of the engine whose search steps are small numbers: a line spacing of 4 pixels and
+/// 4 time units, a stub of 5 time units.
+inline RouteContext searchContext(LinkRouterEngine& engine, const FakeClock& clock) {
+  RouteContext context = engine.makeContext(clock.value);
+  context.stubLengthPx = 5;
+  context.stubLength = 5;
+  context.lineSpacingPx = 4;
+  context.lineSpacing = 4;
+  return context;
+}
+
+/// A vertical from ya to yb of another record, which the free tests must keep clear of.
+inline void placeVertical(LinkRouterEngine& engine, uint64_t x, int32_t ya, int32_t yb) {
+  LinkRecord other;
+  other.verticals.push_back(RouteEntry(x, ya, x, yb));
+  engine.records().push_back(other);
+}
+
 }  // namespace chart::test
