@@ -1,6 +1,7 @@
 #include "gantt/router/RouteStrategyTable.h"
 
 #include "gantt/router/EdgeGroupStubStrategy.h"
+#include "gantt/router/SideBeginStubStrategy.h"
 #include "gantt/router/StackedBeginStubStrategy.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{0, 0}, 0, [] { return strategyOf<BeginGroupStub>(); }},
       {{1, 1}, 0, [] { return strategyOf<BeginStubToLowerStub>(); }},
       {{1, 1}, 1, [] { return strategyOf<BeginStubToUpperStub>(); }},
+      {{1, 1}, 2, [] { return strategyOf<BeginStubToSideStub>(); }},
       {{3, 3}, 0, [] { return strategyOf<EndGroupStub>(); }},
   };
   for (const Slot& slot : kWritten)

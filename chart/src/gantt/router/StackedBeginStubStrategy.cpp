@@ -13,27 +13,12 @@ using RouteFlags::kBeginBus;
 using RouteFlags::kEndBus;
 
 /// The two buses seen from S0 towards S1.
-struct Stack {
-  uint64_t x0, x1;
-  int32_t t0, b0, t1, b1;
-  /// The facing ends, the first height above the upper bus, and +1 when S1 lies below.
-  int32_t e0, e1, top, towards;
-  uint64_t step;
-  int32_t c;
+struct Stack : BusPair {
+  /// The facing ends, and +1 when S1 lies below.
+  int32_t e0, e1, towards;
 
   Stack(const RouteContext& context, bool lower)
-      : x0(context.beginBus.left()),
-        x1(context.beginBus2.left()),
-        t0(context.beginBus.upper()),
-        b0(context.beginBus.lower()),
-        t1(context.beginBus2.upper()),
-        b1(context.beginBus2.lower()),
-        e0(lower ? b0 : t0),
-        e1(lower ? t1 : b1),
-        top(lower ? t0 : t1),
-        towards(lower ? 1 : -1),
-        step(context.lineSpacing),
-        c(context.lineSpacingPx) {}
+      : BusPair(context), e0(lower ? b0 : t0), e1(lower ? t1 : b1), towards(lower ? 1 : -1) {}
 
   bool inGap(int32_t y) const {
     return towards > 0 ? (e0 + c <= y && y <= e1 - c) : (e1 + c <= y && y <= e0 - c);
@@ -41,25 +26,6 @@ struct Stack {
   bool inSpan0(int32_t y) const { return t0 <= y && y <= b0; }
   bool inSpan1(int32_t y) const { return t1 <= y && y <= b1; }
 };
-
-/// Calls visit for each height from first while inside keeps holding, moving by delta; stops
-/// early when visit returns false.
-template <class Inside, class Visit>
-void forHeights(int32_t first, int32_t delta, Inside inside, Visit visit) {
-  for (int32_t y = first; inside(y);) {
-    if (!visit(y)) return;
-    // A search without a bound of its own stops at the end of the pixel range.
-    if (__builtin_add_overflow(y, delta, &y)) return;
-  }
-}
-
-/// A lane search without a bound of its own, leftward from one step left of from; visit returns
-/// false to stop and may move the lane, the next one following from there.
-template <class Visit>
-void forLanes(uint64_t from, uint64_t step, Visit visit) {
-  for (uint64_t x = from - step;; x -= step)
-    if (!visit(x)) return;
-}
 
 /// The search of one call, phase by phase; each phase returns true when the call has chosen.
 class StackedSearch {
@@ -81,7 +47,6 @@ class StackedSearch {
   auto span0() const { return [this](int32_t y) { return k.inSpan0(y); }; }
   auto span1() const { return [this](int32_t y) { return k.inSpan1(y); }; }
   auto gap() const { return [this](int32_t y) { return k.inGap(y); }; }
-  static auto always() { return [](int32_t) { return true; }; }
   /// Through S1's span from its facing end away from S0, and S0's the same way from S1.
   int32_t away1() const { return k.towards * k.c; }
   int32_t away0() const { return -k.towards * k.c; }
@@ -100,7 +65,7 @@ class StackedSearch {
 
   // C over the top, D through the gap.
   bool overOrGap() {
-    forHeights(k.top - k.c, -k.c, always(), [&](int32_t y) {
+    forHeights(k.above, -k.c, anyHeight(), [&](int32_t y) {
       if (!s.V(k.x0, y, k.t0) || !s.V(k.x1, y, k.t1)) return false;
       if (!s.H(k.x0, k.x1, y)) return true;
       s.k2 = {{hPiece(k.x0, y, k.x1)}, {vPiece(k.x0, y, k.t0, kBeginBus), vPiece(k.x1, y, k.t1, kEndBus)}};
@@ -143,7 +108,7 @@ class StackedSearch {
       forLanes(k.x1, k.step, [&](uint64_t xR) {
         if (!s.H(xR, k.x1, yB)) return false;
         bool nextLane = false;
-        forHeights(k.top - k.c, -k.c, always(), [&](int32_t yC) {
+        forHeights(k.above, -k.c, anyHeight(), [&](int32_t yC) {
           if (!s.V(k.x0, yC, k.t0)) return firstEnded = true, false;
           if (!s.V(xR, yC, yB)) return nextLane = true, false;
           if (!s.H(k.x0, xR, yC)) return true;
@@ -186,7 +151,7 @@ class StackedSearch {
       forLanes(k.x0, k.step, [&](uint64_t xL) {
         if (!s.H(xL, k.x0, yA)) return false;
         bool nextLane = false;
-        forHeights(k.top - k.c, -k.c, always(), [&](int32_t yC) {
+        forHeights(k.above, -k.c, anyHeight(), [&](int32_t yC) {
           if (!s.V(k.x1, yC, k.t1)) return firstEnded = true, false;
           if (!s.V(xL, yC, yA)) return nextLane = true, false;
           if (!s.H(xL, k.x1, yC)) return true;
@@ -224,38 +189,9 @@ class StackedSearch {
 
   // J over the top and K through the gap, through a lane beside each bus.
   bool twoLanes() {
-    s.k2 = {};
-    bool found = false;
-    forHeights(k.t0, k.c, span0(), [&](int32_t yA) {
-      forLanes(k.x0, k.step, [&](uint64_t xL0) {
-        if (!s.H(xL0, k.x0, yA)) return false;
-        bool nextLane0 = false;
-        forHeights(k.top - k.c, -k.c, always(), [&](int32_t yC) {
-          if (!s.V(xL0, yC, yA)) return nextLane0 = true, false;
-          bool nextHeight = false;
-          forLanes(k.x1, k.step, [&](uint64_t& xL1) {
-            if (xL0 - k.step < xL1 && xL1 < xL0 + k.step) xL1 = xL0 - k.step;
-            if (!s.H(xL0, xL1, yC)) return nextHeight = true, false;
-            bool nextLane1 = true;
-            forHeights(k.t1, k.c, span1(), [&](int32_t yB) {
-              if (!s.V(xL1, yC, yB)) return false;
-              if (!s.H(xL1, k.x1, yB)) return true;
-              s.k2 = {{hPiece(xL0, yA, k.x0), hPiece(xL0, yC, xL1), hPiece(xL1, yB, k.x1)},
-                      {vPiece(xL0, yC, yA, kBeginBus), vPiece(xL1, yC, yB, kEndBus)}};
-              found = true;
-              nextLane1 = false;
-              return false;
-            });
-            return nextLane1 && !found;
-          });
-          return nextHeight && !found;
-        });
-        return nextLane0 && !found;
-      });
-      return !found;
-    });
+    searchTwoLanes(s, k, true);
     s.k3 = {};
-    found = false;
+    bool found = false;
     forHeights(k.e0, away0(), span0(), [&](int32_t yA) {
       forLanes(k.x0, k.step, [&](uint64_t xL0) {
         if (!s.H(xL0, k.x0, yA)) return false;

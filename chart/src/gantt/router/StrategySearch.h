@@ -66,4 +66,45 @@ inline RouteEntry vPiece(uint64_t x, int32_t ya, int32_t yb, uint32_t flags) {
   return verticalPiece(x, ya < yb ? ya : yb, ya < yb ? yb : ya, flags);
 }
 
+/// Calls visit for each height from first while inside keeps holding, moving by delta; stops
+/// early when visit returns false.
+template <class Inside, class Visit>
+void forHeights(int32_t first, int32_t delta, Inside inside, Visit visit) {
+  for (int32_t y = first; inside(y);) {
+    if (!visit(y)) return;
+    // A search without a bound of its own stops at the end of the pixel range.
+    if (__builtin_add_overflow(y, delta, &y)) return;
+  }
+}
+
+/// The bound of a height search that has none of its own.
+inline auto anyHeight() {
+  return [](int32_t) { return true; };
+}
+
+/// A lane search without a bound of its own, leftward from one step left of from; visit returns
+/// false to stop and may move the lane, the next one following from there.
+template <class Visit>
+void forLanes(uint64_t from, uint64_t step, Visit visit) {
+  for (uint64_t x = from - step;; x -= step)
+    if (!visit(x)) return;
+}
+
+
+/// Two Begin-side buses of one key (1,1) problem: S0 = beginBus (further left), S1 = beginBus2.
+struct BusPair {
+  uint64_t x0, x1;
+  int32_t t0, b0, t1, b1;
+  int32_t c;
+  uint64_t step;
+  /// The first heights above both buses and below both.
+  int32_t above, below;
+
+  explicit BusPair(const RouteContext& context);
+};
+
+/// Two lanes, one left of each bus, joined over both buses (into K2) or under both (into K3);
+/// the second lane keeps at least a step from the first.
+void searchTwoLanes(StrategySearch& s, const BusPair& k, bool over);
+
 }  // namespace chart
