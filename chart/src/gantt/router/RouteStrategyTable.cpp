@@ -1,8 +1,9 @@
 #include "gantt/router/RouteStrategyTable.h"
 
 #include "gantt/router/EdgeGroupStubStrategy.h"
-#include "gantt/router/SideBeginStubStrategy.h"
+#include "gantt/router/BeginStubToSideStub.h"
 #include "gantt/router/StackedBeginStubStrategy.h"
+#include "gantt/router/StackedStubToPortStrategy.h"
 
 #include <memory>
 
@@ -47,6 +48,8 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{1, 1}, 0, [] { return strategyOf<BeginStubToLowerStub>(); }},
       {{1, 1}, 1, [] { return strategyOf<BeginStubToUpperStub>(); }},
       {{1, 1}, 2, [] { return strategyOf<BeginStubToSideStub>(); }},
+      {{1, 2}, 0, [] { return strategyOf<BeginStubToUpperPort>(); }},
+      {{1, 2}, 1, [] { return strategyOf<BeginStubToLowerPort>(); }},
       {{3, 3}, 0, [] { return strategyOf<EndGroupStub>(); }},
   };
   for (const Slot& slot : kWritten)

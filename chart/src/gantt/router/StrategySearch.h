@@ -48,6 +48,8 @@ class StrategySearch {
   /// strictly fewer placed pieces.
   bool choosePair();
 
+  const RouteContext& context() const { return m_search.context(); }
+
   RouteCandidate k1;
   RouteCandidate k2;
   RouteCandidate k3;

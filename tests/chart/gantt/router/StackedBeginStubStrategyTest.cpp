@@ -12,8 +12,8 @@ namespace {
 using RouteFlags::kBeginBus;
 using RouteFlags::kEndBus;
 
-RouteEntry h(uint64_t xa, int32_t y, uint64_t xb) { return RouteEntry(xa, y, xb, y); }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return RouteEntry(x, ya, x, yb, 0, 0, flags); }
+RouteEntry h(uint64_t xa, int32_t y, uint64_t xb) { return horizontalAt(xa, y, xb); }
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
 
 class StackedBeginStubStrategyTest : public ::testing::Test {
  protected:
@@ -26,10 +26,7 @@ class StackedBeginStubStrategyTest : public ::testing::Test {
   int selected(const RouteEntry& s0, const RouteEntry& s1) {
     context.beginBus = s0;
     context.beginBus2 = s1;
-    const std::vector<LinkRouteStrategyRef>& slots = table.at({1, 1});
-    for (std::size_t i = 0; i < slots.size(); ++i)
-      if (slots[i]->applies(context)) return static_cast<int>(i);
-    return -1;
+    return firstApplying(table, {1, 1}, context);
   }
 
   FakeRouteSource source;

@@ -1,4 +1,4 @@
-#include "gantt/router/SideBeginStubStrategy.h"
+#include "gantt/router/BeginStubToSideStub.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@ namespace {
 using RouteFlags::kBeginBus;
 using RouteFlags::kEndBus;
 
-RouteEntry h(uint64_t xa, int32_t y, uint64_t xb) { return RouteEntry(xa, y, xb, y); }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return RouteEntry(x, ya, x, yb, 0, 0, flags); }
+RouteEntry h(uint64_t xa, int32_t y, uint64_t xb) { return horizontalAt(xa, y, xb); }
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
 
-class SideBeginStubStrategyTest : public ::testing::Test {
+class BeginStubToSideStubTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setUpEngine(engine, source, clock);
@@ -38,7 +38,7 @@ struct SideCase {
   RouteEntries horizontals, verticals;
 };
 
-TEST_F(SideBeginStubStrategyTest, RoutesTheFirstFreeShape) {
+TEST_F(BeginStubToSideStubTest, RoutesTheFirstFreeShape) {
   const SideCase cases[] = {
       {"S0 stretched down into S1's side", v(100, 0, 20), v(200, 10, 30), {h(100, 24, 200)}, {v(100, 20, 24, kBeginBus)}},
       {"S0 stretched up into S1's side", v(100, 10, 30), v(200, 0, 20), {h(100, 6, 200)}, {v(100, 6, 10, kBeginBus)}},
@@ -58,7 +58,7 @@ TEST_F(SideBeginStubStrategyTest, RoutesTheFirstFreeShape) {
   }
 }
 
-TEST_F(SideBeginStubStrategyTest, TheFallbackTakesTheFirstJoinThatKeepsTheSpacing) {
+TEST_F(BeginStubToSideStubTest, TheFallbackTakesTheFirstJoinThatKeepsTheSpacing) {
   const SideCase cases[] = {
       {"one time position: the two buses become one", v(100, 0, 20, kBeginBus), v(100, 10, 30, kBeginBus), {},
        {v(50, 0, 5), v(100, 0, 30, kBeginBus)}},
