@@ -1,6 +1,7 @@
 #include "gantt/router/RouteStrategyTable.h"
 
 #include "gantt/router/EdgeGroupStubStrategy.h"
+#include "gantt/router/BeginStubToSidePort.h"
 #include "gantt/router/BeginStubToSideStub.h"
 #include "gantt/router/StackedBeginStubStrategy.h"
 #include "gantt/router/StackedStubToPortStrategy.h"
@@ -50,6 +51,7 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{1, 1}, 2, [] { return strategyOf<BeginStubToSideStub>(); }},
       {{1, 2}, 0, [] { return strategyOf<BeginStubToUpperPort>(); }},
       {{1, 2}, 1, [] { return strategyOf<BeginStubToLowerPort>(); }},
+      {{1, 2}, 2, [] { return strategyOf<BeginStubToSidePort>(); }},
       {{3, 3}, 0, [] { return strategyOf<EndGroupStub>(); }},
   };
   for (const Slot& slot : kWritten)

@@ -15,40 +15,6 @@ using RouteFlags::kBeginBus;
 using RouteFlags::kBeginSideStub;
 using RouteFlags::kEndBus;
 
-/// The bus, the port and its bar; near is the bus end nearer the bar, inward the step along the
-/// bus away from it.
-struct StubPort {
-  uint64_t sx;
-  int32_t sTop, sBot;
-  uint64_t px;
-  int32_t py;
-  int32_t bTop, bBot;
-  uint64_t rowB;
-  int32_t c;
-  uint64_t lead, step;
-  bool below;
-  int32_t near, inward;
-
-  StubPort(const RouteContext& context, bool barBelow)
-      : sx(context.beginBus.left()),
-        sTop(context.beginBus.upper()),
-        sBot(context.beginBus.lower()),
-        px(context.beginPort.time),
-        py(context.beginPort.y),
-        bTop(context.beginBar.upper()),
-        bBot(context.beginBar.lower()),
-        rowB(context.beginBarRow),
-        c(context.lineSpacingPx),
-        lead(context.stubLength),
-        step(context.lineSpacing),
-        below(barBelow),
-        near(barBelow ? sBot : sTop),
-        inward(barBelow ? -context.lineSpacingPx : context.lineSpacingPx) {}
-
-  bool onStub(int32_t y) const { return sTop <= y && y <= sBot; }
-  RouteEntry portLead(uint64_t x) const { return horizontalPiece(x, px, py, rowB, kBeginSideStub); }
-};
-
 /// A detour around the bar: its first level, its direction, and for the one between bar and bus
 /// the last level it may use.
 struct Detour {

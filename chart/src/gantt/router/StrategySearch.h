@@ -79,6 +79,40 @@ void forHeights(int32_t first, int32_t delta, Inside inside, Visit visit) {
   }
 }
 
+/// A key (1,2) problem: the bus beginBus, the port beginPort and its bar beginBar; near is the bus end nearer the bar, inward the step along the
+/// bus away from it.
+struct StubPort {
+  uint64_t sx;
+  int32_t sTop, sBot;
+  uint64_t px;
+  int32_t py;
+  int32_t bTop, bBot;
+  uint64_t rowB;
+  int32_t c;
+  uint64_t lead, step;
+  bool below;
+  int32_t near, inward;
+
+  StubPort(const RouteContext& context, bool barBelow)
+      : sx(context.beginBus.left()),
+        sTop(context.beginBus.upper()),
+        sBot(context.beginBus.lower()),
+        px(context.beginPort.time),
+        py(context.beginPort.y),
+        bTop(context.beginBar.upper()),
+        bBot(context.beginBar.lower()),
+        rowB(context.beginBarRow),
+        c(context.lineSpacingPx),
+        lead(context.stubLength),
+        step(context.lineSpacing),
+        below(barBelow),
+        near(barBelow ? sBot : sTop),
+        inward(barBelow ? -context.lineSpacingPx : context.lineSpacingPx) {}
+
+  bool onStub(int32_t y) const { return sTop <= y && y <= sBot; }
+  RouteEntry portLead(uint64_t x) const { return horizontalPiece(x, px, py, rowB, RouteFlags::kBeginSideStub); }
+};
+
 /// The bound of a height search that has none of its own.
 inline auto anyHeight() {
   return [](int32_t) { return true; };

@@ -132,5 +132,36 @@ TEST_F(StackedStubToPortStrategyTest, ASpentBudgetLeavesALaneLeftOfTheBus) {
   EXPECT_EQ(engine.statistics().budgetFallbacks, 2u);
 }
 
+TEST_F(StackedStubToPortStrategyTest, ABarBesideTheBusIsJoinedBetweenOrAroundIt) {
+  struct Case {
+    const char* name;
+    Problem problem;
+    bool useFallback;
+    RouteEntries horizontals, verticals;
+  };
+  const Case cases[] = {
+      {"a level between the bar's top and the bus's upper end", {0, 80, 200, 40, 30}, false,
+       {lead(195, 40, 200), h(195, 26, 100, kRow)}, {v(195, 26, 40, kBeginBus)}},
+      {"the bar covers the bus: around its ends, the upper one on a tie", {26, 42, 200, 30, 20}, false,
+       {lead(195, 30, 200), h(195, 22, 100)}, {v(195, 22, 30, kBeginBus), v(100, 22, 26, kBeginBus | kEndBus)}},
+      {"fallback at the level above the bar", {0, 80, 200, 40, 30}, true,
+       {lead(195, 40, 200), h(195, 26, 100, kRow)}, {v(195, 26, 40, kBeginBus)}},
+      {"fallback around the upper end of a covered bus", {26, 42, 200, 30, 20}, true,
+       {lead(195, 30, 200), h(195, 22, 100)}, {v(195, 22, 30, kBeginBus), v(100, 22, 26, kBeginBus | kEndBus)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(selected(c.problem), 2);
+    const LinkRouteStrategy& strategy = *table.at({1, 2})[2];
+    LinkRecord record;
+    if (c.useFallback)
+      strategy.fallback(record, context);
+    else
+      ASSERT_TRUE(strategy.route(record, context));
+    EXPECT_EQ(record.horizontals, c.horizontals);
+    EXPECT_EQ(record.verticals, c.verticals);
+  }
+}
+
 }  // namespace
 }  // namespace chart::test
