@@ -1,5 +1,11 @@
 #include "gantt/router/RouteStrategyTable.h"
 
+#include "gantt/router/EdgeGroupStubStrategy.h"
+#include "gantt/router/BeginStubToSidePort.h"
+#include "gantt/router/BeginStubToSideStub.h"
+#include "gantt/router/StackedBeginStubStrategy.h"
+#include "gantt/router/StackedStubToPortStrategy.h"
+
 #include <memory>
 
 namespace chart {
@@ -16,6 +22,11 @@ class UnbuiltRouteStrategy final : public LinkRouteStrategy {
   bool isBuilt() const override { return false; }
 };
 
+template <class Strategy>
+LinkRouteStrategyRef strategyOf() {
+  return std::make_shared<const Strategy>();
+}
+
 }  // namespace
 
 const std::vector<RouteStrategySlots>& routeStrategySlots() {
@@ -26,8 +37,26 @@ const std::vector<RouteStrategySlots>& routeStrategySlots() {
   return slots;
 }
 
-LinkRouteStrategyRef makeRouteStrategy(DispatchKey, int) {
-  // No key has its strategies written yet: every slot answers null.
+LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
+  using Make = LinkRouteStrategyRef (*)();
+  struct Slot {
+    DispatchKey key;
+    int index;
+    Make make;
+  };
+  static const Slot kWritten[] = {
+      {{0, 0}, 0, [] { return strategyOf<BeginGroupStub>(); }},
+      {{1, 1}, 0, [] { return strategyOf<BeginStubToLowerStub>(); }},
+      {{1, 1}, 1, [] { return strategyOf<BeginStubToUpperStub>(); }},
+      {{1, 1}, 2, [] { return strategyOf<BeginStubToSideStub>(); }},
+      {{1, 2}, 0, [] { return strategyOf<BeginStubToUpperPort>(); }},
+      {{1, 2}, 1, [] { return strategyOf<BeginStubToLowerPort>(); }},
+      {{1, 2}, 2, [] { return strategyOf<BeginStubToSidePort>(); }},
+      {{3, 3}, 0, [] { return strategyOf<EndGroupStub>(); }},
+  };
+  for (const Slot& slot : kWritten)
+    if (slot.key == key && slot.index == index) return slot.make();
+  // The other slots are not written yet.
   return nullptr;
 }
 

@@ -123,4 +123,38 @@ inline void setUpEngine(LinkRouterEngine& engine, FakeRouteSource& source, const
   engine.setClock(clock);
 }
 
+/// A context of the engine whose search steps are small numbers: a line spacing of 4 pixels and
+/// 4 time units, a stub of 5 time units.
+inline RouteContext searchContext(LinkRouterEngine& engine, const FakeClock& clock) {
+  RouteContext context = engine.makeContext(clock.value);
+  context.stubLengthPx = 5;
+  context.stubLength = 5;
+  context.lineSpacingPx = 4;
+  context.lineSpacing = 4;
+  return context;
+}
+
+/// A horizontal piece from (xa, y) to (xb, y) and a vertical one from (x, ya) to (x, yb).
+inline RouteEntry horizontalAt(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0, uint32_t flags = 0) {
+  return RouteEntry(xa, y, xb, y, 0, row, flags);
+}
+inline RouteEntry verticalAt(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return RouteEntry(x, ya, x, yb, 0, 0, flags);
+}
+
+/// The index of the first strategy of the key that takes the problem, or -1.
+inline int firstApplying(const RouteStrategyTable& table, DispatchKey key, const RouteContext& context) {
+  const std::vector<LinkRouteStrategyRef>& slots = table.at(key);
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (slots[i]->applies(context)) return static_cast<int>(i);
+  return -1;
+}
+
+/// A vertical from ya to yb of another record, which the free tests must keep clear of.
+inline void placeVertical(LinkRouterEngine& engine, uint64_t x, int32_t ya, int32_t yb) {
+  LinkRecord other;
+  other.verticals.push_back(RouteEntry(x, ya, x, yb));
+  engine.records().push_back(other);
+}
+
 }  // namespace chart::test

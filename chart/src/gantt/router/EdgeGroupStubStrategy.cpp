@@ -1,0 +1,345 @@
+#include "gantt/router/EdgeGroupStubStrategy.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "gantt/router/LinkRecord.h"
+#include "gantt/router/RouteContext.h"
+#include "gantt/router/RouteSearch.h"
+
+namespace chart {
+
+namespace {
+
+/// The directions of one edge kind: outward is left of Begin edges and right of End edges.
+struct Side {
+  bool endEdge;
+
+  uint64_t outward(uint64_t x, uint64_t span) const { return endEdge ? x + span : x - span; }
+  /// Whether a lies further outward than b.
+  bool isFurther(uint64_t a, uint64_t b) const { return endEdge ? a > b : a < b; }
+  /// A horizontal between an inner and an outer position, written outer first on the Begin side.
+  RouteEntry span(uint64_t inner, uint64_t outer, int32_t y, uint64_t rowKey, uint32_t flags) const {
+    return endEdge ? horizontalPiece(inner, outer, y, rowKey, flags) : horizontalPiece(outer, inner, y, rowKey, flags);
+  }
+  uint64_t outerEnd(const RouteEntry& e) const { return endEdge ? e.right() : e.left(); }
+  uint64_t innerEnd(const RouteEntry& e) const { return endEdge ? e.left() : e.right(); }
+  void setOuterEnd(RouteEntry& e, uint64_t x) const { (endEdge ? e.x2 : e.x1) = x; }
+  uint32_t leadFlags(const EdgeGroupMember& p) const {
+    if (p.isStart) return 0;
+    return endEdge ? RouteFlags::kEndSideStub : RouteFlags::kBeginSideStub;
+  }
+  uint32_t busFlag() const { return endEdge ? RouteFlags::kEndBus : RouteFlags::kBeginBus; }
+};
+
+struct RowGroup {
+  uint64_t rowKey = 0;
+  uint32_t count = 0;
+  uint64_t minX = 0;
+  uint64_t maxX = 0;
+  int32_t level = 0;
+};
+
+using RowPieces = std::map<uint64_t, RouteEntries>;
+
+template <class Drop>
+void eraseIf(RouteEntries& pieces, Drop drop) {
+  pieces.erase(std::remove_if(pieces.begin(), pieces.end(), drop), pieces.end());
+}
+
+/// One route call: the groups survive restarts, the row maps do not.
+class GroupRouting {
+ public:
+  GroupRouting(const Side& side, const RouteContext& context)
+      : m_side(side),
+        m_search(context),
+        m_ports(side.endEdge ? context.endGroup : context.beginGroup),
+        m_c(context.lineSpacingPx),
+        m_lead(context.stubLength),
+        m_step(context.lineSpacing) {}
+
+  bool run(LinkRecord& record) {
+    buildGroups();
+    for (;;) {
+      if (!m_search.inBudget()) return false;
+      m_horizontals.clear();
+      m_verticals.clear();
+      for (RowGroup& group : m_groups) {
+        if (!m_search.inBudget()) return false;
+        m_horizontals[group.rowKey];
+        m_verticals[group.rowKey];
+        group.minX = std::numeric_limits<uint64_t>::max();
+        group.maxX = 0;
+        if (!joinRow(group)) return false;
+      }
+      if (!findStub()) return false;
+      bool reached = true;
+      if (!reachStub(reached)) return false;
+      if (reached) break;
+    }
+    for (auto& [row, pieces] : m_horizontals)
+      if (!pieces.empty()) m_side.setOuterEnd(pieces.back(), m_x);
+    if (m_groups.size() > 1) {
+      if (!emitSeveralRows(record)) return false;
+    } else {
+      emitOneRow(record);
+    }
+    return true;
+  }
+
+ private:
+  void buildGroups() {
+    for (const EdgeGroupMember& port : m_ports) {
+      auto found = std::find_if(m_groups.begin(), m_groups.end(),
+                                [&](const RowGroup& g) { return g.rowKey == port.rowKey; });
+      if (found != m_groups.end()) {
+        ++found->count;
+        continue;
+      }
+      m_groups.push_back({port.rowKey, 1, 0, 0, port.upperY});
+    }
+  }
+
+  /// Lays the row's leads and lanes; false when the budget ran out.
+  bool rowPass(RowGroup& g) {
+    if (!m_search.inBudget()) return false;
+    RouteEntries& horizontals = m_horizontals[g.rowKey];
+    RouteEntries& verticals = m_verticals[g.rowKey];
+    horizontals.clear();
+    verticals.clear();
+    const int32_t y0 = g.level;
+    for (const EdgeGroupMember& p : m_ports) {
+      if (p.rowKey != g.rowKey) continue;
+      const uint64_t px = p.port.time;
+      const int32_t py = p.port.y;
+      if (!p.blocked) {
+        const uint64_t outer = m_side.outward(px, m_lead);
+        g.minX = m_side.endEdge ? px : outer;
+        g.maxX = m_side.endEdge ? outer : px;
+        g.level = py;
+        horizontals.push_back(m_side.span(px, outer, py, g.rowKey, m_side.leadFlags(p)));
+        continue;
+      }
+      uint64_t x = m_side.outward(px, m_lead);
+      const int32_t yv = y0 - m_c;
+      for (;;) {
+        if (!m_search.inBudget()) return false;
+        if (m_search.isVerticalFree(x, yv, py)) break;
+        x = m_side.outward(x, m_step);
+      }
+      g.minX = std::min(g.minX, x);
+      g.maxX = std::max(g.maxX, x);
+      g.level = std::min(g.level, yv);
+      horizontals.push_back(m_side.span(px, x, py, g.rowKey, m_side.leadFlags(p)));
+      if (g.count == 1) horizontals.push_back(m_side.span(x, m_side.outward(x, m_step), yv, g.rowKey, 0));
+      verticals.push_back(verticalPiece(x, yv, py, 0));
+    }
+    return true;
+  }
+
+  /// Repeats the row pass, one level higher each time, until the row's lanes and collector are free.
+  bool joinRow(RowGroup& g) {
+    for (;;) {
+      if (!rowPass(g)) return false;
+      if (g.count == 1) return true;
+      bool free = true;
+      for (const RouteEntry& v : m_verticals[g.rowKey]) {
+        if (!m_search.inBudget()) return false;
+        if (!m_search.isVerticalFree(v.left(), g.level, v.lower())) {
+          free = false;
+          break;
+        }
+      }
+      if (!free) continue;
+      if (!m_search.inBudget()) return false;
+      if (!m_search.isHorizontalFree(g.minX, g.maxX, g.level)) continue;
+      for (RouteEntry& v : m_verticals[g.rowKey]) v.y1 = g.level;
+      m_horizontals[g.rowKey].push_back(horizontalPiece(g.minX, g.maxX, g.level, g.rowKey, 0));
+      return true;
+    }
+  }
+
+  bool findStub() {
+    m_x = m_side.endEdge ? 0 : std::numeric_limits<uint64_t>::max();
+    m_top = std::numeric_limits<int32_t>::max();
+    m_bottom = std::numeric_limits<int32_t>::min();
+    for (const RowGroup& g : m_groups) {
+      const uint64_t outer = m_side.endEdge ? g.maxX : g.minX;
+      if (m_side.isFurther(outer, m_x)) m_x = outer;
+      m_top = std::min(m_top, g.level);
+      m_bottom = std::max(m_bottom, g.level);
+    }
+    for (;;) {
+      if (!m_search.inBudget()) return false;
+      if (m_search.isVerticalFree(m_x, m_top, m_bottom)) return true;
+      m_x = m_side.outward(m_x, m_step);
+    }
+  }
+
+  /// Whether every row's last piece reaches the stub; false only when the budget ran out.
+  bool reachStub(bool& reached) {
+    reached = true;
+    for (const auto& [row, pieces] : m_horizontals) {
+      if (!m_search.inBudget()) return false;
+      if (pieces.size() <= 1) continue;
+      const RouteEntry& e = pieces.back();
+      if (!m_search.isHorizontalFree(m_x, m_side.innerEnd(e), e.upper())) {
+        reached = false;
+        return true;
+      }
+    }
+    return true;
+  }
+
+  uint32_t countOf(uint64_t rowKey) const {
+    for (const RowGroup& g : m_groups)
+      if (g.rowKey == rowKey) return g.count;
+    return 0;
+  }
+
+  bool emitSeveralRows(LinkRecord& record) {
+    for (auto& [row, pieces] : m_horizontals) eraseIf(pieces, [](const RouteEntry& e) { return e.left() == e.right(); });
+    for (auto& [row, pieces] : m_verticals) eraseIf(pieces, [](const RouteEntry& e) { return e.upper() == e.lower(); });
+    // Lanes on the stub line become part of the stub.
+    for (auto& [row, pieces] : m_verticals) {
+      const uint32_t n = countOf(row);
+      eraseIf(pieces, [&](const RouteEntry& v) {
+        if (v.left() != m_x || v.right() != m_x) return false;
+        if (v.upper() == m_top) m_top = n > 1 ? v.upper() : v.lower();
+        if (v.upper() == m_bottom) m_bottom = v.lower();
+        return true;
+      });
+    }
+    // A row of one blocked port runs straight to the stub at its port's height where that is free.
+    for (const RowGroup& g : m_groups) {
+      RouteEntries& horizontals = m_horizontals[g.rowKey];
+      RouteEntries& verticals = m_verticals[g.rowKey];
+      if (horizontals.size() != 2 || verticals.size() != 1) continue;
+      std::sort(horizontals.begin(), horizontals.end(), byVerticalSpan);
+      RouteEntry lead = horizontals.back();
+      const RouteEntry lane = verticals.front();
+      if (!m_search.inBudget()) return false;
+      if (!m_search.isHorizontalFree(m_x, m_side.outerEnd(lead), lead.upper())) continue;
+      if (lane.upper() == m_top) {
+        if (!m_search.inBudget()) return false;
+        if (!m_search.isVerticalFree(m_x, lane.lower(), m_bottom)) continue;
+      }
+      if (lane.upper() == m_bottom) {
+        if (!m_search.inBudget()) return false;
+        if (!m_search.isVerticalFree(m_x, m_top, lane.lower())) continue;
+      }
+      if (lane.upper() == m_top) m_top = lane.lower();
+      if (lane.upper() == m_bottom) m_bottom = lane.lower();
+      horizontals.clear();
+      verticals.clear();
+      m_side.setOuterEnd(lead, m_x);
+      horizontals.push_back(lead);
+    }
+    record.verticals.push_back(verticalPiece(m_x, m_top, m_bottom, m_side.busFlag()));
+    for (const auto& [row, pieces] : m_horizontals)
+      record.horizontals.insert(record.horizontals.end(), pieces.begin(), pieces.end());
+    for (const auto& [row, pieces] : m_verticals)
+      record.verticals.insert(record.verticals.end(), pieces.begin(), pieces.end());
+    return true;
+  }
+
+  /// One row: its outermost lane is the stub.
+  void emitOneRow(LinkRecord& record) {
+    RouteEntries lanes;
+    for (const auto& [row, pieces] : m_horizontals)
+      record.horizontals.insert(record.horizontals.end(), pieces.begin(), pieces.end());
+    for (const auto& [row, pieces] : m_verticals) lanes.insert(lanes.end(), pieces.begin(), pieces.end());
+    std::sort(lanes.begin(), lanes.end(), byStartX);
+    if (!lanes.empty()) (m_side.endEdge ? lanes.back() : lanes.front()).flags = m_side.busFlag();
+    record.verticals.insert(record.verticals.end(), lanes.begin(), lanes.end());
+  }
+
+  const Side m_side;
+  const RouteSearch m_search;
+  const std::vector<EdgeGroupMember>& m_ports;
+  const int32_t m_c;
+  const uint64_t m_lead;
+  const uint64_t m_step;
+  std::vector<RowGroup> m_groups;
+  RowPieces m_horizontals;
+  RowPieces m_verticals;
+  uint64_t m_x = 0;
+  int32_t m_top = 0;
+  int32_t m_bottom = 0;
+};
+
+}  // namespace
+
+bool EdgeGroupStubStrategy::route(LinkRecord& record, const RouteContext& context) const {
+  // Built aside, so that a budget exit leaves the record untouched.
+  LinkRecord found;
+  if (!GroupRouting(Side{m_endEdge}, context).run(found)) return false;
+  record.horizontals.insert(record.horizontals.end(), found.horizontals.begin(), found.horizontals.end());
+  record.verticals.insert(record.verticals.end(), found.verticals.begin(), found.verticals.end());
+  return true;
+}
+
+void EdgeGroupStubStrategy::fallback(LinkRecord& record, const RouteContext& context) const {
+  const Side side{m_endEdge};
+  const std::vector<EdgeGroupMember>& ports = m_endEdge ? context.endGroup : context.beginGroup;
+  const int32_t c = context.lineSpacingPx;
+  const uint64_t lead = context.stubLength;
+  struct BlockedRow {
+    uint64_t rowKey;
+    uint64_t x;
+    int32_t level;
+  };
+  std::map<uint64_t, int> portsPerRow;
+  std::vector<BlockedRow> blockedRows;
+  for (const EdgeGroupMember& p : ports) {
+    ++portsPerRow[p.rowKey];
+    if (!p.blocked) continue;
+    const uint64_t lane = side.outward(p.port.time, lead);
+    auto row = std::find_if(blockedRows.begin(), blockedRows.end(), [&](const BlockedRow& r) { return r.rowKey == p.rowKey; });
+    if (row == blockedRows.end())
+      blockedRows.push_back({p.rowKey, lane, p.upperY - c});
+    else if (side.isFurther(row->x, lane))
+      row->x = lane;  // the innermost lane of the row
+  }
+  const std::size_t rowCount = portsPerRow.size();
+  int32_t top = std::numeric_limits<int32_t>::max();
+  int32_t bottom = std::numeric_limits<int32_t>::min();
+  uint64_t x = m_endEdge ? 0 : std::numeric_limits<uint64_t>::max();
+  for (const EdgeGroupMember& p : ports) {
+    if (p.blocked) {
+      top = std::min(top, p.upperY - c);
+      bottom = std::max(bottom, rowCount > 1 ? p.upperY - c : p.port.y);
+    } else {
+      top = std::min(top, p.port.y);
+      bottom = std::max(bottom, p.port.y);
+    }
+    const uint64_t lane = side.outward(p.port.time, lead);
+    if (side.isFurther(lane, x)) x = lane;
+  }
+  blockedRows.erase(std::remove_if(blockedRows.begin(), blockedRows.end(), [&](const BlockedRow& r) { return r.x == x; }),
+                    blockedRows.end());
+  for (const EdgeGroupMember& p : ports) {
+    const uint64_t px = p.port.time;
+    const int32_t py = p.port.y;
+    if (!p.blocked) {
+      record.horizontals.push_back(side.span(px, x, py, p.rowKey, side.leadFlags(p)));
+      continue;
+    }
+    const uint64_t lane = side.outward(px, lead);
+    const int32_t level = p.upperY - c;
+    record.horizontals.push_back(side.span(px, lane, py, p.rowKey, side.leadFlags(p)));
+    if (lane == x && rowCount > 1) {
+      if (portsPerRow[p.rowKey] == 1 && top == level) top = py;
+      if (bottom == level) bottom = py;
+    } else if (lane != x) {
+      record.verticals.push_back(verticalPiece(lane, level, py, 0));
+    }
+  }
+  for (const BlockedRow& row : blockedRows) record.horizontals.push_back(side.span(row.x, x, row.level, row.rowKey, 0));
+  record.verticals.push_back(verticalPiece(x, top, bottom, side.busFlag()));
+}
+
+}  // namespace chart
