@@ -153,6 +153,47 @@ TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
   }
 }
 
+TEST_F(SeriesPathShapeTest, ARoundJoinedSolidLineDenserThanItsPixelsKeepsTheExtremesOfEachColumn) {
+  const std::vector<PointF> dense = {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f), PointF(10.5f, 52.0f),
+                                     PointF(10.75f, 55.0f), PointF(11.0f, 40.0f), PointF(11.5f, 45.0f)};
+  const std::string every =
+      "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.5,52); addLinePointsF (10.5,52) (10.75,55); "
+      "addLinePointsF (10.75,55) (11,40); addLinePointsF (11,40) (11.5,45); startFigure";
+  struct Case {
+    const char* name;
+    uint32_t join;
+    uint32_t dash;
+    std::vector<PointF> line;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"round joins: first, extremes and last of each column", grphcs::kJoinRound, grphcs::kDashSolid, dense,
+       "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.75,55); addLinePointsF (10.75,55) (11,40); "
+       "addLinePointsF (11,40) (11.5,45); startFigure"},
+      {"mitred joins keep every point", grphcs::kJoinMiter, grphcs::kDashSolid, dense, every},
+      {"dashes keep every point", grphcs::kJoinRound, grphcs::kDashSolid + 1, dense, every},
+      {"no more points than columns: every point", grphcs::kJoinRound, grphcs::kDashSolid,
+       {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f), PointF(10.5f, 52.0f), PointF(20.0f, 40.0f)},
+       "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.5,52); addLinePointsF (10.5,52) (20,40); "
+       "startFigure"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawStyle style = penOnly();
+    style.pen().lineJoin = c.join;
+    style.pen().dashStyle = c.dash;
+    SeriesPathShape shape;
+    shape.setDrawStyle(style);
+    SeriesPathGeometry g;
+    g.line = c.line;
+    g.base.assign(c.line.size(), PointF(0.0f, 100.0f));
+    shape.setGeometry(g);
+    const std::vector<std::string> log = paintLog(shape);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log.front().find("path{" + c.expected + "}"), std::string::npos) << log.front();
+  }
+}
+
 TEST_F(SeriesPathShapeTest, PointsAndRectanglesHitTheLineThroughTheVisiblePoints) {
   SeriesPathShape shape;
   shape.setGeometry(fivePoints());
