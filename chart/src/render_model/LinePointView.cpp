@@ -1,15 +1,18 @@
 #include "render_model/LinePointView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
 #include "paint/PixelRounding.h"
+#include "painters/series/MarkerCoverage.h"
 #include "render_model/AreaStyleBlock.h"
 #include "render_model/HitRecord.h"
 #include "render_model/ScaleMapping.h"
 #include "render_model/SeriesView.h"
+#include "render_model/StyleAnimator.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
@@ -103,6 +106,7 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
   std::vector<double> sizes(static_cast<std::size_t>(n), 0.0);
   m_elements.resize(static_cast<std::size_t>(n));
   layoutMarkers(context, integerPoints, mask, sizes);
+  skipCoveredMarkers(integerPoints, mask);
   layoutLabels(context, integerPoints, mask, sizes, swapped);
   return true;
 }
@@ -199,6 +203,60 @@ void LinePointView::layoutMarkers(const RenderTransform& context, const std::vec
   }
 }
 
+void LinePointView::paintEveryMarker() {
+  for (std::size_t i = 0; i < m_elements.size(); ++i)
+    if (QuadShape* shape = marker(static_cast<int32_t>(i))) shape->setPaintSkipped(false);
+}
+
+void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points, const std::vector<bool>& mask) {
+  paintEveryMarker();
+  // Only a batch of markers that all paint one opaque colour, unturned, without outline or halo,
+  // at rest and at one integer size, may lose those that others cover: their order then changes
+  // no pixel.
+  const QuadShape* first = nullptr;
+  std::vector<core::Point> positions;
+  std::vector<QuadShape*> shapes;
+  int32_t left = std::numeric_limits<int32_t>::max(), right = std::numeric_limits<int32_t>::min();
+  int32_t top = left, bottom = right;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!mask[i]) continue;
+    QuadShape* shape = marker(static_cast<int32_t>(i));
+    if (!shape) return;
+    const QuadGeometry& g = shape->geometry();
+    const DrawStyle& style = shape->drawStyle();
+    const ElementAnimator* moving = shape->currentGeometryAnimator();
+    const ElementAnimator* restyling = shape->currentStyleAnimator();
+    if ((moving && moving->isRunning()) || (restyling && restyling->isRunning())) return;
+    if (inSet1(static_cast<int32_t>(i)) || inSet2(static_cast<int32_t>(i)) || style.strokes() ||
+        (style.brush().color >> 24) != 0xFFu || g.halo != 0.0 || g.angle != 0.0 || g.x != points[i].x ||
+        g.y != points[i].y)
+      return;
+    if (!first) {
+      first = shape;
+    } else if (shape->markerKind() != first->markerKind() || g.size != first->geometry().size ||
+               style.brush().color != first->drawStyle().brush().color || shape->zValue() != first->zValue()) {
+      return;
+    }
+    positions.push_back(points[i]);
+    shapes.push_back(shape);
+    left = std::min(left, points[i].x);
+    right = std::max(right, points[i].x);
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  if (!first) return;
+  const double size = first->geometry().size;
+  const int32_t kind = first->markerKind();
+  // A square of half-size 2 is where the covering rule of the classic markers is one pixel wider.
+  const bool sameShapes = kind == QuadShape::Circle || (kind == QuadShape::Square && size != 2.0);
+  if (!sameShapes || size < 1.0 || size > 1024.0 || size != std::floor(size)) return;
+  if (static_cast<int64_t>(positions.size()) <= int64_t{right} - left + 1) return;
+  const auto r = static_cast<int32_t>(size);
+  const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
+  const std::vector<bool> drawn = MarkerCoverage(area, kind, r).select(positions);
+  for (std::size_t k = 0; k < shapes.size(); ++k) shapes[k]->setPaintSkipped(!drawn[k]);
+}
+
 void LinePointView::layoutLabels(const RenderTransform& context, const std::vector<core::Point>& points,
                                  const std::vector<bool>& mask, const std::vector<double>& sizes, bool swapped) {
   const int32_t n = static_cast<int32_t>(points.size());
@@ -258,6 +316,8 @@ void LinePointView::refreshPoint(int32_t index) {
     return;
   }
   if (m_line && !m_line->isPointVisible(static_cast<std::size_t>(index))) return;
+  // The changed marker may have covered others.
+  paintEveryMarker();
   const QuadGeometry& target = shape->targetGeometry();
   const core::Point position = PointF(target.x, target.y).round();
   placeMarker(markerElement(m_lastContext, index), index, position, m_lastContext);

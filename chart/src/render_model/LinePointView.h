@@ -62,6 +62,9 @@ class LinePointView final : public PointViewBase {
   double placeMarker(QuadShape& marker, int32_t index, const core::Point& position, const RenderTransform& context);
   void layoutMarkers(const RenderTransform& context, const std::vector<core::Point>& points,
                      const std::vector<bool>& mask, std::vector<double>& sizes);
+  /// Marks the markers of a dense series that would change no pixel as not to be painted.
+  void skipCoveredMarkers(const std::vector<core::Point>& points, const std::vector<bool>& mask);
+  void paintEveryMarker();
   void layoutLabels(const RenderTransform& context, const std::vector<core::Point>& points,
                     const std::vector<bool>& mask, const std::vector<double>& sizes, bool swapped);
 

@@ -66,7 +66,9 @@ void QuadShape::buildPath(grphcs::IGraphics* target) {
 }
 
 void QuadShape::paint(const RenderTransform& context) {
+  // A skipped marker still builds its path: its hit test and bounds come from it.
   if (!cachedPath() && context.target) buildPath(context.target);
+  if (m_paintSkipped) return;
   const QuadGeometry& g = geometry();
   if (!(g.size > kSmallestSize)) return;
   if (g.halo > kSmallestSize && context.target) {

@@ -30,6 +30,11 @@ class QuadShape : public CachedPathShape<QuadGeometry> {
   /// Drops the cached path when the kind changes.
   void setMarkerKind(int32_t kind);
   int32_t markerKind() const { return m_markerKind; }
+  /// A marker wholly hidden under others of its series that paint the same colour: paint still
+  /// builds its path (its hit test and bounds come from it) but draws nothing. The owner clears
+  /// the flag whenever what covers it may change.
+  void setPaintSkipped(bool skipped) { m_paintSkipped = skipped; }
+  bool isPaintSkipped() const { return m_paintSkipped; }
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;
@@ -38,6 +43,7 @@ class QuadShape : public CachedPathShape<QuadGeometry> {
 
  private:
   int32_t m_markerKind = None;
+  bool m_paintSkipped = false;
 };
 
 }  // namespace chart

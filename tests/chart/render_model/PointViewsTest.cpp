@@ -222,6 +222,48 @@ TEST_F(PointViewsTest, ALineHasAMarkerPerVisiblePointAndAnswersHitsOnThem) {
   EXPECT_EQ(result.anchor, core::Rect(192, 192, 208, 208)) << "twice the marker size about the point";
 }
 
+TEST_F(PointViewsTest, MarkersOfADenseSeriesThatOthersCoverAreNotPainted) {
+  struct Case {
+    const char* name;
+    std::size_t count;
+    uint32_t penColor;
+    bool skips;
+  };
+  const std::vector<Case> cases = {
+      {"dense, plain markers", 1000, 0x00000000u, true},
+      {"dense, outlined markers", 1000, 0xFF000000u, false},
+      {"sparse", 4, 0x00000000u, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlot plot;
+    // Values that scatter the markers over some twenty pixels, several to a pixel column.
+    std::vector<std::optional<double>> values;
+    for (std::size_t i = 0; i < c.count; ++i) values.emplace_back(45.0 + static_cast<double>((i * 37) % 11));
+    SeriesView& series = plot.addSeries(20, 0, SeriesView::Line, values);
+    series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(c.penColor, 1), 0xFF3366CCu));
+    series.setMarkerKind(QuadShape::Circle);
+    series.setMarkerSize(3.0);
+    auto& view = static_cast<LinePointView&>(*series.pointView());
+    paint(view);
+    auto skipped = [&] {
+      std::size_t n = 0;
+      for (std::size_t i = 0; i < c.count; ++i) n += view.marker(static_cast<int32_t>(i))->isPaintSkipped() ? 1 : 0;
+      return n;
+    };
+    EXPECT_EQ(skipped() > 0, c.skips);
+    EXPECT_FALSE(view.marker(0)->isPaintSkipped()) << "the first marker's left edge is covered by no other";
+    EXPECT_FALSE(view.marker(static_cast<int32_t>(c.count) - 1)->isPaintSkipped());
+    if (!c.skips) continue;
+    int32_t unpainted = 0;
+    while (!view.marker(unpainted)->isPaintSkipped()) ++unpainted;
+    const QuadGeometry& hidden = view.marker(unpainted)->geometry();
+    EXPECT_TRUE(view.marker(unpainted)->hitTest(PointF(hidden.x, hidden.y))) << "a marker left unpainted still hits";
+    view.addToSet1(unpainted);
+    EXPECT_EQ(skipped(), 0u) << "an emphasised marker may uncover others";
+  }
+}
+
 TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
   SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
   series.setMarkerKind(QuadShape::Square);

@@ -107,9 +107,91 @@ TEST_F(SeriesPathShapeTest, StepsRunAcrossThenUpAndDensePointsCollapse) {
   g.line = {PointF(0.0f, 50.0f), PointF(1.0f, 50.0f), PointF(1.5f, 50.0f), PointF(10.0f, 50.0f)};
   g.base.resize(4);
   dense.setGeometry(g);
-  EXPECT_EQ(paintLog(dense), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1,50); addLinePointsF (0,50) (1.5,50); "
+  EXPECT_EQ(paintLog(dense), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1.5,50); "
                                         "addLinePointsF (1.5,50) (10,50); startFigure}"}))
-      << "a point nearer than the step to the last one kept does not become the last";
+      << "a point nearer than the step to the last one kept is left out";
+}
+
+TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
+  struct Case {
+    const char* name;
+    int32_t mode;
+    std::vector<PointF> line;
+    std::vector<bool> mask;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"a zigzag within the step keeps only the points that move on", SeriesPathShape::SeparateRuns,
+       {PointF(0.0f, 50.0f), PointF(0.5f, 49.0f), PointF(0.2f, 50.5f), PointF(1.0f, 48.0f), PointF(1.2f, 48.2f),
+        PointF(9.0f, 40.0f)},
+       {},
+       "addLinePointsF (0,50) (1,48); addLinePointsF (1,48) (9,40); startFigure"},
+      {"the last point is reached even when it is near", SeriesPathShape::SeparateRuns,
+       {PointF(0.0f, 50.0f), PointF(10.0f, 50.0f), PointF(10.5f, 50.0f)},
+       {},
+       "addLinePointsF (0,50) (10,50); addLinePointsF (10,50) (10.5,50); startFigure"},
+      {"a run of two near points is still drawn", SeriesPathShape::SeparateRuns,
+       {PointF(0.0f, 50.0f), PointF(0.5f, 50.0f), PointF(20.0f, 10.0f), PointF(30.0f, 10.0f)},
+       {true, true, false, false},
+       "addLinePointsF (0,50) (0.5,50); startFigure"},
+      {"a value out of range is stepped over by the joined line", SeriesPathShape::JoinRuns,
+       {PointF(0.0f, 50.0f), PointF(0.5f, 50.5f), PointF(5.0f, 90.0f), PointF(1.0f, 49.5f), PointF(8.0f, 40.0f)},
+       {true, true, false, true, true},
+       "addLinePointsF (0,50) (8,40)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesPathShape shape;
+    shape.setDrawStyle(penOnly());
+    shape.setConnectionMode(c.mode);
+    SeriesPathGeometry g;
+    g.line = c.line;
+    g.base.assign(c.line.size(), PointF(0.0f, 100.0f));
+    shape.setGeometry(g);
+    shape.setVisiblePoints(c.mask);
+    EXPECT_EQ(paintLog(shape), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{" + c.expected + "}"}));
+  }
+}
+
+TEST_F(SeriesPathShapeTest, ARoundJoinedSolidLineDenserThanItsPixelsKeepsTheExtremesOfEachColumn) {
+  const std::vector<PointF> dense = {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f), PointF(10.5f, 52.0f),
+                                     PointF(10.75f, 55.0f), PointF(11.0f, 40.0f), PointF(11.5f, 45.0f)};
+  const std::string every =
+      "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.5,52); addLinePointsF (10.5,52) (10.75,55); "
+      "addLinePointsF (10.75,55) (11,40); addLinePointsF (11,40) (11.5,45); startFigure";
+  struct Case {
+    const char* name;
+    uint32_t join;
+    uint32_t dash;
+    std::vector<PointF> line;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"round joins: first, extremes and last of each column", grphcs::kJoinRound, grphcs::kDashSolid, dense,
+       "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.75,55); addLinePointsF (10.75,55) (11,40); "
+       "addLinePointsF (11,40) (11.5,45); startFigure"},
+      {"mitred joins keep every point", grphcs::kJoinMiter, grphcs::kDashSolid, dense, every},
+      {"dashes keep every point", grphcs::kJoinRound, grphcs::kDashSolid + 1, dense, every},
+      {"no more points than columns: every point", grphcs::kJoinRound, grphcs::kDashSolid,
+       {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f), PointF(10.5f, 52.0f), PointF(20.0f, 40.0f)},
+       "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.5,52); addLinePointsF (10.5,52) (20,40); "
+       "startFigure"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawStyle style = penOnly();
+    style.pen().lineJoin = c.join;
+    style.pen().dashStyle = c.dash;
+    SeriesPathShape shape;
+    shape.setDrawStyle(style);
+    SeriesPathGeometry g;
+    g.line = c.line;
+    g.base.assign(c.line.size(), PointF(0.0f, 100.0f));
+    shape.setGeometry(g);
+    const std::vector<std::string> log = paintLog(shape);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log.front().find("path{" + c.expected + "}"), std::string::npos) << log.front();
+  }
 }
 
 TEST_F(SeriesPathShapeTest, PointsAndRectanglesHitTheLineThroughTheVisiblePoints) {
