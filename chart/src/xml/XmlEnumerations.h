@@ -72,6 +72,9 @@ CHART_XML_ENUMERATION(ShowInChart);
 CHART_XML_ENUMERATION(ShowInChartLegend);
 CHART_XML_ENUMERATION(StockChartUsedPointValue);
 CHART_XML_ENUMERATION(UsedChartValuesAxis);
+CHART_XML_ENUMERATION(GanttChartScaleKeeping);
+CHART_XML_ENUMERATION(TimeScaleUnitType);
+CHART_XML_ENUMERATION(GanttChartIntervalRepresentation);
 
 #undef CHART_XML_ENUMERATION
 
