@@ -70,7 +70,9 @@ struct PivotAreaEntry {
 /// layout edit does nothing. A change event of the source only marks the model dirty; the next
 /// access rebuilds. Errors of the source in the fill empty both trees and the value map and raise
 /// PivotSourceTranslatorException; setSource, refresh and the show-mode setters pass it on, the
-/// layout edits swallow it and keep their change. The field objects, collections and drag and
+/// layout edits swallow it and keep their change. A layout edit that the source refuses (its
+/// layout calls raise) is undone, the chart is refilled with the layout it had, and the edit
+/// raises PivotSourceTranslatorException with the source's error inside. The field objects, collections and drag and
 /// drop are not built yet and answer nothing.
 class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
                             public IPivotChartDataModel,
@@ -159,6 +161,15 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   void areaNames(const AreaList& area, std::vector<tql::WString>& out);
 
   // Field layout (PivotChartDataModel_layout.cpp).
+  struct LayoutSnapshot {
+    std::map<uint32_t, PivotFieldRecord> fields;
+    uint32_t nextFieldId = 1;
+    std::map<uint32_t, PivotResourceRecord> resources;
+    uint32_t nextResourceId = 1;
+    AreaList pointsArea, seriesArea;
+  };
+  LayoutSnapshot takeLayout() const;
+  void restoreRefusedLayout(LayoutSnapshot&& before);
   template <class Edit>
   void editLayout(Edit&& edit);
   void commitLayout();

@@ -5,7 +5,9 @@
 
 #include "interactive/ChartServiceTables.h"
 #include "pivot/PivotChartDataModel.h"
+#include "pivot/PivotSourceErrorObject.h"
 #include "pivot/PivotSourceTranslatorException.h"
+#include "platform/core/PivotSourceException.h"
 
 namespace chart {
 
@@ -93,16 +95,64 @@ bool PivotChartDataModel::canPlaceAttribute(uint32_t fieldHandle, uint32_t attri
 template <class Edit>
 void PivotChartDataModel::editLayout(Edit&& edit) {
   if (!m_source) return;
+  saveItemStates();
+  LayoutSnapshot before = takeLayout();
+  m_editOpen = true;
   try {
-    saveItemStates();
-    m_editOpen = true;
     edit();
     commitLayout();
   } catch (const PivotSourceTranslatorException&) {
     // The fill emptied the chart and the change stays; the next successful fill shows it.
     m_editOpen = false;
     fireLayoutEdited();
+  } catch (const core::PivotSourceException& error) {
+    m_editOpen = false;
+    restoreRefusedLayout(std::move(before));
+    throw PivotSourceTranslatorException(PivotSourceTranslatorException::kDataSourceError,
+                                         makePivotSourceErrorObject(error));
   }
+}
+
+PivotChartDataModel::LayoutSnapshot PivotChartDataModel::takeLayout() const {
+  LayoutSnapshot snapshot;
+  for (const auto& [id, record] : m_fields) {
+    PivotFieldRecord& copy = snapshot.fields[id];
+    copy.handle = record.handle;
+    copy.name = record.name;
+    copy.title = record.title;
+    copy.presentation = record.presentation;
+    if (record.valueRegistry) copy.valueRegistry = std::make_unique<PivotFieldValueRegistry>(*record.valueRegistry);
+    copy.attributes = record.attributes;
+  }
+  snapshot.nextFieldId = m_nextFieldId;
+  snapshot.resources = m_resources;
+  snapshot.nextResourceId = m_nextResourceId;
+  snapshot.pointsArea = m_pointsArea;
+  snapshot.seriesArea = m_seriesArea;
+  return snapshot;
+}
+
+void PivotChartDataModel::restoreRefusedLayout(LayoutSnapshot&& before) {
+  m_fields = std::move(before.fields);
+  m_nextFieldId = before.nextFieldId;
+  m_resources = std::move(before.resources);
+  m_nextResourceId = before.nextResourceId;
+  m_pointsArea = std::move(before.pointsArea);
+  m_seriesArea = std::move(before.seriesArea);
+  // A source that refuses the old layout too keeps what it had, which is that layout; the next
+  // access hands it over again. A fill that fails leaves the chart empty until the next one.
+  try {
+    if (com::ComPtr<host::IPivotSourceLayout> layout = sourceLayout()) setLayoutAtSource(*layout);
+  } catch (const core::PivotSourceException&) {
+    m_dirty = true;
+  }
+  try {
+    fill();
+    restoreItemStates();
+  } catch (const PivotSourceTranslatorException&) {
+    m_dirty = true;
+  }
+  fireLayoutEdited();
 }
 
 void PivotChartDataModel::commitLayout() {

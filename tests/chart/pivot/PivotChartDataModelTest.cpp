@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "dendrogram/ChartItemStore.h"
 #include "module/ChartStrings.h"
@@ -65,6 +66,7 @@ class PivotChartDataModelTest : public test::ValueTypeTest {
     m_source = nullptr;
     ValueTypeTest::TearDown();
   }
+  Chart& chartEngine() { return *static_cast<PivotChart*>(m_chart.get())->chartEngine(); }
   EventLog& log() { return *static_cast<EventLog*>(m_log.get()); }
   uint32_t field(uint32_t index) { return m_source->getFieldHandle(index); }
   uint32_t resource(uint32_t index) { return m_source->getResourceHandle(index); }
@@ -129,8 +131,10 @@ TEST_F(PivotChartDataModelTest, BindingFillsTheTreesAndTheValuesFromTheLayout) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(valueAt(itemAt(points, c.point), sales), c.expected);
   }
-  // The chart draws what the model filled.
+  // The chart draws what the model filled: two collapsed regions as points, one series.
   EXPECT_EQ(m_chart->getPointsStore(), points);
+  EXPECT_EQ(chartEngine().getStoredPointCount(), 2);
+  EXPECT_EQ(chartEngine().getStoredSeriesCount(), 1);
   EXPECT_EQ(m_fake->pointsFields(), (host::PivotHandles{field(0), field(1)}));
   EXPECT_EQ(m_fake->shownResources(), (host::PivotHandles{resource(0)}));
 }
@@ -146,6 +150,9 @@ TEST_F(PivotChartDataModelTest, AChangeEventOnlyMarksTheModelAndTheNextAccessReb
   m_model->setPointsValuesShowMode(1);
   EXPECT_EQ(log().events, "rd");
   EXPECT_EQ(tree(m_model->getPointsStore()), "North(2022) South(2022)");
+  m_model->getPointsStore()->setExpanded(itemAt(m_model->getPointsStore(), {0}), true, false);
+  static_cast<PivotChart*>(m_chart.get())->recalculate();
+  EXPECT_EQ(chartEngine().getStoredPointCount(), 2);  // 2022 under North, then South
   // Fields are found again by name and keep their ids and order.
   EXPECT_EQ(m_fake->pointsFields(), (host::PivotHandles{field(0), field(1)}));
 }
@@ -185,6 +192,21 @@ TEST_F(PivotChartDataModelTest, SourceErrorsInTheFillEmptyTheTreesAndRaiseTheTra
   m_model->placeField(field(1), kSeries);
   EXPECT_TRUE(m_model->isFieldPlaced(field(1)));
   EXPECT_TRUE(m_model->getPointsStore()->isEmpty());
+}
+
+TEST_F(PivotChartDataModelTest, ALayoutEditTheSourceRefusesIsUndoneAndReported) {
+  bindTwoPointFieldsAndSales();
+  m_fake->failOn("setLayout");
+  EXPECT_THROW(m_model->placeField(field(1), kSeries), PivotSourceTranslatorException);
+  m_fake->failOn("");
+  std::vector<tql::WString> names;
+  m_model->getPointsAreaNames(names);
+  EXPECT_EQ(names, (std::vector<tql::WString>{u"Region", u"Year"}));
+  EXPECT_EQ(tree(m_model->getPointsStore()), "North(2020 2021) South(2020 2021)");
+  EXPECT_EQ(tree(m_model->getSeriesStore()), "Sales");
+  // The model is not left in an edit: the next edit works.
+  m_model->placeField(field(1), kSeries);
+  EXPECT_EQ(tree(m_model->getSeriesStore()), "2020 2021");
 }
 
 TEST_F(PivotChartDataModelTest, DataEntriesFollowTheResourceCount) {
