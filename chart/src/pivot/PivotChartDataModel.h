@@ -1,61 +1,117 @@
 #pragma once
-// The data model of a pivot chart, as far as it stands without a bound source: its two item
-// stores, its value map, the values-show modes and its listeners.
+// The data model of a pivot chart: it binds to the host's pivot source, keeps the user's field
+// layout, rebuilds lazily after the source's change events, fills the points and series trees and
+// the value map, and tells its listeners.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "annotations/AnnotationConnectionPoint.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "pivot/IPivotChartDataModel.h"
+#include "pivot/PivotFieldValueRegistry.h"
+#include "pivot/PivotSliceCache.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/core/Color.h"
 #include "script/IChartIdValueMap.h"
 
 namespace chart {
 
 struct IChartObject;
+class PivotSourceEventSink;
 
-/// Owns the points store and the series store (PivotChartDimensionItemStore objects) and the
-/// value map; the owner and the language context are borrowed. Without a source every query
-/// answers false, 0 or nothing and every layout edit does nothing. Binding a host source is not
-/// built yet: setSource with a source raises "not supported yet" and leaves the model unbound.
-/// setSource with null (no source was bound) tells the listeners reloaded, then dataChanged.
+/// The model's identity towards a source's layout interface; its one operation does nothing.
+struct IPivotSourceClient : IUnknown {
+  static constexpr IID iid = ids::kIID_IPivotSourceClient;
+  virtual void notify(int32_t, int32_t, int32_t, int32_t) = 0;
+
+ protected:
+  ~IPivotSourceClient() = default;
+};
+
+/// One attribute added to a placed field; path is the dotted name from the field's name.
+struct PivotAttributeEntry {
+  uint32_t handle = 0;
+  tql::WString path;
+  tql::WString title;
+  tql::WString presentation;
+};
+
+/// A placed field. Names find fields again after a reload; handles are the source's current ones.
+struct PivotFieldRecord {
+  uint32_t handle = 0;
+  tql::WString name;
+  tql::WString title;
+  tql::WString presentation;
+  std::unique_ptr<PivotFieldValueRegistry> valueRegistry;
+  std::vector<PivotAttributeEntry> attributes;
+};
+
+/// A shown resource (measure).
+struct PivotResourceRecord {
+  uint32_t handle = 0;
+  tql::WString name;
+  tql::WString title;
+  tql::WString presentation;
+  core::Color color;
+};
+
+/// One entry of an area list: a field id, or (isField clear) a resource id, a data entry.
+struct PivotAreaEntry {
+  bool isField = false;
+  uint32_t id = 0;
+};
+
+/// Owns the points store and the series store (PivotChartDimensionItemStore objects), the value
+/// map, the layout records and the subscription at the bound source; the owner and the language
+/// context are borrowed. Without a source every query answers false, 0 or nothing and every
+/// layout edit does nothing. A change event of the source only marks the model dirty; the next
+/// access rebuilds. Errors of the source in the fill empty both trees and the value map and raise
+/// PivotSourceTranslatorException; setSource, refresh and the show-mode setters pass it on, the
+/// layout edits swallow it and keep their change. A layout edit that the source refuses (its
+/// layout calls raise) is undone, the chart is refilled with the layout it had, and the edit
+/// raises PivotSourceTranslatorException with the source's error inside. The field objects, collections and drag and
+/// drop are not built yet and answer nothing.
 class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
                             public IPivotChartDataModel,
+                            public IPivotSourceClient,
                             public IConnectionPointContainer {
  public:
   static constexpr com::InterfaceEntry<PivotChartDataModel> kInterfaceMap[] = {
-      com::entry<PivotChartDataModel, IPivotChartDataModel>(),
+      com::entry<PivotChartDataModel, IPivotChartDataModel>(), com::entry<PivotChartDataModel, IPivotSourceClient>(),
       com::entry<PivotChartDataModel, IConnectionPointContainer>()};
 
   PivotChartDataModel();
+  ~PivotChartDataModel();
   void finalRelease();
 
   // IPivotChartDataModel
   HRESULT init(xmob::IXmobFactory* factory, IPivotChart* owner) override;
   void setXmobFactory(xmob::IXmobFactory* factory) override;
   void setSource(host::IPivotSource* source) override;
-  host::IPivotSource* getSource() override { return nullptr; }
-  void refresh() override {}
+  host::IPivotSource* getSource() override { return m_source.get(); }
+  void refresh() override;
   IChartItemStore* getPointsStore() override { return m_pointsStore.get(); }
   IChartItemStore* getSeriesStore() override { return m_seriesStore.get(); }
   IChartIdValueMap* getValueMap() override { return m_valueMap.get(); }
-  bool getFieldInfo(uint32_t, PivotFieldInfo&) override { return false; }
+  bool getFieldInfo(uint32_t fieldId, PivotFieldInfo& out) override;
   int32_t getPointsValuesShowMode() override { return m_pointsValuesShowMode; }
-  void setPointsValuesShowMode(int32_t mode) override { m_pointsValuesShowMode = mode; }
+  void setPointsValuesShowMode(int32_t mode) override;
   int32_t getSeriesValuesShowMode() override { return m_seriesValuesShowMode; }
-  void setSeriesValuesShowMode(int32_t mode) override { m_seriesValuesShowMode = mode; }
-  void getPointsAreaNames(std::vector<tql::WString>& out) override { out.clear(); }
-  void getSeriesAreaNames(std::vector<tql::WString>& out) override { out.clear(); }
-  bool canPlaceField(uint32_t, int32_t) override { return false; }
-  bool canPlaceResource(uint32_t, int32_t) override { return false; }
-  bool canPlaceAttribute(uint32_t, uint32_t, int32_t) override { return false; }
-  void placeField(uint32_t, int32_t) override {}
-  void placeResource(uint32_t, int32_t) override {}
-  void placeAttribute(uint32_t, uint32_t, int32_t) override {}
-  bool isFieldPlaced(uint32_t) override { return false; }
-  bool isResourcePlaced(uint32_t) override { return false; }
-  bool isAttributePlaced(uint32_t, uint32_t) override { return false; }
+  void setSeriesValuesShowMode(int32_t mode) override;
+  void getPointsAreaNames(std::vector<tql::WString>& out) override { areaNames(m_pointsArea, out); }
+  void getSeriesAreaNames(std::vector<tql::WString>& out) override { areaNames(m_seriesArea, out); }
+  bool canPlaceField(uint32_t handle, int32_t area) override;
+  bool canPlaceResource(uint32_t handle, int32_t area) override;
+  bool canPlaceAttribute(uint32_t fieldHandle, uint32_t attributeHandle, int32_t area) override;
+  void placeField(uint32_t handle, int32_t area) override;
+  void placeResource(uint32_t handle, int32_t area) override;
+  void placeAttribute(uint32_t fieldHandle, uint32_t attributeHandle, int32_t area) override;
+  bool isFieldPlaced(uint32_t handle) override { return fieldIdOfHandle(handle) != 0; }
+  bool isResourcePlaced(uint32_t handle) override { return resourceIdOfHandle(handle) != 0; }
+  bool isAttributePlaced(uint32_t fieldHandle, uint32_t attributeHandle) override;
   void dragField(uint32_t) override {}
   void dragResource(uint32_t) override {}
   void dragAreaEntry(int32_t, int32_t) override {}
@@ -67,30 +123,120 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   uint32_t getCollectionCount(int32_t) override { return 0; }
   void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t, uint32_t) override { out = nullptr; }
   void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t, const tql::WString&) override { out = nullptr; }
-  int32_t getFieldLevelCount(uint32_t) override { return 0; }
+  int32_t getFieldLevelCount(uint32_t handle) override;
   uint32_t getOpenLevelCount(uint32_t) override { return 0; }
   void setOpenLevelCount(uint32_t, uint32_t) override {}
-  void setResourcePlaced(uint32_t, bool) override {}
+  void setResourcePlaced(uint32_t handle, bool placed) override;
   bool insertIntoCollection(int32_t, const core::GenericValue&, int32_t, core::GenericValue*) override { return false; }
   bool clearCollection(int32_t) override { return false; }
   bool moveInCollection(int32_t, int32_t, int32_t) override { return false; }
   bool deleteFromCollection(int32_t, int32_t) override { return false; }
 
+  // IPivotSourceClient
+  void notify(int32_t, int32_t, int32_t, int32_t) override {}
+
   // IConnectionPointContainer: the one point, of IPivotChartDataModelEvents.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
   HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
 
+  /// Set by the source's change event; nothing is rebuilt then.
+  void markDirty() { m_dirty = true; }
+  bool isDirty() const { return m_dirty; }
+
  private:
+  using AreaList = std::vector<PivotAreaEntry>;
+
   com::ComPtr<IChartItemStore> makeStore();
+  IUnknown* client() { return static_cast<IPivotSourceClient*>(this); }
+  com::ComPtr<host::IPivotSourceLayout> sourceLayout();
+  void unbind();
+  void dropEventSink();
+  void reset();
+  void applySequence(bool forceRebuild);
+  void fireReloaded();
+  void fireLayoutEdited();
+  void rebuild();
+  void saveItemStates();
+  void restoreItemStates();
+  void areaNames(const AreaList& area, std::vector<tql::WString>& out);
+
+  // Field layout (PivotChartDataModel_layout.cpp).
+  struct LayoutSnapshot {
+    std::map<uint32_t, PivotFieldRecord> fields;
+    uint32_t nextFieldId = 1;
+    std::map<uint32_t, PivotResourceRecord> resources;
+    uint32_t nextResourceId = 1;
+    AreaList pointsArea, seriesArea;
+  };
+  LayoutSnapshot takeLayout() const;
+  void restoreRefusedLayout(LayoutSnapshot&& before);
+  template <class Edit>
+  void editLayout(Edit&& edit);
+  void commitLayout();
+  uint32_t fieldIdOfHandle(uint32_t handle) const;
+  uint32_t resourceIdOfHandle(uint32_t handle) const;
+  uint32_t addField(uint32_t handle);
+  uint32_t removeField(uint32_t handle);
+  void removeFieldEntry(uint32_t id);
+  uint32_t addResource(uint32_t handle);
+  uint32_t removeResource(uint32_t handle);
+  bool insertResourceEntry(uint32_t id, int32_t position);
+  void removeResourceEntry(uint32_t id);
+  void addAttribute(uint32_t fieldHandle, uint32_t attributeHandle);
+  bool removeAttribute(uint32_t fieldHandle, uint32_t attributeHandle);
+  void normalizeAreaList(AreaList& area, bool isPointsArea);
+  void collectLayout(host::PivotHandles& series, host::PivotHandles& points, host::PivotHandles& resources,
+                     host::PivotAttributePairs& attributes) const;
+  void setLayoutAtSource(host::IPivotSourceLayout& layout);
+  void reconcileResources();
+  void reconcileFields();
+  bool refreshAttribute(host::IPivotField& field, PivotAttributeEntry& entry);
+  bool resolveAttributePath(host::IPivotField& field, const tql::WString& path, host::PivotItemInfo& info,
+                            uint32_t& handle);
+  /// The check operation, then its twin, then a rebuild when the check asked for one or the model
+  /// is dirty; only for a source without the layout interface.
+  template <class Check, class Change>
+  void tellSource(Check check, Change change);
+
+  // Fill (PivotChartDataModel_fill.cpp).
+  void fill();
+  void clearContent();
+  void fillStore(IChartItemStore& store, int32_t showMode, const AreaList& area, PivotSliceCache& cache);
+  void addResourceItem(IChartItemStore& store, const PivotAreaEntry& entry);
+  void addFieldLevel(IChartItemStore& store, int32_t showMode, const PivotAreaEntry& entry, uint32_t previousFieldId,
+                     PivotSliceCache& cache);
+  void addFieldUnder(IChartItemStore& store, int32_t showMode, uint32_t parentId, const PivotAreaEntry& entry,
+                     uint32_t previousFieldId, PivotSliceCache& cache, PivotPath& path);
+  void addMembers(IChartItemStore& store, int32_t showMode, uint32_t parentId, host::IPivotField& field,
+                  const host::PivotMembers& members, PivotFieldRecord& record, uint32_t fieldId,
+                  host::IPivotSlice& slice);
+  void fillValuesFor(IChartItemStore& outer, uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
+                     int64_t resource, IChartItemStore& inner);
+  void fillCells(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache, uint32_t resource,
+                 IChartItemStore& inner);
+  void fillCellsUnder(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
+                      host::IPivotSlice* slice, uint32_t resource, IChartItemStore& inner, uint32_t innerId);
+  tql::WString languageCode();
 
   AnnotationConnectionPoint m_listeners;
+  com::ComPtr<host::IPivotSource> m_source;
+  bool m_dirty = false;
   com::ComPtr<IChartItemStore> m_pointsStore;
   com::ComPtr<IChartItemStore> m_seriesStore;
   com::ComPtr<IChartIdValueMap> m_valueMap;
   xmob::IXmobFactory* m_xmobFactory = nullptr;
   IChartObject* m_owner = nullptr;
+  std::map<uint32_t, PivotFieldRecord> m_fields;
+  uint32_t m_nextFieldId = 1;
+  std::map<uint32_t, PivotResourceRecord> m_resources;
+  uint32_t m_nextResourceId = 1;
+  uint32_t m_adviseCookie = 0;
+  com::ComPtr<host::IPivotSourceEvents> m_eventSink;
   int32_t m_pointsValuesShowMode = 1;
   int32_t m_seriesValuesShowMode = 1;
+  AreaList m_pointsArea;
+  AreaList m_seriesArea;
+  bool m_editOpen = false;
 };
 
 /// The class creator, plain or aggregated.

@@ -66,7 +66,7 @@ void PivotChartDimensionItem::fromStream(core::IInPersistenceStorage* storage, i
     const uint32_t key = stream.getUInt();
     stream.skipListContent();
     stream.getEndOfList();
-    setKey({isField, key, 0});
+    setKey({isField, key, nullptr});
   } catch (...) {
     assign(saved.get());
     throw;

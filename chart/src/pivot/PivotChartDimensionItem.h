@@ -5,17 +5,19 @@
 #include <span>
 
 #include "dendrogram/ChartItem.h"
+#include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/PivotIds.h"
 
 namespace chart {
 
 /// What IPivotItemKey exchanges: a field item (isField) carries its field's key and the host
-/// member it stands for; a resource item carries the resource's key.
+/// member it stands for; a resource item carries the resource's key. The member is held by
+/// reference, so its address cannot be reused by another member while an item keys on it.
 struct PivotItemKeyValue {
   bool isField = false;
   uint32_t key = 0;
-  uint32_t member = 0;
+  com::ComPtr<IUnknown> member;
 };
 
 /// The key of a pivot dimension item.
@@ -29,8 +31,8 @@ struct IPivotItemKey : IUnknown {
 };
 
 /// A chart item of script type "PivotChartDimensionItem" with all eight shared properties and
-/// the method "Level". isField is bit 4 of the flag word; the member is valid only while the data
-/// model that set it is bound and reads back as 0 from a stream.
+/// the method "Level". isField is bit 4 of the flag word; the member reads back as null from a
+/// stream.
 ///
 /// List form, version 1: {1, the item list, key}; version 0 has a Boolean isField between the
 /// item list and the key. What a newer writer appends is skipped. A damaged list raises
@@ -62,7 +64,7 @@ class PivotChartDimensionItem : public com::ObjectRoot<PivotChartDimensionItem>,
 
  private:
   uint32_t m_key = 0;
-  uint32_t m_member = 0;
+  com::ComPtr<IUnknown> m_member;
 };
 
 }  // namespace chart

@@ -96,11 +96,13 @@ TEST_F(PivotDimensionItemTest, AutomaticTextsFollowTheLanguageAndTheRegenerateFl
 
 TEST_F(PivotDimensionItemTest, TheKeyIsKeptButTheMemberDoesNotSurviveTheStream) {
   com::ComPtr<IChartItem> item = m_store->addItem(0);
-  com::queryInterface<IPivotItemKey>(item.get())->setKey({true, 7, 99});
+  com::ComPtr<IChartItem> other = com::makeObject<PivotChartDimensionItem, IChartItem>();
+  com::ComPtr<IUnknown> member(other.get());
+  com::queryInterface<IPivotItemKey>(item.get())->setKey({true, 7, member});
   PivotItemKeyValue key = keyOf(item.get());
   EXPECT_TRUE(key.isField);
   EXPECT_EQ(key.key, 7u);
-  EXPECT_EQ(key.member, 99u);
+  EXPECT_EQ(key.member.get(), member.get());
   EXPECT_EQ(item->getFlags() & PivotChartDimensionItem::kIsFieldFlag, PivotChartDimensionItem::kIsFieldFlag);
 
   com::ComPtr<IChartItemStore> copy = makeStore();
@@ -108,9 +110,9 @@ TEST_F(PivotDimensionItemTest, TheKeyIsKeptButTheMemberDoesNotSurviveTheStream) 
   key = keyOf(copy->getItem(item->getId()).get());
   EXPECT_TRUE(key.isField);
   EXPECT_EQ(key.key, 7u);
-  EXPECT_EQ(key.member, 0u);
+  EXPECT_EQ(key.member, nullptr);
 
-  com::queryInterface<IPivotItemKey>(item.get())->setKey({false, 4, 0});
+  com::queryInterface<IPivotItemKey>(item.get())->setKey({false, 4, nullptr});
   EXPECT_FALSE(keyOf(item.get()).isField);
 }
 
@@ -141,12 +143,12 @@ TEST_F(PivotDimensionItemTest, AnItemListOfVersionZeroCarriesIsFieldBeforeTheKey
 
 TEST_F(PivotDimensionItemTest, ADamagedItemListLeavesTheItemAsItWas) {
   com::ComPtr<IChartItem> item = m_store->addItem(0);
-  com::queryInterface<IPivotItemKey>(item.get())->setKey({true, 5, 11});
+  com::queryInterface<IPivotItemKey>(item.get())->setKey({true, 5, nullptr});
   item->setValue(core::GenericValue(core::Value(u"kept")));
   const std::vector<uint8_t> bytes = test::saveBytes(item.get());
   // The form cut before its key.
   com::ComPtr<IChartItem> other = m_store->addItem(0);
-  com::queryInterface<IPivotItemKey>(other.get())->setKey({false, 1, 0});
+  com::queryInterface<IPivotItemKey>(other.get())->setKey({false, 1, nullptr});
   std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 6);
   EXPECT_NE(test::loadBytes(other.get(), cut), S_OK);
   EXPECT_FALSE(keyOf(other.get()).isField);
@@ -176,7 +178,7 @@ TEST_F(PivotDimensionItemTest, InsertAfterSiblingZeroGoesFirstAndAfterTheLastChi
 TEST_F(PivotDimensionItemTest, ACopyKeepsEveryIdAndReportsOnlyTheFormerItemsAsRemoved) {
   const uint32_t group = m_store->addItem(0)->getId();
   const uint32_t leaf = m_store->addItem(group)->getId();
-  com::queryInterface<IPivotItemKey>(m_store->getItem(leaf).get())->setKey({true, 3, 8});
+  com::queryInterface<IPivotItemKey>(m_store->getItem(leaf).get())->setKey({true, 3, nullptr});
 
   com::ComPtr<IChartItemStore> target = makeStore();
   target->addItem(0);

@@ -294,11 +294,11 @@ TEST_F(PivotChartTest, TheModelsDataChangedRefillsTheChart) {
   EXPECT_EQ(chart.chartEngine()->getStoredPointCount(), 5);
 }
 
-TEST_F(PivotChartTest, BindingAHostSourceIsRefusedAndLeavesTheChartUnbound) {
+TEST_F(PivotChartTest, BindingAHostSourceInDesignModeKeepsTheSampleShown) {
   PivotChart& chart = make(false);
   com::ComPtr<host::IPivotSource> source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
-  EXPECT_THROW(chart.setDataSource(source.get()), core::Exception);
-  EXPECT_EQ(chart.getDataSource(), nullptr);
+  chart.setDataSource(source.get());
+  EXPECT_EQ(chart.getDataSource(), source.get());
   EXPECT_TRUE(chart.isSampleShown());
 }
 

@@ -1,0 +1,257 @@
+// The fill of the pivot data model: the points and series trees and the value map, read from the
+// host's source through one slice cache per fill.
+#include "dendrogram/ChartItemStore.h"
+#include "engine/SeriesData.h"
+#include "pivot/PivotChartDataModel.h"
+#include "pivot/PivotChartDimensionItem.h"
+#include "pivot/PivotSourceErrorObject.h"
+#include "pivot/PivotSourceTranslatorException.h"
+#include "platform/core/PivotSourceException.h"
+#include "platform/xmob/XmobInterfaces.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int64_t kSeveralResources = -100;
+
+PivotItemKeyValue keyOf(IChartItemStore& store, uint32_t id) {
+  PivotItemKeyValue key;
+  if (com::ComPtr<IPivotItemKey> keyed = com::queryInterface<IPivotItemKey>(store.getItem(id).get())) keyed->getKey(key);
+  return key;
+}
+
+/// Takes a field item's pair onto the path for one step down the tree and puts the path back
+/// after it: a deeper level of the same field replaces the member of the last pair.
+class PathStep {
+ public:
+  PathStep(PivotPath& path, uint32_t handle, IUnknown* member) : m_path(path) {
+    if (!path.empty() && path.back().first == handle) {
+      m_replaced = true;
+      m_oldMember = path.back().second;
+      path.back().second = member;
+    } else {
+      path.emplace_back(handle, member);
+    }
+  }
+  ~PathStep() {
+    if (m_replaced)
+      m_path.back().second = m_oldMember;
+    else
+      m_path.pop_back();
+  }
+  PathStep(const PathStep&) = delete;
+  PathStep& operator=(const PathStep&) = delete;
+
+ private:
+  PivotPath& m_path;
+  bool m_replaced = false;
+  IUnknown* m_oldMember = nullptr;
+};
+
+}  // namespace
+
+tql::WString PivotChartDataModel::languageCode() {
+  return m_xmobFactory ? m_xmobFactory->languageCode() : tql::WString();
+}
+
+void PivotChartDataModel::clearContent() {
+  for (IChartItemStore* store : {m_pointsStore.get(), m_seriesStore.get()}) {
+    if (!store) continue;
+    store->removeChildren(0);
+    store->compactColors();
+  }
+  if (m_valueMap) m_valueMap->clearValues();
+}
+
+void PivotChartDataModel::fill() {
+  if (!m_source || !m_pointsStore || !m_seriesStore || !m_valueMap) return;
+  clearContent();
+  if (m_resources.empty() || m_pointsArea.empty() || m_seriesArea.empty()) return;
+  try {
+    PivotSliceCache cache(*m_source);
+    fillStore(*m_pointsStore, m_pointsValuesShowMode, m_pointsArea, cache);
+    fillStore(*m_seriesStore, m_seriesValuesShowMode, m_seriesArea, cache);
+    bool pointsOuter = false;
+    for (const PivotAreaEntry& entry : m_pointsArea) pointsOuter = pointsOuter || !entry.isField;
+    IChartItemStore& outer = pointsOuter ? *m_pointsStore : *m_seriesStore;
+    IChartItemStore& inner = pointsOuter ? *m_seriesStore : *m_pointsStore;
+    const int64_t resource = m_resources.size() >= 2 ? kSeveralResources : m_resources.begin()->second.handle;
+    for (uint32_t id = outer.getChildIdAt(0, 0); id != 0; id = outer.getNextSiblingId(id)) {
+      PivotPath path;
+      const PivotItemKeyValue key = keyOf(outer, id);
+      if (key.isField)
+        if (auto record = m_fields.find(key.key); record != m_fields.end())
+          path.emplace_back(record->second.handle, key.member.get());
+      fillValuesFor(outer, id, pointsOuter, path, cache, resource, inner);
+    }
+  } catch (const core::PivotSourceException& error) {
+    clearContent();
+    throw PivotSourceTranslatorException(PivotSourceTranslatorException::kDataSourceError,
+                                         makePivotSourceErrorObject(error));
+  }
+}
+
+void PivotChartDataModel::fillStore(IChartItemStore& store, int32_t showMode, const AreaList& area,
+                                    PivotSliceCache& cache) {
+  uint32_t previousFieldId = 0;
+  for (const PivotAreaEntry& entry : area) {
+    if (!entry.isField) {
+      if (m_resources.size() >= 2 || (m_resources.size() == 1 && area.size() == 1)) addResourceItem(store, entry);
+      continue;
+    }
+    addFieldLevel(store, showMode, entry, previousFieldId, cache);
+    previousFieldId = entry.id;
+  }
+  store.compactColors();
+}
+
+void PivotChartDataModel::addResourceItem(IChartItemStore& store, const PivotAreaEntry& entry) {
+  auto record = m_resources.find(entry.id);
+  if (record == m_resources.end()) return;
+  com::ComPtr<IChartItem> item = store.addItem(0);
+  if (!item) return;
+  item->setText(core::LocalWString(languageCode().view(), record->second.presentation));
+  item->setColor(record->second.color);
+  item->setHiddenWhenExpanded(true);
+  if (com::ComPtr<IPivotItemKey> keyed = com::queryInterface<IPivotItemKey>(item.get()))
+    keyed->setKey({false, entry.id, nullptr});
+}
+
+void PivotChartDataModel::addFieldLevel(IChartItemStore& store, int32_t showMode, const PivotAreaEntry& entry,
+                                        uint32_t previousFieldId, PivotSliceCache& cache) {
+  PivotPath path;
+  if (store.isEmpty()) {
+    addFieldUnder(store, showMode, 0, entry, previousFieldId, cache, path);
+    return;
+  }
+  for (uint32_t id = store.getChildIdAt(0, 0); id != 0; id = store.getNextSiblingId(id)) {
+    path.clear();
+    const PivotItemKeyValue key = keyOf(store, id);
+    if (key.isField)
+      if (auto record = m_fields.find(key.key); record != m_fields.end())
+        path.emplace_back(record->second.handle, key.member.get());
+    addFieldUnder(store, showMode, id, entry, previousFieldId, cache, path);
+  }
+}
+
+void PivotChartDataModel::addFieldUnder(IChartItemStore& store, int32_t showMode, uint32_t parentId,
+                                        const PivotAreaEntry& entry, uint32_t previousFieldId, PivotSliceCache& cache,
+                                        PivotPath& path) {
+  bool attach = true;
+  const uint32_t firstChild = parentId != 0 ? store.getChildIdAt(parentId, 0) : 0;
+  if (parentId != 0) {
+    const PivotItemKeyValue key = keyOf(store, parentId);
+    if (key.isField) attach = key.key == previousFieldId;
+  }
+  if (attach) {
+    auto record = m_fields.find(entry.id);
+    if (record == m_fields.end()) return;
+    com::ComPtr<host::IPivotField> field;
+    m_source->getField(field, record->second.handle);
+    if (!field) throw core::PivotSourceException(u"The pivot data source gave no field");
+    host::IPivotSlice& slice = cache.getSlice(path, record->second.handle);
+    host::PivotMembers members;
+    slice.getMembers(nullptr, members);
+    addMembers(store, showMode, parentId, *field, members, record->second, entry.id, slice);
+  }
+  if (parentId == 0) return;
+  for (uint32_t child = firstChild; child != 0; child = store.getNextSiblingId(child)) {
+    const PivotItemKeyValue key = keyOf(store, child);
+    auto childRecord = key.isField ? m_fields.find(key.key) : m_fields.end();
+    if (childRecord != m_fields.end()) {
+      PathStep step(path, childRecord->second.handle, key.member.get());
+      addFieldUnder(store, showMode, child, entry, previousFieldId, cache, path);
+    } else {
+      addFieldUnder(store, showMode, child, entry, previousFieldId, cache, path);
+    }
+  }
+}
+
+void PivotChartDataModel::addMembers(IChartItemStore& store, int32_t showMode, uint32_t parentId,
+                                     host::IPivotField& field, const host::PivotMembers& members,
+                                     PivotFieldRecord& record, uint32_t fieldId, host::IPivotSlice& slice) {
+  uint32_t after = 0;
+  for (const com::ComPtr<IUnknown>& member : members) {
+    com::ComPtr<IChartItem> item = store.insertItemAfter(parentId, after);
+    if (!item) return;
+    const uint32_t id = item->getId();
+    if (com::ComPtr<IPivotItemKey> keyed = com::queryInterface<IPivotItemKey>(item.get()))
+      keyed->setKey({true, fieldId, member});
+    if (member) {
+      core::Value value;
+      field.getMemberValue(member.get(), value, &slice);
+      tql::WString text = valueAsText(value);
+      for (const PivotAttributeEntry& attribute : record.attributes) {
+        core::Value attributeValue;
+        if (!field.getMemberAttribute(member.get(), attribute.handle, attributeValue, &slice)) continue;
+        text += u", ";
+        text += valueAsText(attributeValue);
+      }
+      item->setText(core::LocalWString(languageCode().view(), text));
+    }
+    if (record.valueRegistry) {
+      PivotValueRecord entry;
+      item->setColor(record.valueRegistry->getValueInfo(member.get(), entry) ? entry.color : core::Color());
+    }
+    if (showMode == 1) item->setHiddenWhenExpanded(true);
+    host::PivotMembers children;
+    slice.getMembers(member.get(), children);
+    addMembers(store, showMode, id, field, children, record, fieldId, slice);
+    after = id;
+  }
+}
+
+void PivotChartDataModel::fillValuesFor(IChartItemStore& outer, uint32_t outerId, bool pointsOuter, PivotPath& path,
+                                        PivotSliceCache& cache, int64_t resource, IChartItemStore& inner) {
+  const PivotItemKeyValue key = keyOf(outer, outerId);
+  int64_t itemResource = resource;
+  if (!key.isField)
+    if (auto record = m_resources.find(key.key); record != m_resources.end()) itemResource = record->second.handle;
+  if (itemResource != kSeveralResources)
+    fillCells(outerId, pointsOuter, path, cache, static_cast<uint32_t>(itemResource), inner);
+  for (uint32_t child = outer.getChildIdAt(outerId, 0); child != 0; child = outer.getNextSiblingId(child)) {
+    const PivotItemKeyValue childKey = keyOf(outer, child);
+    auto record = childKey.isField ? m_fields.find(childKey.key) : m_fields.end();
+    if (record != m_fields.end()) {
+      PathStep step(path, record->second.handle, childKey.member.get());
+      fillValuesFor(outer, child, pointsOuter, path, cache, itemResource, inner);
+    } else {
+      fillValuesFor(outer, child, pointsOuter, path, cache, itemResource, inner);
+    }
+  }
+}
+
+void PivotChartDataModel::fillCells(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
+                                    uint32_t resource, IChartItemStore& inner) {
+  for (uint32_t id = inner.getChildIdAt(0, 0); id != 0; id = inner.getNextSiblingId(id)) {
+    const PivotItemKeyValue key = keyOf(inner, id);
+    auto record = key.isField ? m_fields.find(key.key) : m_fields.end();
+    if (record == m_fields.end()) continue;
+    host::IPivotSlice& slice = cache.getSlice(path, record->second.handle);
+    path.emplace_back(record->second.handle, key.member.get());
+    fillCellsUnder(outerId, pointsOuter, path, cache, &slice, resource, inner, id);
+    path.pop_back();
+  }
+}
+
+void PivotChartDataModel::fillCellsUnder(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
+                                         host::IPivotSlice* slice, uint32_t resource, IChartItemStore& inner,
+                                         uint32_t innerId) {
+  const PivotItemKeyValue key = keyOf(inner, innerId);
+  core::Value value;
+  slice->getValue(key.member.get(), resource, value);
+  m_valueMap->setValue(pointsOuter ? outerId : innerId, pointsOuter ? innerId : outerId, value);
+  for (uint32_t child = inner.getChildIdAt(innerId, 0); child != 0; child = inner.getNextSiblingId(child)) {
+    const PivotItemKeyValue childKey = keyOf(inner, child);
+    auto record = childKey.isField ? m_fields.find(childKey.key) : m_fields.end();
+    if (record == m_fields.end()) continue;
+    const uint32_t handle = record->second.handle;
+    host::IPivotSlice* childSlice = slice;
+    if (path.empty() || path.back().first != handle) childSlice = &cache.getSlice(path, handle);
+    PathStep step(path, handle, childKey.member.get());
+    fillCellsUnder(outerId, pointsOuter, path, cache, childSlice, resource, inner, child);
+  }
+}
+
+}  // namespace chart

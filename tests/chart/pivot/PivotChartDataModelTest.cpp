@@ -1,0 +1,286 @@
+// The pivot data model bound to the test host's pivot source: binding, change events, the field
+// layout and the fill of the points and series trees and the values, and the source's failures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Chart.h"
+#include "chart/script/ValueTypeTestSupport.h"
+#include "dendrogram/ChartItemStore.h"
+#include "module/ChartStrings.h"
+#include "pivot/PivotChart.h"
+#include "pivot/PivotChartDimensionItem.h"
+#include "pivot/PivotSourceTranslatorException.h"
+#include "pivot/PivotValueKeys.h"
+#include "platform/com/Advise.h"
+#include "platform/com/Creator.h"
+#include "platform/host/FakePivotSource.h"
+#include "platform/xmob/XmobInterfaces.h"
+
+namespace chart {
+namespace {
+
+using host::FakePivotSource;
+
+constexpr int32_t kPoints = static_cast<int32_t>(PivotArea::Points);
+constexpr int32_t kSeries = static_cast<int32_t>(PivotArea::Series);
+constexpr int32_t kData = static_cast<int32_t>(PivotArea::Data);
+constexpr int32_t kNone = static_cast<int32_t>(PivotArea::None);
+
+/// Counts the model's events in the order they came.
+class EventLog : public com::ObjectRoot<EventLog>, public IPivotChartDataModelEvents {
+ public:
+  static constexpr com::InterfaceEntry<EventLog> kInterfaceMap[] = {com::entry<EventLog, IPivotChartDataModelEvents>()};
+  void dataChanged() override { events += "d"; }
+  void reloaded() override { events += "r"; }
+  void layoutEdited() override { events += "l"; }
+  std::string events;
+};
+
+class PivotChartDataModelTest : public test::ValueTypeTest {
+ protected:
+  void SetUp() override {
+    ValueTypeTest::SetUp();
+    process().hostExtensionSettings().runtimeMode = true;
+    m_chart = PivotChart::create();
+    ASSERT_TRUE(m_chart);
+    m_model = m_chart->getDataModel();
+    m_log = com::makeObject<EventLog, IPivotChartDataModelEvents>();
+    com::advise(m_model, ids::kIID_IPivotChartDataModelEvents, m_log.get(), &m_cookie);
+    m_source = com::makeObject<FakePivotSource, host::IPivotSource>();
+    m_fake = static_cast<FakePivotSource*>(m_source.get());
+    m_fake->addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}}, {}, 1, {}});
+    m_fake->addField({u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
+    m_fake->addResource({u"Sales", u"Sales", u"Sales"});
+    m_fake->addResource({u"Cost", u"Cost", u"Cost"});
+    m_fake->setValue(u"Sales", {{u"Region", u"North"}, {u"Year", u"2020"}}, core::Value(16));
+    m_fake->setValue(u"Sales", {{u"Region", u"South"}, {u"Year", u"2021"}}, core::Value(3));
+    m_fake->setValue(u"Sales", {{u"Region", u"North"}}, core::Value(20));
+  }
+  void TearDown() override {
+    if (m_model) com::unadvise(m_model, ids::kIID_IPivotChartDataModelEvents, m_cookie);
+    m_log = nullptr;
+    m_model = nullptr;
+    m_chart = nullptr;
+    m_source = nullptr;
+    ValueTypeTest::TearDown();
+  }
+  Chart& chartEngine() { return *static_cast<PivotChart*>(m_chart.get())->chartEngine(); }
+  EventLog& log() { return *static_cast<EventLog*>(m_log.get()); }
+  uint32_t field(uint32_t index) { return m_source->getFieldHandle(index); }
+  uint32_t resource(uint32_t index) { return m_source->getResourceHandle(index); }
+
+  /// Binds the source with Region and Year in the points area and Sales shown.
+  void bindTwoPointFieldsAndSales() {
+    m_model->setSource(m_source.get());
+    m_model->placeField(field(0), kPoints);
+    m_model->placeField(field(1), kPoints);
+    m_model->placeResource(resource(0), kData);
+  }
+
+  /// The tree of store in one line: "text(children) text ...".
+  std::string tree(IChartItemStore* store, uint32_t parent = 0) {
+    std::string out;
+    const tql::WString code = static_cast<PivotChart*>(m_chart.get())->xmobFactory()->languageCode();
+    for (uint32_t id = store->getChildIdAt(parent, 0); id != 0; id = store->getNextSiblingId(id)) {
+      if (!out.empty()) out += " ";
+      out += tql::toUtf8(store->getItem(id)->getText().getString(code.view()));
+      if (store->getChildIdAt(id, 0) != 0) out += "(" + tree(store, id) + ")";
+    }
+    return out;
+  }
+  /// The id of the item reached by child indexes from the root.
+  static uint32_t itemAt(IChartItemStore* store, std::vector<uint32_t> path) {
+    uint32_t id = 0;
+    for (uint32_t index : path) id = store->getChildIdAt(id, index);
+    return id;
+  }
+  core::Value valueAt(uint32_t point, uint32_t series) {
+    return core::Value(pivotValue(m_model->getValueMap(), point, series));
+  }
+
+  com::ComPtr<IPivotChart> m_chart;
+  IPivotChartDataModel* m_model = nullptr;
+  com::ComPtr<IPivotChartDataModelEvents> m_log;
+  uint32_t m_cookie = 0;
+  com::ComPtr<host::IPivotSource> m_source;
+  FakePivotSource* m_fake = nullptr;
+};
+
+TEST_F(PivotChartDataModelTest, BindingFillsTheTreesAndTheValuesFromTheLayout) {
+  bindTwoPointFieldsAndSales();
+  EXPECT_EQ(log().events, "rdldldld");
+  EXPECT_EQ(m_model->getSource(), m_source.get());
+  IChartItemStore* points = m_model->getPointsStore();
+  IChartItemStore* series = m_model->getSeriesStore();
+  EXPECT_EQ(tree(points), "North(2020 2021) South(2020 2021)");
+  EXPECT_EQ(tree(series), "Sales");
+
+  const uint32_t sales = itemAt(series, {0});
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> point;
+    core::Value expected;
+  };
+  const Case cases[] = {{"North 2020", {0, 0}, core::Value(16)},
+                        {"South 2021", {1, 1}, core::Value(3)},
+                        {"North group", {0}, core::Value(20)},
+                        {"North 2021 has none", {0, 1}, core::Value()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(valueAt(itemAt(points, c.point), sales), c.expected);
+  }
+  // The chart draws what the model filled: two collapsed regions as points, one series.
+  EXPECT_EQ(m_chart->getPointsStore(), points);
+  EXPECT_EQ(chartEngine().getStoredPointCount(), 2);
+  EXPECT_EQ(chartEngine().getStoredSeriesCount(), 1);
+  EXPECT_EQ(m_fake->pointsFields(), (host::PivotHandles{field(0), field(1)}));
+  EXPECT_EQ(m_fake->shownResources(), (host::PivotHandles{resource(0)}));
+}
+
+TEST_F(PivotChartDataModelTest, AChangeEventOnlyMarksTheModelAndTheNextAccessRebuilds) {
+  bindTwoPointFieldsAndSales();
+  log().events.clear();
+  m_fake->setMembers(u"Year", {{u"2022", {}, {}, {}}});
+  m_fake->fireDataChanged();
+  EXPECT_EQ(log().events, "");
+  EXPECT_EQ(tree(m_model->getPointsStore()), "North(2020 2021) South(2020 2021)");
+
+  m_model->setPointsValuesShowMode(1);
+  EXPECT_EQ(log().events, "rd");
+  EXPECT_EQ(tree(m_model->getPointsStore()), "North(2022) South(2022)");
+  m_model->getPointsStore()->setExpanded(itemAt(m_model->getPointsStore(), {0}), true, false);
+  static_cast<PivotChart*>(m_chart.get())->recalculate();
+  EXPECT_EQ(chartEngine().getStoredPointCount(), 2);  // 2022 under North, then South
+  // Fields are found again by name and keep their ids and order.
+  EXPECT_EQ(m_fake->pointsFields(), (host::PivotHandles{field(0), field(1)}));
+}
+
+TEST_F(PivotChartDataModelTest, ItemsKeepTheirMembersAndExpandedItemsStayExpandedAcrossARefresh) {
+  bindTwoPointFieldsAndSales();
+  IChartItemStore* points = m_model->getPointsStore();
+  const uint32_t south = itemAt(points, {1});
+  PivotItemKeyValue key;
+  com::queryInterface<IPivotItemKey>(points->getItem(south).get())->getKey(key);
+  ASSERT_TRUE(key.member);
+  EXPECT_TRUE(key.isField);
+
+  points->setExpanded(south, true, false);
+  m_model->refresh();
+  EXPECT_FALSE(points->getItem(itemAt(points, {0}))->isExpanded());
+  EXPECT_TRUE(points->getItem(itemAt(points, {1}))->isExpanded());
+}
+
+TEST_F(PivotChartDataModelTest, SourceErrorsInTheFillEmptyTheTreesAndRaiseTheTranslatorError) {
+  bindTwoPointFieldsAndSales();
+  m_fake->failOn("getValue");
+  try {
+    m_model->refresh();
+    FAIL() << "no error";
+  } catch (const PivotSourceTranslatorException& error) {
+    EXPECT_EQ(error.errorKind(), PivotSourceTranslatorException::kDataSourceError);
+    EXPECT_EQ(error.message(), loadChartString("IDS_PIVOTSOURCETRANSLATOR_ERROR_DATASOURCEERROR"));
+    com::ComPtr<core::IExceptionObject> inner = com::queryInterface<core::IExceptionObject>(error.object());
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->getException()->kind(), ids::kPivotSourceErrorKind);
+  }
+  EXPECT_TRUE(m_model->getPointsStore()->isEmpty());
+  EXPECT_TRUE(m_model->getSeriesStore()->isEmpty());
+
+  // A layout edit keeps its change and returns normally.
+  m_model->placeField(field(1), kSeries);
+  EXPECT_TRUE(m_model->isFieldPlaced(field(1)));
+  EXPECT_TRUE(m_model->getPointsStore()->isEmpty());
+}
+
+TEST_F(PivotChartDataModelTest, ALayoutEditTheSourceRefusesIsUndoneAndReported) {
+  bindTwoPointFieldsAndSales();
+  m_fake->failOn("setLayout");
+  EXPECT_THROW(m_model->placeField(field(1), kSeries), PivotSourceTranslatorException);
+  m_fake->failOn("");
+  std::vector<tql::WString> names;
+  m_model->getPointsAreaNames(names);
+  EXPECT_EQ(names, (std::vector<tql::WString>{u"Region", u"Year"}));
+  EXPECT_EQ(tree(m_model->getPointsStore()), "North(2020 2021) South(2020 2021)");
+  EXPECT_EQ(tree(m_model->getSeriesStore()), "Sales");
+  // The model is not left in an edit: the next edit works.
+  m_model->placeField(field(1), kSeries);
+  EXPECT_EQ(tree(m_model->getSeriesStore()), "2020 2021");
+}
+
+TEST_F(PivotChartDataModelTest, DataEntriesFollowTheResourceCount) {
+  m_model->setSource(m_source.get());
+  m_model->placeField(field(0), kPoints);
+  m_model->placeResource(resource(0), kData);
+  m_model->placeField(field(1), kSeries);
+  std::vector<tql::WString> names;
+  m_model->getSeriesAreaNames(names);
+  EXPECT_EQ(names, (std::vector<tql::WString>{u"Year"}));
+  EXPECT_EQ(m_fake->seriesFields(), (host::PivotHandles{field(1)}));
+
+  // A second resource groups the data at the head of the series area, shown once.
+  m_model->placeResource(resource(1), kData);
+  m_model->getSeriesAreaNames(names);
+  EXPECT_EQ(names, (std::vector<tql::WString>{loadChartString("IDS_DATA"), u"Year"}));
+  EXPECT_EQ(m_fake->shownResources(), (host::PivotHandles{resource(1), resource(0)}));
+  EXPECT_EQ(tree(m_model->getSeriesStore()), "Cost(2020 2021) Sales(2020 2021)");
+
+  m_model->placeResource(resource(1), kNone);
+  EXPECT_EQ(m_fake->shownResources(), (host::PivotHandles{resource(0)}));
+  EXPECT_EQ(tree(m_model->getSeriesStore()), "2020 2021");
+  m_model->placeResource(resource(0), kNone);
+  EXPECT_TRUE(m_model->getSeriesStore()->isEmpty());
+}
+
+TEST_F(PivotChartDataModelTest, PlacingQueriesAndMovesFollowTheAreas) {
+  m_model->setSource(m_source.get());
+  struct Case {
+    const char* name;
+    int32_t area;
+    bool field, resource;
+  };
+  const Case before[] = {{"points", kPoints, true, false}, {"series", kSeries, true, false},
+                         {"data", kData, false, true},     {"none", kNone, false, false}};
+  for (const Case& c : before) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(m_model->canPlaceField(field(0), c.area), c.field);
+    EXPECT_EQ(m_model->canPlaceResource(resource(0), c.area), c.resource);
+  }
+  m_model->placeField(field(0), kSeries);
+  m_model->placeField(field(0), kPoints);
+  EXPECT_FALSE(m_model->canPlaceField(field(0), kPoints));
+  EXPECT_TRUE(m_model->canPlaceField(field(0), kSeries));
+  std::vector<tql::WString> names;
+  m_model->getPointsAreaNames(names);
+  EXPECT_EQ(names, (std::vector<tql::WString>{u"Region"}));
+  m_model->getSeriesAreaNames(names);
+  EXPECT_TRUE(names.empty());
+  PivotFieldInfo info;
+  EXPECT_TRUE(m_model->getFieldInfo(1, info));
+  EXPECT_EQ(info.handle, field(0));
+  EXPECT_FALSE(m_model->getFieldInfo(2, info));
+
+  m_model->placeField(field(0), kNone);
+  EXPECT_FALSE(m_model->isFieldPlaced(field(0)));
+}
+
+TEST_F(PivotChartDataModelTest, UnbindingEmptiesTheLayoutRestartsTheIdsAndStillNotifies) {
+  bindTwoPointFieldsAndSales();
+  log().events.clear();
+  m_model->setSource(nullptr);
+  EXPECT_EQ(log().events, "rd");
+  EXPECT_EQ(m_model->getSource(), nullptr);
+  EXPECT_FALSE(m_model->isFieldPlaced(field(0)));
+  EXPECT_FALSE(m_model->isResourcePlaced(resource(0)));
+  EXPECT_EQ(m_fake->listenerCount(), 0u);
+
+  m_model->setSource(m_source.get());
+  m_model->placeField(field(1), kPoints);
+  PivotFieldInfo info;
+  ASSERT_TRUE(m_model->getFieldInfo(1, info));
+  EXPECT_EQ(info.handle, field(1));
+}
+
+}  // namespace
+}  // namespace chart
