@@ -9,6 +9,7 @@
 
 #include "annotations/AnnotationConnectionPoint.h"
 #include "dendrogram/ChartItemInterfaces.h"
+#include "engine/NotImplemented.h"
 #include "pivot/IPivotChartDataModel.h"
 #include "pivot/PivotFieldValueRegistry.h"
 #include "pivot/PivotSliceCache.h"
@@ -73,7 +74,8 @@ struct PivotAreaEntry {
 /// layout edits swallow it and keep their change. A layout edit that the source refuses (its
 /// layout calls raise) is undone, the chart is refilled with the layout it had, and the edit
 /// raises PivotSourceTranslatorException with the source's error inside. The field objects, collections and drag and
-/// drop are not built yet and answer nothing.
+/// drop are not built yet: the getters answer
+/// nothing, the drags and open levels raise "not supported yet".
 class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
                             public IPivotChartDataModel,
                             public IPivotSourceClient,
@@ -112,9 +114,9 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   bool isFieldPlaced(uint32_t handle) override { return fieldIdOfHandle(handle) != 0; }
   bool isResourcePlaced(uint32_t handle) override { return resourceIdOfHandle(handle) != 0; }
   bool isAttributePlaced(uint32_t fieldHandle, uint32_t attributeHandle) override;
-  void dragField(uint32_t) override {}
-  void dragResource(uint32_t) override {}
-  void dragAreaEntry(int32_t, int32_t) override {}
+  void dragField(uint32_t) override { notImplemented("pivot field drag"); }
+  void dragResource(uint32_t) override { notImplemented("pivot resource drag"); }
+  void dragAreaEntry(int32_t, int32_t) override { notImplemented("pivot area entry drag"); }
   bool canDrop(int32_t, int32_t, bool&) override { return false; }
   void getResourceObject(com::ComPtr<core::IContext>& out, uint32_t) override { out = nullptr; }
   void getFieldObject(com::ComPtr<core::IContext>& out, uint32_t) override { out = nullptr; }
@@ -125,7 +127,7 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t, const tql::WString&) override { out = nullptr; }
   int32_t getFieldLevelCount(uint32_t handle) override;
   uint32_t getOpenLevelCount(uint32_t) override { return 0; }
-  void setOpenLevelCount(uint32_t, uint32_t) override {}
+  void setOpenLevelCount(uint32_t, uint32_t) override { notImplemented("pivot open levels"); }
   void setResourcePlaced(uint32_t handle, bool placed) override;
   bool insertIntoCollection(int32_t, const core::GenericValue&, int32_t, core::GenericValue*) override { return false; }
   bool clearCollection(int32_t) override { return false; }
