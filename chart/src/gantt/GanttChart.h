@@ -265,6 +265,14 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// The last current interval id, which the plot view sets to the bar under the mouse.
   uint64_t getLastCurrentIntervalId() const { return m_lastCurrentIntervalId; }
   void setLastCurrentIntervalId(uint64_t id) { m_lastCurrentIntervalId = id; }
+  /// How the plot shows selected rows (0 light, 1 half, else opaque), whether it shows the
+  /// interval selection at all, and whether it fills the current value's cells.
+  int32_t getSelectionHighlightMode() const { return m_selectionHighlightMode; }
+  void setSelectionHighlightMode(int32_t mode) { m_selectionHighlightMode = mode; }
+  bool getShowSelection() const { return m_showSelection; }
+  void setShowSelection(bool show) { m_showSelection = show; }
+  bool getShowCurrentCells() const { return m_showCurrentCells; }
+  void setShowCurrentCells(bool show) { m_showCurrentCells = show; }
   /// Fits the selections to the rows and the modes; a change is fired.
   void revalidateValueSelection();
   void revalidateIntervalSelection();
@@ -330,6 +338,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
                      const std::vector<core::GenericValue*>& params) override;
 
  private:
+  // The painters' view reads the shown value objects and intervals.
+  friend class GanttChartPaintSource;
+
   // GanttDataOwner
   xmob::IXmobFactory* getLanguageContext() override { return xmobFactory(); }
   com::ComPtr<IGanttChartValue> getValueObject(uint64_t valueId, bool displayed, bool create) override {
@@ -415,6 +426,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   int32_t m_valueSelectionSetting = 1;
   IdSelection m_valueSelection;
   uint64_t m_lastCurrentIntervalId = 0;
+  int32_t m_selectionHighlightMode = 1;
+  bool m_showSelection = true;
+  bool m_showCurrentCells = false;
   bool m_showEmptyValues = true;
   int32_t m_scaleKeeping = 2;
   int32_t m_periodicVariantUnit = 50;
