@@ -1,7 +1,6 @@
 #include "dendrogram/DendrogramTypeObject.h"
 
 #include "dendrogram/Dendrogram.h"
-#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
@@ -45,33 +44,20 @@ const OwnMethodRow kOwnMethods[] = {
 const DerivedTypeDescription kDescription{ids::kTYPE_Dendrogram, &kTypeName, "IDS_TYPE_PRESENTATION_DENDROGRAM",
                                           ids::kTYPE_Chart, kOwnProperties, kOwnMethods};
 
-void insertRange(std::set<int32_t>& out, int32_t first, int32_t last) {
-  for (int32_t i = first; i <= last; ++i) out.insert(i);
-}
-
 }  // namespace
 
 DendrogramTypeObject::DendrogramTypeObject() : DerivedTypeObject(kDescription) {}
 
 void DendrogramTypeObject::getExcludedPropertyIndexes(std::set<int32_t>& out) {
   out.clear();
-  insertRange(out, 0, 4);
-  insertRange(out, 6, 8);
+  insertHiddenChartProperties(out);
+  insertIndexRange(out, 6, 8);
   out.insert(10);
-  insertRange(out, 14, 48);
-  insertRange(out, 50, 60);
-  insertRange(out, 105, 107);
-  if (compatibilityVersion() >= kVersion8_3_20) {
-    insertRange(out, 61, 70);
-    insertRange(out, 72, 104);
-  }
 }
 
 void DendrogramTypeObject::getExcludedMethodIndexes(std::set<int32_t>& out) {
-  // Every chart method but "GetPicture" (index 4).
   out.clear();
-  insertRange(out, 0, 3);
-  insertRange(out, 5, 9);
+  insertChartMethodsButGetPicture(out);
 }
 
 com::ComPtr<core::IValue> DendrogramTypeObject::createIValue() {

@@ -1,5 +1,6 @@
 #include "dendrogram/DerivedTypeObject.h"
 
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 
@@ -211,6 +212,26 @@ bool DerivedTypeObject::getMethodReturnTypePattern(int32_t method, core::TypeDom
   if (!row || !row->hasResult) return false;
   pattern = core::TypeDomainPattern(row->resultType);
   return true;
+}
+
+void DerivedTypeObject::insertIndexRange(std::set<int32_t>& out, int32_t first, int32_t last) {
+  for (int32_t i = first; i <= last; ++i) out.insert(i);
+}
+
+void DerivedTypeObject::insertHiddenChartProperties(std::set<int32_t>& out) {
+  insertIndexRange(out, 0, 4);
+  insertIndexRange(out, 14, 48);
+  insertIndexRange(out, 50, 60);
+  insertIndexRange(out, 105, 107);
+  if (compatibilityVersion() >= kVersion8_3_20) {
+    insertIndexRange(out, 61, 70);
+    insertIndexRange(out, 72, 104);
+  }
+}
+
+void DerivedTypeObject::insertChartMethodsButGetPicture(std::set<int32_t>& out) {
+  insertIndexRange(out, 0, 3);
+  insertIndexRange(out, 5, 9);
 }
 
 }  // namespace chart

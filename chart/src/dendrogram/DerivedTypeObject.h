@@ -97,6 +97,14 @@ class DerivedTypeObject : public core::ObjectTypeCore,
 
   core::IContextDef* contextDefinition() override { return static_cast<core::ContextDefCore*>(this); }
 
+  /// Adds first to last (both included) to out.
+  static void insertIndexRange(std::set<int32_t>& out, int32_t first, int32_t last);
+  /// The "Chart" properties every chart object's type hides: 0 to 4, 14 to 48, 50 to 60 and 105
+  /// to 107, and above compatibility 8.3.19 also 61 to 70 and 72 to 104.
+  static void insertHiddenChartProperties(std::set<int32_t>& out);
+  /// Every "Chart" method but "GetPicture" (index 4).
+  static void insertChartMethodsButGetPicture(std::set<int32_t>& out);
+
  private:
   /// The base index of prop, or -1 for an own row (own index in ownIndex).
   int32_t basePropertyIndex(int32_t prop, int32_t& ownIndex);

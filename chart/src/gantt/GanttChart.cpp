@@ -4,6 +4,7 @@
 
 #include "Chart.h"
 #include "engine/CompatibilityVersions.h"
+#include "gantt/GanttChartHostEvents.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
@@ -232,6 +233,12 @@ HRESULT GanttChart::recalculate() {
   return refresh();
 }
 
+void GanttChart::beginUpdate() {
+  m_updatesSuspended = true;
+  if (com::ComPtr<GanttChartHostEvents> host = com::queryInterface<GanttChartHostEvents>(extension()))
+    host->updateBegun();
+}
+
 void GanttChart::endUpdate() {
   m_updatesSuspended = false;
   notifySiteChanged();
@@ -355,9 +362,12 @@ core::Date GanttChart::getVisibleBegin(LayoutEngine* engine) {
   const Chart* chart = chartEngine();
   if (engine != getLayoutEngine() && !(chart && chart->recomputesAreaRects())) return begin;
   if (m_scrollAnchorPending) return m_scrollAnchor;
-  // The layout that gives the chart a content width, and with it a horizontal scroll offset,
-  // is not part of the object yet: until then the view starts at the displayed begin.
-  return begin;
+  if (m_contentWidth == 0) return begin;
+  const uint32_t position = chart ? static_cast<uint32_t>(getChart()->getHorizontalScrollPosition()) : 0;
+  const core::DateSpan span = end - begin;
+  if (position == 0 || span.ticks() == 0) return begin;
+  const double fraction = m_contentWidth < 1 ? 0.0 : static_cast<double>(position) / m_contentWidth;
+  return offsetDate(begin, static_cast<double>(span.ticks()) * fraction);
 }
 
 void GanttChart::captureScrollAnchor() {
@@ -376,12 +386,42 @@ void GanttChart::setValueSelectionMode(int32_t mode) {
   revalidateValueSelection();
 }
 
-void GanttChart::selectValue(uint64_t key) {
+void GanttChart::fireValueSelectionChanged() {
+  if (com::ComPtr<GanttChartHostEvents> host = com::queryInterface<GanttChartHostEvents>(extension()))
+    host->valueSelectionChanged();
+}
+
+void GanttChart::fireIntervalSelectionChanged() {
+  if (com::ComPtr<GanttChartHostEvents> host = com::queryInterface<GanttChartHostEvents>(extension()))
+    host->intervalSelectionChanged();
+}
+
+void GanttChart::selectValue(uint64_t key, bool scrollIntoView, bool applyScroll, bool fireEvent) {
   if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return;
   const std::vector<uint64_t> rows = getValueKeys();
-  if (std::find(rows.begin(), rows.end(), key) == rows.end()) return;
+  const auto row = std::find(rows.begin(), rows.end(), key);
+  if (row == rows.end()) return;
+  const IdSelection before = m_valueSelection;
+  // Single mode keeps one key: adding to the set would leave the earlier ones selected.
   if (isMode(m_valueSelectionMode, GanttSelectionMode::Single)) m_valueSelection.clear();
   m_valueSelection.add(key);
+  const int64_t top = topRow();
+  int64_t newTop = top;
+  const int64_t total = static_cast<int64_t>(rows.size());
+  const int64_t visible = getVisibleRowCount(getLayoutEngine());
+  if (scrollIntoView && m_settings.verticalScroll && visible != total)
+    newTop = rowTopToShow(row - rows.begin(), total, visible);
+  if (applyScroll) {
+    if (newTop != top) {
+      if (IChart* chart = getChart()) chart->scrollBy(static_cast<int32_t>(newTop - top), host::kScrollBarVertical);
+      if (com::ComPtr<host::ChartHostExtension> extension =
+              com::queryInterface<host::ChartHostExtension>(getChartUnknown()))
+        extension->scrollNotice(1);
+    } else {
+      ChartObjectBase::notifyChanged();
+    }
+  }
+  if (fireEvent && m_valueSelection != before) fireValueSelectionChanged();
 }
 
 uint64_t GanttChart::rowKeyOfInterval(uint64_t intervalId) {
@@ -394,17 +434,20 @@ uint64_t GanttChart::rowKeyOfInterval(uint64_t intervalId) {
   return 0;
 }
 
-void GanttChart::selectInterval(uint64_t intervalId) {
+void GanttChart::selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll, bool fireEvent) {
   if (isMode(m_intervalSelectionMode, GanttSelectionMode::None)) return;
   const uint64_t key = rowKeyOfInterval(intervalId);
   if (key == 0) return;
+  const IdSelection before = m_intervalSelection;
   if (isMode(m_intervalSelectionMode, GanttSelectionMode::Single)) m_intervalSelection.clear();
   m_intervalSelection.add(intervalId);
-  selectValue(key);
+  selectValue(key, scrollIntoView, applyScroll, fireEvent);
+  if (fireEvent && m_intervalSelection != before) fireIntervalSelectionChanged();
 }
 
-void GanttChart::selectAllValues(bool notifyChart) {
+void GanttChart::selectAllValues(bool notifyChart, bool fireEvent) {
   if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return;
+  const IdSelection before = m_valueSelection;
   const uint64_t previous = m_valueSelection.current;
   const std::vector<uint64_t> rows = getValueKeys();
   // Walked from the last row, so that the first row ends as the current one.
@@ -416,12 +459,15 @@ void GanttChart::selectAllValues(bool notifyChart) {
     m_valueSelection.add(current);
   }
   if (notifyChart) ChartObjectBase::notifyChanged();
+  if (fireEvent && m_valueSelection != before) fireValueSelectionChanged();
 }
 
-void GanttChart::clearValueSelection(bool notifyChart) {
+void GanttChart::clearValueSelection(bool notifyChart, bool fireEvent) {
   if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return;
+  const IdSelection before = m_valueSelection;
   m_valueSelection.clear();
   if (notifyChart) ChartObjectBase::notifyChanged();
+  if (fireEvent && m_valueSelection != before) fireValueSelectionChanged();
 }
 
 namespace {
@@ -445,15 +491,23 @@ IdSelection fitSelection(const IdSelection& old, int32_t mode, const std::vector
 }  // namespace
 
 void GanttChart::revalidateValueSelection() {
-  if (isMode(m_valueSelectionMode, GanttSelectionMode::None)) return m_valueSelection.clear();
+  if (isMode(m_valueSelectionMode, GanttSelectionMode::None) && !m_valueSelection.keys.empty()) {
+    m_valueSelection.clear();
+    fireValueSelectionChanged();
+    return;
+  }
   const std::vector<uint64_t> rows = getValueKeys();
   auto isRow = [&](uint64_t key) { return key != 0 && std::find(rows.begin(), rows.end(), key) != rows.end(); };
-  m_valueSelection = fitSelection(m_valueSelection, m_valueSelectionMode, rows, isRow);
+  IdSelection fitted = fitSelection(m_valueSelection, m_valueSelectionMode, rows, isRow);
+  if (fitted == m_valueSelection) return;
+  m_valueSelection = std::move(fitted);
+  fireValueSelectionChanged();
 }
 
 void GanttChart::revalidateIntervalSelection() {
   if (isMode(m_intervalSelectionMode, GanttSelectionMode::None) && !m_intervalSelection.keys.empty()) {
     m_intervalSelection.clear();
+    fireIntervalSelectionChanged();
     return;
   }
   std::vector<uint64_t> ids;
@@ -463,8 +517,11 @@ void GanttChart::revalidateIntervalSelection() {
       if (entry->second->getId() != 0) ids.push_back(entry->second->getId());
   }
   auto exists = [&](uint64_t id) { return id != 0 && std::find(ids.begin(), ids.end(), id) != ids.end(); };
-  m_intervalSelection = fitSelection(m_intervalSelection, m_intervalSelectionMode, ids, exists);
+  IdSelection fitted = fitSelection(m_intervalSelection, m_intervalSelectionMode, ids, exists);
   if (!exists(m_lastCurrentIntervalId)) m_lastCurrentIntervalId = 0;
+  if (fitted == m_intervalSelection) return;
+  m_intervalSelection = std::move(fitted);
+  fireIntervalSelectionChanged();
 }
 
 }  // namespace chart

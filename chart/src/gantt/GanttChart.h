@@ -13,6 +13,8 @@
 #include "gantt/GanttChartSettings.h"
 #include "gantt/GanttChartStores.h"
 #include "gantt/GanttColorSet.h"
+#include "gantt/GanttIdObjects.h"
+#include "gantt/GanttTimeWindow.h"
 #include "gantt/IGanttChart.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
@@ -205,15 +207,16 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void setValueSelectionSetting(int32_t value) override { m_valueSelectionSetting = value; }
   void getSelectedValues(IdSelection& out) override { out = m_valueSelection; }
   void setSelectedValues(const IdSelection& selection) override { m_valueSelection = selection; }
-  void selectAllValues(bool notifyChart) override;
-  void clearValueSelection(bool notifyChart) override;
-  void selectValue(uint64_t key) override;
-  void selectInterval(uint64_t intervalId) override;
+  void selectAllValues(bool notifyChart, bool fireEvent) override;
+  void clearValueSelection(bool notifyChart, bool fireEvent) override;
+  void selectValue(uint64_t key, bool scrollIntoView, bool applyScroll, bool fireEvent) override;
+  void selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll, bool fireEvent) override;
 
   // GanttChartInternal
   const GanttIntervalMap* getIntervals() override { return &m_data.intervals(); }
   const GanttValueMap* getValues() override { return &m_data.values(); }
   const GanttLinkMap* getLinks() override { return &m_data.links(); }
+  core::Date getAnchorDate() override { return m_scrollAnchor; }
 
   // GanttDataOwner: the data table.
   IGanttChartDataColumns* getDataColumns(bool sample) override {
@@ -235,8 +238,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
 
   /// Suspends the redraw requests until endUpdate, which tells the site once and asks for a
-  /// redraw. Not counted: the first endUpdate ends the suspension.
-  void beginUpdate() override { m_updatesSuspended = true; }
+  /// redraw. Not counted: the first endUpdate ends the suspension. The host's extension hears
+  /// that an update began.
+  void beginUpdate() override;
   void endUpdate() override;
 
   // IChartObject
@@ -261,11 +265,55 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// The last current interval id, which the plot view sets to the bar under the mouse.
   uint64_t getLastCurrentIntervalId() const { return m_lastCurrentIntervalId; }
   void setLastCurrentIntervalId(uint64_t id) { m_lastCurrentIntervalId = id; }
-  /// Fits the selections to the rows and the modes.
+  /// Fits the selections to the rows and the modes; a change is fired.
   void revalidateValueSelection();
   void revalidateIntervalSelection();
   /// Keeps the visible begin as the scroll anchor, unless one is already pending.
   void captureScrollAnchor();
+
+  // Lookups, interval copies, child rows and point expansion. fromActive chooses the tables of
+  // the data shown; else the own tables.
+  /// A new interval owned by the chart and kept among its handed-out copies until released (or
+  /// ended by its holder), with the data of the own interval of intervalId when there is one;
+  /// null when the process cannot make one.
+  com::ComPtr<IGanttChartInterval> createIntervalCopy(uint64_t intervalId);
+  /// Drops interval from the handed-out copies; nothing for one that is not there.
+  void releaseIntervalCopy(IGanttChartInterval* interval);
+  /// The value of key; with create a missing one is made and kept, else null.
+  com::ComPtr<IGanttChartValue> getValue(uint64_t key, bool fromActive, bool create);
+  /// The value (interval) whose key (id) the id object holds, never made; null for a null object.
+  com::ComPtr<IGanttChartValue> findValueById(IGanttChartValueID* id, bool fromActive);
+  com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id, bool fromActive);
+  /// The interval of intervalId among those of key, or null.
+  com::ComPtr<IGanttChartInterval> findIntervalInValue(uint64_t key, uint64_t intervalId, bool fromActive);
+  /// For the last row of its point: whether a descendant point (expanded or not) gives rows.
+  bool rowHasChildRows(uint64_t key);
+  bool pointHasChildRows(uint32_t point);
+  /// Expands or collapses point of the active points after the host's row and point requests,
+  /// either of which may cancel it; false when the point is missing, already so, or cancelled.
+  bool setPointExpanded(uint32_t point, bool expand, bool recursive);
+
+  // The time window (GanttChart_window.cpp). Nothing here divides by a zero length: a window
+  // that cannot be computed (no whole second shown, a Fixed unit without a fixed length, no
+  // time-scale level or one without a positive period, rows of no height) is empty.
+  /// The earliest Begin and the latest End of the valid intervals of the rows; empty dates
+  /// when there is none.
+  void getDataInterval(core::Date& begin, core::Date& end);
+  /// The horizontal scale for a plot of width pixels, by ScaleKeeping; 0 in Fixed mode for a
+  /// unit without a fixed length.
+  double getPixelsPerSecond(int32_t width, LayoutEngine* engine);
+  /// The date under point's x in the last paint; the recorded origin date without a scale.
+  void dateAtX(core::Date& out, const core::Point& point);
+  /// What the plot view records of its last paint.
+  void setPlotOrigin(const GanttPlotOrigin& origin) { m_plotOrigin = origin; }
+  double getLastPixelsPerSecond() const { return m_plotOrigin.pixelsPerSecond; }
+  /// The rows that fit the plot of the layout results, at most all rows; 0 without results.
+  uint32_t getVisibleRowCount(IUnknown* layoutResults);
+  /// Appends the keys of the rows in view, from the chart's vertical scroll position on.
+  void getVisibleValueKeys(IUnknown* layoutResults, std::vector<uint64_t>& out);
+  /// The scroll bars the host needs for the layout results of engine, their ranges, pages and
+  /// positions; consumes a pending scroll anchor.
+  void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) override;
 
  protected:
   IUnknown* controllingUnknown() override { return asUnknown(); }
@@ -273,6 +321,13 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   CLSID objectClsid() override { return ids::kCLSID_GanttChart; }
   CLSID scriptTypeClsid() override { return ids::kTYPE_GanttChart; }
   IID extensionInterface() override { return ids::kIID_GanttChartHostEvents; }
+
+  // The own script rows of "GanttChart". "PlotArea", which the object has no area for yet, raises
+  // "not supported yet"; wrong values raise the platform's mismatch errors and change nothing.
+  bool getOwnProperty(int32_t prop, core::GenericValue& value) override;
+  bool setOwnProperty(int32_t prop, const core::GenericValue& value) override;
+  bool callOwnMethod(int32_t method, core::GenericValue* result,
+                     const std::vector<core::GenericValue*>& params) override;
 
  private:
   // GanttDataOwner
@@ -327,6 +382,23 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// The value key of the interval of the rows with intervalId, or 0.
   uint64_t rowKeyOfInterval(uint64_t intervalId);
   static void checkSelectionMode(int32_t mode);
+  /// After a script changed a setting: with refreshChart the chart refreshes, the site hears of
+  /// the change and a redraw is asked for unless updates are suspended.
+  void changeTail(bool refreshChart);
+  /// After a script changed the stores: refresh, and a redraw unless updates are suspended.
+  void refreshAndRedraw();
+  /// The item a script passed as parameter, which must be one of store's items: an object that
+  /// is no item raises the parameter's type error, an item of another store its value error.
+  static com::ComPtr<IChartItem> resolveItemArgument(const core::GenericValue& value, IChartItemStore* store,
+                                                     int parameter);
+  /// The width in pixels of one cell of the Fixed scale: the digit width of the layout results
+  /// times the cell width setting, truncated.
+  double fixedCellWidthPixels(LayoutEngine* engine);
+  /// The first row in view: the vertical scroll position while the chart shows its bar.
+  uint32_t topRow();
+  /// Tells the host's extension, when it has the Gantt events, that a selection changed.
+  void fireValueSelectionChanged();
+  void fireIntervalSelectionChanged();
 
   GanttChartData m_data{*this};
   GanttChartStores m_stores{*this};
@@ -358,6 +430,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   bool m_updatesSuspended = false;
   core::KyLine m_linkLines;
   std::unordered_set<IGanttChartInterval*> m_intervalCopies;
+  int32_t m_contentWidth = 0;
+  double m_autoScale = 0.0;
+  GanttPlotOrigin m_plotOrigin;
   int32_t m_dragState = 0;
   core::Date m_dragBegin;
   core::Date m_dragEnd;

@@ -189,16 +189,20 @@ struct IGanttChart : IUnknown {
   virtual void setValueSelectionSetting(int32_t value) = 0;
   virtual void getSelectedValues(IdSelection& out) = 0;
   virtual void setSelectedValues(const IdSelection& selection) = 0;
+  // With fireEvent the host's extension hears of a change of the selection (its keys or its
+  // current key); without one nothing is fired and the selection still changes.
   /// Every row, the first one current (the previous current key stays current when there was
   /// one); nothing in mode 2. With notifyChart the host is told.
-  virtual void selectAllValues(bool notifyChart) = 0;
-  virtual void clearValueSelection(bool notifyChart) = 0;
+  virtual void selectAllValues(bool notifyChart, bool fireEvent) = 0;
+  virtual void clearValueSelection(bool notifyChart, bool fireEvent) = 0;
   /// Adds the key of a row and makes it current; in single mode it replaces the selection.
-  /// Nothing in mode 2 or for a key that is no row.
-  virtual void selectValue(uint64_t key) = 0;
-  /// Selects an interval of the rows by id, then its value; nothing in mode 2 or for an id no
-  /// interval of the rows has.
-  virtual void selectInterval(uint64_t intervalId) = 0;
+  /// Nothing in mode 2 or for a key that is no row. With scrollIntoView (and vertical scrolling
+  /// on) the row is to come to the middle of the rows in view; with applyScroll the chart then
+  /// scrolls its rows and tells its host, or, when the top row stays, tells the host it changed.
+  virtual void selectValue(uint64_t key, bool scrollIntoView, bool applyScroll, bool fireEvent) = 0;
+  /// Selects an interval of the rows by id, then its value with the same flags (whose event
+  /// comes first); nothing in mode 2 or for an id no interval of the rows has.
+  virtual void selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll, bool fireEvent) = 0;
 
   virtual bool getHostOption3() = 0;
   virtual void setHostOption3(bool value) = 0;
@@ -229,6 +233,8 @@ struct GanttChartInternal : IUnknown {
   virtual const GanttIntervalMap* getIntervals() = 0;
   virtual const GanttValueMap* getValues() = 0;
   virtual const GanttLinkMap* getLinks() = 0;
+  /// The scroll anchor, pending or not.
+  virtual core::Date getAnchorDate() = 0;
 
  protected:
   ~GanttChartInternal() = default;

@@ -9,6 +9,7 @@
 #include "gantt/GanttDataTableClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
 #include "gantt/GanttClassRecords.h"
+#include "gantt/GanttChartClassRecords.h"
 #include "gantt/BackgroundIntervalClassRecords.h"
 #include "gantt/GanttItemClassRecords.h"
 #include "gantt/TimeScaleClassRecords.h"
@@ -87,6 +88,7 @@ const ClassFamily kFamilies[] = {
     {"Gantt points and series", ganttItemClassRecords()},
     {"Gantt background intervals", backgroundIntervalClassRecords()},
     {"Gantt time scale", timeScaleClassRecords()},
+    {"Gantt chart", ganttChartClassRecords()},
     {"Gantt layout engine", ganttLayoutClassRecords()},
     {"Gantt link router", ganttRouterClassRecords()},
     {"pivot chart", pivotClassRecords()},

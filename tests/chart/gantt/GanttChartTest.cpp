@@ -190,7 +190,7 @@ TEST_F(GanttChartTest, RowsFollowTheStoresAndRemovedItemsTakeTheirIntervals) {
 TEST_F(GanttChartTest, SingleSelectionModeKeepsOneKey) {
   GanttChart& chart = make();
   const std::vector<uint64_t> rows = fillRows(chart);
-  for (uint64_t row : rows) chart.selectValue(row);
+  for (uint64_t row : rows) chart.selectValue(row, false, false, false);
   IdSelection selection;
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection.keys.size(), 3u);
@@ -199,17 +199,17 @@ TEST_F(GanttChartTest, SingleSelectionModeKeepsOneKey) {
   chart.setValueSelectionMode(1);
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection, (IdSelection{{rows[2]}, rows[2]}));
-  chart.selectValue(rows[0]);
+  chart.selectValue(rows[0], false, false, false);
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection, (IdSelection{{rows[0]}, rows[0]}));
-  chart.selectAllValues(false);
+  chart.selectAllValues(false, false);
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection, (IdSelection{{rows[0]}, rows[0]}));
 
   chart.setValueSelectionMode(2);
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection, IdSelection{});
-  chart.selectValue(rows[1]);
+  chart.selectValue(rows[1], false, false, false);
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection, IdSelection{});
 }
@@ -217,21 +217,21 @@ TEST_F(GanttChartTest, SingleSelectionModeKeepsOneKey) {
 TEST_F(GanttChartTest, SelectAllMakesTheFirstRowCurrentUnlessAKeyWasCurrent) {
   GanttChart& chart = make();
   chart.recalculate();  // in runtime mode the empty own set replaces the sample set
-  chart.selectAllValues(false);
+  chart.selectAllValues(false, false);
   IdSelection selection;
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection, IdSelection{});  // no rows
 
   const std::vector<uint64_t> rows = fillRows(chart);
-  chart.selectValue(key(99, 99));  // no row: ignored
-  chart.selectAllValues(false);
+  chart.selectValue(key(99, 99), false, false, false);  // no row: ignored
+  chart.selectAllValues(false, false);
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection, (IdSelection{{rows.begin(), rows.end()}, rows[0]}));
-  chart.selectValue(rows[2]);
-  chart.selectAllValues(false);
+  chart.selectValue(rows[2], false, false, false);
+  chart.selectAllValues(false, false);
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection.current, rows[2]);
-  chart.clearValueSelection(false);
+  chart.clearValueSelection(false, false);
   chart.getSelectedValues(selection);
   EXPECT_EQ(selection, IdSelection{});
 }
@@ -241,13 +241,13 @@ TEST_F(GanttChartTest, SelectingAnIntervalSelectsItsValueAndRevalidationDropsGon
   const std::vector<uint64_t> rows = fillRows(chart);
   const uint64_t first = chart.addInterval(rows[0], false, true)->getId();
   const uint64_t second = chart.addInterval(rows[2], false, true)->getId();
-  chart.selectInterval(12345);  // no such interval
+  chart.selectInterval(12345, false, false, false);  // no such interval
   IdSelection intervals, values;
   chart.getSelectedIntervals(intervals);
   EXPECT_EQ(intervals, IdSelection{});
 
-  chart.selectInterval(first);
-  chart.selectInterval(second);
+  chart.selectInterval(first, false, false, false);
+  chart.selectInterval(second, false, false, false);
   chart.setLastCurrentIntervalId(first);
   chart.getSelectedIntervals(intervals);
   chart.getSelectedValues(values);

@@ -38,6 +38,7 @@ inline constexpr CLSID kCLSID_DendrogramPlotArea = com::guid("{E84CDB0D-F3F9-4EE
 /// The Gantt chart's title and legend area script types and the classes of their values.
 inline constexpr GUID kTYPE_GanttChartTitleArea = com::guid("{B92B22D7-68B3-4459-AD1A-A92FBF7B72D9}");
 inline constexpr GUID kTYPE_GanttChartLegendArea = com::guid("{58283EB2-F39C-4F57-AB1A-CC0C406CBD67}");
+inline constexpr GUID kTYPE_GanttChartPlotArea = com::guid("{2F452997-E1F2-4239-A54F-2392C1CEB9BD}");
 inline constexpr CLSID kCLSID_GanttChartTitleArea = com::guid("{897442AF-6D7D-4567-875C-D2C5C8996672}");
 inline constexpr CLSID kCLSID_GanttChartLegendArea = com::guid("{19EA77FC-5E34-4DB1-844E-EEE440F6F6A3}");
 
