@@ -50,7 +50,8 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
       com::entry<Self, ListEditSource>(),
       com::entryAs<Self, ListEditSource>(ids::kIID_IDesignCollectionSecondary),
       com::entry<Self, ListPosition>(),
-      com::entry<Self, LanguageStrings>()};
+      com::entry<Self, LanguageStrings>(),
+      com::entry<Self, core::PersistentObject>()};
 
   // The script properties, by number.
   static constexpr int32_t kLocationProperty = 0;
