@@ -1519,6 +1519,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
   void finishTypeRenderer() override;
   void requestLayoutPass() override;
+  bool layoutOwnerPlot(grphcs::IGraphics* target) override;
+  void arrangeOwnerPlot(grphcs::IGraphics* target) override;
   void beginRecalculationPass(bool ownCalculation) override;
 
   friend struct ChartTestAccess;

@@ -3,6 +3,7 @@
 #include "Chart.h"
 
 #include "dendrogram/ChartObjectInterfaces.h"
+#include "gantt/layout/GanttLayoutInterfaces.h"
 #include "module/ProcessServices.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -25,6 +26,19 @@ void Chart::ensureLaidOut() {
   core::Rect content;
   getPlotContentRect(content);
   m_ownerObject->draw(measuring.get(), 0, 1, content, m_ownerLayoutEngine);
+}
+
+// Only an engine with the two passes lays the plot out itself.
+bool Chart::layoutOwnerPlot(grphcs::IGraphics* target) {
+  com::ComPtr<ChartLayoutEngine> engine = com::queryInterface<ChartLayoutEngine>(m_ownerLayoutEngine);
+  if (!engine || !target) return false;
+  engine->layout(target);
+  return true;
+}
+
+void Chart::arrangeOwnerPlot(grphcs::IGraphics* target) {
+  com::ComPtr<ChartLayoutEngine> engine = com::queryInterface<ChartLayoutEngine>(m_ownerLayoutEngine);
+  if (engine && target) engine->arrange(target);
 }
 
 IUnknown* Chart::getValueScale() { return getValuesScale(); }

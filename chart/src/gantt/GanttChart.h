@@ -307,6 +307,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// The earliest Begin and the latest End of the valid intervals of the rows; empty dates
   /// when there is none.
   void getDataInterval(core::Date& begin, core::Date& end);
+  /// An interval of the chart is being dragged with the mouse.
+  bool isIntervalTracked() const { return m_dragState != 0; }
   /// The horizontal scale for a plot of width pixels, by ScaleKeeping; 0 in Fixed mode for a
   /// unit without a fixed length.
   double getPixelsPerSecond(int32_t width, LayoutEngine* engine);

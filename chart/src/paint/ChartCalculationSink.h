@@ -43,6 +43,11 @@ class ChartCalculationSink {
   virtual void finishTypeRenderer() = 0;
   /// A recalculation has finished: the host's layout pass is due before the next paint.
   virtual void requestLayoutPass() = 0;
+  /// The chart object's own layout engine lays the plot out on target in place of the chart's
+  /// own layout; false (nothing done) when the chart has no such engine.
+  virtual bool layoutOwnerPlot(grphcs::IGraphics*) { return false; }
+  /// The same engine then places what it laid out, on the same target.
+  virtual void arrangeOwnerPlot(grphcs::IGraphics*) {}
 
  protected:
   ~ChartCalculationSink() = default;

@@ -138,10 +138,12 @@ void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
   computeRadarAngles();
   computeGaugeAngles();
   computeValueScale();
-  layoutCurrent(target);
+  const bool ownerLaidOut = m_sink.layoutOwnerPlot(target);
+  if (!ownerLaidOut) layoutCurrent(target);
   computeAxisAnchors();
   publishScaleAxisLines();
   m_sink.finishTypeRenderer();
+  if (ownerLaidOut) m_sink.arrangeOwnerPlot(target);
 }
 
 void ChartCalculator::finishScale() {

@@ -77,10 +77,12 @@ void ChartCalculator::recalculateLegacy(grphcs::IGraphics* target) {
   computePieSlices();
   computeRadarAngles();
   computeGaugeAngles();
-  layoutLegacy(target);
+  const bool ownerLaidOut = m_sink.layoutOwnerPlot(target);
+  if (!ownerLaidOut) layoutLegacy(target);
   computeAxisAnchors();
   publishScaleAxisLines();
   m_sink.finishTypeRenderer();
+  if (ownerLaidOut) m_sink.arrangeOwnerPlot(target);
 }
 
 }  // namespace chart

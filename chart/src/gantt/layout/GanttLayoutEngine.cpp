@@ -1,5 +1,6 @@
 #include "gantt/layout/GanttLayoutEngine.h"
 
+#include "gantt/GanttChartLayoutSource.h"
 #include "gantt/layout/GanttRouterLinkRouting.h"
 #include "platform/com/Creator.h"
 
@@ -27,6 +28,12 @@ void GanttLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface
   m_object = object;
   m_gantt = mainInterface;
   m_chart = chart;
+  // Bound to a real Gantt chart, the passes read that chart and its chart engine.
+  GanttChart* gantt = ganttChartOf(mainInterface);
+  Chart* engine = chartEngineOf(chart);
+  if (!gantt || !engine) return;
+  setSource(makeGanttChartLayoutSource(*gantt, *engine, *this));
+  setArrangeSource(makeGanttChartArrangeSource(*gantt, *engine, *this));
 }
 
 void GanttLayoutEngine::setSource(std::unique_ptr<GanttLayoutSource> source) { m_source = std::move(source); }
