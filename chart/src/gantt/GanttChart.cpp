@@ -5,6 +5,7 @@
 #include "Chart.h"
 #include "engine/CompatibilityVersions.h"
 #include "gantt/GanttChartHostEvents.h"
+#include "gantt/GanttDataTableSource.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
@@ -53,6 +54,8 @@ HRESULT GanttChart::finalConstruct() {
   if (!m_stores.create()) return E_FAIL;
   buildSampleData(false);
   m_linkLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
+  m_dataTableSource = createProcessObject<IGanttDataTableSource>(ids::kCLSID_GanttDataTableSource);
+  if (m_dataTableSource) m_dataTableSource->setChart(this);
   if (IChart* chart = getChart()) {
     chart->setRefreshEnabled(false);
     chart->setLegendAreaScrolling(true);
@@ -68,6 +71,7 @@ HRESULT GanttChart::finalConstruct() {
 }
 
 void GanttChart::finalRelease() {
+  if (m_dataTableSource) m_dataTableSource->setChart(nullptr);
   releaseParts();
   m_members.release();
   m_stores.release();

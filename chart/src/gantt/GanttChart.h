@@ -13,6 +13,7 @@
 #include "gantt/GanttChartSettings.h"
 #include "gantt/GanttChartStores.h"
 #include "gantt/GanttColorSet.h"
+#include "gantt/GanttDataTableSource.h"
 #include "gantt/GanttIdObjects.h"
 #include "gantt/GanttTimeWindow.h"
 #include "gantt/IGanttChart.h"
@@ -260,7 +261,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   bool isScrollAnchorPending() const { return m_scrollAnchorPending; }
   core::Date scrollAnchor() const { return m_scrollAnchor; }
   /// The rows: the shown cells of the active data in display order.
-  std::vector<uint64_t> getValueKeys();
+  std::vector<uint64_t> getValueKeys() override;
   uint32_t getRowCount() { return static_cast<uint32_t>(getValueKeys().size()); }
   /// The last current interval id, which the plot view sets to the bar under the mouse.
   uint64_t getLastCurrentIntervalId() const { return m_lastCurrentIntervalId; }
@@ -288,18 +289,20 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// Drops interval from the handed-out copies; nothing for one that is not there.
   void releaseIntervalCopy(IGanttChartInterval* interval);
   /// The value of key; with create a missing one is made and kept, else null.
-  com::ComPtr<IGanttChartValue> getValue(uint64_t key, bool fromActive, bool create);
+  com::ComPtr<IGanttChartValue> getValue(uint64_t key, bool fromActive, bool create) override;
   /// The value (interval) whose key (id) the id object holds, never made; null for a null object.
   com::ComPtr<IGanttChartValue> findValueById(IGanttChartValueID* id, bool fromActive);
   com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id, bool fromActive);
   /// The interval of intervalId among those of key, or null.
   com::ComPtr<IGanttChartInterval> findIntervalInValue(uint64_t key, uint64_t intervalId, bool fromActive);
   /// For the last row of its point: whether a descendant point (expanded or not) gives rows.
-  bool rowHasChildRows(uint64_t key);
+  bool rowHasChildRows(uint64_t key) override;
   bool pointHasChildRows(uint32_t point);
   /// Expands or collapses point of the active points after the host's row and point requests,
   /// either of which may cancel it; false when the point is missing, already so, or cancelled.
   bool setPointExpanded(uint32_t point, bool expand, bool recursive);
+  /// The row source of the data table, bound to this chart; counted, null when it could not be made.
+  com::ComPtr<IGanttDataTableSource> getDataTableSource() const { return m_dataTableSource; }
 
   // The time window (GanttChart_window.cpp). Nothing here divides by a zero length: a window
   // that cannot be computed (no whole second shown, a Fixed unit without a fixed length, no
@@ -446,6 +449,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   bool m_updatesSuspended = false;
   core::KyLine m_linkLines;
   std::unordered_set<IGanttChartInterval*> m_intervalCopies;
+  com::ComPtr<IGanttDataTableSource> m_dataTableSource;
   int32_t m_contentWidth = 0;
   double m_autoScale = 0.0;
   GanttPlotOrigin m_plotOrigin;

@@ -2,6 +2,7 @@
 
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartTypeObject.h"
+#include "gantt/GanttDataTableSource.h"
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/Creator.h"
@@ -21,8 +22,14 @@ constinit core::ModuleClassRecord g_ganttChartType =
     core::makeClassRecord(ids::kTYPE_GanttChart, &createGanttChartTypeInstance, core::ClassKind::Shared, kModuleName,
                           &scriptTypeCategoryMap, &ganttChartTypeNames);
 
+constinit core::ModuleClassRecord g_dataTableSource = core::makeClassRecord(
+    ids::kCLSID_GanttDataTableSource, &createGanttDataTableSourceInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_dataTableRow = core::makeClassRecord(
+    ids::kCLSID_GanttDataTableRow, &createGanttDataTableRowInstance, core::ClassKind::Object, kModuleName);
+
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 2> kGanttChartClassRecords = {&g_ganttChart, &g_ganttChartType};
+constinit const std::array<core::ModuleClassRecord*, 4> kGanttChartClassRecords = {&g_ganttChart, &g_ganttChartType,
+                                                                                   &g_dataTableSource, &g_dataTableRow};
 
 }  // namespace chart

@@ -7,9 +7,10 @@
 
 namespace chart {
 
-/// The Gantt chart (plain or aggregated, no script name) and the script type "GanttChart"
-/// (shared, with its script names; refuses an outer object).
-extern const std::array<core::ModuleClassRecord*, 2> kGanttChartClassRecords;
+/// The Gantt chart (plain or aggregated, no script name), the script type "GanttChart" (shared,
+/// with its script names; refuses an outer object), and the data-table row source and its rows
+/// (plain or aggregated).
+extern const std::array<core::ModuleClassRecord*, 4> kGanttChartClassRecords;
 
 /// A constant expression, so that the module's class list is complete before any static runs.
 constexpr std::span<core::ModuleClassRecord* const> ganttChartClassRecords() { return kGanttChartClassRecords; }

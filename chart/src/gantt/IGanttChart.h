@@ -1,6 +1,7 @@
 #pragma once
 // The main interface of a Gantt chart object and its internal interface.
 #include <cstdint>
+#include <vector>
 
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/GanttIdSelection.h"
@@ -221,6 +222,15 @@ struct IGanttChart : IUnknown {
   /// The layout draws a line along the right edge of the point column.
   virtual bool getPointColumnLine() = 0;
   virtual void setPointColumnLine(bool value) = 0;
+
+  // Rows and lookups, as the data-table row source reads them.
+  /// The value of key (the shown values with fromActive, else the own ones); with create a
+  /// missing one is made and kept, else null.
+  virtual com::ComPtr<IGanttChartValue> getValue(uint64_t key, bool fromActive, bool create) = 0;
+  /// For the last row of its point: whether a descendant point gives rows.
+  virtual bool rowHasChildRows(uint64_t key) = 0;
+  /// The rows: the shown cells of the active data in display order.
+  virtual std::vector<uint64_t> getValueKeys() = 0;
 
  protected:
   ~IGanttChart() = default;

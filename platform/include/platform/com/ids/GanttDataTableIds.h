@@ -16,5 +16,10 @@ inline constexpr IID kIID_IndexedCollectionWrite = com::guid("{0D4B9A60-A032-4AF
 // How the For-Each walks over the columns and over a value's cells are set up (the component's own).
 inline constexpr IID kIID_IDataColumnsEnumeratorBinding = com::guid("{180FA70F-3B45-4D82-A300-B985807B3ED5}");
 inline constexpr IID kIID_IValueDataEnumeratorBinding = com::guid("{5A51BBCC-97D8-49BA-BC2A-10A33F0296C5}");
+// The data-table row source and its rows.
+inline constexpr IID kIID_IGanttDataTableSource = com::guid("{D039EA1C-D863-4A9B-88B4-E12C0272C86E}");
+inline constexpr CLSID kCLSID_GanttDataTableSource = com::guid("{59D9C66F-C786-4250-B238-E6E280FE541A}");
+inline constexpr CLSID kCLSID_GanttDataTableRow = com::guid("{22409C1C-C63D-4B05-8F21-48CC0062E3B1}");
+inline constexpr IID kIID_IGanttDataTableRowKey = com::guid("{D23B4BE9-C261-460A-AA4E-9517DC021544}");
 
 }  // namespace ids
