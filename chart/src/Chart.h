@@ -1469,6 +1469,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// extension.
   void setOwnerObject(IChartObject* owner);
   IChartObject* getOwnerObject() const { return m_ownerObject; }
+  /// True when the owner draws the plot itself or lays it out with an engine of two passes.
+  bool ownerTakesPlot() const;
   /// When a layout pass is pending: recalculates, lays the areas out and lets an owner that
   /// draws its plot draw it (recording its regions) into the plot content rectangle.
   void ensureLaidOut();

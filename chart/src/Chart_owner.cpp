@@ -28,16 +28,31 @@ void Chart::ensureLaidOut() {
   m_ownerObject->draw(measuring.get(), 0, 1, content, m_ownerLayoutEngine);
 }
 
-// Only an engine with the two passes lays the plot out itself.
+namespace {
+
+// The engines of chart objects share one interface identity, and only those that answer the
+// layout results have the two passes: the others must never be called through them.
+com::ComPtr<ChartLayoutEngine> twoPassEngine(LayoutEngine* engine) {
+  if (!engine || !com::queryInterface<GanttLayoutResults>(engine)) return nullptr;
+  return com::queryInterface<ChartLayoutEngine>(engine);
+}
+
+}  // namespace
+
+bool Chart::ownerTakesPlot() const {
+  if (!m_ownerObject) return false;
+  return m_ownerObject->drawsPlot() || twoPassEngine(m_ownerLayoutEngine) != nullptr;
+}
+
 bool Chart::layoutOwnerPlot(grphcs::IGraphics* target) {
-  com::ComPtr<ChartLayoutEngine> engine = com::queryInterface<ChartLayoutEngine>(m_ownerLayoutEngine);
+  com::ComPtr<ChartLayoutEngine> engine = twoPassEngine(m_ownerLayoutEngine);
   if (!engine || !target) return false;
   engine->layout(target);
   return true;
 }
 
 void Chart::arrangeOwnerPlot(grphcs::IGraphics* target) {
-  com::ComPtr<ChartLayoutEngine> engine = com::queryInterface<ChartLayoutEngine>(m_ownerLayoutEngine);
+  com::ComPtr<ChartLayoutEngine> engine = twoPassEngine(m_ownerLayoutEngine);
   if (engine && target) engine->arrange(target);
 }
 

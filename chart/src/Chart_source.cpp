@@ -66,6 +66,9 @@ com::ComPtr<IUnknown> Chart::hostDrawingResource() const {
 }
 
 bool Chart::rendersClassically() const {
+  // A chart object that draws or lays out the plot itself (a dendrogram, a Gantt chart) is drawn
+  // through the chart's own painting, which calls it back; the render model knows nothing of it.
+  if (ownerTakesPlot()) return true;
   // The service asks through the main interface, whose operations it calls only read.
   ChartService* service = getRuntimeEnvironment();
   return service && service->isClassicRendering(const_cast<Chart*>(this));

@@ -382,6 +382,9 @@ void Dendrogram::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t rec
   vertical.position = horizontal.position;
   getContentExtent(horizontal, vertical, engine ? engine : getLayoutEngine());
   layout->arrange(*this, *target);
+  // A recorded paint replaces the regions of the one before: the chart may lay out and paint
+  // several times before the host asks what is where.
+  if (record) m_drawn.clear();
   DendrogramPainter(*this, *layout).draw(*target, monochrome != 0, rect, record ? &m_drawn : nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/script/ValueTypeTestSupport.h"
+#include "Chart.h"
 #include "DendrogramTestSupport.h"
 #include "common/GoldenFile.h"
 #include "platform/core/PersistenceStorage.h"
@@ -205,6 +206,25 @@ TEST_F(DendrogramScriptTypesTest, ThePlotAreaServesTheDendrogramsOwnSettings) {
 
   dendrogram = core::Value();
   EXPECT_THROW(driver().get(plot, u"Left"), core::Exception);
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+// The render model knows no dendrogram tree: its chart is painted classically at every version,
+// and so draws the tree through its owner, while a plain column chart goes to the render model.
+TEST_F(DendrogramScriptTypesTest, ItsChartIsPaintedClassicallyAtTheDefaultVersion) {
+  setCompatibilityVersion(80324);
+  com::ComPtr<IChartObject> object = com::queryInterface<IChartObject>(m_dendrogram.get());
+  ASSERT_TRUE(object && object->getChart());
+  EXPECT_TRUE(static_cast<Chart*>(object->getChart())->rendersClassically());
+  const core::Value plain = driver().create(u"Chart");
+  com::ComPtr<IChart> chart = plain.queryObject<IChart>();
+  ASSERT_TRUE(chart);
+  EXPECT_FALSE(static_cast<Chart*>(chart.get())->rendersClassically());
 }
 
 }  // namespace
