@@ -101,8 +101,8 @@ void BM_GanttSelectAll(benchmark::State& state) {
   com::ComPtr<chart::IGanttChart> made = buildChart(process.driver());
   chart::GanttChart& gantt = ganttOf(made);
   for (auto _ : state) {
-    gantt.clearValueSelection(false);
-    gantt.selectAllValues(false);
+    gantt.clearValueSelection(false, false);
+    gantt.selectAllValues(false, false);
   }
 }
 BENCHMARK(BM_GanttSelectAll)->Unit(benchmark::kMillisecond);
