@@ -13,6 +13,7 @@
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "gantt/layout/GanttLayoutEngine.h"
 #include "interactive/TimeUnits.h"
+#include "platform/grphcs/RecordingGraphics.h"
 
 namespace chart {
 namespace {
@@ -130,6 +131,37 @@ TEST_F(GanttChartLayoutWiringTest, TheThreeScaleLevelsAreArranged) {
   EXPECT_EQ(top, band.bottom);
   // The Day level has a cell for each of the ten days shown.
   EXPECT_EQ((*levels)[2].periodicCells.size(), 10u);
+}
+
+// The chart paints its plot from the engine's results: each drawn bar is recorded at its
+// interval's bar, and a second recorded paint replaces the regions rather than adding to them.
+TEST_F(GanttChartLayoutWiringTest, ARecordedPaintDrawsEachBarOnceAndReplacesThePreviousRegions) {
+  GanttChart& chart = build();
+  EXPECT_TRUE(chart.drawsPlot());
+  com::ComPtr<GanttLayoutResults> results = resultsOf(chart);
+  ASSERT_TRUE(results);
+  std::vector<RowLayout> rows;
+  results->getRows(rows);
+  std::map<uint64_t, core::Rect> bars;
+  for (const RowLayout& row : rows)
+    for (const BarLayout& bar : row.bars) bars[bar.intervalId] = bar.fullRect;
+  ASSERT_EQ(bars.size(), 4u);
+
+  for (int paint = 0; paint < 2; ++paint) {
+    SCOPED_TRACE(paint);
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(800, 400));
+    chart.draw(target.get(), 0, 1, core::Rect(0, 0, 800, 400), nullptr);
+    std::map<uint64_t, core::Rect> drawn;
+    for (const GanttIntervalRegion& region : chart.drawnRegions().intervals) {
+      EXPECT_TRUE(drawn.emplace(region.intervalId, region.rect).second) << region.intervalId;
+    }
+    ASSERT_EQ(drawn.size(), bars.size());
+    for (const auto& [id, rect] : bars) {
+      EXPECT_GE(drawn[id].left, rect.left - 1) << id;
+      EXPECT_LE(drawn[id].right, rect.right + 1) << id;
+    }
+    EXPECT_FALSE(grphcs::RecordingGraphics::from(target.get())->logText().empty());
+  }
 }
 
 // The router keeps both links' records but traces no polyline for them over this chart, so the
