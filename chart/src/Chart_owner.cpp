@@ -48,6 +48,13 @@ bool Chart::layoutOwnerPlot(grphcs::IGraphics* target) {
   com::ComPtr<ChartLayoutEngine> engine = twoPassEngine(m_ownerLayoutEngine);
   if (!engine || !target) return false;
   engine->layout(target);
+  // The owner's window depends on the laid-out body and settles what the arrange pass shows
+  // first (a view begin kept across a change of the whole interval, the scroll positions).
+  ContentExtent horizontal;
+  ContentExtent vertical;
+  horizontal.position = getHorizontalScrollPosition();
+  vertical.position = getVerticalScrollPosition();
+  m_ownerObject->getContentExtent(horizontal, vertical, m_ownerLayoutEngine);
   return true;
 }
 

@@ -9,6 +9,11 @@
 #include "engine/BinarySerializable.h"
 #include "dendrogram/ChartObjectInterfaces.h"
 #include "engine/IChart.h"
+#include "dendrogram/ChartItemInterfaces.h"
+#include "gantt/IGanttChart.h"
+#include "gantt/TimeScaleInterfaces.h"
+#include "interactive/TimeUnits.h"
+#include "platform/com/ids/GanttIds.h"
 #include "paint/ChartPainterCoverage.h"
 #include "platform/com/Identifiers.h"
 #include "platform/core/Exception.h"
@@ -104,6 +109,40 @@ com::ComPtr<chart::IChart> ChartRenderer::samplePivotChart() {
   chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Pivot chart")));
   chart->setShowTitleNotify(true);
   chart->setShowLegendNotify(true);
+  return chart;
+}
+
+com::ComPtr<chart::IChart> ChartRenderer::sampleGanttChart() {
+  m_process->hostExtensionSettings().runtimeMode = true;
+  com::ComPtr<chart::IChartObject> object = m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_GanttChart);
+  com::ComPtr<chart::IGanttChart> gantt = object.as<chart::IGanttChart>();
+  if (!gantt || !object->getChart() || !gantt->getTimeScale()) core::throwPlatformError(u"The module has no Gantt chart");
+  const core::Date origin(2024, 5, 1);
+  const core::DateSpan day(static_cast<int64_t>(core::Date::kTicksPerDay));
+  const uint32_t series = gantt->getSeriesStore()->addItem(0)->getId();
+  std::vector<uint64_t> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back((uint64_t{gantt->getPointStore()->addItem(0)->getId()} << 32) | series);
+  gantt->setAutoDetectWholeInterval(false);
+  gantt->setWholeInterval(origin, origin + day * 10, true);
+  const auto add = [&](uint64_t row, int32_t from, int32_t to) {
+    chart::IGanttChartInterval* interval = gantt->addInterval(row, false, true);
+    interval->setBegin(origin + day * from);
+    interval->setEnd(origin + day * to);
+    return interval->getId();
+  };
+  const uint64_t a = add(rows[0], 1, 4);
+  add(rows[0], 2, 3);
+  const uint64_t b = add(rows[1], 4, 7);
+  const uint64_t c = add(rows[2], 7, 9);
+  gantt->addLink(a, b, false, 2);
+  gantt->addLink(b, c, false, 2);
+  chart::ITimeScale& scale = *gantt->getTimeScale();
+  scale.level(0)->setUnit(static_cast<int32_t>(chart::TimeUnit::Month));
+  scale.addLevel()->setUnit(static_cast<int32_t>(chart::TimeUnit::Week));
+  scale.addLevel()->setUnit(static_cast<int32_t>(chart::TimeUnit::Day));
+  com::ComPtr<chart::IChart> chart(object->getChart());
+  chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Gantt chart")));
+  chart->setShowTitleNotify(true);
   return chart;
 }
 

@@ -54,6 +54,9 @@ class ChartRenderer {
   /// The chart of a pivot chart in the designer, which shows its sample columns, titled
   /// "Pivot chart"; the chart keeps the pivot chart alive.
   com::ComPtr<chart::IChart> samplePivotChart();
+  /// The chart of a Gantt chart at run time over three rows of May 2024 with two overlapping
+  /// intervals and two links, on a Month, Week and Day scale, titled "Gantt chart".
+  com::ComPtr<chart::IChart> sampleGanttChart();
   /// The chart stored in the binary stream file; raises core::Exception when it is damaged.
   com::ComPtr<chart::IChart> storedChart(const std::string& file);
   /// The chart of the XML document in file (a "Chart" element of the chart namespace); raises

@@ -140,7 +140,8 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
   // The dendrogram and the pivot chart are no chart types; they stand after them over their
   // samples.
   const std::pair<const char*, com::ComPtr<chart::IChart>> objects[] = {
-      {"dendrogram", renderer.sampleDendrogram()}, {"pivotchart", renderer.samplePivotChart()}};
+      {"dendrogram", renderer.sampleDendrogram()}, {"pivotchart", renderer.samplePivotChart()},
+      {"gantt", renderer.sampleGanttChart()}};
   for (const auto& [stem, chart] : objects) {
     for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
       RenderRequest picture = request;
@@ -199,6 +200,9 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
        << "<a href=\"pivotchart.svg\"><img src=\"pivotchart.png\" alt=\"Pivot chart\"></a>\n"
        << "<div class=\"state\">its design-time sample, drawn at " << version
        << "; its horizontal scale and field areas are not drawn yet</div>\n</div>\n";
+  html << "<div class=\"cell\">\n<div class=\"name\">Gantt chart</div>\n"
+       << "<a href=\"gantt.svg\"><img src=\"gantt.png\" alt=\"Gantt chart\"></a>\n"
+       << "<div class=\"state\">three rows on a Month, Week and Day scale, drawn at " << version << "</div>\n</div>\n";
   auto list = [](const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];

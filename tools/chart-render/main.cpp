@@ -26,7 +26,8 @@ constexpr const char* kUsage =
     "       chart-render --gallery DIR [options]\n"
     "  --type TYPE      a chart of this type over its sample data: a number 0..46 or a name (Line, Pie, ...),\n"
     "                   or Dendrogram for a dendrogram over its sample tree,\n"
-    "                   or PivotChart for a pivot chart over its sample data\n"
+    "                   or PivotChart for a pivot chart over its sample data,\n"
+    "                   or GanttChart for a Gantt chart over three rows of May 2024\n"
     "  --stream FILE    the chart stored in FILE (the chart's binary stream)\n"
     "  --xml FILE       the chart of the XML document in FILE (a \"Chart\" element)\n"
     "  --out FILE       the picture file to write\n"
@@ -57,9 +58,10 @@ bool isNamed(const std::string& type, const std::string& name) {
   return lowered == name;
 }
 
-/// The dendrogram and the pivot chart are no chart types; they go by their own names.
+/// The dendrogram, the pivot chart and the Gantt chart are no chart types; they go by their own names.
 bool isDendrogram(const std::string& type) { return isNamed(type, "dendrogram"); }
 bool isPivotChart(const std::string& type) { return isNamed(type, "pivotchart"); }
+bool isGanttChart(const std::string& type) { return isNamed(type, "ganttchart"); }
 
 }  // namespace
 
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
                                        : !xml.empty()  ? renderer.xmlChart(xml)
                                        : isDendrogram(type) ? renderer.sampleDendrogram()
                                        : isPivotChart(type) ? renderer.samplePivotChart()
+                                       : isGanttChart(type) ? renderer.sampleGanttChart()
                                                             : renderer.sampleChart(renderer.findType(type).number);
     tools::writeFile(out, renderer.render(*chart, request));
     std::cout << out << "\n";

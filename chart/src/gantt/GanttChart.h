@@ -17,6 +17,7 @@
 #include "gantt/GanttIdObjects.h"
 #include "gantt/GanttTimeWindow.h"
 #include "gantt/IGanttChart.h"
+#include "gantt/paint/GanttDrawnRegions.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/GanttLayoutIds.h"
@@ -255,6 +256,14 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   GUID getAreaClsid(int32_t area) override;
   /// The chart is laid out by the Gantt layout engine.
   GUID getLayoutEngineClsid() override { return ids::kCLSID_GanttLayoutEngine; }
+  /// The plot is painted from the layout engine's results (GanttChart_draw.cpp).
+  bool drawsPlot() override { return true; }
+  void draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record, const core::Rect& rect,
+            LayoutEngine* engine) override;
+  void clearDrawnRegions() override;
+  bool drawnRegionsEmpty() override;
+  /// What the last recorded paint drew.
+  const GanttDrawnRegions& drawnRegions() const { return m_drawn; }
 
   IGanttColorSet* colorSet() const { return m_colorSet.get(); }
   const core::KyLine& linkLines() const { return m_linkLines; }
@@ -456,6 +465,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   int32_t m_dragState = 0;
   core::Date m_dragBegin;
   core::Date m_dragEnd;
+  GanttDrawnRegions m_drawn;
 };
 
 }  // namespace chart

@@ -79,6 +79,16 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAPivotChartOverItsSample) {
   EXPECT_NE(text.find("&lt;Element 6&gt;"), std::string::npos) << "the last sample point is labelled";
 }
 
+TEST_F(ChartRenderToolTest, WritesThePictureOfAGanttChartWithItsRowsAndScale) {
+  const ToolRun run = runChartRender("--type GanttChart --format svg --out " + path("gantt.svg"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream svg(m_dir / "gantt.svg");
+  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Gantt chart"), std::string::npos) << "the title is drawn";
+  EXPECT_NE(text.find("Point 3"), std::string::npos) << "the last row's caption is drawn";
+  EXPECT_NE(text.find("May 2024"), std::string::npos) << "the month level is labelled";
+}
+
 TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
   std::ofstream(m_dir / "damaged.bin", std::ios::binary) << "not a chart stream at all";
   std::ofstream(m_dir / "damaged.xml") << "<chm:Chart xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"><chm:Wid";
@@ -132,6 +142,8 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
   EXPECT_NE(html.find("src=\"04-Column-80315.png\""), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(gallery / "dendrogram.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "pivotchart.png"));
+  EXPECT_TRUE(std::filesystem::exists(gallery / "gantt.png"));
+  EXPECT_TRUE(std::filesystem::exists(gallery / "gantt.svg"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "38-Gauge-annotated.png"));
 }
 
