@@ -2,6 +2,7 @@
 
 #include "dendrogram/DendrogramItem.h"
 #include "dendrogram/DendrogramLink.h"
+#include "module/ScriptTypeNames.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/UncountedObject.h"
@@ -91,12 +92,6 @@ HRESULT createDendrogramLinkCollectionInstance(IUnknown* outer, const IID& iid, 
 }
 
 namespace {
-
-template <const core::TermPair& Name>
-core::ScriptNameList namesOf() {
-  static const char16_t* const names[] = {Name.english, Name.russian, nullptr};
-  return names;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "gantt/GanttChartDataColumnsObject.h"
 #include "gantt/GanttChartValueDataObject.h"
 #include "gantt/GanttEntryTypeObject.h"
+#include "module/ScriptTypeNames.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/GanttIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
@@ -135,12 +136,6 @@ const GanttEntryTypeDescription& valueDataType() {
       "IDS_TYPE_PRESENTATION_GANTTCHARTDTVALUEDATA", &newValue<GanttChartValueDataObject>, nullptr,
       kValueDataDescribed, &g_valueDataMethodIndexes};
   return description;
-}
-
-template <const core::TermPair& Name>
-core::ScriptNameList namesOf() {
-  static const char16_t* const names[] = {Name.english, Name.russian, nullptr};
-  return names;
 }
 
 }  // namespace

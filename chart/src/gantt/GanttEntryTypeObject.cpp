@@ -3,6 +3,7 @@
 #include "gantt/GanttChartIntervalObject.h"
 #include "gantt/GanttChartLinkObject.h"
 #include "gantt/GanttChartValueObject.h"
+#include "module/ScriptTypeNames.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/GanttIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
@@ -146,12 +147,6 @@ const GanttEntryTypeDescription& linkType() {
       &ids::kTYPE_GanttChartLink, &kLinkTypeName, ScriptTables{linkProperties(), {}}, "IDS_TYPE_PRESENTATION_GCHL",
       &newValue<GanttChartLinkObject>, nullptr, {}, nullptr};
   return description;
-}
-
-template <const core::TermPair& Name>
-core::ScriptNameList namesOf() {
-  static const char16_t* const names[] = {Name.english, Name.russian, nullptr};
-  return names;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttChartSeries.h"
 #include "gantt/GanttEntryTypeObject.h"
+#include "module/ScriptTypeNames.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/UncountedObject.h"
@@ -137,12 +138,6 @@ const GanttEntryTypeDescription& seriesCollectionType() {
       params,
       &g_seriesCollectionCache};
   return description;
-}
-
-template <const core::TermPair& Name>
-core::ScriptNameList namesOf() {
-  static const char16_t* const names[] = {Name.english, Name.russian, nullptr};
-  return names;
 }
 
 }  // namespace

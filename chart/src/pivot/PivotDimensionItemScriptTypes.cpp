@@ -2,6 +2,7 @@
 
 #include "dendrogram/ChartItemScriptRows.h"
 #include "gantt/GanttEntryTypeObject.h"
+#include "module/ScriptTypeNames.h"
 #include "pivot/PivotChartDimensionItem.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/PlatformValueIds.h"
@@ -59,12 +60,6 @@ const GanttEntryTypeDescription& collectionType() {
                                                      {},
                                                      nullptr};
   return description;
-}
-
-template <const core::TermPair& Name>
-core::ScriptNameList namesOf() {
-  static const char16_t* const names[] = {Name.english, Name.russian, nullptr};
-  return names;
 }
 
 }  // namespace

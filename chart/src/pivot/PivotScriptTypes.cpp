@@ -3,6 +3,7 @@
 #include "dendrogram/AreaTypeObject.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
+#include "module/ScriptTypeNames.h"
 #include "pivot/PivotChart.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
@@ -115,12 +116,6 @@ const AreaTypeDescription kPlotArea{{ids::kTYPE_PivotChartPlotArea, &kPlotAreaTy
                                      {}},
                                     &chartPlotAreaHiddenRows,
                                     &makeUnattached<createPivotChartPlotAreaInstance>};
-
-template <const core::TermPair& Name>
-core::ScriptNameList namesOf() {
-  static const char16_t* const names[] = {Name.english, Name.russian, nullptr};
-  return names;
-}
 
 enum PlotAreaRow : int32_t { kLabelsOrientation = 0, kTopLevelCount = 1 };
 
