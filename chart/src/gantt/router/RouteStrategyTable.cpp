@@ -5,6 +5,8 @@
 #include "gantt/router/BeginStubToSideStub.h"
 #include "gantt/router/StackedBeginStubStrategy.h"
 #include "gantt/router/StackedStubToPortStrategy.h"
+#include "gantt/router/BusToBeginPortStrategies.h"
+#include "gantt/router/OneToOnePortStrategies.h"
 
 #include <memory>
 
@@ -53,6 +55,17 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{1, 2}, 1, [] { return strategyOf<BeginStubToLowerPort>(); }},
       {{1, 2}, 2, [] { return strategyOf<BeginStubToSidePort>(); }},
       {{3, 3}, 0, [] { return strategyOf<EndGroupStub>(); }},
+      // One Begin port to an End-side bus, and to one End port.
+      {{2, 4}, 0, [] { return strategyOf<BeginBeforeBusAboveStrategy>(); }},
+      {{2, 4}, 1, [] { return strategyOf<BeginBeforeBusBelowStrategy>(); }},
+      {{2, 4}, 2, [] { return strategyOf<BeginBeforeBusOverlapStrategy>(); }},
+      {{2, 4}, 3, [] { return strategyOf<BeginAfterBusAboveStrategy>(); }},
+      {{2, 4}, 4, [] { return strategyOf<BeginAfterBusBelowStrategy>(); }},
+      {{2, 4}, 5, [] { return strategyOf<BeginAfterBusOverlapStrategy>(); }},
+      {{2, 5}, 0, [] { return strategyOf<SameRowBeginFirstStrategy>(); }},
+      {{2, 5}, 1, [] { return strategyOf<SameRowEndFirstStrategy>(); }},
+      {{2, 5}, 2, [] { return strategyOf<BeginBarAboveEndBarStrategy>(); }},
+      {{2, 5}, 3, [] { return strategyOf<BeginBarBelowEndBarStrategy>(); }},
   };
   for (const Slot& slot : kWritten)
     if (slot.key == key && slot.index == index) return slot.make();

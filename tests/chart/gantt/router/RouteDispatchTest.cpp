@@ -108,8 +108,13 @@ TEST_F(RouteDispatchTest, WithoutASearchStepOnlyTheFallbackIsLaid) {
 }
 
 TEST_F(RouteDispatchTest, ASlotWithoutItsStrategyRoutesNothingAndSaysSo) {
+  // A key whose first slot has no strategy yet takes every problem there.
+  const RouteStrategySlots* unbuilt = nullptr;
+  for (const RouteStrategySlots& slots : routeStrategySlots())
+    if (!unbuilt && !makeRouteStrategy(slots.key, 0)) unbuilt = &slots;
+  if (!unbuilt) GTEST_SKIP() << "every slot holds its strategy";
   engine.setStrategies(buildRouteStrategyTable());
-  engine.dispatchRoute(record, context, {5, 2});
+  engine.dispatchRoute(record, context, unbuilt->key.swapped());
   EXPECT_TRUE(record.horizontals.empty());
   EXPECT_TRUE(record.verticals.empty());
   EXPECT_EQ(engine.statistics().unbuilt, 1u);

@@ -157,4 +157,13 @@ inline void placeVertical(LinkRouterEngine& engine, uint64_t x, int32_t ya, int3
   engine.records().push_back(other);
 }
 
+/// Replaces the engine's records by one of the given pieces, which the free tests keep clear of.
+inline void placeRecord(LinkRouterEngine& engine, const RouteEntries& horizontals, const RouteEntries& verticals) {
+  engine.records().clear();
+  LinkRecord placed;
+  placed.horizontals = horizontals;
+  placed.verticals = verticals;
+  engine.records().push_back(placed);
+}
+
 }  // namespace chart::test
