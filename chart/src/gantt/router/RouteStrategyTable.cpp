@@ -6,6 +6,7 @@
 #include "gantt/router/StackedBeginStubStrategy.h"
 #include "gantt/router/StackedStubToPortStrategy.h"
 #include "gantt/router/BusToBeginPortStrategies.h"
+#include "gantt/router/BusToEndPortStrategies.h"
 #include "gantt/router/OneToOnePortStrategies.h"
 
 #include <memory>
@@ -55,7 +56,13 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{1, 2}, 1, [] { return strategyOf<BeginStubToLowerPort>(); }},
       {{1, 2}, 2, [] { return strategyOf<BeginStubToSidePort>(); }},
       {{3, 3}, 0, [] { return strategyOf<EndGroupStub>(); }},
-      // One Begin port to an End-side bus, and to one End port.
+      // A Begin-side bus to one End port, one Begin port to an End-side bus, and to one End port.
+      {{1, 5}, 0, [] { return strategyOf<EndPortBeforeAboveStrategy>(); }},
+      {{1, 5}, 1, [] { return strategyOf<EndPortBeforeBelowStrategy>(); }},
+      {{1, 5}, 2, [] { return strategyOf<EndPortBeforeBesideStrategy>(); }},
+      {{1, 5}, 3, [] { return strategyOf<EndPortAfterAboveStrategy>(); }},
+      {{1, 5}, 4, [] { return strategyOf<EndPortAfterBelowStrategy>(); }},
+      {{1, 5}, 5, [] { return strategyOf<EndPortAfterBesideStrategy>(); }},
       {{2, 4}, 0, [] { return strategyOf<BeginBeforeBusAboveStrategy>(); }},
       {{2, 4}, 1, [] { return strategyOf<BeginBeforeBusBelowStrategy>(); }},
       {{2, 4}, 2, [] { return strategyOf<BeginBeforeBusOverlapStrategy>(); }},

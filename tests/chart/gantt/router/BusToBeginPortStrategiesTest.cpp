@@ -15,10 +15,6 @@ constexpr uint64_t kRowTop = 11;
 constexpr uint64_t kRowBottom = 12;
 constexpr DispatchKey kKey{DispatchKey::BeginPort, DispatchKey::EndBus};
 
-RouteEntry h(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0, uint32_t flags = 0) {
-  return horizontalAt(xa, y, xb, row, flags);
-}
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
 RouteEntry stub(uint64_t x, int32_t y, uint64_t px) { return h(x, y, px, kRowB, kBeginSideStub); }
 
 /// The bus v(busX, 40..80) over End-side bars 40..60 and 60..80; the Begin port (px, py) on a bar

@@ -71,8 +71,8 @@ TEST_F(GanttChartRoutingTest, TheChartsShownIntervalsAndLinksBecomeRecords) {
   EXPECT_EQ(com::queryInterface<GanttLinkRouterInternal>(router.get())->lastError(), "");
 
   // The two links from a's End edge fan out from one record; the link to the hidden interval is
-  // skipped. The two Begin-edge arrivals are gathered on one bus; the strategy from a's End edge
-  // to that bus is not written yet, so that problem stays unrouted.
+  // skipped. The two Begin-edge arrivals are gathered on one bus, which is then joined to a's End
+  // edge.
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].fromAnchors, (LinkAnchors{{a, 0, 1}}));
   EXPECT_EQ(out[0].toAnchors, (LinkAnchors{{b, 1, 0}, {c, 1, 0}}));
@@ -83,8 +83,8 @@ TEST_F(GanttChartRoutingTest, TheChartsShownIntervalsAndLinksBecomeRecords) {
   EXPECT_EQ(engine.bar(b).rowKey, rows[1]);
   EXPECT_EQ(engine.bar(b).top, 33);
   EXPECT_EQ(engine.statistics().dispatches, 2u);
-  EXPECT_EQ(engine.statistics().routed, 1u);
-  EXPECT_EQ(engine.statistics().unbuilt, 1u);
+  EXPECT_EQ(engine.statistics().routed, 2u);
+  EXPECT_EQ(engine.statistics().unbuilt, 0u);
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ constexpr uint64_t kRowB = 7;
 constexpr uint64_t kRowE = 9;
 constexpr DispatchKey kKey{DispatchKey::BeginPort, DispatchKey::EndPort};
 
-RouteEntry h(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0, uint32_t flags = 0) {
-  return horizontalAt(xa, y, xb, row, flags);
-}
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
 
 /// The Begin port (px, py) on a bar of 20 px from beginTop, the End port (qx, qy) on one from endTop.
 struct Problem {

@@ -6,6 +6,12 @@
 
 namespace chart::test {
 
+/// Short forms of horizontalAt and verticalAt for tables of expected pieces.
+inline RouteEntry h(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0, uint32_t flags = 0) {
+  return horizontalAt(xa, y, xb, row, flags);
+}
+inline RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
+
 /// An engine without bars, the search context of searchContext and the table of every strategy.
 class StrategyTableTest : public ::testing::Test {
  protected:
