@@ -35,14 +35,18 @@ struct LevelShape {
 
 /// The Begin stub's end moves earlier, the level outward and the End stub's end later until the
 /// three pieces are free; a level without room moves the Begin stub's end on. Stores the found
-/// route into slot and its level into level.
+/// route into slot and its level into level. Ends without a route once no earlier end can find one.
 bool searchLevel(StrategySearch& s, const BeginPortProblem& k, const LevelShape& shape, RouteCandidate& slot,
                  int32_t& level) {
   // The first level does not depend on the stub's end: without room there, no end can succeed.
   if (!shape.hasRoom(shape.first)) return false;
   for (uint64_t t1 = k.px - k.lead;; t1 -= k.step) {
+    bool isLevelCut = false;
     for (int32_t y = shape.first; shape.hasRoom(y);) {
-      if (!isToPortFree(s, t1, y, k.py, shape.aboveBegin)) break;
+      if (!isToPortFree(s, t1, y, k.py, shape.aboveBegin)) {
+        isLevelCut = true;
+        break;
+      }
       for (uint64_t t2 = k.qx + k.lead;; t2 += k.step) {
         if (!s.H(t1, t2, y)) break;
         if (isToPortFree(s, t2, y, k.qy, shape.aboveEnd)) {
@@ -53,6 +57,10 @@ bool searchLevel(StrategySearch& s, const BeginPortProblem& k, const LevelShape&
       }
       if (!moveLevel(y, shape.delta)) return false;
     }
+    // Every level of the room was tried from an end not later than the End stub's: an earlier end
+    // only lengthens each level's horizontal, which stays blocked where it was, and the End side's
+    // verticals do not change, so no earlier end can succeed.
+    if (!isLevelCut && t1 <= k.qx + k.lead) return false;
   }
 }
 

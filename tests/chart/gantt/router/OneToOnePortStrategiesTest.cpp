@@ -131,6 +131,32 @@ TEST_F(OneToOnePortStrategiesTest, AProblemWithoutARouteReportsNoneAndGetsTheFal
   EXPECT_EQ(engine.statistics().searchFallbacks, 2u);
 }
 
+TEST_F(OneToOnePortStrategiesTest, AGapWhoseLevelsAreAllTakenEndsTheSearchWithoutSpendingTheBudget) {
+  // One level fits between the bars, and a route runs along it: an earlier end of the Begin stub
+  // only lengthens the blocked horizontal. Each test reads the clock once.
+  struct Case {
+    const char* name;
+    Problem problem;
+  };
+  const Case cases[] = {
+      {"Begin bar above", {100, 10, 0, 200, 38, 28}},
+      {"Begin bar below", {100, 38, 28, 200, 10, 0}},
+  };
+  placeRecord(engine, {h(0, 24, 300)}, {});
+  clock.step = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    describe(c.problem);
+    const int index = firstApplying(table, kKey, context);
+    ASSERT_GE(index, 2);
+    const uint64_t before = clock.value;
+    LinkRecord record;
+    EXPECT_FALSE(table.at(kKey)[static_cast<std::size_t>(index)]->route(record, context));
+    EXPECT_TRUE(record.horizontals.empty());
+    EXPECT_LT(clock.value - before, 10u);
+  }
+}
+
 TEST_F(OneToOnePortStrategiesTest, TheBudgetEndsTheSearchWithWhatWasFound) {
   // The levels over and under the row take three tests each, and the clock moves one microsecond a
   // test; a route crossing the level over the row makes the one under it the better.
