@@ -111,15 +111,19 @@ bool routeBesideBus(StrategySearch& s, const BeginPortProblem& k, bool barAbove)
   int32_t y3 = 0;
   if (barAbove) {
     // Under the Begin bar, then over the End side.
-    searchLaneLevel(s, k, side, {k.px - k.lead + k.step, k.bBot + c, c, overSide, k.px - k.lead, k.rowB, kEndBus, kBeginBus},
-                    s.k2, y2);
-    searchLaneLevel(s, k, side, {k.busX, overSide, -c, k.bBot + c, k.busX - k.step, k.rowTop, kEndBus, kBeginBus}, s.k3, y3);
+    searchLaneLevel(s, k, side,
+                    {k.px - k.lead + k.step, k.bBot + c, c, overSide, k.px - k.lead, k.rowB, kEndBus, kBeginBus}, s.k2,
+                    y2);
+    searchLaneLevel(s, k, side, {k.busX, overSide, -c, k.bBot + c, k.busX - k.step, k.rowTop, kEndBus, kBeginBus}, s.k3,
+                    y3);
     return chooseFound(s, levelDistance(y2, k.bBot) <= levelDistance(y3, k.sideTop));
   }
   // Under the End side, then over the Begin bar.
-  searchLaneLevel(s, k, side, {k.busX, k.sideBottom + c, c, k.bTop - c, k.busX - k.step, k.rowBottom, kBeginBus, kEndBus},
-                  s.k2, y2);
-  searchLaneLevel(s, k, side, {k.px - k.lead + k.step, k.bTop - c, -c, k.sideBottom + c, k.px - k.lead, k.rowB, kBeginBus, kEndBus},
+  searchLaneLevel(s, k, side,
+                  {k.busX, k.sideBottom + c, c, k.bTop - c, k.busX - k.step, k.rowBottom, kBeginBus, kEndBus}, s.k2,
+                  y2);
+  searchLaneLevel(s, k, side,
+                  {k.px - k.lead + k.step, k.bTop - c, -c, k.sideBottom + c, k.px - k.lead, k.rowB, kBeginBus, kEndBus},
                   s.k3, y3);
   return chooseFound(s, levelDistance(y2, k.sideBottom) < levelDistance(y3, k.bTop));
 }

@@ -113,7 +113,8 @@ bool searchFromSide(StrategySearch& s, const BeginPortProblem& k, const SideLeve
         for (uint64_t t = k.px - k.lead;; t -= k.step) {
           if (!s.H(t, sx, y)) break;
           if (isToPortFree(s, t, y, k.py, level.abovePort)) {
-            const RouteEntry climb = level.aboveBus ? verticalPiece(sx, y, e, kEndBus) : verticalPiece(sx, e, y, kEndBus);
+            const RouteEntry climb =
+                level.aboveBus ? verticalPiece(sx, y, e, kEndBus) : verticalPiece(sx, e, y, kEndBus);
             slot = {{horizontalPiece(k.busX, sx, e, 0, 0), horizontalPiece(t, sx, y, level.midRow, 0), k.beginStub(t)},
                     {climb, toPort(t, y, k.py, level.abovePort, kBeginBus)}};
             found = y;
@@ -150,14 +151,18 @@ BeforeBusShapes shapesOf(const BeginPortProblem& k, Height height) {
               false,
               {k.busTop, c, true, k.bTop - c, -c, std::nullopt, true, true, k.rowB},
               {k.busTop, c, true, k.bBot + c, c, overSide, true, false, k.rowB},
-              k.bTop, k.bBot, false};
+              k.bTop,
+              k.bBot,
+              false};
     case Height::Below:
       return {{k.bTop - c, -c, k.sideBottom + c, true, false, true, k.rowB, false, false},
               {k.bBot + c, c, std::nullopt, true, false, false, k.rowB, false, true},
               false,
               {k.busBottom, -c, true, k.bTop - c, -c, k.sideBottom + c, false, true, k.rowB},
               {k.busBottom, -c, true, k.bBot + c, c, std::nullopt, false, false, k.rowB},
-              k.bTop, k.bBot, true};
+              k.bTop,
+              k.bBot,
+              true};
     case Height::Overlap: break;
   }
   return {{overSide, -c, std::nullopt, true, true, true, k.rowTop, true, false},
@@ -165,7 +170,9 @@ BeforeBusShapes shapesOf(const BeginPortProblem& k, Height height) {
           true,
           {k.busTop, c, !k.isSideInOneRow, overSide, -c, std::nullopt, true, true, k.rowTop},
           {k.busBottom, -c, !k.isSideInOneRow, k.sideBottom + c, c, std::nullopt, false, false, k.rowBottom},
-          k.sideTop, k.sideBottom, true};
+          k.sideTop,
+          k.sideBottom,
+          true};
 }
 
 }  // namespace

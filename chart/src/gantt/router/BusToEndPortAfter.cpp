@@ -118,8 +118,7 @@ bool routeAfterStacked(StrategySearch& s, const EndPortProblem& k, bool barBelow
     // Over the End bar, then between the bars; the one between wins a tie.
     searchBusLine(s, k, {k.Et - m, -m, std::nullopt, k.Bt, k.rowE, true, false}, s.k2, y2);
     searchBusLine(s, k, {k.overBegin(), -m, k.Eb + m, k.Bt, k.rowTop, false, false}, s.k3, y3);
-    if (!s.k2.isEmpty() || !s.k3.isEmpty())
-      return chooseFound(s, levelDistance(y2, k.Et) < levelDistance(y3, k.Tt));
+    if (!s.k2.isEmpty() || !s.k3.isEmpty()) return chooseFound(s, levelDistance(y2, k.Et) < levelDistance(y3, k.Tt));
     searchFromEarlier(s, k, {false, true, k.Et - m, -m, std::nullopt, k.rowE}, s.k2, y2);
     searchFromEarlier(s, k, {false, true, k.overBegin(), -m, k.Eb + m, k.rowTop}, s.k3, y3);
     return chooseFound(s, levelDistance(y2, k.Et) < levelDistance(y3, k.Tt));
@@ -147,8 +146,8 @@ bool routeAfterBeside(StrategySearch& s, const EndPortProblem& k) {
   // Of two detours the nearer one wins before crossings are counted.
   if (levelDistance(y2, k.Tt) <= levelDistance(y3, k.Ub)) return s.choose(s.k2);
   const LinkRouterEngine& router = *s.context().router;
-  const bool fewer = router.countCrossings(s.k2.horizontals, s.k2.verticals) <
-                     router.countCrossings(s.k3.horizontals, s.k3.verticals);
+  const bool fewer =
+      router.countCrossings(s.k2.horizontals, s.k2.verticals) < router.countCrossings(s.k3.horizontals, s.k3.verticals);
   return s.choose(fewer ? s.k2 : s.k3);
 }
 

@@ -120,7 +120,8 @@ bool searchDetour(StrategySearch& s, const EndPortProblem& k, bool over, RouteCa
                   if (xS == xR && xP == xQ && moveLevel(nearer, -o) && s.H(xP, xR, nearer)) y2 = nearer;
                   RouteCandidate pieces;
                   if (xS != k.X) pieces.horizontals.push_back(horizontalPiece(xS, k.X, L, 0, 0));
-                  if (xS != xR) pieces.horizontals.push_back(horizontalPiece(xS, xR, y1, over ? k.rowTop : k.rowBottom, 0));
+                  if (xS != xR)
+                    pieces.horizontals.push_back(horizontalPiece(xS, xR, y1, over ? k.rowTop : k.rowBottom, 0));
                   pieces.horizontals.push_back(horizontalPiece(xP, xR, y2, 0, 0));
                   if (xP != xQ) pieces.horizontals.push_back(horizontalPiece(xP, xQ, yE, k.rowE, 0));
                   pieces.horizontals.push_back(k.stub(xQ));

@@ -87,9 +87,9 @@ struct RowS {
   int32_t first(const BeginPortProblem& k) const { return over ? k.bTop - k.c : k.bBot + k.c; }
 
   RouteCandidate pieces(const BeginPortProblem& k, uint64_t t1, uint64_t t2, int32_t y) const {
-    return {{k.beginStub(t1), horizontalPiece(t2, t1, y, k.rowB, 0),
-             horizontalPiece(k.qx, t2, k.qy, k.rowB, kEndSideStub)},
-            {toPort(t1, y, k.py, over, kEndBus), toPort(t2, y, k.qy, over, kBeginBus)}};
+    return {
+        {k.beginStub(t1), horizontalPiece(t2, t1, y, k.rowB, 0), horizontalPiece(k.qx, t2, k.qy, k.rowB, kEndSideStub)},
+        {toPort(t1, y, k.py, over, kEndBus), toPort(t2, y, k.qy, over, kBeginBus)}};
   }
 
   bool search(StrategySearch& s, const BeginPortProblem& k, RouteCandidate& slot, int32_t& level) const {

@@ -66,9 +66,7 @@ struct BeginPortProblem {
         shownBegin(context.shownBegin.ticks()) {}
 
   /// The stub that ends at the Begin port, from x.
-  RouteEntry beginStub(uint64_t x) const {
-    return horizontalPiece(x, px, py, rowB, RouteFlags::kBeginSideStub);
-  }
+  RouteEntry beginStub(uint64_t x) const { return horizontalPiece(x, px, py, rowB, RouteFlags::kBeginSideStub); }
 };
 
 /// A vertical between a level and a port's level, written from the upper one when the level lies
