@@ -17,14 +17,16 @@ constexpr DispatchKey kKey{DispatchKey::BeginPort, DispatchKey::EndBus};
 
 RouteEntry stub(uint64_t x, int32_t y, uint64_t px) { return h(x, y, px, kRowB, kBeginSideStub); }
 
-/// The bus v(busX, 40..80) over End-side bars 40..60 and 60..80; the Begin port (px, py) on a bar
-/// of 20 px from beginTop. Without a bus, busX is ignored.
+/// The bus v(busX, 40..80) over End-side bars 40..60 and 60..80 (or 40..60 twice); the Begin port
+/// (px, py) on a bar of 20 px from beginTop. Without a bus, busX is ignored.
 struct Problem {
   uint64_t busX;
   uint64_t px;
   int32_t py;
   int32_t beginTop;
   bool hasBus = true;
+  /// Both End-side bars from 40, in one row.
+  bool isEndSideInOneRow = false;
 };
 
 class BusToBeginPortStrategiesTest : public StrategyTableTest {
@@ -32,7 +34,7 @@ class BusToBeginPortStrategiesTest : public StrategyTableTest {
   void describe(const Problem& p) {
     context.endBus = p.hasBus ? v(p.busX, 40, 80, kEndBus) : RouteEntry{};
     context.endTopBar = barFrom(40);
-    context.endBottomBar = barFrom(60);
+    context.endBottomBar = barFrom(p.isEndSideInOneRow ? 40 : 60);
     context.endTopRow = kRowTop;
     context.endBottomRow = kRowBottom;
     context.beginPort = {p.px, p.py};
@@ -90,6 +92,10 @@ TEST_F(BusToBeginPortStrategiesTest, RoutesTheFoundShape) {
       {"earlier, bar above, the bus line blocked: from the bus's side, under the bar on a tie",
        {200, 100, 20, 10}, {}, {v(200, 0, 38)},
        {h(200, 40, 204), h(95, 34, 204, kRowB), stub(95, 20, 100)}, {v(204, 34, 40, kEndBus), v(95, 20, 34, kBeginBus)}},
+      {"earlier, level with a one-row End side, the bus line blocked: from the bus's top, its leaving piece untested",
+       {200, 100, 60, 50, true, true}, {h(201, 40, 203)}, {v(200, 30, 38), v(200, 62, 90)},
+       {h(200, 40, 204), h(95, 36, 204, kRowTop), stub(95, 60, 100)},
+       {v(204, 36, 40, kEndBus), v(95, 36, 60, kBeginBus)}},
       {"later, bar above: the bus extended to the port's level", {100, 200, 20, 10}, {}, {},
        {stub(100, 20, 200)}, {v(100, 20, 40, kEndBus)}},
       {"later, bar above, the bus line blocked: one step from the bus's top", {100, 200, 20, 10}, {}, {v(100, 0, 38)},

@@ -25,6 +25,7 @@ struct Problem {
   int32_t py;
   int32_t endTop;
   bool hasBus = true;
+  uint64_t shownEnd = 100000;
 };
 
 class BusToEndPortStrategiesTest : public StrategyTableTest {
@@ -38,7 +39,7 @@ class BusToEndPortStrategiesTest : public StrategyTableTest {
     context.endPort = {p.px, p.py};
     context.endBar = barFrom(p.endTop);
     context.endBarRow = kRowE;
-    context.shownEnd = core::Date::fromTicks(100000);
+    context.shownEnd = core::Date::fromTicks(p.shownEnd);
   }
 
   int selected(const Problem& p) {
@@ -105,6 +106,10 @@ TEST_F(BusToEndPortStrategiesTest, RoutesTheFoundShape) {
        {v(96, -4, 40, kBeginBus), v(205, -4, 10, kEndBus)}},
       {"after, bar below: between the bars wins the tie", {100, 200, 110, 100}, {}, {},
        {stub(200, 110, 205), h(100, 84, 205, kRowBottom)}, {v(205, 84, 110, kEndBus), v(100, 80, 84, kBeginBus)}},
+      {"after, bar below, the stub's end at the shown span's end: into the bus from an earlier time",
+       {100, 200, 110, 100, true, 205}, {}, {},
+       {h(96, 80, 100), h(96, 84, 205, kRowBottom), stub(200, 110, 205)},
+       {v(96, 80, 84, kBeginBus), v(205, 84, 110, kEndBus)}},
       {"after, beside: over everything wins the tie", {100, 200, 60, 50}, {}, {},
        {stub(200, 60, 205), h(100, 36, 205, kRowTop)}, {v(205, 36, 60, kEndBus), v(100, 36, 40, kBeginBus)}},
   };
