@@ -39,8 +39,9 @@ int32_t effectiveSkipMode(int32_t mode, bool area) {
 /// run of collinear back-and-forth segments strokes as the one segment between its extremes.
 class ColumnRunPath {
  public:
-  ColumnRunPath(grphcs::GraphicsPath* path, bool horizontal, bool enabled)
-      : m_path(path), m_horizontal(horizontal), m_enabled(enabled) {}
+  using HiddenSegment = std::function<bool(const core::Point&, const core::Point&)>;
+  ColumnRunPath(grphcs::GraphicsPath* path, bool horizontal, bool enabled, const HiddenSegment& hidden)
+      : m_path(path), m_horizontal(horizontal), m_enabled(enabled), m_hidden(hidden) {}
   ~ColumnRunPath() { flush(); }
   ColumnRunPath(const ColumnRunPath&) = delete;
   ColumnRunPath& operator=(const ColumnRunPath&) = delete;
@@ -77,7 +78,18 @@ class ColumnRunPath {
       i = end;
     }
     if (kept.size() == 1) kept.push_back(kept.front());
-    for (std::size_t k = 0; k + 1 < kept.size(); ++k) m_path->addLinePoints(kept[k], kept[k + 1]);
+    bool broken = false;
+    for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
+      if (m_hidden && m_hidden(kept[k], kept[k + 1])) {
+        broken = true;
+        continue;
+      }
+      // A line added after a gap would join the figure's last point.
+      if (broken) m_path->startFigure();
+      broken = false;
+      m_path->addLinePoints(kept[k], kept[k + 1]);
+    }
+    if (broken) m_path->startFigure();
     m_points.clear();
   }
 
@@ -88,6 +100,7 @@ class ColumnRunPath {
   grphcs::GraphicsPath* m_path;
   bool m_horizontal;
   bool m_enabled;
+  const HiddenSegment& m_hidden;
   std::vector<core::Point> m_points;
 };
 
@@ -218,7 +231,7 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
       effectiveSkipMode(m_context.chart->properties().PointsConnectionAcrossSkippedValues, request.area);
   const int32_t count = m_context.chart->pointCountInUse();
   const bool hits = request.recordHits;
-  ColumnRunPath lines(path.get(), request.horizontal, request.simplify && !request.area);
+  ColumnRunPath lines(path.get(), request.horizontal, request.simplify && !request.area, request.hiddenSegment);
   core::Point previous;
   int32_t previousIndex = 0;
   bool started = false;

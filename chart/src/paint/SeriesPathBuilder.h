@@ -5,6 +5,7 @@
 // While the chart is interactive the builders record the drawn points and, when asked, the hit
 // regions of every segment.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct SeriesPathRequest {
   /// column enters the path as its first, lowest, highest and last point, which a stroke covers
   /// the same way. Hit regions and drawn points still come from every segment.
   bool simplify = false;
+  /// With simplify: segments for which this answers true are left out of the path (the pieces
+  /// around them become figures of their own), for segments that what is drawn later hides.
+  std::function<bool(const core::Point& from, const core::Point& to)> hiddenSegment;
 };
 
 /// An outline made from curved hit regions: integer points, the series and the point.

@@ -95,7 +95,7 @@ void buildDevicePath(cairo_t* cr, const PathData& path, const Matrix& transform,
   cairo_new_path(cr);
   auto device = [&](const PointF& p) {
     PointF d = transform.map(p);
-    return std::make_pair(clampCoordinate(d.x + offset), clampCoordinate(d.y + offset));
+    return std::make_pair(deviceCoordinate(d.x, offset), deviceCoordinate(d.y, offset));
   };
   const std::vector<PointF>& points = path.points();
   std::size_t pi = 0;
@@ -325,9 +325,31 @@ HRESULT CairoGraphics::run(const ops::FillRectangleFramed& c) {
   return statusOf(m_cr);
 }
 
+bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule,
+                                     bool framed) {
+  const BrushSpec* solid = brush.solid();
+  if (!solid || (solid->color >> 24) != 0xFF || framed) return false;
+  if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(m_cr) != m_surface) return false;
+  core::Rect clip;
+  if (!pixelClip(clip)) return false;
+  core::Point corner;
+  const FillStamp* stamp = m_detail->stamps.find(outline, GRPHCS_CAIRO_TRANSFORM, fillRule, cairo_get_antialias(m_cr),
+                                                 cairo_get_tolerance(m_cr), corner);
+  // Cairo's fill of an outline that reaches the clip's edge is cut there; leave it to Cairo.
+  if (!stamp || corner.x < clip.left || corner.y < clip.top || int64_t{corner.x} + stamp->width > clip.right ||
+      int64_t{corner.y} + stamp->height > clip.bottom)
+    return false;
+  if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
+  m_boxes.push_back(Box{core::Rect(corner.x, corner.y, corner.x + stamp->width, corner.y + stamp->height), solid->color,
+                        stamp});
+  return true;
+}
+
 HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
   PathData outline = shapes::polygon(c.points, true);
+  if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen))) return S_OK;
+  flushBoxes();
   if (c.points.size() >= 3) cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
@@ -336,6 +358,8 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
 HRESULT CairoGraphics::run(const ops::FillEllipse& c) {
   if (hasNegativeBox(c.width, c.height)) return S_FALSE;
   PathData outline = shapes::ellipse(c.x, c.y, c.width, c.height);
+  if (batchStampedFill(outline, c.brush, kFillModeWinding, bool(c.framePen))) return S_OK;
+  flushBoxes();
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);

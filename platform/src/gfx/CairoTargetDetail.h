@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CairoFillStamps.h"
 #include "PathData.h"
 #include "StateTracker.h"
 #include "platform/grphcs/DrawOperations.h"
@@ -17,6 +18,7 @@ struct CairoTargetDetail {
   /// The group depth where each replayed picture began.
   std::vector<int32_t> groupFloors;
   std::map<std::tuple<int32_t, uint32_t, uint32_t>, cairo_pattern_t*> hatches;
+  FillStamps stamps;
 
   CairoTargetDetail() = default;
   CairoTargetDetail(const CairoTargetDetail&) = delete;

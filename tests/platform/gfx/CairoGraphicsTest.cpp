@@ -435,3 +435,74 @@ TEST(CairoGraphicsTest, ExtremeCoordinatesDrawWithoutFailing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Small opaque fills are written through stamps of their coverage; filled as paths they go to
+// Cairo every time. The two must leave the same pixels wherever the shapes fall.
+TEST(CairoGraphicsTest, StampedMarkersLeaveThePixelsOfFilledPaths) {
+  const struct {
+    const char* name;
+    bool clipped;
+    bool aliased;
+    Matrix transform;
+  } cases[] = {
+      {"plain", false, false, Matrix{}},
+      {"clip of whole pixels", true, false, Matrix{}},
+      {"aliased", false, true, Matrix{}},
+      {"moved by whole pixels", false, false, Matrix::translation(7.0f, -3.0f)},
+      {"scaled", false, false, Matrix{1.5f, 0.0f, 0.0f, 1.25f, 0.5f, 0.25f}},
+  };
+  const uint32_t colors[] = {0xFF1E90FFu, 0xFFE03C31u, 0xFF2E8B57u};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas stamped(240, 160);
+    Canvas filled(240, 160);
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int32_t>((seed >> 8) % range);
+    };
+    for (Canvas* canvas : {&stamped, &filled}) {
+      BrushSpec under(0xFF808080u);
+      ASSERT_EQ((*canvas)->fillRectangle(&under, core::Rect(0, 0, 120, 160), nullptr), S_OK);
+      if (c.clipped) {
+        ASSERT_EQ((*canvas)->setClip(core::Rect(20, 10, 200, 150)), S_OK);
+      }
+      if (c.aliased) {
+        ASSERT_EQ((*canvas)->setDrawingMode(kDrawingModeAliased), S_OK);
+      }
+      ASSERT_EQ((*canvas)->setTransform(c.transform), S_OK);
+    }
+    for (int i = 0; i < 3000; ++i) {
+      // Markers over the whole image and past its edges, some at the same place.
+      const int32_t x = next(260) - 10;
+      const int32_t y = next(180) - 10;
+      const int32_t r = 1 + next(7);
+      const BrushSpec brush(colors[next(3)]);
+      const bool round = next(2) == 0;
+      const core::Point rhombus[4] = {{x - r, y}, {x, y - r}, {x + r, y}, {x, y + r}};
+      if (round) {
+        ASSERT_EQ(stamped->fillEllipse(&brush, x - r, y - r, 2 * r, 2 * r, nullptr), S_OK);
+      } else {
+        ASSERT_EQ(stamped->fillPolygon(&brush, rhombus, 4, kFillModeWinding, nullptr), S_OK);
+      }
+      com::ComPtr<GraphicsPath> path;
+      ASSERT_EQ(filled->createPath(path.put()), S_OK);
+      if (round) {
+        ASSERT_EQ(path->addArc(x - r, y - r, 2 * r, 2 * r, 0.0, 360.0), S_OK);
+      } else {
+        for (int k = 0; k < 4; ++k) ASSERT_EQ(path->addLinePoints(rhombus[k], rhombus[(k + 1) % 4]), S_OK);
+      }
+      ASSERT_EQ(path->closeFigure(), S_OK);
+      ASSERT_EQ(path->setFillMode(kFillModeWinding), S_OK);
+      ASSERT_EQ(filled->fillPath(&brush, path.get(), nullptr), S_OK);
+    }
+    int64_t differing = 0;
+    for (int32_t y = 0; y < 160; ++y)
+      for (int32_t x = 0; x < 240; ++x) differing += stamped.at(x, y) != filled.at(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "engine/ChartProperties.h"
 #include "engine/CompatibilityVersions.h"
@@ -216,6 +218,31 @@ Placed placeValue(const PaintContext& paint, const ValuePixelMapping& mapping, i
   return out;
 }
 
+/// For a series far denser than the pixels whose plain opaque markers (drawn after its line)
+/// cover the line wholly in places: answers whether a segment of the line lies under such
+/// markers, pixels of antialiased edges, caps and joins included, so that leaving it out of the
+/// stroke changes no pixel. Empty when the markers are not plain or not tracked.
+std::function<bool(const core::Point&, const core::Point&)> lineHiddenUnderMarkers(const PaintContext& paint,
+                                                                                  const SeriesPaintContext& context) {
+  const ChartCalculator& calculation = *paint.calculation;
+  const int32_t count = paint.chart->pointCountInUse();
+  const int32_t kind = seriesMarkerKind(*context.record, context.series);
+  if (context.animating || count <= calculation.plotRect.width() || (context.brush.color >> 24) != 0xFFu ||
+      kind < static_cast<int32_t>(MarkerKind::Square) || kind > static_cast<int32_t>(MarkerKind::Rhombus) ||
+      !std::isfinite(context.lineWidth) || !std::isfinite(context.pen.width) || context.pen.width > 64.0f ||
+      ValueColors(paint).mayOutlineValues(context.series))
+    return {};
+  const MarkerCoverage coverage(calculation.plotRect, kind, roundPixel(2.0 * context.lineWidth));
+  const ValuePixelMapping mapping(paint, false);
+  std::vector<core::Point> positions;
+  positions.reserve(static_cast<std::size_t>(count));
+  for (int32_t j = 0; j < count; ++j) {
+    const Placed value = placeValue(paint, mapping, context.series, j, calculation.originX + j * calculation.categoryStep);
+    if (value.present) positions.push_back(value.point);
+  }
+  return coverage.hidesSegments(positions, context.pen.width);
+}
+
 }  // namespace
 
 void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
@@ -233,6 +260,7 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   request.start = calculation.originX;
   request.step = calculation.categoryStep;
   request.simplify = strokesRunsAsTheirExtremes(context.pen);
+  if (request.simplify && !context.noLine) request.hiddenSegment = lineHiddenUnderMarkers(paint, context);
   bool empty = true;
   const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
   if (!context.noLine && path) {

@@ -1,7 +1,9 @@
 #include "painters/series/MarkerCoverage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "painters/PointMarker.h"
 
@@ -40,21 +42,14 @@ int64_t MarkerCoverage::indexOf(int64_t x, int64_t y) const {
   return (y - m_area.top) * (int64_t{m_area.right} - m_area.left) + (x - m_area.left);
 }
 
-std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positions) const {
-  std::vector<bool> drawn(positions.size(), true);
+bool MarkerCoverage::tracked() const {
   const int64_t width = int64_t{m_area.right} - m_area.left;
   const int64_t height = int64_t{m_area.bottom} - m_area.top;
-  const bool tracked = m_kind >= static_cast<int32_t>(MarkerKind::Square) &&
-                       m_kind <= static_cast<int32_t>(MarkerKind::Rhombus) && m_r >= 1 && m_r <= 1024;
-  if (!tracked || width <= 0 || height <= 0 || width * height > kMaxTrackedPixels) return drawn;
-  // The pixels a marker touches, relative to its centre, as runs along its rows of pixels that it
-  // either covers wholly or not.
-  struct Run {
-    int64_t dy;
-    int64_t fromX;
-    int64_t toX;
-    bool inside;
-  };
+  return m_kind >= static_cast<int32_t>(MarkerKind::Square) && m_kind <= static_cast<int32_t>(MarkerKind::Rhombus) &&
+         m_r >= 1 && m_r <= 1024 && width > 0 && height > 0 && width * height <= kMaxTrackedPixels;
+}
+
+std::vector<MarkerCoverage::Run> MarkerCoverage::runs() const {
   std::vector<Run> runs;
   for (int64_t dy = -m_r; dy <= reach(); ++dy)
     for (int64_t dx = -m_r; dx <= reach(); ++dx) {
@@ -64,6 +59,60 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
       else
         runs.push_back({dy, dx, dx, inside});
     }
+  return runs;
+}
+
+std::vector<uint8_t> MarkerCoverage::whollyCovered(const std::vector<core::Point>& positions) const {
+  if (!tracked()) return {};
+  const int64_t width = int64_t{m_area.right} - m_area.left;
+  const int64_t height = int64_t{m_area.bottom} - m_area.top;
+  std::vector<uint8_t> covered(static_cast<std::size_t>(width * height), 0);
+  const std::vector<Run> inside = runs();
+  for (const core::Point& p : positions)
+    for (const Run& run : inside) {
+      if (!run.inside) continue;
+      const int64_t y = int64_t{p.y} + run.dy;
+      if (y < m_area.top || y >= m_area.bottom) continue;
+      const int64_t from = std::max<int64_t>(int64_t{p.x} + run.fromX, m_area.left);
+      const int64_t to = std::min<int64_t>(int64_t{p.x} + run.toX, int64_t{m_area.right} - 1);
+      if (from > to) continue;
+      uint8_t* row = covered.data() + (y - m_area.top) * width - m_area.left;
+      std::fill(row + from, row + to + 1, uint8_t{1});
+    }
+  return covered;
+}
+
+std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(
+    const std::vector<core::Point>& positions, double penWidth) const {
+  if (!(penWidth >= 0.0) || penWidth > 1024.0) return {};
+  auto covered = std::make_shared<const std::vector<uint8_t>>(whollyCovered(positions));
+  if (covered->empty()) return {};
+  // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
+  // are the farthest), moved by at most half a pixel onto pixel centres.
+  const double reach = penWidth * 0.70710678118654757 + 0.5 + 1e-9;
+  return [covered, area = m_area, reach](const core::Point& from, const core::Point& to) {
+    // The pixels that the box of the stroke's reach touches.
+    const int64_t left = static_cast<int64_t>(std::floor(std::min(from.x, to.x) - reach));
+    const int64_t right = static_cast<int64_t>(std::ceil(std::max(from.x, to.x) + reach)) - 1;
+    const int64_t top = static_cast<int64_t>(std::floor(std::min(from.y, to.y) - reach));
+    const int64_t bottom = static_cast<int64_t>(std::ceil(std::max(from.y, to.y) + reach)) - 1;
+    if (left < area.left || top < area.top || right >= area.right || bottom >= area.bottom) return false;
+    const int64_t width = int64_t{area.right} - area.left;
+    for (int64_t y = top; y <= bottom; ++y) {
+      const uint8_t* row = covered->data() + (y - area.top) * width - area.left;
+      for (int64_t x = left; x <= right; ++x)
+        if (!row[x]) return false;
+    }
+    return true;
+  };
+}
+
+std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positions) const {
+  std::vector<bool> drawn(positions.size(), true);
+  const int64_t width = int64_t{m_area.right} - m_area.left;
+  const int64_t height = int64_t{m_area.bottom} - m_area.top;
+  if (!tracked()) return drawn;
+  const std::vector<Run> runs = this->runs();
   // A marker whose touched pixels all lie in area needs no test per pixel.
   auto wholly = [&](const core::Point& p) {
     return int64_t{p.x} - m_r >= m_area.left && int64_t{p.x} + reach() < m_area.right &&

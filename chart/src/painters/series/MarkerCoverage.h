@@ -1,6 +1,7 @@
 #pragma once
 // Which markers of a dense series can be left out without changing a pixel.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -18,6 +19,14 @@ class MarkerCoverage {
 
   /// Per position, whether its marker is to be drawn.
   std::vector<bool> select(const std::vector<core::Point>& positions) const;
+  /// Per pixel of the area (rows from its top), whether a marker at one of the positions covers
+  /// it wholly; empty when the area is not tracked.
+  std::vector<uint8_t> whollyCovered(const std::vector<core::Point>& positions) const;
+  /// Whether markers at the positions, drawn over a line, hide a segment of it wholly: every
+  /// pixel within the pen's width of the segment (antialiased edges, caps and joins) lies in the
+  /// area and under a marker that covers it wholly. Empty when the area is not tracked.
+  std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(
+      const std::vector<core::Point>& positions, double penWidth) const;
 
  private:
   /// The pixels a marker touches run from -r to this past its centre in both directions.
@@ -26,6 +35,17 @@ class MarkerCoverage {
   bool isInside(int64_t dx, int64_t dy) const;
   /// The index of the pixel in area, or -1.
   int64_t indexOf(int64_t x, int64_t y) const;
+  /// Whether markers of this kind, size and area are tracked at all.
+  bool tracked() const;
+  /// The pixels a marker touches, relative to its centre, as runs along its rows of pixels that
+  /// it either covers wholly or not.
+  struct Run {
+    int64_t dy;
+    int64_t fromX;
+    int64_t toX;
+    bool inside;
+  };
+  std::vector<Run> runs() const;
 
   core::Rect m_area;
   int32_t m_kind;

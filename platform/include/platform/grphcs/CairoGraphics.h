@@ -17,6 +17,8 @@ typedef struct _cairo cairo_t;
 namespace grphcs {
 
 struct CairoTargetDetail;
+struct FillStamp;
+class PathData;
 
 /// Draws into a premultiplied 32-bit image of a fixed size, transparent at first. Text uses the
 /// DejaVu faces through fontconfig with hinting off, laid out by the platform's shared layout, so
@@ -112,8 +114,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// picture is being replayed into this target).
   template <class Call>
   HRESULT execute(Call& call) {
-    // Batched rectangles are filled before anything else touches the surface.
-    if constexpr (!std::is_same_v<Call, ops::FillRectangle>) flushBoxes();
+    // Batched fills are written before anything else touches the surface.
+    if constexpr (!std::is_same_v<Call, ops::FillRectangle> && !std::is_same_v<Call, ops::FillEllipse> &&
+                  !std::is_same_v<Call, ops::FillPolygon>)
+      flushBoxes();
     HRESULT hr = run(call);
     if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0) m_recording.tryAppend(DrawOp(std::move(call)));
     return hr;
@@ -132,12 +136,18 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   bool pixelClip(core::Rect& out) const;
   /// Writes the batched boxes into the image in order and empties the batch.
   void flushBoxes() const;
+  /// Batches an opaque plain fill of a small outline as a stamp of its coverage (see
+  /// FillStamps), when the stamp lies wholly inside a clip of whole pixels and nothing but the
+  /// surface itself is drawn on; false when Cairo has to fill it.
+  bool batchStampedFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule, bool framed);
 
   /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
   /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.
   struct Box {
     core::Rect rect;
     uint32_t color;
+    /// With a stamp, the pixels of rect are blended by its coverage instead of replaced.
+    const FillStamp* stamp = nullptr;
   };
   static constexpr std::size_t kMaxBatchedBoxes = 1 << 16;
   mutable std::vector<Box> m_boxes;

@@ -106,6 +106,65 @@ TEST_F(DenseSeriesTest, TheSimplifiedLineLooksLikeTheFullOne) {
   EXPECT_LE(difference.differing, kWidth * kHeight / 1000) << "largest channel difference " << difference.largest;
 }
 
+TEST_F(DenseSeriesTest, SegmentsHiddenUnderTheMarkersAreLeftOutOfTheStroke) {
+  SeriesPathRequest request;
+  request.base = kHeight - 20;
+  request.start = 20.0;
+  request.step = (kWidth - 40.0) / kPoints;
+  request.simplify = true;
+  std::vector<core::Point> positions(kPoints);
+  request.points = &positions;
+  // A band some 40 pixels high around the middle of the picture.
+  SeriesData& series = ChartTestAccess::ownSeries(body(m_chart)).edit(0);
+  for (int32_t i = 0; i < kPoints; ++i) {
+    const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+    series.Values[static_cast<std::size_t>(i)].setValue(core::Value(0.1 * std::sin(0.003 * i) + 0.05 * noise));
+  }
+  body(m_chart).refreshPaintState();
+  struct Case {
+    int32_t kind;
+    double size;
+    int32_t penWidth;
+    bool hidesMost;
+  };
+  // Markers wide enough to hide most of the line, narrow ones, and a line wider than they are.
+  const Case cases[] = {{1, 3.0, 2, true}, {2, 3.0, 2, true}, {3, 3.5, 2, true}, {2, 1.0, 2, false}, {2, 2.0, 8, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size << ", pen " << c.penWidth);
+    grphcs::PenSpec pen(0xFF2DB4FFu, c.penWidth);
+    pen.lineJoin = grphcs::kJoinRound;
+    pen.startCap = pen.endCap = grphcs::kCapSquare;
+    const grphcs::BrushSpec brush(0xFFF66B6Cu);
+    std::size_t segments[2] = {0, 0};
+    com::ComPtr<grphcs::IGraphics> pictures[2] = {raster(), raster()};
+    for (int32_t k = 0; k < 2; ++k) {
+      const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind,
+                                    static_cast<int32_t>(std::lround(2.0 * c.size)));
+      request.hiddenSegment = k == 1 ? coverage.hidesSegments(positions, pen.width) : nullptr;
+      com::ComPtr<grphcs::IGraphics> log = test::recordingTarget(kWidth, kHeight);
+      for (grphcs::IGraphics* target : {pictures[k].get(), log.get()}) {
+        const SeriesPathBuilder builder(contextFor(target));
+        bool empty = true;
+        const com::ComPtr<grphcs::GraphicsPath> path = builder.buildSeriesLinePath(request, empty);
+        ASSERT_TRUE(path);
+        target->drawPath(&pen, path.get());
+      }
+      const std::string& line = test::logOf(log.get()).back();
+      for (std::size_t at = line.find("addLinePoints"); at != std::string::npos; at = line.find("addLinePoints", at + 1))
+        ++segments[k];
+      for (const core::Point& p : positions) draw_marker(c.kind, &brush, *pictures[k], p.x, p.y, c.size, nullptr, 0.0);
+    }
+    if (c.hidesMost) {
+      EXPECT_LT(segments[1], segments[0] / 2) << "most of the line lies under its markers";
+    }
+    EXPECT_LE(segments[1], segments[0]);
+    // Cairo's coverage of a pixel can move by a level with edges elsewhere on its row.
+    const PictureDifference difference = compare(pictures[0].get(), pictures[1].get());
+    EXPECT_EQ(difference.differing, 0);
+    EXPECT_LE(difference.largest, 2);
+  }
+}
+
 TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
   // A band of markers far denser than the pixels: 25 per pixel column, spread a few pixels.
   std::vector<core::Point> positions;

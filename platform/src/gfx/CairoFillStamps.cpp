@@ -1,0 +1,161 @@
+#include "CairoFillStamps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace grphcs {
+
+namespace {
+
+// Blank pixels around the outline's bounds (curves may bulge a little past their points).
+constexpr int32_t kMargin = 2;
+// Cairo keeps coordinates in 24.8 fixed point; beyond this they would wrap.
+constexpr double kCoordinateLimit = 4194304.0;
+
+// Cairo's blend of two pixels' channel pairs with 8-bit weights, with its rounding.
+constexpr uint32_t kChannelPairs = 0x00FF00FFu;
+constexpr uint32_t kHalfPairs = 0x007F007Fu;
+constexpr uint32_t kCarryPairs = 0x01000100u;
+
+uint32_t scalePairs(uint32_t pairs, uint32_t weight) {
+  uint32_t t = (pairs & kChannelPairs) * weight + kHalfPairs;
+  t = (t + ((t >> 8) & kChannelPairs)) >> 8;
+  return t & kChannelPairs;
+}
+
+uint32_t addPairs(uint32_t a, uint32_t b) {
+  uint32_t t = a + b;
+  t |= kCarryPairs - ((t >> 8) & kChannelPairs);
+  return t & kChannelPairs;
+}
+
+uint32_t blend(uint32_t source, uint32_t weight, uint32_t destination) {
+  const uint32_t rest = 255u - weight;
+  return addPairs(scalePairs(source, weight), scalePairs(destination, rest)) |
+         addPairs(scalePairs(source >> 8, weight), scalePairs(destination >> 8, rest)) << 8;
+}
+
+}  // namespace
+
+std::size_t FillStamps::KeyHash::operator()(const std::vector<double>& key) const {
+  uint64_t h = 1469598103934665603ull;
+  for (double v : key) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform, int32_t fillRule,
+                                  cairo_antialias_t antialias, double tolerance, core::Point& corner) {
+  const std::vector<PointF>& points = path.points();
+  if (points.empty()) return nullptr;
+  // The outline in device space, exactly as the fill would hand it to Cairo.
+  std::vector<double>& key = m_key;
+  key.clear();
+  key.reserve(points.size() * 2 + path.verbs().size() + 3);
+  double left = kCoordinateLimit, top = kCoordinateLimit, right = -kCoordinateLimit, bottom = -kCoordinateLimit;
+  for (const PointF& p : points) {
+    const PointF d = transform.map(p);
+    const double x = cairopaint::deviceCoordinate(d.x, 0.0);
+    const double y = cairopaint::deviceCoordinate(d.y, 0.0);
+    // A coordinate at the limit was clamped: leave such outlines to Cairo.
+    if (!(std::fabs(x) < kCoordinateLimit) || !(std::fabs(y) < kCoordinateLimit)) return nullptr;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+    key.push_back(x);
+    key.push_back(y);
+  }
+  if (right - left > kMaxExtent || bottom - top > kMaxExtent) return nullptr;
+  corner = core::Point(static_cast<int32_t>(std::floor(left)) - kMargin, static_cast<int32_t>(std::floor(top)) - kMargin);
+  const int32_t width = static_cast<int32_t>(std::ceil(right)) + kMargin - corner.x;
+  const int32_t height = static_cast<int32_t>(std::ceil(bottom)) + kMargin - corner.y;
+  // Relative to the corner: a whole number of pixels away the same outline has the same key.
+  for (std::size_t i = 0; i < key.size(); i += 2) {
+    key[i] -= corner.x;
+    key[i + 1] -= corner.y;
+  }
+  for (PathVerb verb : path.verbs()) key.push_back(static_cast<double>(static_cast<int>(verb)));
+  key.push_back(static_cast<double>(fillRule));
+  key.push_back(static_cast<double>(antialias));
+  key.push_back(tolerance);
+  if (auto it = m_stamps.find(key); it != m_stamps.end()) return it->second.get();
+  if (m_stamps.size() >= kMaxStamps) return nullptr;
+
+  auto stamp = std::make_unique<FillStamp>();
+  stamp->width = width;
+  stamp->height = height;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, antialias);
+  cairo_set_tolerance(cr, tolerance);
+  cairo_set_fill_rule(cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  std::size_t pi = 0;
+  for (PathVerb verb : path.verbs()) {
+    switch (verb) {
+      case PathVerb::Move:
+        cairo_move_to(cr, key[2 * pi], key[2 * pi + 1]);
+        ++pi;
+        break;
+      case PathVerb::Line:
+        cairo_line_to(cr, key[2 * pi], key[2 * pi + 1]);
+        ++pi;
+        break;
+      case PathVerb::Cubic:
+        cairo_curve_to(cr, key[2 * pi], key[2 * pi + 1], key[2 * pi + 2], key[2 * pi + 3], key[2 * pi + 4],
+                       key[2 * pi + 5]);
+        pi += 3;
+        break;
+      case PathVerb::Close:
+        cairo_close_path(cr);
+        break;
+    }
+  }
+  cairo_fill(cr);
+  const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  if (ok) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    stamp->coverage.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int32_t y = 0; y < height; ++y)
+      std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width, data + static_cast<std::ptrdiff_t>(y) * stride,
+                  static_cast<std::size_t>(width));
+  }
+  cairo_surface_destroy(surface);
+  if (!ok) return nullptr;
+  const FillStamp* found = stamp.get();
+  m_stamps.emplace(key, std::move(stamp));
+  return found;
+}
+
+namespace cairopaint {
+
+double deviceCoordinate(float mapped, double offset) {
+  return std::clamp(static_cast<double>(mapped) + offset, -kCoordinateLimit, kCoordinateLimit);
+}
+
+void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color) {
+  const uint8_t* coverage = stamp.coverage.data();
+  for (int32_t y = 0; y < stamp.height; ++y, coverage += stamp.width) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + y) * stride) + corner.x;
+    for (int32_t x = 0; x < stamp.width; ++x) {
+      const uint32_t c = coverage[x];
+      if (c == 0) continue;
+      row[x] = c == 255 ? color : blend(color, c, row[x]);
+    }
+  }
+}
+
+}  // namespace cairopaint
+
+}  // namespace grphcs

@@ -1,0 +1,59 @@
+#pragma once
+// Coverage masks of small opaque fills, made once by Cairo and written again wherever the same
+// outline recurs a whole number of pixels away (point markers by the hundred thousand).
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "PathData.h"
+#include "platform/core/Geometry.h"
+#include "platform/grphcs/GraphicsTypes.h"
+
+namespace grphcs {
+
+/// What Cairo's fill of an outline leaves on a transparent A8 surface: per pixel, the coverage
+/// with which an opaque colour replaces what lies under it.
+struct FillStamp {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint8_t> coverage;  // rows of width bytes
+};
+
+/// The stamps of one target, keyed by the outline in device space relative to the stamp's
+/// corner, with the settings that change coverage.
+class FillStamps {
+ public:
+  /// Larger outlines are filled by Cairo itself.
+  static constexpr int32_t kMaxExtent = 64;
+
+  /// The stamp of path mapped by transform, and its corner in device pixels; null when the
+  /// outline is too large, not finite or empty. The stamp keeps a margin of blank pixels, so
+  /// that the fill it stands for never reaches the surface's edge.
+  const FillStamp* find(const PathData& path, const Matrix& transform, int32_t fillRule, cairo_antialias_t antialias,
+                        double tolerance, core::Point& corner);
+
+ private:
+  struct KeyHash {
+    std::size_t operator()(const std::vector<double>& key) const;
+  };
+  static constexpr std::size_t kMaxStamps = 1024;
+
+  std::unordered_map<std::vector<double>, std::unique_ptr<FillStamp>, KeyHash> m_stamps;
+  std::vector<double> m_key;  // reused between calls
+};
+
+namespace cairopaint {
+
+/// A path's point in device space, as Cairo is handed it.
+double deviceCoordinate(float mapped, double offset);
+
+/// Writes an opaque premultiplied colour through the stamp at corner, as Cairo's fill of an
+/// opaque colour blends partly covered pixels; every pixel of the stamp lies in the image.
+void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color);
+
+}  // namespace cairopaint
+
+}  // namespace grphcs
