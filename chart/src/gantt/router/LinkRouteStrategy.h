@@ -18,7 +18,8 @@ class LinkRouteStrategy {
   virtual bool route(LinkRecord& record, const RouteContext& context) const = 0;
   /// Appends the strategy's fixed route without search or clearance test.
   virtual void fallback(LinkRecord& record, const RouteContext& context) const = 0;
-  /// False for a slot of the table whose strategy has not been written: it routes nothing.
+  /// False for a slot of the table whose strategy has not been written: it searches nothing, and
+  /// its fallback is a plain route of the key.
   virtual bool isBuilt() const { return true; }
 };
 

@@ -179,6 +179,7 @@ void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, 
     if (!strategy->applies(context)) continue;
     if (!strategy->isBuilt()) {
       ++m_statistics.unbuilt;
+      strategy->fallback(record, context);
       return;
     }
     const bool canStep = context.lineSpacingPx > 0 && context.lineSpacing > 0;

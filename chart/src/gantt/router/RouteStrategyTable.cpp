@@ -3,6 +3,7 @@
 #include "gantt/router/EdgeGroupStubStrategy.h"
 #include "gantt/router/BeginStubToSidePort.h"
 #include "gantt/router/BeginStubToSideStub.h"
+#include "gantt/router/PlainFallbackRoute.h"
 #include "gantt/router/StackedBeginStubStrategy.h"
 #include "gantt/router/StackedStubToPortStrategy.h"
 
@@ -13,13 +14,20 @@ namespace chart {
 namespace {
 
 /// Holds a slot whose strategy is not written yet. It applies, so that the dispatcher stops at it
-/// and counts the problem as unbuilt instead of trying a later slot of the key.
+/// and counts the problem as unbuilt instead of trying a later slot of the key; its fallback is
+/// the plain route of the key, so the link is still drawn.
 class UnbuiltRouteStrategy final : public LinkRouteStrategy {
  public:
+  explicit UnbuiltRouteStrategy(DispatchKey key) : m_key(key) {}
   bool applies(const RouteContext&) const override { return true; }
   bool route(LinkRecord&, const RouteContext&) const override { return false; }
-  void fallback(LinkRecord&, const RouteContext&) const override {}
+  void fallback(LinkRecord& record, const RouteContext& context) const override {
+    layPlainFallback(record, context, m_key);
+  }
   bool isBuilt() const override { return false; }
+
+ private:
+  DispatchKey m_key;
 };
 
 template <class Strategy>
@@ -66,7 +74,7 @@ RouteStrategyTable buildRouteStrategyTable() {
     std::vector<LinkRouteStrategyRef> strategies;
     for (int index = 0; index < slots.count; ++index) {
       LinkRouteStrategyRef strategy = makeRouteStrategy(slots.key, index);
-      strategies.push_back(strategy ? std::move(strategy) : std::make_shared<const UnbuiltRouteStrategy>());
+      strategies.push_back(strategy ? std::move(strategy) : std::make_shared<const UnbuiltRouteStrategy>(slots.key));
     }
     table.emplace(slots.key, std::move(strategies));
   }

@@ -25,7 +25,7 @@ const std::vector<RouteStrategySlots>& routeStrategySlots();
 LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index);
 
 /// The table with a strategy in every slot; a slot without its strategy holds one that applies,
-/// routes nothing and lays no fallback (isBuilt false), so its problems stay visibly unrouted.
+/// searches nothing and lays the key's plain fallback route (isBuilt false).
 RouteStrategyTable buildRouteStrategyTable();
 
 /// The number of strategies in the table.

@@ -3,6 +3,7 @@
 
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "gantt/router/GanttLinkRouter.h"
+#include "gantt/router/PlainFallbackRoute.h"
 
 namespace chart::test {
 namespace {
@@ -107,13 +108,81 @@ TEST_F(RouteDispatchTest, WithoutASearchStepOnlyTheFallbackIsLaid) {
   EXPECT_EQ(engine.statistics().steplessFallbacks, 3u);
 }
 
-TEST_F(RouteDispatchTest, ASlotWithoutItsStrategyRoutesNothingAndSaysSo) {
+TEST_F(RouteDispatchTest, ThePlainRouteJoinsABeginSideToAnEndSide) {
+  // A Begin port at (200, 40) of a bar 30..50, an End port at (100, 70) of a bar 60..80, a
+  // Begin-side bus at 150 over 20..45 under a bar whose top is 15, and an End-side bus at 300 over
+  // 65..90. The plain route leaves each side at its lead's end or its bus and crosses one line
+  // spacing (4) above both sides' tops.
+  context.stubLength = 5;
+  context.beginPort = {200, 40};
+  context.beginBar.top = 30;
+  context.beginBar.bottom = 50;
+  context.beginBarRow = 7;
+  context.endPort = {100, 70};
+  context.endBar.top = 60;
+  context.endBar.bottom = 80;
+  context.endBarRow = 8;
+  context.beginBus = verticalAt(150, 20, 45, RouteFlags::kBeginBus);
+  context.beginTopBar.top = 15;
+  context.beginTopBar.bottom = 35;
+  context.endBus = verticalAt(300, 65, 90, RouteFlags::kEndBus);
+  context.endTopBar.top = 62;
+  context.endTopBar.bottom = 82;
+  const RouteEntry beginLead = horizontalAt(195, 40, 200, 7, RouteFlags::kBeginSideStub);
+  const RouteEntry endLead = horizontalAt(100, 70, 105, 8, RouteFlags::kEndSideStub);
+  struct Case {
+    DispatchKey key;
+    RouteEntries horizontals, verticals;
+  };
+  const Case cases[] = {
+      {{2, 5},
+       {beginLead, endLead, horizontalAt(195, 26, 105)},
+       {verticalAt(195, 26, 40, RouteFlags::kBeginBus), verticalAt(105, 26, 70, RouteFlags::kEndBus)}},
+      {{1, 5},
+       {endLead, horizontalAt(150, 11, 105)},
+       {verticalAt(150, 11, 20, RouteFlags::kBeginBus), verticalAt(105, 11, 70, RouteFlags::kEndBus)}},
+      {{2, 4},
+       {beginLead, horizontalAt(195, 26, 300)},
+       {verticalAt(195, 26, 40, RouteFlags::kBeginBus), verticalAt(300, 26, 65, RouteFlags::kEndBus)}},
+      {{1, 4},
+       {horizontalAt(150, 11, 300)},
+       {verticalAt(150, 11, 20, RouteFlags::kBeginBus), verticalAt(300, 11, 65, RouteFlags::kEndBus)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key.begin << "," << c.key.end);
+    record = {};
+    EXPECT_TRUE(layPlainFallback(record, context, c.key));
+    EXPECT_EQ(record.horizontals, c.horizontals);
+    EXPECT_EQ(record.verticals, c.verticals);
+  }
+}
+
+TEST_F(RouteDispatchTest, ASlotWithoutItsStrategyGetsThePlainRouteAndSaysSo) {
   engine.setStrategies(buildRouteStrategyTable());
-  engine.dispatchRoute(record, context, {5, 2});
-  EXPECT_TRUE(record.horizontals.empty());
-  EXPECT_TRUE(record.verticals.empty());
-  EXPECT_EQ(engine.statistics().unbuilt, 1u);
-  EXPECT_EQ(engine.statistics().routed, 0u);
+  const DispatchKey crossKeys[] = {{2, 5}, {2, 4}, {1, 5}, {1, 4}};
+  for (const DispatchKey& key : crossKeys) {
+    if (engine.strategies().at(key)[0]->isBuilt()) continue;
+    SCOPED_TRACE(testing::Message() << key.begin << "," << key.end);
+    engine.dispatchRoute(record, context, key.swapped());
+    LinkRecord plain;
+    layPlainFallback(plain, context, key);
+    EXPECT_EQ(record.horizontals, plain.horizontals);
+    EXPECT_EQ(record.verticals, plain.verticals);
+    EXPECT_EQ(engine.statistics().unbuilt, 1u);
+    EXPECT_EQ(engine.statistics().routed, 0u);
+    return;
+  }
+  GTEST_SKIP() << "every slot's strategy is written";
+}
+
+TEST_F(RouteDispatchTest, OnlyAKeyFromABeginSideToAnEndSideHasAPlainRoute) {
+  const DispatchKey cases[] = {{0, 0}, {1, 1}, {1, 2}, {3, 3}, {4, 4}, {4, 5}, {2, 2}};
+  for (const DispatchKey& key : cases) {
+    SCOPED_TRACE(testing::Message() << key.begin << "," << key.end);
+    EXPECT_FALSE(layPlainFallback(record, context, key));
+    EXPECT_TRUE(record.horizontals.empty());
+    EXPECT_TRUE(record.verticals.empty());
+  }
 }
 
 TEST_F(RouteDispatchTest, OneUnroutableRecordLeavesTimeForTheOthers) {
