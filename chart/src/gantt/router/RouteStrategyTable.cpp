@@ -1,6 +1,10 @@
 #include "gantt/router/RouteStrategyTable.h"
 
 #include "gantt/router/EdgeGroupStubStrategy.h"
+#include "gantt/router/EndStubToSidePort.h"
+#include "gantt/router/EndStubToSideStub.h"
+#include "gantt/router/StackedEndPortStrategy.h"
+#include "gantt/router/StackedEndStubStrategy.h"
 #include "gantt/router/BeginStubToSidePort.h"
 #include "gantt/router/BeginStubToSideStub.h"
 #include "gantt/router/PlainFallbackRoute.h"
@@ -61,6 +65,13 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{1, 2}, 1, [] { return strategyOf<BeginStubToLowerPort>(); }},
       {{1, 2}, 2, [] { return strategyOf<BeginStubToSidePort>(); }},
       {{3, 3}, 0, [] { return strategyOf<EndGroupStub>(); }},
+      // The End-side buses and ports.
+      {{4, 4}, 0, [] { return strategyOf<EndStubToLowerStub>(); }},
+      {{4, 4}, 1, [] { return strategyOf<EndStubToUpperStub>(); }},
+      {{4, 4}, 2, [] { return strategyOf<EndStubToSideStub>(); }},
+      {{4, 5}, 0, [] { return strategyOf<EndStubToUpperPort>(); }},
+      {{4, 5}, 1, [] { return strategyOf<EndStubToLowerPort>(); }},
+      {{4, 5}, 2, [] { return strategyOf<EndStubToSidePort>(); }},
   };
   for (const Slot& slot : kWritten)
     if (slot.key == key && slot.index == index) return slot.make();
