@@ -3,6 +3,7 @@
 #include "gantt/router/EdgeGroupStubStrategy.h"
 #include "gantt/router/EndStubToSidePort.h"
 #include "gantt/router/EndStubToSideStub.h"
+#include "gantt/router/LeftEndStubStrategy.h"
 #include "gantt/router/StackedEndPortStrategy.h"
 #include "gantt/router/StackedEndStubStrategy.h"
 #include "gantt/router/BeginStubToSidePort.h"
@@ -72,6 +73,8 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{4, 5}, 0, [] { return strategyOf<EndStubToUpperPort>(); }},
       {{4, 5}, 1, [] { return strategyOf<EndStubToLowerPort>(); }},
       {{4, 5}, 2, [] { return strategyOf<EndStubToSidePort>(); }},
+      {{1, 4}, 0, [] { return strategyOf<BeginStubToUpperEndStub>(); }},
+      {{1, 4}, 1, [] { return strategyOf<BeginStubToLowerEndStub>(); }},
   };
   for (const Slot& slot : kWritten)
     if (slot.key == key && slot.index == index) return slot.make();
