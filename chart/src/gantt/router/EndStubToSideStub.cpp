@@ -85,8 +85,10 @@ class SideStubSearch {
     for (int64_t y = firstLevel(over); fitsPixel(y); y += outward(over)) {
       if (!s.V(r.x, pixel(y), end(r, over)) || !s.V(l.x, pixel(y), end(l, over))) break;
       if (!s.H(l.x, r.x, pixel(y))) continue;
-      (over ? s.k2 : s.k3) = {{hPiece(l.x, pixel(y), r.x)},
-                              {vPiece(r.x, pixel(y), end(r, over), kEndBus), vPiece(l.x, pixel(y), end(l, over), kBeginBus)}};
+      // A named slot: g++ 12 fails on a braced list assigned to a conditional.
+      RouteCandidate& slot = over ? s.k2 : s.k3;
+      slot = {{hPiece(l.x, pixel(y), r.x)},
+              {vPiece(r.x, pixel(y), end(r, over), kEndBus), vPiece(l.x, pixel(y), end(l, over), kBeginBus)}};
       break;
     }
     return !over && s.choosePair();
@@ -169,16 +171,30 @@ void EndStubToSideStub::fallback(LinkRecord& record, const RouteContext& context
     record.verticals.push_back(vPiece(r.x, std::min(r.top, l.top), std::max(r.bot, l.bot), kEndBus));
     return;
   }
+  // The first level the buses allow: above the right bus, below it, above the left bus, below
+  // it; else over both.
   const int64_t c = k.c;
-  const auto lay = [&](int64_t y, RouteEntries verticals) {
-    record.horizontals.push_back(hPiece(l.x, pixel(y), r.x));
-    record.verticals.insert(record.verticals.end(), verticals.begin(), verticals.end());
-  };
-  if (l.top <= r.top - c) return lay(r.top - c, {vPiece(r.x, pixel(r.top - c), r.top, kEndBus)});
-  if (r.bot + c <= l.bot) return lay(r.bot + c, {vPiece(r.x, r.bot, pixel(r.bot + c), kEndBus)});
-  if (r.top <= l.top - c) return lay(l.top - c, {vPiece(l.x, pixel(l.top - c), l.top, kEndBus)});
-  if (l.bot + c <= r.bot) return lay(l.bot + c, {vPiece(l.x, l.bot, pixel(l.bot + c), kEndBus)});
-  lay(k.above, {vPiece(r.x, pixel(k.above), r.top, kEndBus), vPiece(l.x, pixel(k.above), l.top, kBeginBus)});
+  int64_t y = k.above;
+  RouteEntry stretched = vPiece(r.x, pixel(k.above), r.top, kEndBus);
+  bool overBoth = false;
+  if (l.top <= r.top - c) {
+    y = r.top - c;
+    stretched = vPiece(r.x, pixel(y), r.top, kEndBus);
+  } else if (r.bot + c <= l.bot) {
+    y = r.bot + c;
+    stretched = vPiece(r.x, r.bot, pixel(y), kEndBus);
+  } else if (r.top <= l.top - c) {
+    y = l.top - c;
+    stretched = vPiece(l.x, pixel(y), l.top, kEndBus);
+  } else if (l.bot + c <= r.bot) {
+    y = l.bot + c;
+    stretched = vPiece(l.x, l.bot, pixel(y), kEndBus);
+  } else {
+    overBoth = true;
+  }
+  record.horizontals.push_back(hPiece(l.x, pixel(y), r.x));
+  record.verticals.push_back(stretched);
+  if (overBoth) record.verticals.push_back(vPiece(l.x, pixel(y), l.top, kBeginBus));
 }
 
 }  // namespace chart
