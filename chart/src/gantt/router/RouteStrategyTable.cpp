@@ -6,6 +6,7 @@
 #include "gantt/router/LeftEndStubStrategy.h"
 #include "gantt/router/StackedEndPortStrategy.h"
 #include "gantt/router/StackedEndStubStrategy.h"
+#include "gantt/router/BeginStubToSideEndStub.h"
 #include "gantt/router/BeginStubToSidePort.h"
 #include "gantt/router/BeginStubToSideStub.h"
 #include "gantt/router/PlainFallbackRoute.h"
@@ -75,6 +76,7 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{4, 5}, 2, [] { return strategyOf<EndStubToSidePort>(); }},
       {{1, 4}, 0, [] { return strategyOf<BeginStubToUpperEndStub>(); }},
       {{1, 4}, 1, [] { return strategyOf<BeginStubToLowerEndStub>(); }},
+      {{1, 4}, 2, [] { return strategyOf<BeginStubToSideEndStub>(); }},
   };
   for (const Slot& slot : kWritten)
     if (slot.key == key && slot.index == index) return slot.make();

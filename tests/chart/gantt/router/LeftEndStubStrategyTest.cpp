@@ -22,19 +22,7 @@ class LeftEndStubStrategyTest : public ::testing::Test {
     context = searchContext(engine, clock);
   }
 
-  /// The Begin-side bus u and the End-side bus t, each with one bar beside it.
-  void describe(const RouteEntry& u, const RouteEntry& t) {
-    context.beginBus = u;
-    context.endBus = t;
-    context.beginTopBar = {};
-    context.beginTopBar.top = u.upper();
-    context.beginTopBar.bottom = u.lower();
-    context.beginBottomBar = context.beginTopBar;
-    context.endTopBar = {};
-    context.endTopBar.top = t.upper();
-    context.endTopBar.bottom = t.lower();
-    context.endBottomBar = context.endTopBar;
-  }
+  void describe(const RouteEntry& u, const RouteEntry& t) { describeBusToBus(context, u, t); }
 
   int selected(const RouteEntry& u, const RouteEntry& t) {
     describe(u, t);
@@ -55,7 +43,7 @@ TEST_F(LeftEndStubStrategyTest, AnEndBusOnTheLeftBeyondTwiceTheSpacingSelectsThe
   struct Case {
     uint64_t x;
     int32_t top, bottom;
-    int index;  // -1: neither of the two
+    int index;  // -1: a strategy after these two
   };
   const Case cases[] = {{100, 0, 33, 0},  {100, 0, 34, -1},    {100, 87, 120, 1},
                         {100, 86, 120, -1}, {300, 0, 20, -1}, {400, 0, 20, -1}};
