@@ -4,6 +4,7 @@
 #include "gantt/router/EndStubToSidePort.h"
 #include "gantt/router/EndStubToSideStub.h"
 #include "gantt/router/LeftEndStubStrategy.h"
+#include "gantt/router/RightEndStubStrategy.h"
 #include "gantt/router/StackedEndPortStrategy.h"
 #include "gantt/router/StackedEndStubStrategy.h"
 #include "gantt/router/BeginStubToSideEndStub.h"
@@ -77,6 +78,8 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{1, 4}, 0, [] { return strategyOf<BeginStubToUpperEndStub>(); }},
       {{1, 4}, 1, [] { return strategyOf<BeginStubToLowerEndStub>(); }},
       {{1, 4}, 2, [] { return strategyOf<BeginStubToSideEndStub>(); }},
+      {{1, 4}, 3, [] { return strategyOf<BeginStubToUpperRightEndStub>(); }},
+      {{1, 4}, 4, [] { return strategyOf<BeginStubToLowerRightEndStub>(); }},
   };
   for (const Slot& slot : kWritten)
     if (slot.key == key && slot.index == index) return slot.make();
