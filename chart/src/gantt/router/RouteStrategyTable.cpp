@@ -80,6 +80,7 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{1, 4}, 2, [] { return strategyOf<BeginStubToSideEndStub>(); }},
       {{1, 4}, 3, [] { return strategyOf<BeginStubToUpperRightEndStub>(); }},
       {{1, 4}, 4, [] { return strategyOf<BeginStubToLowerRightEndStub>(); }},
+      {{1, 4}, 5, [] { return strategyOf<BeginStubToSideRightEndStub>(); }},
   };
   for (const Slot& slot : kWritten)
     if (slot.key == key && slot.index == index) return slot.make();

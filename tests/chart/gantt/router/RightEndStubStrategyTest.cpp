@@ -1,6 +1,6 @@
-// Joining a Begin-side bus to an End-side bus that stands at or right of it, wholly above or
-// below it: the buses face away from each other, so the routes go beyond the End side's bars or
-// through the gap between the sides.
+// Joining a Begin-side bus to an End-side bus that stands at or right of it, wholly above, below
+// or beside it: the buses face away from each other, so the routes go beyond the End side's bars,
+// through the gap between the sides, or over or under both.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -41,19 +41,17 @@ TEST_F(RightEndStubStrategyTest, AnEndBusNotOnTheLeftBeyondTwiceTheSpacingSelect
   struct Case {
     uint64_t x;
     int32_t top, bottom;
-    int index;  // -1: another strategy
+    int index;  // -1: a strategy for an End-side bus on the left
   };
-  const Case cases[] = {{300, 0, 53, 3}, {300, 0, 54, -1}, {300, 87, 120, 4}, {300, 86, 120, -1},
-                        {100, 0, 20, 3}, {50, 0, 20, -1}};
+  const Case cases[] = {{300, 0, 53, 3},  {300, 0, 54, 5}, {300, 87, 120, 4}, {300, 86, 120, 5},
+                        {300, 50, 70, 5}, {100, 0, 20, 3}, {50, 0, 20, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "End-side bus at " << c.x << ", " << c.top << ".." << c.bottom);
     const int index = selected(v(100, 60, 80, kBeginBus), v(c.x, c.top, c.bottom, kEndBus));
-    if (c.index < 0) {
-      EXPECT_NE(index, 3);
-      EXPECT_NE(index, 4);
-    } else {
+    if (c.index < 0)
+      EXPECT_LT(index, 3);
+    else
       EXPECT_EQ(index, c.index);
-    }
   }
 }
 
@@ -77,6 +75,10 @@ TEST_F(RightEndStubStrategyTest, RoutesTheCheapestFreeShape) {
       {"a column at the shown end is not used: columns beside both buses", v(100, 60, 80), v(300, 0, 20),
        {v(300, -100, 100)}, 304,
        {h(96, 60, 100), h(96, 56, 304, 2), h(300, 20, 304)}, {v(96, 56, 60, kBeginBus), v(304, 20, 56, kEndBus)}},
+      {"beside each other: over both wins a tie with under both", v(100, 40, 80), v(300, 50, 70), {}, 100000,
+       {h(100, 36, 300, 2)}, {v(100, 36, 40, kBeginBus), v(300, 36, 50, kEndBus)}},
+      {"beside each other, over crosses a route: under both", v(100, 40, 80), v(300, 50, 70), {v(200, 20, 50)},
+       100000, {h(100, 84, 300, 3)}, {v(100, 80, 84, kBeginBus), v(300, 70, 84, kEndBus)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,7 +87,6 @@ TEST_F(RightEndStubStrategyTest, RoutesTheCheapestFreeShape) {
     context.shownEnd = core::Date::fromTicks(c.shownEnd);
     const int index = selected(c.u, c.t);
     ASSERT_GE(index, 3);
-    ASSERT_LE(index, 4);
     LinkRecord record;
     ASSERT_TRUE(table.at({1, 4})[static_cast<std::size_t>(index)]->route(record, context));
     EXPECT_EQ(record.horizontals, c.horizontals);
@@ -93,7 +94,7 @@ TEST_F(RightEndStubStrategyTest, RoutesTheCheapestFreeShape) {
   }
 }
 
-TEST_F(RightEndStubStrategyTest, ASpentBudgetLeavesALineInTheGap) {
+TEST_F(RightEndStubStrategyTest, ASpentBudgetLeavesOneLineBetweenTheStretchedBuses) {
   struct Case {
     const char* name;
     RouteEntry u, t;
@@ -104,6 +105,8 @@ TEST_F(RightEndStubStrategyTest, ASpentBudgetLeavesALineInTheGap) {
        {v(100, 56, 60, kBeginBus), v(300, 20, 56, kEndBus)}},
       {"End side below", v(100, 0, 20), v(300, 60, 80), {h(100, 24, 300, 3)},
        {v(100, 20, 24, kBeginBus), v(300, 24, 60, kEndBus)}},
+      {"beside each other: over both from the higher side's top", v(100, 40, 80), v(300, 50, 70),
+       {h(100, 36, 300, 2)}, {v(100, 36, 40, kBeginBus), v(300, 36, 50, kEndBus)}},
   };
   engine.setStrategies(table);
   for (const Case& c : cases) {
@@ -115,7 +118,7 @@ TEST_F(RightEndStubStrategyTest, ASpentBudgetLeavesALineInTheGap) {
     EXPECT_EQ(record.horizontals, c.horizontals);
     EXPECT_EQ(record.verticals, c.verticals);
   }
-  EXPECT_EQ(engine.statistics().budgetFallbacks, 2u);
+  EXPECT_EQ(engine.statistics().budgetFallbacks, 3u);
 }
 
 }  // namespace
