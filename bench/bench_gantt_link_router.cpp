@@ -76,7 +76,6 @@ void BM_RouteDenseRows(benchmark::State& state) {
   state.counters["routed_share"] =
       statistics.dispatches == 0 ? 0.0 : static_cast<double>(statistics.routed) / statistics.dispatches;
   state.counters["after_budget"] = statistics.budgetFallbacks;
-  state.counters["unbuilt"] = statistics.unbuilt;
 }
 BENCHMARK(BM_RouteDenseRows)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 

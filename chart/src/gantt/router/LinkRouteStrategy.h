@@ -18,8 +18,6 @@ class LinkRouteStrategy {
   virtual bool route(LinkRecord& record, const RouteContext& context) const = 0;
   /// Appends the strategy's fixed route without search or clearance test.
   virtual void fallback(LinkRecord& record, const RouteContext& context) const = 0;
-  /// False for a slot of the table whose strategy has not been written: it routes nothing.
-  virtual bool isBuilt() const { return true; }
 };
 
 using LinkRouteStrategyRef = std::shared_ptr<const LinkRouteStrategy>;

@@ -177,10 +177,6 @@ void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, 
   for (const LinkRouteStrategyRef& slot : entry->second) {
     const LinkRouteStrategyRef strategy = slot;  // held while in use
     if (!strategy->applies(context)) continue;
-    if (!strategy->isBuilt()) {
-      ++m_statistics.unbuilt;
-      return;
-    }
     const bool canStep = context.lineSpacingPx > 0 && context.lineSpacing > 0;
     const bool inBudget = withinBudget(context.startTime);
     if (canStep && inBudget && strategy->route(record, context)) {

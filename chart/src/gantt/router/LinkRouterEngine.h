@@ -52,8 +52,6 @@ struct RoutingStatistics {
   /// The line spacing gives the searches no step (zero or less, in pixels or as a time distance):
   /// the fallback was laid without search.
   uint32_t steplessFallbacks = 0;
-  /// The slot's strategy is not written: nothing was laid.
-  uint32_t unbuilt = 0;
   /// No table entry under either order, or no strategy applied.
   uint32_t unrouted = 0;
 };

@@ -1,6 +1,13 @@
 #include "gantt/router/RouteStrategyTable.h"
 
 #include "gantt/router/EdgeGroupStubStrategy.h"
+#include "gantt/router/EndStubToSidePort.h"
+#include "gantt/router/EndStubToSideStub.h"
+#include "gantt/router/LeftEndStubStrategy.h"
+#include "gantt/router/RightEndStubStrategy.h"
+#include "gantt/router/StackedEndPortStrategy.h"
+#include "gantt/router/StackedEndStubStrategy.h"
+#include "gantt/router/BeginStubToSideEndStub.h"
 #include "gantt/router/BeginStubToSidePort.h"
 #include "gantt/router/BeginStubToSideStub.h"
 #include "gantt/router/StackedBeginStubStrategy.h"
@@ -14,16 +21,6 @@
 namespace chart {
 
 namespace {
-
-/// Holds a slot whose strategy is not written yet. It applies, so that the dispatcher stops at it
-/// and counts the problem as unbuilt instead of trying a later slot of the key.
-class UnbuiltRouteStrategy final : public LinkRouteStrategy {
- public:
-  bool applies(const RouteContext&) const override { return true; }
-  bool route(LinkRecord&, const RouteContext&) const override { return false; }
-  void fallback(LinkRecord&, const RouteContext&) const override {}
-  bool isBuilt() const override { return false; }
-};
 
 template <class Strategy>
 LinkRouteStrategyRef strategyOf() {
@@ -57,18 +54,18 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
       {{1, 2}, 2, [] { return strategyOf<BeginStubToSidePort>(); }},
       {{3, 3}, 0, [] { return strategyOf<EndGroupStub>(); }},
       // A Begin-side bus to one End port, one Begin port to an End-side bus, and to one End port.
-      {{1, 5}, 0, [] { return strategyOf<EndPortBeforeAboveStrategy>(); }},
-      {{1, 5}, 1, [] { return strategyOf<EndPortBeforeBelowStrategy>(); }},
-      {{1, 5}, 2, [] { return strategyOf<EndPortBeforeBesideStrategy>(); }},
-      {{1, 5}, 3, [] { return strategyOf<EndPortAfterAboveStrategy>(); }},
-      {{1, 5}, 4, [] { return strategyOf<EndPortAfterBelowStrategy>(); }},
-      {{1, 5}, 5, [] { return strategyOf<EndPortAfterBesideStrategy>(); }},
-      {{2, 4}, 0, [] { return strategyOf<BeginBeforeBusAboveStrategy>(); }},
-      {{2, 4}, 1, [] { return strategyOf<BeginBeforeBusBelowStrategy>(); }},
-      {{2, 4}, 2, [] { return strategyOf<BeginBeforeBusOverlapStrategy>(); }},
-      {{2, 4}, 3, [] { return strategyOf<BeginAfterBusAboveStrategy>(); }},
-      {{2, 4}, 4, [] { return strategyOf<BeginAfterBusBelowStrategy>(); }},
-      {{2, 4}, 5, [] { return strategyOf<BeginAfterBusOverlapStrategy>(); }},
+      {{1, 4, 5}, 0, [] { return strategyOf<EndPortBeforeAboveStrategy>(); }},
+      {{1, 4, 5}, 1, [] { return strategyOf<EndPortBeforeBelowStrategy>(); }},
+      {{1, 4, 5}, 2, [] { return strategyOf<EndPortBeforeBesideStrategy>(); }},
+      {{1, 4, 5}, 3, [] { return strategyOf<EndPortAfterAboveStrategy>(); }},
+      {{1, 4, 5}, 4, [] { return strategyOf<EndPortAfterBelowStrategy>(); }},
+      {{1, 4, 5}, 5, [] { return strategyOf<EndPortAfterBesideStrategy>(); }},
+      {{1, 2, 4}, 0, [] { return strategyOf<BeginBeforeBusAboveStrategy>(); }},
+      {{1, 2, 4}, 1, [] { return strategyOf<BeginBeforeBusBelowStrategy>(); }},
+      {{1, 2, 4}, 2, [] { return strategyOf<BeginBeforeBusOverlapStrategy>(); }},
+      {{1, 2, 4}, 3, [] { return strategyOf<BeginAfterBusAboveStrategy>(); }},
+      {{1, 2, 4}, 4, [] { return strategyOf<BeginAfterBusBelowStrategy>(); }},
+      {{1, 2, 4}, 5, [] { return strategyOf<BeginAfterBusOverlapStrategy>(); }},
       {{2, 5}, 0, [] { return strategyOf<SameRowBeginFirstStrategy>(); }},
       {{2, 5}, 1, [] { return strategyOf<SameRowEndFirstStrategy>(); }},
       {{2, 5}, 2, [] { return strategyOf<BeginBarAboveEndBarStrategy>(); }},
@@ -76,7 +73,7 @@ LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index) {
   };
   for (const Slot& slot : kWritten)
     if (slot.key == key && slot.index == index) return slot.make();
-  // The other slots are not written yet.
+  // Not a slot of the list.
   return nullptr;
 }
 
@@ -86,7 +83,8 @@ RouteStrategyTable buildRouteStrategyTable() {
     std::vector<LinkRouteStrategyRef> strategies;
     for (int index = 0; index < slots.count; ++index) {
       LinkRouteStrategyRef strategy = makeRouteStrategy(slots.key, index);
-      strategies.push_back(strategy ? std::move(strategy) : std::make_shared<const UnbuiltRouteStrategy>());
+      // Every slot of the list has its strategy (a test checks this).
+      if (strategy) strategies.push_back(std::move(strategy));
     }
     table.emplace(slots.key, std::move(strategies));
   }

@@ -24,8 +24,7 @@ const std::vector<RouteStrategySlots>& routeStrategySlots();
 /// The strategy of one slot (index in trial order), or null while it has not been written.
 LinkRouteStrategyRef makeRouteStrategy(DispatchKey key, int index);
 
-/// The table with a strategy in every slot; a slot without its strategy holds one that applies,
-/// routes nothing and lays no fallback (isBuilt false), so its problems stay visibly unrouted.
+/// The table with its strategy in every slot.
 RouteStrategyTable buildRouteStrategyTable();
 
 /// The number of strategies in the table.

@@ -164,9 +164,8 @@ TEST_F(GanttChartLayoutWiringTest, ARecordedPaintDrawsEachBarOnceAndReplacesTheP
   }
 }
 
-// The router keeps both links' records but traces no polyline for them over this chart, so the
-// arrange pass has no path to place: kept off until the routing finds these paths.
-TEST_F(GanttChartLayoutWiringTest, DISABLED_BothLinksGetPaths) {
+// Both links run from an End edge to a Begin edge; each gets a traced path to draw.
+TEST_F(GanttChartLayoutWiringTest, BothLinksGetPaths) {
   GanttChart& chart = build();
   com::ComPtr<GanttLayoutResults> results = resultsOf(chart);
   ASSERT_TRUE(results);

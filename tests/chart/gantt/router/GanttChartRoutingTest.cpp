@@ -71,20 +71,20 @@ TEST_F(GanttChartRoutingTest, TheChartsShownIntervalsAndLinksBecomeRecords) {
   EXPECT_EQ(com::queryInterface<GanttLinkRouterInternal>(router.get())->lastError(), "");
 
   // The two links from a's End edge fan out from one record; the link to the hidden interval is
-  // skipped. The two Begin-edge arrivals are gathered on one bus, which is then joined to a's End
-  // edge.
+  // skipped. The two Begin-edge arrivals are gathered on one bus, which a's End edge joins; each
+  // link has its traced path.
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].fromAnchors, (LinkAnchors{{a, 0, 1}}));
   EXPECT_EQ(out[0].toAnchors, (LinkAnchors{{b, 1, 0}, {c, 1, 0}}));
   EXPECT_EQ(out[0].links.size(), 2u);
   EXPECT_FALSE(out[0].horizontals.empty());
+  EXPECT_EQ(out[0].polylines.size(), 2u);
   const LinkRouterEngine& engine = static_cast<GanttLinkRouter*>(router.get())->engine();
   EXPECT_EQ(engine.bars().size(), 3u);
   EXPECT_EQ(engine.bar(b).rowKey, rows[1]);
   EXPECT_EQ(engine.bar(b).top, 33);
   EXPECT_EQ(engine.statistics().dispatches, 2u);
   EXPECT_EQ(engine.statistics().routed, 2u);
-  EXPECT_EQ(engine.statistics().unbuilt, 0u);
 }
 
 }  // namespace

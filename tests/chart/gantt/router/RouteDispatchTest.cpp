@@ -3,6 +3,7 @@
 
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "gantt/router/GanttLinkRouter.h"
+#include "gantt/router/PlainFallbackRoute.h"
 
 namespace chart::test {
 namespace {
@@ -107,18 +108,10 @@ TEST_F(RouteDispatchTest, WithoutASearchStepOnlyTheFallbackIsLaid) {
   EXPECT_EQ(engine.statistics().steplessFallbacks, 3u);
 }
 
-TEST_F(RouteDispatchTest, ASlotWithoutItsStrategyRoutesNothingAndSaysSo) {
-  // A key whose first slot has no strategy yet takes every problem there.
-  const RouteStrategySlots* unbuilt = nullptr;
+TEST_F(RouteDispatchTest, EverySlotOfTheTableHoldsAWrittenStrategy) {
   for (const RouteStrategySlots& slots : routeStrategySlots())
-    if (!unbuilt && !makeRouteStrategy(slots.key, 0)) unbuilt = &slots;
-  if (!unbuilt) GTEST_SKIP() << "every slot holds its strategy";
-  engine.setStrategies(buildRouteStrategyTable());
-  engine.dispatchRoute(record, context, unbuilt->key.swapped());
-  EXPECT_TRUE(record.horizontals.empty());
-  EXPECT_TRUE(record.verticals.empty());
-  EXPECT_EQ(engine.statistics().unbuilt, 1u);
-  EXPECT_EQ(engine.statistics().routed, 0u);
+    for (int index = 0; index < slots.count; ++index)
+      EXPECT_TRUE(makeRouteStrategy(slots.key, index)) << slots.key.begin << "," << slots.key.end << " #" << index;
 }
 
 TEST_F(RouteDispatchTest, OneUnroutableRecordLeavesTimeForTheOthers) {

@@ -164,6 +164,23 @@ inline void placeRecord(LinkRouterEngine& engine, const RouteEntries& horizontal
   placed.horizontals = horizontals;
   placed.verticals = verticals;
   engine.records().push_back(placed);
+/// A key (1,4) problem: the Begin-side bus u and the End-side bus t, each beside one row of bars
+/// as high as the bus; the rows of the sides' top and bottom bars are 2, 3 and 4, 5.
+inline void describeBusToBus(RouteContext& context, const RouteEntry& u, const RouteEntry& t) {
+  context.beginBus = u;
+  context.endBus = t;
+  context.beginTopBar = {};
+  context.beginTopBar.top = u.upper();
+  context.beginTopBar.bottom = u.lower();
+  context.beginBottomBar = context.beginTopBar;
+  context.endTopBar = {};
+  context.endTopBar.top = t.upper();
+  context.endTopBar.bottom = t.lower();
+  context.endBottomBar = context.endTopBar;
+  context.beginTopRow = 2;
+  context.beginBottomRow = 3;
+  context.endTopRow = 4;
+  context.endBottomRow = 5;
 }
 
 }  // namespace chart::test
