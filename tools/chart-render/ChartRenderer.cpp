@@ -10,6 +10,9 @@
 #include "dendrogram/ChartObjectInterfaces.h"
 #include "engine/IChart.h"
 #include "dendrogram/ChartItemInterfaces.h"
+#include "gantt/GanttDataColumnInterfaces.h"
+#include "gantt/GanttChartPoint.h"
+#include "gantt/GanttDataInterfaces.h"
 #include "gantt/IGanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "interactive/TimeUnits.h"
@@ -20,6 +23,7 @@
 #include "platform/core/LocalWString.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/Picture.h"
+#include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/host/FakeAppEnvironment.h"
 #include "platform/host/FakeChartHostExtension.h"
@@ -39,6 +43,16 @@ constexpr std::size_t kMaxStreamBytes = std::size_t{1} << 30;
 std::string lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
+}
+
+/// A PNG of a 16-pixel disc in the colour.
+core::KyPicture discPicture(uint32_t color) {
+  com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(16, 16));
+  const grphcs::BrushSpec brush(color);
+  target->fillEllipse(&brush, 1, 1, 14, 14, nullptr);
+  core::KyPicture picture;
+  if (FAILED(target->getPicture(&picture, core::kPictureFormatPng))) core::throwPlatformError(u"No point picture");
+  return picture;
 }
 
 }  // namespace
@@ -121,7 +135,13 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleGanttChart() {
   const core::DateSpan day(static_cast<int64_t>(core::Date::kTicksPerDay));
   const uint32_t series = gantt->getSeriesStore()->addItem(0)->getId();
   std::vector<uint64_t> rows;
-  for (int i = 0; i < 3; ++i) rows.push_back((uint64_t{gantt->getPointStore()->addItem(0)->getId()} << 32) | series);
+  // Each point shows a small disc of its own colour as its picture.
+  const uint32_t discColors[] = {0xFF2E7D32u, 0xFF1565C0u, 0xFFC62828u};
+  for (uint32_t color : discColors) {
+    com::ComPtr<chart::IChartItem> point = gantt->getPointStore()->addItem(0);
+    if (auto attributes = point.as<chart::IGanttChartPointAttributes>()) attributes->setPicture(discPicture(color));
+    rows.push_back((uint64_t{point->getId()} << 32) | series);
+  }
   gantt->setAutoDetectWholeInterval(false);
   gantt->setWholeInterval(origin, origin + day * 10, true);
   const auto add = [&](uint64_t row, int32_t from, int32_t to) {
@@ -136,6 +156,12 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleGanttChart() {
   const uint64_t c = add(rows[2], 7, 9);
   gantt->addLink(a, b, false, 2);
   gantt->addLink(b, c, false, 2);
+  // A data column beside the captions, with one cell per row.
+  gantt->getDataColumns()->append(u"Owner", u"Ответственный", core::TypeDomainPattern(ids::kTYPE_String),
+                                  core::LocalWString(u"en", tql::WString(u"Owner")), chart::kNullColumnId);
+  const std::u16string_view owners[] = {u"Ann", u"Bob", u"Eve"};
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    gantt->getValue(rows[i], false, true)->getData()->setCell(u"Owner", 0, core::GenericValue(core::Value(owners[i])));
   chart::ITimeScale& scale = *gantt->getTimeScale();
   scale.level(0)->setUnit(static_cast<int32_t>(chart::TimeUnit::Month));
   scale.addLevel()->setUnit(static_cast<int32_t>(chart::TimeUnit::Week));

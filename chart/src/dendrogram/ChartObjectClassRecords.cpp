@@ -3,6 +3,7 @@
 #include "dendrogram/AreaTypeObject.h"
 #include "dendrogram/ChartItemCollection.h"
 #include "dendrogram/DendrogramPlotArea.h"
+#include "gantt/GanttChartPlotArea.h"
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/ids/ChartObjectIds.h"
@@ -33,11 +34,17 @@ constinit core::ModuleClassRecord g_ganttTitleArea = core::makeClassRecord(
     ids::kCLSID_GanttChartTitleArea, &createGanttChartTitleAreaInstance, core::ClassKind::Object, kModuleName);
 constinit core::ModuleClassRecord g_ganttLegendArea = core::makeClassRecord(
     ids::kCLSID_GanttChartLegendArea, &createGanttChartLegendAreaInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_ganttPlotAreaType = core::makeClassRecord(
+    ids::kTYPE_GanttChartPlotArea, &createGanttChartPlotAreaTypeInstance, core::ClassKind::Shared, kModuleName,
+    &scriptTypeCategoryMap, &ganttChartPlotAreaTypeNames);
+constinit core::ModuleClassRecord g_ganttPlotArea = core::makeClassRecord(
+    ids::kCLSID_GanttChartPlotArea, &createGanttChartPlotAreaInstance, core::ClassKind::Object, kModuleName);
 
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 9> kChartObjectClassRecords = {
+constinit const std::array<core::ModuleClassRecord*, 11> kChartObjectClassRecords = {
     &g_itemCollection,    &g_titleAreaType,        &g_plotAreaType,  &g_titleArea,      &g_plotArea,
-    &g_ganttTitleAreaType, &g_ganttLegendAreaType, &g_ganttTitleArea, &g_ganttLegendArea};
+    &g_ganttTitleAreaType, &g_ganttLegendAreaType, &g_ganttTitleArea, &g_ganttLegendArea,
+    &g_ganttPlotAreaType,  &g_ganttPlotArea};
 
 }  // namespace chart

@@ -190,6 +190,7 @@ void GanttChart::propagateXmobFactory() {
 GUID GanttChart::getAreaClsid(int32_t area) {
   if (area == kTitleArea) return ids::kCLSID_GanttChartTitleArea;
   if (area == kLegendArea) return ids::kCLSID_GanttChartLegendArea;
+  if (area == kPlotArea) return ids::kCLSID_GanttChartPlotArea;
   return GUID{};
 }
 

@@ -252,7 +252,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   HRESULT recalculate() override;
   /// Gives the own and the sample stores the current language context.
   void propagateXmobFactory() override;
-  /// The value classes of the title and legend areas; the plot area has none yet.
+  /// The value classes of the title, legend and plot areas.
   GUID getAreaClsid(int32_t area) override;
   /// The chart is laid out by the Gantt layout engine.
   GUID getLayoutEngineClsid() override { return ids::kCLSID_GanttLayoutEngine; }

@@ -2,7 +2,6 @@
 // "GetValue" to "FindIntervalByID".
 #include "dendrogram/ChartItemCollection.h"
 #include "dendrogram/ChartItemInterfaces.h"
-#include "engine/NotImplemented.h"
 #include "gantt/GanttChart.h"
 #include "module/ChartException.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
@@ -111,6 +110,7 @@ bool GanttChart::getOwnProperty(int32_t prop, core::GenericValue& value) {
     case kSeries: value = itemScriptValue(getSeriesStore()->getItemCollection(0).get()); return true;
     case kTitleAreaRow: value = contextValue(getAreaContext(kTitleArea)); return true;
     case kLegendAreaRow: value = contextValue(getAreaContext(kLegendArea)); return true;
+    case kPlotAreaRow: value = contextValue(getAreaContext(kPlotArea)); return true;
     case kShowEmptyValues: value = core::GenericValue(core::Value(m_showEmptyValues)); return true;
     case kScaleKeeping: putEnumValue(value, ids::kCLSID_GanttChartScaleKeepingManager, m_scaleKeeping); return true;
     case kPeriodicVariantUnit:
@@ -141,7 +141,6 @@ bool GanttChart::getOwnProperty(int32_t prop, core::GenericValue& value) {
       putEnumValue(value, ids::kCLSID_GanttChartIntervalTextRepresentationManager,
                    getIntervalTextRepresentation(false));
       return true;
-    case kPlotAreaRow: notImplemented("GanttChart.PlotArea");
     default: return false;
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/grphcs/MarkupGraphics.h"
+#include "platform/grphcs/PictureService.h"
 #include "platform/host/FakeAppEnvironment.h"
 #include "platform/host/FakeDiagnostics.h"
 #include "platform/host/FakeLineStyleRegistry.h"
@@ -122,6 +123,8 @@ void TestProcess::registerFakes() {
   registerService(ids::kSID_XmobSchemaRegistry, schemas.get(), xmob::IXmobSchemaRegistry::iid);
   com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
   registerService(ids::kSID_MarkupGraphics, markup.get(), ids::kIID_MarkupGraphics);
+  com::ComPtr<grphcs::IPictureService> pictures = grphcs::createPictureService();
+  registerService(ids::kSID_PictureService, pictures.get(), grphcs::IPictureService::iid);
 }
 
 grphcs::GraphicsTargetKind TestProcess::graphicsTargetKind() const {

@@ -62,6 +62,7 @@ class FakeGanttLayoutResults : public com::ObjectRoot<FakeGanttLayoutResults>,
   void getLinkPaths(std::vector<LinkPath>&) override {}
   void getTrackingRects(std::optional<std::pair<core::Rect, core::Rect>>&) override {}
   void getEmptyScaleBands(std::vector<EmptyScaleBand>&) override {}
+  void getAreaSeparators(std::vector<AreaSeparator>&) override {}
 };
 
 }  // namespace chart::test

@@ -63,7 +63,6 @@ TEST_F(GanttAreaScriptTypesTest, TitleAndLegendAreasShowEveryRowOfTheChartsAreas
     EXPECT_EQ(propertyNames(*type, 0), propertyNames(*base, 0));
     EXPECT_EQ(type->getPropName(0, 2), nullptr);
   }
-  EXPECT_FALSE(chart.getAreaContext(ChartObjectBase::kPlotArea));
 }
 
 TEST_F(GanttAreaScriptTypesTest, AreaRowsReachTheChartAndFailOnceTheChartIsReleased) {

@@ -9,6 +9,7 @@
 #include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartTypeObject.h"
+#include "platform/com/ids/ChartObjectIds.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ScriptInterfaces.h"
 
@@ -93,8 +94,7 @@ TEST_F(GanttChartScriptTypeTest, SettingsAreReadAndWrittenAndBadValuesChangeNoth
   EXPECT_EQ(itemOf(driver().get(chart, u"IntervalTextRepresentation")), 0);
   EXPECT_TRUE(driver().get(chart, u"BackgroundIntervals").queryObject<core::IContext>());
   EXPECT_TRUE(driver().get(chart, u"DataColumns").queryObject<core::IContext>());
-  // The plot area is not part of the object yet: it says so instead of answering a made-up value.
-  EXPECT_THROW(driver().get(chart, u"PlotArea"), core::Exception);
+  EXPECT_EQ(driver().get(chart, u"PlotArea").getIValue()->getTypeCLSID(), ids::kTYPE_GanttChartPlotArea);
 }
 
 TEST_F(GanttChartScriptTypeTest, TheWholeIntervalIsSetOnlyWithinItsBoundsAndWhenNotDetected) {

@@ -87,6 +87,9 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAGanttChartWithItsRowsAndScale) {
   EXPECT_NE(text.find("Gantt chart"), std::string::npos) << "the title is drawn";
   EXPECT_NE(text.find("Point 3"), std::string::npos) << "the last row's caption is drawn";
   EXPECT_NE(text.find("May 2024"), std::string::npos) << "the month level is labelled";
+  EXPECT_NE(text.find("Owner"), std::string::npos) << "the data column's header is drawn";
+  EXPECT_NE(text.find(">Eve<"), std::string::npos) << "the last row's data cell is drawn";
+  EXPECT_NE(text.find("<image"), std::string::npos) << "the points' pictures are drawn";
 }
 
 TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {

@@ -2,6 +2,9 @@
 
 #include "common/GoldenFile.h"
 
+#include <png.h>
+
+#include <cstring>
 #include <set>
 
 namespace gfxtest {
@@ -103,6 +106,19 @@ core::KyLogFont font(int32_t height, const char16_t* face) {
   if (!open.empty()) return ::testing::AssertionFailure() << "unclosed element <" << open.back() << ">";
   if (!sawRoot) return ::testing::AssertionFailure() << "no root element";
   return ::testing::AssertionSuccess();
+}
+
+Decoded decode(const std::vector<uint8_t>& png) {
+  Decoded out;
+  if (png.size() > 25) out.colorType = png[25];
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return out;
+  image.format = PNG_FORMAT_RGBA;
+  out.rgba.resize(PNG_IMAGE_SIZE(image));
+  out.ok = png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
+  return out;
 }
 
 }  // namespace gfxtest

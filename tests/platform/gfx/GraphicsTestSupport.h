@@ -27,4 +27,12 @@ core::KyLogFont font(int32_t height, const char16_t* face = u"DejaVu Sans");
 
 std::string readFile(const std::string& path);
 
+/// A PNG decoded to unpremultiplied RGBA bytes, with the colour type its header names.
+struct Decoded {
+  std::vector<uint8_t> rgba;
+  int colorType = -1;
+  bool ok = false;
+};
+Decoded decode(const std::vector<uint8_t>& png);
+
 }  // namespace gfxtest

@@ -1,5 +1,7 @@
 #include "platform/grphcs/PngEncoder.h"
 
+#include "GraphicsTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -12,25 +14,8 @@ namespace {
 
 using namespace grphcs;
 
-/// The image decoded to unpremultiplied RGBA bytes, and the colour type its header names.
-struct Decoded {
-  std::vector<uint8_t> rgba;
-  int colorType = -1;
-  bool ok = false;
-};
-
-Decoded decode(const std::vector<uint8_t>& png) {
-  Decoded out;
-  if (png.size() > 25) out.colorType = png[25];
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return out;
-  image.format = PNG_FORMAT_RGBA;
-  out.rgba.resize(PNG_IMAGE_SIZE(image));
-  out.ok = png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
-  return out;
-}
+using gfxtest::Decoded;
+using gfxtest::decode;
 
 /// Two pixels of premultiplied ARGB words in native order.
 std::vector<uint8_t> pixels(uint32_t first, uint32_t second) {

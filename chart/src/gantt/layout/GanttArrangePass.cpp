@@ -74,6 +74,7 @@ void GanttArrangePass::resetPlacement(GanttLayoutFields& f) {
   f.rows.clear();
   f.linkPaths.clear();
   f.emptyScaleBands.clear();
+  f.areaSeparators.clear();
 }
 
 uint32_t GanttArrangePass::firstVisibleRow() {

@@ -145,4 +145,13 @@ struct EmptyScaleBand {
   core::Point lineEnd;
 };
 
+/// A strip between the plot and an area beside it: the rectangle a pointer grabs it by, the
+/// rectangle cleared when it is drawn and its line.
+struct AreaSeparator {
+  core::Rect grabRect;
+  core::Rect backgroundRect;
+  core::Point lineStart;
+  core::Point lineEnd;
+};
+
 }  // namespace chart

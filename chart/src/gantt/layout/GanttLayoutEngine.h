@@ -82,6 +82,7 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
     out = m_fields.trackingRects;
   }
   void getEmptyScaleBands(std::vector<EmptyScaleBand>& out) override { out = m_fields.emptyScaleBands; }
+  void getAreaSeparators(std::vector<AreaSeparator>& out) override { out = m_fields.areaSeparators; }
 
   /// The chart as the passes read it from now on; null leaves the engine without one.
   void setSource(std::unique_ptr<GanttLayoutSource> source);

@@ -80,6 +80,8 @@ struct GanttLayoutFields {
   int32_t focusFrameWidth = 0;
   std::vector<EmptyScaleBand> emptyScaleBands;
   bool sharedLinkAnchors = false;
+  /// The strips between the plot and the areas beside it, in drawing order.
+  std::vector<AreaSeparator> areaSeparators;
 };
 
 }  // namespace chart

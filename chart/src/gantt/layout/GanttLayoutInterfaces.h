@@ -82,6 +82,7 @@ struct GanttLayoutResults : IUnknown {
   /// The dragged bar and its row, present together.
   virtual void getTrackingRects(std::optional<std::pair<core::Rect, core::Rect>>& out) = 0;
   virtual void getEmptyScaleBands(std::vector<EmptyScaleBand>& out) = 0;
+  virtual void getAreaSeparators(std::vector<AreaSeparator>& out) = 0;
 
  protected:
   ~GanttLayoutResults() = default;

@@ -11,7 +11,10 @@
 #include "gantt/TimeScaleLabelInterfaces.h"
 #include "engine/IChart.h"
 #include "module/ColorShading.h"
+#include "platform/com/ids/ServiceIds.h"
 #include "platform/core/CompositeID.h"
+#include "platform/core/MODX_Process.h"
+#include "platform/grphcs/PictureService.h"
 
 namespace chart {
 
@@ -239,6 +242,26 @@ std::optional<GanttPointColors> GanttChartPaintSource::pointColors(uint32_t poin
     if (font.kind() == core::FontKind::Logical) colors.font = font.logFont();
   }
   return colors;
+}
+
+std::optional<GanttPointPicture> GanttChartPaintSource::pointPicture(uint32_t pointId) {
+  IChartItemStore* store = m_chart.getActivePointStore();
+  com::ComPtr<IChartItem> item = store ? store->getItem(pointId) : nullptr;
+  com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(item.get());
+  if (!point) return std::nullopt;
+  const core::KyPicture picture = point->getPicture();
+  if (picture.isEmpty()) return std::nullopt;
+  core::MODX_Process* process = core::current_process();
+  grphcs::IPictureService* service =
+      process ? process->getServiceAs<grphcs::IPictureService>(ids::kSID_PictureService) : nullptr;
+  if (!service) return std::nullopt;
+  // The picture drawn at its own size; the painter fits it to the layout's picture box.
+  constexpr int32_t kActualSize = 100;
+  GanttPointPicture out;
+  grphcs::IGraphics* image = nullptr;
+  if (service->prepareImage(picture, nullptr, kActualSize, &image, &out.size) != S_OK) return std::nullopt;
+  out.image = com::ComPtr<grphcs::IGraphics>::adopt(image);
+  return out;
 }
 
 std::optional<uint32_t> GanttChartPaintSource::backgroundIntervalColor(IUnknown* interval) {

@@ -7,9 +7,12 @@
 #include <optional>
 #include <set>
 
+#include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Font.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Line.h"
+#include "platform/grphcs/IGraphics.h"
 
 namespace grphcs {
 class BrushBase;
@@ -75,6 +78,12 @@ struct GanttPointColors {
   std::optional<core::KyLogFont> font;
 };
 
+/// A point's picture made drawable: a target holding the image, and the image's size.
+struct GanttPointPicture {
+  com::ComPtr<grphcs::IGraphics> image;
+  core::Size size;
+};
+
 /// Read-only; every colour comes resolved. A lookup that answers nothing means the item does not
 /// exist, and the painters skip it.
 class GanttPaintSource {
@@ -113,6 +122,9 @@ class GanttPaintSource {
   virtual std::optional<GanttValueColors> valueColors(uint64_t valueId) = 0;
   virtual std::optional<GanttIntervalColors> intervalColors(uint64_t valueId, uint64_t intervalId) = 0;
   virtual std::optional<GanttPointColors> pointColors(uint32_t pointId) = 0;
+  /// The point's Picture as the process's picture service prepares it; absent when the point
+  /// has none, or the service is missing or cannot prepare it.
+  virtual std::optional<GanttPointPicture> pointPicture(uint32_t pointId) = 0;
   virtual std::optional<uint32_t> backgroundIntervalColor(IUnknown* interval) = 0;
   /// Absent: the link is automatic and takes the LinkLines role.
   virtual std::optional<uint32_t> linkColor(IUnknown* link) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gantt/paint/GanttAreaSeparatorPainter.h"
 #include "gantt/paint/GanttDataTablePainter.h"
 #include "gantt/paint/GanttLinkPainter.h"
 #include "gantt/paint/GanttPaintStyles.h"
@@ -51,6 +52,7 @@ void paintGanttPlot(GanttPaintPass& pass) {
   paintPointsArea(pass);
   paintDataTable(pass);
   paintLinks(pass, reveal);
+  paintAreaSeparators(pass);
 }
 
 void paintPlotBackgrounds(GanttPaintPass& pass) {

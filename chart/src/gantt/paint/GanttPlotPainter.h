@@ -4,8 +4,9 @@
 
 namespace chart {
 
-/// Backgrounds, time scale, title cell, value rows, caption column, data table and links. The rows
-/// and the links are uncovered from left to right while the entrance animation runs.
+/// Backgrounds, time scale, title cell, value rows, caption column, data table, links and area
+/// separators. The rows and the links are uncovered from left to right while the entrance
+/// animation runs.
 void paintGanttPlot(GanttPaintPass& pass);
 
 /// The legend separator and, unless monochrome, background intervals, the parts of the plot

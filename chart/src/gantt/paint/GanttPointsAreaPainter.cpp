@@ -31,6 +31,25 @@ void paintExpandMark(GanttPaintPass& pass, const core::Rect& rect, bool expanded
                          core::Point(rect.left + c, rect.top + 2 * r + side - margin));
 }
 
+namespace {
+
+/// The image scaled into the box, its top-left corner on the box's; an empty image or box draws
+/// nothing.
+void drawPointPicture(grphcs::IGraphics& target, const GanttPointPicture& picture, const core::Rect& box) {
+  const int32_t width = box.right - box.left;
+  const int32_t height = box.bottom - box.top;
+  if (!picture.image || width <= 0 || height <= 0 || picture.size.width <= 0 || picture.size.height <= 0) return;
+  const grphcs::Matrix placed{static_cast<float>(width) / static_cast<float>(picture.size.width), 0.0f, 0.0f,
+                              static_cast<float>(height) / static_cast<float>(picture.size.height),
+                              static_cast<float>(box.left), static_cast<float>(box.top)};
+  target.saveState();
+  target.multiplyTransform(placed);
+  target.drawPicture(picture.image.get());
+  target.restoreState();
+}
+
+}  // namespace
+
 void paintPointsArea(GanttPaintPass& pass) {
   std::optional<CaptionColumn> column;
   pass.results.getCaptionColumn(column);
@@ -53,6 +72,9 @@ void paintPointsArea(GanttPaintPass& pass) {
       paintExpandMark(pass, *row.expander, point->isExpanded);
       if (pass.recordRegions) pass.regions.expandMarks.push_back({*row.expander, row.pointId, true});
     }
+    if (row.icon)
+      if (const std::optional<GanttPointPicture> picture = pass.source.pointPicture(row.pointId))
+        drawPointPicture(pass.target, *picture, *row.icon);
     if (row.text) {
       const grphcs::BrushSpec brush(!pass.monochrome && point->textColor ? *point->textColor : textColor);
       pass.target.drawText(row.caption.c_str(), static_cast<int32_t>(row.caption.size()), *row.text,

@@ -54,6 +54,10 @@ class FakeGanttPaintSource : public GanttPaintSource {
     const auto found = points.find(pointId);
     return found == points.end() ? GanttPointColors{} : found->second;
   }
+  std::optional<GanttPointPicture> pointPicture(uint32_t pointId) override {
+    const auto found = pictures.find(pointId);
+    return found == pictures.end() ? std::nullopt : std::optional<GanttPointPicture>(found->second);
+  }
   std::optional<uint32_t> backgroundIntervalColor(IUnknown*) override { return 0xFFEEEEAAu; }
   std::optional<uint32_t> linkColor(IUnknown*) override { return std::nullopt; }
   bool isValueSelected(uint64_t valueId) override { return selectedValues.count(valueId) != 0; }
@@ -64,6 +68,7 @@ class FakeGanttPaintSource : public GanttPaintSource {
   const std::set<uint64_t>& selectedIntervalIds() override { return selectedIntervals; }
   bool showsSelection() override { return true; }
 
+  std::map<uint32_t, GanttPointPicture> pictures;
   core::KyLine scaleLine{1, 1};
   std::optional<uint32_t> ownScaleColor;
   core::KyLine linkLine{1, 1};

@@ -35,11 +35,12 @@ inline constexpr GUID kTYPE_DendrogramPlotArea = com::guid("{42783DE2-D079-4867-
 inline constexpr CLSID kCLSID_DendrogramTitleArea = com::guid("{62275AD9-7C2D-4816-9E05-F9F9676819A7}");
 inline constexpr CLSID kCLSID_DendrogramPlotArea = com::guid("{E84CDB0D-F3F9-4EE4-89B0-E1D3F95D9FC4}");
 
-/// The Gantt chart's title and legend area script types and the classes of their values.
+/// The Gantt chart's title, legend and plot area script types and the classes of their values.
 inline constexpr GUID kTYPE_GanttChartTitleArea = com::guid("{B92B22D7-68B3-4459-AD1A-A92FBF7B72D9}");
 inline constexpr GUID kTYPE_GanttChartLegendArea = com::guid("{58283EB2-F39C-4F57-AB1A-CC0C406CBD67}");
 inline constexpr GUID kTYPE_GanttChartPlotArea = com::guid("{2F452997-E1F2-4239-A54F-2392C1CEB9BD}");
 inline constexpr CLSID kCLSID_GanttChartTitleArea = com::guid("{897442AF-6D7D-4567-875C-D2C5C8996672}");
 inline constexpr CLSID kCLSID_GanttChartLegendArea = com::guid("{19EA77FC-5E34-4DB1-844E-EEE440F6F6A3}");
+inline constexpr CLSID kCLSID_GanttChartPlotArea = com::guid("{F7C755B1-FAD8-48A7-BAC0-9062C0F7F3EE}");
 
 }  // namespace ids

@@ -22,6 +22,9 @@ inline constexpr GUID kSID_MarkupGraphics = com::guid("{0AEB444F-30C9-48E9-9AA6-
 /// Held by a markup render for the length of a document; the markup target answers it with its
 /// own interface.
 inline constexpr IID kIID_MarkupDocumentHold = com::guid("{FCE082B9-663C-4164-8411-38F7EBEB2F83}");
+/// The process's picture service, which prepares picture values for drawing (its service
+/// identifier is kSID_PictureService).
+inline constexpr IID kIID_PictureService = com::guid("{A9F98C5E-8799-446B-B1BE-65F2789C8568}");
 
 /// What a host object riding on a drawing target may answer about the paints made on it
 /// (identifier of our own).
