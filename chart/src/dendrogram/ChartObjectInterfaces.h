@@ -102,10 +102,12 @@ struct ContentExtent {
   int32_t position = 0;
 };
 
-/// A hit record's details entry as the Gantt chart fills it.
+/// One drawn element of a hit record: its closed outline, its details and its text (each may be
+/// empty when the element's object is gone).
 struct ChartHitDetailsEntry {
-  int32_t kind = 0;
-  core::GenericValue value;
+  std::vector<core::Point> outline;
+  core::GenericValue details;
+  tql::WString text;
 };
 
 /// The primary interface of a chart object. Pointers handed out by the getters are borrowed (no

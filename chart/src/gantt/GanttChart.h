@@ -14,6 +14,7 @@
 #include "gantt/GanttChartStores.h"
 #include "gantt/GanttColorSet.h"
 #include "gantt/GanttDataTableSource.h"
+#include "gantt/GanttExportedRegions.h"
 #include "gantt/GanttIdObjects.h"
 #include "gantt/GanttTimeWindow.h"
 #include "gantt/IGanttChart.h"
@@ -26,6 +27,8 @@
 #include "platform/core/Line.h"
 
 namespace chart {
+
+struct GanttLayoutResults;
 
 /// A chart object over the rows of a point store and a series store: every cell (point, series)
 /// may hold a value object and any number of intervals, and intervals are joined by links. The
@@ -265,6 +268,25 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// What the last recorded paint drew.
   const GanttDrawnRegions& drawnRegions() const { return m_drawn; }
 
+  // Tooltips, hit details and export of what the last recorded paint drew (GanttChart_regions.cpp).
+  // None of them makes a value that is missing: a region whose value or interval is gone is
+  // passed over, or answers without that object's details and text.
+  /// The tooltip under (x, y): a point header's item, else the bars there (their texts and date
+  /// ranges, the value and intervals as objects), else a drawn text, a row or a time-scale label.
+  /// With wantDate, dateRecord gets a structure with the date under x ("Date").
+  bool getPointText(int32_t x, int32_t y, core::GenericValue& details, tql::WString& text,
+                    com::ComPtr<core::IContext>& object, int32_t wantDate, core::GenericValue& dateRecord) override;
+  /// Appends an entry per drawn header, bar span, text, row and label; overlapping bars of a row
+  /// are split into spans that name every interval under them.
+  void getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32_t unused) override;
+  /// Recalculates, then hands out a record per drawn bar and per drawn header and row.
+  void exportDrawnRegions(std::vector<std::shared_ptr<GanttExportedInterval>>& intervals,
+                          std::vector<std::shared_ptr<GanttExportedRow>>& rows, std::pair<uint64_t, uint64_t>& idPair);
+  /// The level index of the first recorded time-scale level that holds point; -1 for none.
+  int32_t regionIndexAt(const core::Point& point) const;
+  /// The closed outline of rect: its four corners clockwise from the top left, and the first again.
+  static std::vector<core::Point> polygonOfRect(const core::Rect& rect);
+
   IGanttColorSet* colorSet() const { return m_colorSet.get(); }
   const core::KyLine& linkLines() const { return m_linkLines; }
   bool isScrollAnchorPending() const { return m_scrollAnchorPending; }
@@ -421,6 +443,12 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   double fixedCellWidthPixels(LayoutEngine* engine);
   /// The first row in view: the vertical scroll position while the chart shows its bar.
   uint32_t topRow();
+  /// Keeps the time axis of a recorded paint for dateAtX and the interval drag.
+  void cacheTimeMapping(GanttLayoutResults& results, LayoutEngine* engine);
+  /// The language code of the chart's language context; empty without one.
+  tql::WString languageCode();
+  /// The hit entries of the bar spans of every row (see sweepIntervalRegions).
+  void buildIntervalDetails(std::vector<ChartHitDetailsEntry>& details);
   /// Tells the host's extension, when it has the Gantt events, that a selection changed.
   void fireValueSelectionChanged();
   void fireIntervalSelectionChanged();
@@ -466,6 +494,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   core::Date m_dragBegin;
   core::Date m_dragEnd;
   GanttDrawnRegions m_drawn;
+  /// Handed out with the exported regions; nothing sets them yet.
+  std::pair<uint64_t, uint64_t> m_exportedIdPair{0, 0};
 };
 
 }  // namespace chart
