@@ -5,6 +5,7 @@
 
 #include "gantt/BackgroundIntervalInterfaces.h"
 #include "gantt/GanttChart.h"
+#include "gantt/GanttChartHostEvents.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttChartSeries.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -276,5 +277,10 @@ uint64_t GanttChartPaintSource::hoveredIntervalId() { return m_chart.getLastCurr
 const std::set<uint64_t>& GanttChartPaintSource::selectedIntervalIds() { return m_selectedIntervals; }
 
 bool GanttChartPaintSource::showsSelection() { return m_chart.getShowSelection(); }
+
+void GanttChartPaintSource::paintTracking(grphcs::IGraphics& target, const GanttDragOverlay& overlay) {
+  if (com::ComPtr<GanttChartHostEvents> tracking = com::queryInterface<GanttChartHostEvents>(m_chart.extension()))
+    tracking->paintTracking(&target, overlay);
+}
 
 }  // namespace chart

@@ -7,12 +7,14 @@
 #include <optional>
 #include <set>
 
+#include "gantt/paint/GanttDragOverlay.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Font.h"
 #include "platform/core/Line.h"
 
 namespace grphcs {
 class BrushBase;
+struct IGraphics;
 }
 
 namespace chart {
@@ -124,6 +126,9 @@ class GanttPaintSource {
   virtual uint64_t hoveredIntervalId() = 0;
   virtual const std::set<uint64_t>& selectedIntervalIds() = 0;
   virtual bool showsSelection() = 0;
+
+  /// The host paints the feedback of the interval being dragged; nothing when it cannot.
+  virtual void paintTracking(grphcs::IGraphics& target, const GanttDragOverlay& overlay) = 0;
 };
 
 }  // namespace chart

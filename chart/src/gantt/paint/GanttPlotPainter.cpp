@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gantt/paint/GanttDataTablePainter.h"
+#include "gantt/paint/GanttDragOverlayPainter.h"
 #include "gantt/paint/GanttLinkPainter.h"
 #include "gantt/paint/GanttPaintStyles.h"
 #include "gantt/paint/GanttPointsAreaPainter.h"
@@ -51,6 +52,7 @@ void paintGanttPlot(GanttPaintPass& pass) {
   paintPointsArea(pass);
   paintDataTable(pass);
   paintLinks(pass, reveal);
+  paintDragOverlay(pass);
 }
 
 void paintPlotBackgrounds(GanttPaintPass& pass) {
