@@ -176,5 +176,64 @@ TEST_F(GanttChartMouseTest, AHandlerThatRefusesTheChangeGetsTheOldDatesBack) {
   EXPECT_EQ(b->getEnd(), day(8));
 }
 
+TEST_F(GanttChartMouseTest, WhileABarIsDraggedPastTheViewTheScrollFollowsItsLeadingEdge) {
+  GanttChart& chart = build();
+  // Fixed cells of a day over sixty days are wider than the plot: the rows scroll sideways.
+  chart.setScaleKeeping(0);
+  chart.setFixedScale(3.0, 30);
+  chart.setWholeInterval(day(0), day(60), true);
+  paint(chart);
+  const core::Rect bar = barOf(chart, b->getId());
+  const GanttPlotOrigin origin = chart.plotOrigin();
+  ContentExtent before, beforeRows;
+  chart.getContentExtent(before, beforeRows, chart.getLayoutEngine());
+  ASSERT_TRUE(before.scrollable);
+  ASSERT_EQ(before.position, 0);
+
+  ContentExtent during, rowsDuring;
+  core::Date draggedEnd;
+  TrackingHost::run = [&] {
+    EXPECT_EQ(chart.hitTestDrag(core::Point(bar.right, bar.top + 1)), 2);
+    chart.dragTo(core::Point(origin.rightX + 200, bar.top + 1));
+    EXPECT_TRUE(chart.isPointerOutside());
+    for (int step = 0; step < 5; ++step) chart.autoScrollStep();
+    core::Date begin;
+    int32_t top = 0, bottom = 0;
+    chart.getDragFeedback(begin, top, draggedEnd, bottom);
+    during.position = 0;
+    chart.getContentExtent(during, rowsDuring, chart.getLayoutEngine());
+    return 0;
+  };
+  chart.hitTest(core::Point(bar.right, bar.top + 1), 0, 0);
+
+  // Five steps of 200 pixels moved the End well past the view, and the view came after it.
+  ASSERT_GT(draggedEnd, day(30));
+  ASSERT_TRUE(during.scrollable);
+  EXPECT_GT(during.position, 0);
+  const double secondsPerPixel = 1.0 / origin.pixelsPerSecond;
+  const double viewBeginSeconds = during.position * (60.0 * 86400.0) / (during.highest + 1);
+  const double endSeconds = static_cast<double>((draggedEnd - day(0)).ticks()) / 10000.0;
+  EXPECT_LE(viewBeginSeconds, endSeconds + secondsPerPixel);
+  EXPECT_GE(viewBeginSeconds + (origin.rightX - origin.x) * secondsPerPixel, endSeconds - secondsPerPixel);
+  // The abandoned drag left the interval as it was.
+  EXPECT_EQ(b->getEnd(), day(8));
+}
+
+TEST_F(GanttChartMouseTest, APressOnAnExpandMarkTogglesThePointAndSelectsNothing) {
+  GanttChart& chart = build();
+  IChartItemStore& points = *chart.getPointStore();
+  const uint32_t parent = static_cast<uint32_t>(rows[0] >> 32);
+  points.addItem(parent);
+  paint(chart);
+  ASSERT_FALSE(chart.drawnRegions().expandMarks.empty());
+  const GanttPointRegion mark = chart.drawnRegions().expandMarks.front();
+  ASSERT_EQ(mark.pointId, parent);
+  const bool expanded = points.getItem(parent)->isExpanded();
+  chart.hitTest(middleOf(mark.rect), 0, 0);
+  EXPECT_NE(points.getItem(parent)->isExpanded(), expanded);
+  EXPECT_TRUE(values(chart).keys.empty());
+  EXPECT_TRUE(calls().empty()) << "no selection notice and no drag";
+}
+
 }  // namespace
 }  // namespace chart::test
