@@ -223,5 +223,35 @@ TEST_F(GanttChartRegionsTest, ClearingEmptiesTheRegionsAndForgetsTheTimeAxis) {
   EXPECT_EQ(chart.regionIndexAt(core::Point(400, 10)), -1);
 }
 
+TEST_F(GanttChartRegionsTest, TheLevelUnderAPointIsFoundWhileTheDesignerShowsSelection) {
+  GanttChart& chart = build();
+  EXPECT_TRUE(chart.drawnRegions().levels.empty());
+  process().hostExtensionSettings().selectionShown = true;
+  paint(chart);
+  const std::vector<GanttLevelRegion> levels = chart.drawnRegions().levels;
+  ASSERT_EQ(levels.size(), 3u);
+  // The level regions are the time-scale pass's own: clearing the others leaves them.
+  chart.clearDrawnRegions();
+  EXPECT_TRUE(chart.drawnRegionsEmpty());
+  for (const GanttLevelRegion& level : levels) {
+    SCOPED_TRACE(level.levelIndex);
+    EXPECT_EQ(chart.regionIndexAt(middleOf(level.rect)), level.levelIndex);
+    EXPECT_EQ(chart.regionIndexAt(core::Point(level.rect.right, level.rect.top)), -1) << "the right edge is outside";
+  }
+}
+
+TEST_F(GanttChartRegionsTest, AnEqualTextOfOverlappingBarsIsNamedOnceInTheirSpan) {
+  GanttChart& chart = makeChart(1);
+  addBar(chart, rows[0], day(1), day(3), u"Same");
+  addBar(chart, rows[0], day(2), day(4), u"Same");
+  paint(chart);
+  std::vector<ChartHitDetailsEntry> entries;
+  chart.getHitDetails(entries, 0);
+  std::vector<tql::WString> texts;
+  for (const ChartHitDetailsEntry& entry : entries)
+    if (!entry.details.isEmpty() && field(entry.details, u"isGanttInterval").getBoolean()) texts.push_back(entry.text);
+  EXPECT_EQ(texts, (std::vector<tql::WString>(3, tql::WString(u"Same"))));
+}
+
 }  // namespace
 }  // namespace chart::test

@@ -13,6 +13,7 @@
 #include "engine/IChart.h"
 #include "module/ColorShading.h"
 #include "platform/core/CompositeID.h"
+#include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
@@ -188,10 +189,19 @@ std::optional<GanttLabelColors> GanttChartPaintSource::labelColors(IUnknown* lab
   return GanttLabelColors{ownColor(item->getLineColor()), ownColor(item->getTextColor())};
 }
 
-// Design-time selection frames come from the host's designer, which this chart is not wired to.
-bool GanttChartPaintSource::isDesignSelectionShown() { return false; }
+bool GanttChartPaintSource::isDesignSelectionShown() {
+  com::ComPtr<host::ChartHostExtension> extension =
+      com::queryInterface<host::ChartHostExtension>(m_chart.getChartUnknown());
+  return extension && extension->isSelectionShown();
+}
 
-bool GanttChartPaintSource::isCurrentLevelShaded(int32_t) { return isDesignSelectionShown(); }
+bool GanttChartPaintSource::isCurrentLevelShaded(int32_t levelIndex) {
+  if (!isDesignSelectionShown()) return false;
+  IChart* chart = m_chart.getChart();
+  ITimeScale* scale = m_chart.getTimeScale();
+  return chart && scale && chart->getSelectedArea() == ChartObjectBase::kPlotArea &&
+         scale->currentLevel() && scale->getCurrentLevelIndex() == levelIndex;
+}
 
 std::optional<GanttValueColors> GanttChartPaintSource::valueColors(uint64_t valueId) {
   com::ComPtr<IChartItem> point = m_chart.getActivePointOfKey(valueId);
