@@ -66,7 +66,7 @@ class ChartObjectBase : public IChartObject,
   void draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record, const core::Rect& rect,
             LayoutEngine* engine) override;
   bool hitTest(const core::Point&, int32_t, int32_t) override { return false; }
-  bool hitDetail(int32_t) override { return false; }
+  bool hitDetail(const core::Point&) override { return false; }
   bool interact(int32_t, int32_t, int32_t, int32_t) override { return false; }
   bool getPointText(int32_t, int32_t, core::GenericValue&, tql::WString&, com::ComPtr<core::IContext>&, int32_t,
                     core::GenericValue&) override {

@@ -102,10 +102,12 @@ struct ContentExtent {
   int32_t position = 0;
 };
 
-/// A hit record's details entry as the Gantt chart fills it.
+/// One drawn element of a hit record: its closed outline, its details and its text (each may be
+/// empty when the element's object is gone).
 struct ChartHitDetailsEntry {
-  int32_t kind = 0;
-  core::GenericValue value;
+  std::vector<core::Point> outline;
+  core::GenericValue details;
+  tql::WString text;
 };
 
 /// The primary interface of a chart object. Pointers handed out by the getters are borrowed (no
@@ -130,8 +132,11 @@ struct IChartObject : IUnknown {
   /// Draws into target; record 1 records the drawn regions for hit tests and tooltips.
   virtual void draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record, const core::Rect& rect,
                     LayoutEngine* engine) = 0;
+  /// A press at point (the Gantt chart's mouseDown: a and b are its toggle and range keys).
   virtual bool hitTest(const core::Point& point, int32_t a, int32_t b) = 0;
-  virtual bool hitDetail(int32_t argument) = 0;
+  /// A move of the pointer to point (the Gantt chart's mouseMove).
+  virtual bool hitDetail(const core::Point& point) = 0;
+  /// A key press (the Gantt chart's keyDown: the key code and three flag bytes).
   virtual bool interact(int32_t a, int32_t b, int32_t c, int32_t d) = 0;
   /// The item or link under (x, y): its details, text and script object.
   virtual bool getPointText(int32_t x, int32_t y, core::GenericValue& details, tql::WString& text,

@@ -346,9 +346,9 @@ void GanttChart::setAutoDetectWholeInterval(bool value) {
 
 void GanttChart::getDisplayedInterval(core::Date& begin, core::Date& end) {
   // While an interval is dragged the view keeps the interval it had when the drag began.
-  const bool dragging = m_dragState != 0;
-  begin = dragging ? m_dragBegin : m_beginOfWholeInterval;
-  end = dragging ? m_dragEnd : m_endOfWholeInterval;
+  const bool dragging = m_drag.isDragging();
+  begin = dragging ? m_drag.savedWholeBegin() : m_beginOfWholeInterval;
+  end = dragging ? m_drag.savedWholeEnd() : m_endOfWholeInterval;
 }
 
 void GanttChart::setWholeInterval(core::Date begin, core::Date end, bool force) {

@@ -8,16 +8,19 @@
 
 #include "dendrogram/ChartObjectBase.h"
 #include "gantt/GanttCellWalk.h"
+#include "gantt/GanttChartDragHost.h"
 #include "gantt/GanttChartData.h"
 #include "gantt/GanttChartMembers.h"
 #include "gantt/GanttChartSettings.h"
 #include "gantt/GanttChartStores.h"
 #include "gantt/GanttColorSet.h"
 #include "gantt/GanttDataTableSource.h"
+#include "gantt/GanttExportedRegions.h"
 #include "gantt/GanttIdObjects.h"
 #include "gantt/GanttTimeWindow.h"
 #include "gantt/IGanttChart.h"
 #include "gantt/paint/GanttDrawnRegions.h"
+#include "gantt/paint/GanttMouseSelection.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/GanttLayoutIds.h"
@@ -26,6 +29,8 @@
 #include "platform/core/Line.h"
 
 namespace chart {
+
+struct GanttLayoutResults;
 
 /// A chart object over the rows of a point store and a series store: every cell (point, series)
 /// may hold a value object and any number of intervals, and intervals are joined by links. The
@@ -265,6 +270,61 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// What the last recorded paint drew.
   const GanttDrawnRegions& drawnRegions() const { return m_drawn; }
 
+  // Tooltips, hit details and export of what the last recorded paint drew (GanttChart_regions.cpp).
+  // None of them makes a value that is missing: a region whose value or interval is gone is
+  // passed over, or answers without that object's details and text.
+  /// The tooltip under (x, y): a point header's item, else the bars there (their texts and date
+  /// ranges, the value and intervals as objects), else a drawn text, a row or a time-scale label.
+  /// With wantDate, dateRecord gets a structure with the date under x ("Date").
+  bool getPointText(int32_t x, int32_t y, core::GenericValue& details, tql::WString& text,
+                    com::ComPtr<core::IContext>& object, int32_t wantDate, core::GenericValue& dateRecord) override;
+  /// Appends an entry per drawn header, bar span, text, row and label; overlapping bars of a row
+  /// are split into spans that name every interval under them.
+  void getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32_t unused) override;
+  /// Recalculates, then hands out a record per drawn bar and per drawn header and row.
+  void exportDrawnRegions(std::vector<std::shared_ptr<GanttExportedInterval>>& intervals,
+                          std::vector<std::shared_ptr<GanttExportedRow>>& rows, std::pair<uint64_t, uint64_t>& idPair);
+  /// The level index of the first recorded time-scale level that holds point; -1 for none.
+  int32_t regionIndexAt(const core::Point& point) const;
+  /// The closed outline of rect: its four corners clockwise from the top left, and the first again.
+  static std::vector<core::Point> polygonOfRect(const core::Rect& rect);
+
+  // Mouse and keys (GanttChart_mouse.cpp), answered from the regions of the last recorded paint.
+  bool hitTest(const core::Point& point, int32_t toggleKey, int32_t rangeKey) override {
+    return mouseDown(point, toggleKey != 0, rangeKey != 0);
+  }
+  bool hitDetail(const core::Point& point) override { return mouseMove(point); }
+  bool interact(int32_t key, int32_t stopA, int32_t rangeKey, int32_t stopC) override {
+    return keyDown(key, stopA, rangeKey, stopC);
+  }
+  /// A press: on an expand mark it expands or collapses the point; elsewhere it updates the
+  /// interval and value selections, tells the host what changed, and starts a drag of the bar
+  /// under it. Always false.
+  bool mouseDown(const core::Point& point, bool toggleKey, bool rangeKey);
+  /// Keeps the bar under the pointer as the hovered one; always false.
+  bool mouseMove(const core::Point& point);
+  /// Home, End, Up, Down, PageUp and PageDown walk the value rows (rangeKey extends the
+  /// selection); either stop flag answers true and changes nothing; other keys answer false.
+  bool keyDown(int32_t key, int32_t stopA, int32_t rangeKey, int32_t stopC);
+
+  // Interval dragging (GanttChart_drag.cpp); the host's tracking calls these while it runs.
+  bool isDragging() override { return m_drag.isDragging(); }
+  void getDragFeedback(core::Date& begin, int32_t& top, core::Date& end, int32_t& bottom) override {
+    m_drag.getDragFeedback(begin, top, end, bottom);
+  }
+  void dragTo(const core::Point& point) override { m_drag.dragTo(point); }
+  void autoScrollStep() override { m_drag.autoScrollStep(); }
+  int32_t hitTestDrag(const core::Point& point) override { return m_drag.hitTestDrag(point); }
+  bool isPointerOutside() override { return m_drag.isPointerOutside(); }
+  bool getDragToolTip(core::Point& point, core::Font& font, tql::WString& text) override {
+    return m_drag.getDragToolTip(point, font, text);
+  }
+  /// Drags the bar under point until the host's tracking ends; nothing in design mode, off a bar
+  /// or without the site's tracking interface.
+  void trackIntervalDrag(const core::Point& point) { m_drag.trackIntervalDrag(point); }
+  /// The time axis of the last recorded paint.
+  const GanttPlotOrigin& plotOrigin() const { return m_plotOrigin; }
+
   IGanttColorSet* colorSet() const { return m_colorSet.get(); }
   const core::KyLine& linkLines() const { return m_linkLines; }
   bool isScrollAnchorPending() const { return m_scrollAnchorPending; }
@@ -320,7 +380,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// when there is none.
   void getDataInterval(core::Date& begin, core::Date& end);
   /// An interval of the chart is being dragged with the mouse.
-  bool isIntervalTracked() const { return m_dragState != 0; }
+  bool isIntervalTracked() const { return m_drag.isDragging(); }
   /// The horizontal scale for a plot of width pixels, by ScaleKeeping; 0 in Fixed mode for a
   /// unit without a fixed length.
   double getPixelsPerSecond(int32_t width, LayoutEngine* engine);
@@ -421,6 +481,17 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   double fixedCellWidthPixels(LayoutEngine* engine);
   /// The first row in view: the vertical scroll position while the chart shows its bar.
   uint32_t topRow();
+  /// While a bar is dragged, moves visible so that the edge the drag leads with stays in view.
+  void keepDraggedEdgeInView(core::Date& visible);
+  /// Keeps the time axis of a recorded paint for dateAtX and the interval drag.
+  void cacheTimeMapping(GanttLayoutResults& results, LayoutEngine* engine);
+  /// The language code of the chart's language context; empty without one.
+  tql::WString languageCode();
+  /// The hit entries of the bar spans of every row (see sweepIntervalRegions).
+  void buildIntervalDetails(std::vector<ChartHitDetailsEntry>& details);
+  /// The selections, anchors and hovered bar as the mouse and key helpers take them, and back.
+  GanttSelectionState selectionState() const;
+  void applySelectionState(const GanttSelectionState& state);
   /// Tells the host's extension, when it has the Gantt events, that a selection changed.
   void fireValueSelectionChanged();
   void fireIntervalSelectionChanged();
@@ -462,10 +533,11 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   int32_t m_contentWidth = 0;
   double m_autoScale = 0.0;
   GanttPlotOrigin m_plotOrigin;
-  int32_t m_dragState = 0;
-  core::Date m_dragBegin;
-  core::Date m_dragEnd;
+  GanttChartDragHost m_dragHost{*this};
+  GanttIntervalDrag m_drag{m_dragHost};
   GanttDrawnRegions m_drawn;
+  /// Handed out with the exported regions; nothing sets them yet.
+  std::pair<uint64_t, uint64_t> m_exportedIdPair{0, 0};
 };
 
 }  // namespace chart

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gantt/paint/GanttDragOverlay.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/HostIds.h"
 #include "platform/core/Value.h"
@@ -37,8 +38,8 @@ struct GanttChartHostEvents : IUnknown {
   virtual void pointCollapsing(std::vector<core::Value>& arguments) = 0;
   /// After each drag step, so that the host redraws its feedback.
   virtual void updateTracking() = 0;
-  /// Paints the drag feedback; plotPainting is the plot view's record of its painting.
-  virtual void paintTracking(grphcs::IGraphics* target, const void* plotPainting) = 0;
+  /// Paints the drag feedback inside the clip the plot painting set.
+  virtual void paintTracking(grphcs::IGraphics* target, const GanttDragOverlay& overlay) = 0;
 
  protected:
   ~GanttChartHostEvents() = default;

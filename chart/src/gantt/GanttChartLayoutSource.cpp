@@ -269,8 +269,12 @@ class GanttChartArrangeSource final : public GanttArrangeSource, private ChartBa
     });
     return out;
   }
-  // The chart keeps no dragged bar while no drag runs, which is all it knows of dragging yet.
-  std::optional<GanttTrackedBar> trackedBar() override { return std::nullopt; }
+  std::optional<GanttTrackedBar> trackedBar() override {
+    if (!m_gantt.isIntervalTracked()) return std::nullopt;
+    GanttTrackedBar bar;
+    m_gantt.getDragFeedback(bar.begin, bar.top, bar.end, bar.bottom);
+    return bar;
+  }
   // The three grid-line flags of the host: row lines, scale lines through the body, column lines.
   bool showScaleLinesInBody() override { return m_gantt.getHostOption4(); }
   bool showRowLines() override { return m_gantt.getPointRowLines(); }

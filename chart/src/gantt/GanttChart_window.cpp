@@ -236,6 +236,7 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
   } else {
     visible = getVisibleBegin(getLayoutEngine());
   }
+  if (horizontal.scrollable) keepDraggedEdgeInView(visible);
   bool fractionKnown = false;
   double fraction = 0;
   if (visible >= begin && visible <= end) {

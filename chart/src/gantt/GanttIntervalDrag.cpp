@@ -44,7 +44,7 @@ void GanttIntervalDrag::getDragFeedback(core::Date& begin, int32_t& top, core::D
 GanttIntervalDrag::Hit GanttIntervalDrag::hitTest(core::Point point) {
   const int64_t x = point.x;
   for (const GanttIntervalRegion& region : m_host.intervalRegions()) {
-    const core::Rect& bar = region.hit;
+    const core::Rect& bar = region.rect;
     if (point.y < bar.top || point.y > bar.bottom) continue;
     int32_t mode = kNone;
     if (x >= int64_t{bar.left} - 1 && x <= int64_t{bar.left} + 1)

@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "gantt/GanttDataInterfaces.h"
+#include "gantt/paint/GanttDrawnRegions.h"
 #include "platform/core/Font.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
-
-/// One painted bar as the plot painting records it: its hit rectangle and whose bar it is.
-struct GanttIntervalRegion {
-  core::Rect hit;
-  uint64_t intervalId = 0;
-  uint64_t valueId = 0;
-};
 
 /// The time axis of the last paint: the date at its left edge, the x of its edges and its scale.
 struct GanttTimeMapping {

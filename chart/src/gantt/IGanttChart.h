@@ -9,6 +9,8 @@
 #include "platform/com/ids/GanttIds.h"
 #include "platform/core/Color.h"
 #include "platform/core/Date.h"
+#include "platform/core/Font.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Line.h"
 #include "platform/core/LocalWString.h"
 
@@ -222,6 +224,20 @@ struct IGanttChart : IUnknown {
   /// The layout draws a line along the right edge of the point column.
   virtual bool getPointColumnLine() = 0;
   virtual void setPointColumnLine(bool value) = 0;
+
+  // Interval dragging, called by the host's tracking while a drag runs.
+  virtual bool isDragging() = 0;
+  /// The dragged dates and the top and bottom of the dragged bar.
+  virtual void getDragFeedback(core::Date& begin, int32_t& top, core::Date& end, int32_t& bottom) = 0;
+  /// One step to the pointer.
+  virtual void dragTo(const core::Point& point) = 0;
+  /// One step while the pointer is beyond the time axis, by its distance from the axis' edge.
+  virtual void autoScrollStep() = 0;
+  /// The drag a press at point would start: 0 none, 1 Begin, 2 End, 3 the whole interval.
+  virtual int32_t hitTestDrag(const core::Point& point) = 0;
+  virtual bool isPointerOutside() = 0;
+  /// The dragged dates as text appended to text, shown 15 pixels below the pointer.
+  virtual bool getDragToolTip(core::Point& point, core::Font& font, tql::WString& text) = 0;
 
   // Rows and lookups, as the data-table row source reads them.
   /// The value of key (the shown values with fromActive, else the own ones); with create a

@@ -35,6 +35,10 @@ com::ComPtr<core::IPlatformArray> createPlatformArray() {
   return createProcessObject<core::IPlatformArray>(ids::kCLSID_PlatformArray);
 }
 
+com::ComPtr<core::IStructure> createPlatformStructure() {
+  return createProcessObject<core::IStructure>(ids::kCLSID_Structure);
+}
+
 com::ComPtr<core::PlatformEnumerator> createEnumerator() {
   return createProcessObject<core::PlatformEnumerator>(ids::kCLSID_PlatformEnumerator);
 }

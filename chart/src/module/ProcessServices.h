@@ -11,6 +11,7 @@
 #include "platform/core/PlatformArray.h"
 #include "platform/core/RecordValues.h"
 #include "platform/core/ScriptInterfaces.h"
+#include "platform/core/Structure.h"
 
 namespace host {
 struct AppEnvironment;
@@ -56,6 +57,8 @@ com::ComPtr<IUnknown> createProcessObject(const CLSID& clsid, const IID& iid);
 
 /// An empty platform array that callers fill and hand to scripts.
 com::ComPtr<core::IPlatformArray> createPlatformArray();
+/// An empty platform structure (named values) that callers fill and hand to scripts.
+com::ComPtr<core::IStructure> createPlatformStructure();
 /// The platform's collection enumerator, to be set up over a collection.
 com::ComPtr<core::PlatformEnumerator> createEnumerator();
 /// The manager of an enumeration, by its class.

@@ -34,7 +34,7 @@ class NotingHostEvents : public com::ObjectRoot<NotingHostEvents>, public GanttC
   void pointExpanding(std::vector<core::Value>& arguments) override { request("pointExpanding", arguments); }
   void pointCollapsing(std::vector<core::Value>& arguments) override { request("pointCollapsing", arguments); }
   void updateTracking() override {}
-  void paintTracking(grphcs::IGraphics*, const void*) override {}
+  void paintTracking(grphcs::IGraphics*, const GanttDragOverlay&) override {}
 
   static inline std::vector<std::string> events;
   static inline std::vector<std::vector<core::Value>> arguments;

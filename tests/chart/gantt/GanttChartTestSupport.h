@@ -23,6 +23,8 @@ class GanttChartsTest : public ValueTypeTest {
     EXPECT_TRUE(m_charts.back());
     return *static_cast<GanttChart*>(m_charts.back().get());
   }
+  /// Lets the charts go before the test ends, so that classes they use can be revoked first.
+  void releaseCharts() { m_charts.clear(); }
   /// The value key of point p and series s.
   static uint64_t key(uint32_t p, uint32_t s) { return (uint64_t{p} << 32) | s; }
 

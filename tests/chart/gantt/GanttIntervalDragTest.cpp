@@ -185,7 +185,7 @@ TEST_F(GanttIntervalDragTest, AnEndDraggedPastTheBeginBecomesABeginDragAndTheTip
   EXPECT_EQ(host().redraws, 1);
 
   // Redrawn where its dates now are (x is the day of January less one).
-  host().regions.back().hit = core::Rect(8, 10, 10, 20);
+  host().regions.back().rect = core::Rect(8, 10, 10, 20);
   track({9, 15}, [&] {
     drag().dragTo({12, 15});
     tql::WString tip;

@@ -5,6 +5,7 @@
 
 #include "gantt/BackgroundIntervalInterfaces.h"
 #include "gantt/GanttChart.h"
+#include "gantt/GanttChartHostEvents.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttChartSeries.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -15,6 +16,7 @@
 #include "platform/core/CompositeID.h"
 #include "platform/core/MODX_Process.h"
 #include "platform/grphcs/PictureService.h"
+#include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
@@ -190,10 +192,19 @@ std::optional<GanttLabelColors> GanttChartPaintSource::labelColors(IUnknown* lab
   return GanttLabelColors{ownColor(item->getLineColor()), ownColor(item->getTextColor())};
 }
 
-// Design-time selection frames come from the host's designer, which this chart is not wired to.
-bool GanttChartPaintSource::isDesignSelectionShown() { return false; }
+bool GanttChartPaintSource::isDesignSelectionShown() {
+  com::ComPtr<host::ChartHostExtension> extension =
+      com::queryInterface<host::ChartHostExtension>(m_chart.getChartUnknown());
+  return extension && extension->isSelectionShown();
+}
 
-bool GanttChartPaintSource::isCurrentLevelShaded(int32_t) { return isDesignSelectionShown(); }
+bool GanttChartPaintSource::isCurrentLevelShaded(int32_t levelIndex) {
+  if (!isDesignSelectionShown()) return false;
+  IChart* chart = m_chart.getChart();
+  ITimeScale* scale = m_chart.getTimeScale();
+  return chart && scale && chart->getSelectedArea() == ChartObjectBase::kPlotArea &&
+         scale->currentLevel() && scale->getCurrentLevelIndex() == levelIndex;
+}
 
 std::optional<GanttValueColors> GanttChartPaintSource::valueColors(uint64_t valueId) {
   com::ComPtr<IChartItem> point = m_chart.getActivePointOfKey(valueId);
@@ -299,5 +310,10 @@ uint64_t GanttChartPaintSource::hoveredIntervalId() { return m_chart.getLastCurr
 const std::set<uint64_t>& GanttChartPaintSource::selectedIntervalIds() { return m_selectedIntervals; }
 
 bool GanttChartPaintSource::showsSelection() { return m_chart.getShowSelection(); }
+
+void GanttChartPaintSource::paintTracking(grphcs::IGraphics& target, const GanttDragOverlay& overlay) {
+  if (com::ComPtr<GanttChartHostEvents> tracking = com::queryInterface<GanttChartHostEvents>(m_chart.extension()))
+    tracking->paintTracking(&target, overlay);
+}
 
 }  // namespace chart

@@ -48,6 +48,7 @@ class GanttChartPaintSource : public GanttPaintSource {
   uint64_t hoveredIntervalId() override;
   const std::set<uint64_t>& selectedIntervalIds() override;
   bool showsSelection() override;
+  void paintTracking(grphcs::IGraphics& target, const GanttDragOverlay& overlay) override;
 
  private:
   uint32_t resolved(const core::Color& color);

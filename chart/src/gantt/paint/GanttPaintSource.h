@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "gantt/paint/GanttDragOverlay.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Font.h"
@@ -16,6 +17,7 @@
 
 namespace grphcs {
 class BrushBase;
+struct IGraphics;
 }
 
 namespace chart {
@@ -136,6 +138,9 @@ class GanttPaintSource {
   virtual uint64_t hoveredIntervalId() = 0;
   virtual const std::set<uint64_t>& selectedIntervalIds() = 0;
   virtual bool showsSelection() = 0;
+
+  /// The host paints the feedback of the interval being dragged; nothing when it cannot.
+  virtual void paintTracking(grphcs::IGraphics& target, const GanttDragOverlay& overlay) = 0;
 };
 
 }  // namespace chart

@@ -5,6 +5,7 @@
 
 #include "gantt/paint/GanttAreaSeparatorPainter.h"
 #include "gantt/paint/GanttDataTablePainter.h"
+#include "gantt/paint/GanttDragOverlayPainter.h"
 #include "gantt/paint/GanttLinkPainter.h"
 #include "gantt/paint/GanttPaintStyles.h"
 #include "gantt/paint/GanttPointsAreaPainter.h"
@@ -53,6 +54,7 @@ void paintGanttPlot(GanttPaintPass& pass) {
   paintDataTable(pass);
   paintLinks(pass, reveal);
   paintAreaSeparators(pass);
+  paintDragOverlay(pass);
 }
 
 void paintPlotBackgrounds(GanttPaintPass& pass) {

@@ -67,6 +67,9 @@ class FakeGanttPaintSource : public GanttPaintSource {
   uint64_t hoveredIntervalId() override { return hovered; }
   const std::set<uint64_t>& selectedIntervalIds() override { return selectedIntervals; }
   bool showsSelection() override { return true; }
+  void paintTracking(grphcs::IGraphics&, const GanttDragOverlay& overlay) override { trackingPaints.push_back(overlay); }
+
+  std::vector<GanttDragOverlay> trackingPaints;
 
   std::map<uint32_t, GanttPointPicture> pictures;
   core::KyLine scaleLine{1, 1};

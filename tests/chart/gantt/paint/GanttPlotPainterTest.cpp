@@ -13,6 +13,7 @@
 #include "chart/script/ValueTypeTestSupport.h"
 #include "gantt/layout/GanttArrangePass.h"
 #include "gantt/layout/GanttLayoutEngine.h"
+#include "gantt/paint/GanttDragOverlayPainter.h"
 #include "gantt/paint/GanttIntervalShapePainter.h"
 #include "gantt/paint/GanttLinkPainter.h"
 #include "gantt/paint/GanttPointsAreaPainter.h"
@@ -376,6 +377,23 @@ TEST_F(GanttPlotPainterTest, APointsOwnColoursAndFontStayWithItsCaptionAndCells)
   }
   EXPECT_EQ(occurrences(log, "fillRectangle solid(#FFABCDEF)"), 2u) << log;
   EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintGanttPlot(pass); }, true).find("#FFABCDEF"), std::string::npos);
+}
+
+// The feedback of a drag is the host's: drawn last, inside a saved state clipped to the row.
+TEST_F(GanttPlotPainterTest, TheDragFeedbackIsLeftToTheHostClippedToTheDraggedRow) {
+  arrange();
+  EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintDragOverlay(pass); }), "") << "no drag, nothing drawn";
+  EXPECT_TRUE(m_source.trackingPaints.empty());
+
+  const core::Rect bar(40, 60, 90, 70), row(20, 58, 580, 72);
+  engine().fields().trackingRects = std::make_pair(bar, row);
+  const std::string log = logOf([](GanttPaintPass& pass) { paintDragOverlay(pass); });
+  ASSERT_EQ(m_source.trackingPaints.size(), 1u);
+  EXPECT_EQ(m_source.trackingPaints[0].feedback, bar);
+  EXPECT_EQ(m_source.trackingPaints[0].clip, row);
+  EXPECT_NE(log.find("setClip"), std::string::npos);
+  EXPECT_LT(log.find("saveState"), log.find("setClip"));
+  EXPECT_NE(log.find("restoreState"), std::string::npos);
 }
 
 }  // namespace
