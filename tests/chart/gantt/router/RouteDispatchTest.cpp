@@ -3,7 +3,6 @@
 
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "gantt/router/GanttLinkRouter.h"
-#include "gantt/router/PlainFallbackRoute.h"
 
 namespace chart::test {
 namespace {

@@ -164,6 +164,8 @@ inline void placeRecord(LinkRouterEngine& engine, const RouteEntries& horizontal
   placed.horizontals = horizontals;
   placed.verticals = verticals;
   engine.records().push_back(placed);
+}
+
 /// A key (1,4) problem: the Begin-side bus u and the End-side bus t, each beside one row of bars
 /// as high as the bus; the rows of the sides' top and bottom bars are 2, 3 and 4, 5.
 inline void describeBusToBus(RouteContext& context, const RouteEntry& u, const RouteEntry& t) {
