@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "chart/xml/XmlTestSupport.h"
 #include "dendrogram/ChartItemInterfaces.h"
@@ -181,6 +182,35 @@ TEST_F(GanttChartXmlTest, AnItemKeyedAtTheLastIdDoesNotWrapTheStoreCounterOntoIt
   if (added) {
     EXPECT_NE(added->getId(), 1u);
   }
+}
+
+TEST_F(GanttChartXmlTest, IntervalIdsAndLinksAreTakenAsTheirElementsGiveThem) {
+  auto interval = [](int id) {
+    return "<chm:Interval><chm:Key>4294967297</chm:Key><chm:Id>" + std::to_string(id) + "</chm:Id></chm:Interval>";
+  };
+  auto link = [](const char* rest) {
+    return std::string("<chm:Link><chm:Begin>5</chm:Begin><chm:End>2</chm:End>") + rest + "</chm:Link>";
+  };
+  const std::string content = interval(5) + interval(2) + interval(0) +
+                              link("<chm:BeginId>5</chm:BeginId><chm:Color>#FF0000</chm:Color>"
+                                   "<chm:LinkType>BeginBegin</chm:LinkType>") +
+                              link("<chm:BeginId>5</chm:BeginId><chm:Color>#00FF00</chm:Color>"
+                                   "<chm:LinkType>BeginBegin</chm:LinkType>") +
+                              link("");
+  com::ComPtr<IGanttChart> made = read(document("GanttChart", content)).queryObject<IGanttChart>();
+  ASSERT_TRUE(made);
+  GanttChart& chart = chartOf(made.get());
+  std::vector<uint64_t> ids;
+  for (const auto& [key, filed] : *chart.getIntervals()) ids.push_back(filed->getId());
+  // An id read keeps its value and moves the counter past it; id 0 takes the counter's next.
+  EXPECT_EQ(ids, (std::vector<uint64_t>{5, 2, 6}));
+  EXPECT_EQ(chart.addInterval(key(1, 1), false, true)->getId(), 7u);
+  // The second element's link of the same ends and type is the first one again, in its colour;
+  // an element with only the two ends makes none.
+  ASSERT_EQ(chart.getLinks()->size(), 2u);
+  core::Color color;
+  chart.getLinks()->begin()->second->getColor(color);
+  EXPECT_EQ(color, core::Color(0x00FF00));
 }
 
 TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) {
