@@ -264,6 +264,32 @@ TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) 
   EXPECT_EQ(write(value), xml);
 }
 
+TEST_F(GanttChartXmlTest, DamagedDocumentsRaiseOnlyXmlErrors) {
+  com::ComPtr<IGanttChart> chart = fullChart();
+  std::string valid = write(valueOf(chart.get()));
+  // The chart engine's part has fuzz tests of its own; the Gantt parts are damaged here.
+  const std::size_t engineBegin = valid.find("  <chm:Chart>");
+  const std::size_t engineEnd = valid.find("</chm:Chart>\n", engineBegin);
+  ASSERT_NE(engineEnd, std::string::npos);
+  valid.erase(engineBegin, engineEnd + 13 - engineBegin);
+  constexpr int kMutations = 300;
+  Mutator mutator(20261227u);
+  int refused = 0;
+  for (int i = 0; i < kMutations; ++i) {
+    const std::string damaged = mutator.mutate(valid);
+    try {
+      // What reads must write again.
+      write(read(damaged));
+    } catch (const xmob::XMOBException&) {
+      ++refused;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "not an XML error: " << e.what() << "\n" << damaged;
+      return;
+    }
+  }
+  EXPECT_GT(refused, kMutations / 2) << "most damage is noticed";
+}
+
 TEST_F(GanttChartXmlTest, AMissingPropertyKeepsTheDefaultOfANewChart) {
   const core::Value copy = read(document("GanttChart", "<chm:ShowEmptyValues>false</chm:ShowEmptyValues>"));
   com::ComPtr<IGanttChart> fresh = GanttChart::create();
