@@ -23,12 +23,13 @@ enum ChartItemStorePartProperty : int32_t {
 /// Reads the store part at the reader's element into store. Each entry is a new item of class
 /// itemClsid, attached to store and filled by readEntry(item, key), then entered under its key
 /// (an item there before is detached); readColorRecord() reads one colour record element.
-/// Entries that do not form one tree under the root raise the read error (code 11); on any error
-/// every item read is detached again, so none outlives the refused store pointing at it. Answers
-/// the next-id counter the entries leave (never wrapped past 0xFFFFFFFF).
-template <class ReadEntry, class ReadColorRecord>
+/// Entries that do not form one tree under the root raise the read error (code 11), and so may
+/// check(items) once all is read; on any error every item read is detached again, so none
+/// outlives the refused store pointing at it. Answers the next-id counter the entries leave
+/// (never wrapped past 0xFFFFFFFF).
+template <class ReadEntry, class ReadColorRecord, class Check>
 uint32_t readChartItemStorePart(XmlObjectReader& in, IChartItemStore& store, const CLSID& itemClsid,
-                                ReadEntry&& readEntry, ReadColorRecord&& readColorRecord) {
+                                ReadEntry&& readEntry, ReadColorRecord&& readColorRecord, Check&& check) {
   com::ComPtr<ChartItemStoreAccess> access = com::queryInterface<ChartItemStoreAccess>(&store);
   if (!access) in.failRead();
   ChartItemIdMap& items = access->itemMap();
@@ -71,6 +72,7 @@ uint32_t readChartItemStorePart(XmlObjectReader& in, IChartItemStore& store, con
     if (!isSoundItemTree(items))
       throw makeXmobReadError(in.reader(), {},
                               tql::WString(u"the entries do not form one tree: an id is dangling, repeated or cyclic"));
+    check(const_cast<const ChartItemIdMap&>(items));
   } catch (...) {
     for (auto& [id, item] : items)
       if (item) item->setStore(nullptr);

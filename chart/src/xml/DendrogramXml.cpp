@@ -151,7 +151,8 @@ com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreKind& kin
         });
         pairs.push_back(pair);
         pairsRead = true;
-      });
+      },
+      [](const ChartItemIdMap&) {});
   access->setNextId(nextId);
   if (pairsRead) access->colorTable().assign(std::move(pairs));
   return store;

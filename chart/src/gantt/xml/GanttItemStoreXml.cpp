@@ -99,8 +99,9 @@ void writeStore(XmlObjectWriter& out, int32_t number, const StoreForm<Record>& f
   });
 }
 
-template <class Record>
-bool readEntry(XmlObjectReader& in, IChartItem& item, uint32_t& key) {
+/// The shared entry properties, and a point's font and picture. An entry without its key goes
+/// under key 0, in the place of the root.
+void readEntry(XmlObjectReader& in, IChartItem& item, uint32_t& key) {
   bool keyed = false;
   com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(&item);
   in.readRecord([&](int32_t number) {
@@ -111,7 +112,6 @@ bool readEntry(XmlObjectReader& in, IChartItem& item, uint32_t& key) {
     else return false;
     return true;
   });
-  return keyed;
 }
 
 template <class Record>
@@ -123,7 +123,7 @@ com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreForm<Reco
   std::vector<Record> records;
   bool recordsRead = false;
   const uint32_t nextId = readChartItemStorePart(
-      in, *store, form.itemClsid, [&](IChartItem& item, uint32_t& key) { readEntry<Record>(in, item, key); },
+      in, *store, form.itemClsid, [&](IChartItem& item, uint32_t& key) { readEntry(in, item, key); },
       [&] {
         Record record = form.freshRecord();
         in.readRecord([&](int32_t part) {
@@ -133,16 +133,17 @@ com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreForm<Reco
         });
         records.push_back(record);
         recordsRead = true;
+      },
+      // The binary form refuses an item that names a colour record the table does not hold; so
+      // does this one.
+      [&](const ChartItemIdMap& items) {
+        const std::size_t recordCount = recordsRead ? records.size() : table->count();
+        for (const auto& [id, item] : items) {
+          com::ComPtr<ChartItemColorRef> color = com::queryInterface<ChartItemColorRef>(item.get());
+          if (color && color->getColorId() >= recordCount)
+            failShape(in, u"an item of the Gantt chart names a colour record that is not there");
+        }
       });
-  // The store's colour table is refused with an item that names a record it does not hold.
-  const std::size_t recordCount = recordsRead ? records.size() : table->count();
-  for (const auto& [id, item] : access->itemMap()) {
-    com::ComPtr<ChartItemColorRef> color = com::queryInterface<ChartItemColorRef>(item.get());
-    if (color && color->getColorId() >= recordCount) {
-      for (const auto& [other, attached] : access->itemMap()) attached->setStore(nullptr);
-      failShape(in, u"an item of the Gantt chart names a colour record that is not there");
-    }
-  }
   access->setNextId(nextId);
   if (recordsRead) table->assign(std::move(records));
   return store;

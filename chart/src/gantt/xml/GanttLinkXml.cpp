@@ -35,8 +35,9 @@ enum CollectItemProperty : int32_t { kItemBegin = 0, kItemEnd = 1, kItemColorInd
 // The link type a link has until its element names one.
 constexpr int32_t kEndBeginLink = 2;
 
+/// The collection behind list, or null for a list of another kind.
 GanttChartBackgroundIntervalCollection* collectionOf(IntervalList* list) {
-  return static_cast<GanttChartBackgroundIntervalCollection*>(list);
+  return dynamic_cast<GanttChartBackgroundIntervalCollection*>(list);
 }
 
 }  // namespace
@@ -116,9 +117,10 @@ void writeGanttBackgroundIntervalsXml(XmlObjectWriter& out, int32_t number, IGan
   com::ComPtr<IntervalList> list = com::queryInterface<IntervalList>(chart.getBackgroundIntervals());
   com::ComPtr<IntervalColorTable> colors = com::queryInterface<IntervalColorTable>(list.get());
   com::ComPtr<IntervalListControl> control = com::queryInterface<IntervalListControl>(list.get());
-  if (!list || !colors || !control)
+  GanttChartBackgroundIntervalCollection* collection = collectionOf(list.get());
+  if (!colors || !control || !collection)
     throw makeXmobWriteTypeError(out.binding(), core::Value(), u"the Gantt chart has no background intervals");
-  collectionOf(list.get())->compactColorsInUse();
+  collection->compactColorsInUse();
   out.writeRecord(number, kChartNamespace, u"GanttChartBackgroundIntervals", [&](XmlObjectWriter& part) {
     part.writeRecord(kCollect, kChartNamespace, u"Collect", [&](XmlObjectWriter& collect) {
       xmob::IXmobObjectType* itemType = lookupXmlObjectType(out.serializer(), kChartNamespace, u"CollectItem");
@@ -141,8 +143,9 @@ void writeGanttBackgroundIntervalsXml(XmlObjectWriter& out, int32_t number, IGan
 void readGanttBackgroundIntervalsXml(XmlObjectReader& in, GanttChart& chart) {
   com::ComPtr<IntervalList> staged = GanttChartBackgroundIntervalCollection::create();
   com::ComPtr<IntervalList> own = com::queryInterface<IntervalList>(chart.getBackgroundIntervals());
-  if (!staged || !own) in.failRead();
-  GanttChartBackgroundIntervalCollection& collection = *collectionOf(staged.get());
+  GanttChartBackgroundIntervalCollection* made = collectionOf(staged.get());
+  if (!made || !own) in.failRead();
+  GanttChartBackgroundIntervalCollection& collection = *made;
   // The statistics the element gives replace those that adding its items computed.
   std::optional<core::DateSpan> largestGap;
   std::optional<core::DateSpan> longestSpan;
