@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/xml/XmlTestSupport.h"
+#include "common/GoldenFile.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"
@@ -105,6 +106,35 @@ TEST_F(GanttChartXmlTest, AFullChartReadBackHasTheSameBinaryForm) {
   const core::Value second = this->read(xml);
   second.queryObject<IGanttChart>()->setScaleKeeping(1);
   EXPECT_EQ(read.getScaleKeeping(), 0);
+}
+
+/// The document without its chart engine part, which has golden files of its own.
+std::string withoutEngine(std::string document) {
+  const std::size_t begin = document.find("  <chm:Chart>");
+  const std::size_t end = document.find("</chm:Chart>\n", begin);
+  if (begin == std::string::npos || end == std::string::npos) return document;
+  document.erase(begin, end + 13 - begin);
+  return document;
+}
+
+TEST_F(GanttChartXmlTest, ASmallChartWritesItsGoldenDocumentAndReadsItBack) {
+  com::ComPtr<IGanttChart> made = GanttChart::create();
+  GanttChart& chart = chartOf(made.get());
+  const uint32_t point = chart.getPointStore()->addItem(0)->getId();
+  const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
+  chart.getDataColumns()->append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
+                                 core::LocalWString(u"en", u"cost"), kNullColumnId);
+  addInterval(chart, key(point, series), 1, core::Date(2024, 5, 1));
+  addInterval(chart, key(point, series), 2, core::Date(2024, 6, 1));
+  chart.getValue(key(point, series), false, true)->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(5)));
+  chart.addLink(1, 2, false, 2);
+  chart.getBackgroundIntervals()->addInterval(core::Date(2024, 5, 10), core::Date(2024, 5, 20));
+  chart.setRetainedDate(core::Date(2024, 5, 1));
+  const std::string document = withoutEngine(write(valueOf(made.get())));
+  EXPECT_TRUE(golden::matchesGolden("gantt_xml", "small_chart.xml", document));
+  // The golden document reads as it is written.
+  const std::string stored = golden::readFile(std::string(CHART_SOURCE_DIR) + "/tests/golden/gantt_xml/small_chart.xml");
+  EXPECT_TRUE(golden::sameLines(stored, withoutEngine(write(read(stored)))));
 }
 
 TEST_F(GanttChartXmlTest, TheTargetVersionGatesTheDataTableAndTheTextSettings) {
@@ -266,12 +296,8 @@ TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) 
 
 TEST_F(GanttChartXmlTest, DamagedDocumentsRaiseOnlyXmlErrors) {
   com::ComPtr<IGanttChart> chart = fullChart();
-  std::string valid = write(valueOf(chart.get()));
   // The chart engine's part has fuzz tests of its own; the Gantt parts are damaged here.
-  const std::size_t engineBegin = valid.find("  <chm:Chart>");
-  const std::size_t engineEnd = valid.find("</chm:Chart>\n", engineBegin);
-  ASSERT_NE(engineEnd, std::string::npos);
-  valid.erase(engineBegin, engineEnd + 13 - engineBegin);
+  const std::string valid = withoutEngine(write(valueOf(chart.get())));
   constexpr int kMutations = 300;
   Mutator mutator(20261227u);
   int refused = 0;
