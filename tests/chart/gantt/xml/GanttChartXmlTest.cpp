@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/gantt/GanttFullChart.h"
 #include "chart/xml/XmlTestSupport.h"
 #include "common/GoldenFile.h"
 #include "dendrogram/ChartItemInterfaces.h"
@@ -29,64 +30,31 @@ class GanttChartXmlTest : public XmlFormTest {
  protected:
   static GanttChart& chartOf(IGanttChart* chart) { return static_cast<GanttChart&>(*chart); }
 
-  static IGanttChartInterval* addInterval(GanttChart& chart, uint64_t cell, uint64_t id, core::Date begin) {
-    IGanttChartInterval* interval = chart.addInterval(cell, false, false);
-    interval->setId(id);
-    interval->setBegin(begin);
-    interval->setEnd(begin.addMonth(1));
-    return interval;
-  }
 
-  /// A chart with points (one nested, one with a font), series, two data columns, intervals,
-  /// values with details and a data cell, links, background intervals in two colours, three
-  /// time-scale levels and every setting away from its default.
+  /// The full chart of the binary form's tests, with more: point texts, values, colours and a
+  /// font, a second data column, details and Edit on the value, a coloured interval, a second
+  /// background interval and two more settings.
   com::ComPtr<IGanttChart> fullChart() {
     com::ComPtr<IGanttChart> made = GanttChart::create();
     EXPECT_TRUE(made);
     GanttChart& chart = chartOf(made.get());
-    com::ComPtr<IChartItem> p1 = chart.getPointStore()->addItem(0);
+    fillFullGanttChart(chart);
+    com::ComPtr<IChartItem> p1 = chart.getPointStore()->getItem(1);
     p1->setText(core::LocalWString(u"en", u"Design"));
     p1->setColor(core::Color(0xFF0000));
-    com::ComPtr<IChartItem> p2 = chart.getPointStore()->addItem(p1->getId());
+    com::ComPtr<IChartItem> p2 = chart.getPointStore()->getItem(2);
     p2->setValue(core::GenericValue(core::Value(7)));
     com::queryInterface<IGanttChartPointAttributes>(p2.get())->setFont(core::Font::logical(tql::WString(u"Arial"), 12, true));
-    const uint32_t s1 = chart.getSeriesStore()->addItem(0)->getId();
-    chart.getSeriesStore()->addItem(0)->setColor(core::Color(0x00FF00));
-    chart.getDataColumns()->append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
-                                   core::LocalWString(u"en", u"cost"), kNullColumnId);
+    chart.getSeriesStore()->getItem(2)->setColor(core::Color(0x00FF00));
     chart.getDataColumns()->append(u"Owner", u"Владелец", core::TypeDomainPattern(ids::kTYPE_String),
                                    core::LocalWString(u"en", u"owner"), kNullColumnId);
-    const uint64_t cell = key(p1->getId(), s1);
-    addInterval(chart, cell, 1, core::Date(2024, 1, 1));
-    addInterval(chart, cell, 2, core::Date(2024, 2, 1))->setText(core::LocalWString(u"en", u"second"));
-    addInterval(chart, key(p2->getId(), s1), 3, core::Date(2024, 3, 1))->setColor(core::Color(0x0000FF));
-    com::ComPtr<IGanttChartValue> value = chart.getValue(cell, false, true);
-    value->setText(core::LocalWString(u"en", u"value"));
+    chart.getIntervalRange(key(2, 1), false).first->second->setColor(core::Color(0x0000FF));
+    com::ComPtr<IGanttChartValue> value = chart.getValue(key(1, 1), false, false);
     value->setDetails(core::GenericValue(core::Value(u"note")));
     value->setEdit(true);
-    value->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(12)));
-    chart.addLink(1, 2, false, 1);
-    chart.addLink(2, 3, false, 0)->setColor(core::Color(0x00FF00));
-    chart.getBackgroundIntervals()->addInterval(core::Date(2024, 1, 10), core::Date(2024, 1, 20));
     chart.getBackgroundIntervals()->addInterval(core::Date(2024, 2, 10), core::Date(2024, 3, 20));
-    chart.getTimeScale()->addLevel()->setUnit(50);
-    chart.getTimeScale()->addLevel()->setRepetition(3);
-    chart.getTimeScale()->setLocation(1);
-    chart.setAutoDetectWholeInterval(false);
-    chart.setWholeInterval(core::Date(2024, 1, 1), core::Date(2024, 6, 1), true);
-    chart.setScaleKeeping(0);
-    chart.setFixedScale(4.5, 20);
-    chart.setShowEmptyValues(false);
-    chart.setVerticalStretch(2);
     chart.setVerticalScroll(true);
-    chart.setPlotAreaTitle(core::LocalWString(u"en", u"plan"));
-    chart.setOutboundWholeIntervalColor(core::Color(0x101010));
-    chart.setLinkLinesColor(core::Color(0x202020));
-    chart.setLinkLines(core::KyLine(2, 3, ids::kCLSID_ChartLineStyleClass));
-    chart.setShowPointsText(1);
     chart.setShowData(2);
-    chart.setTextPlacement(2);
-    chart.setIntervalTextRepresentation(2);
     return made;
   }
 };
@@ -124,8 +92,8 @@ TEST_F(GanttChartXmlTest, ASmallChartWritesItsGoldenDocumentAndReadsItBack) {
   const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
   chart.getDataColumns()->append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
                                  core::LocalWString(u"en", u"cost"), kNullColumnId);
-  addInterval(chart, key(point, series), 1, core::Date(2024, 5, 1));
-  addInterval(chart, key(point, series), 2, core::Date(2024, 6, 1));
+  addFullChartInterval(chart, key(point, series), 1, core::Date(2024, 5, 1));
+  addFullChartInterval(chart, key(point, series), 2, core::Date(2024, 6, 1));
   chart.getValue(key(point, series), false, true)->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(5)));
   chart.addLink(1, 2, false, 2);
   chart.getBackgroundIntervals()->addInterval(core::Date(2024, 5, 10), core::Date(2024, 5, 20));
