@@ -87,6 +87,13 @@ class GanttChartBackgroundIntervalCollection : public com::ObjectRoot<GanttChart
   bool newRowPending() const { return m_newRowPending; }
   /// The table's map again from its vector (the later of equal colours wins).
   void rebuildColorMap() { m_colors.rebuildIndex(); }
+  /// Renumbers the intervals' colour indexes in order of first use and keeps only those colours;
+  /// the colours shown stay the same.
+  void compactColorsInUse();
+  /// The largest Begin gap and the longest duration as a read form gives them.
+  void setStatistics(core::DateSpan maxBeginGap, core::DateSpan maxDuration) {
+    m_entries.setStatistics(maxBeginGap, maxDuration);
+  }
 
   // IntervalList
   void assign(IntervalList* other) override;
@@ -172,9 +179,6 @@ class GanttChartBackgroundIntervalCollection : public com::ObjectRoot<GanttChart
   com::ComPtr<IntervalListMember> memberOfRow(IUnknown* row);
   void fireScriptChange();
   void fireRowChange();
-  /// Renumbers the intervals' colour indexes in order of first use and keeps only those colours.
-  void compactColorsInUse();
-
   IntervalEntryList m_entries;
   AnnotationConnectionPoint m_scriptChanges;
   AnnotationConnectionPoint m_rowChanges;

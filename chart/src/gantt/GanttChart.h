@@ -328,6 +328,18 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   IGanttColorSet* colorSet() const { return m_colorSet.get(); }
   const core::KyLine& linkLines() const { return m_linkLines; }
   bool isScrollAnchorPending() const { return m_scrollAnchorPending; }
+  /// Takes store as the own point (series) store in place of the current one; null changes
+  /// nothing.
+  void setPointStore(IChartItemStore* store) { m_stores.setPointStore(store); }
+  void setSeriesStore(IChartItemStore* store) { m_stores.setSeriesStore(store); }
+  /// An interval a read form added with addInterval keeps its id, the interval-id counter moving
+  /// past it, or gets a new one for id 0.
+  void fileReadInterval(IGanttChartInterval& interval) { m_data.keepFiledId(interval); }
+  /// The date the view begins at on the next layout, as a read form gives it.
+  void setRetainedDate(core::Date date) {
+    m_scrollAnchor = date;
+    m_scrollAnchorPending = true;
+  }
   core::Date scrollAnchor() const { return m_scrollAnchor; }
   /// The rows: the shown cells of the active data in display order.
   std::vector<uint64_t> getValueKeys() override;

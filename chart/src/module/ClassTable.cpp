@@ -13,6 +13,7 @@
 #include "gantt/BackgroundIntervalClassRecords.h"
 #include "gantt/GanttItemClassRecords.h"
 #include "gantt/TimeScaleClassRecords.h"
+#include "gantt/xml/GanttXmlClassRecords.h"
 #include "gantt/layout/GanttLayoutClassRecords.h"
 #include "gantt/router/GanttRouterClassRecords.h"
 #include "pivot/PivotClassRecords.h"
@@ -88,6 +89,7 @@ const ClassFamily kFamilies[] = {
     {"Gantt points and series", ganttItemClassRecords()},
     {"Gantt background intervals", backgroundIntervalClassRecords()},
     {"Gantt time scale", timeScaleClassRecords()},
+    {"Gantt XML bindings", ganttXmlClassRecords()},
     {"Gantt chart", ganttChartClassRecords()},
     {"Gantt layout engine", ganttLayoutClassRecords()},
     {"Gantt link router", ganttRouterClassRecords()},

@@ -75,6 +75,12 @@ CHART_XML_ENUMERATION(UsedChartValuesAxis);
 CHART_XML_ENUMERATION(GanttChartScaleKeeping);
 CHART_XML_ENUMERATION(TimeScaleUnitType);
 CHART_XML_ENUMERATION(GanttChartIntervalRepresentation);
+CHART_XML_ENUMERATION(GanttChartVerticalStretch);
+CHART_XML_ENUMERATION(GanttChartValueTextRepresentation);
+CHART_XML_ENUMERATION(ShowInGanttChart);
+CHART_XML_ENUMERATION(GanttChartTextPlacementType);
+CHART_XML_ENUMERATION(GanttChartIntervalTextRepresentation);
+CHART_XML_ENUMERATION(GanttChartLinkType);
 
 #undef CHART_XML_ENUMERATION
 

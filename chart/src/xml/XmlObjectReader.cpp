@@ -129,6 +129,10 @@ core::Color XmlObjectReader::readColor(XmlFault fault) { return readRecordValue<
 
 core::Font XmlObjectReader::readFont(XmlFault fault) { return readRecordValue<core::Font, core::IFontValue>(fault); }
 
+core::KyPicture XmlObjectReader::readPicture(XmlFault fault) {
+  return readRecordValue<core::KyPicture, core::IPictureValue>(fault);
+}
+
 core::KyBorder XmlObjectReader::readBorder(XmlFault fault) {
   return readRecordValue<core::KyBorder, core::IBorderValue>(fault);
 }

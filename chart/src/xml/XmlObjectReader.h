@@ -12,6 +12,7 @@
 #include "platform/core/Line.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/Picture.h"
 #include "platform/core/Value.h"
 #include "platform/core/Version.h"
 #include "platform/xmob/XMOBException.h"
@@ -53,6 +54,15 @@ class XmlObjectReader {
     m_reader->moveNext(xmob::kMoveEnter, 0);
   }
 
+  /// An element whose content another reader reads (a bound type's, through its binding):
+  /// enters it, lets body read up to its end and leaves it.
+  template <class Body>
+  void readElement(Body&& body) {
+    enterRecord();
+    body();
+    m_reader->moveNext(xmob::kMoveEnter, 0);
+  }
+
   /// Passes over the current element with its whole content.
   void skip();
 
@@ -73,6 +83,7 @@ class XmlObjectReader {
   core::Color readColor(XmlFault fault);
   core::Font readFont(XmlFault fault);
   core::KyBorder readBorder(XmlFault fault);
+  core::KyPicture readPicture(XmlFault fault);
   /// A line value read as the element's declared type (the trend line and reference forms).
   core::KyLine readLine(XmlFault fault);
   core::LocalWString readLocalString(XmlFault fault);

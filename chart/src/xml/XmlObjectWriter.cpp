@@ -1,6 +1,7 @@
 #include "xml/XmlObjectWriter.h"
 
 #include "module/ProcessServices.h"
+#include "paint/PaintObjects.h"
 #include "platform/core/RecordValues.h"
 #include "script/ValueTypeSupport.h"
 #include "xml/XmlErrors.h"
@@ -104,6 +105,12 @@ void XmlObjectWriter::writeBorder(int32_t number, const core::KyBorder& border) 
 void XmlObjectWriter::writeLine(int32_t number, const core::KyLine& line) {
   core::Value value = recordValue(createLineValue(), line);
   if (value.isUndefined()) failValue(value, u"no line value can be made");
+  writeValue(number, value);
+}
+
+void XmlObjectWriter::writePicture(int32_t number, const core::KyPicture& picture) {
+  core::Value value = recordValue(createPictureValue(), picture);
+  if (value.isUndefined()) failValue(value, u"no picture value can be made");
   writeValue(number, value);
 }
 

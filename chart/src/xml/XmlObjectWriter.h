@@ -13,6 +13,7 @@
 #include "platform/core/Line.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/Picture.h"
 #include "platform/core/Value.h"
 #include "platform/core/Version.h"
 #include "platform/xmob/XmobInterfaces.h"
@@ -69,6 +70,7 @@ class XmlObjectWriter {
   void writeFont(int32_t number, const core::Font& font);
   void writeBorder(int32_t number, const core::KyBorder& border);
   void writeLine(int32_t number, const core::KyLine& line);
+  void writePicture(int32_t number, const core::KyPicture& picture);
   void writeLocalString(int32_t number, const core::LocalWString& text);
   /// An object value (written through the binding of its type); an object without core::IValue
   /// raises the write type error.

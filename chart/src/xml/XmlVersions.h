@@ -27,5 +27,10 @@ inline constexpr core::Version kXmlChartEditModeVersion{8, 3, 16, 385};
 inline constexpr core::Version kXmlValueEditModeVersion{8, 3, 16, 386};
 /// A chart writes its begin and end angles and its 3-D depth.
 inline constexpr core::Version kXmlAnglesVersion{8, 3, 24, 234};
+/// A Gantt chart writes its data columns, its values' data cells and flag, and its two
+/// ShowInGanttChart settings.
+inline constexpr core::Version kXmlGanttDataTableVersion{8, 3, 21, 576};
+/// A Gantt chart writes its text placement and interval text representation.
+inline constexpr core::Version kXmlGanttTextPlacementVersion{8, 3, 22, 202};
 
 }  // namespace chart

@@ -6,7 +6,7 @@
 //   Border           attributes style, width, class (when not the control-border class) and, for
 //                    a border of the platform's style, entry
 //   TypeDescription  text: the type identifiers "{GUID}" separated by spaces
-//   Font             the list form (below)
+//   Font, Picture    the list form (below)
 //
 // The list form: core:encoding="list" and the base64 text of the record's list-stream form. It
 // carries what the readable forms cannot (a font's logical record, a colour without its
@@ -274,6 +274,7 @@ BuiltinKind platformKindOf(const CLSID& typeClsid) {
   if (typeClsid == ids::kTYPE_Border) return BuiltinKind::Border;
   if (typeClsid == ids::kTYPE_Line) return BuiltinKind::Line;
   if (typeClsid == ids::kTYPE_TypeDescription) return BuiltinKind::TypeDescription;
+  if (typeClsid == ids::kTYPE_Picture) return BuiltinKind::Picture;
   return BuiltinKind::None;
 }
 
@@ -308,6 +309,11 @@ void writePlatformValue(DocumentWriter& writer, BuiltinKind kind, const core::Va
       core::TypeDomainPattern pattern;
       recordOf<core::ITypeDomainPatternValue>(value, u"a type description")->get(pattern);
       return writeTypes(writer, pattern);
+    }
+    case BuiltinKind::Picture: {
+      core::KyPicture picture;
+      recordOf<core::IPictureValue>(value, u"a picture")->get(picture);
+      return writeListForm(writer, picture);
     }
     default:
       throwXmob(ErrorCode::NotImplemented, u"not a platform value");
@@ -350,6 +356,11 @@ core::Value readPlatformValue(DocumentReader& reader, BuiltinKind kind) {
       core::TypeDomainPattern pattern =
           isList ? readListForm<core::TypeDomainPattern>(reader, text, u"a type description") : readTypes(reader, text);
       return core::Value(core::makeTypeDescriptionValue(pattern).as<core::IValue>());
+    }
+    case BuiltinKind::Picture: {
+      if (!isList) reader.fail(ErrorCode::TypeMismatch, u"a picture without its list form");
+      core::KyPicture picture = readListForm<core::KyPicture>(reader, reader.readText(), u"a picture");
+      return core::Value(core::makePictureValue(picture).as<core::IValue>());
     }
     default:
       reader.fail(ErrorCode::NotImplemented, u"not a platform value");

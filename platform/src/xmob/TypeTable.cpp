@@ -182,6 +182,7 @@ constexpr BuiltinRow kBuiltins[] = {
     {kCoreNamespace, u"Border", TypeKind::Value, BuiltinKind::Border},
     {kCoreNamespace, u"Line", TypeKind::Value, BuiltinKind::Line},
     {kCoreNamespace, u"TypeDescription", TypeKind::Value, BuiltinKind::TypeDescription},
+    {kCoreNamespace, u"Picture", TypeKind::Value, BuiltinKind::Picture},
     {kCoreNamespace, u"Undefined", TypeKind::Value, BuiltinKind::Undefined},
 };
 

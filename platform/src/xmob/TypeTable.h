@@ -39,6 +39,7 @@ enum class BuiltinKind : int32_t {
   Border,
   Line,
   TypeDescription,
+  Picture,
   Undefined,
 };
 

@@ -315,6 +315,7 @@ void writeBuiltin(DocumentWriter& writer, BuiltinKind kind, const core::Value& v
     case BuiltinKind::Border:
     case BuiltinKind::Line:
     case BuiltinKind::TypeDescription:
+    case BuiltinKind::Picture:
       writePlatformValue(writer, kind, value);
       return;
     case BuiltinKind::None:
@@ -373,6 +374,7 @@ core::Value readBuiltin(DocumentReader& reader, BuiltinKind kind) {
     case BuiltinKind::Border:
     case BuiltinKind::Line:
     case BuiltinKind::TypeDescription:
+    case BuiltinKind::Picture:
       return readPlatformValue(reader, kind);
     case BuiltinKind::None:
       break;

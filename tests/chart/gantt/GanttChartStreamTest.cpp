@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GanttChartTestSupport.h"
+#include "GanttFullChart.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
 #include "gantt/GanttChart.h"
@@ -24,14 +25,7 @@ using test::saveBytes;
 class GanttChartStreamTest : public test::GanttChartsTest {
  protected:
   static IGanttChartInterval* addInterval(GanttChart& chart, uint64_t cell, uint64_t id, core::Date begin) {
-    IGanttChartInterval* interval = chart.addInterval(cell, false, false);
-    interval->setId(id);
-    interval->setBegin(begin);
-    interval->setEnd(begin.addMonth(1));
-    return interval;
-  }
-  static GanttDataOwner& dataOwnerOf(GanttChart& chart, uint64_t cell) {
-    return *chart.getIntervalRange(cell, false).first->second->getChart();
+    return test::addFullChartInterval(chart, cell, id, begin);
   }
   static std::vector<uint64_t> intervalIds(GanttChart& chart, uint64_t cell) {
     std::vector<uint64_t> ids;
@@ -39,42 +33,9 @@ class GanttChartStreamTest : public test::GanttChartsTest {
     for (auto it = first; it != last; ++it) ids.push_back(it->second->getId());
     return ids;
   }
-  /// A chart with every kind of object: two points, two series, intervals, values with a data
-  /// cell, two links, a background interval, a data column, three time-scale levels and settings
-  /// away from their defaults.
   GanttChart& makeFullChart() {
     GanttChart& chart = make();
-    const uint32_t p1 = chart.getPointStore()->addItem(0)->getId();
-    const uint32_t p2 = chart.getPointStore()->addItem(p1)->getId();
-    const uint32_t s1 = chart.getSeriesStore()->addItem(0)->getId();
-    chart.getSeriesStore()->addItem(0);
-    chart.getDataColumns()->append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
-                                   core::LocalWString(u"en", u"cost"), kNullColumnId);
-    addInterval(chart, key(p1, s1), 1, core::Date(2024, 1, 1));
-    addInterval(chart, key(p1, s1), 2, core::Date(2024, 2, 1))->setText(core::LocalWString(u"en", u"second"));
-    addInterval(chart, key(p2, s1), 3, core::Date(2024, 3, 1));
-    com::ComPtr<IGanttChartValue> value = dataOwnerOf(chart, key(p1, s1)).getValueObject(key(p1, s1), false, true);
-    value->setText(core::LocalWString(u"en", u"value"));
-    value->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(12)));
-    chart.addLink(1, 2, false, 1);
-    chart.addLink(2, 3, false, 0)->setColor(core::Color(0x00FF00));
-    chart.getBackgroundIntervals()->addInterval(core::Date(2024, 1, 10), core::Date(2024, 1, 20));
-    chart.getTimeScale()->addLevel()->setUnit(50);
-    chart.getTimeScale()->addLevel()->setRepetition(3);
-    chart.getTimeScale()->setLocation(1);
-    chart.setAutoDetectWholeInterval(false);
-    chart.setWholeInterval(core::Date(2024, 1, 1), core::Date(2024, 6, 1), true);
-    chart.setScaleKeeping(0);
-    chart.setFixedScale(4.5, 20);
-    chart.setShowEmptyValues(false);
-    chart.setVerticalStretch(2);
-    chart.setPlotAreaTitle(core::LocalWString(u"en", u"plan"));
-    chart.setOutboundWholeIntervalColor(core::Color(0x101010));
-    chart.setLinkLinesColor(core::Color(0x202020));
-    chart.setLinkLines(core::KyLine(2, 3, ids::kCLSID_ChartLineStyleClass));
-    chart.setShowPointsText(1);
-    chart.setTextPlacement(3);
-    chart.setIntervalTextRepresentation(2);
+    test::fillFullGanttChart(chart);
     return chart;
   }
 };
@@ -105,7 +66,7 @@ TEST_F(GanttChartStreamTest, AVersion19RoundTripGivesTheSameChartObjectByObject)
   EXPECT_EQ(read.getBeginOfWholeInterval(), core::Date(2024, 1, 1));
   EXPECT_EQ(read.getFixedScaleCellWidth(), 4.5);
   EXPECT_EQ(read.getLinkLinesColor(), core::Color(0x202020));
-  EXPECT_EQ(read.getTextPlacement(false), 3);
+  EXPECT_EQ(read.getTextPlacement(false), 2);
   EXPECT_TRUE(read.isScrollAnchorPending());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/com/Identifiers.h"
 #include "XmlTestSupport.h"
+#include "gantt/xml/GanttXmlClassRecords.h"
 #include "xml/XmlBindingClassRecords.h"
 
 namespace chart::test {
@@ -38,12 +39,16 @@ const BoundType kBoundTypes[] = {
      kChartNamespace},
     {"Chart", ids::kCLSID_ChartXmobBinding, ids::kTYPE_Chart, kChartNamespace},
     {"Dendrogram", ids::kCLSID_DendrogramXmobBinding, ids::kTYPE_Dendrogram, kChartNamespace},
+    {"GanttChart", ids::kCLSID_GanttChartXmobBinding, ids::kTYPE_GanttChart, kChartNamespace},
+    {"GanttChartValueID", ids::kCLSID_GanttChartValueIDXmobBinding, ids::kTYPE_GanttChartValueID, kChartNamespace},
+    {"GanttChartIntervalID", ids::kCLSID_GanttChartIntervalIDXmobBinding, ids::kTYPE_GanttChartIntervalID,
+     kChartNamespace},
 };
 
 using XmobTypeBindingTest = XmlFormTest;
 
 TEST_F(XmobTypeBindingTest, TheRegistryHoldsABindingForEveryBoundTypeUnderItsScriptName) {
-  EXPECT_EQ(std::size(kBoundTypes), kXmlBindingRecordCount);
+  EXPECT_EQ(std::size(kBoundTypes), kXmlBindingRecordCount + kGanttXmlClassRecordCount);
   for (const BoundType& t : kBoundTypes) {
     SCOPED_TRACE(t.name);
     xmob::IXmobTypeBinding* binding = registry()->findBinding(t.scriptType);

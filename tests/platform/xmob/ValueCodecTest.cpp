@@ -23,6 +23,14 @@ core::Value value(com::ComPtr<core::IBorderValue> v) { return core::Value(v.as<c
 core::Value value(com::ComPtr<core::ILineValue> v) { return core::Value(v.as<core::IValue>()); }
 core::Value value(com::ComPtr<core::ILocalString> v) { return core::Value(v.as<core::IValue>()); }
 core::Value value(com::ComPtr<core::ITypeDomainPatternValue> v) { return core::Value(v.as<core::IValue>()); }
+core::Value value(com::ComPtr<core::IPictureValue> v) { return core::Value(v.as<core::IValue>()); }
+
+core::KyPicture dataPicture() {
+  core::KyPicture picture;
+  picture.setData({0x89, 0x50, 0x4E, 0x47}, 1);
+  picture.setFrame(2, 1);
+  return picture;
+}
 
 core::LocalWString twoLanguages() {
   core::LocalWString text(u"en", tql::WString(u"Sales"));
@@ -153,6 +161,8 @@ TEST_F(ValueCodecTest, PlatformValuesRoundTripInReadableForms) {
        "<chm:Types>{"},
       {"colour in an any property", {kAnything, value(core::makeColorValue(core::Color(0x000000FFu)))},
        "<chm:Anything xsi:type=\"core:Color\">#FF0000</chm:Anything>"},
+      {"picture in an any property", {kAnything, value(core::makePictureValue(dataPicture()))},
+       "xsi:type=\"core:Picture\" core:encoding=\"list\">"},
   };
   runCases(cases);
 }
@@ -191,6 +201,7 @@ TEST_F(ValueCodecTest, DamagedPlatformValuesAreTypeErrors) {
       {"negative line width", "<chm:Stroke kind=\"1\" width=\"-1\"/>"},
       {"line without kind", "<chm:Stroke width=\"1\"/>"},
       {"font without list form", "<chm:Face>Arial</chm:Face>"},
+      {"picture without list form", "<chm:Anything xsi:type=\"core:Picture\">icon.png</chm:Anything>"},
       {"damaged list form", "<chm:Face core:encoding=\"list\">AAAA</chm:Face>"},
       {"language twice", "<chm:Caption><core:Item lang=\"en\">a</core:Item><core:Item lang=\"en\">b</core:Item></chm:Caption>"},
       {"foreign item", "<chm:Caption><chm:Flag>true</chm:Flag></chm:Caption>"},

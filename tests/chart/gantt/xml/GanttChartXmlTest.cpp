@@ -1,94 +1,222 @@
-// The Gantt chart's XML form: the settings of a chart come back on a new chart, a document may
-// hold any of them in any order, and a broken document is refused without a result.
+// The Gantt chart's XML form: a chart with every kind of part comes back with the same binary
+// form, the version gates hold, writing compacts colour tables without changing what is shown,
+// and a broken document is refused without a result.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "chart/gantt/GanttFullChart.h"
 #include "chart/xml/XmlTestSupport.h"
+#include "common/GoldenFile.h"
+#include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
-#include "gantt/xml/GanttChartXml.h"
-#include "platform/memx/Memx.h"
-#include "xml/XmobTypeBinding.h"
+#include "gantt/GanttChartPoint.h"
+#include "gantt/GanttDataColumnInterfaces.h"
+#include "gantt/GanttIdObjects.h"
+#include "gantt/GanttValueDataInterfaces.h"
+#include "gantt/BackgroundIntervalInterfaces.h"
+#include "gantt/IntervalListInterfaces.h"
+#include "gantt/TimeScaleInterfaces.h"
+#include "platform/com/ids/PlatformValueIds.h"
 
 namespace chart::test {
 namespace {
 
-constexpr XmlBindingSpec kGanttChartBinding{&ids::kTYPE_GanttChart, kChartNamespace, &writeGanttChartXml,
-                                           &readGanttChartXml};
+uint64_t key(uint32_t point, uint32_t series) { return (uint64_t{point} << 32) | series; }
 
 class GanttChartXmlTest : public XmlFormTest {
  protected:
-  // The module binds "GanttChart" under the chart's script type, which has no class yet; the
-  // registry takes the same binding here under the XML type name.
-  void SetUp() override {
-    XmlFormTest::SetUp();
-    XmobTypeBinding* binding = memx_new_nothrow<XmobTypeBinding>(kGanttChartBinding, tql::WString(u"GanttChart"));
-    ASSERT_TRUE(binding);
-    if (FAILED(registry()->registerBinding(binding))) {
-      binding->destroy();
-      FAIL() << "the registry refused the Gantt chart binding";
-    }
-  }
+  static GanttChart& chartOf(IGanttChart* chart) { return static_cast<GanttChart&>(*chart); }
 
-  /// A chart whose every setting of the form differs from a new chart's.
-  com::ComPtr<IGanttChart> changedChart() {
-    com::ComPtr<IGanttChart> chart = GanttChart::create();
-    EXPECT_TRUE(chart);
-    chart->setShowEmptyValues(false);
-    chart->setScaleKeeping(1);
-    chart->setPeriodicVariantUnit(30);
-    chart->setPeriodicVariantRepetition(3);
-    chart->setAutoDetectWholeInterval(false);
-    chart->setWholeInterval(core::Date(2026, 3, 1), core::Date(2026, 5, 15), true);
-    chart->setIntervalRepresentation(2);
-    return chart;
-  }
 
-  static core::Value valueOfChart(IGanttChart* chart) { return valueOf(chart); }
-
-  static std::string settingsOf(const core::Value& value) {
-    com::ComPtr<IGanttChart> chart = value.queryObject<IGanttChart>();
-    EXPECT_TRUE(chart);
-    if (!chart) return {};
-    core::Date begin;
-    core::Date end;
-    chart->getDisplayedInterval(begin, end);
-    return std::to_string(chart->getShowEmptyValues()) + " " + std::to_string(chart->getScaleKeeping()) + " " +
-           std::to_string(chart->getPeriodicVariantUnit()) + " " +
-           std::to_string(chart->getPeriodicVariantRepetition()) + " " +
-           std::to_string(chart->getAutoDetectWholeInterval()) + " " + std::to_string(begin.ticks()) + " " +
-           std::to_string(end.ticks()) + " " + std::to_string(chart->getIntervalRepresentation());
+  /// The full chart of the binary form's tests, with more: point texts, values, colours and a
+  /// font, a second data column, details and Edit on the value, a coloured interval, a second
+  /// background interval and two more settings.
+  com::ComPtr<IGanttChart> fullChart() {
+    com::ComPtr<IGanttChart> made = GanttChart::create();
+    EXPECT_TRUE(made);
+    GanttChart& chart = chartOf(made.get());
+    fillFullGanttChart(chart);
+    com::ComPtr<IChartItem> p1 = chart.getPointStore()->getItem(1);
+    p1->setText(core::LocalWString(u"en", u"Design"));
+    p1->setColor(core::Color(0xFF0000));
+    com::ComPtr<IChartItem> p2 = chart.getPointStore()->getItem(2);
+    p2->setValue(core::GenericValue(core::Value(7)));
+    com::queryInterface<IGanttChartPointAttributes>(p2.get())->setFont(core::Font::logical(tql::WString(u"Arial"), 12, true));
+    chart.getSeriesStore()->getItem(2)->setColor(core::Color(0x00FF00));
+    chart.getDataColumns()->append(u"Owner", u"Владелец", core::TypeDomainPattern(ids::kTYPE_String),
+                                   core::LocalWString(u"en", u"owner"), kNullColumnId);
+    chart.getIntervalRange(key(2, 1), false).first->second->setColor(core::Color(0x0000FF));
+    com::ComPtr<IGanttChartValue> value = chart.getValue(key(1, 1), false, false);
+    value->setDetails(core::GenericValue(core::Value(u"note")));
+    value->setEdit(true);
+    chart.getBackgroundIntervals()->addInterval(core::Date(2024, 2, 10), core::Date(2024, 3, 20));
+    chart.setVerticalScroll(true);
+    chart.setShowData(2);
+    return made;
   }
 };
 
-TEST_F(GanttChartXmlTest, AChartReadBackHasTheSameSettingsAndWritesTheSameText) {
-  com::ComPtr<IGanttChart> original = changedChart();
-  const core::Value value = valueOfChart(original.get());
-  const std::string xml = write(value);
-  EXPECT_NE(xml.find("<chm:ShowEmptyValues>false</chm:ShowEmptyValues>"), std::string::npos) << xml;
+TEST_F(GanttChartXmlTest, AFullChartReadBackHasTheSameBinaryForm) {
+  com::ComPtr<IGanttChart> original = fullChart();
+  const std::string xml = expectRoundTrip(original.get());
   const core::Value copy = read(xml);
-  ASSERT_TRUE(copy.queryObject<IGanttChart>());
-  EXPECT_NE(copy.getIValue(), value.getIValue());
-  EXPECT_EQ(settingsOf(copy), settingsOf(value));
-  EXPECT_NE(settingsOf(copy), settingsOf(valueOfChart(GanttChart::create().get())));
-  EXPECT_EQ(write(copy), xml);
+  GanttChart& read = chartOf(copy.queryObject<IGanttChart>().get());
+  EXPECT_TRUE(read.isLoaded());
+  EXPECT_EQ(read.getLinks()->size(), 4u);
+  EXPECT_EQ(read.getDataColumns()->count(), 2u);
+  EXPECT_EQ(read.getTimeScale()->levelCount(), 3u);
+  EXPECT_EQ(com::queryInterface<IntervalList>(read.getBackgroundIntervals())->count(), 2u);
+  EXPECT_EQ(read.getPointStore()->getChildIdAt(1, 0), 2u);
   // Two reads give two independent charts.
-  const core::Value second = read(xml);
-  second.queryObject<IGanttChart>()->setScaleKeeping(3);
-  EXPECT_EQ(settingsOf(copy), settingsOf(value));
+  const core::Value second = this->read(xml);
+  second.queryObject<IGanttChart>()->setScaleKeeping(1);
+  EXPECT_EQ(read.getScaleKeeping(), 0);
 }
 
-TEST_F(GanttChartXmlTest, AMissingPropertyKeepsTheDefaultOfANewChart) {
-  const core::Value copy = read(document("GanttChart", "<chm:ShowEmptyValues>false</chm:ShowEmptyValues>"));
-  com::ComPtr<IGanttChart> fresh = GanttChart::create();
-  fresh->setShowEmptyValues(false);
-  EXPECT_EQ(settingsOf(copy), settingsOf(valueOfChart(fresh.get())));
+/// The document without its chart engine part, which has golden files of its own.
+std::string withoutEngine(std::string document) {
+  const std::size_t begin = document.find("  <chm:Chart>");
+  const std::size_t end = document.find("</chm:Chart>\n", begin);
+  if (begin == std::string::npos || end == std::string::npos) return document;
+  document.erase(begin, end + 13 - begin);
+  return document;
+}
+
+TEST_F(GanttChartXmlTest, ASmallChartWritesItsGoldenDocumentAndReadsItBack) {
+  com::ComPtr<IGanttChart> made = GanttChart::create();
+  GanttChart& chart = chartOf(made.get());
+  const uint32_t point = chart.getPointStore()->addItem(0)->getId();
+  const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
+  chart.getDataColumns()->append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
+                                 core::LocalWString(u"en", u"cost"), kNullColumnId);
+  addFullChartInterval(chart, key(point, series), 1, core::Date(2024, 5, 1));
+  addFullChartInterval(chart, key(point, series), 2, core::Date(2024, 6, 1));
+  chart.getValue(key(point, series), false, true)->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(5)));
+  chart.addLink(1, 2, false, 2);
+  chart.getBackgroundIntervals()->addInterval(core::Date(2024, 5, 10), core::Date(2024, 5, 20));
+  chart.setRetainedDate(core::Date(2024, 5, 1));
+  const std::string document = withoutEngine(write(valueOf(made.get())));
+  EXPECT_TRUE(golden::matchesGolden("gantt_xml", "small_chart.xml", document));
+  // The golden document reads as it is written.
+  const std::string stored = golden::readFile(std::string(CHART_SOURCE_DIR) + "/tests/golden/gantt_xml/small_chart.xml");
+  EXPECT_TRUE(golden::sameLines(stored, withoutEngine(write(read(stored)))));
+}
+
+TEST_F(GanttChartXmlTest, TheTargetVersionGatesTheDataTableAndTheTextSettings) {
+  com::ComPtr<IGanttChart> chart = fullChart();
+  const struct {
+    core::Version version;
+    bool dataTable;
+    bool textSettings;
+  } cases[] = {
+      {core::Version{8, 3, 21, 575}, false, false},
+      {core::Version{8, 3, 21, 576}, true, false},
+      {core::Version{8, 3, 22, 202}, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version.toStdString());
+    const std::string xml = write(valueOf(chart.get()), c.version);
+    const std::string top = topLevelElements(xml);
+    EXPECT_EQ(top.find("DataColumn") != std::string::npos, c.dataTable) << top;
+    EXPECT_EQ(top.find("ShowPointsText") != std::string::npos, c.dataTable);
+    EXPECT_EQ(xml.find("<chm:Flag>") != std::string::npos, c.dataTable);
+    EXPECT_EQ(top.find("TextPlacement") != std::string::npos, c.textSettings);
+    // Read back, the gated settings keep a new chart's defaults.
+    com::ComPtr<IGanttChart> back = read(xml, c.version).queryObject<IGanttChart>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getDataColumns()->count(), c.dataTable ? 2u : 0u);
+    EXPECT_EQ(back->getTextPlacement(false), c.textSettings ? 2 : 0);
+  }
+}
+
+TEST_F(GanttChartXmlTest, AnAutomaticTextPlacementIsWrittenAsStored) {
+  com::ComPtr<IGanttChart> chart = GanttChart::create();
+  const std::string xml = write(valueOf(chart.get()));
+  com::ComPtr<IGanttChart> back = read(xml).queryObject<IGanttChart>();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->getTextPlacement(false), 0);
+  EXPECT_EQ(back->getIntervalTextRepresentation(false), 0);
+}
+
+TEST_F(GanttChartXmlTest, WritingCompactsTheColourTablesWithoutChangingTheColoursShown) {
+  com::ComPtr<IGanttChart> made = fullChart();
+  GanttChart& chart = chartOf(made.get());
+  // A colour given and taken back leaves an unused record behind in each table.
+  com::ComPtr<IChartItem> point = chart.getPointStore()->getItem(1);
+  point->setColor(core::Color(0x123456));
+  point->setColor(core::Color(0xFF0000));
+  IntervalListControl* background = chart.getBackgroundIntervals();
+  com::ComPtr<IntervalColorTable> backgroundColors = com::queryInterface<IntervalColorTable>(background);
+  backgroundColors->colorSlot(core::Color(0x654321));
+  com::ComPtr<IGanttPointColorTable> pointColors = com::queryInterface<IGanttPointColorTable>(chart.getPointStore());
+  const uint32_t pointRecords = pointColors->colorCount();
+  const uint32_t backgroundRecords = backgroundColors->colorCount();
+
+  write(valueOf(made.get()));
+  EXPECT_LT(pointColors->colorCount(), pointRecords);
+  EXPECT_LT(backgroundColors->colorCount(), backgroundRecords);
+  EXPECT_EQ(chart.getPointStore()->getItem(1)->getColor(), core::Color(0xFF0000));
+  EXPECT_EQ(chart.getSeriesStore()->getItem(2)->getColor(), core::Color(0x00FF00));
+  // Written again, the compacted chart gives the same text.
+  EXPECT_EQ(write(valueOf(made.get())), write(valueOf(made.get())));
+}
+
+TEST_F(GanttChartXmlTest, AnItemKeyedAtTheLastIdDoesNotWrapTheStoreCounterOntoItemOne) {
+  // The root, item 1 and the item at the last id.
+  const std::string root =
+      "<chm:Item><chm:Key>0</chm:Key><chm:Id>0</chm:Id><chm:FirstChildId>1</chm:FirstChildId>"
+      "<chm:LastChildId>4294967295</chm:LastChildId><chm:Flags>4294901761</chm:Flags></chm:Item>";
+  const std::string first =
+      "<chm:Item><chm:Key>1</chm:Key><chm:Id>1</chm:Id><chm:NextSiblingId>4294967295</chm:NextSiblingId></chm:Item>";
+  const std::string entry = "<chm:Item><chm:Key>4294967295</chm:Key><chm:Id>4294967295</chm:Id></chm:Item>";
+  com::ComPtr<IGanttChart> chart =
+      read(document("GanttChart", "<chm:Points>" + root + first + entry + "</chm:Points>")).queryObject<IGanttChart>();
+  ASSERT_TRUE(chart);
+  ASSERT_TRUE(chart->getPointStore()->getItem(4294967295u));
+  com::ComPtr<IChartItem> added = chart->getPointStore()->addItem(0);
+  if (added) {
+    EXPECT_NE(added->getId(), 1u);
+  }
+}
+
+TEST_F(GanttChartXmlTest, IntervalIdsAndLinksAreTakenAsTheirElementsGiveThem) {
+  auto interval = [](int id) {
+    return "<chm:Interval><chm:Key>4294967297</chm:Key><chm:Id>" + std::to_string(id) + "</chm:Id></chm:Interval>";
+  };
+  auto link = [](const char* rest) {
+    return std::string("<chm:Link><chm:Begin>5</chm:Begin><chm:End>2</chm:End>") + rest + "</chm:Link>";
+  };
+  const std::string content = interval(5) + interval(2) + interval(0) +
+                              link("<chm:BeginId>5</chm:BeginId><chm:Color>#FF0000</chm:Color>"
+                                   "<chm:LinkType>BeginBegin</chm:LinkType>") +
+                              link("<chm:BeginId>5</chm:BeginId><chm:Color>#00FF00</chm:Color>"
+                                   "<chm:LinkType>BeginBegin</chm:LinkType>") +
+                              link("");
+  com::ComPtr<IGanttChart> made = read(document("GanttChart", content)).queryObject<IGanttChart>();
+  ASSERT_TRUE(made);
+  GanttChart& chart = chartOf(made.get());
+  std::vector<uint64_t> ids;
+  for (const auto& [key, filed] : *chart.getIntervals()) ids.push_back(filed->getId());
+  // An id read keeps its value and moves the counter past it; id 0 takes the counter's next.
+  EXPECT_EQ(ids, (std::vector<uint64_t>{5, 2, 6}));
+  EXPECT_EQ(chart.addInterval(key(1, 1), false, true)->getId(), 7u);
+  // The second element's link of the same ends and type is the first one again, in its colour;
+  // an element with only the two ends makes none.
+  ASSERT_EQ(chart.getLinks()->size(), 2u);
+  core::Color color;
+  chart.getLinks()->begin()->second->getColor(color);
+  EXPECT_EQ(color, core::Color(0x00FF00));
 }
 
 TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) {
-  com::ComPtr<IGanttChart> held = changedChart();
-  const core::Value value = valueOfChart(held.get());
+  com::ComPtr<IGanttChart> held = fullChart();
+  const core::Value value = valueOf(held.get());
   const std::string xml = write(value);
+  const std::string bytesBefore(reinterpret_cast<const char*>(savedBytes(held.get()).data()),
+                                savedBytes(held.get()).size());
   const struct {
     const char* name;
     std::string document;
@@ -98,14 +226,93 @@ TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) 
        document("GanttChart", "<chm:PeriodicVariantRepetition>many</chm:PeriodicVariantRepetition>"), 6},
       {"a flag that is no bool", document("GanttChart", "<chm:AutoDetectWholeInterval>2</chm:AutoDetectWholeInterval>"),
        6},
-      {"a property the type does not have", document("GanttChart", "<chm:LinkLinesColor>1</chm:LinkLinesColor>"), 11},
+      {"a property number beyond the type", document("GanttChart", "<chm:Property31>1</chm:Property31>"), 11},
+      {"a point entry's property beyond the type",
+       document("GanttChart", "<chm:Series><chm:Item><chm:Font core:encoding=\"list\">AA==</chm:Font></chm:Item></chm:Series>"),
+       11},
+      {"a colour index naming no record",
+       document("GanttChart", "<chm:Points><chm:Item><chm:Key>0</chm:Key><chm:ColorId>5</chm:ColorId></chm:Item></chm:Points>"),
+       11},
+      {"an item tree with a dangling child",
+       document("GanttChart", "<chm:Points><chm:Item><chm:Key>0</chm:Key><chm:FirstChildId>9</chm:FirstChildId></chm:Item></chm:Points>"),
+       11},
+      {"a data cell before its column",
+       document("GanttChart", "<chm:Value><chm:Key>4294967297</chm:Key><chm:Data><chm:Value xsi:type=\"xs:int\">1</chm:Value></chm:Data></chm:Value>"),
+       11},
+      {"a data cell of no column",
+       document("GanttChart", "<chm:Value><chm:Key>4294967297</chm:Key><chm:Data><chm:ColumnId>77</chm:ColumnId><chm:Value xsi:type=\"xs:int\">1</chm:Value></chm:Data></chm:Value>"),
+       11},
+      {"a data column's type before its names",
+       document("GanttChart", "<chm:DataColumn><chm:Id>5</chm:Id><chm:ValueType></chm:ValueType></chm:DataColumn>"), 11},
+      {"a link colour before the link",
+       document("GanttChart", "<chm:Link><chm:Begin>1</chm:Begin><chm:Color>auto</chm:Color></chm:Link>"), 6},
+      {"a background interval's end before its begin",
+       document("GanttChart", "<chm:BackgroundIntervals><chm:Collect><chm:Item><chm:End>2024-01-01T00:00:00</chm:End></chm:Item></chm:Collect></chm:BackgroundIntervals>"),
+       6},
+      {"an interval begin that is no date",
+       document("GanttChart", "<chm:Interval><chm:Key>1</chm:Key><chm:Begin>soon</chm:Begin></chm:Interval>"), 6},
       {"a document cut short", xml.substr(0, xml.size() / 2), 11},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(readErrorCode(c.document), c.code);
-    EXPECT_EQ(write(value), xml);
   }
+  const std::vector<uint8_t> after = savedBytes(held.get());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(after.data()), after.size()), bytesBefore);
+  EXPECT_EQ(write(value), xml);
+}
+
+TEST_F(GanttChartXmlTest, DamagedDocumentsRaiseOnlyXmlErrors) {
+  com::ComPtr<IGanttChart> chart = fullChart();
+  // The chart engine's part has fuzz tests of its own; the Gantt parts are damaged here.
+  const std::string valid = withoutEngine(write(valueOf(chart.get())));
+  constexpr int kMutations = 300;
+  Mutator mutator(20261227u);
+  int refused = 0;
+  for (int i = 0; i < kMutations; ++i) {
+    const std::string damaged = mutator.mutate(valid);
+    try {
+      // What reads must write again.
+      write(read(damaged));
+    } catch (const xmob::XMOBException&) {
+      ++refused;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "not an XML error: " << e.what() << "\n" << damaged;
+      return;
+    }
+  }
+  EXPECT_GT(refused, kMutations / 2) << "most damage is noticed";
+}
+
+TEST_F(GanttChartXmlTest, AMissingPropertyKeepsTheDefaultOfANewChart) {
+  const core::Value copy = read(document("GanttChart", "<chm:ShowEmptyValues>false</chm:ShowEmptyValues>"));
+  com::ComPtr<IGanttChart> fresh = GanttChart::create();
+  fresh->setShowEmptyValues(false);
+  fresh->setLoaded(true);
+  chartOf(fresh.get()).recalculate();
+  EXPECT_EQ(savedBytes(copy.queryObject<IGanttChart>().get()), savedBytes(fresh.get()));
+}
+
+TEST_F(GanttChartXmlTest, IdsRoundTripUpToTheLargestAndRefuseWhatIsNoId) {
+  com::ComPtr<IGanttChartValueID> valueId = make<IGanttChartValueID>(ids::kCLSID_GanttChartValueID);
+  for (uint64_t id : {uint64_t{0}, uint64_t{42}, std::numeric_limits<uint64_t>::max()}) {
+    SCOPED_TRACE(id);
+    valueId->setId(id);
+    const core::Value back = read(write(valueOf(valueId.get())));
+    com::ComPtr<IGanttChartValueID> read = back.queryObject<IGanttChartValueID>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->getId(), id);
+  }
+  valueId->setId(std::numeric_limits<uint64_t>::max());
+  EXPECT_NE(write(valueOf(valueId.get())).find(">18446744073709551615<"), std::string::npos);
+  EXPECT_EQ(readErrorCode(document("GanttChartValueID", "<chm:Id>x</chm:Id>")), 6);
+  EXPECT_EQ(readErrorCode(document("GanttChartIntervalID", "<chm:Id>1</chm:Id><chm:Property1>1</chm:Property1>")),
+            11);
+  com::ComPtr<IGanttChartIntervalID> intervalId = make<IGanttChartIntervalID>(ids::kCLSID_GanttChartIntervalID);
+  intervalId->setId(5);
+  const core::Value back = read(write(valueOf(intervalId.get())));
+  ASSERT_TRUE(back.queryObject<IGanttChartIntervalID>());
+  EXPECT_EQ(back.queryObject<IGanttChartIntervalID>()->getId(), 5u);
 }
 
 }  // namespace
