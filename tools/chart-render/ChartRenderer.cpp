@@ -12,6 +12,7 @@
 #include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/IGanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
+#include "pivot/IPivotChart.h"
 #include "interactive/TimeUnits.h"
 #include "platform/com/ids/GanttIds.h"
 #include "paint/ChartPainterCoverage.h"
@@ -101,6 +102,9 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleDendrogram() {
 
 com::ComPtr<chart::IChart> ChartRenderer::samplePivotChart() {
   m_process->hostExtensionSettings().runtimeMode = false;
+  // The designer shows the empty field areas with their placeholder buttons.
+  m_process->hostExtensionSettings().allowsFieldAreasWithoutSource = true;
+  m_process->hostExtensionSettings().booleanOption = true;
   com::ComPtr<chart::IChartObject> pivot = m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_PivotChart);
   if (!pivot || !pivot->getChart()) core::throwPlatformError(u"The module has no pivot chart");
   // The refresh copies the shown sample into the chart before it recalculates.
@@ -183,7 +187,63 @@ com::ComPtr<chart::IChart> ChartRenderer::xmlChart(const std::string& file) {
   return chart;
 }
 
+namespace {
+
+/// What the host's chart control does for a pivot chart: the chart over the picture less the band
+/// under it and the series field area beside it, then the scale band under the chart, with one
+/// column per shown point across the plot, and the series field area.
+std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObject& object,
+                                          grphcs::IGraphicsFactory* factory, int32_t width, int32_t height) {
+  constexpr int32_t kSeriesAreaWidth = 110;
+  constexpr int32_t kGap = 4;
+  int32_t seriesHeight = 0;
+  object.measureSeriesFieldArea(false, &seriesHeight);
+  const int32_t chartRight = seriesHeight > 0 ? width - kSeriesAreaWidth - kGap : width;
+  chart.setBounds(core::Rect(0, 0, chartRight, height));
+  core::Rect plot;
+  chart.getCurrentPlotFrameRect(plot);
+  chart::ContentExtent horizontal, vertical;
+  object.getContentExtent(horizontal, vertical, nullptr);
+  const int32_t extent = horizontal.scrollable ? horizontal.page : chart.getStoredPointCount();
+  int32_t band[3] = {};
+  object.measureHorizontalScale(false, extent > 0 ? double(plot.right - plot.left) / extent : 0.0, band[0], band[1],
+                                band[2]);
+  // The band under the chart takes the full-length vertical labels.
+  const core::Rect chartRect(0, 0, chartRight, std::max(1, height - band[2] - kGap));
+  com::ComPtr<grphcs::IGraphics> target;
+  if (!factory || FAILED(factory->createTarget(target.put(), width, height, grphcs::kGraphicsTargetPixelsOnly)) ||
+      !target)
+    core::throwPlatformError(u"The process makes no drawing target for the pivot chart's picture");
+  target->setDrawingMode(grphcs::kDrawingModePicture);
+  const grphcs::BrushSpec white(0xFFFFFFFFu);
+  target->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr);
+  chart.setBounds(chartRect);
+  chart.draw(target.get(), chartRect, true);
+  chart.getCurrentPlotFrameRect(plot);
+  std::vector<std::pair<int32_t, int32_t>> columns;
+  for (int32_t i = 0; i < extent; ++i)
+    columns.emplace_back(plot.left + (plot.right - plot.left) * i / extent,
+                         plot.left + (plot.right - plot.left) * (i + 1) / extent);
+  object.drawHorizontalScale(false, target.get(), chartRect.bottom, chartRect.bottom + band[2], columns, false, false);
+  if (seriesHeight > 0)
+    object.drawSeriesFieldArea(false, target.get(), chartRight + kGap, plot.top, width - kGap, plot.top + seriesHeight,
+                               false, false);
+  core::KyPicture picture;
+  if (FAILED(target->getPicture(&picture, core::kPictureFormatPng)) || picture.data().empty())
+    core::throwPlatformError(u"The pivot chart gave an empty picture");
+  return picture.data();
+}
+
+}  // namespace
+
 std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderRequest& request) {
+  // A pivot chart's field areas are drawn by the host around the chart's own picture.
+  if (com::ComPtr<chart::IPivotChart> pivot = com::queryInterface<chart::IPivotChart>(&chart);
+      pivot && request.format == PictureFormat::Png)
+    if (com::ComPtr<chart::IChartObject> object = com::queryInterface<chart::IChartObject>(&chart))
+      return renderWithFieldAreas(chart, *object,
+                                  m_process->createObjectAs<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory).get(),
+                                  request.width, request.height);
   const int32_t format = request.format == PictureFormat::Png ? core::kPictureFormatPng : core::kPictureFormatMarkup;
   core::KyPicture picture;
   chart.getPicture(picture, request.width, request.height, format, false, nullptr, nullptr, nullptr);
