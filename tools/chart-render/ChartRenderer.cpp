@@ -12,6 +12,7 @@
 #include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/IGanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
+#include "interactive/ChartPresenter.h"
 #include "pivot/IPivotChart.h"
 #include "interactive/TimeUnits.h"
 #include "platform/com/ids/GanttIds.h"
@@ -193,38 +194,49 @@ namespace {
 /// under it and the series field area beside it, then the scale band under the chart, with one
 /// column per shown point across the plot, and the series field area.
 std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObject& object,
-                                          grphcs::IGraphicsFactory* factory, int32_t width, int32_t height) {
+                                          grphcs::IGraphicsFactory* factory, chart::ChartService* service,
+                                          int32_t width, int32_t height) {
   constexpr int32_t kSeriesAreaWidth = 110;
   constexpr int32_t kGap = 4;
-  int32_t seriesHeight = 0;
-  object.measureSeriesFieldArea(false, &seriesHeight);
-  const int32_t chartRight = seriesHeight > 0 ? width - kSeriesAreaWidth - kGap : width;
-  chart.setBounds(core::Rect(0, 0, chartRight, height));
-  core::Rect plot;
-  chart.getCurrentPlotFrameRect(plot);
-  chart::ContentExtent horizontal, vertical;
-  object.getContentExtent(horizontal, vertical, nullptr);
-  const int32_t extent = horizontal.scrollable ? horizontal.page : chart.getStoredPointCount();
-  int32_t band[3] = {};
-  object.measureHorizontalScale(false, extent > 0 ? double(plot.right - plot.left) / extent : 0.0, band[0], band[1],
-                                band[2]);
-  // The band under the chart takes the full-length vertical labels.
-  const core::Rect chartRect(0, 0, chartRight, std::max(1, height - band[2] - kGap));
   com::ComPtr<grphcs::IGraphics> target;
   if (!factory || FAILED(factory->createTarget(target.put(), width, height, grphcs::kGraphicsTargetPixelsOnly)) ||
       !target)
     core::throwPlatformError(u"The process makes no drawing target for the pivot chart's picture");
   target->setDrawingMode(grphcs::kDrawingModePicture);
-  const grphcs::BrushSpec white(0xFFFFFFFFu);
-  target->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr);
-  chart.setBounds(chartRect);
-  chart.draw(target.get(), chartRect, true);
-  chart.getCurrentPlotFrameRect(plot);
-  std::vector<std::pair<int32_t, int32_t>> columns;
-  for (int32_t i = 0; i < extent; ++i)
-    columns.emplace_back(plot.left + (plot.right - plot.left) * i / extent,
-                         plot.left + (plot.right - plot.left) * (i + 1) / extent);
-  object.drawHorizontalScale(false, target.get(), chartRect.bottom, chartRect.bottom + band[2], columns, false, false);
+  // The chart is drawn as its picture is: recalculated on the target, then placed in rect.
+  core::Rect plot;
+  auto drawChart = [&](const core::Rect& rect) {
+    chart.setBounds(rect);
+    chart.recalculateAndRefresh(false, target.get());
+    chart.draw(target.get(), rect, true);
+    chart.getCurrentPlotFrameRect(plot);
+    const grphcs::BrushSpec white(0xFFFFFFFFu);
+    target->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr);
+    // At versions the render model presents, the chart's picture comes from it.
+    if (service && !service->isClassicRendering(&chart))
+      service->renderMarkup(&chart, target.get(), &rect, 1.0, true, false, true);
+    else
+      chart.drawToSize(target.get(), rect, false, 100);
+  };
+  int32_t seriesHeight = 0;
+  object.measureSeriesFieldArea(false, &seriesHeight);
+  const int32_t chartRight = seriesHeight > 0 ? width - kSeriesAreaWidth - kGap : width;
+  // A first placement tells the plot's width, from which the band is measured.
+  drawChart(core::Rect(0, 0, chartRight, height));
+  chart::ContentExtent horizontal, vertical;
+  object.getContentExtent(horizontal, vertical, nullptr);
+  const int32_t columns = horizontal.scrollable ? horizontal.page : chart.getStoredPointCount();
+  int32_t band[3] = {};
+  object.measureHorizontalScale(false, columns > 0 ? double(plot.right - plot.left) / columns : 0.0, band[0], band[1],
+                                band[2]);
+  // The band under the chart takes the full-length vertical labels.
+  const core::Rect chartRect(0, 0, chartRight, std::max(1, height - band[2] - kGap));
+  drawChart(chartRect);
+  std::vector<std::pair<int32_t, int32_t>> spans;
+  for (int32_t i = 0; i < columns; ++i)
+    spans.emplace_back(plot.left + (plot.right - plot.left) * i / columns,
+                       plot.left + (plot.right - plot.left) * (i + 1) / columns);
+  object.drawHorizontalScale(false, target.get(), chartRect.bottom, chartRect.bottom + band[2], spans, false, false);
   if (seriesHeight > 0)
     object.drawSeriesFieldArea(false, target.get(), chartRight + kGap, plot.top, width - kGap, plot.top + seriesHeight,
                                false, false);
@@ -243,6 +255,7 @@ std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderReq
     if (com::ComPtr<chart::IChartObject> object = com::queryInterface<chart::IChartObject>(&chart))
       return renderWithFieldAreas(chart, *object,
                                   m_process->createObjectAs<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory).get(),
+                                  static_cast<chart::ChartService*>(m_process->getService(ids::kSID_ChartService)),
                                   request.width, request.height);
   const int32_t format = request.format == PictureFormat::Png ? core::kPictureFormatPng : core::kPictureFormatMarkup;
   core::KyPicture picture;

@@ -10,7 +10,6 @@
 
 #include "annotations/AnnotationConnectionPoint.h"
 #include "dendrogram/ChartItemInterfaces.h"
-#include "engine/NotImplemented.h"
 #include "pivot/IPivotChartDataModel.h"
 #include "pivot/PivotFieldValueRegistry.h"
 #include "pivot/PivotSliceCache.h"
@@ -75,7 +74,7 @@ struct PivotAreaEntry {
 /// layout edits swallow it and keep their change. A layout edit that the source refuses (its
 /// layout calls raise) is undone, the chart is refilled with the layout it had, and the edit
 /// raises PivotSourceTranslatorException with the source's error inside. The field objects and collections are not
-/// built yet: their getters answer nothing; open levels raise "not supported yet".
+/// built yet: their getters answer nothing.
 class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
                             public IPivotChartDataModel,
                             public IPivotSourceClient,
@@ -130,8 +129,12 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t, uint32_t) override { out = nullptr; }
   void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t, const tql::WString&) override { out = nullptr; }
   int32_t getFieldLevelCount(uint32_t handle) override;
-  uint32_t getOpenLevelCount(uint32_t) override { return 0; }
-  void setOpenLevelCount(uint32_t, uint32_t) override { notImplemented("pivot open levels"); }
+  /// The deepest member level among the field's shown items (at least 1); 0 for a field not placed.
+  uint32_t getOpenLevelCount(uint32_t handle) override;
+  /// Expands the field's shown items above level count and collapses the others, then tells the
+  /// listeners without a refill; 0 removes a placed field, another count places a field that is
+  /// not placed in the points area first.
+  void setOpenLevelCount(uint32_t handle, uint32_t count) override;
   void setResourcePlaced(uint32_t handle, bool placed) override;
   bool insertIntoCollection(int32_t, const core::GenericValue&, int32_t, core::GenericValue*) override { return false; }
   bool clearCollection(int32_t) override { return false; }
@@ -221,6 +224,10 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   void moveDataGroup();
   /// editLayout for edits written outside the layout's source file.
   void runLayoutEdit(const std::function<void()>& edit);
+  // Open levels (PivotChartDataModel_levels.cpp): visit (store, item id, member level) for each
+  // shown item of the field whose member its registry knows.
+  template <class Visit>
+  void forEachShownFieldItem(uint32_t fieldId, Visit&& visit);
   // Fill (PivotChartDataModel_fill.cpp).
   void fill();
   void clearContent();

@@ -270,5 +270,25 @@ TEST_F(PivotFieldDragTest, DropsRearrangeTheAreas) {
   }
 }
 
+TEST_F(PivotFieldDragTest, DragFeedbackMarksAllowedTargetsAndTheEndOfTheDragErasesTheMarker) {
+  bind({0, 1}, {}, {0});
+  // The host cancels at once: Region stays the pending drag while the pointer moves.
+  model().dragAreaEntry(3, 0);
+  const core::Rect year = chart().drawnRegions().buttons[1].rect;
+  const std::string line = "line " + std::to_string(year.right - 4) + "," + std::to_string(year.top) + "-" +
+                           std::to_string(year.right - 4) + "," + std::to_string(year.bottom);
+  chart().dragOver(inButton(kPointsFieldArea, 1, 0));  // the gap right after Region: refused
+  chart().dragOver(inButton(kPointsFieldArea, 1, 2));  // after Year, past the last button
+  chart().dragOver(core::Point(chart().drawnRegions().plot.left + 5, chart().drawnRegions().plot.top + 5));
+  chart().dragOver(inButton(kPointsFieldArea, 1, 2));
+  EXPECT_TRUE(chart().dropMarker().shown);
+  int32_t area = -1, position = -1;
+  EXPECT_FALSE(chart().getDropTarget(area, position));
+  EXPECT_FALSE(chart().dropMarker().shown);
+  EXPECT_EQ(DragHost::events, (std::vector<std::string>{"feedback 1", "feedback 1", "show " + line, "feedback 1",
+                                                        "erase " + line, "feedback 1", "show " + line,
+                                                        "erase " + line}));
+}
+
 }  // namespace
 }  // namespace chart
