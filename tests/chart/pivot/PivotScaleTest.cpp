@@ -39,7 +39,7 @@ TEST(PivotScaleMeasureTest, BandHeightsFollowOrientationColumnWidthAndLabelWidth
     std::map<int32_t, int32_t> fullRows;
   } cases[] = {
       {"narrow columns force horizontal labels", 2, 1, 1, 13 * 1.1, 15, 45, 45, 45, 0, {}},
-      {"wider columns keep vertical labels", 2, 1, 1, 16.0, 15, 45, 15 + 46 + 20, 15 + 70 + 30, 1,
+      {"1.2 line heights keep vertical labels", 2, 1, 1, 13 * 1.2, 15, 45, 15 + 46 + 20, 15 + 70 + 30, 1,
        {{0, 70}, {1, 30}}},
       {"top levels: only the deepest row is measured", 3, 2, 1, 40.0, 0, 45, 30 + 20, 30 + 30, 2,
        {{0, 15}, {1, 15}, {2, 30}}},
