@@ -15,6 +15,8 @@
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/IGanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
+#include "interactive/ChartPresenter.h"
+#include "pivot/IPivotChart.h"
 #include "interactive/TimeUnits.h"
 #include "platform/com/ids/GanttIds.h"
 #include "paint/ChartPainterCoverage.h"
@@ -115,6 +117,9 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleDendrogram() {
 
 com::ComPtr<chart::IChart> ChartRenderer::samplePivotChart() {
   m_process->hostExtensionSettings().runtimeMode = false;
+  // The designer shows the empty field areas with their placeholder buttons.
+  m_process->hostExtensionSettings().allowsFieldAreasWithoutSource = true;
+  m_process->hostExtensionSettings().booleanOption = true;
   com::ComPtr<chart::IChartObject> pivot = m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_PivotChart);
   if (!pivot || !pivot->getChart()) core::throwPlatformError(u"The module has no pivot chart");
   // The refresh copies the shown sample into the chart before it recalculates.
@@ -209,7 +214,92 @@ com::ComPtr<chart::IChart> ChartRenderer::xmlChart(const std::string& file) {
   return chart;
 }
 
+namespace {
+
+/// What the host's chart control does for a pivot chart: the chart over the picture less the band
+/// under it and the series field area beside it, then the scale band under the chart, with one
+/// column per shown point across the plot, and the series field area. markup (null for a PNG)
+/// receives the drawing as a marked-up document.
+std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObject& object,
+                                          grphcs::IGraphicsFactory* factory, chart::ChartService* service,
+                                          grphcs::IMarkupGraphics* markup, int32_t width, int32_t height) {
+  constexpr int32_t kSeriesAreaWidth = 160;
+  constexpr int32_t kGap = 4;
+  const core::Rect picture(0, 0, width, height);
+  com::ComPtr<grphcs::IGraphics> pixels;
+  if (!factory || FAILED(factory->createTarget(pixels.put(), width, height, grphcs::kGraphicsTargetPixelsOnly)) ||
+      !pixels)
+    core::throwPlatformError(u"The process makes no drawing target for the pivot chart's picture");
+  pixels->setDrawingMode(grphcs::kDrawingModePicture);
+  if (markup && (FAILED(markup->beginDocument(pixels.get(), tql::WString(), picture, 0)) ||
+                 FAILED(markup->setMarkupOption(grphcs::kMarkupWriteGroups))))
+    core::throwPlatformError(u"The process makes no marked-up document for the pivot chart's picture");
+  grphcs::IGraphics* target = markup ? static_cast<grphcs::IGraphics*>(markup) : pixels.get();
+
+  // The chart is placed in rect on the pixel target, which tells where its plot lies.
+  core::Rect plot;
+  auto place = [&](const core::Rect& rect) {
+    chart.setBounds(rect);
+    chart.recalculateAndRefresh(false, pixels.get());
+    chart.draw(pixels.get(), rect, true);
+    chart.getCurrentPlotFrameRect(plot);
+  };
+  int32_t seriesHeight = 0;
+  object.measureSeriesFieldArea(false, &seriesHeight);
+  const int32_t chartRight = seriesHeight > 0 ? width - kSeriesAreaWidth - kGap : width;
+  place(core::Rect(0, 0, chartRight, height));
+  chart::ContentExtent horizontal, vertical;
+  object.getContentExtent(horizontal, vertical, nullptr);
+  const int32_t columns = horizontal.scrollable ? horizontal.page : chart.getStoredPointCount();
+  int32_t band[3] = {};
+  object.measureHorizontalScale(false, columns > 0 ? double(plot.right - plot.left) / columns : 0.0, band[0], band[1],
+                                band[2]);
+  // The band under the chart takes the full-length vertical labels.
+  const core::Rect chartRect(0, 0, chartRight, std::max(1, height - band[2] - kGap));
+  place(chartRect);
+  const grphcs::BrushSpec white(0xFFFFFFFFu);
+  target->fillRectangle(&white, picture, nullptr);
+  // At versions the render model presents, the chart's picture comes from it.
+  if (service && !service->isClassicRendering(&chart))
+    service->renderMarkup(&chart, target, &chartRect, 1.0, true, false, true);
+  else
+    chart.drawToSize(target, chartRect, false, 100);
+  std::vector<std::pair<int32_t, int32_t>> spans;
+  for (int32_t i = 0; i < columns; ++i)
+    spans.emplace_back(plot.left + (plot.right - plot.left) * i / columns,
+                       plot.left + (plot.right - plot.left) * (i + 1) / columns);
+  object.drawHorizontalScale(false, target, chartRect.bottom, chartRect.bottom + band[2], spans, false, false);
+  if (seriesHeight > 0)
+    object.drawSeriesFieldArea(false, target, chartRight + kGap, plot.top, width - kGap, plot.top + seriesHeight,
+                               false, false);
+  if (markup) {
+    std::string utf8;
+    if (FAILED(markup->takeDocumentUtf8(&utf8, grphcs::kMarkupTextWithDeclaration, 0)))
+      core::throwPlatformError(u"The pivot chart gave no marked-up document");
+    return std::vector<uint8_t>(utf8.begin(), utf8.end());
+  }
+  core::KyPicture exported;
+  if (FAILED(pixels->getPicture(&exported, core::kPictureFormatPng)) || exported.data().empty())
+    core::throwPlatformError(u"The pivot chart gave an empty picture");
+  return exported.data();
+}
+
+}  // namespace
+
 std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderRequest& request) {
+  // A pivot chart's field areas are drawn by the host around the chart's own picture.
+  if (com::queryInterface<chart::IPivotChart>(&chart))
+    if (com::ComPtr<chart::IChartObject> object = com::queryInterface<chart::IChartObject>(&chart)) {
+      grphcs::IMarkupGraphics* markup = nullptr;
+      if (request.format != PictureFormat::Png) {
+        markup = static_cast<grphcs::IMarkupGraphics*>(m_process->getService(ids::kSID_MarkupGraphics));
+        if (!markup) core::throwPlatformError(u"The process offers no marked-up documents");
+      }
+      return renderWithFieldAreas(
+          chart, *object, m_process->createObjectAs<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory).get(),
+          static_cast<chart::ChartService*>(m_process->getService(ids::kSID_ChartService)), markup, request.width,
+          request.height);
+    }
   const int32_t format = request.format == PictureFormat::Png ? core::kPictureFormatPng : core::kPictureFormatMarkup;
   core::KyPicture picture;
   chart.getPicture(picture, request.width, request.height, format, false, nullptr, nullptr, nullptr);

@@ -149,9 +149,9 @@ bool ChartObjectBase::queryChartProperty(int32_t property, core::GenericValue& v
   return context && context->getPropVal(property, value);
 }
 
-int32_t* ChartObjectBase::getReservedWidth(int32_t, int32_t* out) {
-  if (out) *out = 0;
-  return out;
+int32_t* ChartObjectBase::measureSeriesFieldArea(bool, int32_t* height) {
+  if (height) *height = 0;
+  return height;
 }
 
 bool ChartObjectBase::siteQuery() {

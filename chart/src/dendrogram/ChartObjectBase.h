@@ -78,11 +78,11 @@ class ChartObjectBase : public IChartObject,
   bool suppressesSampleData() override { return false; }
   void afterChartRecalculated(int32_t) override {}
   bool getAreaOffsets(double&, double&, double&, double&) override { return false; }
-  bool layoutFieldAreas(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override { return false; }
-  void drawFieldAreas(grphcs::IGraphics*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-  int32_t* getReservedWidth(int32_t, int32_t* out) override;
-  void drawFieldAreasOverlay(grphcs::IGraphics*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                             int32_t) override {}
+  bool measureHorizontalScale(bool, double, int32_t&, int32_t&, int32_t&) override { return false; }
+  void drawHorizontalScale(bool, grphcs::IGraphics*, int32_t, int32_t, const std::vector<std::pair<int32_t, int32_t>>&,
+                           bool, bool) override {}
+  int32_t* measureSeriesFieldArea(bool, int32_t* height) override;
+  void drawSeriesFieldArea(bool, grphcs::IGraphics*, int32_t, int32_t, int32_t, int32_t, bool, bool) override {}
   bool usesAreaMargins() override { return true; }
   void getHitDetails(std::vector<ChartHitDetailsEntry>&, int32_t) override {}
   bool siteQuery() override;

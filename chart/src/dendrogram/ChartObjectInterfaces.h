@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <vector>
+#include <utility>
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
@@ -149,13 +150,18 @@ struct IChartObject : IUnknown {
   virtual bool suppressesSampleData() = 0;
   virtual void afterChartRecalculated(int32_t flag) = 0;
   virtual bool getAreaOffsets(double& left, double& top, double& right, double& bottom) = 0;
-  virtual bool layoutFieldAreas(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) = 0;
-  virtual void drawFieldAreas(grphcs::IGraphics* target, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
-                              int32_t f) = 0;
-  /// Writes the width the object reserves beside the plot into *out and answers out.
-  virtual int32_t* getReservedWidth(int32_t flag, int32_t* out) = 0;
-  virtual void drawFieldAreasOverlay(grphcs::IGraphics* target, int32_t a, int32_t b, int32_t c, int32_t d,
-                                     int32_t e, int32_t f, int32_t g) = 0;
+  /// The three candidate heights of the band under the plot (scale and points field area): all
+  /// labels horizontal, vertical labels at two thirds of their length, and at full length.
+  virtual bool measureHorizontalScale(bool hideEmptyAreas, double columnWidth, int32_t& allHorizontal,
+                                      int32_t& compact, int32_t& full) = 0;
+  /// Draws the scale band between top and bottom over columns (the x bounds of each shown point).
+  virtual void drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t top, int32_t bottom,
+                                   const std::vector<std::pair<int32_t, int32_t>>& columns, bool recordRegions,
+                                   bool monochrome) = 0;
+  /// Writes the height of the series field area (0: not shown) into *height and answers height.
+  virtual int32_t* measureSeriesFieldArea(bool hideEmptyAreas, int32_t* height) = 0;
+  virtual void drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1, int32_t y1,
+                                   int32_t x2, int32_t y2, bool recordRegions, bool monochrome) = 0;
   /// Whether the chart keeps its default margins when it places its areas.
   virtual bool usesAreaMargins() = 0;
   virtual void getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32_t argument) = 0;

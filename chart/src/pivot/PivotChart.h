@@ -8,7 +8,15 @@
 #include "dendrogram/ChartObjectBase.h"
 #include "pivot/IPivotChart.h"
 #include "pivot/IPivotChartDataModel.h"
+#include "pivot/PivotScaleRecords.h"
 #include "platform/com/ObjectRoot.h"
+
+namespace core {
+class KyLogFont;
+}
+namespace grphcs {
+struct PenSpec;
+}
 
 namespace chart {
 
@@ -54,8 +62,8 @@ struct PivotFillState {
 /// it, builds the sample, measures it and fills the chart; a part that cannot be made fails the
 /// creation. The
 /// sample is shown outside the host's runtime mode while a real store is empty, or when the
-/// host's chart extension asks for sample data. Its binary form, field tree, field areas,
-/// scale drawing and hit tests are not built yet: the binary form raises "not supported yet".
+/// host's chart extension asks for sample data. Its binary form and field tree are not built
+/// yet: the binary form raises "not supported yet".
 class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, public IPivotChart {
  public:
   static constexpr auto kInterfaceMap = chartObjectInterfaceMap<PivotChart, IPivotChart>();
@@ -96,14 +104,15 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   void setFieldAreasBackColor(const core::Color& color) override { m_fieldAreasBackColor = color; }
   void getFieldAreasTextColor(core::Color& out) override { out = m_fieldAreasTextColor; }
   void setFieldAreasTextColor(const core::Color& color) override { m_fieldAreasTextColor = color; }
-  /// The field drag is not built: no drop target.
-  bool getDropTarget(int32_t&, int32_t&) override { return false; }
+  /// The host tracks the drag (IPivotChartHost::trackDrag); false outside runtime mode, without
+  /// the host's extension, or when the drag ended elsewhere than on an allowed target.
+  bool getDropTarget(int32_t& area, int32_t& position) override;
   bool getShowFields() override { return m_showFields; }
   void setShowFields(bool value) override;
   void endFieldDrag() override;
   void notifySite() override { notifySiteChanged(); }
-  /// The field drag is not built: nothing to show.
-  void dragOver(const core::Point&) override {}
+  /// Tells the host whether point is an allowed target and moves the drop marker there.
+  void dragOver(const core::Point& point) override;
   void selectData() override { selectDataSet(); }
   IChartItemStore* getPointsStore() override { return m_realData.points; }
   IChartItemStore* getSeriesStore() override { return m_realData.series; }
@@ -133,6 +142,39 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   bool getAreaOffsets(double& max, double& min, double& maxMagnitude, double& minMagnitude) override;
   void propagateXmobFactory() override;
   GUID getAreaClsid(int32_t area) override;
+
+  // The horizontal scale and the field areas (PivotChart_scale.cpp, PivotChart_draw.cpp,
+  // PivotChart_interact.cpp).
+  bool measureHorizontalScale(bool hideEmptyAreas, double columnWidth, int32_t& allHorizontal, int32_t& compact,
+                              int32_t& full) override;
+  void drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t top, int32_t bottom,
+                           const std::vector<std::pair<int32_t, int32_t>>& columns, bool recordRegions,
+                           bool monochrome) override;
+  int32_t* measureSeriesFieldArea(bool hideEmptyAreas, int32_t* height) override;
+  void drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1, int32_t y1, int32_t x2,
+                           int32_t y2, bool recordRegions, bool monochrome) override;
+  /// A scale cell toggles its item's expansion (recursive: with its descendants) and refreshes;
+  /// a field button starts the data model's drag of its field or of the data group.
+  bool hitTest(const core::Point& point, int32_t recursive, int32_t) override;
+  /// The text of the drawn scale label, else of the field button, under (x, y).
+  bool getPointText(int32_t x, int32_t y, core::GenericValue&, tql::WString& text, com::ComPtr<core::IContext>&,
+                    int32_t, core::GenericValue&) override;
+  void clearDrawnRegions() override;
+  bool drawnRegionsEmpty() override { return m_drawn.empty(); }
+  /// Whether the points (pointsArea) or the series field area is shown.
+  bool isFieldAreaShown(bool pointsArea, bool hideEmptyAreas);
+  /// Fills cells (levels x columns, row-major) for the columns shown points from point index first.
+  void buildScaleGrid(std::vector<PivotScaleCell>& cells, int32_t columns, int32_t levels, IChartItemStore& store,
+                      int32_t first);
+  /// Draws the points field area in (x1, y1, x2, y2) without its bottom row of pixels.
+  void drawPointsFieldArea(grphcs::IGraphics* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                           bool recordRegions, bool monochrome, const core::KyLogFont& font);
+  /// The drop target under point from the drawn field buttons; exact clear splits a field button
+  /// into halves that target the gaps before and after it. position is untouched outside buttons.
+  void hitFieldArea(const core::Point& point, int32_t& area, int32_t& position, bool exact);
+  const PivotDrawnRegions& drawnRegions() const { return m_drawn; }
+  const PivotScaleMeasure& scaleMeasure() const { return m_scale; }
+  const PivotDropMarker& dropMarker() const { return m_marker; }
 
   // BinarySerializable: the pivot chart's binary form is not built.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
@@ -181,6 +223,13 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   com::ComPtr<IPivotChartHost> host();
   /// The stored values behind the script rows that store and refresh.
   void storedAndRefreshed();
+  /// Fills area (unless transparent) and draws one framed button per name across it (points) or
+  /// down it (series); no names draw the area's placeholder button.
+  void drawFieldButtons(grphcs::IGraphics& target, const core::Rect& area, bool monochrome,
+                        const core::KyLogFont& font, const grphcs::PenSpec& framePen,
+                        std::vector<tql::WString> names, uint8_t kind, bool recordRegions);
+  /// The drop target under point and whether the data model allows it.
+  bool findDropTarget(const core::Point& point, int32_t& area, int32_t& position, bool& isResource);
 
   com::ComPtr<IPivotChartDataModel> m_dataModel;
   uint32_t m_modelAdviseCookie = 0;
@@ -203,6 +252,9 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   core::Color m_fieldAreasTextColor;
   bool m_showFields = true;
   PivotFillState m_fill;
+  PivotDrawnRegions m_drawn;
+  PivotScaleMeasure m_scale;
+  PivotDropMarker m_marker;
 };
 
 /// The class creator, plain or aggregated.

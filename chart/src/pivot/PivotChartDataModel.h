@@ -3,13 +3,13 @@
 // layout, rebuilds lazily after the source's change events, fills the points and series trees and
 // the value map, and tells its listeners.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "annotations/AnnotationConnectionPoint.h"
 #include "dendrogram/ChartItemInterfaces.h"
-#include "engine/NotImplemented.h"
 #include "pivot/IPivotChartDataModel.h"
 #include "pivot/PivotFieldValueRegistry.h"
 #include "pivot/PivotSliceCache.h"
@@ -73,9 +73,8 @@ struct PivotAreaEntry {
 /// PivotSourceTranslatorException; setSource, refresh and the show-mode setters pass it on, the
 /// layout edits swallow it and keep their change. A layout edit that the source refuses (its
 /// layout calls raise) is undone, the chart is refilled with the layout it had, and the edit
-/// raises PivotSourceTranslatorException with the source's error inside. The field objects, collections and drag and
-/// drop are not built yet: the getters answer
-/// nothing, the drags and open levels raise "not supported yet".
+/// raises PivotSourceTranslatorException with the source's error inside. The field objects and collections are not
+/// built yet: their getters answer nothing.
 class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
                             public IPivotChartDataModel,
                             public IPivotSourceClient,
@@ -114,10 +113,14 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   bool isFieldPlaced(uint32_t handle) override { return fieldIdOfHandle(handle) != 0; }
   bool isResourcePlaced(uint32_t handle) override { return resourceIdOfHandle(handle) != 0; }
   bool isAttributePlaced(uint32_t fieldHandle, uint32_t attributeHandle) override;
-  void dragField(uint32_t) override { notImplemented("pivot field drag"); }
-  void dragResource(uint32_t) override { notImplemented("pivot resource drag"); }
-  void dragAreaEntry(int32_t, int32_t) override { notImplemented("pivot area entry drag"); }
-  bool canDrop(int32_t, int32_t, bool&) override { return false; }
+  // Drag and drop (PivotChartDataModel_drag.cpp): each drag asks the owner's IPivotChart for the
+  // drop target and applies an allowed drop as a layout edit. A cancelled drag, a refused target,
+  // an owner without IPivotChart or a drop the source refuses leaves the layout as it was.
+  void dragField(uint32_t handle) override;
+  void dragResource(uint32_t handle) override;
+  /// area and index are PivotDropArea codes and button positions.
+  void dragAreaEntry(int32_t area, int32_t index) override;
+  bool canDrop(int32_t area, int32_t index, bool& isResource) override;
   void getResourceObject(com::ComPtr<core::IContext>& out, uint32_t) override { out = nullptr; }
   void getFieldObject(com::ComPtr<core::IContext>& out, uint32_t) override { out = nullptr; }
   void getAttributeObject(com::ComPtr<core::IContext>& out, uint32_t, uint32_t) override { out = nullptr; }
@@ -126,8 +129,12 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t, uint32_t) override { out = nullptr; }
   void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t, const tql::WString&) override { out = nullptr; }
   int32_t getFieldLevelCount(uint32_t handle) override;
-  uint32_t getOpenLevelCount(uint32_t) override { return 0; }
-  void setOpenLevelCount(uint32_t, uint32_t) override { notImplemented("pivot open levels"); }
+  /// The deepest member level among the field's shown items (at least 1); 0 for a field not placed.
+  uint32_t getOpenLevelCount(uint32_t handle) override;
+  /// Expands the field's shown items above level count and collapses the others, then tells the
+  /// listeners without a refill; 0 removes a placed field, another count places a field that is
+  /// not placed in the points area first.
+  void setOpenLevelCount(uint32_t handle, uint32_t count) override;
   void setResourcePlaced(uint32_t handle, bool placed) override;
   bool insertIntoCollection(int32_t, const core::GenericValue&, int32_t, core::GenericValue*) override { return false; }
   bool clearCollection(int32_t) override { return false; }
@@ -200,6 +207,27 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   template <class Check, class Change>
   void tellSource(Check check, Change change);
 
+  // Drag and drop (PivotChartDataModel_drag.cpp).
+  enum class PivotDragKind : int32_t { Field = 0, Resource = 1, DataGroup = 2 };
+  struct PendingDrag {
+    int32_t origin = 0;
+    PivotDragKind kind = PivotDragKind::Field;
+    uint32_t fieldHandle = 0;
+    uint32_t resourceHandle = 0;
+  };
+  /// The data group's button of a points or series area becomes the data area (position -1).
+  void normalizeDropTarget(int32_t& area, int32_t& position) const;
+  void runDrag();
+  void drop(int32_t area, int32_t position);
+  void insertDroppedField(int32_t area, int32_t position);
+  /// Moves every data entry to the area that does not hold them, data entries first there.
+  void moveDataGroup();
+  /// editLayout for edits written outside the layout's source file.
+  void runLayoutEdit(const std::function<void()>& edit);
+  // Open levels (PivotChartDataModel_levels.cpp): visit (store, item id, member level) for each
+  // shown item of the field whose member its registry knows.
+  template <class Visit>
+  void forEachShownFieldItem(uint32_t fieldId, Visit&& visit);
   // Fill (PivotChartDataModel_fill.cpp).
   void fill();
   void clearContent();
@@ -239,6 +267,7 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   AreaList m_pointsArea;
   AreaList m_seriesArea;
   bool m_editOpen = false;
+  PendingDrag m_drag;
 };
 
 /// The class creator, plain or aggregated.

@@ -113,6 +113,8 @@ void PivotChartDataModel::editLayout(Edit&& edit) {
   }
 }
 
+void PivotChartDataModel::runLayoutEdit(const std::function<void()>& edit) { editLayout(edit); }
+
 PivotChartDataModel::LayoutSnapshot PivotChartDataModel::takeLayout() const {
   LayoutSnapshot snapshot;
   for (const auto& [id, record] : m_fields) {

@@ -10,7 +10,7 @@ struct PredefinedColor {
   uint32_t colorRef;
 };
 constexpr PredefinedColor kPredefinedColors[] = {
-    {-1, 0xFFFFFF}, {-3, 0x000000}, {-10, 0xA0A0A0}, {-20, 0x1E1E1E}, {-22, 0xB4B4B4}, {-44, 0x3C8CE6},
+    {-1, 0xFFFFFF}, {-3, 0x000000}, {-7, 0xF0F0F0}, {-10, 0xA0A0A0}, {-20, 0x1E1E1E}, {-22, 0xB4B4B4}, {-44, 0x3C8CE6},
 };
 }  // namespace
 

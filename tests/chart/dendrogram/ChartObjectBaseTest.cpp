@@ -98,7 +98,7 @@ TEST_F(ChartObjectBaseTest, AbsentPiecesAreSkipped) {
   kind().requestRedraw();
   kind().notifySiteChanged();
   int32_t width = 7;
-  EXPECT_EQ(object().getReservedWidth(0, &width), &width);
+  EXPECT_EQ(object().measureSeriesFieldArea(false, &width), &width);
   EXPECT_EQ(width, 0);
   EXPECT_TRUE(object().usesAreaMargins());
 }

@@ -282,5 +282,32 @@ TEST_F(PivotChartDataModelTest, UnbindingEmptiesTheLayoutRestartsTheIdsAndStillN
   EXPECT_EQ(info.handle, field(1));
 }
 
+TEST_F(PivotChartDataModelTest, OpenLevelsExpandTheFieldsItemsBelowTheCountAndZeroRemovesTheField) {
+  bindTwoPointFieldsAndSales();
+  IChartItemStore* points = m_model->getPointsStore();
+  const uint32_t north = itemAt(points, {0});
+  EXPECT_EQ(m_model->getOpenLevelCount(field(0)), 1u);
+  log().events.clear();
+  m_model->setOpenLevelCount(field(0), 2);
+  EXPECT_TRUE(points->getItem(north)->isExpanded());
+  // The listeners hear of it; nothing is refilled.
+  EXPECT_EQ(log().events, "d");
+  EXPECT_EQ(itemAt(points, {0}), north);
+  m_model->setOpenLevelCount(field(0), 1);
+  EXPECT_FALSE(points->getItem(north)->isExpanded());
+
+  m_model->setOpenLevelCount(field(0), 0);
+  m_model->setOpenLevelCount(field(1), 0);
+  EXPECT_FALSE(m_model->isFieldPlaced(field(0)));
+  EXPECT_EQ(m_model->getOpenLevelCount(field(0)), 0u);
+  // A field not placed: 0 leaves it so; another count places it in the points area first.
+  m_model->setOpenLevelCount(field(0), 0);
+  EXPECT_FALSE(m_model->isFieldPlaced(field(0)));
+  m_model->setOpenLevelCount(field(0), 2);
+  ASSERT_TRUE(m_model->isFieldPlaced(field(0)));
+  EXPECT_EQ(tree(points), "North South");
+  EXPECT_TRUE(points->getItem(itemAt(points, {1}))->isExpanded());
+}
+
 }  // namespace
 }  // namespace chart

@@ -21,7 +21,8 @@ class PLATFORM_API FakeAppEnvironment : public com::ObjectRoot<FakeAppEnvironmen
   static constexpr int32_t kDefaultCompatibilityVersion = 80324;
 
   /// The predefined style colours of a new environment (Windows colour words): -1 window
-  /// background, -3 window text, -10 border, -20 control text, -22 control border, -44 accent.
+  /// background, -3 window text, -7 button face, -10 border, -20 control text, -22 control
+  /// border, -44 accent.
   FakeAppEnvironment();
   ~FakeAppEnvironment();
 
