@@ -207,10 +207,6 @@ GUID PivotChart::getAreaClsid(int32_t area) {
   }
 }
 
-void PivotChart::toStream(core::IOutPersistenceStorage*, int32_t) { notImplemented("the pivot chart's binary form"); }
-
-void PivotChart::fromStream(core::IInPersistenceStorage*, int32_t) { notImplemented("the pivot chart's binary form"); }
-
 void PivotChart::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
   ChartObjectBase::copyLanguageText(targetCode, sourceCode);
   for (IChartItemStore* store : {m_realData.series, m_realData.points})

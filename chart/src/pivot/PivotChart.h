@@ -134,7 +134,10 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   void propagateXmobFactory() override;
   GUID getAreaClsid(int32_t area) override;
 
-  // BinarySerializable: the pivot chart's binary form is not built.
+  // BinarySerializable: version 3 with the chart, the data model and the settings. Reading takes
+  // older forms (their missing settings stay), reads a newer one as far as version 3 goes, refuses
+  // a stored value count of 0 or minimum width below 1 as the setters do, and on damage leaves the
+  // chart as it was and raises the stream's error. A read marks the chart loaded.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
 
@@ -181,6 +184,8 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   com::ComPtr<IPivotChartHost> host();
   /// The stored values behind the script rows that store and refresh.
   void storedAndRefreshed();
+  /// The items of the binary form, read into this chart one after another.
+  void readList(core::IInPersistenceStorage* storage, int32_t mode);
 
   com::ComPtr<IPivotChartDataModel> m_dataModel;
   uint32_t m_modelAdviseCookie = 0;

@@ -92,8 +92,7 @@ bool PivotChartDataModel::canPlaceAttribute(uint32_t fieldHandle, uint32_t attri
   }
 }
 
-template <class Edit>
-void PivotChartDataModel::editLayout(Edit&& edit) {
+void PivotChartDataModel::editLayout(const std::function<void()>& edit) {
   if (!m_source) return;
   saveItemStates();
   LayoutSnapshot before = takeLayout();

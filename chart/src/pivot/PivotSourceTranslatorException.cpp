@@ -1,6 +1,8 @@
 #include "pivot/PivotSourceTranslatorException.h"
 
+#include "module/ChartException.h"
 #include "module/ChartStrings.h"
+#include "platform/com/Creator.h"
 
 namespace chart {
 
@@ -20,6 +22,16 @@ void PivotSourceTranslatorExceptionObject::setInnerException(IUnknown* inner) {
       core::Exception(m_held.kind(), m_held.message(), com::ComPtr<IUnknown>(inner), m_held.source(),
                       m_held.categories(), m_held.extraText());
   if (fromServer) m_held.setOnClientFromServer();
+}
+
+}  // namespace chart
+
+namespace chart {
+
+void throwAsScriptError(const PivotSourceTranslatorException& error) {
+  com::ComPtr<core::IExceptionObject> object =
+      com::makeObject<PivotSourceTranslatorExceptionObject, core::IExceptionObject>(error);
+  throw makeChartExceptionFromObject(object.get());
 }
 
 }  // namespace chart

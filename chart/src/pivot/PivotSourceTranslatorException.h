@@ -45,4 +45,18 @@ class PivotSourceTranslatorExceptionObject : public com::ObjectRoot<PivotSourceT
   PivotSourceTranslatorException m_held;
 };
 
+/// The component's script error that carries error (in an exception object of its own).
+[[noreturn]] void throwAsScriptError(const PivotSourceTranslatorException& error);
+
+/// Runs step; a failure of the host's data source reaches the script as the component's error
+/// that carries it.
+template <class Step>
+auto translatingSourceErrors(Step&& step) {
+  try {
+    return step();
+  } catch (const PivotSourceTranslatorException& error) {
+    throwAsScriptError(error);
+  }
+}
+
 }  // namespace chart

@@ -38,6 +38,7 @@ const BoundType kBoundTypes[] = {
      kChartNamespace},
     {"Chart", ids::kCLSID_ChartXmobBinding, ids::kTYPE_Chart, kChartNamespace},
     {"Dendrogram", ids::kCLSID_DendrogramXmobBinding, ids::kTYPE_Dendrogram, kChartNamespace},
+    {"PivotChart", ids::kCLSID_PivotChartXmobBinding, ids::kTYPE_PivotChart, kChartNamespace},
 };
 
 using XmobTypeBindingTest = XmlFormTest;
