@@ -8,6 +8,7 @@
 #include "dendrogram/ChartObjectBase.h"
 #include "pivot/IPivotChart.h"
 #include "pivot/IPivotChartDataModel.h"
+#include "pivot/PivotFieldTree.h"
 #include "platform/com/ObjectRoot.h"
 
 namespace chart {
@@ -112,8 +113,8 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   IPivotChartDataModel* getDataModel() override { return m_dataModel.get(); }
   bool isLoaded() override { return m_loaded; }
   void setShowFieldsQuiet(bool value) override { m_showFields = value; }
-  /// The field tree is not built: none.
-  IUnknown* getFieldTree() override { return nullptr; }
+  /// The tree of the source's fields and resources (borrowed; null when it could not be made).
+  IUnknown* getFieldTree() override { return m_fieldTree.get(); }
 
   /// "GetPicture" (Width, Height, PictureFormat) is the only method described; any other answers
   /// -1. The object answers this itself rather than passing the question to its type.
@@ -160,6 +161,9 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   void applyPointsValuesShowMode(int32_t mode, bool notify);
   void applySeriesValuesShowMode(int32_t mode, bool notify);
   void setLoaded(bool value) { m_loaded = value; }
+  /// Tells the field tree that the model re-read its source (reset) or its layout changed.
+  void fieldTreeReloaded();
+  void fieldTreeChanged();
 
   bool isSampleShown() const { return m_sampleShown; }
   const PivotDataSet& activeData() const { return m_sampleShown ? m_sampleData : m_realData; }
@@ -188,6 +192,7 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   void readList(core::IInPersistenceStorage* storage, int32_t mode);
 
   com::ComPtr<IPivotChartDataModel> m_dataModel;
+  com::ComPtr<IPivotFieldTree> m_fieldTree;
   uint32_t m_modelAdviseCookie = 0;
   com::ComPtr<IPivotChartDataModelEvents> m_modelEventSink;
   bool m_sampleShown = true;

@@ -54,3 +54,14 @@ inline constexpr CLSID kCLSID_PivotChartFieldCollectionObject = com::guid("{4466
 inline constexpr IID kIID_IPivotChartFieldCollection = com::guid("{A80AC821-4F46-4BEB-A2D6-586276B9CBA9}");
 
 }  // namespace ids
+
+namespace ids {
+
+/// The pivot chart's field tree, its nodes and the category of the host's extension of it.
+inline constexpr CLSID kCLSID_PivotFieldTree = com::guid("{A925E7D4-0BCA-438B-A732-78577DBB682B}");
+inline constexpr IID kIID_IPivotFieldTree = com::guid("{EB875DAE-40BF-493F-9125-F6EDDD66B713}");
+inline constexpr IID kIID_IPivotFieldTreeNode = com::guid("{9C997518-8137-4044-AB74-5FB383C15942}");
+inline constexpr GUID kCATID_PivotFieldTreeExtension = com::guid("{4AA4F151-F719-4DA9-B3A7-68EFDC68FB47}");
+inline constexpr const IID& kIID_PivotFieldTreeExtension = kCATID_PivotFieldTreeExtension;
+
+}  // namespace ids
