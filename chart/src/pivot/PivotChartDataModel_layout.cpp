@@ -401,7 +401,14 @@ void PivotChartDataModel::reconcileResources() {
     removeResourceEntry(record->first);
     record = m_resources.erase(record);
   }
-  if (com::ComPtr<host::IPivotSourceLayout> layout = sourceLayout()) setLayoutAtSource(*layout);
+  // The field handles are not reconciled yet and may name fields the source no longer has, so
+  // only the resources are handed over here; reconcileFields hands over the fields it keeps.
+  if (com::ComPtr<host::IPivotSourceLayout> layout = sourceLayout()) {
+    host::PivotHandles series, points, resources;
+    host::PivotAttributePairs attributes;
+    collectLayout(series, points, resources, attributes);
+    layout->setLayout(client(), {}, {}, resources, {});
+  }
 }
 
 void PivotChartDataModel::reconcileFields() {

@@ -254,11 +254,13 @@ TEST_F(PivotFieldCollectionsTest, ObjectsOfAFieldTheSourceLostAreDetached) {
   const core::Value points = collection(u"Points");
   const core::Value year = call(points, u"Get", {core::Value(1)});
   const core::Value region = call(points, u"Get", {core::Value(0)});
+  // The source's handles change at every reload.
+  m_fake->setShiftHandlesOnReload(true);
   m_fake->renameField(u"Year", u"Period");
   m_model->refresh();
   expectDeletedItemError([&] { driver().get(year, u"Name"); });
   EXPECT_THROW(call(collection(u"Series"), u"Add", {year}), core::parameter_value_mismatch);
-  // A field the source still has keeps its object.
+  // A field the source still has keeps its object, bound to its new handle.
   EXPECT_EQ(call(points, u"Get", {core::Value(0)}).getIValue(), region.getIValue());
   EXPECT_EQ(com::queryInterface<IPivotChartField>(region.getIValue())->getFieldHandle(), field(0));
   EXPECT_EQ(names(points), "Region");
