@@ -30,9 +30,12 @@ class PivotChartModelEventSink : public com::ObjectRoot<PivotChartModelEventSink
   void dataChanged() override {
     if (m_chart) m_chart->refresh();
   }
-  // Both go to the field tree, which is not built.
-  void reloaded() override {}
-  void layoutEdited() override {}
+  void reloaded() override {
+    if (m_chart) m_chart->fieldTreeReloaded();
+  }
+  void layoutEdited() override {
+    if (m_chart) m_chart->fieldTreeChanged();
+  }
 
  private:
   PivotChart* m_chart = nullptr;
@@ -67,6 +70,8 @@ HRESULT PivotChart::finalConstruct() {
   const HRESULT model = m_dataModel->init(xmobFactory(), this);
   if (FAILED(model)) return model;
   m_realData = {m_dataModel->getPointsStore(), m_dataModel->getSeriesStore(), m_dataModel->getValueMap()};
+  m_fieldTree = createProcessObject<IPivotFieldTree>(ids::kCLSID_PivotFieldTree);
+  if (m_fieldTree) m_fieldTree->setModel(m_dataModel.get());
   com::ComPtr<PivotChartModelEventSink> sink = com::makeObject<PivotChartModelEventSink, PivotChartModelEventSink>();
   sink->bind(this);
   m_modelEventSink = com::queryInterface<IPivotChartDataModelEvents>(static_cast<IPivotChartDataModelEvents*>(sink.get()));
@@ -93,6 +98,16 @@ void PivotChart::finalRelease() {
     com::unadvise(m_dataModel.get(), ids::kIID_IPivotChartDataModelEvents, m_modelAdviseCookie);
   m_modelAdviseCookie = 0;
   if (m_modelEventSink) static_cast<PivotChartModelEventSink*>(m_modelEventSink.get())->bind(nullptr);
+  if (m_fieldTree) m_fieldTree->setModel(nullptr);
+  m_fieldTree = nullptr;
+}
+
+void PivotChart::fieldTreeReloaded() {
+  if (m_fieldTree) m_fieldTree->reload();
+}
+
+void PivotChart::fieldTreeChanged() {
+  if (m_fieldTree) m_fieldTree->notifyChanged();
 }
 
 HRESULT PivotChart::internalQueryInterface(const IID& iid, void** out) {
@@ -104,7 +119,10 @@ HRESULT PivotChart::internalQueryInterface(const IID& iid, void** out) {
 
 com::ComPtr<IPivotChartHost> PivotChart::host() { return com::queryInterface<IPivotChartHost>(extension()); }
 
-void PivotChart::setDataSource(host::IPivotSource* source) { m_dataModel->setSource(source); }
+void PivotChart::setDataSource(host::IPivotSource* source) {
+  m_dataModel->setSource(source);
+  if (m_fieldTree) m_fieldTree->setSource(source);
+}
 
 void PivotChart::setPointsValuesShowMode(int32_t mode) {
   if (m_samplePoints) m_samplePoints->setHiddenWhenExpandedAll(mode == 1);
@@ -206,10 +224,6 @@ GUID PivotChart::getAreaClsid(int32_t area) {
     default: return GUID{};
   }
 }
-
-void PivotChart::toStream(core::IOutPersistenceStorage*, int32_t) { notImplemented("the pivot chart's binary form"); }
-
-void PivotChart::fromStream(core::IInPersistenceStorage*, int32_t) { notImplemented("the pivot chart's binary form"); }
 
 void PivotChart::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
   ChartObjectBase::copyLanguageText(targetCode, sourceCode);

@@ -9,6 +9,7 @@
 #include "pivot/IPivotChart.h"
 #include "pivot/IPivotChartDataModel.h"
 #include "pivot/PivotScaleRecords.h"
+#include "pivot/PivotFieldTree.h"
 #include "platform/com/ObjectRoot.h"
 
 namespace core {
@@ -121,8 +122,8 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   IPivotChartDataModel* getDataModel() override { return m_dataModel.get(); }
   bool isLoaded() override { return m_loaded; }
   void setShowFieldsQuiet(bool value) override { m_showFields = value; }
-  /// The field tree is not built: none.
-  IUnknown* getFieldTree() override { return nullptr; }
+  /// The tree of the source's fields and resources (borrowed; null when it could not be made).
+  IUnknown* getFieldTree() override { return m_fieldTree.get(); }
 
   /// "GetPicture" (Width, Height, PictureFormat) is the only method described; any other answers
   /// -1. The object answers this itself rather than passing the question to its type.
@@ -176,7 +177,10 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   const PivotScaleMeasure& scaleMeasure() const { return m_scale; }
   const PivotDropMarker& dropMarker() const { return m_marker; }
 
-  // BinarySerializable: the pivot chart's binary form is not built.
+  // BinarySerializable: version 3 with the chart, the data model and the settings. Reading takes
+  // older forms (their missing settings stay), reads a newer one as far as version 3 goes, refuses
+  // a stored value count of 0 or minimum width below 1 as the setters do, and on damage leaves the
+  // chart as it was and raises the stream's error. A read marks the chart loaded.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
 
@@ -199,6 +203,9 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   void applyPointsValuesShowMode(int32_t mode, bool notify);
   void applySeriesValuesShowMode(int32_t mode, bool notify);
   void setLoaded(bool value) { m_loaded = value; }
+  /// Tells the field tree that the model re-read its source (reset) or its layout changed.
+  void fieldTreeReloaded();
+  void fieldTreeChanged();
 
   bool isSampleShown() const { return m_sampleShown; }
   const PivotDataSet& activeData() const { return m_sampleShown ? m_sampleData : m_realData; }
@@ -230,8 +237,11 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
                         std::vector<tql::WString> names, uint8_t kind, bool recordRegions);
   /// The drop target under point and whether the data model allows it.
   bool findDropTarget(const core::Point& point, int32_t& area, int32_t& position, bool& isResource);
+  /// The items of the binary form, read into this chart one after another.
+  void readList(core::IInPersistenceStorage* storage, int32_t mode);
 
   com::ComPtr<IPivotChartDataModel> m_dataModel;
+  com::ComPtr<IPivotFieldTree> m_fieldTree;
   uint32_t m_modelAdviseCookie = 0;
   com::ComPtr<IPivotChartDataModelEvents> m_modelEventSink;
   bool m_sampleShown = true;

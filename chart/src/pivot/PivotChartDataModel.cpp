@@ -47,6 +47,7 @@ PivotChartDataModel::PivotChartDataModel() : m_listeners(*this, ids::kIID_IPivot
 PivotChartDataModel::~PivotChartDataModel() = default;
 
 void PivotChartDataModel::finalRelease() {
+  detachAllObjects();
   unbind();
   m_source = nullptr;
   m_listeners.releaseAll();
@@ -126,6 +127,9 @@ void PivotChartDataModel::setSource(host::IPivotSource* source) {
 }
 
 void PivotChartDataModel::reset() {
+  // The handles of the objects belong to the source that goes.
+  detachFieldObjects();
+  detachResourceObjects();
   m_fields.clear();
   m_nextFieldId = 1;
   m_resources.clear();
@@ -186,6 +190,8 @@ void PivotChartDataModel::rebuild() {
   normalizeAreaList(m_pointsArea, true);
   normalizeAreaList(m_seriesArea, false);
   reconcileFields();
+  rebindResourceObjects();
+  rebindFieldObjects();
   m_dirty = false;
 }
 

@@ -2,6 +2,7 @@
 // The data model of a pivot chart: it binds to the host's pivot source, keeps the user's field
 // layout, rebuilds lazily after the source's change events, fills the points and series trees and
 // the value map, and tells its listeners.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,11 +12,13 @@
 #include "annotations/AnnotationConnectionPoint.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "pivot/IPivotChartDataModel.h"
+#include "pivot/IPivotChartField.h"
 #include "pivot/PivotFieldValueRegistry.h"
 #include "pivot/PivotSliceCache.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/Color.h"
+#include "platform/core/PersistentObject.h"
 #include "script/IChartIdValueMap.h"
 
 namespace chart {
@@ -73,16 +76,20 @@ struct PivotAreaEntry {
 /// PivotSourceTranslatorException; setSource, refresh and the show-mode setters pass it on, the
 /// layout edits swallow it and keep their change. A layout edit that the source refuses (its
 /// layout calls raise) is undone, the chart is refilled with the layout it had, and the edit
-/// raises PivotSourceTranslatorException with the source's error inside. The field objects and collections are not
-/// built yet: their getters answer nothing.
+/// raises PivotSourceTranslatorException with the source's error inside. The model hands out one
+/// script object per source field, resource and attribute and one per collection kind, keeps
+/// them, binds them again by name after every rebuild and detaches those whose source item went
+/// (and all of them when the source goes or the model is destroyed).
 class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
                             public IPivotChartDataModel,
                             public IPivotSourceClient,
-                            public IConnectionPointContainer {
+                            public IConnectionPointContainer,
+                            public core::PersistentObject {
  public:
   static constexpr com::InterfaceEntry<PivotChartDataModel> kInterfaceMap[] = {
       com::entry<PivotChartDataModel, IPivotChartDataModel>(), com::entry<PivotChartDataModel, IPivotSourceClient>(),
-      com::entry<PivotChartDataModel, IConnectionPointContainer>()};
+      com::entry<PivotChartDataModel, IConnectionPointContainer>(),
+      com::entry<PivotChartDataModel, core::PersistentObject>()};
 
   PivotChartDataModel();
   ~PivotChartDataModel();
@@ -121,13 +128,13 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   /// area and index are PivotDropArea codes and button positions.
   void dragAreaEntry(int32_t area, int32_t index) override;
   bool canDrop(int32_t area, int32_t index, bool& isResource) override;
-  void getResourceObject(com::ComPtr<core::IContext>& out, uint32_t) override { out = nullptr; }
-  void getFieldObject(com::ComPtr<core::IContext>& out, uint32_t) override { out = nullptr; }
-  void getAttributeObject(com::ComPtr<core::IContext>& out, uint32_t, uint32_t) override { out = nullptr; }
-  void getCollection(com::ComPtr<core::IContext>& out, int32_t) override { out = nullptr; }
-  uint32_t getCollectionCount(int32_t) override { return 0; }
-  void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t, uint32_t) override { out = nullptr; }
-  void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t, const tql::WString&) override { out = nullptr; }
+  void getResourceObject(com::ComPtr<core::IContext>& out, uint32_t handle) override;
+  void getFieldObject(com::ComPtr<core::IContext>& out, uint32_t handle) override;
+  void getAttributeObject(com::ComPtr<core::IContext>& out, uint32_t fieldHandle, uint32_t attributeHandle) override;
+  void getCollection(com::ComPtr<core::IContext>& out, int32_t kind) override;
+  uint32_t getCollectionCount(int32_t kind) override;
+  void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind, uint32_t index) override;
+  void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind, const tql::WString& name) override;
   int32_t getFieldLevelCount(uint32_t handle) override;
   /// The deepest member level among the field's shown items (at least 1); 0 for a field not placed.
   uint32_t getOpenLevelCount(uint32_t handle) override;
@@ -136,10 +143,11 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   /// not placed in the points area first.
   void setOpenLevelCount(uint32_t handle, uint32_t count) override;
   void setResourcePlaced(uint32_t handle, bool placed) override;
-  bool insertIntoCollection(int32_t, const core::GenericValue&, int32_t, core::GenericValue*) override { return false; }
-  bool clearCollection(int32_t) override { return false; }
-  bool moveInCollection(int32_t, int32_t, int32_t) override { return false; }
-  bool deleteFromCollection(int32_t, int32_t) override { return false; }
+  bool insertIntoCollection(int32_t kind, const core::GenericValue& element, int32_t index,
+                            core::GenericValue* out) override;
+  bool clearCollection(int32_t kind) override;
+  bool moveInCollection(int32_t kind, int32_t index, int32_t offset) override;
+  bool deleteFromCollection(int32_t kind, int32_t index) override;
 
   // IPivotSourceClient
   void notify(int32_t, int32_t, int32_t, int32_t) override {}
@@ -147,6 +155,13 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   // IConnectionPointContainer: the one point, of IPivotChartDataModelEvents.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
   HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
+
+  // core::PersistentObject: the two stores, the value map and the show modes (no layout). With a
+  // source bound the stored trees and values are read and dropped, so the content stays the
+  // source's; a damaged form leaves the model as it was. Loading runs no rebuild or fill.
+  HRESULT getClassID(CLSID* out) override;
+  HRESULT save(core::IOutPersistenceStorage* storage) override;
+  HRESULT load(core::IInPersistenceStorage* storage) override;
 
   /// Set by the source's change event; nothing is rebuilt then.
   void markDirty() { m_dirty = true; }
@@ -179,8 +194,8 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   };
   LayoutSnapshot takeLayout() const;
   void restoreRefusedLayout(LayoutSnapshot&& before);
-  template <class Edit>
-  void editLayout(Edit&& edit);
+  /// Runs edit as one layout edit: saved item states, then commitLayout.
+  void editLayout(const std::function<void()>& edit);
   void commitLayout();
   uint32_t fieldIdOfHandle(uint32_t handle) const;
   uint32_t resourceIdOfHandle(uint32_t handle) const;
@@ -248,6 +263,37 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
                       host::IPivotSlice* slice, uint32_t resource, IChartItemStore& inner, uint32_t innerId);
   tql::WString languageCode();
 
+  // Stream form (PivotChartDataModel_stream.cpp).
+  void writeForm(core::IOutPersistenceStorage* storage);
+  void readForm(core::IInPersistenceStorage* storage);
+
+  // Field objects and collections (PivotChartDataModel_objects.cpp).
+  struct FieldObjectEntry {
+    com::ComPtr<IPivotChartField> object;
+    std::map<uint32_t, com::ComPtr<IPivotChartField>> attributeObjects;
+  };
+  /// One position of an area list: a field entry, or the data group (all data entries).
+  struct AreaPosition {
+    bool isData = false;
+    uint32_t fieldId = 0;
+  };
+  com::ComPtr<IPivotChartField> newFieldObject(int32_t kind, uint32_t fieldHandle, uint32_t resourceHandle,
+                                               uint32_t attributeHandle, const tql::WString& name);
+  AreaList* areaOfKind(int32_t kind);
+  std::vector<AreaPosition> areaPositions(const AreaList& area) const;
+  /// The data entries of the area that holds them; null when no resource is shown.
+  AreaList* dataArea();
+  /// Every placed attribute, fields in id order, as (field id, index in its field's list).
+  std::vector<std::pair<uint32_t, size_t>> placedAttributes() const;
+  bool insertFieldObject(AreaList& target, IPivotChartField& field, int32_t index, core::GenericValue* out);
+  bool moveDataGroupTo(AreaList& target, core::GenericValue* out);
+  bool moveAreaPosition(AreaList& area, bool isPointsArea, int32_t index, int32_t offset);
+  void rebindResourceObjects();
+  void rebindFieldObjects();
+  void detachFieldObjects();
+  void detachResourceObjects();
+  void detachAllObjects();
+
   AnnotationConnectionPoint m_listeners;
   com::ComPtr<host::IPivotSource> m_source;
   bool m_dirty = false;
@@ -268,6 +314,9 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   AreaList m_seriesArea;
   bool m_editOpen = false;
   PendingDrag m_drag;
+  std::map<uint32_t, com::ComPtr<IPivotChartField>> m_resourceObjects;
+  std::map<uint32_t, FieldObjectEntry> m_fieldObjects;
+  std::array<com::ComPtr<IPivotChartFieldCollection>, 5> m_collections;
 };
 
 /// The class creator, plain or aggregated.

@@ -92,8 +92,7 @@ bool PivotChartDataModel::canPlaceAttribute(uint32_t fieldHandle, uint32_t attri
   }
 }
 
-template <class Edit>
-void PivotChartDataModel::editLayout(Edit&& edit) {
+void PivotChartDataModel::editLayout(const std::function<void()>& edit) {
   if (!m_source) return;
   saveItemStates();
   LayoutSnapshot before = takeLayout();
@@ -404,7 +403,14 @@ void PivotChartDataModel::reconcileResources() {
     removeResourceEntry(record->first);
     record = m_resources.erase(record);
   }
-  if (com::ComPtr<host::IPivotSourceLayout> layout = sourceLayout()) setLayoutAtSource(*layout);
+  // The field handles are not reconciled yet and may name fields the source no longer has, so
+  // only the resources are handed over here; reconcileFields hands over the fields it keeps.
+  if (com::ComPtr<host::IPivotSourceLayout> layout = sourceLayout()) {
+    host::PivotHandles series, points, resources;
+    host::PivotAttributePairs attributes;
+    collectLayout(series, points, resources, attributes);
+    layout->setLayout(client(), {}, {}, resources, {});
+  }
 }
 
 void PivotChartDataModel::reconcileFields() {

@@ -48,19 +48,6 @@ core::GenericValue contextValue(const com::ComPtr<core::IContext>& context) {
   return value ? core::GenericValue(core::Value(value)) : core::GenericValue();
 }
 
-/// Runs step; a failure of the host's data source reaches the script as the component's error
-/// that carries it.
-template <class Step>
-void translatingSourceErrors(Step&& step) {
-  try {
-    step();
-  } catch (const PivotSourceTranslatorException& error) {
-    com::ComPtr<core::IExceptionObject> object =
-        com::makeObject<PivotSourceTranslatorExceptionObject, core::IExceptionObject>(error);
-    throw makeChartExceptionFromObject(object.get());
-  }
-}
-
 }  // namespace
 
 int32_t PivotChart::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {

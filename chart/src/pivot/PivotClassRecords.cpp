@@ -6,8 +6,12 @@
 #include "pivot/PivotChartDataModel.h"
 #include "pivot/PivotChartDimensionItem.h"
 #include "pivot/PivotChartDimensionItemStore.h"
+#include "pivot/PivotChartFieldCollectionObject.h"
+#include "pivot/PivotChartFieldObject.h"
 #include "pivot/PivotDimensionItemScriptTypes.h"
+#include "pivot/PivotFieldTree.h"
 #include "pivot/PivotScriptTypes.h"
+#include "pivot/PivotSourceTranslatorException.h"
 #include "platform/com/Creator.h"
 
 namespace chart {
@@ -60,11 +64,33 @@ constinit core::ModuleClassRecord g_plotAreaType = core::makeClassRecord(
     ids::kTYPE_PivotChartPlotArea, &createPivotChartPlotAreaTypeInstance, core::ClassKind::Shared, kModuleName,
     &scriptTypeCategoryMap, &pivotChartPlotAreaTypeNames);
 
+constinit core::ModuleClassRecord g_fieldObject =
+    core::makeClassRecord(ids::kCLSID_PivotChartFieldObject, &createPivotChartFieldObjectInstance,
+                          core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_fieldCollectionObject =
+    core::makeClassRecord(ids::kCLSID_PivotChartFieldCollectionObject, &createPivotChartFieldCollectionObjectInstance,
+                          core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_fieldType =
+    core::makeClassRecord(ids::kTYPE_PivotChartField, &createPivotChartFieldTypeInstance, core::ClassKind::Shared,
+                          kModuleName, &scriptTypeCategoryMap, &pivotChartFieldTypeNames);
+constinit core::ModuleClassRecord g_fieldCollectionType = core::makeClassRecord(
+    ids::kTYPE_PivotChartFieldCollection, &createPivotChartFieldCollectionTypeInstance, core::ClassKind::Shared,
+    kModuleName, &scriptTypeCategoryMap, &pivotChartFieldCollectionTypeNames);
+
+constinit core::ModuleClassRecord g_translatorException =
+    core::makeClassRecord(ids::kCLSID_PivotSourceTranslatorException, &createPivotSourceTranslatorExceptionInstance,
+                          core::ClassKind::Object, kModuleName);
+
+constinit core::ModuleClassRecord g_fieldTree = core::makeClassRecord(
+    ids::kCLSID_PivotFieldTree, &createPivotFieldTreeInstance, core::ClassKind::Object, kModuleName);
+
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 14> kPivotClassRecords = {
-    &g_item,          &g_itemStore,     &g_itemCollection, &g_itemType,   &g_itemCollectionType,
-    &g_dataModel,     &g_pivotChart,    &g_titleArea,      &g_legendArea, &g_plotArea,
-    &g_pivotChartType, &g_titleAreaType, &g_legendAreaType, &g_plotAreaType};
+constinit const std::array<core::ModuleClassRecord*, 20> kPivotClassRecords = {
+    &g_item,           &g_itemStore,     &g_itemCollection, &g_itemType,   &g_itemCollectionType,
+    &g_dataModel,      &g_pivotChart,    &g_titleArea,      &g_legendArea, &g_plotArea,
+    &g_pivotChartType, &g_titleAreaType, &g_legendAreaType, &g_plotAreaType,
+    &g_fieldObject,    &g_fieldCollectionObject, &g_fieldType, &g_fieldCollectionType,
+    &g_translatorException, &g_fieldTree};
 
 }  // namespace chart

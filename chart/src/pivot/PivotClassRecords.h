@@ -12,8 +12,10 @@ namespace chart {
 /// "PivotChartDimensionItemCollection" (each refuses an outer object), the data model, the pivot
 /// chart and the values of its title, legend and plot areas (plain or aggregated, no script name),
 /// then the script types "PivotChart", "PivotChartTitleArea", "PivotChartLegendArea" and
-/// "PivotChartPlotArea".
-extern const std::array<core::ModuleClassRecord*, 14> kPivotClassRecords;
+/// "PivotChartPlotArea", then the field and field collection values (plain or aggregated) and
+/// their script types "PivotChartField" and "PivotChartFieldCollection", then the exception object
+/// of the source translator exception (no outer object), and the field tree (plain or aggregated).
+extern const std::array<core::ModuleClassRecord*, 20> kPivotClassRecords;
 
 constexpr std::span<core::ModuleClassRecord* const> pivotClassRecords() { return kPivotClassRecords; }
 

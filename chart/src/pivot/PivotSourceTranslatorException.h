@@ -6,6 +6,7 @@
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/PivotIds.h"
 #include "platform/core/ExceptionObject.h"
+#include "platform/core/PersistentObject.h"
 
 namespace chart {
 
@@ -23,12 +24,15 @@ class PivotSourceTranslatorException : public core::Exception {
   int32_t m_kind;
 };
 
-/// Holds one PivotSourceTranslatorException; raise throws a copy of it.
+/// Holds one PivotSourceTranslatorException; raise throws a copy of it. Its stream form is the
+/// platform's form of the exception part, then the kind; a damaged form leaves it as it was.
 class PivotSourceTranslatorExceptionObject : public com::ObjectRoot<PivotSourceTranslatorExceptionObject>,
-                                             public core::IExceptionObject {
+                                             public core::IExceptionObject,
+                                             public core::PersistentObject {
  public:
   static constexpr com::InterfaceEntry<PivotSourceTranslatorExceptionObject> kInterfaceMap[] = {
-      com::entry<PivotSourceTranslatorExceptionObject, core::IExceptionObject>()};
+      com::entry<PivotSourceTranslatorExceptionObject, core::IExceptionObject>(),
+      com::entry<PivotSourceTranslatorExceptionObject, core::PersistentObject>()};
 
   explicit PivotSourceTranslatorExceptionObject(PivotSourceTranslatorException held = PivotSourceTranslatorException())
       : m_held(std::move(held)) {}
@@ -41,8 +45,31 @@ class PivotSourceTranslatorExceptionObject : public com::ObjectRoot<PivotSourceT
   const core::Exception* getException() override { return &m_held; }
   void setOnClientFromServer() override { m_held.setOnClientFromServer(); }
 
+  // core::PersistentObject
+  HRESULT getClassID(CLSID* out) override;
+  HRESULT save(core::IOutPersistenceStorage* storage) override;
+  HRESULT load(core::IInPersistenceStorage* storage) override;
+
  private:
   PivotSourceTranslatorException m_held;
 };
+
+/// The class creator of the exception object: kind 0, no inner exception; refuses an outer
+/// object.
+HRESULT createPivotSourceTranslatorExceptionInstance(IUnknown* outer, const IID& iid, void** out);
+
+/// The component's script error that carries error (in an exception object of its own).
+[[noreturn]] void throwAsScriptError(const PivotSourceTranslatorException& error);
+
+/// Runs step; a failure of the host's data source reaches the script as the component's error
+/// that carries it.
+template <class Step>
+auto translatingSourceErrors(Step&& step) {
+  try {
+    return step();
+  } catch (const PivotSourceTranslatorException& error) {
+    throwAsScriptError(error);
+  }
+}
 
 }  // namespace chart

@@ -7,6 +7,7 @@
 #include "xml/ChartXml.h"
 #include "xml/ChartsViewSettingsXml.h"
 #include "xml/DendrogramXml.h"
+#include "xml/PivotChartXml.h"
 #include "xml/GaugeQualityBandXml.h"
 #include "xml/ReferenceXml.h"
 #include "xml/TrendlineXml.h"
@@ -48,6 +49,8 @@ constexpr XmlBindingSpec kChartsViewSettingsBinding{&ids::kTYPE_ChartsViewSettin
 
 constexpr XmlBindingSpec kDendrogramBinding{&ids::kTYPE_Dendrogram, kChartNamespace, &writeDendrogramXml,
                                            &readDendrogramXml};
+constexpr XmlBindingSpec kPivotChartBinding{&ids::kTYPE_PivotChart, kChartNamespace, &writePivotChartXml,
+                                           &readPivotChartXml};
 
 template <const XmlBindingSpec& Spec>
 constexpr core::ModuleClassRecord bindingRecord(const CLSID& clsid, core::ClassKind kind = core::ClassKind::Object) {
@@ -83,6 +86,7 @@ constinit core::ModuleClassRecord g_chartsViewSettings =
     bindingRecord<kChartsViewSettingsBinding>(ids::kCLSID_ChartsViewSettingsXmobBinding, core::ClassKind::Shared);
 
 constinit core::ModuleClassRecord g_dendrogram = bindingRecord<kDendrogramBinding>(ids::kCLSID_DendrogramXmobBinding);
+constinit core::ModuleClassRecord g_pivotChart = bindingRecord<kPivotChartBinding>(ids::kCLSID_PivotChartXmobBinding);
 
 }  // namespace
 
@@ -91,6 +95,7 @@ constinit const std::array<core::ModuleClassRecord*, kXmlBindingRecordCount> kXm
     &g_chartReferenceLine,  &g_chartReferenceBand,  &g_chartReferenceLines, &g_chartReferenceBands,
     &g_chartTrendline,      &g_chartTrendlines,     &g_gaugeChartQualityBand, &g_gaugeChartQualityBands,
     &g_chartsViewSettings,  &g_chart,
-    &g_dendrogram};
+    &g_dendrogram,
+    &g_pivotChart};
 
 }  // namespace chart

@@ -11,11 +11,11 @@
 
 namespace chart {
 
-inline constexpr std::size_t kXmlBindingRecordCount = 15;
+inline constexpr std::size_t kXmlBindingRecordCount = 16;
 
 /// The records in link order: scale, axis, label area, palette description, reference line, band,
 /// lines and bands, trend line and trend lines, gauge quality band and bands, view settings, chart,
-/// dendrogram.
+/// dendrogram, pivot chart.
 extern const std::array<core::ModuleClassRecord*, kXmlBindingRecordCount> kXmlBindingClassRecords;
 
 constexpr std::span<core::ModuleClassRecord* const> xmlBindingClassRecords() { return kXmlBindingClassRecords; }

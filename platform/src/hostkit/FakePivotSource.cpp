@@ -242,6 +242,17 @@ void FakePivotSource::setMembers(const tql::WString& field, std::vector<FakePivo
   core::throwPlatformError(u"The fake pivot source has no field of that name");
 }
 
+void FakePivotSource::renameField(const tql::WString& field, const tql::WString& newName) {
+  for (FakePivotFieldSpec& spec : m_fields) {
+    if (spec.name != field) continue;
+    reload();
+    spec.name = newName;
+    spec.title = newName;
+    return;
+  }
+  core::throwPlatformError(u"The fake pivot source has no field of that name");
+}
+
 void FakePivotSource::setValue(const tql::WString& resource, FakePivotCoordinates at, core::Value value) {
   std::sort(at.begin(), at.end());
   m_values[{resource, std::move(at)}] = std::move(value);

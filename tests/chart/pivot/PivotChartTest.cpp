@@ -183,8 +183,7 @@ TEST_F(PivotChartTest, InterfacesOfTheChartAreReachableButTheBindingOnesAreRefus
   EXPECT_EQ(out, nullptr);
   EXPECT_EQ(chart.getAreaClsid(ChartObjectBase::kPlotArea), ids::kCLSID_PivotChartPlotArea);
   EXPECT_EQ(chart.getAreaClsid(7), GUID{});
-  // The binary form is not built: saving reports a failure rather than a partial form.
-  EXPECT_NE(com::queryInterface<core::PersistentObject>(unknown)->save(core::MemoryOutStorage::create().get()), S_OK);
+  EXPECT_EQ(com::queryInterface<core::PersistentObject>(unknown)->save(core::MemoryOutStorage::create().get()), S_OK);
 }
 
 TEST_F(PivotChartTest, ValueCountKeepingScrollsAndTheFillShowsTheLastWholePage) {

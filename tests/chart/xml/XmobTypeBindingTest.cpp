@@ -43,6 +43,7 @@ const BoundType kBoundTypes[] = {
     {"GanttChartValueID", ids::kCLSID_GanttChartValueIDXmobBinding, ids::kTYPE_GanttChartValueID, kChartNamespace},
     {"GanttChartIntervalID", ids::kCLSID_GanttChartIntervalIDXmobBinding, ids::kTYPE_GanttChartIntervalID,
      kChartNamespace},
+    {"PivotChart", ids::kCLSID_PivotChartXmobBinding, ids::kTYPE_PivotChart, kChartNamespace},
 };
 
 using XmobTypeBindingTest = XmlFormTest;

@@ -79,6 +79,9 @@ class PLATFORM_API FakePivotSource : public com::ObjectRoot<FakePivotSource>,
   /// Replaces the members of a field by name; an unknown name raises core::Exception.
   void setMembers(const tql::WString& field, std::vector<FakePivotMemberSpec> members);
   void setValue(const tql::WString& resource, FakePivotCoordinates at, core::Value value);
+  /// Gives a field a new name (and title), as a source whose field went and another came; an
+  /// unknown name raises core::Exception.
+  void renameField(const tql::WString& field, const tql::WString& newName);
 
   // Knobs.
   void setAnswersLayout(bool answers) { m_answersLayout = answers; }

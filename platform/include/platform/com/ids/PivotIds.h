@@ -42,3 +42,26 @@ inline constexpr CLSID kCLSID_PivotChartPlotArea = com::guid("{883E38FF-4879-43E
 inline constexpr GUID kTYPE_PivotChartFieldCollection = com::guid("{65DA34F7-D5AB-47CB-879F-76999DE01260}");
 
 }  // namespace ids
+
+namespace ids {
+
+/// The pivot chart's field objects and field collections: their script types, value classes and
+/// own interfaces.
+inline constexpr GUID kTYPE_PivotChartField = com::guid("{581B1496-5D4F-41DC-8AAD-DBE4EDEA4440}");
+inline constexpr CLSID kCLSID_PivotChartFieldObject = com::guid("{DBCFEFE3-C57D-4D7D-8CA2-B5798599AEB9}");
+inline constexpr IID kIID_IPivotChartField = com::guid("{658D74AF-1A4A-487C-86C5-5B39AB955982}");
+inline constexpr CLSID kCLSID_PivotChartFieldCollectionObject = com::guid("{44664673-E8F1-4797-9E3C-797CB268D165}");
+inline constexpr IID kIID_IPivotChartFieldCollection = com::guid("{A80AC821-4F46-4BEB-A2D6-586276B9CBA9}");
+
+}  // namespace ids
+
+namespace ids {
+
+/// The pivot chart's field tree, its nodes and the category of the host's extension of it.
+inline constexpr CLSID kCLSID_PivotFieldTree = com::guid("{A925E7D4-0BCA-438B-A732-78577DBB682B}");
+inline constexpr IID kIID_IPivotFieldTree = com::guid("{EB875DAE-40BF-493F-9125-F6EDDD66B713}");
+inline constexpr IID kIID_IPivotFieldTreeNode = com::guid("{9C997518-8137-4044-AB74-5FB383C15942}");
+inline constexpr GUID kCATID_PivotFieldTreeExtension = com::guid("{4AA4F151-F719-4DA9-B3A7-68EFDC68FB47}");
+inline constexpr const IID& kIID_PivotFieldTreeExtension = kCATID_PivotFieldTreeExtension;
+
+}  // namespace ids

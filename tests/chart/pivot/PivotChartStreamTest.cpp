@@ -1,0 +1,184 @@
+// The binary forms of the pivot chart and its data model: round trips, the older and newer
+// versions of the chart's form, stored values the setters refuse, and damaged forms.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chart/script/ValueTypeTestSupport.h"
+#include "dendrogram/ChartItemStore.h"
+#include "module/StreamHelpers.h"
+#include "pivot/PivotChart.h"
+#include "platform/core/Exception.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/host/FakePivotSource.h"
+
+namespace chart {
+namespace {
+
+std::vector<uint8_t> formOf(PivotChart& chart) {
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  chart.toStream(out.get(), 0);
+  return out->takeBytes();
+}
+
+void read(PivotChart& chart, std::vector<uint8_t> bytes) {
+  com::ComPtr<core::MemoryInStorage> in = core::MemoryInStorage::create(std::move(bytes));
+  chart.fromStream(in.get(), 0);
+}
+
+class PivotChartStreamTest : public test::ValueTypeTest {
+ protected:
+  void SetUp() override {
+    ValueTypeTest::SetUp();
+    m_chart = PivotChart::create();
+    ASSERT_TRUE(m_chart);
+  }
+  void TearDown() override {
+    m_chart = nullptr;
+    ValueTypeTest::TearDown();
+  }
+  PivotChart& chart() { return *static_cast<PivotChart*>(m_chart.get()); }
+  static com::ComPtr<IPivotChart> fresh() { return PivotChart::create(); }
+  static PivotChart& of(const com::ComPtr<IPivotChart>& chart) { return *static_cast<PivotChart*>(chart.get()); }
+
+  void changeEverySetting(PivotChart& target) {
+    target.setHorizontalScaleKeeping(2);
+    target.setHorizontalScaleValueCount(9);
+    target.setHorizontalScaleValueMinWidth(30.5);
+    target.setPivotChartType(static_cast<int32_t>(PivotChartKind::Column3D));
+    target.setHorizontalScaleLabelsOrientation(1);
+    target.setHorizontalScaleTopLevelCount(3);
+    target.setFieldAreasTransparent(true);
+    target.setFieldAreasBackColor(core::Color::fromRgb({10, 20, 30}));
+    target.setFieldAreasTextColor(core::Color::fromRgb({200, 100, 50}));
+    target.setShowFieldsQuiet(false);
+    target.setPointsValuesShowMode(0);
+  }
+
+  /// A form of the given version, built item by item: the chart and the data model of a new pivot
+  /// chart, then the settings that version holds (count and width as given), then extra items.
+  std::vector<uint8_t> handMadeForm(int32_t version, uint32_t valueCount, double minWidth, int32_t extraItems = 0) {
+    com::ComPtr<IPivotChart> source = fresh();
+    com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+    core::ListOutStream& stream = *out->getListStream();
+    stream.putBeginOfList();
+    stream.put(version);
+    of(source).ChartObjectBase::toStream(out.get(), 0);
+    savePersistentPart(source->getDataModel(), out.get());
+    if (version >= 1) {
+      stream.put(int32_t{0});
+      stream.put(valueCount);
+      stream.put(minWidth);
+      stream.put(static_cast<int32_t>(PivotChartKind::Column3D));
+      stream.put(int32_t{0});
+      stream.put(uint32_t{2});
+    }
+    if (version >= 2) {
+      stream.put(true);
+      core::to_stream(stream, core::Color::fromRgb({1, 2, 3}));
+      core::to_stream(stream, core::Color::fromRgb({4, 5, 6}));
+    }
+    if (version >= 3) stream.put(false);
+    for (int32_t i = 0; i < extraItems; ++i) stream.put(i);
+    stream.putEndOfList();
+    return out->takeBytes();
+  }
+
+  com::ComPtr<IPivotChart> m_chart;
+};
+
+TEST_F(PivotChartStreamTest, RoundTripKeepsEverySettingAndMarksTheChartLoaded) {
+  changeEverySetting(chart());
+  // The chart's own form holds what the last fill copied into it.
+  chart().refresh();
+  const std::vector<uint8_t> form = formOf(chart());
+  com::ComPtr<IPivotChart> copy = fresh();
+  EXPECT_FALSE(copy->isLoaded());
+  read(of(copy), form);
+  EXPECT_TRUE(copy->isLoaded());
+  EXPECT_EQ(copy->getHorizontalScaleKeeping(), 2);
+  EXPECT_EQ(copy->getHorizontalScaleValueCount(), 9);
+  EXPECT_EQ(copy->getHorizontalScaleValueMinWidth(), 30.5);
+  EXPECT_EQ(copy->getHorizontalScaleTopLevelCount(), 3);
+  EXPECT_FALSE(copy->getShowFields());
+  EXPECT_EQ(copy->getPointsValuesShowMode(), 0);
+  core::Color back;
+  copy->getFieldAreasBackColor(back);
+  EXPECT_EQ(back, core::Color::fromRgb({10, 20, 30}));
+  // Everything the form holds came back: the copy writes the same bytes.
+  EXPECT_EQ(formOf(of(copy)), form);
+}
+
+TEST_F(PivotChartStreamTest, OlderFormsKeepWhatTheyLackAndNewerOnesReadAsFarAsKnown) {
+  struct Case {
+    const char* name;
+    int32_t version;
+    int32_t extraItems;
+    int32_t topLevelCount;
+    bool transparent, showFields;
+  };
+  const Case cases[] = {{"version 0: no settings", 0, 0, 3, true, false},
+                        {"version 1: scale settings only", 1, 0, 2, true, false},
+                        {"version 3: everything", 3, 0, 2, true, false},
+                        {"version 4 with further items", 4, 3, 2, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IPivotChart> target = fresh();
+    changeEverySetting(of(target));
+    read(of(target), handMadeForm(c.version, 7, 20.0, c.extraItems));
+    EXPECT_TRUE(target->isLoaded());
+    EXPECT_EQ(target->getHorizontalScaleTopLevelCount(), c.topLevelCount);
+    EXPECT_EQ(target->getHorizontalScaleValueCount(), c.version >= 1 ? 7 : 9);
+    core::Color back;
+    target->getFieldAreasBackColor(back);
+    EXPECT_EQ(back, c.version >= 2 ? core::Color::fromRgb({1, 2, 3}) : core::Color::fromRgb({10, 20, 30}));
+    EXPECT_EQ(target->getShowFields(), c.showFields);
+  }
+}
+
+TEST_F(PivotChartStreamTest, StoredValuesTheSettersRefuseKeepTheCurrentOnes) {
+  chart().setHorizontalScaleValueCount(8);
+  chart().setHorizontalScaleValueMinWidth(15.0);
+  read(chart(), handMadeForm(3, 0, 0.5));
+  EXPECT_EQ(chart().getHorizontalScaleValueCount(), 8);
+  EXPECT_EQ(chart().getHorizontalScaleValueMinWidth(), 15.0);
+}
+
+TEST_F(PivotChartStreamTest, DamagedFormsLeaveTheChartAsItWas) {
+  changeEverySetting(chart());
+  com::ComPtr<IPivotChart> other = fresh();
+  std::vector<uint8_t> good = formOf(of(other));
+  const std::vector<uint8_t> before = formOf(chart());
+  for (size_t cut : {size_t{3}, good.size() / 3, good.size() / 2, good.size() - 2}) {
+    SCOPED_TRACE(cut);
+    std::vector<uint8_t> damaged(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_THROW(read(chart(), damaged), core::Exception);
+    EXPECT_EQ(formOf(chart()), before);
+    EXPECT_FALSE(chart().isLoaded());
+  }
+}
+
+TEST_F(PivotChartStreamTest, DataModelWithASourceKeepsItsItemsAndTakesTheShowModes) {
+  com::ComPtr<host::IPivotSource> source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
+  auto* fake = static_cast<host::FakePivotSource*>(source.get());
+  fake->addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}}, {}, 1, {}});
+  fake->addResource({u"Sales", u"Sales", u"Sales"});
+  IPivotChartDataModel* model = chart().getDataModel();
+  model->setSource(source.get());
+  model->placeField(source->getFieldHandle(0), static_cast<int32_t>(PivotArea::Points));
+  model->placeResource(source->getResourceHandle(0), static_cast<int32_t>(PivotArea::Data));
+  ASSERT_EQ(model->getPointsStore()->getChildCount(0), 2u);
+
+  com::ComPtr<IPivotChart> saved = fresh();
+  saved->getDataModel()->setSeriesValuesShowMode(0);
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  savePersistentPart(saved->getDataModel(), out.get());
+  com::ComPtr<core::MemoryInStorage> in = core::MemoryInStorage::create(out->takeBytes());
+  loadPersistentPart(model, in.get());
+  EXPECT_EQ(model->getPointsStore()->getChildCount(0), 2u);
+  EXPECT_EQ(model->getSeriesValuesShowMode(), 0);
+}
+
+}  // namespace
+}  // namespace chart

@@ -1,0 +1,110 @@
+// The pivot chart's XML form: which settings each scale keeping writes, a round trip of every
+// setting, and documents that are refused without a result.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/xml/XmlTestSupport.h"
+#include "pivot/PivotChart.h"
+
+namespace chart::test {
+namespace {
+
+class PivotChartXmlTest : public XmlFormTest {
+ protected:
+  void SetUp() override {
+    XmlFormTest::SetUp();
+    process().hostExtensionSettings().runtimeMode = true;
+  }
+  static core::Value valueOf(const com::ComPtr<IPivotChart>& chart) {
+    return core::Value(com::queryInterface<core::IValue>(chart.get()));
+  }
+  static com::ComPtr<IPivotChart> configured(int32_t keeping) {
+    com::ComPtr<IPivotChart> chart = PivotChart::create();
+    chart->setHorizontalScaleKeeping(keeping);
+    chart->setHorizontalScaleValueCount(9);
+    chart->setHorizontalScaleValueMinWidth(25.0);
+    chart->setHorizontalScaleLabelsOrientation(1);
+    chart->setHorizontalScaleTopLevelCount(3);
+    chart->setFieldAreasTransparent(true);
+    chart->setFieldAreasBackColor(core::Color::fromRgb({10, 20, 30}));
+    chart->setFieldAreasTextColor(core::Color::fromRgb({1, 2, 3}));
+    chart->setShowFields(false);
+    chart->setSeriesValuesShowMode(0);
+    return chart;
+  }
+};
+
+bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+TEST_F(PivotChartXmlTest, EachScaleKeepingWritesItsOwnSettingAndARoundTripKeepsEverySetting) {
+  struct Case {
+    const char* name;
+    int32_t keeping;
+    bool count, width;
+  };
+  const Case cases[] = {{"all values", 0, false, false}, {"value count", 1, true, false}, {"minimum width", 2, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::Value original = valueOf(configured(c.keeping));
+    const std::string xml = write(original);
+    EXPECT_EQ(holds(xml, "<chm:HorizontalScaleValueCount>"), c.count);
+    EXPECT_EQ(holds(xml, "<chm:HorizontalScaleValueMinWidth>"), c.width);
+    EXPECT_TRUE(holds(xml, "<chm:Chart"));
+    EXPECT_TRUE(holds(xml, "<chm:ShowFields>false<"));
+
+    const core::Value copy = read(xml);
+    com::ComPtr<IPivotChart> chart = copy.queryObject<IPivotChart>();
+    ASSERT_TRUE(chart);
+    EXPECT_NE(copy.getIValue(), original.getIValue());
+    EXPECT_TRUE(chart->isLoaded());
+    EXPECT_EQ(chart->getDataSource(), nullptr);
+    EXPECT_EQ(chart->getHorizontalScaleKeeping(), c.keeping);
+    // What was not written keeps a new chart's value.
+    EXPECT_EQ(chart->getHorizontalScaleValueCount(), c.count ? 9 : PivotChart::kDefaultValueCount);
+    EXPECT_EQ(chart->getHorizontalScaleValueMinWidth(), c.width ? 25.0 : PivotChart::kDefaultValueMinWidth);
+    EXPECT_EQ(chart->getHorizontalScaleTopLevelCount(), 3);
+    EXPECT_EQ(chart->getSeriesValuesShowMode(), 0);
+    EXPECT_FALSE(chart->getShowFields());
+    core::Color text;
+    chart->getFieldAreasTextColor(text);
+    EXPECT_EQ(text, core::Color::fromRgb({1, 2, 3}));
+    EXPECT_EQ(write(copy), xml);
+  }
+}
+
+TEST_F(PivotChartXmlTest, ABrokenDocumentIsRefused) {
+  const std::string xml = write(valueOf(configured(1)));
+  struct Case {
+    const char* name;
+    const char* element;
+    const char* replacement;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"an element that is no property of the type", "ShowFields",
+       "<chm:Width>1</chm:Width><chm:ShowFields>false</chm:ShowFields>", 11},
+      {"a value count that is no number", "HorizontalScaleValueCount",
+       "<chm:HorizontalScaleValueCount xsi:type=\"xs:string\">nine</chm:HorizontalScaleValueCount>", 6},
+      {"a colour given as a number", "FieldAreasTextColor",
+       "<chm:FieldAreasTextColor xsi:type=\"xs:decimal\">4</chm:FieldAreasTextColor>", 6},
+      {"a flag that is no Boolean", "ShowFields", "<chm:ShowFields xsi:type=\"xs:decimal\">2</chm:ShowFields>", 6},
+      {"a chart that is a number", "Chart", "<chm:Chart xsi:type=\"xs:decimal\">2</chm:Chart>", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The whole element, from its start tag to its end tag, is replaced.
+    const std::string open = std::string("<chm:") + c.element, close = std::string("</chm:") + c.element + ">";
+    std::size_t begin = xml.find(open + ">");
+    if (begin == std::string::npos) begin = xml.find(open + " ");
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = xml.find(close, begin);
+    ASSERT_NE(end, std::string::npos);
+    std::string broken = xml;
+    broken.replace(begin, end + close.size() - begin, c.replacement);
+    EXPECT_EQ(readErrorCode(broken), c.code);
+  }
+}
+
+}  // namespace
+}  // namespace chart::test
