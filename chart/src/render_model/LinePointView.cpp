@@ -10,7 +10,9 @@
 #include "painters/series/MarkerCoverage.h"
 #include "render_model/AreaStyleBlock.h"
 #include "render_model/HitRecord.h"
+#include "interactive/ChartHitRegion.h"
 #include "render_model/ScaleMapping.h"
+#include "render_model/SeriesDescription.h"
 #include "render_model/SeriesView.h"
 #include "render_model/StyleAnimator.h"
 #include "render_model/ViewContext.h"
@@ -360,6 +362,23 @@ bool LinePointView::nearestPoint(const PointF& cursor, PointF& position, ChartIt
   item = ChartItemRef{ChartItemRef::Value, owner()->key(), static_cast<int64_t>(found)};
   position = line[found];
   return true;
+}
+
+void LinePointView::describeSeries(SeriesDescription& out) const {
+  PointViewBase::describeSeries(out);
+  out.markerKind = owner()->markerKind();
+  out.hasMarker = true;
+}
+
+void LinePointView::appendDrawnPoints(std::vector<DrawnPoint>& out) const {
+  if (!m_line) return;
+  const std::vector<PointF>& line = m_line->geometry().line;
+  out.reserve(out.size() + line.size());
+  const int32_t series = owner()->seriesIndex();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (!m_line->isPointVisible(i)) continue;
+    out.push_back(DrawnPoint{core::Point(roundPixel(line[i].x), roundPixel(line[i].y)), series, static_cast<int32_t>(i)});
+  }
 }
 
 void LinePointView::remapPoints(const std::vector<int32_t>& order) {

@@ -22,6 +22,10 @@ inline constexpr GUID kSID_MarkupGraphics = com::guid("{0AEB444F-30C9-48E9-9AA6-
 /// Held by a markup render for the length of a document; the markup target answers it with its
 /// own interface.
 inline constexpr IID kIID_MarkupDocumentHold = com::guid("{FCE082B9-663C-4164-8411-38F7EBEB2F83}");
+/// An object of the host that a markup text render attaches to its measuring target; a process
+/// may offer no such class.
+inline constexpr CLSID kCLSID_MarkupMeasuringSite = com::guid("{F5CAC267-6EDC-4763-8051-64D01778E5B7}");
+inline constexpr IID kIID_MarkupMeasuringSite = com::guid("{6B312AE8-D2B3-4F7E-AC37-0EA0F9E4B529}");
 
 /// What a host object riding on a drawing target may answer about the paints made on it
 /// (identifier of our own).
