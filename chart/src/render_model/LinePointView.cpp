@@ -249,13 +249,14 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points, c
   if (!first) return;
   const double size = first->geometry().size;
   const int32_t kind = first->markerKind();
-  // A square of half-size 2 is where the covering rule of the classic markers is one pixel wider.
-  const bool sameShapes = kind == QuadShape::Circle || (kind == QuadShape::Square && size != 2.0);
+  // At a whole position and of a whole size a square fills whole pixels exactly; circles and
+  // diamonds touch the pixels the coverage rule counts.
+  const bool sameShapes = kind == QuadShape::Circle || kind == QuadShape::Square || kind == QuadShape::Diamond;
   if (!sameShapes || size < 1.0 || size > 1024.0 || size != std::floor(size)) return;
   if (static_cast<int64_t>(positions.size()) <= int64_t{right} - left + 1) return;
   const auto r = static_cast<int32_t>(size);
   const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
-  const std::vector<bool> drawn = MarkerCoverage(area, kind, r).select(positions);
+  const std::vector<bool> drawn = MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
   for (std::size_t k = 0; k < shapes.size(); ++k) shapes[k]->setPaintSkipped(!drawn[k]);
 }
 
