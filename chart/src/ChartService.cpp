@@ -27,15 +27,6 @@ constexpr int32_t kScaleShownInChart = 1;
 /// UsedChartValuesAxis: 2 Additional.
 constexpr int32_t kAdditionalValuesAxis = 2;
 
-// The operations of subsystems that this build does not have yet say so instead of answering
-// something plausible.
-[[noreturn]] void throwUnsupported(const char16_t* operation) {
-  tql::WString message(u"ChartService::");
-  message += operation;
-  message += u" is not supported yet";
-  throw makeChartException(message, core::Exception::categoryOf(kChartErrorCategory));
-}
-
 }  // namespace
 
 core::Color ChartServiceObject::paletteColor(int32_t index) { return ChartServiceTables::paletteColor(index); }
@@ -167,14 +158,6 @@ void ChartServiceObject::storeStamp(IChart* chart) {
 
 void ChartServiceObject::eraseStamp(IChart* chart) { m_stamps.erase(chart); }
 
-com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(IChart* /*chart*/, int32_t /*width*/,
-                                                                 int32_t /*height*/, double /*scale*/,
-                                                                 tql::WString& /*text*/, bool /*textFlag*/,
-                                                                 bool /*withTagger*/,
-                                                                 const tql::WString& /*documentName*/,
-                                                                 int32_t /*documentFlag*/) {
-  throwUnsupported(u"renderMarkupText");
-}
 
 int32_t ChartServiceObject::cycleCode(int32_t index) { return ChartServiceTables::cycleCode(index); }
 

@@ -12,7 +12,6 @@
 #include "engine/ChartValueData.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartSelectedObjects.h"
-#include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"
@@ -98,9 +97,14 @@ std::vector<ChartItemRef> ModelChartPresenter::itemsOfSelection(const core::Rect
 }
 
 void ModelChartPresenter::selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) {
-  (void)rect;
-  (void)out;
-  notImplemented("the selection preview of the render-model presenter");
+  if (!m_plotArea) return;
+  SeriesView* series = nullptr;
+  for (const ChartItemRef& item : itemsInRect(rect)) {
+    // An item without a series id belongs to the series of the item before it.
+    if (item.first != 0) series = dynamic_cast<SeriesView*>(m_plotArea->findSeriesView(item.first));
+    if (!series) continue;
+    if (PointViewBase* points = series->pointView()) points->highlightElement(item, out);
+  }
 }
 
 bool ModelChartPresenter::addToSelection(const core::Rect& rect) {

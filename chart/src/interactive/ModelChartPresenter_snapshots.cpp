@@ -8,11 +8,14 @@
 #include <cmath>
 
 #include "Chart.h"
-#include "engine/NotImplemented.h"
+#include "engine/SeriesInfo.h"
 #include "render_model/HitShape.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PointScale.h"
+#include "render_model/PointViewBase.h"
+#include "render_model/SeriesDescription.h"
+#include "render_model/SeriesView.h"
 #include "render_model/ScaleDrawElement.h"
 #include "render_model/ShapeElement.h"
 #include "render_model/VerticalScaleElement.h"
@@ -135,7 +138,15 @@ std::vector<ChartHitRegion> ModelChartPresenter::legendHitRegions() {
 }
 
 std::vector<DrawnPoint> ModelChartPresenter::drawnPoints() {
-  notImplemented("the drawn points of the render-model presenter");
+  std::vector<DrawnPoint> points;
+  if (!m_plotArea || !snapshotIsCurrent()) return points;
+  for (const std::shared_ptr<PlotSeries>& plotSeries : m_plotArea->seriesViews()) {
+    auto* series = dynamic_cast<SeriesView*>(plotSeries.get());
+    // A hidden series (the summary one among them) draws no points, whatever it laid out before.
+    if (!series || series->seriesKind() != SeriesView::Line || !series->isShown()) continue;
+    if (PointViewBase* view = series->pointView()) view->appendDrawnPoints(points);
+  }
+  return points;
 }
 
 void ModelChartPresenter::axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
@@ -168,7 +179,26 @@ void ModelChartPresenter::axisGeometry(double* pointStart, double* pointEnd, cor
 }
 
 std::vector<SeriesInfo> ModelChartPresenter::seriesInfos() {
-  notImplemented("the series descriptions of the render-model presenter");
+  std::vector<SeriesInfo> infos;
+  if (!m_plotArea || !snapshotIsCurrent()) return infos;
+  Chart* chart = body();
+  for (const std::shared_ptr<PlotSeries>& plotSeries : m_plotArea->seriesViews()) {
+    auto* series = dynamic_cast<SeriesView*>(plotSeries.get());
+    PointViewBase* view = series ? series->pointView() : nullptr;
+    if (!view) continue;
+    SeriesDescription drawn;
+    view->describeSeries(drawn);
+    // The record holds the series' attributes as the chart keeps them (as the classic presenter
+    // hands them out) with what the render model decided written over them: the colour it
+    // fills with, the marker it draws (None for columns and slices) and the stacking it used.
+    SeriesInfo info;
+    if (drawn.seriesIndex >= kSummarySeriesIndex) chart->getSeriesInfo(drawn.seriesIndex, info);
+    info.Color = core::Color(core::argbToColorRef(drawn.colour));
+    info.Marker = drawn.hasMarker ? drawn.markerKind : 0;
+    info.StackType = drawn.stackMode;
+    infos.push_back(std::move(info));
+  }
+  return infos;
 }
 
 std::vector<ScaleInfo> ModelChartPresenter::scaleInfos() {

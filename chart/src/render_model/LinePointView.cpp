@@ -10,7 +10,9 @@
 #include "painters/series/MarkerCoverage.h"
 #include "render_model/AreaStyleBlock.h"
 #include "render_model/HitRecord.h"
+#include "interactive/ChartHitRegion.h"
 #include "render_model/ScaleMapping.h"
+#include "render_model/SeriesDescription.h"
 #include "render_model/SeriesView.h"
 #include "render_model/StyleAnimator.h"
 #include "render_model/ViewContext.h"
@@ -247,13 +249,14 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points, c
   if (!first) return;
   const double size = first->geometry().size;
   const int32_t kind = first->markerKind();
-  // A square of half-size 2 is where the covering rule of the classic markers is one pixel wider.
-  const bool sameShapes = kind == QuadShape::Circle || (kind == QuadShape::Square && size != 2.0);
+  // At a whole position and of a whole size a square fills whole pixels exactly; circles and
+  // diamonds touch the pixels the coverage rule counts.
+  const bool sameShapes = kind == QuadShape::Circle || kind == QuadShape::Square || kind == QuadShape::Diamond;
   if (!sameShapes || size < 1.0 || size > 1024.0 || size != std::floor(size)) return;
   if (static_cast<int64_t>(positions.size()) <= int64_t{right} - left + 1) return;
   const auto r = static_cast<int32_t>(size);
   const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
-  const std::vector<bool> drawn = MarkerCoverage(area, kind, r).select(positions);
+  const std::vector<bool> drawn = MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
   for (std::size_t k = 0; k < shapes.size(); ++k) shapes[k]->setPaintSkipped(!drawn[k]);
 }
 
@@ -360,6 +363,23 @@ bool LinePointView::nearestPoint(const PointF& cursor, PointF& position, ChartIt
   item = ChartItemRef{ChartItemRef::Value, owner()->key(), static_cast<int64_t>(found)};
   position = line[found];
   return true;
+}
+
+void LinePointView::describeSeries(SeriesDescription& out) const {
+  PointViewBase::describeSeries(out);
+  out.markerKind = owner()->markerKind();
+  out.hasMarker = true;
+}
+
+void LinePointView::appendDrawnPoints(std::vector<DrawnPoint>& out) const {
+  if (!m_line) return;
+  const std::vector<PointF>& line = m_line->geometry().line;
+  out.reserve(out.size() + line.size());
+  const int32_t series = owner()->seriesIndex();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (!m_line->isPointVisible(i)) continue;
+    out.push_back(DrawnPoint{core::Point(roundPixel(line[i].x), roundPixel(line[i].y)), series, static_cast<int32_t>(i)});
+  }
 }
 
 void LinePointView::remapPoints(const std::vector<int32_t>& order) {

@@ -41,6 +41,11 @@ class LinePointView final : public PointViewBase {
   /// Elements and labels follow the map; the line takes the old points, a new point between two
   /// kept ones their midpoint, at once.
   void remapPoints(const std::vector<int32_t>& order) override;
+  /// The base description with the series' marker kind; a line view always has a marker.
+  void describeSeries(SeriesDescription& out) const override;
+  /// Each visible point where the line passes it (rounded half away from zero), with the
+  /// series index and the point index.
+  void appendDrawnPoints(std::vector<DrawnPoint>& out) const override;
 
   SeriesPathShape* lineShape() const { return m_line.get(); }
   SeriesPathShape* areaShape() const { return m_area.get(); }
@@ -51,7 +56,7 @@ class LinePointView final : public PointViewBase {
 
  protected:
   std::shared_ptr<PointLabelView> makeLabel(int32_t index) override;
-  ShapeElement* seriesElement() const override { return m_line.get(); }
+  std::shared_ptr<ShapeElement> seriesElement() const override { return m_line; }
   void refreshPoint(int32_t index) override;
 
  private:

@@ -15,6 +15,10 @@
 #include "render_model/TrendLineView.h"
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "render_model/ShapeElement.h"
+#include "interactive/ChartHitRegion.h"
+#include "render_model/ElementOutline.h"
+#include "render_model/ScaleView.h"
+#include "render_model/SeriesDescription.h"
 
 namespace chart {
 
@@ -43,10 +47,7 @@ void PointOutline::paint(grphcs::IGraphics* target, double width) {
   RenderTransform context;
   context.target = target;
   context.lineWidthScale = width;
-  const DrawStyle own = m_element->drawStyle();
-  m_element->setDrawStyle(m_style);
-  m_element->paint(context);
-  m_element->setDrawStyle(own);
+  paintElementInStyle(m_element.get(), m_style, context);
 }
 
 PointViewBase::PointViewBase(SeriesView* owner) : m_owner(owner) {}
@@ -57,7 +58,7 @@ void PointViewBase::collectElements(const RenderTransform& context, std::vector<
                                     bool withChildren) {
   if (!m_laidOut && context.target) layout(context);
   if (m_owner->isShown()) {
-    if (ShapeElement* series = seriesElement()) elements.push_back(series);
+    if (const std::shared_ptr<ShapeElement> series = seriesElement()) elements.push_back(series.get());
     for (const auto& element : m_elements)
       if (element) elements.push_back(element.get());
     if (withChildren)
@@ -175,6 +176,31 @@ void PointViewBase::addOutline(const ChartItemRef& item, std::vector<std::unique
   if (const auto& element = m_elements[static_cast<std::size_t>(index)])
     out.push_back(std::make_unique<PointOutline>(element));
 }
+
+void PointViewBase::highlightElement(const ChartItemRef& item,
+                                     std::vector<std::shared_ptr<ShapeElement>>& out) const {
+  std::shared_ptr<ShapeElement> element;
+  if (item.kind == ChartItemRef::Value) {
+    if (item.second < 0 || static_cast<std::size_t>(item.second) >= m_elements.size()) return;
+    element = m_elements[static_cast<std::size_t>(item.second)];
+  } else if (item.kind == ChartItemRef::Series) {
+    element = seriesElement();
+  }
+  if (element) out.push_back(std::make_shared<ElementOutline>(std::move(element)));
+}
+
+void PointViewBase::describeSeries(SeriesDescription& out) const {
+  out.seriesIndex = m_owner->seriesIndex();
+  out.colour = m_owner->defaultPointStyle().brush().color;
+  if (const ScaleView* values = m_owner->valueScale()) out.valueScale = values->scaleKey().first;
+  if (const ScaleView* points = m_owner->pointScale()) out.pointScale = points->scaleKey().first;
+  out.stackName = m_owner->stackName();
+  out.stackMode = m_owner->stackMode();
+  out.shapeCode = m_owner->seriesKind() != SeriesView::Line ? 4 : 1;
+  out.shown = m_owner->isShown();
+}
+
+void PointViewBase::appendDrawnPoints(std::vector<DrawnPoint>&) const {}
 
 bool PointViewBase::dragItemRef(int32_t index, ValueEditTarget& out) const {
   if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size() || !m_elements[static_cast<std::size_t>(index)])

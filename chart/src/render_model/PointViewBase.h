@@ -24,7 +24,9 @@ class TrendLineView;
 class ShapeElement;
 class ViewContext;
 struct AreaStyleBlock;
+struct DrawnPoint;
 struct HitTestResult;
+struct SeriesDescription;
 
 /// What a value drag needs: its mode (0 along y, 1 along x), the area it moves in and the value
 /// cell dragged.
@@ -106,6 +108,14 @@ class PointViewBase {
   void hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const;
   /// An outline of the element of the item's point, when it has one.
   void addOutline(const ChartItemRef& item, std::vector<std::unique_ptr<PointOutline>>& out) const;
+  /// Appends a drawable outline of the item's element: a value cell's point element, a series'
+  /// own element (its line); nothing for other items or a point without an element.
+  void highlightElement(const ChartItemRef& item, std::vector<std::shared_ptr<ShapeElement>>& out) const;
+  /// Fills the description of the drawn series: index, fill colour, scales, stack, shape code
+  /// and whether it is shown; the marker fields are left to the views that draw markers.
+  virtual void describeSeries(SeriesDescription& out) const;
+  /// Appends where the visible points were drawn; views that draw no connected points add none.
+  virtual void appendDrawnPoints(std::vector<DrawnPoint>& out) const;
   /// The drag test common to every point view: the point has an element, the series is in the
   /// chart and the value cell, the series or the chart allows editing; fills out's item.
   bool dragItemRef(int32_t index, ValueEditTarget& out) const;
@@ -137,7 +147,7 @@ class PointViewBase {
   virtual std::shared_ptr<PointLabelView> makeLabel(int32_t index) = 0;
   PointLabelView& pointLabel(int32_t index);
   /// The series' element (the line) appended before the points' ones; null for none.
-  virtual ShapeElement* seriesElement() const { return nullptr; }
+  virtual std::shared_ptr<ShapeElement> seriesElement() const { return nullptr; }
 
   /// entries[k] becomes the old entries[order[k]] (empty for -1 or an index out of range); an
   /// empty list stays empty.

@@ -61,14 +61,32 @@ void QuadShape::buildPath(grphcs::IGraphics* target) {
     default:
       break;
   }
+  placeBounds();
+}
+
+void QuadShape::placeBounds() {
+  const QuadGeometry& g = geometry();
+  if (m_markerKind == None || std::fabs(g.size) < DBL_EPSILON) return;
   const float r = grphcs::saturatedFloat(g.size + g.halo);
   setBounds(grphcs::RectF{g.x - r, g.y - r, 2 * r, 2 * r});
 }
 
+void QuadShape::geometryChanged() {
+  CachedPathShape::geometryChanged();
+  m_boundsPlaced = false;
+}
+
 void QuadShape::paint(const RenderTransform& context) {
-  // A skipped marker still builds its path: its hit test and bounds come from it.
+  if (m_paintSkipped) {
+    // Dense series skip most of their markers: a path for each would cost more than all the
+    // painted ones. The bounds are what the hit tests read.
+    if (!cachedPath() && !m_boundsPlaced && context.target) {
+      placeBounds();
+      m_boundsPlaced = true;
+    }
+    return;
+  }
   if (!cachedPath() && context.target) buildPath(context.target);
-  if (m_paintSkipped) return;
   const QuadGeometry& g = geometry();
   if (!(g.size > kSmallestSize)) return;
   if (g.halo > kSmallestSize && context.target) {
@@ -107,7 +125,9 @@ bool QuadShape::hitShape(HitShape& out) const {
   }
 }
 
-bool QuadShape::hitTestShape(const PointF& point) const { return cachedPath() && isStrictlyInsideBounds(point); }
+bool QuadShape::hitTestShape(const PointF& point) const {
+  return (cachedPath() || m_boundsPlaced) && isStrictlyInsideBounds(point);
+}
 
 bool QuadShape::geometryIntersects(const QuadGeometry& g, const grphcs::RectF& rect) const {
   const float r = grphcs::saturatedFloat(g.size + g.halo);

@@ -22,28 +22,35 @@ class QuadShape : public CachedPathShape<QuadGeometry> {
   /// Squares and diamonds as turned rectangles; circles and kind 0 as a full ring sector of radius
   /// at least 5; false for other kinds.
   bool hitShape(HitShape& out) const override;
-  /// A path is built and the point lies strictly inside the bounds.
+  /// A path is built (or a skipped paint placed the bounds) and the point lies strictly inside
+  /// the bounds.
   bool hitTestShape(const PointF& point) const override;
+  void geometryChanged() override;
   /// The square of half-size size + halo overlaps the rectangle, touching included.
   bool geometryIntersects(const QuadGeometry& geometry, const grphcs::RectF& rect) const override;
 
   /// Drops the cached path when the kind changes.
   void setMarkerKind(int32_t kind);
   int32_t markerKind() const { return m_markerKind; }
-  /// A marker wholly hidden under others of its series that paint the same colour: paint still
-  /// builds its path (its hit test and bounds come from it) but draws nothing. The owner clears
-  /// the flag whenever what covers it may change.
+  /// A marker wholly hidden under others of its series that paint the same colour: paint draws
+  /// nothing and builds no path, but places its bounds as a built path would, so it hits and
+  /// meets rectangles as a painted marker does. The owner clears the flag whenever what covers it
+  /// may change.
   void setPaintSkipped(bool skipped) { m_paintSkipped = skipped; }
   bool isPaintSkipped() const { return m_paintSkipped; }
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;
+  /// The bounds of the geometry, for a marker of a kind and a size that draw something.
+  void placeBounds();
   /// The closed square of half-size h about (x, y), turned by angle about its centre.
   static void addRotatedSquare(grphcs::GraphicsPath& path, float x, float y, float h, float angle);
 
  private:
   int32_t m_markerKind = None;
   bool m_paintSkipped = false;
+  /// A skipped paint placed the bounds without building the path.
+  bool m_boundsPlaced = false;
 };
 
 }  // namespace chart

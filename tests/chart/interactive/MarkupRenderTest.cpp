@@ -12,6 +12,7 @@
 #include "interactive/GraphicsMarkupTagger.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Picture.h"
+#include "platform/tql/Utf.h"
 
 namespace chart::test {
 namespace {
@@ -135,6 +136,47 @@ TEST_F(MarkupRenderTest, AClassicMarkupPictureIsNotTaggedAndEscapesTextFromData)
   EXPECT_EQ(svg.find("chv_"), std::string::npos);
   EXPECT_NE(svg.find("R&amp;D&lt;e&gt;"), std::string::npos);
   EXPECT_EQ(svg.find("D<e>"), std::string::npos);
+}
+
+// The host's markup text of a chart at the default version: an SVG document with the tagger's
+// classes (or none), the host's document name, text from data escaped; bad sizes are refused and
+// leave the text alone.
+TEST_F(MarkupRenderTest, MarkupTextOfTheRenderModelIsTaggedEscapedAndRefusesBadSizes) {
+  com::ComPtr<IChart> chart = columnChart(80324);
+  chart->setSeriesTextAt(0, englishText(u"R&D<e>"));
+  ChartService& service = *getRuntimeEnvironment();
+  struct Case {
+    const char* name;
+    bool textFlag;
+    bool withTagger;
+  };
+  const Case cases[] = {{"tagged, with the declaration", true, true}, {"untagged, bare", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tql::WString text;
+    com::ComPtr<ChartPresenter> presenter =
+        service.renderMarkupText(chart.get(), 400, 300, 1.0, text, c.textFlag, c.withTagger, u"Sales chart", 0);
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->getChart(), chart.get());
+    const std::string svg = tql::toUtf8(text);
+    EXPECT_EQ(svg.rfind("<?xml", 0) == 0, c.textFlag);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("Sales chart"), std::string::npos);
+    EXPECT_EQ(svg.find("\"chv_0_0 chs_0\"") != std::string::npos, c.withTagger);
+    EXPECT_EQ(svg.find("chv_") != std::string::npos, c.withTagger);
+    EXPECT_NE(svg.find("R&amp;D&lt;e&gt;"), std::string::npos);
+    EXPECT_EQ(svg.find("D<e>"), std::string::npos);
+  }
+  for (const core::Size& size : {core::Size(0, 300), core::Size(400, -1)}) {
+    tql::WString text(u"kept");
+    EXPECT_THROW(service.renderMarkupText(chart.get(), size.width, size.height, 1.0, text, true, true, u"", 0),
+                 core::Exception);
+    EXPECT_EQ(text, u"kept");
+  }
+  // The shared markup target is free again for the next document.
+  tql::WString text;
+  EXPECT_NE(service.renderMarkupText(chart.get(), 40, 30, 1.0, text, false, false, u"", 0), nullptr);
+  EXPECT_FALSE(text.empty());
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartAreasLayout.h"
 #include "platform/com/ObjectRoot.h"
+#include "engine/ChartTypes.h"
+#include "engine/SeriesInfo.h"
 #include "platform/host/ManualElementFactory.h"
+#include "render_model/ElementOutline.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/TitleAreaView.h"
@@ -205,9 +208,10 @@ TEST_F(ModelChartPresenterTest, PieLabelsAtTheDefaultLocationStandBesideThePie) 
 /// A painted column chart of 2 series x 3 points and the regions of its columns.
 class ModelPresenterItemsTest : public ModelChartPresenterTest {
  protected:
-  void paintChart(int32_t version) {
+  void paintChart(int32_t version, ChartType type = ChartType::Column) {
     setCompatibilityVersion(version);
     m_chart = columnChart(2, 3, 2);
+    if (type != ChartType::Column) m_chart->setChartTypeNotify(static_cast<int32_t>(type));
     m_presenter = std::make_unique<ModelChartPresenter>();
     m_presenter->setChart(m_chart.get());
     m_presenter->setSite(m_siteObject.get());
@@ -345,12 +349,105 @@ TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefu
   ChartTestAccess::fillOwnValues(body(m_chart), 2, 4, [](int32_t, int32_t) { return 7; });
   EXPECT_TRUE(m_presenter->plotHitRegions().empty());
   EXPECT_TRUE(m_presenter->scaleInfos().empty());
+  EXPECT_TRUE(m_presenter->seriesInfos().empty());
   EXPECT_FALSE(m_presenter->scaleArea(area, vertical));
   m_presenter->invalidate();
   m_presenter->paint(request(m_target.get()));
   EXPECT_EQ(m_presenter->plotHitRegions().size(), 8u);
   m_presenter->invalidate();
   EXPECT_TRUE(m_presenter->legendHitRegions().empty()) << "a rebuild is due";
+}
+
+TEST_F(ModelPresenterItemsTest, APreviewOutlinesTheColumnsInTheRectangleAndSelectsNothing) {
+  paintChart(kModelVersion);
+  const core::Point left = centreOf(column(0, 0));
+  const core::Point right = centreOf(column(1, 0));
+  std::vector<std::shared_ptr<ShapeElement>> preview;
+  m_presenter->selectionPreview(core::Rect(left.x, left.y - 1, right.x, left.y + 1), preview);
+  ASSERT_EQ(preview.size(), 2u);
+  EXPECT_TRUE(selection().isEmpty());
+  for (int32_t s = 0; s < 2; ++s) {
+    SCOPED_TRACE(s);
+    const ShapeElement& outline = *preview[static_cast<std::size_t>(s)];
+    EXPECT_EQ(outline.itemRef(), (ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(s), 0}));
+    EXPECT_FALSE(outline.isHitTestable()) << "the host only draws it";
+  }
+  // The outline draws its column's path once more with a black pen of one pixel and no fill, and
+  // leaves the column as it was.
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  RenderTransform context;
+  context.target = target.get();
+  preview[0]->paint(context);
+  const std::vector<std::string> drawn = logOf(target.get());
+  ASSERT_EQ(drawn.size(), 1u) << ::testing::PrintToString(drawn);
+  EXPECT_EQ(drawn[0].rfind("drawPath pen(#FF000000 w=1) path{", 0), 0u) << drawn[0];
+  const auto* shape = dynamic_cast<const ElementOutline*>(preview[0].get());
+  ASSERT_NE(shape, nullptr);
+  EXPECT_NE(shape->element()->drawStyle().brush().color >> 24, 0u) << "the column keeps its fill";
+
+  // A rectangle in the empty corner adds nothing; the vector is appended to, not cleared.
+  m_presenter->selectionPreview(core::Rect(0, 0, 4, 4), preview);
+  EXPECT_EQ(preview.size(), 2u);
+}
+
+// The drawn points of a line chart: one per visible value, in series order, at the positions of
+// the values' markers.
+TEST_F(ModelPresenterItemsTest, ALineChartHandsOutItsDrawnPointsAndAColumnChartNone) {
+  paintChart(kModelVersion);
+  EXPECT_TRUE(m_presenter->drawnPoints().empty()) << "columns are no connected points";
+
+  paintChart(kModelVersion, ChartType::Line);
+  const std::vector<DrawnPoint> points = m_presenter->drawnPoints();
+  ASSERT_EQ(points.size(), 6u);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    SCOPED_TRACE(k);
+    const DrawnPoint& drawn = points[k];
+    EXPECT_EQ(drawn.series, static_cast<int32_t>(k / 3));
+    EXPECT_EQ(drawn.point, static_cast<int32_t>(k % 3));
+    ChartItemRef item;
+    ASSERT_TRUE(m_presenter->plotItemAt(drawn.position, item));
+    EXPECT_EQ(item, (ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(drawn.series),
+                                  m_chart->getPointIdAt(drawn.point)}));
+  }
+  // Values 10 + s + 3p: the second series above the first, each rising to the right.
+  EXPECT_EQ(points[0].position.x, points[3].position.x);
+  EXPECT_GT(points[0].position.y, points[3].position.y);
+  EXPECT_LT(points[0].position.x, points[1].position.x);
+  EXPECT_GT(points[0].position.y, points[1].position.y);
+
+  // A hidden series draws no points.
+  ChartTestAccess::ownSeries(body(m_chart)).edit(0).ShowGraphicalDataRepresentationInChart = 2;
+  m_presenter->invalidate();
+  m_presenter->paint(request(m_target.get()));
+  for (const DrawnPoint& drawn : m_presenter->drawnPoints()) EXPECT_EQ(drawn.series, 1);
+}
+
+TEST_F(ModelPresenterItemsTest, SeriesInfosCarryTheSeriesAttributesWithWhatTheModelDrew) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    bool marker;
+  };
+  const Case cases[] = {{"columns draw no marker", ChartType::Column, false},
+                        {"lines draw their cycled marker", ChartType::Line, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    paintChart(kModelVersion, c.type);
+    const std::vector<SeriesInfo> infos = m_presenter->seriesInfos();
+    ASSERT_GE(infos.size(), 2u);
+    for (int32_t s = 0; s < 2; ++s) {
+      SCOPED_TRACE(s);
+      const SeriesInfo& info = infos[static_cast<std::size_t>(s)];
+      SeriesInfo stored;
+      m_chart->getSeriesInfo(s, stored);
+      EXPECT_EQ(info.Id, stored.Id);
+      EXPECT_EQ(info.Text.getString(u"en"), stored.Text.getString(u"en"));
+      EXPECT_EQ(info.Marker != 0, c.marker);
+      EXPECT_EQ(info.StackType, 1) << "not stacked";
+      EXPECT_TRUE(info.Color.isAbsolute());
+    }
+    EXPECT_NE(infos[0].Color, infos[1].Color);
+  }
 }
 
 }  // namespace

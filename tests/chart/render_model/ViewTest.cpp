@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
@@ -7,6 +8,7 @@
 #include "platform/com/Identifiers.h"
 #include "platform/host/TestProcess.h"
 #include "render_model/CompositeView.h"
+#include "render_model/QuadShape.h"
 #include "render_model/SceneOrder.h"
 #include "render_model/ViewContext.h"
 
@@ -192,6 +194,31 @@ TEST(ViewTest, ElementsOfEqualZKeepTheirCollectionOrder) {
   sortByZValue(elements);
   EXPECT_EQ(elements, (std::vector<ShapeElement*>{&second.background(), &first.background(), &first.frame(),
                                                   &second.frame()}));
+}
+
+// Scenes of few and of many distinct z values come out in the order a stable sort gives.
+TEST(ViewTest, ScenesOfFewAndManyZValuesSortStably) {
+  struct Case {
+    const char* name;
+    int32_t distinct;
+  };
+  const Case cases[] = {{"few values, in runs and scattered", 5}, {"more values than buckets", 101}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<QuadShape> shapes(600);
+    std::vector<ShapeElement*> elements;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      // Runs of equal values first, then values scattered, some negative.
+      const int32_t z = i < 200 ? static_cast<int32_t>(i / 50) * 10 : static_cast<int32_t>((i * 37) % c.distinct) - 3;
+      shapes[i].setZValue(z);
+      elements.push_back(&shapes[i]);
+    }
+    std::vector<ShapeElement*> expected = elements;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); });
+    sortByZValue(elements);
+    EXPECT_EQ(elements, expected);
+  }
 }
 
 }  // namespace

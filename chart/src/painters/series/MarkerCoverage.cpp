@@ -16,12 +16,13 @@ constexpr int64_t kMaxTrackedPixels = int64_t{1} << 24;
 
 }  // namespace
 
-MarkerCoverage::MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent)
-    : m_area(area), m_kind(kind), m_r(halfExtent) {}
+MarkerCoverage::MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares)
+    : m_area(area), m_kind(kind), m_r(halfExtent), m_squares(squares) {}
 
 int64_t MarkerCoverage::reach() const {
-  // The square of half-extent 2 is one pixel larger on the right and at the bottom.
-  return m_kind == static_cast<int32_t>(MarkerKind::Square) && m_r == 2 ? m_r : m_r - 1;
+  // The classic square of half-extent 2 is one pixel larger on the right and at the bottom.
+  const bool wider = m_squares == SquareRule::Classic && m_kind == static_cast<int32_t>(MarkerKind::Square) && m_r == 2;
+  return wider ? m_r : m_r - 1;
 }
 
 bool MarkerCoverage::isInside(int64_t dx, int64_t dy) const {

@@ -15,7 +15,11 @@ namespace chart {
 /// draw; pixels outside area are never taken as covered.
 class MarkerCoverage {
  public:
-  MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent);
+  /// How a square touches pixels: the classic painters' square of half-extent 2 reaches one pixel
+  /// further right and down; an exact square of half-extent r spans 2r pixels each way.
+  enum class SquareRule { Classic, Exact };
+
+  MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares = SquareRule::Classic);
 
   /// Per position, whether its marker is to be drawn.
   std::vector<bool> select(const std::vector<core::Point>& positions) const;
@@ -50,6 +54,7 @@ class MarkerCoverage {
   core::Rect m_area;
   int32_t m_kind;
   int32_t m_r;
+  SquareRule m_squares;
 };
 
 }  // namespace chart

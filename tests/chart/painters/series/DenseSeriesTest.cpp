@@ -15,6 +15,8 @@
 #include "painters/series/MarkerCoverage.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsPath.h"
+#include "render_model/DrawStyle.h"
+#include "render_model/QuadShape.h"
 
 namespace chart {
 namespace {
@@ -165,8 +167,8 @@ TEST_F(DenseSeriesTest, SegmentsHiddenUnderTheMarkersAreLeftOutOfTheStroke) {
   }
 }
 
-TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
-  // A band of markers far denser than the pixels: 25 per pixel column, spread a few pixels.
+/// A band of markers far denser than the pixels: 25 per pixel column, spread a few pixels.
+std::vector<core::Point> denseBand() {
   std::vector<core::Point> positions;
   uint32_t state = 7;
   for (int32_t i = 0; i < 25 * 160; ++i) {
@@ -176,6 +178,11 @@ TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
                       static_cast<int32_t>((state >> 16) % 13) - 6;
     positions.emplace_back(x, y);
   }
+  return positions;
+}
+
+TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
+  const std::vector<core::Point> positions = denseBand();
   struct Case {
     int32_t kind;
     double size;
@@ -198,6 +205,43 @@ TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
     EXPECT_LT(kept, positions.size() / 2);
     const PictureDifference difference = compare(full.get(), thinned.get());
     EXPECT_EQ(difference.largest, 0);
+  }
+}
+
+// The render model's markers (centred on whole pixels, of whole half-sizes) under the exact
+// square rule: the square of half-size 2 as well as the others.
+TEST(MarkerCoverageTest, RenderModelMarkersLeftOutUnderOthersChangeNoPixel) {
+  const std::vector<core::Point> positions = denseBand();
+  struct Case {
+    int32_t kind;
+    int32_t size;
+  };
+  const Case cases[] = {{QuadShape::Square, 1}, {QuadShape::Square, 2}, {QuadShape::Square, 3}, {QuadShape::Circle, 2},
+                        {QuadShape::Diamond, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", half-size " << c.size);
+    const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind, c.size,
+                                  MarkerCoverage::SquareRule::Exact);
+    const std::vector<bool> drawn = coverage.select(positions);
+    com::ComPtr<grphcs::IGraphics> full = raster();
+    com::ComPtr<grphcs::IGraphics> thinned = raster();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+      QuadShape marker;
+      marker.setMarkerKind(c.kind);
+      marker.setGeometry(QuadGeometry{static_cast<float>(positions[k].x), static_cast<float>(positions[k].y),
+                                      static_cast<double>(c.size), 0.0, 0.0});
+      marker.setDrawStyle(fillStyle(0xFFF66B6Cu));
+      RenderTransform context;
+      context.target = full.get();
+      marker.paint(context);
+      if (!drawn[k]) continue;
+      ++kept;
+      context.target = thinned.get();
+      marker.paint(context);
+    }
+    EXPECT_LT(kept, positions.size() / 2);
+    EXPECT_EQ(compare(full.get(), thinned.get()).largest, 0);
   }
 }
 

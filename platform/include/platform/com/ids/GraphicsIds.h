@@ -25,6 +25,10 @@ inline constexpr IID kIID_MarkupDocumentHold = com::guid("{FCE082B9-663C-4164-84
 /// The process's picture service, which prepares picture values for drawing (its service
 /// identifier is kSID_PictureService).
 inline constexpr IID kIID_PictureService = com::guid("{A9F98C5E-8799-446B-B1BE-65F2789C8568}");
+/// An object of the host that a markup text render attaches to its measuring target; a process
+/// may offer no such class.
+inline constexpr CLSID kCLSID_MarkupMeasuringSite = com::guid("{F5CAC267-6EDC-4763-8051-64D01778E5B7}");
+inline constexpr IID kIID_MarkupMeasuringSite = com::guid("{6B312AE8-D2B3-4F7E-AC37-0EA0F9E4B529}");
 
 /// What a host object riding on a drawing target may answer about the paints made on it
 /// (identifier of our own).
