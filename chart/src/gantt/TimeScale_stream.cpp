@@ -94,6 +94,8 @@ HRESULT TimeScaleItem::load(core::IInPersistenceStorage* storage) {
                            m_format,   m_backColor,  m_textColor, m_showPeriodicalLabels, nullptr};
         staged.unit = stream.getInt();
         staged.repetition = stream.getInt();
+        // A step of no units would never advance: such a form is damaged, not a level to show.
+        if (staged.repetition < TimeScaleItem::kMinRepetition) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         if (version < 5) stream.getBool();
         if (version >= 1) staged.isVisible = stream.getBool();
         if (version >= 2) {

@@ -2,6 +2,7 @@
 // forms that leave the object as it was.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "GanttChartTestSupport.h"
@@ -252,6 +253,32 @@ TEST_F(TimeScaleStreamTest, AVersion2LevelKeepsAutomaticColoursAndShowsPeriodica
   EXPECT_EQ(level->getLineColor(), core::Color(0x333333));
   EXPECT_EQ(level->getBackColor(), automaticBack);
   EXPECT_TRUE(level->getShowPeriodicalLabels());
+}
+
+TEST_F(TimeScaleStreamTest, ALevelFormWithARepetitionBelowOneIsRefusedAndLeavesTheLevelAsItWas) {
+  struct Case {
+    const char* name;
+    int32_t repetition;
+  };
+  const Case cases[] = {{"no units", 0}, {"negative", -3}, {"lowest int", INT32_MIN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+    core::ListOutStream& stream = *storage->getListStream();
+    stream.putBeginOfList();
+    stream.put(int32_t{1});
+    stream.put(int32_t{60});
+    stream.put(c.repetition);
+    stream.put(false);  // dropped below version 5
+    stream.put(true);
+    stream.putEndOfList();
+    com::ComPtr<ITimeScaleItem> level = createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
+    level->setRepetition(3);
+    const std::vector<uint8_t> before = saveBytes(level.get());
+    EXPECT_NE(loadBytes(level.get(), storage->takeBytes()), S_OK);
+    EXPECT_EQ(level->getRepetition(), 3);
+    EXPECT_EQ(saveBytes(level.get()), before);
+  }
 }
 
 TEST_F(TimeScaleStreamTest, ADamagedScaleFormOrOneWithoutLevelsLeavesTheScaleAsItWas) {

@@ -12,6 +12,7 @@
 #include "gantt/TimeScaleLabelInterfaces.h"
 #include "engine/IChart.h"
 #include "module/ColorShading.h"
+#include "paint/ChartAnimationState.h"
 #include "platform/com/ids/ServiceIds.h"
 #include "platform/core/CompositeID.h"
 #include "platform/core/MODX_Process.h"
@@ -153,8 +154,12 @@ int32_t GanttChartPaintSource::intervalRepresentation() { return m_chart.getInte
 
 bool GanttChartPaintSource::wrapsTexts() { return m_chart.getTextPlacement(true) == kWrapPlacement; }
 
-// The chart has no entrance-animation driver yet: nothing is being revealed.
-std::optional<double> GanttChartPaintSource::revealProgress() { return std::nullopt; }
+std::optional<double> GanttChartPaintSource::revealProgress() {
+  IChart* engine = m_chart.getChart();
+  ChartAnimationState* driver = engine ? engine->getAnimationDriver() : nullptr;
+  if (!driver || !driver->isRunning()) return std::nullopt;
+  return driver->easedProgress();
+}
 
 bool GanttChartPaintSource::isTimeScaleTransparent() {
   ITimeScale* scale = m_chart.getTimeScale();

@@ -1,11 +1,17 @@
 // The painters' view of a real Gantt chart: the bar colour chosen between series and point,
-// role colours from the colour set, automatic colours answered as absent, and text contrast.
+// role colours from the colour set, automatic colours answered as absent, text contrast, and
+// the rows held back while the entrance animation runs.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "chart/script/ValueTypeTestSupport.h"
 #include "dendrogram/ChartItemInterfaces.h"
+#include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/paint/GanttChartPaintSource.h"
+#include "paint/ChartAnimationState.h"
+#include "platform/host/ManualElementFactory.h"
 
 namespace chart {
 namespace {
@@ -81,6 +87,24 @@ TEST_F(GanttChartPaintSourceTest, AnswersTheChartsOwnState) {
   EXPECT_EQ(later.currentValueId(), 7u);
   EXPECT_EQ(later.hoveredIntervalId(), 5u);
   EXPECT_EQ(later.selectedIntervalIds(), std::set<uint64_t>{5});
+}
+
+TEST_F(GanttChartPaintSourceTest, TheRevealFollowsTheChartsEntranceAnimationWhileItRuns) {
+  GanttChart& chart = make();
+  IChart* engine = chart.getChart();
+  ASSERT_NE(engine, nullptr);
+  EXPECT_FALSE(GanttChartPaintSource(chart).revealProgress()) << "no animation: nothing is held back";
+  engine->startAnimation();
+  ChartAnimationState* driver = engine->getAnimationDriver();
+  ASSERT_NE(driver, nullptr);
+  driver->start();
+  process().timelines().advance(0.5);
+  const std::optional<double> halfway = GanttChartPaintSource(chart).revealProgress();
+  ASSERT_TRUE(halfway);
+  EXPECT_DOUBLE_EQ(*halfway, 0.125) << "the eased progress, not the clock's";
+  driver->suspend();
+  EXPECT_FALSE(GanttChartPaintSource(chart).revealProgress()) << "a suspended animation reveals everything";
+  driver->resume();
 }
 
 TEST_F(GanttChartPaintSourceTest, ContrastingTextStandsOutInTheBackgroundsHue) {
