@@ -1,11 +1,15 @@
 // A pivot chart over 10,000 points in 100 groups and 50 series in 5 groups, its trees and values
 // put straight into its data model's stores: the refill of its chart (measuring, scale keeping,
 // texts, colours, values and tool-tip texts), with every point shown and with a page of 6 points.
-// Figures: milliseconds per refill and cells per second. Binding a host source is not measured.
+// Figures: milliseconds per refill and cells per second. Then a host source (the test host's fake)
+// of 10,000 point members x 50 series members and one resource: binding a fresh chart to it (the
+// source set, the resource, the series field and the points field placed, the last placement
+// filling every cell) and the refill (reload, fill, chart update) after the source's change event.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Chart.h"
@@ -15,7 +19,9 @@
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
 #include "platform/com/ComPtr.h"
+#include "platform/host/FakePivotSource.h"
 #include "platform/host/TestProcess.h"
+#include "platform/tql/Utf.h"
 
 namespace {
 
@@ -52,6 +58,21 @@ class PivotProcess {
     return pivot;
   }
 
+  /// A fresh pivot chart showing every point, bound to source with the resource, series and points fields placed in that
+  /// order, so that only the last placement fills the whole table.
+  chart::PivotChart& bind(host::IPivotSource& source) {
+    m_chart = chart::PivotChart::create();
+    chart::PivotChart& pivot = *static_cast<chart::PivotChart*>(m_chart.get());
+    pivot.setHorizontalScaleKeeping(static_cast<int32_t>(chart::PivotScaleKeeping::AllValues));
+    chart::IPivotChartDataModel& model = *pivot.getDataModel();
+    model.setSource(&source);
+    model.placeResource(source.getResourceHandle(0), static_cast<int32_t>(chart::PivotArea::Data));
+    model.placeField(source.getFieldHandle(1), static_cast<int32_t>(chart::PivotArea::Series));
+    model.placeField(source.getFieldHandle(0), static_cast<int32_t>(chart::PivotArea::Points));
+    return pivot;
+  }
+  void release() { m_chart = nullptr; }
+
  private:
   static std::vector<uint32_t> leaves(chart::IChartItemStore& store, int32_t groups, int32_t perGroup) {
     std::vector<uint32_t> ids;
@@ -87,6 +108,69 @@ BENCHMARK(BM_PivotRefillAllPoints)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 void BM_PivotRefillOnePage(benchmark::State& state) { refill(state, chart::PivotScaleKeeping::ValueCount); }
 BENCHMARK(BM_PivotRefillOnePage)->Unit(benchmark::kMillisecond);
+
+constexpr int32_t kSourcePoints = 10000;
+constexpr int32_t kSourceSeries = 50;
+
+/// The fake source: field 0 "Item" with kSourcePoints members, field 1 "Line" with kSourceSeries
+/// members, resource "Sales" with a value in every cell.
+com::ComPtr<host::IPivotSource> makeSource() {
+  com::ComPtr<host::IPivotSource> source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
+  auto& fake = *static_cast<host::FakePivotSource*>(source.get());
+  auto field = [](const char16_t* name, const char16_t* prefix, int32_t count) {
+    host::FakePivotFieldSpec spec{name, name, name, {}, {}, 1, {}};
+    for (int32_t i = 0; i < count; ++i)
+      spec.members.push_back({tql::WString(prefix) + tql::fromUtf8(std::to_string(i)), {}, {}, {}});
+    return spec;
+  };
+  host::FakePivotFieldSpec items = field(u"Item", u"I", kSourcePoints);
+  host::FakePivotFieldSpec lines = field(u"Line", u"L", kSourceSeries);
+  int32_t n = 0;
+  for (const host::FakePivotMemberSpec& item : items.members)
+    for (const host::FakePivotMemberSpec& line : lines.members)
+      fake.setValue(u"Sales", {{u"Item", item.key}, {u"Line", line.key}}, core::Value(core::Numeric(++n % 997)));
+  fake.addField(std::move(items));
+  fake.addField(std::move(lines));
+  fake.addResource({u"Sales", u"Sales", u"Sales"});
+  return source;
+}
+
+void countCells(benchmark::State& state, chart::PivotChart& pivot, int64_t runs) {
+  const int64_t points = pivot.chartEngine()->getStoredPointCount();
+  const int64_t series = pivot.chartEngine()->getStoredSeriesCount();
+  state.SetItemsProcessed(runs * points * series);
+  state.counters["points"] = static_cast<double>(points);
+  state.counters["series"] = static_cast<double>(series);
+}
+
+void BM_PivotBindHostSource(benchmark::State& state) {
+  PivotProcess process;
+  com::ComPtr<host::IPivotSource> source = makeSource();
+  chart::PivotChart* pivot = nullptr;
+  for (auto _ : state) {
+    state.PauseTiming();
+    process.release();
+    state.ResumeTiming();
+    pivot = &process.bind(*source);
+  }
+  if (pivot) countCells(state, *pivot, state.iterations());
+}
+BENCHMARK(BM_PivotBindHostSource)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PivotRefillAfterSourceChange(benchmark::State& state) {
+  PivotProcess process;
+  com::ComPtr<host::IPivotSource> source = makeSource();
+  chart::PivotChart& pivot = process.bind(*source);
+  int64_t runs = 0;
+  // The event only marks the model stale; the host's refresh then reloads and refills.
+  for (auto _ : state) {
+    static_cast<host::FakePivotSource*>(source.get())->fireDataChanged();
+    pivot.getDataModel()->refresh();
+    ++runs;
+  }
+  countCells(state, pivot, runs);
+}
+BENCHMARK(BM_PivotRefillAfterSourceChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "ChartService.h"
 #include "ToolFiles.h"
@@ -17,6 +18,7 @@
 #include "gantt/TimeScaleInterfaces.h"
 #include "interactive/ChartPresenter.h"
 #include "pivot/IPivotChart.h"
+#include "script/IChartScale.h"
 #include "interactive/TimeUnits.h"
 #include "platform/com/ids/GanttIds.h"
 #include "paint/ChartPainterCoverage.h"
@@ -236,13 +238,33 @@ std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObj
     core::throwPlatformError(u"The process makes no marked-up document for the pivot chart's picture");
   grphcs::IGraphics* target = markup ? static_cast<grphcs::IGraphics*>(markup) : pixels.get();
 
-  // The chart is placed in rect on the pixel target, which tells where its plot lies.
+  // The band stands for the chart's own point labels.
+  if (auto points = com::queryInterface<chart::IChartScale>(chart.getPointsScale())) points->setLabelsShown(false);
+  const bool modelRendering = service && !service->isClassicRendering(&chart);
+  // The chart is placed in rect on the pixel target, which tells where its plot lies; the columns
+  // of the band follow its points axis, which lies inside the plot frame, after the value labels.
   core::Rect plot;
   auto place = [&](const core::Rect& rect) {
     chart.setBounds(rect);
     chart.recalculateAndRefresh(false, pixels.get());
     chart.draw(pixels.get(), rect, true);
     chart.getCurrentPlotFrameRect(plot);
+    core::Rect axis;
+    if (modelRendering) {
+      com::ComPtr<chart::ChartPresenter> presenter = service->renderMarkup(&chart, pixels.get(), &rect, 1.0, true, false, true);
+      double start = 0.0, end = 0.0;
+      if (auto snapshots = com::queryInterface<chart::ChartPresenterSnapshots>(presenter.get()))
+        snapshots->axisGeometry(&start, &end, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr);
+      axis = core::Rect(static_cast<int32_t>(std::lround(std::min(start, end))), plot.top,
+                        static_cast<int32_t>(std::lround(std::max(start, end))), plot.bottom);
+    } else {
+      chart.getPresenterPlotRect(axis);
+    }
+    if (axis.right > axis.left) {
+      plot.left = axis.left;
+      plot.right = axis.right;
+    }
   };
   int32_t seriesHeight = 0;
   object.measureSeriesFieldArea(false, &seriesHeight);
@@ -260,7 +282,7 @@ std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObj
   const grphcs::BrushSpec white(0xFFFFFFFFu);
   target->fillRectangle(&white, picture, nullptr);
   // At versions the render model presents, the chart's picture comes from it.
-  if (service && !service->isClassicRendering(&chart))
+  if (modelRendering)
     service->renderMarkup(&chart, target, &chartRect, 1.0, true, false, true);
   else
     chart.drawToSize(target, chartRect, false, 100);

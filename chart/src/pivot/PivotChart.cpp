@@ -3,7 +3,6 @@
 #include "Chart.h"
 #include "dendrogram/ChartItemStore.h"
 #include "engine/ChartTypes.h"
-#include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Advise.h"
 #include "platform/com/Creator.h"

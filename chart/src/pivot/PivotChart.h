@@ -61,10 +61,8 @@ struct PivotFillState {
 
 /// The pivot chart. Construction makes the data model (class PivotChartDataModel), subscribes to
 /// it, builds the sample, measures it and fills the chart; a part that cannot be made fails the
-/// creation. The
-/// sample is shown outside the host's runtime mode while a real store is empty, or when the
-/// host's chart extension asks for sample data. Its binary form and field tree are not built
-/// yet: the binary form raises "not supported yet".
+/// creation. The sample is shown outside the host's runtime mode while a real store is empty, or
+/// when the host's chart extension asks for sample data.
 class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, public IPivotChart {
  public:
   static constexpr auto kInterfaceMap = chartObjectInterfaceMap<PivotChart, IPivotChart>();

@@ -77,6 +77,8 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAPivotChartOverItsSample) {
   const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("Pivot chart"), std::string::npos) << "the title is drawn";
   EXPECT_NE(text.find("&lt;Element 6&gt;"), std::string::npos) << "the last sample point is labelled";
+  EXPECT_EQ(text.find("&lt;Element 6&gt;"), text.rfind("&lt;Element 6&gt;"))
+      << "the band labels the point; the chart's own points axis does not label it again";
   EXPECT_NE(text.find("Drop point fields here"), std::string::npos) << "the empty points field area is shown";
   EXPECT_NE(text.find("Drop series fields here"), std::string::npos) << "the empty series field area is shown";
 }
