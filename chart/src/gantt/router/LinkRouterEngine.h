@@ -147,6 +147,8 @@ class LinkRouterEngine {
   void stopPieceIndex();
   /// The first record the collision tests scan rather than read through the index.
   std::size_t firstScannedRecord() const;
+  /// One past the last record the collision tests scan.
+  std::size_t scannedRecordsEnd() const;
 
   LinkRouterSettings m_settings;
   GanttRouteSource* m_source = nullptr;
@@ -168,6 +170,8 @@ class LinkRouterEngine {
   bool m_pieceIndexActive = false;
   /// The records 0 .. m_indexedRecords - 1 are in the index.
   std::size_t m_indexedRecords = 0;
+  /// One past the last record that held pieces when the pass began.
+  std::size_t m_piecesBeforePassEnd = 0;
   std::size_t m_pieceIndexThreshold = 64;
 };
 

@@ -3,6 +3,8 @@
 // index; the record being routed and those after it are scanned.
 #include "gantt/router/LinkRouterEngine.h"
 
+#include <algorithm>
+
 namespace chart {
 
 void LinkRouterEngine::startPieceIndex() {
@@ -11,6 +13,10 @@ void LinkRouterEngine::startPieceIndex() {
   m_pieceIndexActive = m_records.size() >= m_pieceIndexThreshold;
   if (!m_pieceIndexActive) return;
   for (const auto& [id, bar] : m_bars) m_pieceIndex.addBar(bar);
+  m_pieceIndex.sealBars();
+  m_piecesBeforePassEnd = 0;
+  for (std::size_t index = 0; index < m_records.size(); ++index)
+    if (!m_records[index].horizontals.empty() || !m_records[index].verticals.empty()) m_piecesBeforePassEnd = index + 1;
 }
 
 void LinkRouterEngine::indexFinishedRecord(std::size_t index) {
@@ -27,9 +33,19 @@ void LinkRouterEngine::stopPieceIndex() {
 
 std::size_t LinkRouterEngine::firstScannedRecord() const { return m_pieceIndexActive ? m_indexedRecords : 0; }
 
+std::size_t LinkRouterEngine::scannedRecordsEnd() const {
+  if (!m_pieceIndexActive) return m_records.size();
+  // In a pass only the record being routed gains pieces (the preparations are handed that record
+  // alone, and a change through records() ends the index): the ones after it still hold what they
+  // held when the pass began.
+  const std::size_t end = std::max(m_indexedRecords + 1, m_piecesBeforePassEnd);
+  return std::min(end, m_records.size());
+}
+
 int LinkRouterEngine::countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const {
   int crossings = m_pieceIndexActive ? m_pieceIndex.countCrossings(horizontals, verticals) : 0;
-  for (std::size_t index = firstScannedRecord(); index < m_records.size(); ++index) {
+  const std::size_t scannedEnd = scannedRecordsEnd();
+  for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index) {
     const LinkRecord& record = m_records[index];
     for (const RouteEntry& a : horizontals)
       for (const RouteEntry& e : record.verticals)
@@ -46,7 +62,8 @@ bool LinkRouterEngine::isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, in
   const uint64_t xmin = x1 < x2 ? x1 : x2;
   const uint64_t xmax = x1 < x2 ? x2 : x1;
   if (m_pieceIndexActive && m_pieceIndex.blocksHorizontal(xmin, xmax, y, margin)) return false;
-  for (std::size_t index = firstScannedRecord(); index < m_records.size(); ++index)
+  const std::size_t scannedEnd = scannedRecordsEnd();
+  for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index)
     for (const RouteEntry& e : m_records[index].horizontals)
       if (blocksHorizontal(PieceBox::of(e), xmin, xmax, y, margin)) return false;
   if (m_pieceIndexActive) return true;
@@ -60,7 +77,8 @@ bool LinkRouterEngine::isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32
   const int32_t ymin = y1 < y2 ? y1 : y2;
   const int32_t ymax = y1 < y2 ? y2 : y1;
   if (m_pieceIndexActive && m_pieceIndex.blocksVertical(x, ymin, ymax, leftMargin, rightMargin)) return false;
-  for (std::size_t index = firstScannedRecord(); index < m_records.size(); ++index)
+  const std::size_t scannedEnd = scannedRecordsEnd();
+  for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index)
     for (const RouteEntry& e : m_records[index].verticals)
       if (blocksVertical(PieceBox::of(e), x, ymin, ymax, rightMargin)) return false;
   if (m_pieceIndexActive) return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "gantt/router/LinkRecord.h"
 
@@ -25,6 +26,9 @@ uint64_t upperKey(const PieceBox& box) { return rowKey(box.upper); }
 uint64_t lowerKey(const PieceBox& box) { return rowKey(box.lower); }
 uint64_t leftKey(const PieceBox& box) { return box.left; }
 uint64_t rightKey(const PieceBox& box) { return box.right; }
+
+/// Bands taller than this are kept aside, so that one odd bar cannot widen every query.
+constexpr uint64_t kWideBand = 4096;
 
 }  // namespace
 
@@ -72,16 +76,69 @@ bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const {
   return false;
 }
 
+void BarEdgeBoxes::clear() {
+  m_sorted.clear();
+  m_unsorted.clear();
+  m_maxHeight = 0;
+}
+
+void BarEdgeBoxes::add(const PieceBox& bar) { m_unsorted.push_back(bar); }
+
+void BarEdgeBoxes::seal() {
+  std::vector<PieceBox> odd;
+  for (const PieceBox& bar : m_unsorted) {
+    const uint64_t band = upperKey(bar);
+    const uint64_t bandEnd = lowerKey(bar);
+    if (bandEnd < band || bandEnd - band > kWideBand) {
+      odd.push_back(bar);
+      continue;
+    }
+    m_maxHeight = std::max(m_maxHeight, bandEnd - band);
+    m_sorted.push_back({m_beginEdge ? bar.left : bar.right, band, bar});
+  }
+  std::sort(m_sorted.begin(), m_sorted.end(),
+            [](const Item& a, const Item& b) { return a.edge != b.edge ? a.edge < b.edge : a.band < b.band; });
+  m_unsorted = std::move(odd);
+}
+
+template <class Visit>
+bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const {
+  // A bar overlapping ymin..ymax has upper < ymax and upper > ymin - its height.
+  const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
+  const uint64_t lastBand = rowKey(ymax);
+  auto before = [](const Item& item, std::pair<uint64_t, uint64_t> key) {
+    return item.edge != key.first ? item.edge < key.first : item.band < key.second;
+  };
+  auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair{lo, firstBand}, before);
+  while (it != m_sorted.end() && it->edge <= hi) {
+    const uint64_t edge = it->edge;
+    for (; it != m_sorted.end() && it->edge == edge && it->band <= lastBand; ++it)
+      if (visit(it->box)) return true;
+    // On to the next edge time in the window, at the first band that may overlap.
+    if (edge == kMax) break;
+    it = std::lower_bound(it, m_sorted.end(), std::pair{edge + 1, firstBand}, before);
+  }
+  for (const PieceBox& bar : m_unsorted)
+    if (visit(bar)) return true;
+  return false;
+}
+
 PlacedPieceIndex::PlacedPieceIndex()
     : m_horizontals(upperKey, lowerKey),
       m_verticals(leftKey, rightKey),
       m_barsByBand(upperKey, lowerKey),
-      m_barsByBegin(leftKey, leftKey),
-      m_barsByEnd(rightKey, rightKey) {}
+      m_barsByBegin(true),
+      m_barsByEnd(false) {}
 
 void PlacedPieceIndex::clear() {
-  for (SortedBoxes* boxes : {&m_horizontals, &m_verticals, &m_barsByBand, &m_barsByBegin, &m_barsByEnd})
-    boxes->clear();
+  for (SortedBoxes* boxes : {&m_horizontals, &m_verticals, &m_barsByBand}) boxes->clear();
+  m_barsByBegin.clear();
+  m_barsByEnd.clear();
+}
+
+void PlacedPieceIndex::sealBars() {
+  m_barsByBegin.seal();
+  m_barsByEnd.seal();
 }
 
 void PlacedPieceIndex::addBar(const BarRecord& bar) {
@@ -136,8 +193,8 @@ bool PlacedPieceIndex::blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, ui
     return true;
   // A bar blocks through its Begin edge in (x, x + leftMargin) or its End edge in (x, x + rightMargin).
   auto enters = [&](const PieceBox& bar) { return entersBarZone(bar, x, ymin, ymax, leftMargin, rightMargin); };
-  return m_barsByBegin.anyNear(x, saturatedAdd(x, leftMargin), enters) ||
-         m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), enters);
+  return m_barsByBegin.anyNear(x, saturatedAdd(x, leftMargin), ymin, ymax, enters) ||
+         m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), ymin, ymax, enters);
 }
 
 }  // namespace chart

@@ -85,6 +85,34 @@ class SortedBoxes {
   uint64_t m_maxRange = 0;
 };
 
+/// Bars ordered by one edge's time and then by band, so that a query for a time window and a band
+/// skips the bars of other rows at the same times. Bars whose band is reversed or wider than the
+/// limit, and those added since the last seal, are visited by every query.
+class BarEdgeBoxes {
+ public:
+  explicit BarEdgeBoxes(bool beginEdge) : m_beginEdge(beginEdge) {}
+
+  void clear();
+  void add(const PieceBox& bar);
+  /// Orders what was added; queries stay exact without it, only slower.
+  void seal();
+  /// Calls visit on the bars whose edge may lie in [lo, hi] and whose band may overlap ymin..ymax,
+  /// until it returns true; whether it did.
+  template <class Visit>
+  bool anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
+
+ private:
+  struct Item {
+    uint64_t edge;
+    uint64_t band;
+    PieceBox box;
+  };
+  bool m_beginEdge;
+  std::vector<Item> m_sorted;
+  std::vector<PieceBox> m_unsorted;
+  uint64_t m_maxHeight = 0;
+};
+
 /// The bars of a pass and the pieces of the records already routed, answering the engine's three
 /// collision tests over them exactly as a scan over the same bars and pieces would.
 class PlacedPieceIndex {
@@ -94,6 +122,8 @@ class PlacedPieceIndex {
   /// Drops every bar and piece.
   void clear();
   void addBar(const BarRecord& bar);
+  /// Orders the bars added so far for quick queries.
+  void sealBars();
   /// Adds the pieces of a record that will not change any more.
   void addRecord(const LinkRecord& record);
 
@@ -106,8 +136,8 @@ class PlacedPieceIndex {
   SortedBoxes m_horizontals;   // by upper..lower
   SortedBoxes m_verticals;     // by left..right
   SortedBoxes m_barsByBand;    // by upper..lower
-  SortedBoxes m_barsByBegin;   // by left
-  SortedBoxes m_barsByEnd;     // by right
+  BarEdgeBoxes m_barsByBegin;
+  BarEdgeBoxes m_barsByEnd;
 };
 
 }  // namespace chart

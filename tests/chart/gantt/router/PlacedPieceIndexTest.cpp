@@ -70,6 +70,7 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
       engine.bars().emplace(id, bar);
       index.addBar(bar);
     }
+    if (seed == 1) index.sealBars();  // the first seed checks ordered bars, the second unordered ones
     // Enough records that the index merges its pending pieces several times.
     for (int r = 0; r < 100; ++r) {
       LinkRecord record;
