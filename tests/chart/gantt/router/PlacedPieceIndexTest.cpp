@@ -60,9 +60,16 @@ class Scatter {
 };
 
 TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
-  for (uint32_t seed : {1u, 2u}) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    Scatter scatter(seed);
+  struct Case {
+    uint32_t seed;
+    int records;
+    bool sealedBars;
+  };
+  // Bars alone as well, so that their answers are not hidden behind blocking pieces.
+  const Case cases[] = {{1, 100, true}, {2, 100, false}, {3, 0, true}, {4, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+    Scatter scatter(c.seed);
     LinkRouterEngine engine;  // outside a pass: every test scans
     PlacedPieceIndex index;
     for (uint64_t id = 1; id <= 60; ++id) {
@@ -70,9 +77,9 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
       engine.bars().emplace(id, bar);
       index.addBar(bar);
     }
-    if (seed == 1) index.sealBars();  // the first seed checks ordered bars, the second unordered ones
+    if (c.sealedBars) index.sealBars();
     // Enough records that the index merges its pending pieces several times.
-    for (int r = 0; r < 100; ++r) {
+    for (int r = 0; r < c.records; ++r) {
       LinkRecord record;
       for (int i = 0; i < 3; ++i) record.horizontals.push_back(scatter.piece(true));
       for (int i = 0; i < 3; ++i) record.verticals.push_back(scatter.piece(false));
@@ -97,8 +104,8 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
       blocked += (horizontalClear ? 0 : 1) + (verticalClear ? 0 : 1);
     }
     // Both answers occur, so the agreement says something.
-    EXPECT_GT(blocked, 100);
-    EXPECT_LT(blocked, 900);
+    EXPECT_GT(blocked, 50);
+    EXPECT_LT(blocked, 950);
   }
 }
 
