@@ -147,6 +147,12 @@ void LinkRouterEngine::routeRecords() {
     for (const LinkAnchor& anchor : record.toAnchors) placePorts(anchor.intervalId, anchor.isBegin());
   }
   const uint64_t passEnd = startTime + RoutingBudget::kMicroseconds;
+  startPieceIndex();
+  // A bar lookup may throw out of the pass; the index must not outlive it.
+  struct IndexScope {
+    LinkRouterEngine* engine;
+    ~IndexScope() { engine->stopPieceIndex(); }
+  } indexScope{this};
   for (std::size_t index = 0; index < m_records.size(); ++index) {
     // Each record may spend its share of what is left, so that one record whose search cannot
     // succeed leaves time to the ones after it; what a record leaves passes on to the next.
@@ -161,6 +167,7 @@ void LinkRouterEngine::routeRecords() {
       prepareMixed(*this, record, context, counts);
     mergePieces(record);
     assignRows(record);
+    indexFinishedRecord(index);
   }
   m_recordDeadline = UINT64_MAX;
   if (m_settings.buildPolylines) tracePolylines(*this);

@@ -10,6 +10,7 @@
 
 #include "gantt/router/BarRecord.h"
 #include "gantt/router/LinkRecord.h"
+#include "gantt/router/PlacedPieceIndex.h"
 #include "gantt/router/RouteContext.h"
 #include "gantt/router/RouteStrategyTable.h"
 #include "gantt/router/RoutingBudget.h"
@@ -84,6 +85,7 @@ class LinkRouterEngine {
   /// The bars; a change through this accessor drops the outermost tables.
   BarMap& bars() {
     m_outermostValid = false;
+    stopPieceIndex();
     return m_bars;
   }
   const BarMap& bars() const { return m_bars; }
@@ -104,6 +106,7 @@ class LinkRouterEngine {
   /// The records; a change through this accessor drops the index of records by interval.
   std::vector<LinkRecord>& records() {
     m_recordIndexValid = false;
+    stopPieceIndex();
     return m_records;
   }
   const std::vector<LinkRecord>& records() const { return m_records; }
@@ -126,6 +129,9 @@ class LinkRouterEngine {
   int countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const;
   bool isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, int32_t margin, uint64_t = 0, uint64_t = 0) const;
   bool isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32_t, uint64_t leftMargin, uint64_t rightMargin) const;
+  /// Passes of at least this many records read the bars and the routed records through an index
+  /// (smaller ones scan them); 0 indexes every pass, SIZE_MAX none.
+  void setPieceIndexThreshold(std::size_t records) { m_pieceIndexThreshold = records; }
   /// Whether the pass's budget from startTime, and the current record's share of it, still last.
   bool withinBudget(uint64_t startTime) const;
 
@@ -134,6 +140,15 @@ class LinkRouterEngine {
   void placePorts(uint64_t intervalId, bool beginEdge);
   /// The records whose anchors name the interval, in record order.
   const std::vector<std::size_t>& recordsOfInterval(uint64_t intervalId);
+  /// Index the bars for a pass of enough records; then each finished record in order; drop it all
+  /// when the pass ends or anyone may change the bars or records.
+  void startPieceIndex();
+  void indexFinishedRecord(std::size_t index);
+  void stopPieceIndex();
+  /// The first record the collision tests scan rather than read through the index.
+  std::size_t firstScannedRecord() const;
+  /// One past the last record the collision tests scan.
+  std::size_t scannedRecordsEnd() const;
 
   LinkRouterSettings m_settings;
   GanttRouteSource* m_source = nullptr;
@@ -151,6 +166,13 @@ class LinkRouterEngine {
   bool m_recordIndexValid = false;
   /// The end of the current record's share of the budget; no limit outside a pass.
   uint64_t m_recordDeadline = UINT64_MAX;
+  PlacedPieceIndex m_pieceIndex;
+  bool m_pieceIndexActive = false;
+  /// The records 0 .. m_indexedRecords - 1 are in the index.
+  std::size_t m_indexedRecords = 0;
+  /// One past the last record that held pieces when the pass began.
+  std::size_t m_piecesBeforePassEnd = 0;
+  std::size_t m_pieceIndexThreshold = 64;
 };
 
 }  // namespace chart

@@ -1,17 +1,58 @@
 // The tests by which strategies check their candidates against the bars and the placed pieces.
+// During a pass of many records, the bars and the records already routed are read through the
+// index; the record being routed and those after it are scanned.
 #include "gantt/router/LinkRouterEngine.h"
+
+#include <algorithm>
 
 namespace chart {
 
+void LinkRouterEngine::startPieceIndex() {
+  m_pieceIndex.clear();
+  m_indexedRecords = 0;
+  m_pieceIndexActive = m_records.size() >= m_pieceIndexThreshold;
+  if (!m_pieceIndexActive) return;
+  for (const auto& [id, bar] : m_bars) m_pieceIndex.addBar(bar);
+  m_pieceIndex.sealBars();
+  m_piecesBeforePassEnd = 0;
+  for (std::size_t index = 0; index < m_records.size(); ++index)
+    if (!m_records[index].horizontals.empty() || !m_records[index].verticals.empty()) m_piecesBeforePassEnd = index + 1;
+}
+
+void LinkRouterEngine::indexFinishedRecord(std::size_t index) {
+  if (!m_pieceIndexActive || index != m_indexedRecords) return;
+  m_pieceIndex.addRecord(m_records[index]);
+  ++m_indexedRecords;
+}
+
+void LinkRouterEngine::stopPieceIndex() {
+  m_pieceIndexActive = false;
+  m_indexedRecords = 0;
+  m_pieceIndex.clear();
+}
+
+std::size_t LinkRouterEngine::firstScannedRecord() const { return m_pieceIndexActive ? m_indexedRecords : 0; }
+
+std::size_t LinkRouterEngine::scannedRecordsEnd() const {
+  if (!m_pieceIndexActive) return m_records.size();
+  // In a pass only the record being routed gains pieces (the preparations are handed that record
+  // alone, and a change through records() ends the index): the ones after it still hold what they
+  // held when the pass began.
+  const std::size_t end = std::max(m_indexedRecords + 1, m_piecesBeforePassEnd);
+  return std::min(end, m_records.size());
+}
+
 int LinkRouterEngine::countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const {
-  int crossings = 0;
-  for (const LinkRecord& record : m_records) {
+  int crossings = m_pieceIndexActive ? m_pieceIndex.countCrossings(horizontals, verticals) : 0;
+  const std::size_t scannedEnd = scannedRecordsEnd();
+  for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index) {
+    const LinkRecord& record = m_records[index];
     for (const RouteEntry& a : horizontals)
       for (const RouteEntry& e : record.verticals)
-        if (a.left() < e.left() && e.left() < a.right() && e.upper() < a.upper() && a.upper() < e.lower()) ++crossings;
+        if (crossesPlacedVertical(PieceBox::of(a), PieceBox::of(e))) ++crossings;
     for (const RouteEntry& b : verticals)
       for (const RouteEntry& e : record.horizontals)
-        if (e.left() < b.left() && b.left() < e.right() && b.upper() < e.upper() && e.upper() < b.lower()) ++crossings;
+        if (crossesPlacedHorizontal(PieceBox::of(b), PieceBox::of(e))) ++crossings;
   }
   return crossings;
 }
@@ -20,16 +61,14 @@ bool LinkRouterEngine::isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, in
                                          uint64_t) const {
   const uint64_t xmin = x1 < x2 ? x1 : x2;
   const uint64_t xmax = x1 < x2 ? x2 : x1;
-  // In 64 bits, so that a margin near the int range cannot overflow.
-  const int64_t y64 = y;
-  auto blocks = [&](uint64_t left, uint64_t right, int64_t top, int64_t bottom) {
-    return xmin < right && xmax > left && top - margin < y64 && y64 < bottom + margin;
-  };
-  for (const LinkRecord& record : m_records)
-    for (const RouteEntry& e : record.horizontals)
-      if (blocks(e.left(), e.right(), e.upper(), e.lower())) return false;
+  if (m_pieceIndexActive && m_pieceIndex.blocksHorizontal(xmin, xmax, y, margin)) return false;
+  const std::size_t scannedEnd = scannedRecordsEnd();
+  for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index)
+    for (const RouteEntry& e : m_records[index].horizontals)
+      if (blocksHorizontal(PieceBox::of(e), xmin, xmax, y, margin)) return false;
+  if (m_pieceIndexActive) return true;
   for (const auto& [id, bar] : m_bars)
-    if (blocks(bar.left(), bar.right(), bar.upper(), bar.lower())) return false;
+    if (blocksHorizontal(PieceBox::of(bar), xmin, xmax, y, margin)) return false;
   return true;
 }
 
@@ -37,16 +76,14 @@ bool LinkRouterEngine::isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32
                                        uint64_t rightMargin) const {
   const int32_t ymin = y1 < y2 ? y1 : y2;
   const int32_t ymax = y1 < y2 ? y2 : y1;
-  for (const LinkRecord& record : m_records)
-    for (const RouteEntry& e : record.verticals)
-      if (e.left() - rightMargin < x && x < e.right() + rightMargin && ymax > e.upper() && ymin < e.lower())
-        return false;
-  for (const auto& [id, bar] : m_bars) {
-    if (!(ymax > bar.upper() && ymin < bar.lower())) continue;
-    // The approach zone in front of the Begin edge, and the zone just inside the End edge.
-    if (bar.left() - leftMargin < x && x < bar.left()) return false;
-    if (bar.right() - rightMargin < x && x < bar.right()) return false;
-  }
+  if (m_pieceIndexActive && m_pieceIndex.blocksVertical(x, ymin, ymax, leftMargin, rightMargin)) return false;
+  const std::size_t scannedEnd = scannedRecordsEnd();
+  for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index)
+    for (const RouteEntry& e : m_records[index].verticals)
+      if (blocksVertical(PieceBox::of(e), x, ymin, ymax, rightMargin)) return false;
+  if (m_pieceIndexActive) return true;
+  for (const auto& [id, bar] : m_bars)
+    if (entersBarZone(PieceBox::of(bar), x, ymin, ymax, leftMargin, rightMargin)) return false;
   return true;
 }
 

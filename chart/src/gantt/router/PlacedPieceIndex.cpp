@@ -1,0 +1,200 @@
+#include "gantt/router/PlacedPieceIndex.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "gantt/router/LinkRecord.h"
+
+namespace chart {
+
+namespace {
+
+constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+
+// Pixel rows as unsigned keys in the same order; values beyond the int32 range clamp to its ends,
+// which no box passes.
+uint64_t rowKey(int64_t y) {
+  const int64_t low = std::numeric_limits<int32_t>::min();
+  const int64_t high = std::numeric_limits<int32_t>::max();
+  return static_cast<uint64_t>(std::clamp(y, low, high) - low);
+}
+uint64_t saturatedAdd(uint64_t a, uint64_t b) { return b > kMax - a ? kMax : a + b; }
+uint64_t saturatedSub(uint64_t a, uint64_t b) { return b > a ? 0 : a - b; }
+
+uint64_t upperKey(const PieceBox& box) { return rowKey(box.upper); }
+uint64_t lowerKey(const PieceBox& box) { return rowKey(box.lower); }
+uint64_t leftKey(const PieceBox& box) { return box.left; }
+uint64_t rightKey(const PieceBox& box) { return box.right; }
+
+/// Bands taller than this are kept aside, so that one odd bar cannot widen every query.
+constexpr uint64_t kWideBand = 4096;
+
+}  // namespace
+
+void SortedBoxes::clear() {
+  m_sorted.clear();
+  m_pending.clear();
+  m_aside.clear();
+  m_maxRange = 0;
+}
+
+void SortedBoxes::add(const PieceBox& box) {
+  const uint64_t key = m_key(box);
+  const uint64_t keyEnd = m_keyEnd(box);
+  if (keyEnd < key || keyEnd - key > kWideRange) {
+    m_aside.push_back(box);
+    return;
+  }
+  m_maxRange = std::max(m_maxRange, keyEnd - key);
+  m_pending.push_back({key, box});
+  // Merging when the pending part reaches an eighth of the sorted one keeps both the merges and
+  // the unsorted scans small.
+  if (m_pending.size() > 32 + m_sorted.size() / 8) mergePending();
+}
+
+void SortedBoxes::mergePending() {
+  auto byKey = [](const Item& a, const Item& b) { return a.key < b.key; };
+  std::sort(m_pending.begin(), m_pending.end(), byKey);
+  const auto middle = m_sorted.insert(m_sorted.end(), m_pending.begin(), m_pending.end());
+  std::inplace_merge(m_sorted.begin(), middle, m_sorted.end(), byKey);
+  m_pending.clear();
+}
+
+template <class Visit>
+bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const {
+  // A box meets [lo, hi] when key <= hi and keyEnd >= lo, so its key is at least lo - m_maxRange.
+  const uint64_t first = saturatedSub(lo, m_maxRange);
+  auto begin = std::lower_bound(m_sorted.begin(), m_sorted.end(), first,
+                                [](const Item& item, uint64_t key) { return item.key < key; });
+  for (auto it = begin; it != m_sorted.end() && it->key <= hi; ++it)
+    if (visit(it->box)) return true;
+  for (const Item& item : m_pending)
+    if (item.key <= hi && item.key >= first && visit(item.box)) return true;
+  for (const PieceBox& box : m_aside)
+    if (visit(box)) return true;
+  return false;
+}
+
+void BarEdgeBoxes::clear() {
+  m_sorted.clear();
+  m_unsorted.clear();
+  m_maxHeight = 0;
+}
+
+void BarEdgeBoxes::add(const PieceBox& bar) { m_unsorted.push_back(bar); }
+
+void BarEdgeBoxes::seal() {
+  std::vector<PieceBox> odd;
+  for (const PieceBox& bar : m_unsorted) {
+    const uint64_t band = upperKey(bar);
+    const uint64_t bandEnd = lowerKey(bar);
+    if (bandEnd < band || bandEnd - band > kWideBand) {
+      odd.push_back(bar);
+      continue;
+    }
+    m_maxHeight = std::max(m_maxHeight, bandEnd - band);
+    m_sorted.push_back({m_beginEdge ? bar.left : bar.right, band, bar});
+  }
+  std::sort(m_sorted.begin(), m_sorted.end(),
+            [](const Item& a, const Item& b) { return a.edge != b.edge ? a.edge < b.edge : a.band < b.band; });
+  m_unsorted = std::move(odd);
+}
+
+template <class Visit>
+bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const {
+  // A bar overlapping ymin..ymax has upper < ymax and upper > ymin - its height.
+  const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
+  const uint64_t lastBand = rowKey(ymax);
+  auto before = [](const Item& item, std::pair<uint64_t, uint64_t> key) {
+    return item.edge != key.first ? item.edge < key.first : item.band < key.second;
+  };
+  auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair{lo, firstBand}, before);
+  while (it != m_sorted.end() && it->edge <= hi) {
+    const uint64_t edge = it->edge;
+    for (; it != m_sorted.end() && it->edge == edge && it->band <= lastBand; ++it)
+      if (visit(it->box)) return true;
+    // On to the next edge time in the window, at the first band that may overlap.
+    if (edge == kMax) break;
+    it = std::lower_bound(it, m_sorted.end(), std::pair{edge + 1, firstBand}, before);
+  }
+  for (const PieceBox& bar : m_unsorted)
+    if (visit(bar)) return true;
+  return false;
+}
+
+PlacedPieceIndex::PlacedPieceIndex()
+    : m_horizontals(upperKey, lowerKey),
+      m_verticals(leftKey, rightKey),
+      m_barsByBand(upperKey, lowerKey),
+      m_barsByBegin(true),
+      m_barsByEnd(false) {}
+
+void PlacedPieceIndex::clear() {
+  for (SortedBoxes* boxes : {&m_horizontals, &m_verticals, &m_barsByBand}) boxes->clear();
+  m_barsByBegin.clear();
+  m_barsByEnd.clear();
+}
+
+void PlacedPieceIndex::sealBars() {
+  m_barsByBegin.seal();
+  m_barsByEnd.seal();
+}
+
+void PlacedPieceIndex::addBar(const BarRecord& bar) {
+  const PieceBox box = PieceBox::of(bar);
+  m_barsByBand.add(box);
+  m_barsByBegin.add(box);
+  m_barsByEnd.add(box);
+}
+
+void PlacedPieceIndex::addRecord(const LinkRecord& record) {
+  for (const RouteEntry& piece : record.horizontals) m_horizontals.add(PieceBox::of(piece));
+  for (const RouteEntry& piece : record.verticals) m_verticals.add(PieceBox::of(piece));
+}
+
+int PlacedPieceIndex::countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const {
+  int crossings = 0;
+  for (const RouteEntry& piece : horizontals) {
+    const PieceBox a = PieceBox::of(piece);
+    // A crossed vertical's left lies strictly between the candidate's ends.
+    m_verticals.anyNear(a.left, a.right, [&](const PieceBox& e) {
+      if (crossesPlacedVertical(a, e)) ++crossings;
+      return false;
+    });
+  }
+  for (const RouteEntry& piece : verticals) {
+    const PieceBox b = PieceBox::of(piece);
+    // A crossed horizontal's upper lies strictly between the candidate's ends.
+    m_horizontals.anyNear(rowKey(b.upper), rowKey(b.lower), [&](const PieceBox& e) {
+      if (crossesPlacedHorizontal(b, e)) ++crossings;
+      return false;
+    });
+  }
+  return crossings;
+}
+
+bool PlacedPieceIndex::blocksHorizontal(uint64_t xmin, uint64_t xmax, int32_t y, int32_t margin) const {
+  // A blocking box has upper < y + margin and lower > y - margin.
+  const int64_t y64 = y;
+  const uint64_t lo = rowKey(y64 - margin);
+  const uint64_t hi = rowKey(y64 + margin);
+  auto blocks = [&](const PieceBox& box) { return chart::blocksHorizontal(box, xmin, xmax, y64, margin); };
+  return m_horizontals.anyNear(lo, hi, blocks) || m_barsByBand.anyNear(lo, hi, blocks);
+}
+
+bool PlacedPieceIndex::blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, uint64_t leftMargin,
+                                      uint64_t rightMargin) const {
+  // A blocking vertical has left < x + margin and right > x - margin, counted without wrapping;
+  // where the unsigned bounds wrap, these still hold.
+  if (m_verticals.anyNear(saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin), [&](const PieceBox& e) {
+        return chart::blocksVertical(e, x, ymin, ymax, rightMargin);
+      }))
+    return true;
+  // A bar blocks through its Begin edge in (x, x + leftMargin) or its End edge in (x, x + rightMargin).
+  auto enters = [&](const PieceBox& bar) { return entersBarZone(bar, x, ymin, ymax, leftMargin, rightMargin); };
+  return m_barsByBegin.anyNear(x, saturatedAdd(x, leftMargin), ymin, ymax, enters) ||
+         m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), ymin, ymax, enters);
+}
+
+}  // namespace chart

@@ -1,0 +1,143 @@
+#pragma once
+// An index over the bars and the placed pieces of finished records, so that the collision tests
+// look only at what lies near a candidate instead of at every piece of the chart.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "gantt/router/BarRecord.h"
+#include "gantt/router/RouteEntry.h"
+
+namespace chart {
+
+struct LinkRecord;
+
+/// The extents of a piece or a bar as the collision tests read them.
+struct PieceBox {
+  uint64_t left = 0;
+  uint64_t right = 0;
+  int32_t upper = 0;
+  int32_t lower = 0;
+
+  static PieceBox of(const RouteEntry& piece) { return {piece.left(), piece.right(), piece.upper(), piece.lower()}; }
+  static PieceBox of(const BarRecord& bar) { return {bar.left(), bar.right(), bar.upper(), bar.lower()}; }
+};
+
+// The collision predicates, shared by the index and the plain scan so that both answer alike.
+/// Whether a candidate horizontal properly crosses a placed vertical.
+inline bool crossesPlacedVertical(const PieceBox& horizontal, const PieceBox& placed) {
+  return horizontal.left < placed.left && placed.left < horizontal.right && placed.upper < horizontal.upper &&
+         horizontal.upper < placed.lower;
+}
+/// Whether a candidate vertical properly crosses a placed horizontal.
+inline bool crossesPlacedHorizontal(const PieceBox& vertical, const PieceBox& placed) {
+  return placed.left < vertical.left && vertical.left < placed.right && vertical.upper < placed.upper &&
+         placed.upper < vertical.lower;
+}
+/// Whether a horizontal from xmin to xmax at y comes within margin of a placed horizontal or a bar.
+/// In 64 bits, so that a margin near the int range cannot overflow.
+inline bool blocksHorizontal(const PieceBox& box, uint64_t xmin, uint64_t xmax, int64_t y, int64_t margin) {
+  return xmin < box.right && xmax > box.left && box.upper - margin < y && y < box.lower + margin;
+}
+/// Whether a vertical at x from ymin to ymax comes within margin of a placed vertical. The unsigned
+/// bounds wrap as the scan always let them.
+inline bool blocksVertical(const PieceBox& box, uint64_t x, int32_t ymin, int32_t ymax, uint64_t margin) {
+  return box.left - margin < x && x < box.right + margin && ymax > box.upper && ymin < box.lower;
+}
+/// Whether a vertical at x from ymin to ymax enters the approach zone in front of a bar's Begin
+/// edge, or the zone just inside its End edge.
+inline bool entersBarZone(const PieceBox& bar, uint64_t x, int32_t ymin, int32_t ymax, uint64_t leftMargin,
+                          uint64_t rightMargin) {
+  if (!(ymax > bar.upper && ymin < bar.lower)) return false;
+  return (bar.left - leftMargin < x && x < bar.left) || (bar.right - rightMargin < x && x < bar.right);
+}
+
+/// Boxes ordered by one coordinate range [key, keyEnd]: a query visits every box whose range meets
+/// the asked one, and may visit a few more. Boxes whose range is reversed (an absent coordinate)
+/// or wider than the limit are kept aside and visited by every query.
+class SortedBoxes {
+ public:
+  using KeyOf = uint64_t (*)(const PieceBox&);
+  SortedBoxes(KeyOf key, KeyOf keyEnd) : m_key(key), m_keyEnd(keyEnd) {}
+
+  void clear();
+  void add(const PieceBox& box);
+  /// Calls visit on the boxes that may meet [lo, hi] until it returns true; whether it did.
+  template <class Visit>
+  bool anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const;
+  std::size_t size() const { return m_sorted.size() + m_pending.size() + m_aside.size(); }
+
+ private:
+  struct Item {
+    uint64_t key;
+    PieceBox box;
+  };
+  void mergePending();
+
+  /// Ranges wider than this are kept aside, so that one odd box cannot widen every query.
+  static constexpr uint64_t kWideRange = 4096;
+  KeyOf m_key;
+  KeyOf m_keyEnd;
+  std::vector<Item> m_sorted;
+  /// Added since the last merge, in any order; merged once they are many.
+  std::vector<Item> m_pending;
+  std::vector<PieceBox> m_aside;
+  uint64_t m_maxRange = 0;
+};
+
+/// Bars ordered by one edge's time and then by band, so that a query for a time window and a band
+/// skips the bars of other rows at the same times. Bars whose band is reversed or wider than the
+/// limit, and those added since the last seal, are visited by every query.
+class BarEdgeBoxes {
+ public:
+  explicit BarEdgeBoxes(bool beginEdge) : m_beginEdge(beginEdge) {}
+
+  void clear();
+  void add(const PieceBox& bar);
+  /// Orders what was added; queries stay exact without it, only slower.
+  void seal();
+  /// Calls visit on the bars whose edge may lie in [lo, hi] and whose band may overlap ymin..ymax,
+  /// until it returns true; whether it did.
+  template <class Visit>
+  bool anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
+
+ private:
+  struct Item {
+    uint64_t edge;
+    uint64_t band;
+    PieceBox box;
+  };
+  bool m_beginEdge;
+  std::vector<Item> m_sorted;
+  std::vector<PieceBox> m_unsorted;
+  uint64_t m_maxHeight = 0;
+};
+
+/// The bars of a pass and the pieces of the records already routed, answering the engine's three
+/// collision tests over them exactly as a scan over the same bars and pieces would.
+class PlacedPieceIndex {
+ public:
+  PlacedPieceIndex();
+
+  /// Drops every bar and piece.
+  void clear();
+  void addBar(const BarRecord& bar);
+  /// Orders the bars added so far for quick queries.
+  void sealBars();
+  /// Adds the pieces of a record that will not change any more.
+  void addRecord(const LinkRecord& record);
+
+  /// Proper crossings of the candidate pieces with the indexed pieces.
+  int countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const;
+  bool blocksHorizontal(uint64_t xmin, uint64_t xmax, int32_t y, int32_t margin) const;
+  bool blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, uint64_t leftMargin, uint64_t rightMargin) const;
+
+ private:
+  SortedBoxes m_horizontals;   // by upper..lower
+  SortedBoxes m_verticals;     // by left..right
+  SortedBoxes m_barsByBand;    // by upper..lower
+  BarEdgeBoxes m_barsByBegin;
+  BarEdgeBoxes m_barsByEnd;
+};
+
+}  // namespace chart

@@ -1,0 +1,178 @@
+// The index over bars and placed pieces answers every collision test as the plain scan does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "chart/gantt/router/RouterTestSupport.h"
+#include "gantt/router/PlacedPieceIndex.h"
+
+namespace chart::test {
+namespace {
+
+constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+
+/// Pieces and bars near a few rows and times, with the odd absent coordinate and values at the
+/// ends of their ranges, so that reversed extents and wrapping margins occur.
+class Scatter {
+ public:
+  explicit Scatter(uint32_t seed) : m_random(seed) {}
+
+  uint64_t x() {
+    switch (pick(12)) {
+      case 0: return pick(4);
+      case 1: return kMax - pick(4);
+      default: return 1000 + pick(200);
+    }
+  }
+  int32_t y() {
+    switch (pick(12)) {
+      case 0: return std::numeric_limits<int32_t>::min() + static_cast<int32_t>(pick(3));
+      case 1: return std::numeric_limits<int32_t>::max() - static_cast<int32_t>(pick(3));
+      default: return static_cast<int32_t>(pick(120)) - 20;
+    }
+  }
+  uint64_t margin() { return pick(8) == 0 ? kMax - pick(2000) : pick(12); }
+  RouteEntry piece(bool horizontal) {
+    const uint64_t x1 = x();
+    const int32_t y1 = y();
+    RouteEntry piece = horizontal ? RouteEntry(x1, y1, x(), y1) : RouteEntry(x1, y1, x1, y());
+    if (pick(10) == 0) piece.x2.reset();
+    if (pick(10) == 0) piece.y1.reset();
+    return piece;
+  }
+  BarRecord bar(uint64_t id) {
+    BarRecord bar;
+    bar.id = id;
+    bar.begin = x();
+    bar.end = *bar.begin + pick(40);
+    bar.top = y();
+    bar.bottom = pick(10) == 0 ? y() : static_cast<int32_t>(std::min<int64_t>(int64_t{*bar.top} + 16, INT32_MAX));
+    if (pick(15) == 0) bar.end.reset();
+    return bar;
+  }
+  uint64_t pick(uint64_t n) { return std::uniform_int_distribution<uint64_t>(0, n - 1)(m_random); }
+
+ private:
+  std::mt19937_64 m_random;
+};
+
+TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
+  struct Case {
+    uint32_t seed;
+    int records;
+    bool sealedBars;
+  };
+  // Bars alone as well, so that their answers are not hidden behind blocking pieces.
+  const Case cases[] = {{1, 100, true}, {2, 100, false}, {3, 0, true}, {4, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+    Scatter scatter(c.seed);
+    LinkRouterEngine engine;  // outside a pass: every test scans
+    PlacedPieceIndex index;
+    for (uint64_t id = 1; id <= 60; ++id) {
+      const BarRecord bar = scatter.bar(id);
+      engine.bars().emplace(id, bar);
+      index.addBar(bar);
+    }
+    if (c.sealedBars) index.sealBars();
+    // Enough records that the index merges its pending pieces several times.
+    for (int r = 0; r < c.records; ++r) {
+      LinkRecord record;
+      for (int i = 0; i < 3; ++i) record.horizontals.push_back(scatter.piece(true));
+      for (int i = 0; i < 3; ++i) record.verticals.push_back(scatter.piece(false));
+      index.addRecord(record);
+      engine.records().push_back(std::move(record));
+    }
+    int blocked = 0;
+    for (int q = 0; q < 500; ++q) {
+      const uint64_t x1 = scatter.x(), x2 = scatter.x();
+      const int32_t y1 = scatter.y(), y2 = scatter.y();
+      const int32_t margin = static_cast<int32_t>(scatter.pick(8)) - 1;
+      const uint64_t leftMargin = scatter.margin(), rightMargin = scatter.margin();
+      const bool horizontalClear = engine.isHorizontalClear(x1, x2, y1, margin);
+      EXPECT_EQ(!index.blocksHorizontal(std::min(x1, x2), std::max(x1, x2), y1, margin), horizontalClear)
+          << x1 << ".." << x2 << " at " << y1 << " margin " << margin;
+      const bool verticalClear = engine.isVerticalClear(x1, y1, y2, 0, leftMargin, rightMargin);
+      EXPECT_EQ(!index.blocksVertical(x1, std::min(y1, y2), std::max(y1, y2), leftMargin, rightMargin), verticalClear)
+          << x1 << " from " << y1 << " to " << y2 << " margins " << leftMargin << ", " << rightMargin;
+      const RouteEntries horizontals = {scatter.piece(true), scatter.piece(true)};
+      const RouteEntries verticals = {scatter.piece(false)};
+      EXPECT_EQ(index.countCrossings(horizontals, verticals), engine.countCrossings(horizontals, verticals));
+      blocked += (horizontalClear ? 0 : 1) + (verticalClear ? 0 : 1);
+    }
+    // Both answers occur, so the agreement says something.
+    EXPECT_GT(blocked, 50);
+    EXPECT_LT(blocked, 950);
+  }
+}
+
+constexpr uint64_t kDay = 864000000;
+
+/// Rows of four day-long bars a day apart, shifted a few hours from row to row, and links from
+/// the End edge of a bar to the Begin edge of a bar one or two rows down.
+void fillDenseRows(FakeRouteSource& source, int links) {
+  const uint64_t rows = static_cast<uint64_t>(links) / 2 + 2;
+  for (uint64_t row = 1; row <= rows; ++row) {
+    std::vector<std::tuple<uint64_t, uint64_t, uint64_t>> bars;
+    const uint64_t shift = (row % 6) * kDay / 8;
+    for (uint64_t i = 0; i < 4; ++i) {
+      const uint64_t begin = kDay * 1000 + shift + i * 2 * kDay;
+      bars.emplace_back((row - 1) * 4 + i + 1, begin, begin + kDay);
+    }
+    source.addRow(std::move(bars));
+  }
+  for (uint64_t i = 0; i < static_cast<uint64_t>(links); ++i) {
+    const uint64_t from = i % (rows * 4);
+    const uint64_t to = (from + 4 * (1 + i % 2) + i % 3) % (rows * 4);
+    source.addLink(from + 1, to + 1, 2);
+  }
+}
+
+TEST(PlacedPieceIndexTest, ADenseChartRoutesToTheSamePiecesWithAndWithoutTheIndex) {
+  constexpr int kLinks = 80;
+  FakeRouteSource source;
+  fillDenseRows(source, kLinks);
+  FakeClock clock;  // stands still: the budget never passes
+  auto route = [&](std::size_t threshold, RoutingStatistics& statistics) {
+    LinkRouterEngine engine;
+    LinkRouterSettings& settings = engine.settings();
+    settings.rowPitch = 24;
+    settings.barHeight = 16;
+    settings.rowGap = 4;
+    settings.plotRect = core::Rect(0, 0, 2000, settings.rowPitch * (kLinks / 2 + 2));
+    settings.timeScale = 40.0 / 86400.0;
+    settings.stubLengthPx = 8;
+    settings.lineSpacingPx = 4;
+    settings.portMargin = 2;
+    engine.setSource(&source);
+    engine.setClock(clock);
+    engine.setPieceIndexThreshold(threshold);
+    std::vector<LinkRecord> out;
+    engine.computeRoutes(out);
+    statistics = engine.statistics();
+    return out;
+  };
+  RoutingStatistics scanned, indexed;
+  const std::vector<LinkRecord> expected = route(std::numeric_limits<std::size_t>::max(), scanned);
+  const std::vector<LinkRecord> actual = route(0, indexed);
+  ASSERT_EQ(actual.size(), expected.size());
+  std::size_t pieces = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "record " << i);
+    EXPECT_EQ(actual[i].horizontals, expected[i].horizontals);
+    EXPECT_EQ(actual[i].verticals, expected[i].verticals);
+    EXPECT_EQ(actual[i].polylines, expected[i].polylines);
+    pieces += expected[i].horizontals.size() + expected[i].verticals.size();
+  }
+  EXPECT_EQ(indexed.routed, scanned.routed);
+  EXPECT_EQ(indexed.searchFallbacks, scanned.searchFallbacks);
+  // The fixture is dense enough that strategies route most problems among many placed pieces.
+  EXPECT_GT(scanned.routed, scanned.dispatches / 2);
+  EXPECT_GT(pieces, 4 * expected.size());
+}
+
+}  // namespace
+}  // namespace chart::test
