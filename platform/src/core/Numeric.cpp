@@ -58,9 +58,23 @@ int64_t stripTrailingZeros(BigInt& magnitude) {
       if (zeros != 0) magnitude = value;
       return removed + zeros;
     }
-    if (boost::multiprecision::integer_modulus(magnitude, 10u) != 0) return removed;
-    magnitude /= 10u;
-    ++removed;
+    // The zeros below the nineteenth digit are those of the remainder by 10^19, which fits a
+    // limb: one division takes them all instead of one division per zero.
+    constexpr uint64_t kTenToNineteen = 10000000000000000000ull;
+    uint64_t low = boost::multiprecision::integer_modulus(magnitude, kTenToNineteen);
+    if (low == 0) {
+      magnitude /= kTenToNineteen;
+      removed += 19;
+      continue;
+    }
+    uint64_t divisor = 1;
+    while (low % 10u == 0) {
+      low /= 10u;
+      divisor *= 10u;
+      ++removed;
+    }
+    if (divisor != 1) magnitude /= divisor;
+    return removed;
   }
   return removed;
 }

@@ -234,6 +234,7 @@ namespace shapes {
 
 PathData rectangle(const core::Rect& rect) {
   PathData path;
+  path.reserve(5, 4);
   float l = static_cast<float>(rect.left), t = static_cast<float>(rect.top);
   float r = static_cast<float>(rect.right), b = static_cast<float>(rect.bottom);
   path.joinTo(PointF(l, t));
@@ -246,6 +247,7 @@ PathData rectangle(const core::Rect& rect) {
 
 PathData polygon(const std::vector<core::Point>& points, bool isClosed) {
   PathData path;
+  path.reserve(points.size() + 1, points.size());
   for (const core::Point& p : points) {
     PointF f(static_cast<float>(p.x), static_cast<float>(p.y));
     if (path.isEmpty())
@@ -259,6 +261,7 @@ PathData polygon(const std::vector<core::Point>& points, bool isClosed) {
 
 PathData line(float x1, float y1, float x2, float y2) {
   PathData path;
+  path.reserve(2, 2);
   path.joinTo(PointF(x1, y1));
   path.lineTo(PointF(x2, y2));
   return path;

@@ -32,6 +32,12 @@ class PathData {
   int32_t nesting() const { return m_nesting; }
   void setNesting(int32_t nesting) { m_nesting = nesting; }
 
+  /// Makes room for that many more verbs and points, so that a shape of known size is built
+  /// without growing its arrays step by step.
+  void reserve(std::size_t verbs, std::size_t points) {
+    m_verbs.reserve(m_verbs.size() + verbs);
+    m_points.reserve(m_points.size() + points);
+  }
   /// Continues the open figure with a line to p when it stands elsewhere, or starts a figure at p.
   void joinTo(const PointF& p);
   void lineTo(const PointF& p);

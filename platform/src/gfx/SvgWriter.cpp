@@ -127,37 +127,42 @@ std::string SvgWriter::pathData(const PathData& path) const {
 void SvgWriter::appendPathData(std::string& d, const PathData& path) {
   const std::vector<PointF>& points = path.points();
   std::size_t pi = 0;
-  auto point = [&](const PointF& p) {
-    appendNumber(d, p.x);
-    d += ' ';
-    appendNumber(d, p.y);
+  // Each verb is written into one buffer and appended once: series paths come with hundreds of
+  // thousands of points.
+  char buffer[4 + 3 * (2 * format::kNumberTextCapacity + 2)];
+  auto point = [&points, &pi](char* out) {
+    const PointF& p = points[pi++];
+    out = writeNumber(out, p.x);
+    *out++ = ' ';
+    return writeNumber(out, p.y);
   };
   bool first = true;
   for (PathVerb verb : path.verbs()) {
-    if (!first) d += ' ';
+    char* end = buffer;
+    if (!first) *end++ = ' ';
     first = false;
     switch (verb) {
       case PathVerb::Move:
-        d += "M";
-        point(points[pi++]);
+        *end++ = 'M';
+        end = point(end);
         break;
       case PathVerb::Line:
-        d += "L";
-        point(points[pi++]);
+        *end++ = 'L';
+        end = point(end);
         break;
       case PathVerb::Cubic:
-        d += "C";
-        point(points[pi]);
-        d += ' ';
-        point(points[pi + 1]);
-        d += ' ';
-        point(points[pi + 2]);
-        pi += 3;
+        *end++ = 'C';
+        end = point(end);
+        *end++ = ' ';
+        end = point(end);
+        *end++ = ' ';
+        end = point(end);
         break;
       case PathVerb::Close:
-        d += "Z";
+        *end++ = 'Z';
         break;
     }
+    d.append(buffer, end);
   }
 }
 
@@ -283,33 +288,57 @@ bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, s
 
 void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape) {
   if (path.isEmpty()) return;
-  std::string d = pathData(path);
-  std::string attributes = " fill=\"none\" stroke=\"" + color(style.color) + '"';
-  if (!isOpaque(style.color)) attributes += " stroke-opacity=\"" + opacity(style.color) + '"';
-  bool isInset = style.isInset && isClosedShape;
-  attributes += " stroke-width=\"" + number(isInset ? style.width * 2 : style.width) + '"';
-  if (style.cap == StrokeCap::Round) attributes += " stroke-linecap=\"round\"";
-  if (style.cap == StrokeCap::Square) attributes += " stroke-linecap=\"square\"";
-  if (style.join == StrokeJoin::Round) attributes += " stroke-linejoin=\"round\"";
-  if (style.join == StrokeJoin::Bevel) attributes += " stroke-linejoin=\"bevel\"";
+  const bool isInset = style.isInset && isClosedShape;
+  // An inset stroke is clipped to its own outline, written first; any other path goes straight
+  // into the body, without a copy of its data.
+  std::string insetClip;
+  if (isInset) {
+    insetClip = newId('i');
+    m_body += "<defs><clipPath id=\"";
+    m_body += insetClip;
+    m_body += "\"><path d=\"";
+    appendPathData(m_body, path);
+    m_body += "\"/></clipPath></defs>\n";
+  }
+  m_body += "<path d=\"";
+  appendPathData(m_body, path);
+  m_body += "\" fill=\"none\" stroke=\"";
+  m_body += color(style.color);
+  m_body += '"';
+  if (!isOpaque(style.color)) {
+    m_body += " stroke-opacity=\"";
+    m_body += opacity(style.color);
+    m_body += '"';
+  }
+  m_body += " stroke-width=\"";
+  appendNumber(m_body, isInset ? style.width * 2 : style.width);
+  m_body += '"';
+  if (style.cap == StrokeCap::Round) m_body += " stroke-linecap=\"round\"";
+  if (style.cap == StrokeCap::Square) m_body += " stroke-linecap=\"square\"";
+  if (style.join == StrokeJoin::Round) m_body += " stroke-linejoin=\"round\"";
+  if (style.join == StrokeJoin::Bevel) m_body += " stroke-linejoin=\"bevel\"";
   if (!style.dashes.empty()) {
-    attributes += " stroke-dasharray=\"";
+    m_body += " stroke-dasharray=\"";
     for (std::size_t i = 0; i < style.dashes.size(); ++i) {
-      if (i) attributes += ' ';
-      attributes += number(style.dashes[i]);
+      if (i) m_body += ' ';
+      appendNumber(m_body, style.dashes[i]);
     }
-    attributes += '"';
-    if (style.dashOffset != 0) attributes += " stroke-dashoffset=\"" + number(style.dashOffset) + '"';
+    m_body += '"';
+    if (style.dashOffset != 0) {
+      m_body += " stroke-dashoffset=\"";
+      appendNumber(m_body, style.dashOffset);
+      m_body += '"';
+    }
   }
   if (isInset) {
-    std::string id = newId('i');
-    m_body += "<defs><clipPath id=\"" + id + "\"><path d=\"" + d + "\"/></clipPath></defs>\n";
-    m_body += "<path d=\"" + d + '"' + attributes + " clip-path=\"url(#" + id + ")\"" + transformAttribute(transform) +
-              "/>\n";
-    return;
+    m_body += " clip-path=\"url(#";
+    m_body += insetClip;
+    m_body += ")\"";
+    m_body += transformAttribute(transform);
+  } else {
+    m_body += transformAttribute(withDeviceOffset(transform, strokePixelOffset(style.width, transform)));
   }
-  Matrix placed = withDeviceOffset(transform, strokePixelOffset(style.width, transform));
-  m_body += "<path d=\"" + d + '"' + attributes + transformAttribute(placed) + "/>\n";
+  m_body += "/>\n";
 }
 
 void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {

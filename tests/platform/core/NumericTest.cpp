@@ -311,6 +311,18 @@ TEST(NumericTest, EqualValuesShareRepresentationAndHash) {
   EXPECT_EQ((num("0.5") - num("0.5")).hash(), Numeric().hash());
 }
 
+// Trailing zeros of a coefficient past 64 bits are taken off in blocks of nineteen digits: counts
+// on either side of a block's edge all normalize to the digits without their zeros.
+TEST(NumericTest, TrailingZerosPast64BitsNormalizeAway) {
+  for (int32_t zeros : {1, 18, 19, 20, 37, 38, 39, 57}) {
+    SCOPED_TRACE(zeros);
+    const Numeric product = num("123456789012345678901") * num(("1e" + std::to_string(zeros)).c_str());
+    EXPECT_EQ(product.scale(), -zeros);
+    EXPECT_EQ(product / num(("1e" + std::to_string(zeros)).c_str()), num("123456789012345678901"));
+    EXPECT_EQ(product.hash(), num(("123456789012345678901e" + std::to_string(zeros)).c_str()).hash());
+  }
+}
+
 TEST(NumericTest, PartsRoundTrip) {
   // 2^120 - 1 and 2^120 stand on either side of the reader's 128-bit path.
   const char* const values[] = {"0", "-1", "255", "256", "-0.001",
