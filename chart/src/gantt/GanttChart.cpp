@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Chart.h"
+#include "ChartService.h"
 #include "engine/CompatibilityVersions.h"
 #include "gantt/GanttChartHostEvents.h"
 #include "gantt/GanttDataTableSource.h"
@@ -88,6 +89,8 @@ HRESULT GanttChart::internalQueryInterface(const IID& iid, void** out) {
     *out = static_cast<GanttChartInternal*>(this);
   } else if (iid == GanttChartFormPropertyFlag::iid) {
     *out = static_cast<GanttChartFormPropertyFlag*>(this);
+  } else if (iid == GanttChartDataColumnsCopy::iid) {
+    *out = static_cast<GanttChartDataColumnsCopy*>(this);
   } else {
     return queryAggregated(iid, out);
   }
@@ -185,6 +188,28 @@ void GanttChart::propagateXmobFactory() {
   for (IChartItemStore* store : {m_samplePointStore.get(), m_sampleSeriesStore.get()})
     if (store) store->setLanguageContext(xmobFactory());
   relocaliseSampleData();
+}
+
+void GanttChart::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+  ChartObjectBase::copyLanguageText(targetCode, sourceCode);
+  const auto pass = [&](IUnknown* object) {
+    if (com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(object))
+      strings->copyLanguageText(targetCode, sourceCode);
+  };
+  pass(getSeriesStore());
+  pass(getPointStore());
+  pass(getTimeScale());
+  if (ChartService* service = getRuntimeEnvironment())
+    service->copyLanguageText(m_settings.plotAreaTitle, targetCode, sourceCode);
+  pass(m_members.dataColumns());
+  for (const auto& entry : m_data.values()) pass(entry.second.get());
+  for (const auto& entry : m_data.intervals()) pass(entry.second.get());
+}
+
+void GanttChart::copyDataColumnsFrom(IUnknown* source) {
+  com::ComPtr<IGanttChart> other = com::queryInterface<IGanttChart>(source);
+  IGanttChartDataColumns* own = m_members.dataColumns();
+  if (other && own) own->assign(other->getDataColumns().get());
 }
 
 GUID GanttChart::getAreaClsid(int32_t area) {

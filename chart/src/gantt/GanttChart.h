@@ -46,6 +46,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
                    public IGanttChart,
                    public GanttChartInternal,
                    public GanttChartFormPropertyFlag,
+                   public GanttChartDataColumnsCopy,
                    private GanttDataOwner,
                    private GanttStoresOwner,
                    private GanttMembersOwner {
@@ -236,6 +237,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void setFlag(bool flag) override { m_formPropertyFlag = flag; }
   bool getFlag() override { return m_formPropertyFlag; }
 
+  // GanttChartDataColumnsCopy
+  void copyDataColumnsFrom(IUnknown* source) override;
+
   // BinarySerializable (GanttChart_stream.cpp). List form, version 19: the base list, the
   // stores, the own intervals and values, the settings, the time scale, the background
   // intervals, the links and the data columns; versions 0 to 18 are read too, and what they lack
@@ -257,6 +261,10 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   HRESULT recalculate() override;
   /// Gives the own and the sample stores the current language context.
   void propagateXmobFactory() override;
+  /// LanguageStrings: the chart, the own stores, the time scale, the plot-area title, the own data
+  /// columns, values and intervals copy their texts of sourceCode to targetCode; the sample set
+  /// is left alone.
+  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
   /// The value classes of the title, legend and plot areas.
   GUID getAreaClsid(int32_t area) override;
   /// The chart is laid out by the Gantt layout engine.
@@ -283,9 +291,10 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32_t unused) override;
   /// Recalculates, then hands out a record per drawn bar and per drawn header and row.
   void exportDrawnRegions(std::vector<std::shared_ptr<GanttExportedInterval>>& intervals,
-                          std::vector<std::shared_ptr<GanttExportedRow>>& rows, std::pair<uint64_t, uint64_t>& idPair);
+                          std::vector<std::shared_ptr<GanttExportedRow>>& rows,
+                          std::pair<uint64_t, uint64_t>& idPair) override;
   /// The level index of the first recorded time-scale level that holds point; -1 for none.
-  int32_t regionIndexAt(const core::Point& point) const;
+  int32_t regionIndexAt(const core::Point& point) const override;
   /// The closed outline of rect: its four corners clockwise from the top left, and the first again.
   static std::vector<core::Point> polygonOfRect(const core::Rect& rect);
 
@@ -343,7 +352,7 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   core::Date scrollAnchor() const { return m_scrollAnchor; }
   /// The rows: the shown cells of the active data in display order.
   std::vector<uint64_t> getValueKeys() override;
-  uint32_t getRowCount() { return static_cast<uint32_t>(getValueKeys().size()); }
+  uint32_t getRowCount() override { return static_cast<uint32_t>(getValueKeys().size()); }
   /// The last current interval id, which the plot view sets to the bar under the mouse.
   uint64_t getLastCurrentIntervalId() const { return m_lastCurrentIntervalId; }
   void setLastCurrentIntervalId(uint64_t id) { m_lastCurrentIntervalId = id; }
@@ -366,24 +375,24 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// A new interval owned by the chart and kept among its handed-out copies until released (or
   /// ended by its holder), with the data of the own interval of intervalId when there is one;
   /// null when the process cannot make one.
-  com::ComPtr<IGanttChartInterval> createIntervalCopy(uint64_t intervalId);
+  com::ComPtr<IGanttChartInterval> createIntervalCopy(uint64_t intervalId) override;
   /// Drops interval from the handed-out copies; nothing for one that is not there.
-  void releaseIntervalCopy(IGanttChartInterval* interval);
+  void releaseIntervalCopy(IGanttChartInterval* interval) override;
   /// The value of key; with create a missing one is made and kept, else null.
   com::ComPtr<IGanttChartValue> getValue(uint64_t key, bool fromActive, bool create) override;
   /// The value (interval) whose key (id) the id object holds, never made; null for a null object.
-  com::ComPtr<IGanttChartValue> findValueById(IGanttChartValueID* id, bool fromActive);
-  com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id, bool fromActive);
+  com::ComPtr<IGanttChartValue> findValueById(IGanttChartValueID* id, bool fromActive) override;
+  com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id, bool fromActive) override;
   /// The interval of intervalId among those of key, or null.
-  com::ComPtr<IGanttChartInterval> findIntervalInValue(uint64_t key, uint64_t intervalId, bool fromActive);
+  com::ComPtr<IGanttChartInterval> findIntervalInValue(uint64_t key, uint64_t intervalId, bool fromActive) override;
   /// For the last row of its point: whether a descendant point (expanded or not) gives rows.
   bool rowHasChildRows(uint64_t key) override;
-  bool pointHasChildRows(uint32_t point);
+  bool pointHasChildRows(uint32_t point) override;
   /// Expands or collapses point of the active points after the host's row and point requests,
   /// either of which may cancel it; false when the point is missing, already so, or cancelled.
-  bool setPointExpanded(uint32_t point, bool expand, bool recursive);
+  bool setPointExpanded(uint32_t point, bool expand, bool recursive) override;
   /// The row source of the data table, bound to this chart; counted, null when it could not be made.
-  com::ComPtr<IGanttDataTableSource> getDataTableSource() const { return m_dataTableSource; }
+  com::ComPtr<IGanttDataTableSource> getDataTableSource() const override { return m_dataTableSource; }
 
   // The time window (GanttChart_window.cpp). Nothing here divides by a zero length: a window
   // that cannot be computed (no whole second shown, a Fixed unit without a fixed length, no
@@ -395,16 +404,16 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   bool isIntervalTracked() const { return m_drag.isDragging(); }
   /// The horizontal scale for a plot of width pixels, by ScaleKeeping; 0 in Fixed mode for a
   /// unit without a fixed length.
-  double getPixelsPerSecond(int32_t width, LayoutEngine* engine);
+  double getPixelsPerSecond(int32_t width, LayoutEngine* engine) override;
   /// The date under point's x in the last paint; the recorded origin date without a scale.
   void dateAtX(core::Date& out, const core::Point& point);
   /// What the plot view records of its last paint.
   void setPlotOrigin(const GanttPlotOrigin& origin) { m_plotOrigin = origin; }
-  double getLastPixelsPerSecond() const { return m_plotOrigin.pixelsPerSecond; }
+  double getLastPixelsPerSecond() const override { return m_plotOrigin.pixelsPerSecond; }
   /// The rows that fit the plot of the layout results, at most all rows; 0 without results.
-  uint32_t getVisibleRowCount(IUnknown* layoutResults);
+  uint32_t getVisibleRowCount(IUnknown* layoutResults) override;
   /// Appends the keys of the rows in view, from the chart's vertical scroll position on.
-  void getVisibleValueKeys(IUnknown* layoutResults, std::vector<uint64_t>& out);
+  void getVisibleValueKeys(IUnknown* layoutResults, std::vector<uint64_t>& out) override;
   /// The scroll bars the host needs for the layout results of engine, their ranges, pages and
   /// positions; consumes a pending scroll anchor.
   void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) override;
@@ -416,8 +425,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   CLSID scriptTypeClsid() override { return ids::kTYPE_GanttChart; }
   IID extensionInterface() override { return ids::kIID_GanttChartHostEvents; }
 
-  // The own script rows of "GanttChart". "PlotArea", which the object has no area for yet, raises
-  // "not supported yet"; wrong values raise the platform's mismatch errors and change nothing.
+  // The own script rows of "GanttChart"; wrong values raise the platform's mismatch errors and
+  // change nothing.
   bool getOwnProperty(int32_t prop, core::GenericValue& value) override;
   bool setOwnProperty(int32_t prop, const core::GenericValue& value) override;
   bool callOwnMethod(int32_t method, core::GenericValue* result,

@@ -1,9 +1,12 @@
 #pragma once
 // The main interface of a Gantt chart object and its internal interface.
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "gantt/GanttDataInterfaces.h"
+#include "gantt/GanttExportedRegions.h"
 #include "gantt/GanttIdSelection.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/GanttIds.h"
@@ -28,6 +31,11 @@ struct IntervalListNotifier;
 struct IGanttChartDataColumns;
 struct IGanttColorSet;
 struct LayoutEngine;
+struct IGanttDataTableSource;
+template <const IID& InterfaceId>
+struct IGanttChartId;
+using IGanttChartValueID = IGanttChartId<ids::kIID_IGanttChartValueID>;
+using IGanttChartIntervalID = IGanttChartId<ids::kIID_IGanttChartIntervalID>;
 
 /// What hosts, scripts and the layout read and change on a Gantt chart: its data tables, the
 /// walks over its cells, its stores, its scale settings, its whole interval and its selections.
@@ -248,6 +256,31 @@ struct IGanttChart : IUnknown {
   /// The rows: the shown cells of the active data in display order.
   virtual std::vector<uint64_t> getValueKeys() = 0;
 
+  // What a host holding only the main interface reaches besides: the time window, the drawn
+  // regions, the data-table row source, recalculation, and the rows, lookups and expansion.
+  // GanttChart documents each.
+  virtual double getPixelsPerSecond(int32_t width, LayoutEngine* engine) = 0;
+  virtual double getLastPixelsPerSecond() const = 0;
+  virtual void exportDrawnRegions(std::vector<std::shared_ptr<GanttExportedInterval>>& intervals,
+                                  std::vector<std::shared_ptr<GanttExportedRow>>& rows,
+                                  std::pair<uint64_t, uint64_t>& idPair) = 0;
+  virtual int32_t regionIndexAt(const core::Point& point) const = 0;
+  virtual com::ComPtr<IGanttDataTableSource> getDataTableSource() const = 0;
+  virtual HRESULT recalculate() = 0;
+  virtual com::ComPtr<IGanttChartInterval> createIntervalCopy(uint64_t intervalId) = 0;
+  virtual void releaseIntervalCopy(IGanttChartInterval* interval) = 0;
+  virtual uint32_t getRowCount() = 0;
+  virtual uint32_t getVisibleRowCount(IUnknown* layoutResults) = 0;
+  virtual void getVisibleValueKeys(IUnknown* layoutResults, std::vector<uint64_t>& out) = 0;
+  virtual com::ComPtr<IGanttChartValue> findValueById(IGanttChartValueID* id, bool fromActive) = 0;
+  virtual com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id, bool fromActive) = 0;
+  /// The first interval with intervalId among the shown (fromActive) or the own intervals, or null.
+  virtual com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId, bool fromActive) = 0;
+  virtual com::ComPtr<IGanttChartInterval> findIntervalInValue(uint64_t key, uint64_t intervalId,
+                                                               bool fromActive) = 0;
+  virtual bool pointHasChildRows(uint32_t point) = 0;
+  virtual bool setPointExpanded(uint32_t point, bool expand, bool recursive) = 0;
+
  protected:
   ~IGanttChart() = default;
 };
@@ -274,6 +307,15 @@ struct GanttChartFormPropertyFlag : IUnknown {
 
  protected:
   ~GanttChartFormPropertyFlag() = default;
+};
+
+/// Makes the own data columns a copy of another Gantt chart's; anything else is ignored.
+struct GanttChartDataColumnsCopy : IUnknown {
+  static constexpr IID iid = ids::kIID_GanttChartDataColumnsCopy;
+  virtual void copyDataColumnsFrom(IUnknown* source) = 0;
+
+ protected:
+  ~GanttChartDataColumnsCopy() = default;
 };
 
 }  // namespace chart

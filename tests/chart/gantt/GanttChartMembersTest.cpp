@@ -147,5 +147,71 @@ TEST_F(GanttChartMembersTest, ANewLanguageMovesTheSampleTextsAndTitlesToIt) {
   EXPECT_EQ(column->getTitle(), title);
 }
 
+TEST_F(GanttChartMembersTest, CopyingALanguageReachesEveryOwnTextAndLeavesTheSampleSet) {
+  com::ComPtr<IGanttChart> made = GanttChart::create();
+  ASSERT_TRUE(made);
+  GanttChart& gantt = *static_cast<GanttChart*>(made.get());
+  const core::LocalWString source(u"xx", u"text");
+  // A new chart shows its sample set.
+  const uint64_t sample = (uint64_t{gantt.getSamplePointStore()->getChildIdAt(0, 0)} << 32) |
+                          gantt.getSampleSeriesStore()->getChildIdAt(0, 0);
+  com::ComPtr<IGanttChartValue> sampleValue = gantt.getValue(sample, true, false);
+  ASSERT_TRUE(sampleValue);
+  sampleValue->setText(source);
+  com::ComPtr<IChartItem> point = gantt.getPointStore()->addItem(0);
+  com::ComPtr<IChartItem> series = gantt.getSeriesStore()->addItem(0);
+  point->setText(source);
+  series->setText(source);
+  const uint64_t own = (uint64_t{point->getId()} << 32) | series->getId();
+  com::ComPtr<IGanttChartValue> value = gantt.getValue(own, false, true);
+  ASSERT_TRUE(value);
+  value->setText(source);
+  IGanttChartInterval* interval = gantt.addInterval(own, false, true);
+  ASSERT_TRUE(interval);
+  interval->setText(source);
+  gantt.setPlotAreaTitle(source);
+  com::ComPtr<IGanttChartDataColumn> column =
+      gantt.getDataColumns()->append(u"Cost", u"Price", core::TypeDomainPattern(), source, kNullColumnId);
+  ASSERT_TRUE(column);
+
+  com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(made.get());
+  ASSERT_TRUE(strings);
+  strings->copyLanguageText(u"yy", u"xx");
+
+  EXPECT_EQ(point->getText().getString(u"yy"), tql::WString(u"text"));
+  EXPECT_EQ(series->getText().getString(u"yy"), tql::WString(u"text"));
+  EXPECT_EQ(value->getText(u"yy"), tql::WString(u"text"));
+  EXPECT_EQ(interval->getText(u"yy"), tql::WString(u"text"));
+  EXPECT_EQ(gantt.getPlotAreaTitleText(u"yy"), tql::WString(u"text"));
+  EXPECT_EQ(column->getTitleText(u"yy"), tql::WString(u"text"));
+  EXPECT_TRUE(sampleValue->getText(u"yy").empty()) << "the sample set is not processed";
+  EXPECT_EQ(point->getText().getString(u"xx"), tql::WString(u"text")) << "the source stays";
+}
+
+TEST_F(GanttChartMembersTest, DataColumnsAreCopiedOnlyFromAnotherGanttChart) {
+  com::ComPtr<IGanttChart> target = GanttChart::create();
+  com::ComPtr<IGanttChart> source = GanttChart::create();
+  ASSERT_TRUE(target && source);
+  ASSERT_TRUE(source->getDataColumns()->append(u"Cost", u"Price", core::TypeDomainPattern(),
+                                               core::LocalWString(u"xx", u"title"), kNullColumnId));
+  ASSERT_TRUE(target->getDataColumns()->append(u"Old", u"Former", core::TypeDomainPattern(), core::LocalWString(),
+                                               kNullColumnId));
+  com::ComPtr<GanttChartDataColumnsCopy> copy = com::queryInterface<GanttChartDataColumnsCopy>(target.get());
+  ASSERT_TRUE(copy);
+
+  copy->copyDataColumnsFrom(nullptr);
+  copy->copyDataColumnsFrom(source->getDataColumns().get());  // columns, not a chart
+  ASSERT_EQ(target->getDataColumns()->count(), 1u);
+  EXPECT_EQ(target->getDataColumns()->getAt(0)->getName(0), tql::WString(u"Old"));
+
+  copy->copyDataColumnsFrom(source.get());
+  ASSERT_EQ(target->getDataColumns()->count(), 1u);
+  com::ComPtr<IGanttChartDataColumn> column = target->getDataColumns()->getAt(0);
+  EXPECT_EQ(column->getName(0), tql::WString(u"Cost"));
+  EXPECT_EQ(column->getName(1), tql::WString(u"Price"));
+  EXPECT_EQ(column->getTitleText(u"xx"), tql::WString(u"title"));
+  EXPECT_EQ(source->getDataColumns()->count(), 1u) << "the source keeps its columns";
+}
+
 }  // namespace
 }  // namespace chart

@@ -300,5 +300,34 @@ TEST_F(GanttChartRowsTest, SelectAllWithoutRowsFiresNothing) {
   EXPECT_TRUE(events().empty());
 }
 
+TEST_F(GanttChartRowsTest, AHostHoldingOnlyTheMainInterfaceReachesRowsLookupsAndTheRowSource) {
+  GanttChart& chart = make(false);
+  IGanttChart& main = chart;
+  const uint32_t s = add(chart.getSeriesStore(), 0);
+  const uint32_t p = add(chart.getPointStore(), 0);
+  const uint32_t child = add(chart.getPointStore(), p);
+  IGanttChartInterval* interval = chart.addInterval(key(p, s), false, true);
+  interval->setBegin(core::Date(2024, 3, 1));
+  interval->setEnd(core::Date(2024, 3, 9));
+
+  EXPECT_EQ(main.getRowCount(), chart.getValueKeys().size());
+  EXPECT_EQ(main.findIntervalById(interval->getId(), true).get(), interval);
+  EXPECT_EQ(main.findIntervalById(interval->getId() + 1, true), nullptr);
+  EXPECT_EQ(main.findIntervalInValue(key(p, s), interval->getId(), true).get(), interval);
+  EXPECT_EQ(main.findValueById(nullptr, true), nullptr);
+  EXPECT_EQ(main.pointHasChildRows(p), chart.pointHasChildRows(p));
+  EXPECT_FALSE(main.setPointExpanded(child + 100, true, false)) << "no such point";
+  EXPECT_EQ(main.getVisibleRowCount(nullptr), 0u);
+  EXPECT_EQ(main.regionIndexAt(core::Point(5, 5)), -1) << "nothing drawn yet";
+  ASSERT_TRUE(main.getDataTableSource());
+  EXPECT_EQ(main.getDataTableSource()->getChart(), &main);
+  EXPECT_EQ(main.recalculate(), S_OK);
+
+  com::ComPtr<IGanttChartInterval> copy = main.createIntervalCopy(interval->getId());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->getEnd(), core::Date(2024, 3, 9));
+  main.releaseIntervalCopy(copy.get());
+}
+
 }  // namespace
 }  // namespace chart

@@ -40,5 +40,6 @@ inline constexpr CLSID kCLSID_GanttChart = com::guid("{E5FDC112-5C84-4A16-9728-7
 inline constexpr IID kIID_IGanttChart = com::guid("{DDF10D2D-F4CC-4F5C-9EF6-767C1E38CFE4}");
 inline constexpr IID kIID_GanttChartInternal = com::guid("{C068C8DF-4619-4E29-A4C7-9C96BDC79796}");
 inline constexpr IID kIID_GanttChartFormPropertyFlag = com::guid("{DDE7D312-CC25-4241-B664-7CE53B6EA0E5}");
+inline constexpr IID kIID_GanttChartDataColumnsCopy = com::guid("{97664466-A5E0-4B1C-B896-B3E00CF9383F}");
 
 }  // namespace ids
