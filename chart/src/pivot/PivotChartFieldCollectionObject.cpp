@@ -93,6 +93,16 @@ const GanttEntryTypeDescription& collectionType() {
   return description;
 }
 
+/// The collection type, whose elements are fields or collections.
+class PivotChartFieldCollectionTypeObject : public GanttEntryTypeObject {
+ public:
+  using GanttEntryTypeObject::GanttEntryTypeObject;
+  void getCollectionItemInfo(core::ContextValueInfo& info) override {
+    GanttEntryTypeObject::getCollectionItemInfo(info);
+    info.types = resultTypes();
+  }
+};
+
 core::GenericValue contextValue(const com::ComPtr<core::IContext>& context) {
   com::ComPtr<core::IValue> value = com::queryInterface<core::IValue>(context.get());
   return value ? core::GenericValue(core::Value(value)) : core::GenericValue();
@@ -265,6 +275,16 @@ void PivotChartFieldCollectionObject::getItem(core::GenericValue& value, uint32_
   value = index < count() ? contextValue(element(index)) : core::GenericValue();
 }
 
+com::ComPtr<core::IValuePair> PivotChartFieldCollectionObject::findByName(const core::GenericValue& name) {
+  if (!m_bound || !m_model || !name.isString()) return nullptr;
+  com::ComPtr<core::IContext> found;
+  m_model->findCollectionElement(found, m_kind, name.getString());
+  if (!found) return nullptr;
+  com::ComPtr<core::IValuePair> pair = createProcessObject<core::IValuePair>(ids::kCLSID_ValuePair);
+  if (pair) pair->set(core::Value(name.getString()), contextValue(found));
+  return pair;
+}
+
 com::ComPtr<core::CollectionEnumerator> PivotChartFieldCollectionObject::newEnumerator() {
   com::ComPtr<core::PlatformEnumerator> enumerator = createEnumerator();
   if (!enumerator) return nullptr;
@@ -273,7 +293,7 @@ com::ComPtr<core::CollectionEnumerator> PivotChartFieldCollectionObject::newEnum
 }
 
 HRESULT createPivotChartFieldCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, collectionType());
+  return core::createUncounted<PivotChartFieldCollectionTypeObject>(outer, iid, out, collectionType());
 }
 
 HRESULT createPivotChartFieldCollectionObjectInstance(IUnknown* outer, const IID& iid, void** out) {

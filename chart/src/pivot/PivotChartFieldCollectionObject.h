@@ -10,6 +10,7 @@
 #include "platform/core/Collections.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/ModuleClassRecord.h"
+#include "platform/core/ValuePair.h"
 
 namespace chart {
 
@@ -28,6 +29,7 @@ class PivotChartFieldCollectionObject : public com::ObjectRoot<PivotChartFieldCo
                                         public core::IContextExtImplBase,
                                         public ScriptContextDefExt,
                                         public core::IndexedCollectionAccess,
+                                        public core::NamedCollectionAccess,
                                         public core::CollectionEnumerable,
                                         public IPivotChartFieldCollection {
  public:
@@ -36,6 +38,7 @@ class PivotChartFieldCollectionObject : public com::ObjectRoot<PivotChartFieldCo
       com::entry<PivotChartFieldCollectionObject, core::IContext>(),
       com::entry<PivotChartFieldCollectionObject, core::IContextDefExt>(),
       com::entry<PivotChartFieldCollectionObject, core::IndexedCollectionAccess>(),
+      com::entry<PivotChartFieldCollectionObject, core::NamedCollectionAccess>(),
       com::entry<PivotChartFieldCollectionObject, core::CollectionEnumerable>(),
       com::entry<PivotChartFieldCollectionObject, IPivotChartFieldCollection>()};
 
@@ -66,6 +69,10 @@ class PivotChartFieldCollectionObject : public com::ObjectRoot<PivotChartFieldCo
   // core::IndexedCollectionAccess: the elements in order; nothing while not bound.
   int32_t getCount() override;
   void getItem(core::GenericValue& value, uint32_t index) override;
+
+  // core::NamedCollectionAccess: a new platform pair of the name and the element the model finds
+  // by it; nothing while not bound, for a name that is no text, or when the process makes no pair.
+  com::ComPtr<core::IValuePair> findByName(const core::GenericValue& name) override;
 
   // core::CollectionEnumerable: the platform's enumerator over the indexed access.
   com::ComPtr<core::CollectionEnumerator> newEnumerator() override;

@@ -1,14 +1,15 @@
 #include "pivot/PivotChartFieldObject.h"
 
-#include "engine/NotImplemented.h"
 #include "gantt/GanttEntryTypeObject.h"
 #include "module/ChartException.h"
+#include "module/ProcessServices.h"
 #include "module/ScriptTypeNames.h"
 #include "pivot/IPivotChartDataModel.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/RecordValues.h"
 #include "platform/core/UncountedObject.h"
+#include "platform/core/ValueList.h"
 #include "platform/host/PivotSource.h"
 #include "script/ValueTypeSupport.h"
 
@@ -34,8 +35,7 @@ constexpr int32_t kAttributes = 4;
 constexpr int32_t kResource = 5;
 constexpr int32_t kValueType = 6;
 
-// The platform's value list and type description, as the properties report them.
-constexpr GUID kValueListType = com::guid("{FBCE8B98-8A58-4AA1-BE5D-2CC283FEE0FF}");
+// The platform's type description, as the property reports it.
 constexpr GUID kTypeDescriptionType = com::guid("{F5C65050-3BBB-11D5-B988-0050BAE0A95D}");
 
 PropertyRow row(const core::TermPair& name, int32_t id, const GUID& type, bool writable = false) {
@@ -55,7 +55,7 @@ const std::vector<PropertyRow>& properties() {
       row(kNameName, kName, ids::kTYPE_String),
       row(kOpenLevelCountName, kOpenLevelCount, ids::kTYPE_Number, true),
       row(kAttributeName, kAttribute, ids::kTYPE_Boolean),
-      row(kAttributesName, kAttributes, kValueListType),
+      row(kAttributesName, kAttributes, ids::kTYPE_ValueList),
       row(kResourceName, kResource, ids::kTYPE_Boolean),
       row(kValueTypeName, kValueType, kTypeDescriptionType),
   };
@@ -124,9 +124,7 @@ bool PivotChartFieldObject::readProperty(int32_t row, core::GenericValue& value)
       value = core::GenericValue(core::Value(core::Numeric(static_cast<int64_t>(count))));
       return true;
     }
-    case kAttributes:
-      // The platform's value list class is not available to the component yet.
-      notImplemented("pivot field attribute list");
+    case kAttributes: return readAttributes(value);
     case kValueType: {
       host::IPivotSource* source = m_model ? m_model->getSource() : nullptr;
       if (!source) return false;
@@ -149,6 +147,33 @@ bool PivotChartFieldObject::readProperty(int32_t row, core::GenericValue& value)
     }
     default: return false;
   }
+}
+
+bool PivotChartFieldObject::readAttributes(core::GenericValue& value) {
+  com::ComPtr<core::IValueList> list = createProcessObject<core::IValueList>(ids::kCLSID_ValueList);
+  if (!list) return false;
+  const auto kind = static_cast<PivotFieldObjectKind>(m_kind);
+  host::IPivotSource* source = m_model ? m_model->getSource() : nullptr;
+  if (source && (kind == PivotFieldObjectKind::Field || kind == PivotFieldObjectKind::Attribute)) {
+    com::ComPtr<host::IPivotField> field;
+    source->getField(field, m_fieldHandle);
+    if (field) {
+      // A field lists the top of its attribute tree, an attribute its own children.
+      const uint32_t parent = kind == PivotFieldObjectKind::Field ? host::kPivotNoHandle : m_attributeHandle;
+      const uint32_t count = field->getAttributeCount(parent);
+      for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t child = field->getAttribute(parent, i);
+        com::ComPtr<core::IContext> object;
+        m_model->getAttributeObject(object, m_fieldHandle, child);
+        host::PivotItemInfo info;
+        field->getAttributeInfo(child, info);
+        com::ComPtr<core::IValue> item = com::queryInterface<core::IValue>(object.get());
+        list->add(info.name, info.title, item ? core::Value(item) : core::Value(), core::kNULLFieldId);
+      }
+    }
+  }
+  value = core::GenericValue(core::Value(list.as<core::IValue>()));
+  return true;
 }
 
 bool PivotChartFieldObject::writeProperty(int32_t row, const core::GenericValue& value) {

@@ -57,6 +57,9 @@ class PivotChartFieldObject : public com::ObjectRoot<PivotChartFieldObject>,
 
  private:
   void requireBound();
+  /// A new platform value list of the attribute objects directly below this field or attribute
+  /// (empty for a resource); false when the process makes no list.
+  bool readAttributes(core::GenericValue& value);
 
   bool m_bound = false;
   int32_t m_kind = 0;

@@ -14,6 +14,8 @@
 #include "platform/core/RecordValues.h"
 #include "platform/core/Structure.h"
 #include "platform/core/StyleObject.h"
+#include "platform/core/ValueList.h"
+#include "platform/core/ValuePair.h"
 #include "platform/grphcs/MarkupGraphics.h"
 #include "platform/host/FakeChartHostExtension.h"
 
@@ -52,6 +54,8 @@ constinit core::ModuleClassRecord g_records[] = {
     makeClassRecord(ids::kCLSID_Structure, &core::createStructureInstance, ClassKind::Object, kModuleName),
     makeClassRecord(ids::kCLSID_KeyValueCollection, &core::createKeyValueCollectionInstance, ClassKind::Object,
                     kModuleName),
+    makeClassRecord(ids::kCLSID_ValueList, &core::createValueListInstance, ClassKind::Object, kModuleName),
+    makeClassRecord(ids::kCLSID_ValuePair, &core::createValuePairInstance, ClassKind::Object, kModuleName),
     makeClassRecord(ids::kCLSID_Style, &core::createStyleInstance, ClassKind::Object, kModuleName),
     makeClassRecord(ids::kCLSID_ColorValue, &core::createColorValueInstance, ClassKind::Object, kModuleName),
     makeClassRecord(ids::kCLSID_FontValue, &core::createFontValueInstance, ClassKind::Object, kModuleName),

@@ -14,6 +14,8 @@
 #include "pivot/PivotChart.h"
 #include "pivot/PivotChartFieldCollectionObject.h"
 #include "platform/core/Exception.h"
+#include "platform/core/ValueList.h"
+#include "platform/core/ValuePair.h"
 #include "platform/host/FakePivotSource.h"
 
 namespace chart {
@@ -249,6 +251,74 @@ TEST_F(PivotFieldCollectionsTest, FieldObjectsAnswerFromTheModel) {
   EXPECT_TRUE(m_model->isResourcePlaced(resource(1)));
 }
 
+TEST_F(PivotFieldCollectionsTest, AttributesListTheAttributeObjectsOneLevelDown) {
+  bindLayout();
+  const core::Value fields = collection(u"Fields");
+  com::ComPtr<core::IContext> quarter;
+  m_model->getAttributeObject(quarter, field(1), 0);
+  ASSERT_TRUE(quarter);
+  const core::Value quarterValue(com::queryInterface<core::IValue>(quarter.get()));
+  com::ComPtr<core::IContext> month;
+  m_model->getAttributeObject(month, field(1), 1);
+  ASSERT_TRUE(month);
+  struct Case {
+    const char* name;
+    core::Value object;
+    std::vector<const char16_t*> titles;
+    std::vector<IUnknown*> objects;
+  };
+  const Case cases[] = {
+      {"field with attributes", call(fields, u"Find", {text(u"Year")}), {u"Quarter"}, {quarter.get()}},
+      {"attribute with a child", quarterValue, {u"Month"}, {month.get()}},
+      {"field without attributes", call(fields, u"Find", {text(u"Region")}), {}, {}},
+      {"resource", call(fields, u"Find", {text(u"Sales")}), {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::Value attributes = driver().get(c.object, u"Реквизиты");
+    EXPECT_EQ(attributes.type().getCLSID(), ids::kTYPE_ValueList);
+    com::ComPtr<core::IValueList> list = attributes.queryObject<core::IValueList>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(static_cast<std::size_t>(list->getCount()), c.titles.size());
+    for (int32_t i = 0; i < list->getCount(); ++i) {
+      core::ValueListItem item;
+      ASSERT_TRUE(list->getItemAt(i, item));
+      EXPECT_EQ(item.title, c.titles[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(com::queryInterface<IUnknown>(item.value.getIValue()),
+                com::queryInterface<IUnknown>(c.objects[static_cast<std::size_t>(i)]));
+      EXPECT_EQ(item.field, core::kNULLFieldId);
+    }
+  }
+  // Each read makes a new list.
+  const core::Value year = cases[0].object;
+  EXPECT_NE(driver().get(year, u"Attributes").getIValue(), driver().get(year, u"Attributes").getIValue());
+}
+
+TEST_F(PivotFieldCollectionsTest, LookupByNameAnswersAPairOfNameAndElement) {
+  bindLayout();
+  const core::Value fields = collection(u"Fields");
+  com::ComPtr<core::NamedCollectionAccess> lookup = fields.queryObject<core::NamedCollectionAccess>();
+  ASSERT_TRUE(lookup);
+  com::ComPtr<core::IValuePair> pair = lookup->findByName(text(u"Year"));
+  ASSERT_TRUE(pair);
+  EXPECT_EQ(pair->getKey().getString(), u"Year");
+  EXPECT_EQ(pair->getValue().getIValue(), call(fields, u"Find", {text(u"Year")}).getIValue());
+  struct Case {
+    const char* name;
+    core::Value key;
+  };
+  const Case misses[] = {{"unknown name", text(u"Nothing")}, {"not a text", core::Value(1)}, {"empty", core::Value()}};
+  for (const Case& c : misses) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(lookup->findByName(c.key));
+  }
+  // A detached collection finds nothing.
+  com::ComPtr<IPivotChartFieldCollection> own = fields.queryObject<IPivotChartFieldCollection>();
+  own->setBound(false);
+  EXPECT_FALSE(lookup->findByName(text(u"Year")));
+  own->setBound(true);
+}
+
 TEST_F(PivotFieldCollectionsTest, ObjectsOfAFieldTheSourceLostAreDetached) {
   bindLayout();
   const core::Value points = collection(u"Points");
@@ -299,6 +369,10 @@ TEST_F(PivotFieldCollectionsTest, CollectionTypeDescribesItsMethodParameters) {
       }
       EXPECT_EQ(type->getMethodParamInfos(c.method, 0, nullptr), 1);
     }
+  core::ContextValueInfo item;
+  type->getCollectionItemInfo(item);
+  EXPECT_FALSE(item.hasNoTypeInfo);
+  EXPECT_EQ(item.types, elements);
   core::ContextVariantInfo untouched;
   for (int32_t method : {PivotChartFieldCollectionObject::kCount, PivotChartFieldCollectionObject::kClear, 300})
     EXPECT_EQ(type->getMethodParamInfos(method, 0, &untouched), -1);

@@ -16,6 +16,8 @@
 #include "platform/core/RecordValues.h"
 #include "platform/core/StyleObject.h"
 #include "platform/core/Structure.h"
+#include "platform/core/ValueList.h"
+#include "platform/core/ValuePair.h"
 
 namespace {
 
@@ -154,6 +156,8 @@ TEST(ScriptValueClass, RecordValueClassesAreCreatedByTheirCreators) {
       {"structure", &core::createStructureInstance, core::IStructure::iid},
       {"key-value collection", &core::createKeyValueCollectionInstance, core::IKeyValueCollection::iid},
       {"style", &core::createStyleInstance, core::IStyle::iid},
+      {"value list", &core::createValueListInstance, core::IValueList::iid},
+      {"value pair", &core::createValuePairInstance, core::IValuePair::iid},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,6 +304,46 @@ TEST(ScriptValueClass, KeyValueCollectionFindsEqualKeys) {
   ASSERT_TRUE(readPairs);
   EXPECT_EQ(readPairs->getCount(), 1);
   EXPECT_TRUE(readPairs->find(core::Value(u"1.5"), found));
+}
+
+TEST(ScriptValueClass, ValueListKeepsItemsInOrderAndWalksTheirValues) {
+  com::ComPtr<core::IValueList> list;
+  ASSERT_EQ(core::createValueListInstance(nullptr, core::IValueList::iid, list.putVoid()), S_OK);
+  list->add(u"b", u"Second", core::Value(2), core::kNULLFieldId);
+  list->add(u"a", u"First", core::Value(u"one"), 7);
+  ASSERT_EQ(list->getCount(), 2);
+  core::ValueListItem item;
+  ASSERT_TRUE(list->getItemAt(1, item));
+  EXPECT_EQ(item.name, u"a");
+  EXPECT_EQ(item.title, u"First");
+  EXPECT_EQ(item.value.getString(), u"one");
+  EXPECT_EQ(item.field, 7);
+  for (int32_t bad : {-1, 2}) {
+    SCOPED_TRACE(bad);
+    core::ValueListItem untouched;
+    EXPECT_FALSE(list->getItemAt(bad, untouched));
+    EXPECT_TRUE(untouched.name.empty());
+  }
+
+  core::Value held(list.as<core::IValue>());
+  EXPECT_EQ(held.type().getCLSID(), ids::kTYPE_ValueList);
+  com::ComPtr<core::CollectionEnumerator> walk = list.as<core::CollectionEnumerable>()->newEnumerator();
+  ASSERT_TRUE(walk);
+  core::GenericValue value;
+  ASSERT_TRUE(walk->next(value));
+  EXPECT_EQ(value.getNumeric().toInt32(), 2);
+  ASSERT_TRUE(walk->next(value));
+  EXPECT_EQ(value.getString(), u"one");
+  EXPECT_FALSE(walk->next(value));
+}
+
+TEST(ScriptValueClass, ValuePairHoldsWhatItWasGiven) {
+  com::ComPtr<core::IValuePair> pair;
+  ASSERT_EQ(core::createValuePairInstance(nullptr, core::IValuePair::iid, pair.putVoid()), S_OK);
+  EXPECT_TRUE(pair->getKey().isUndefined());
+  pair->set(core::Value(u"Region"), core::Value(3));
+  EXPECT_EQ(pair->getKey().getString(), u"Region");
+  EXPECT_EQ(pair->getValue().getNumeric().toInt32(), 3);
 }
 
 TEST(ScriptValueClass, StyleHasOnlyTheEntriesItWasGiven) {

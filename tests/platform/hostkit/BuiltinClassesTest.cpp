@@ -21,6 +21,8 @@ TEST(BuiltinClassesTest, EveryPlatformClassMakesItsObject) {
       {"structure", ids::kCLSID_Structure, ids::kIID_Structure},
       {"key-value collection", ids::kCLSID_KeyValueCollection, ids::kIID_KeyValueCollection},
       {"style", ids::kCLSID_Style, ids::kIID_Style},
+      {"value list", ids::kCLSID_ValueList, ids::kIID_ValueList},
+      {"value pair", ids::kCLSID_ValuePair, ids::kIID_ValuePair},
       {"enumerator", ids::kCLSID_PlatformEnumerator, ids::kIID_PlatformEnumerator},
       {"colour value", ids::kCLSID_ColorValue, ids::kIID_ColorValue},
       {"font value", ids::kCLSID_FontValue, ids::kIID_FontValue},

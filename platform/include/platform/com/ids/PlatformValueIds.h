@@ -74,4 +74,12 @@ inline constexpr GUID kTYPE_TypeDescription = com::guid("{C4A8769F-03B8-4F09-9E7
 inline constexpr CLSID kCLSID_Style = com::guid("{FBCF4859-CCC5-4BE7-8AFE-A97D2ED1B194}");
 inline constexpr IID kIID_Style = com::guid("{31657E84-1363-4B5A-ADD2-0A76772D4FE8}");
 
+/// The platform's value list: its type, class and interface.
+inline constexpr GUID kTYPE_ValueList = com::guid("{FBCE8B98-8A58-4AA1-BE5D-2CC283FEE0FF}");
+inline constexpr CLSID kCLSID_ValueList = com::guid("{E50B6986-894F-437D-9B33-241C19246064}");
+inline constexpr IID kIID_ValueList = com::guid("{965FD6ED-1CDD-4902-9ADB-5E7E25926218}");
+/// The platform's pair of a key and a value, as a lookup by name answers: its class and interface.
+inline constexpr CLSID kCLSID_ValuePair = com::guid("{556B08AB-8EF5-4635-9698-C19F7E52AAF3}");
+inline constexpr IID kIID_ValuePair = com::guid("{4D87E4FC-64D6-463B-9DF8-51A647D5B259}");
+
 }  // namespace ids

@@ -19,6 +19,7 @@ inline constexpr IID kIID_IEnumValFactory = com::guid("{A89A27EA-9190-4F45-BA27-
 inline constexpr IID kIID_CollectionEnumerable = com::guid("{487A8C70-62D4-11D4-941D-008048DA11F9}");
 inline constexpr IID kIID_CollectionEnumerator = com::guid("{A4DE49F0-62BE-11D4-941D-008048DA11F9}");
 inline constexpr IID kIID_IndexedCollectionAccess = com::guid("{920E4923-2CAF-4E62-9618-C80B9C3D75EC}");
+inline constexpr IID kIID_NamedCollectionAccess = com::guid("{5A92A1F0-3320-48EC-8F1C-A9EF9DCBE8A3}");
 inline constexpr IID kIID_ValueCopy = com::guid("{099EDA64-C2A5-11D4-9438-004095E12FC7}");
 inline constexpr IID kIID_ValueEquality = com::guid("{7BAD40D3-C47F-41A2-B08C-0452AB1752CC}");
 inline constexpr const IID& kIID_ValueComparison = kIID_ValueEquality;
