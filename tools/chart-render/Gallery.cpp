@@ -137,12 +137,15 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     }
   }
 
-  // The dendrogram and the pivot chart are no chart types; they stand after them over their
-  // samples.
-  const std::pair<const char*, com::ComPtr<chart::IChart>> objects[] = {
-      {"dendrogram", renderer.sampleDendrogram()}, {"pivotchart", renderer.samplePivotChart()},
-      {"gantt", renderer.sampleGanttChart()}};
-  for (const auto& [stem, chart] : objects) {
+  // The dendrogram, the pivot chart and the Gantt chart are no chart types; they stand after them
+  // over their samples. Each sample is made just before it is drawn: making one sets the host's
+  // mode (designer or runtime) that the chart reads while it draws.
+  using Sample = com::ComPtr<chart::IChart> (ChartRenderer::*)();
+  const std::pair<const char*, Sample> objects[] = {{"dendrogram", &ChartRenderer::sampleDendrogram},
+                                                     {"pivotchart", &ChartRenderer::samplePivotChart},
+                                                     {"gantt", &ChartRenderer::sampleGanttChart}};
+  for (const auto& [stem, make] : objects) {
+    const com::ComPtr<chart::IChart> chart = (renderer.*make)();
     for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
       RenderRequest picture = request;
       picture.format = format;

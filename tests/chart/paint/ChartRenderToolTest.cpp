@@ -151,6 +151,18 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
   EXPECT_TRUE(std::filesystem::exists(gallery / "pivotchart.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "gantt.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "gantt.svg"));
+  {
+    // The gallery's pivot chart is the one drawn alone: its designer sample, whatever mode the
+    // samples made before it left the host in.
+    const ToolRun alone = runChartRender("--type PivotChart --format svg --width 160 --height 120 --out " +
+                                         path("pivot-alone.svg"));
+    ASSERT_EQ(alone.status, 0) << alone.output;
+    auto read = [](const std::filesystem::path& file) {
+      std::ifstream in(file);
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read(gallery / "pivotchart.svg"), read(m_dir / "pivot-alone.svg"));
+  }
   EXPECT_TRUE(std::filesystem::exists(gallery / "38-Gauge-annotated.png"));
 }
 
