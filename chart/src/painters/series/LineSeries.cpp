@@ -108,13 +108,27 @@ class ValueMarks {
     drawIsolatedValueDot(m_paint, m_target, m_brush, p.x, p.y, m_size / 2.0, m_series, point);
   }
 
+  /// The selection that MarkerCoverage made for these positions already; flush takes it when the
+  /// markers held back are exactly these.
+  void useSelection(std::vector<core::Point> positions, std::vector<bool> drawn) {
+    m_selectedPositions = std::move(positions);
+    m_selected = std::move(drawn);
+  }
+
   /// Draws the markers held back, leaving out those that would change no pixel; their hit
   /// regions are still recorded.
   void flush() {
     if (m_heldPositions.empty()) return;
-    const MarkerCoverage coverage(m_paint.calculation->plotRect, seriesMarkerKind(m_record, m_series),
-                                  roundPixel(2.0 * m_size));
-    const std::vector<bool> drawn = coverage.select(m_heldPositions);
+    std::vector<bool> drawn;
+    if (m_heldPositions == m_selectedPositions) {
+      drawn = std::move(m_selected);
+    } else {
+      const MarkerCoverage coverage(m_paint.calculation->plotRect, seriesMarkerKind(m_record, m_series),
+                                    roundPixel(2.0 * m_size));
+      drawn = coverage.select(m_heldPositions);
+    }
+    m_selectedPositions.clear();
+    m_selected.clear();
     const int32_t kind = seriesMarkerKind(m_record, m_series);
     // Without markup groups of their own the squares after the first are filled as one path.
     com::ComPtr<grphcs::GraphicsPath> figures;
@@ -185,6 +199,8 @@ class ValueMarks {
   bool m_mayOutline = true;
   std::vector<core::Point> m_heldPositions;
   std::vector<int32_t> m_heldPoints;
+  std::vector<core::Point> m_selectedPositions;
+  std::vector<bool> m_selected;
 };
 
 /// A run of back-and-forth segments along one line strokes the same as the segment between its
@@ -222,8 +238,14 @@ Placed placeValue(const PaintContext& paint, const ValuePixelMapping& mapping, i
 /// cover the line wholly in places: answers whether a segment of the line lies under such
 /// markers, pixels of antialiased edges, caps and joins included, so that leaving it out of the
 /// stroke changes no pixel. Empty when the markers are not plain or not tracked.
-std::function<bool(const core::Point&, const core::Point&)> lineHiddenUnderMarkers(const PaintContext& paint,
-                                                                                  const SeriesPaintContext& context) {
+struct HiddenLine {
+  std::function<bool(const core::Point&, const core::Point&)> hidden;
+  /// The present values' marker positions and which of them MarkerCoverage draws.
+  std::vector<core::Point> positions;
+  std::vector<bool> drawn;
+};
+
+HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintContext& context) {
   const ChartCalculator& calculation = *paint.calculation;
   const int32_t count = paint.chart->pointCountInUse();
   const int32_t kind = seriesMarkerKind(*context.record, context.series);
@@ -240,7 +262,12 @@ std::function<bool(const core::Point&, const core::Point&)> lineHiddenUnderMarke
     const Placed value = placeValue(paint, mapping, context.series, j, calculation.originX + j * calculation.categoryStep);
     if (value.present) positions.push_back(value.point);
   }
-  return coverage.hidesSegments(positions, context.pen.width);
+  HiddenLine out;
+  std::vector<uint8_t> covered;
+  out.drawn = coverage.select(positions, &covered);
+  out.hidden = coverage.hidesSegments(std::move(covered), context.pen.width);
+  out.positions = std::move(positions);
+  return out;
 }
 
 }  // namespace
@@ -260,7 +287,9 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   request.start = calculation.originX;
   request.step = calculation.categoryStep;
   request.simplify = strokesRunsAsTheirExtremes(context.pen);
-  if (request.simplify && !context.noLine) request.hiddenSegment = lineHiddenUnderMarkers(paint, context);
+  HiddenLine hiddenLine;
+  if (request.simplify && !context.noLine) hiddenLine = lineHiddenUnderMarkers(paint, context);
+  request.hiddenSegment = hiddenLine.hidden;
   bool empty = true;
   const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
   if (!context.noLine && path) {
@@ -272,6 +301,7 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   ValueMarks marks(paint, *target, *context.record, series, context.brush, context.lineWidth);
   const int32_t count = chart.pointCountInUse();
   if (count > calculation.plotRect.width()) marks.holdBackPlainMarkers(context.brush.color);
+  marks.useSelection(std::move(hiddenLine.positions), std::move(hiddenLine.drawn));
   // A value cut at the reveal edge is interpolated from unrounded coordinates.
   const ValuePixelMapping mapping(paint, context.animating);
   Placed before;   // the value before the previous one

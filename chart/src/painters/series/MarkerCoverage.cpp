@@ -85,9 +85,13 @@ std::vector<uint8_t> MarkerCoverage::whollyCovered(const std::vector<core::Point
 
 std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(
     const std::vector<core::Point>& positions, double penWidth) const {
-  if (!(penWidth >= 0.0) || penWidth > 1024.0) return {};
-  auto covered = std::make_shared<const std::vector<uint8_t>>(whollyCovered(positions));
-  if (covered->empty()) return {};
+  return hidesSegments(whollyCovered(positions), penWidth);
+}
+
+std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(std::vector<uint8_t> map,
+                                                                                         double penWidth) const {
+  if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.empty()) return {};
+  auto covered = std::make_shared<const std::vector<uint8_t>>(std::move(map));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
   // are the farthest), moved by at most half a pixel onto pixel centres.
   const double reach = penWidth * 0.70710678118654757 + 0.5 + 1e-9;
@@ -108,8 +112,9 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   };
 }
 
-std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positions) const {
+std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positions, std::vector<uint8_t>* covered) const {
   std::vector<bool> drawn(positions.size(), true);
+  if (covered) covered->clear();
   const int64_t width = int64_t{m_area.right} - m_area.left;
   const int64_t height = int64_t{m_area.bottom} - m_area.top;
   if (!tracked()) return drawn;
@@ -189,6 +194,10 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const Kept of = kept[groupOf[k]];
     drawn[k] = of == Kept::All || (of == Kept::One && groups[groupOf[k]].last == k);
+  }
+  if (covered) {
+    covered->resize(cover.size());
+    std::transform(cover.begin(), cover.end(), covered->begin(), [](uint32_t count) { return uint8_t{count > 0}; });
   }
   return drawn;
 }

@@ -22,7 +22,10 @@ class MarkerCoverage {
   MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares = SquareRule::Classic);
 
   /// Per position, whether its marker is to be drawn.
-  std::vector<bool> select(const std::vector<core::Point>& positions) const;
+  /// When covered is given it receives, per pixel of the area, whether a marker at one of the
+  /// positions covers it wholly (what whollyCovered gives: leaving markers out keeps every such
+  /// pixel covered).
+  std::vector<bool> select(const std::vector<core::Point>& positions, std::vector<uint8_t>* covered = nullptr) const;
   /// Per pixel of the area (rows from its top), whether a marker at one of the positions covers
   /// it wholly; empty when the area is not tracked.
   std::vector<uint8_t> whollyCovered(const std::vector<core::Point>& positions) const;
@@ -31,6 +34,9 @@ class MarkerCoverage {
   /// area and under a marker that covers it wholly. Empty when the area is not tracked.
   std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(
       const std::vector<core::Point>& positions, double penWidth) const;
+  /// The same over a map of wholly covered pixels as whollyCovered or select give it.
+  std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(std::vector<uint8_t> covered,
+                                                                                   double penWidth) const;
 
  private:
   /// The pixels a marker touches run from -r to this past its centre in both directions.
