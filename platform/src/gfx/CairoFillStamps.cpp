@@ -10,8 +10,6 @@ namespace {
 
 // Blank pixels around the outline's bounds (curves may bulge a little past their points).
 constexpr int32_t kMargin = 2;
-// Cairo keeps coordinates in 24.8 fixed point; beyond this they would wrap.
-constexpr double kCoordinateLimit = 4194304.0;
 
 // Cairo's blend of two pixels' channel pairs with 8-bit weights, with its rounding.
 constexpr uint32_t kChannelPairs = 0x00FF00FFu;
@@ -56,6 +54,7 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   std::vector<double>& key = m_key;
   key.clear();
   key.reserve(points.size() * 2 + path.verbs().size() + 3);
+  using cairopaint::kCoordinateLimit;
   double left = kCoordinateLimit, top = kCoordinateLimit, right = -kCoordinateLimit, bottom = -kCoordinateLimit;
   for (const PointF& p : points) {
     const PointF d = transform.map(p);
@@ -141,7 +140,7 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
 namespace cairopaint {
 
 double deviceCoordinate(float mapped, double offset) {
-  return std::clamp(static_cast<double>(mapped) + offset, -kCoordinateLimit, kCoordinateLimit);
+  return clampCoordinate(static_cast<double>(mapped) + offset);
 }
 
 void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color) {

@@ -3,6 +3,7 @@
 // outline recurs a whole number of pixels away (point markers by the hundred thousand).
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -46,6 +47,10 @@ class FillStamps {
 };
 
 namespace cairopaint {
+
+/// Cairo keeps coordinates in 24.8 fixed point; beyond this they would wrap.
+constexpr double kCoordinateLimit = 4194304.0;
+inline double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
 /// A path's point in device space, as Cairo is handed it.
 double deviceCoordinate(float mapped, double offset);

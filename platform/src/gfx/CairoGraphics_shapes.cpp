@@ -11,10 +11,7 @@ namespace grphcs {
 
 namespace {
 
-// Cairo keeps coordinates in 24.8 fixed point; beyond this they would wrap.
-constexpr double kCoordinateLimit = 4194304.0;
-
-double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+using cairopaint::clampCoordinate;
 
 bool isClosedOutline(const PathData& path) {
   bool open = false;
