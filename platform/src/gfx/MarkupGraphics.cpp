@@ -160,6 +160,7 @@ std::string MarkupGraphics::finishDocument(bool withDeclaration) {
   if (!m_document) throw com::HResultException(E_UNEXPECTED, u"No markup document has begun");
   std::string text = m_document->svg.finish(withDeclaration);
   m_document.reset();
+  m_lastDocumentSize = text.size();
   return text;
 }
 
@@ -185,7 +186,7 @@ HRESULT MarkupGraphics::beginDocument(IGraphics* measuringTarget, const tql::WSt
       document->adapter = std::make_unique<TargetTextMeasurer>(measuringTarget);
       document->measurer = document->adapter.get();
     }
-    document->svg.begin(rect, tql::toUtf8(name), (flag & kMarkupDocumentWhiteBackground) != 0);
+    document->svg.begin(rect, tql::toUtf8(name), (flag & kMarkupDocumentWhiteBackground) != 0, m_lastDocumentSize);
     m_document = std::move(document);
     return S_OK;
   });

@@ -46,10 +46,6 @@ std::string matrixText(const Matrix& m) {
          number(m.dx) + ' ' + number(m.dy) + ')';
 }
 
-std::string transformAttribute(const Matrix& m) {
-  return m.isIdentity() ? std::string() : " transform=\"" + matrixText(m) + '"';
-}
-
 Matrix withDeviceOffset(const Matrix& m, double offset) {
   Matrix shifted = m;
   shifted.dx = saturatedFloat(shifted.dx + offset);
@@ -85,8 +81,10 @@ void SvgWriter::appendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhiteBackground) {
+void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhiteBackground,
+                      std::size_t expectedSize) {
   m_area = area;
+  m_body.reserve(expectedSize);
   // The declaration is written now and cut at the end when it is not wanted, so that the
   // finished document is handed over without a copy.
   m_body.assign(kDeclaration);
@@ -116,6 +114,18 @@ std::string SvgWriter::finish(bool withDeclaration) {
   return out;
 }
 
+void SvgWriter::appendTransform(const Matrix& m) {
+  // The identity writes nothing and keeps the text of the last other matrix: fills without a
+  // transform alternate with strokes moved by half a pixel. (The kept matrix starts as the
+  // identity, so the first other one is always formatted.)
+  if (m.isIdentity()) return;
+  if (!(m == m_transformMatrix)) {
+    m_transformText = " transform=\"" + matrixText(m) + '"';
+    m_transformMatrix = m;
+  }
+  m_body += m_transformText;
+}
+
 std::string SvgWriter::newId(char prefix) { return std::string(1, prefix) + std::to_string(m_nextId++); }
 
 std::string SvgWriter::pathData(const PathData& path) const {
@@ -127,9 +137,12 @@ std::string SvgWriter::pathData(const PathData& path) const {
 void SvgWriter::appendPathData(std::string& d, const PathData& path) {
   const std::vector<PointF>& points = path.points();
   std::size_t pi = 0;
-  // Each verb is written into one buffer and appended once: series paths come with hundreds of
-  // thousands of points.
-  char buffer[4 + 3 * (2 * format::kNumberTextCapacity + 2)];
+  // The verbs are written into one buffer, appended when it has no room for another: series
+  // paths come with hundreds of thousands of points, and markers by the hundred thousand.
+  constexpr std::size_t kVerbRoom = 2 + 3 * (2 * format::kNumberTextCapacity + 2);
+  char buffer[16 * kVerbRoom];
+  char* const last = buffer + sizeof buffer - kVerbRoom;
+  char* end = buffer;
   auto point = [&points, &pi](char* out) {
     const PointF& p = points[pi++];
     out = writeNumber(out, p.x);
@@ -138,7 +151,10 @@ void SvgWriter::appendPathData(std::string& d, const PathData& path) {
   };
   bool first = true;
   for (PathVerb verb : path.verbs()) {
-    char* end = buffer;
+    if (end > last) {
+      d.append(buffer, end);
+      end = buffer;
+    }
     if (!first) *end++ = ' ';
     first = false;
     switch (verb) {
@@ -162,8 +178,8 @@ void SvgWriter::appendPathData(std::string& d, const PathData& path) {
         *end++ = 'Z';
         break;
     }
-    d.append(buffer, end);
   }
+  d.append(buffer, end);
 }
 
 std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
@@ -334,9 +350,9 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
     m_body += " clip-path=\"url(#";
     m_body += insetClip;
     m_body += ")\"";
-    m_body += transformAttribute(transform);
+    appendTransform(transform);
   } else {
-    m_body += transformAttribute(withDeviceOffset(transform, strokePixelOffset(style.width, transform)));
+    appendTransform(withDeviceOffset(transform, strokePixelOffset(style.width, transform)));
   }
   m_body += "/>\n";
 }
@@ -352,7 +368,7 @@ void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t
   m_body += '"';
   if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
   if (fillRule == kFillModeAlternate) m_body += " fill-rule=\"evenodd\"";
-  if (!transform.isIdentity()) m_body += transformAttribute(transform);
+  appendTransform(transform);
   m_body += "/>\n";
 }
 
@@ -383,7 +399,7 @@ void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& bru
   m_body += paint;
   m_body += '"';
   if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
-  if (!transform.isIdentity()) m_body += transformAttribute(transform);
+  appendTransform(transform);
   m_body += "/>\n";
 }
 
@@ -409,7 +425,8 @@ void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, 
   m_body += defs;
   m_body += "<path d=\"" + pathData(path) + "\" fill=\"url(#" + id + ")\"";
   if (path.fillMode() == kFillModeAlternate) m_body += " fill-rule=\"evenodd\"";
-  m_body += transformAttribute(transform) + "/>\n";
+  appendTransform(transform);
+  m_body += "/>\n";
 }
 
 void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double characterHeight,
@@ -425,7 +442,8 @@ void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double
               "\" height=\"" + std::to_string(int64_t{clipBox->bottom} - clipBox->top) + "\"/></clipPath></defs>\n";
   }
   double em = characterHeight;
-  m_body += "<g" + transformAttribute(transform);
+  m_body += "<g";
+  appendTransform(transform);
   if (!clip.empty()) m_body += " clip-path=\"url(#" + clip + ")\"";
   m_body += " font-family=\"" + std::string(dejaVuFamily(font)) + "\" font-size=\"" + number(em) + '"';
   int32_t weight = font.lfWeight == 0 ? core::KyLogFont::kNormalWeight : font.lfWeight;
@@ -449,8 +467,9 @@ void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double
 
 void SvgWriter::image(const std::vector<uint8_t>& png, core::Size size, const Matrix& transform) {
   m_body += "<image x=\"0\" y=\"0\" width=\"" + std::to_string(size.width) + "\" height=\"" +
-            std::to_string(size.height) + '"' + transformAttribute(transform) + " xlink:href=\"data:image/png;base64," +
-            tql::toUtf8(core::encode_base64(png)) + "\"/>\n";
+            std::to_string(size.height) + '"';
+  appendTransform(transform);
+  m_body += " xlink:href=\"data:image/png;base64," + tql::toUtf8(core::encode_base64(png)) + "\"/>\n";
 }
 
 }  // namespace grphcs

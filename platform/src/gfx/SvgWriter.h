@@ -16,8 +16,9 @@ namespace grphcs {
 
 class SvgWriter {
  public:
-  /// Starts the document over area (device pixels), with an optional title and white background.
-  void begin(const core::Rect& area, std::string_view title, bool isWhiteBackground);
+  /// Starts the document over area (device pixels), with an optional title and white background,
+  /// with room for expectedSize bytes of text.
+  void begin(const core::Rect& area, std::string_view title, bool isWhiteBackground, std::size_t expectedSize = 0);
   /// Closes everything still open and returns the document.
   std::string finish(bool withDeclaration);
 
@@ -42,6 +43,8 @@ class SvgWriter {
 
  private:
   void closeStateGroup();
+  /// Appends the transform attribute of m (nothing for the identity).
+  void appendTransform(const Matrix& m);
   std::string newId(char prefix);
   std::string pathData(const PathData& path) const;
   /// The same appended to out.
@@ -60,6 +63,10 @@ class SvgWriter {
   std::map<std::pair<std::string, uint64_t>, std::string> m_clipChains;
   std::map<std::string, std::string> m_patterns;
   int32_t m_openGroups = 0;
+  /// The attribute of the last transform other than the identity written: most elements share
+  /// one, and formatting its six numbers again for each was a large part of a document's time.
+  Matrix m_transformMatrix;
+  std::string m_transformText;
   core::Rect m_area;
 };
 

@@ -98,6 +98,10 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
   int32_t m_textRenderingMode = 0;
   com::ComPtr<IUnknown> m_attached;
   std::unique_ptr<MarkupDocument> m_document;
+  /// The length of the last document handed over. The next one, mostly a picture of the same
+  /// chart, starts with that much room instead of growing by doubling: each doubling copied the
+  /// text so far into fresh pages.
+  std::size_t m_lastDocumentSize = 0;
 };
 
 }  // namespace grphcs
