@@ -5,6 +5,8 @@
 #include "platform/tql/Utf.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 
 namespace grphcs {
@@ -128,7 +130,7 @@ void SvgWriter::appendTransform(const Matrix& m) {
 
 std::string SvgWriter::newId(char prefix) { return std::string(1, prefix) + std::to_string(m_nextId++); }
 
-std::string SvgWriter::pathData(const PathData& path) const {
+std::string SvgWriter::pathData(const PathData& path) {
   std::string d;
   appendPathData(d, path);
   return d;
@@ -143,11 +145,11 @@ void SvgWriter::appendPathData(std::string& d, const PathData& path) {
   char buffer[16 * kVerbRoom];
   char* const last = buffer + sizeof buffer - kVerbRoom;
   char* end = buffer;
-  auto point = [&points, &pi](char* out) {
+  auto point = [this, &points, &pi](char* out) {
     const PointF& p = points[pi++];
-    out = writeNumber(out, p.x);
+    out = writeCoordinate(out, p.x);
     *out++ = ' ';
-    return writeNumber(out, p.y);
+    return writeCoordinate(out, p.y);
   };
   bool first = true;
   for (PathVerb verb : path.verbs()) {
@@ -180,6 +182,31 @@ void SvgWriter::appendPathData(std::string& d, const PathData& path) {
     }
   }
   d.append(buffer, end);
+}
+
+char* SvgWriter::writeCoordinate(char* out, float v) {
+  constexpr uint32_t kNumbersBeforeTexts = 4096;
+  constexpr int kSlotBits = 13;
+  static_assert(sizeof(CoordinateText::text) <= format::kNumberTextCapacity);
+  if (!m_coordinateTexts) {
+    if (++m_coordinatesWritten < kNumbersBeforeTexts) return writeNumber(out, v);
+    m_coordinateTexts = std::make_unique<CoordinateText[]>(std::size_t{1} << kSlotBits);
+  }
+  const uint32_t bits = std::bit_cast<uint32_t>(v);
+  CoordinateText& slot = m_coordinateTexts[(bits * 0x9E3779B1u) >> (32 - kSlotBits)];
+  if (slot.length != 0 && slot.bits == bits) {
+    // The whole slot is copied: the room at out is larger, and what follows overwrites the rest.
+    std::memcpy(out, slot.text, sizeof slot.text);
+    return out + slot.length;
+  }
+  char* end = writeNumber(out, v);
+  const std::size_t length = static_cast<std::size_t>(end - out);
+  if (length <= sizeof slot.text) {
+    slot.bits = bits;
+    slot.length = static_cast<uint8_t>(length);
+    std::memcpy(slot.text, out, length);
+  }
+  return end;
 }
 
 std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {

@@ -2,6 +2,7 @@
 // Builds the text of an SVG document element by element, escaping everything it writes.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,11 @@ class SvgWriter {
   /// Appends the transform attribute of m (nothing for the identity).
   void appendTransform(const Matrix& m);
   std::string newId(char prefix);
-  std::string pathData(const PathData& path) const;
+  std::string pathData(const PathData& path);
   /// The same appended to out.
-  static void appendPathData(std::string& out, const PathData& path);
+  void appendPathData(std::string& out, const PathData& path);
+  /// Writes what writeNumber writes for v (kNumberTextCapacity chars of room at out).
+  char* writeCoordinate(char* out, float v);
   std::string clipChain(const std::vector<ClipShape>& clips);
   /// The paint of a brush: a colour, or a pattern written now; empty when it draws nothing.
   bool paintOf(const ops::BrushValue& brush, const Matrix& transform, std::string& paint, std::string& opacity);
@@ -67,6 +70,17 @@ class SvgWriter {
   /// one, and formatting its six numbers again for each was a large part of a document's time.
   Matrix m_transformMatrix;
   std::string m_transformText;
+  /// Texts of coordinates written, by their float bits, one per slot. A document of many
+  /// markers brings the same few thousand fractions around their centres again and again, and
+  /// their shortest form costs several times a lookup. Made only once a document has written
+  /// many numbers.
+  struct CoordinateText {
+    uint32_t bits = 0;
+    uint8_t length = 0;  // 0: the slot is free
+    char text[15];
+  };
+  std::unique_ptr<CoordinateText[]> m_coordinateTexts;
+  uint32_t m_coordinatesWritten = 0;
   core::Rect m_area;
 };
 
