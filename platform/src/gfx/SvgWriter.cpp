@@ -34,9 +34,9 @@ std::string number(double v) {
 
 std::string color(uint32_t argb) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out = "#";
-  for (int shift = 20; shift >= 0; shift -= 4) out += kDigits[(argb >> shift) & 0xF];
-  return out;
+  char text[7] = {'#'};
+  for (int i = 1, shift = 20; shift >= 0; ++i, shift -= 4) text[i] = kDigits[(argb >> shift) & 0xF];
+  return std::string(text, sizeof text);
 }
 
 std::string opacity(uint32_t argb) { return number(((argb >> 24) & 0xFF) / 255.0); }
@@ -410,11 +410,11 @@ void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& bru
   constexpr std::string_view kClose = "Z\" fill=\"";
   char buffer[kOpen.size() + 4 * (2 * format::kNumberTextCapacity + 3) + kClose.size()];
   char* end = std::copy(kOpen.begin(), kOpen.end(), buffer);
-  auto point = [&end](char verb, float x, float y) {
+  auto point = [this, &end](char verb, float x, float y) {
     *end++ = verb;
-    end = writeNumber(end, x);
+    end = writeCoordinate(end, x);
     *end++ = ' ';
-    end = writeNumber(end, y);
+    end = writeCoordinate(end, y);
     *end++ = ' ';
   };
   point('M', left, top);

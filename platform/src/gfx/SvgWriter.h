@@ -71,9 +71,9 @@ class SvgWriter {
   Matrix m_transformMatrix;
   std::string m_transformText;
   /// Texts of coordinates written, by their float bits, one per slot. A document of many
-  /// markers brings the same few thousand fractions around their centres again and again, and
-  /// their shortest form costs several times a lookup. Made only once a document has written
-  /// many numbers.
+  /// markers writes the same few thousand coordinates (and fractions about their centres) again
+  /// and again, and their shortest form costs several times a lookup. Made only once a document
+  /// has written many numbers.
   struct CoordinateText {
     uint32_t bits = 0;
     uint8_t length = 0;  // 0: the slot is free
