@@ -186,7 +186,9 @@ void SvgWriter::appendPathData(std::string& d, const PathData& path) {
 
 char* SvgWriter::writeCoordinate(char* out, float v) {
   constexpr uint32_t kNumbersBeforeTexts = 4096;
-  constexpr int kSlotBits = 13;
+  // 4,096 slots of 20 bytes: small enough that each document gets warm memory from the
+  // allocator, not fresh pages to fault in and clear.
+  constexpr int kSlotBits = 12;
   static_assert(sizeof(CoordinateText::text) <= format::kNumberTextCapacity);
   if (!m_coordinateTexts) {
     if (++m_coordinatesWritten < kNumbersBeforeTexts) return writeNumber(out, v);
