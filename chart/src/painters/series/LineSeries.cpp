@@ -147,8 +147,9 @@ class ValueMarks {
         addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, p), m_series, m_heldPoints[k]);
         continue;
       }
-      drawValueMarker(m_paint, m_target, m_record, m_series, m_heldPoints[k], p.x, p.y, m_brush, m_size,
-                      hasShape ? nullptr : &shape);
+      // Only values without an outline are held back.
+      drawValueMarkerOf(m_paint, m_target, kind, m_series, m_heldPoints[k], p.x, p.y, m_brush, m_size, nullptr,
+                        hasShape ? nullptr : &shape);
       if (!hasShape) shapeAt = p;
       hasShape = true;
     }
@@ -220,17 +221,13 @@ com::ComPtr<grphcs::GraphicsPath> seriesPath(const PaintContext& paint, grphcs::
   return path;
 }
 
-Placed placeValue(const PaintContext& paint, const ValuePixelMapping& mapping, int32_t series, int32_t point,
-                  double x) {
-  const ChartCalculator& calculation = *paint.calculation;
-  AnimationTransform transform;
-  paint.chart->animationTransform(series, point, transform);
+Placed placeValue(const ChartCalculator& calculation, const MappedValue& value, double x) {
   Placed out;
-  const double v = mapping.pointOffset(series, point, transform.factor3, out.present);
+  out.present = value.present;
   out.x = x;
-  out.y = calculation.originY - v;
-  out.point = core::Point(addPixels(roundPixel(x), transform.offsetX),
-                          addPixels(addPixels(calculation.originY, -int64_t{roundPixel(v)}), transform.offsetY));
+  out.y = calculation.originY - value.offset;
+  out.point = core::Point(addPixels(roundPixel(x), value.shiftX),
+                          addPixels(addPixels(calculation.originY, -int64_t{roundPixel(value.offset)}), value.shiftY));
   return out;
 }
 
@@ -245,9 +242,10 @@ struct HiddenLine {
   std::vector<bool> drawn;
 };
 
-HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintContext& context) {
+HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintContext& context,
+                                  const std::vector<MappedValue>& values) {
   const ChartCalculator& calculation = *paint.calculation;
-  const int32_t count = paint.chart->pointCountInUse();
+  const int32_t count = static_cast<int32_t>(values.size());
   const int32_t kind = seriesMarkerKind(*context.record, context.series);
   if (context.animating || count <= calculation.plotRect.width() || (context.brush.color >> 24) != 0xFFu ||
       kind < static_cast<int32_t>(MarkerKind::Square) || kind > static_cast<int32_t>(MarkerKind::Rhombus) ||
@@ -255,15 +253,15 @@ HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintCo
       ValueColors(paint).mayOutlineValues(context.series))
     return {};
   const MarkerCoverage coverage(calculation.plotRect, kind, roundPixel(2.0 * context.lineWidth));
-  const ValuePixelMapping mapping(paint, false);
   std::vector<core::Point> positions;
   positions.reserve(static_cast<std::size_t>(count));
   for (int32_t j = 0; j < count; ++j) {
-    const Placed value = placeValue(paint, mapping, context.series, j, calculation.originX + j * calculation.categoryStep);
+    const Placed value =
+        placeValue(calculation, values[static_cast<std::size_t>(j)], calculation.originX + j * calculation.categoryStep);
     if (value.present) positions.push_back(value.point);
   }
   HiddenLine out;
-  std::vector<uint8_t> covered;
+  MarkerCoverage::Covered covered;
   out.drawn = coverage.select(positions, &covered);
   out.hidden = coverage.hidesSegments(std::move(covered), context.pen.width);
   out.positions = std::move(positions);
@@ -287,8 +285,13 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   request.start = calculation.originX;
   request.step = calculation.categoryStep;
   request.simplify = strokesRunsAsTheirExtremes(context.pen);
+  // Each value is mapped once for the line, the markers hiding it and the markers; a value cut at
+  // the reveal edge is interpolated from the exact mapping, which the path does not take.
+  const std::vector<MappedValue> values =
+      ValuePixelMapping(paint, context.animating).mapSeries(series, chart.pointCountInUse());
+  if (!context.animating) request.mapped = &values;
   HiddenLine hiddenLine;
-  if (request.simplify && !context.noLine) hiddenLine = lineHiddenUnderMarkers(paint, context);
+  if (request.simplify && !context.noLine) hiddenLine = lineHiddenUnderMarkers(paint, context, values);
   request.hiddenSegment = hiddenLine.hidden;
   bool empty = true;
   const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
@@ -299,11 +302,9 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   }
 
   ValueMarks marks(paint, *target, *context.record, series, context.brush, context.lineWidth);
-  const int32_t count = chart.pointCountInUse();
+  const int32_t count = static_cast<int32_t>(values.size());
   if (count > calculation.plotRect.width()) marks.holdBackPlainMarkers(context.brush.color);
   marks.useSelection(std::move(hiddenLine.positions), std::move(hiddenLine.drawn));
-  // A value cut at the reveal edge is interpolated from unrounded coordinates.
-  const ValuePixelMapping mapping(paint, context.animating);
   Placed before;   // the value before the previous one
   Placed previous;
   int32_t reached = 0;  // values placed and not yet completed: previous is value reached - 1
@@ -322,7 +323,7 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   for (int32_t j = 0; j < count; ++j) {
     if (isPaintDeadlineExpired(paint)) return;
     const double x = calculation.originX + j * calculation.categoryStep;
-    Placed current = placeValue(paint, mapping, series, j, x);
+    Placed current = placeValue(calculation, values[static_cast<std::size_t>(j)], x);
     if (context.animating && x > context.revealX + kRevealSlack) {
       if (j == 0 || x - previous.x <= kRevealSlack) break;
       // Cut the value at the reveal edge, on the line from the previous value.

@@ -108,6 +108,32 @@ TEST_F(DenseSeriesTest, TheSimplifiedLineLooksLikeTheFullOne) {
   EXPECT_LE(difference.differing, kWidth * kHeight / 1000) << "largest channel difference " << difference.largest;
 }
 
+TEST_F(DenseSeriesTest, APathFromValuesMappedBeforehandIsTheOneTheBuilderMaps) {
+  for (const bool horizontal : {false, true}) {
+    SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+    std::vector<std::string> logs;
+    for (const bool premapped : {false, true}) {
+      com::ComPtr<grphcs::IGraphics> log = test::recordingTarget(kWidth, kHeight);
+      const PaintContext context = contextFor(log.get());
+      const std::vector<MappedValue> values = ValuePixelMapping(context).mapSeries(0, kPoints);
+      SeriesPathRequest request;
+      request.horizontal = horizontal;
+      request.start = 20.0;
+      request.step = (kWidth - 40.0) / kPoints;
+      request.simplify = true;
+      if (premapped) request.mapped = &values;
+      const SeriesPathBuilder builder(context);
+      bool empty = true;
+      const com::ComPtr<grphcs::GraphicsPath> path = builder.buildSeriesLinePath(request, empty);
+      ASSERT_TRUE(path);
+      const grphcs::PenSpec pen(0xFF2DB4FFu, 1);
+      log->drawPath(&pen, path.get());
+      logs.push_back(test::logOf(log.get()).back());
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+  }
+}
+
 TEST_F(DenseSeriesTest, SegmentsHiddenUnderTheMarkersAreLeftOutOfTheStroke) {
   SeriesPathRequest request;
   request.base = kHeight - 20;
