@@ -28,6 +28,8 @@ ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
   m_scaleStep = calculation.scaleStep.toDouble();
   m_fast = std::isfinite(m_scaleMin) && std::isfinite(m_scaleMax) && std::isfinite(m_scaleStep) && m_scaleStep != 0.0 &&
            std::isfinite(calculation.stepLength);
+  // What the factor below comes to for values that no animation scales, computed the same way.
+  m_unitFactor = 1.0 * calculation.stepLength / m_scaleStep;
   m_clamps = calculation.typeClampsToScale();
   m_lowest = std::min(m_scaleMin, m_scaleMax);
   m_highest = std::max(m_scaleMin, m_scaleMax);
@@ -39,7 +41,7 @@ double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
   // The clamp of the types that clamp changes only values outside the scale.
   if (m_clamps && (value < m_lowest || value > m_highest))
     return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
-  const double factor = valueFactor * m_calculation.stepLength / m_scaleStep;
+  const double factor = valueFactor == 1.0 ? m_unitFactor : valueFactor * m_calculation.stepLength / m_scaleStep;
   const double offset = (value - m_scaleMin) * factor;
   const double bound =
       kRelativeError * (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) + kRelativeError;

@@ -53,6 +53,7 @@ class ValuePixelMapping {
   double m_scaleMin = 0.0;
   double m_scaleMax = 0.0;
   double m_scaleStep = 1.0;
+  double m_unitFactor = 0.0;
 };
 
 }  // namespace chart
