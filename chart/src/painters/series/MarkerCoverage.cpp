@@ -148,7 +148,10 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   const int64_t width = widthOf(box);
   const int64_t height = heightOf(box);
   auto indexOf = [&box](int64_t x, int64_t y) { return indexIn(box, x, y); };
-  const std::vector<Run> runs = this->runs();
+  // The runs a marker covers wholly and those of its edge, apart, so that each check walks only its own.
+  std::vector<Run> insideRuns;
+  std::vector<Run> edgeRuns;
+  for (const Run& run : runs()) (run.inside ? insideRuns : edgeRuns).push_back(run);
   // A marker whose touched pixels all lie in the area (and so in box) needs no test per pixel.
   auto wholly = [&](const core::Point& p) {
     return int64_t{p.x} - m_r >= box.left && int64_t{p.x} + reach() < box.right && int64_t{p.y} - m_r >= box.top &&
@@ -182,8 +185,7 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   std::vector<uint32_t> cover(static_cast<std::size_t>(width * height), 0);
   auto adjustInside = [&](const core::Point& p, uint32_t step) {
     const bool whole = wholly(p);
-    for (const Run& run : runs) {
-      if (!run.inside) continue;
+    for (const Run& run : insideRuns) {
       if (whole) {
         uint32_t* row = cover.data() + indexOf(p.x, p.y) + run.dy * width;
         for (int64_t dx = run.fromX; dx <= run.toX; ++dx) row[dx] += step;
@@ -201,15 +203,17 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   auto keptOf = [&](const Group& group) {
     if (!wholly(group.at)) return Kept::All;
     const uint32_t* centre = cover.data() + indexOf(group.at.x, group.at.y);
-    bool coveredByOthers = true;
-    for (const Run& run : runs) {
-      const uint32_t* row = centre + run.dy * width;
-      for (int64_t dx = run.fromX; dx <= run.toX; ++dx) {
-        if (!run.inside && row[dx] == 0) return Kept::All;
-        if (run.inside && row[dx] <= group.count) coveredByOthers = false;
+    // Whether a pixel of the runs is covered by at most limit drawn markers.
+    auto anyAtMost = [&](const std::vector<Run>& of, uint32_t limit) {
+      for (const Run& run : of) {
+        const uint32_t* row = centre + run.dy * width;
+        for (int64_t dx = run.fromX; dx <= run.toX; ++dx)
+          if (row[dx] <= limit) return true;
       }
-    }
-    if (coveredByOthers) return Kept::None;
+      return false;
+    };
+    if (anyAtMost(edgeRuns, 0)) return Kept::All;
+    if (!anyAtMost(insideRuns, group.count)) return Kept::None;
     return group.count > 1 ? Kept::One : Kept::All;
   };
   for (const Group& group : groups) adjustInside(group.at, group.count);
