@@ -208,14 +208,20 @@ std::vector<core::Point> denseBand() {
 }
 
 TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
-  const std::vector<core::Point> positions = denseBand();
   struct Case {
     int32_t kind;
     double size;
+    /// Moves the band up and left; far enough, its end leaves the picture past the corner.
+    int32_t shiftX;
+    int32_t shiftY;
   };
-  const Case cases[] = {{1, 1.0}, {2, 1.0}, {3, 1.0}, {3, 2.0}, {1, 0.5}};
+  const Case cases[] = {{1, 1.0, 0, 0},        {2, 1.0, 0, 0},       {3, 1.0, 0, 0},      {3, 2.0, 0, 0},
+                        {1, 0.5, 0, 0},        {2, 2.0, -60, -125},  {1, 1.0, -60, -125}, {3, 2.0, -60, -125}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size);
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size << ", shift " << c.shiftX << ", "
+                                      << c.shiftY);
+    std::vector<core::Point> positions = denseBand();
+    for (core::Point& p : positions) p = core::Point(p.x + c.shiftX, p.y + c.shiftY);
     const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind, static_cast<int32_t>(std::lround(2.0 * c.size)));
     const std::vector<bool> drawn = coverage.select(positions);
     const grphcs::BrushSpec brush(0xFFF66B6Cu);
