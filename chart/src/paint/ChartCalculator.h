@@ -34,6 +34,7 @@ class ChartSource;
 class ChartValueData;
 class IsometricElement;
 class PolyLine;
+class SeriesData;
 struct ChartProperties;
 struct IChartLabelArea;
 struct IChartScale;
@@ -141,6 +142,11 @@ class ChartCalculator {
   bool getPointNumeric(int32_t series, int32_t point, core::Numeric& out) const;
   /// The number of the cell, or 0; false when the value counts as absent.
   bool getPointValue(int32_t series, int32_t point, double& out) const;
+  /// The record whose cells getPointRecord gives, for painters that walk a whole series; null
+  /// for an index outside the data in use.
+  const SeriesData* getSeriesRecord(int32_t series) const;
+  /// getPointValue of a cell that getPointRecord gave (null for none).
+  bool getCellValue(const ChartValueData* cell, double& out) const;
   bool isPointValueAtBase(int32_t series, int32_t point) const;
   /// The model series index of a display index; -1 (the summary series) stays -1. Without a
   /// display order in use the index maps to itself; an index outside the order gives -1.

@@ -38,14 +38,15 @@ core::Numeric saturatedNumeric(double value) {
 
 }  // namespace
 
-const ChartValueData* ChartCalculator::getPointRecord(int32_t series, int32_t point) const {
+const SeriesData* ChartCalculator::getSeriesRecord(int32_t series) const {
   const int32_t model = (summarySeriesShown || seriesHidden) ? toModelSeriesIndex(series) : series;
   const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
-  const SeriesData* record = nullptr;
-  if (model == -1)
-    record = &m_source.summaryInUse();
-  else if (seriesList.contains(model))
-    record = &seriesList[model];
+  if (model == -1) return &m_source.summaryInUse();
+  return seriesList.contains(model) ? &seriesList[model] : nullptr;
+}
+
+const ChartValueData* ChartCalculator::getPointRecord(int32_t series, int32_t point) const {
+  const SeriesData* record = getSeriesRecord(series);
   // Painters keep their indexes in range; a stale one reads as no record rather than past the end.
   if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
   return &record->Values[static_cast<std::size_t>(point)];
@@ -59,7 +60,10 @@ bool ChartCalculator::getPointNumeric(int32_t series, int32_t point, core::Numer
 }
 
 bool ChartCalculator::getPointValue(int32_t series, int32_t point, double& out) const {
-  const ChartValueData* cell = getPointRecord(series, point);
+  return getCellValue(getPointRecord(series, point), out);
+}
+
+bool ChartCalculator::getCellValue(const ChartValueData* cell, double& out) const {
   if (cell && cell->HasNumber) {
     out = cell->NumberCache;
     return true;

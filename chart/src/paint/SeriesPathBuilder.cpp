@@ -134,15 +134,25 @@ bool SeriesPathBuilder::pointValueToX(int32_t series, int32_t point, const Anima
 
 SeriesPathBuilder::Sample SeriesPathBuilder::sample(const SeriesPathRequest& request, int32_t point,
                                                     double position) const {
-  AnimationTransform transform;
-  m_context.chart->animationTransform(request.series, point, transform);
   Sample out;
   double coordinate = 0.0;
-  out.present = request.horizontal ? pointValueToX(request.series, point, transform, coordinate)
-                                   : pointValueToY(request.series, point, transform, coordinate);
+  PointD shift;
+  if (request.mapped && static_cast<std::size_t>(point) < request.mapped->size()) {
+    const MappedValue& value = (*request.mapped)[static_cast<std::size_t>(point)];
+    const ChartCalculator& calculation = *m_context.calculation;
+    out.present = value.present;
+    coordinate = request.horizontal ? calculation.originX + value.offset : calculation.originY - value.offset;
+    shift = PointD(value.shiftX, value.shiftY);
+  } else {
+    AnimationTransform transform;
+    m_context.chart->animationTransform(request.series, point, transform);
+    out.present = request.horizontal ? pointValueToX(request.series, point, transform, coordinate)
+                                     : pointValueToY(request.series, point, transform, coordinate);
+    shift = PointD(transform.offsetX, transform.offsetY);
+  }
   if (request.allPresent) out.present = true;
   out.pixel = request.horizontal ? PointD(coordinate, position) : PointD(position, coordinate);
-  out.pixel = out.pixel + PointD(transform.offsetX, transform.offsetY);
+  out.pixel = out.pixel + shift;
   out.point = roundPoint(out.pixel);
   if (out.present) {
     if (recording()) m_context.records->addDrawnPoint(out.point, request.series, point);

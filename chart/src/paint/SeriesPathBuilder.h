@@ -48,6 +48,9 @@ struct SeriesPathRequest {
   /// With simplify: segments for which this answers true are left out of the path (the pieces
   /// around them become figures of their own), for segments that what is drawn later hides.
   std::function<bool(const core::Point& from, const core::Point& to)> hiddenSegment;
+  /// When given, the series' values as the builder's own (not exact) mapping maps them, one per
+  /// point, so that a painter that maps them anyway does not have them mapped twice.
+  const std::vector<MappedValue>* mapped = nullptr;
 };
 
 /// An outline made from curved hit regions: integer points, the series and the point.

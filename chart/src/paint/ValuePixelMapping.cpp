@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
+#include "engine/SeriesData.h"
+#include "paint/AnimationTransform.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
 
@@ -18,7 +20,7 @@ constexpr double kRelativeError = 1e-9;
 }  // namespace
 
 ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
-    : m_calculation(*paint.calculation), m_hideBase(paint.chart->properties().HideBaseValue) {
+    : m_calculation(*paint.calculation), m_chart(*paint.chart), m_hideBase(paint.chart->properties().HideBaseValue) {
   const ChartCalculator& calculation = m_calculation;
   if (exact || calculation.scaleDegenerate || calculation.scaleStep.isZero()) return;
   m_scaleMin = calculation.scaleMin.toDouble();
@@ -26,15 +28,20 @@ ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
   m_scaleStep = calculation.scaleStep.toDouble();
   m_fast = std::isfinite(m_scaleMin) && std::isfinite(m_scaleMax) && std::isfinite(m_scaleStep) && m_scaleStep != 0.0 &&
            std::isfinite(calculation.stepLength);
+  // What the factor below comes to for values that no animation scales, computed the same way.
+  m_unitFactor = 1.0 * calculation.stepLength / m_scaleStep;
+  m_clamps = calculation.typeClampsToScale();
+  m_lowest = std::min(m_scaleMin, m_scaleMax);
+  m_highest = std::max(m_scaleMin, m_scaleMax);
 }
 
 double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
   if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor))
     return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
   // The clamp of the types that clamp changes only values outside the scale.
-  if (m_calculation.typeClampsToScale() && (value < std::min(m_scaleMin, m_scaleMax) || value > std::max(m_scaleMin, m_scaleMax)))
+  if (m_clamps && (value < m_lowest || value > m_highest))
     return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
-  const double factor = valueFactor * m_calculation.stepLength / m_scaleStep;
+  const double factor = valueFactor == 1.0 ? m_unitFactor : valueFactor * m_calculation.stepLength / m_scaleStep;
   const double offset = (value - m_scaleMin) * factor;
   const double bound =
       kRelativeError * (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) + kRelativeError;
@@ -46,10 +53,32 @@ double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
 
 double ValuePixelMapping::pointOffset(int32_t series, int32_t point, double valueFactor, bool& present) const {
   if (!m_fast) return m_calculation.pointToCoordinate(series, point, valueFactor, &present, nullptr);
+  return cellOffset(m_calculation.getPointRecord(series, point), valueFactor, present);
+}
+
+double ValuePixelMapping::cellOffset(const ChartValueData* cell, double valueFactor, bool& present) const {
   double value = 0.0;
-  present = m_calculation.getPointValue(series, point, value);
+  present = m_calculation.getCellValue(cell, value);
   if (present && m_hideBase && value == m_calculation.baseValueNumber) present = false;
   return offsetOf(valueFactor, value);
+}
+
+std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t count) const {
+  std::vector<MappedValue> values(static_cast<std::size_t>(std::max(count, 0)));
+  // The series' cells are looked up once, not per point.
+  const SeriesData* record = m_fast ? m_calculation.getSeriesRecord(series) : nullptr;
+  const std::size_t cells = record ? record->Values.size() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    AnimationTransform transform;
+    m_chart.animationTransform(series, i, transform);
+    const std::size_t k = static_cast<std::size_t>(i);
+    MappedValue& value = values[k];
+    value.offset = m_fast ? cellOffset(k < cells ? &record->Values[k] : nullptr, transform.factor3, value.present)
+                          : pointOffset(series, i, transform.factor3, value.present);
+    value.shiftX = transform.offsetX;
+    value.shiftY = transform.offsetY;
+  }
+  return values;
 }
 
 }  // namespace chart

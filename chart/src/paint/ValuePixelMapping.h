@@ -3,11 +3,24 @@
 // mapping costs microseconds per value, which a dense series pays a million times, so values are
 // mapped in doubles wherever that gives the same pixel.
 #include <cstdint>
+#include <vector>
 
 namespace chart {
 
 class ChartCalculator;
+class ChartSource;
+class ChartValueData;
 struct PaintContext;
+
+/// A value of a series as mapped for one paint, for painters that need it more than once.
+struct MappedValue {
+  bool present = false;
+  /// What pointOffset gives for the value, under its animation's value factor.
+  double offset = 0.0;
+  /// The slide of its entrance animation, pixels.
+  int32_t shiftX = 0;
+  int32_t shiftY = 0;
+};
 
 /// Borrows the context's calculation for one painter call; it must not be recalculated meanwhile.
 class ValuePixelMapping {
@@ -23,14 +36,24 @@ class ValuePixelMapping {
   /// The same for the value of (series, point) as ChartCalculator::pointToCoordinate gives it,
   /// with present telling whether the value counts as present.
   double pointOffset(int32_t series, int32_t point, double valueFactor, bool& present) const;
+  /// Points 0 to count - 1 of series, each under its animation transform.
+  std::vector<MappedValue> mapSeries(int32_t series, int32_t count) const;
 
  private:
+  /// pointOffset in doubles, for the value cell of a point (null for none).
+  double cellOffset(const ChartValueData* cell, double valueFactor, bool& present) const;
+
   const ChartCalculator& m_calculation;
+  const ChartSource& m_chart;
   bool m_fast = false;
   bool m_hideBase = false;
+  bool m_clamps = false;
+  double m_lowest = 0.0;
+  double m_highest = 0.0;
   double m_scaleMin = 0.0;
   double m_scaleMax = 0.0;
   double m_scaleStep = 1.0;
+  double m_unitFactor = 0.0;
 };
 
 }  // namespace chart

@@ -82,12 +82,16 @@ class ValueMarks {
   ValueMarks& operator=(const ValueMarks&) = delete;
 
   /// Holds back the plain markers of a series far denser than the pixels, so that those hidden
-  /// under the others need not be drawn (see MarkerCoverage); only for an opaque brush.
-  void holdBackPlainMarkers(uint32_t color) {
+  /// under the others need not be drawn (see MarkerCoverage); only for an opaque brush. count:
+  /// how many values are to come.
+  void holdBackPlainMarkers(uint32_t color, int32_t count) {
     const int32_t kind = seriesMarkerKind(m_record, m_series);
     m_holdBack = (color >> 24) == 0xFFu && kind >= static_cast<int32_t>(MarkerKind::Square) &&
                  kind <= static_cast<int32_t>(MarkerKind::Rhombus) && std::isfinite(m_size);
     m_mayOutline = ValueColors(m_paint).mayOutlineValues(m_series);
+    if (!m_holdBack) return;
+    m_heldPositions.reserve(static_cast<std::size_t>(count));
+    m_heldPoints.reserve(static_cast<std::size_t>(count));
   }
 
   /// The marks of a present value; followedByAbsent: the next value is absent (or there is
@@ -139,24 +143,27 @@ class ValueMarks {
     MarkerHitShape shape;
     core::Point shapeAt;
     bool hasShape = false;
+    // The hit shapes of the markers after the first are moved copies of its shape.
+    const bool hits = isRecordingHits(m_paint);
     for (std::size_t k = 0; k < drawn.size(); ++k) {
       if (!drawn[k]) continue;
       const core::Point& p = m_heldPositions[k];
       if (hasShape && figures && add_square_marker_figure(*figures, kind, p.x, p.y, m_size)) {
         hasFigures = true;
-        addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, p), m_series, m_heldPoints[k]);
+        if (hits) addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, p), m_series, m_heldPoints[k]);
         continue;
       }
-      drawValueMarker(m_paint, m_target, m_record, m_series, m_heldPoints[k], p.x, p.y, m_brush, m_size,
-                      hasShape ? nullptr : &shape);
+      // Only values without an outline are held back.
+      drawValueMarkerOf(m_paint, m_target, kind, m_series, m_heldPoints[k], p.x, p.y, m_brush, m_size, nullptr,
+                        hasShape ? nullptr : &shape);
       if (!hasShape) shapeAt = p;
       hasShape = true;
     }
     if (hasFigures) m_target.fillPath(&m_brush, figures.get(), nullptr);
-    for (std::size_t k = 0; k < drawn.size() && hasShape; ++k) {
+    for (std::size_t k = 0; k < drawn.size() && hasShape && (hits || m_paint.tagger); ++k) {
       if (drawn[k]) continue;
       const ValueMarkupScope value(m_paint.tagger, m_series, m_heldPoints[k]);
-      addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, m_heldPositions[k]), m_series, m_heldPoints[k]);
+      if (hits) addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, m_heldPositions[k]), m_series, m_heldPoints[k]);
     }
     m_heldPositions.clear();
     m_heldPoints.clear();
@@ -220,18 +227,10 @@ com::ComPtr<grphcs::GraphicsPath> seriesPath(const PaintContext& paint, grphcs::
   return path;
 }
 
-Placed placeValue(const PaintContext& paint, const ValuePixelMapping& mapping, int32_t series, int32_t point,
-                  double x) {
-  const ChartCalculator& calculation = *paint.calculation;
-  AnimationTransform transform;
-  paint.chart->animationTransform(series, point, transform);
-  Placed out;
-  const double v = mapping.pointOffset(series, point, transform.factor3, out.present);
-  out.x = x;
-  out.y = calculation.originY - v;
-  out.point = core::Point(addPixels(roundPixel(x), transform.offsetX),
-                          addPixels(addPixels(calculation.originY, -int64_t{roundPixel(v)}), transform.offsetY));
-  return out;
+/// The pixel of a value at x along the category axis.
+core::Point pixelOf(const ChartCalculator& calculation, const MappedValue& value, double x) {
+  return core::Point(addPixels(roundPixel(x), value.shiftX),
+                     addPixels(addPixels(calculation.originY, -int64_t{roundPixel(value.offset)}), value.shiftY));
 }
 
 /// For a series far denser than the pixels whose plain opaque markers (drawn after its line)
@@ -245,9 +244,10 @@ struct HiddenLine {
   std::vector<bool> drawn;
 };
 
-HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintContext& context) {
+HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintContext& context,
+                                  const std::vector<MappedValue>& values, const std::vector<core::Point>& pixels) {
   const ChartCalculator& calculation = *paint.calculation;
-  const int32_t count = paint.chart->pointCountInUse();
+  const int32_t count = static_cast<int32_t>(values.size());
   const int32_t kind = seriesMarkerKind(*context.record, context.series);
   if (context.animating || count <= calculation.plotRect.width() || (context.brush.color >> 24) != 0xFFu ||
       kind < static_cast<int32_t>(MarkerKind::Square) || kind > static_cast<int32_t>(MarkerKind::Rhombus) ||
@@ -255,15 +255,12 @@ HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintCo
       ValueColors(paint).mayOutlineValues(context.series))
     return {};
   const MarkerCoverage coverage(calculation.plotRect, kind, roundPixel(2.0 * context.lineWidth));
-  const ValuePixelMapping mapping(paint, false);
   std::vector<core::Point> positions;
   positions.reserve(static_cast<std::size_t>(count));
-  for (int32_t j = 0; j < count; ++j) {
-    const Placed value = placeValue(paint, mapping, context.series, j, calculation.originX + j * calculation.categoryStep);
-    if (value.present) positions.push_back(value.point);
-  }
+  for (std::size_t k = 0; k < values.size(); ++k)
+    if (values[k].present) positions.push_back(pixels[k]);
   HiddenLine out;
-  std::vector<uint8_t> covered;
+  MarkerCoverage::Covered covered;
   out.drawn = coverage.select(positions, &covered);
   out.hidden = coverage.hidesSegments(std::move(covered), context.pen.width);
   out.positions = std::move(positions);
@@ -287,8 +284,16 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   request.start = calculation.originX;
   request.step = calculation.categoryStep;
   request.simplify = strokesRunsAsTheirExtremes(context.pen);
+  // Each value is mapped once for the line, the markers hiding it and the markers; a value cut at
+  // the reveal edge is interpolated from the exact mapping, which the path does not take.
+  const std::vector<MappedValue> values =
+      ValuePixelMapping(paint, context.animating).mapSeries(series, chart.pointCountInUse());
+  if (!context.animating) request.mapped = &values;
+  std::vector<core::Point> pixels(values.size());
+  for (std::size_t k = 0; k < values.size(); ++k)
+    pixels[k] = pixelOf(calculation, values[k], calculation.originX + static_cast<int32_t>(k) * calculation.categoryStep);
   HiddenLine hiddenLine;
-  if (request.simplify && !context.noLine) hiddenLine = lineHiddenUnderMarkers(paint, context);
+  if (request.simplify && !context.noLine) hiddenLine = lineHiddenUnderMarkers(paint, context, values, pixels);
   request.hiddenSegment = hiddenLine.hidden;
   bool empty = true;
   const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
@@ -299,11 +304,9 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   }
 
   ValueMarks marks(paint, *target, *context.record, series, context.brush, context.lineWidth);
-  const int32_t count = chart.pointCountInUse();
-  if (count > calculation.plotRect.width()) marks.holdBackPlainMarkers(context.brush.color);
+  const int32_t count = static_cast<int32_t>(values.size());
+  if (count > calculation.plotRect.width()) marks.holdBackPlainMarkers(context.brush.color, count);
   marks.useSelection(std::move(hiddenLine.positions), std::move(hiddenLine.drawn));
-  // A value cut at the reveal edge is interpolated from unrounded coordinates.
-  const ValuePixelMapping mapping(paint, context.animating);
   Placed before;   // the value before the previous one
   Placed previous;
   int32_t reached = 0;  // values placed and not yet completed: previous is value reached - 1
@@ -322,7 +325,8 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   for (int32_t j = 0; j < count; ++j) {
     if (isPaintDeadlineExpired(paint)) return;
     const double x = calculation.originX + j * calculation.categoryStep;
-    Placed current = placeValue(paint, mapping, series, j, x);
+    const MappedValue& value = values[static_cast<std::size_t>(j)];
+    Placed current{value.present, pixels[static_cast<std::size_t>(j)], calculation.originY - value.offset, x};
     if (context.animating && x > context.revealX + kRevealSlack) {
       if (j == 0 || x - previous.x <= kRevealSlack) break;
       // Cut the value at the reveal edge, on the line from the previous value.

@@ -14,6 +14,15 @@ namespace {
 /// Larger areas are not tracked: every marker is drawn.
 constexpr int64_t kMaxTrackedPixels = int64_t{1} << 24;
 
+int64_t widthOf(const core::Rect& box) { return int64_t{box.right} - box.left; }
+int64_t heightOf(const core::Rect& box) { return int64_t{box.bottom} - box.top; }
+
+/// The index of the pixel in box, or -1.
+int64_t indexIn(const core::Rect& box, int64_t x, int64_t y) {
+  if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) return -1;
+  return (y - box.top) * widthOf(box) + (x - box.left);
+}
+
 }  // namespace
 
 MarkerCoverage::MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares)
@@ -38,9 +47,25 @@ bool MarkerCoverage::isInside(int64_t dx, int64_t dy) const {
   }
 }
 
-int64_t MarkerCoverage::indexOf(int64_t x, int64_t y) const {
-  if (x < m_area.left || x >= m_area.right || y < m_area.top || y >= m_area.bottom) return -1;
-  return (y - m_area.top) * (int64_t{m_area.right} - m_area.left) + (x - m_area.left);
+core::Rect MarkerCoverage::touchedBox(const std::vector<core::Point>& positions) const {
+  if (positions.empty()) return core::Rect(m_area.left, m_area.top, m_area.left, m_area.top);
+  int64_t left = positions.front().x;
+  int64_t right = left;
+  int64_t top = positions.front().y;
+  int64_t bottom = top;
+  for (const core::Point& p : positions) {
+    left = std::min<int64_t>(left, p.x);
+    right = std::max<int64_t>(right, p.x);
+    top = std::min<int64_t>(top, p.y);
+    bottom = std::max<int64_t>(bottom, p.y);
+  }
+  // Clamped to the area, whose edges are int32_t; an empty box stays at the area's corner.
+  auto clamp = [](int64_t v, int32_t low, int32_t high) { return static_cast<int32_t>(std::clamp<int64_t>(v, low, high)); };
+  const core::Rect box(clamp(left - m_r, m_area.left, m_area.right), clamp(top - m_r, m_area.top, m_area.bottom),
+                       clamp(right + reach() + 1, m_area.left, m_area.right),
+                       clamp(bottom + reach() + 1, m_area.top, m_area.bottom));
+  if (box.left >= box.right || box.top >= box.bottom) return core::Rect(m_area.left, m_area.top, m_area.left, m_area.top);
+  return box;
 }
 
 bool MarkerCoverage::tracked() const {
@@ -63,24 +88,25 @@ std::vector<MarkerCoverage::Run> MarkerCoverage::runs() const {
   return runs;
 }
 
-std::vector<uint8_t> MarkerCoverage::whollyCovered(const std::vector<core::Point>& positions) const {
+MarkerCoverage::Covered MarkerCoverage::whollyCovered(const std::vector<core::Point>& positions) const {
   if (!tracked()) return {};
-  const int64_t width = int64_t{m_area.right} - m_area.left;
-  const int64_t height = int64_t{m_area.bottom} - m_area.top;
-  std::vector<uint8_t> covered(static_cast<std::size_t>(width * height), 0);
+  Covered out{touchedBox(positions), {}};
+  const core::Rect& box = out.box;
+  const int64_t width = widthOf(box);
+  out.pixels.assign(static_cast<std::size_t>(width * heightOf(box)), 0);
   const std::vector<Run> inside = runs();
   for (const core::Point& p : positions)
     for (const Run& run : inside) {
       if (!run.inside) continue;
       const int64_t y = int64_t{p.y} + run.dy;
-      if (y < m_area.top || y >= m_area.bottom) continue;
-      const int64_t from = std::max<int64_t>(int64_t{p.x} + run.fromX, m_area.left);
-      const int64_t to = std::min<int64_t>(int64_t{p.x} + run.toX, int64_t{m_area.right} - 1);
+      if (y < box.top || y >= box.bottom) continue;
+      const int64_t from = std::max<int64_t>(int64_t{p.x} + run.fromX, box.left);
+      const int64_t to = std::min<int64_t>(int64_t{p.x} + run.toX, int64_t{box.right} - 1);
       if (from > to) continue;
-      uint8_t* row = covered.data() + (y - m_area.top) * width - m_area.left;
+      uint8_t* row = out.pixels.data() + (y - box.top) * width - box.left;
       std::fill(row + from, row + to + 1, uint8_t{1});
     }
-  return covered;
+  return out;
 }
 
 std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(
@@ -88,23 +114,24 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   return hidesSegments(whollyCovered(positions), penWidth);
 }
 
-std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(std::vector<uint8_t> map,
+std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(Covered map,
                                                                                          double penWidth) const {
-  if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.empty()) return {};
-  auto covered = std::make_shared<const std::vector<uint8_t>>(std::move(map));
+  if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.pixels.empty()) return {};
+  auto covered = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
   // are the farthest), moved by at most half a pixel onto pixel centres.
   const double reach = penWidth * 0.70710678118654757 + 0.5 + 1e-9;
-  return [covered, area = m_area, reach](const core::Point& from, const core::Point& to) {
+  // Pixels outside the box are not covered, those outside the area included.
+  return [covered, box = map.box, reach](const core::Point& from, const core::Point& to) {
     // The pixels that the box of the stroke's reach touches.
     const int64_t left = static_cast<int64_t>(std::floor(std::min(from.x, to.x) - reach));
     const int64_t right = static_cast<int64_t>(std::ceil(std::max(from.x, to.x) + reach)) - 1;
     const int64_t top = static_cast<int64_t>(std::floor(std::min(from.y, to.y) - reach));
     const int64_t bottom = static_cast<int64_t>(std::ceil(std::max(from.y, to.y) + reach)) - 1;
-    if (left < area.left || top < area.top || right >= area.right || bottom >= area.bottom) return false;
-    const int64_t width = int64_t{area.right} - area.left;
+    if (left < box.left || top < box.top || right >= box.right || bottom >= box.bottom) return false;
+    const int64_t width = widthOf(box);
     for (int64_t y = top; y <= bottom; ++y) {
-      const uint8_t* row = covered->data() + (y - area.top) * width - area.left;
+      const uint8_t* row = covered->data() + (y - box.top) * width - box.left;
       for (int64_t x = left; x <= right; ++x)
         if (!row[x]) return false;
     }
@@ -112,17 +139,23 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   };
 }
 
-std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positions, std::vector<uint8_t>* covered) const {
+std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positions, Covered* covered) const {
   std::vector<bool> drawn(positions.size(), true);
-  if (covered) covered->clear();
-  const int64_t width = int64_t{m_area.right} - m_area.left;
-  const int64_t height = int64_t{m_area.bottom} - m_area.top;
+  if (covered) *covered = {};
   if (!tracked()) return drawn;
-  const std::vector<Run> runs = this->runs();
-  // A marker whose touched pixels all lie in area needs no test per pixel.
+  // Every pixel a marker touches in the area lies in box, so the maps need no more.
+  const core::Rect box = touchedBox(positions);
+  const int64_t width = widthOf(box);
+  const int64_t height = heightOf(box);
+  auto indexOf = [&box](int64_t x, int64_t y) { return indexIn(box, x, y); };
+  // The runs a marker covers wholly and those of its edge, apart, so that each check walks only its own.
+  std::vector<Run> insideRuns;
+  std::vector<Run> edgeRuns;
+  for (const Run& run : runs()) (run.inside ? insideRuns : edgeRuns).push_back(run);
+  // A marker whose touched pixels all lie in the area (and so in box) needs no test per pixel.
   auto wholly = [&](const core::Point& p) {
-    return int64_t{p.x} - m_r >= m_area.left && int64_t{p.x} + reach() < m_area.right &&
-           int64_t{p.y} - m_r >= m_area.top && int64_t{p.y} + reach() < m_area.bottom;
+    return int64_t{p.x} - m_r >= box.left && int64_t{p.x} + reach() < box.right && int64_t{p.y} - m_r >= box.top &&
+           int64_t{p.y} + reach() < box.bottom;
   };
   // Markers at one position are taken together: the copies cover the same pixels wholly, and
   // only pixels that other markers cover wholly can lose a copy's edge.
@@ -152,8 +185,7 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   std::vector<uint32_t> cover(static_cast<std::size_t>(width * height), 0);
   auto adjustInside = [&](const core::Point& p, uint32_t step) {
     const bool whole = wholly(p);
-    for (const Run& run : runs) {
-      if (!run.inside) continue;
+    for (const Run& run : insideRuns) {
       if (whole) {
         uint32_t* row = cover.data() + indexOf(p.x, p.y) + run.dy * width;
         for (int64_t dx = run.fromX; dx <= run.toX; ++dx) row[dx] += step;
@@ -171,15 +203,17 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   auto keptOf = [&](const Group& group) {
     if (!wholly(group.at)) return Kept::All;
     const uint32_t* centre = cover.data() + indexOf(group.at.x, group.at.y);
-    bool coveredByOthers = true;
-    for (const Run& run : runs) {
-      const uint32_t* row = centre + run.dy * width;
-      for (int64_t dx = run.fromX; dx <= run.toX; ++dx) {
-        if (!run.inside && row[dx] == 0) return Kept::All;
-        if (run.inside && row[dx] <= group.count) coveredByOthers = false;
+    // Whether a pixel of the runs is covered by at most limit drawn markers.
+    auto anyAtMost = [&](const std::vector<Run>& of, uint32_t limit) {
+      for (const Run& run : of) {
+        const uint32_t* row = centre + run.dy * width;
+        for (int64_t dx = run.fromX; dx <= run.toX; ++dx)
+          if (row[dx] <= limit) return true;
       }
-    }
-    if (coveredByOthers) return Kept::None;
+      return false;
+    };
+    if (anyAtMost(edgeRuns, 0)) return Kept::All;
+    if (!anyAtMost(insideRuns, group.count)) return Kept::None;
     return group.count > 1 ? Kept::One : Kept::All;
   };
   for (const Group& group : groups) adjustInside(group.at, group.count);
@@ -196,8 +230,9 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
     drawn[k] = of == Kept::All || (of == Kept::One && groups[groupOf[k]].last == k);
   }
   if (covered) {
-    covered->resize(cover.size());
-    std::transform(cover.begin(), cover.end(), covered->begin(), [](uint32_t count) { return uint8_t{count > 0}; });
+    covered->box = box;
+    covered->pixels.resize(cover.size());
+    std::transform(cover.begin(), cover.end(), covered->pixels.begin(), [](uint32_t count) { return uint8_t{count > 0}; });
   }
   return drawn;
 }

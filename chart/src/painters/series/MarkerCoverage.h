@@ -21,21 +21,27 @@ class MarkerCoverage {
 
   MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares = SquareRule::Classic);
 
+  /// Which pixels markers cover wholly: per pixel of box (rows from its top), a part of the area
+  /// outside which no marker covers any.
+  struct Covered {
+    core::Rect box;
+    std::vector<uint8_t> pixels;
+  };
+
   /// Per position, whether its marker is to be drawn.
-  /// When covered is given it receives, per pixel of the area, whether a marker at one of the
-  /// positions covers it wholly (what whollyCovered gives: leaving markers out keeps every such
-  /// pixel covered).
-  std::vector<bool> select(const std::vector<core::Point>& positions, std::vector<uint8_t>* covered = nullptr) const;
-  /// Per pixel of the area (rows from its top), whether a marker at one of the positions covers
-  /// it wholly; empty when the area is not tracked.
-  std::vector<uint8_t> whollyCovered(const std::vector<core::Point>& positions) const;
+  /// When covered is given it receives which pixels a marker at one of the positions covers
+  /// wholly (what whollyCovered gives: leaving markers out keeps every such pixel covered).
+  std::vector<bool> select(const std::vector<core::Point>& positions, Covered* covered = nullptr) const;
+  /// Which pixels a marker at one of the positions covers wholly; no pixels when the area is not
+  /// tracked.
+  Covered whollyCovered(const std::vector<core::Point>& positions) const;
   /// Whether markers at the positions, drawn over a line, hide a segment of it wholly: every
   /// pixel within the pen's width of the segment (antialiased edges, caps and joins) lies in the
   /// area and under a marker that covers it wholly. Empty when the area is not tracked.
   std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(
       const std::vector<core::Point>& positions, double penWidth) const;
-  /// The same over a map of wholly covered pixels as whollyCovered or select give it.
-  std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(std::vector<uint8_t> covered,
+  /// The same over the wholly covered pixels as whollyCovered or select give them.
+  std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(Covered covered,
                                                                                    double penWidth) const;
 
  private:
@@ -43,8 +49,9 @@ class MarkerCoverage {
   int64_t reach() const;
   /// The pixel at (dx, dy) from a marker's centre lies wholly inside the marker.
   bool isInside(int64_t dx, int64_t dy) const;
-  /// The index of the pixel in area, or -1.
-  int64_t indexOf(int64_t x, int64_t y) const;
+  /// The part of the area that markers at the positions touch: a box that the maps of a series
+  /// spread along a band of the area need not exceed.
+  core::Rect touchedBox(const std::vector<core::Point>& positions) const;
   /// Whether markers of this kind, size and area are tracked at all.
   bool tracked() const;
   /// The pixels a marker touches, relative to its centre, as runs along its rows of pixels that

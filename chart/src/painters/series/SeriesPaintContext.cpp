@@ -136,16 +136,22 @@ bool recording(const PaintContext& paint) { return paint.records && paint.chart-
 bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
                      int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
                      MarkerHitShape* drawnShape) {
-  const ValueMarkupScope value(paint.tagger, series, point);
   int32_t kind = seriesMarkerKind(record, series);
   grphcs::PenSpec outline;
   const bool outlined = ValueColors(paint).valueOutlinePen(series, point, outline, nullptr);
   if (outlined && kind == kMarkerNone) kind = static_cast<int32_t>(MarkerKind::Circle);
   if (kind == kMarkerNone && !outlined) return false;
-  const MarkerHitShape shape = draw_marker(kind, &brush, target, x, y, size, outlined ? &outline : nullptr, 0.0);
+  drawValueMarkerOf(paint, target, kind, series, point, x, y, brush, size, outlined ? &outline : nullptr, drawnShape);
+  return true;
+}
+
+void drawValueMarkerOf(const PaintContext& paint, grphcs::IGraphics& target, int32_t kind, int32_t series,
+                       int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
+                       const grphcs::PenSpec* outline, MarkerHitShape* drawnShape) {
+  const ValueMarkupScope value(paint.tagger, series, point);
+  const MarkerHitShape shape = draw_marker(kind, &brush, target, x, y, size, outline, 0.0);
   addMarkerHitRegion(paint, shape, series, point);
   if (drawnShape) *drawnShape = shape;
-  return true;
 }
 
 void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,

@@ -82,6 +82,11 @@ int32_t seriesMarkerKind(const SeriesData& record, int32_t series);
 bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
                      int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
                      MarkerHitShape* drawnShape = nullptr);
+/// The same with the kind and the value's outline (null for none) already resolved, for a
+/// painter that resolved them for many values at once.
+void drawValueMarkerOf(const PaintContext& paint, grphcs::IGraphics& target, int32_t kind, int32_t series,
+                       int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
+                       const grphcs::PenSpec* outline, MarkerHitShape* drawnShape = nullptr);
 
 /// The small round mark of a value that no segment reaches, of half line width halfWidth.
 void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,

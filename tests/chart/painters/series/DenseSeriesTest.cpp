@@ -108,6 +108,32 @@ TEST_F(DenseSeriesTest, TheSimplifiedLineLooksLikeTheFullOne) {
   EXPECT_LE(difference.differing, kWidth * kHeight / 1000) << "largest channel difference " << difference.largest;
 }
 
+TEST_F(DenseSeriesTest, APathFromValuesMappedBeforehandIsTheOneTheBuilderMaps) {
+  for (const bool horizontal : {false, true}) {
+    SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+    std::vector<std::string> logs;
+    for (const bool premapped : {false, true}) {
+      com::ComPtr<grphcs::IGraphics> log = test::recordingTarget(kWidth, kHeight);
+      const PaintContext context = contextFor(log.get());
+      const std::vector<MappedValue> values = ValuePixelMapping(context).mapSeries(0, kPoints);
+      SeriesPathRequest request;
+      request.horizontal = horizontal;
+      request.start = 20.0;
+      request.step = (kWidth - 40.0) / kPoints;
+      request.simplify = true;
+      if (premapped) request.mapped = &values;
+      const SeriesPathBuilder builder(context);
+      bool empty = true;
+      const com::ComPtr<grphcs::GraphicsPath> path = builder.buildSeriesLinePath(request, empty);
+      ASSERT_TRUE(path);
+      const grphcs::PenSpec pen(0xFF2DB4FFu, 1);
+      log->drawPath(&pen, path.get());
+      logs.push_back(test::logOf(log.get()).back());
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+  }
+}
+
 TEST_F(DenseSeriesTest, SegmentsHiddenUnderTheMarkersAreLeftOutOfTheStroke) {
   SeriesPathRequest request;
   request.base = kHeight - 20;
@@ -182,14 +208,20 @@ std::vector<core::Point> denseBand() {
 }
 
 TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
-  const std::vector<core::Point> positions = denseBand();
   struct Case {
     int32_t kind;
     double size;
+    /// Moves the band up and left; far enough, its end leaves the picture past the corner.
+    int32_t shiftX;
+    int32_t shiftY;
   };
-  const Case cases[] = {{1, 1.0}, {2, 1.0}, {3, 1.0}, {3, 2.0}, {1, 0.5}};
+  const Case cases[] = {{1, 1.0, 0, 0},        {2, 1.0, 0, 0},       {3, 1.0, 0, 0},      {3, 2.0, 0, 0},
+                        {1, 0.5, 0, 0},        {2, 2.0, -60, -125},  {1, 1.0, -60, -125}, {3, 2.0, -60, -125}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size);
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size << ", shift " << c.shiftX << ", "
+                                      << c.shiftY);
+    std::vector<core::Point> positions = denseBand();
+    for (core::Point& p : positions) p = core::Point(p.x + c.shiftX, p.y + c.shiftY);
     const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind, static_cast<int32_t>(std::lround(2.0 * c.size)));
     const std::vector<bool> drawn = coverage.select(positions);
     const grphcs::BrushSpec brush(0xFFF66B6Cu);
