@@ -81,6 +81,33 @@ TEST_F(ChartPaintNumbersTest, APaintAsksAnObjectValueAgainAndKeepsWhatWritesSet)
   }
 }
 
+TEST_F(ChartPaintNumbersTest, APaintAfterTheCalculatorsScanStillAsksObjectValues) {
+  // While the calculator's scan of a series is remembered, the paint passes over a series it found
+  // without object values; one that holds an object value is still asked again.
+  com::ComPtr<IChart> chart = createChart();
+  Chart& engine = body(chart);
+  ChartTestAccess::fillOwnData(engine, 2, 3);
+  const com::ComPtr<core::IValue> gauge = Gauge::make(4);
+  for (int32_t p = 0; p < 3; ++p) chart->getValueData(0, p)->setValue(core::Value(core::Numeric(p + 1)));
+  chart->getValueData(1, 2)->setValue(core::Value(gauge));
+  ChartCalculator& calculator = engine.currentCalculator();
+  {
+    const ChartCalculator::ScannedExtremesScope scope(calculator);
+    calculator.preparePointData();
+    EXPECT_TRUE(calculator.scannedWithoutObjectValues(0, ChartTestAccess::ownSeries(engine)[0]));
+    EXPECT_FALSE(calculator.scannedWithoutObjectValues(1, ChartTestAccess::ownSeries(engine)[1]));
+    Gauge::of(gauge).reading = 9;
+    engine.prepareDataForPaint();
+    EXPECT_EQ(chart->getValueData(1, 2)->NumberCache, 9.0);
+    for (int32_t p = 0; p < 3; ++p) EXPECT_EQ(chart->getValueData(0, p)->NumberCache, p + 1.0);
+  }
+  // Once the scope ends, nothing scanned is trusted.
+  EXPECT_FALSE(calculator.scannedWithoutObjectValues(0, ChartTestAccess::ownSeries(engine)[0]));
+  Gauge::of(gauge).reading = 5;
+  engine.prepareDataForPaint();
+  EXPECT_EQ(chart->getValueData(1, 2)->NumberCache, 5.0);
+}
+
 TEST_F(ChartPaintNumbersTest, TheSampleNumbersAreTheDecimalsTheCellsHold) {
   // A paint no longer converts a stored decimal again, so the cache the sample data writes must
   // be that conversion itself.
