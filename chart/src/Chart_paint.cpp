@@ -125,7 +125,10 @@ void Chart::prepareDataForPaint() {
   auto refresh = [](SeriesData& series) {
     for (ChartValueData& cell : series.Values) cell.refreshNumber();
   };
-  for (int32_t i = 0; i < m_seriesInUse->size(); ++i) refresh(m_seriesInUse->edit(i));
+  // Only object values are converted again; a series whose cells the calculator has just scanned
+  // and found without one is passed over.
+  for (int32_t i = 0; i < m_seriesInUse->size(); ++i)
+    if (!m_currentCalculator->scannedWithoutObjectValues(i, (*m_seriesInUse)[i])) refresh(m_seriesInUse->edit(i));
   if (m_summaryInUse) refresh(*m_summaryInUse);
   syncItemTracker();
 }

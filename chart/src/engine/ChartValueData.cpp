@@ -74,6 +74,9 @@ void ChartValueData::setValue(const core::Value& value) {
 }
 
 void ChartValueData::refreshNumber() {
+  // A paint calls this for the cells of whole series; converting every stored decimal each time
+  // would cost more than the cache saves.
+  if (!Value.isObject()) return;
   double number = 0.0;
   const bool hasNumber = numberOf(Value, number);
   NumberCache = number;

@@ -25,7 +25,8 @@ class ChartValueData {
   /// counts when it answers as a number).
   void setValue(const core::Value& value);
   /// NumberCache and HasNumber follow the stored Value again, as setValue(Value) would, without
-  /// copying it.
+  /// copying it. Only an object value is asked again: every write of any other value sets the
+  /// cache with it, and an object may answer a different number by the next paint.
   void refreshNumber();
   /// The tool tip's text under the language key "#", markup removed when it is formatted.
   tql::WString getToolTipText() const;

@@ -113,6 +113,10 @@ class ChartCalculator {
     ChartCalculator& m_calculator;
   };
   void computeSeriesExtremes(int32_t modelIndex);
+  /// Whether, in the ScannedExtremesScope that lives, the cells of the model series were scanned as
+  /// they are now and none of them holds an object value: then a paint has no cached number of
+  /// that series to refresh. False outside a scope and for the summary series.
+  bool scannedWithoutObjectValues(int32_t modelIndex, const SeriesData& series) const;
   /// Widens the extremes of a model series (-1 the summary series) to the smoothed curve that
   /// the painters draw through its points, while splines are drawn; an index outside the data in
   /// use is left alone.
@@ -363,6 +367,7 @@ class ChartCalculator {
     int32_t chartType = 0;
     int32_t activePoint = 0;
     SeriesExtremes range;
+    bool holdsObjectValues = false;
   };
   int32_t m_scannedScopes = 0;
   /// By model series, while a ScannedExtremesScope lives; entries with no cells are not scanned yet.

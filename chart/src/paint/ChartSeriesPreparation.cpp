@@ -130,14 +130,25 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
     }
   }
   bool first = true;
+  // The scan reads each cell anyway; noting object values here spares the paint a pass of its own.
+  bool holdsObjectValues = false;
   for (std::size_t p = 0; p < series.Values.size(); ++p) {
-    if (activePointOnly && static_cast<int32_t>(p) != activePoint) continue;
     const ChartValueData& cell = series.Values[p];
+    holdsObjectValues = holdsObjectValues || cell.Value.isObject();
+    if (activePointOnly && static_cast<int32_t>(p) != activePoint) continue;
     if (cell.HasNumber) widen(range, cell.NumberCache, first);
   }
   range.hasValues = !first;
   if (scanned && !series.Values.empty())
-    *scanned = ScannedExtremes{series.Values.data(), series.Values.size(), static_cast<int32_t>(type), activePoint, range};
+    *scanned = ScannedExtremes{series.Values.data(), series.Values.size(), static_cast<int32_t>(type), activePoint,
+                               range, holdsObjectValues};
+}
+
+bool ChartCalculator::scannedWithoutObjectValues(int32_t modelIndex, const SeriesData& series) const {
+  if (m_scannedScopes <= 0 || modelIndex < 0 || static_cast<std::size_t>(modelIndex) >= m_scanned.size()) return false;
+  const ScannedExtremes& scanned = m_scanned[static_cast<std::size_t>(modelIndex)];
+  return scanned.cells && scanned.cells == series.Values.data() && scanned.count == series.Values.size() &&
+         !scanned.holdsObjectValues;
 }
 
 void ChartCalculator::foldSummarySeries() {
