@@ -78,7 +78,13 @@ TEST(TextLayoutTest, ARunMeasuredAgainKeepsTheWidthOfItsFont) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   core::KyLogFont bold = gfxtest::font(10);
   bold.lfWeight = core::KyLogFont::kBoldWeight;
-  const core::KyLogFont fonts[] = {gfxtest::font(10), gfxtest::font(12), gfxtest::font(-12), bold};
+  // Fonts that differ in one field each, the face name among them, so that no two share a width.
+  const core::KyLogFont fonts[] = {gfxtest::font(10),
+                                   gfxtest::font(12),
+                                   gfxtest::font(-12),
+                                   bold,
+                                   gfxtest::font(10, u"Serif Face"),
+                                   gfxtest::font(10, u"Mono Face")};
   const std::u16string label = u"Slice 1, 14.09%";
   const std::u16string longRun(300, u'w');
   std::vector<double> widths;
