@@ -108,12 +108,49 @@ struct RunEqual {
   }
 };
 
+constexpr std::size_t kMostResolvedFonts = 64;
+constexpr std::size_t kLongestCachedRun = 256;
+constexpr std::size_t kMostCachedRuns = 8192;
+
+/// The faces and widths that one thread has looked up, so that a hit takes no lock: on a render
+/// the lock's atomic instructions cost more than the lookup. Misses ask Pango under the lock.
+struct ThreadCache {
+  // Charts ask with a handful of fonts, over and over: each is resolved to its face once.
+  std::vector<std::pair<FaceRequest, Face>> faces;
+  std::size_t lastFace = 0;
+  // Widths of short runs by face: charts measure the same labels in layout, placement and
+  // drawing, and a Pango layout costs far more than the lookup.
+  std::unordered_map<RunKey, double, RunHash, RunEqual> advances;
+
+  const Face* findFace(const core::KyLogFont& font) {
+    if (lastFace < faces.size() && faces[lastFace].first.matches(font)) return &faces[lastFace].second;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      if (faces[i].first.matches(font)) {
+        lastFace = i;
+        return &faces[i].second;
+      }
+    }
+    return nullptr;
+  }
+  void addFace(const core::KyLogFont& font, const Face& face) {
+    if (faces.size() >= kMostResolvedFonts) faces.clear();
+    faces.emplace_back(FaceRequest(font), face);
+    lastFace = faces.size() - 1;
+  }
+  void addAdvance(const Face& face, std::u16string_view run, double width) {
+    if (advances.size() >= kMostCachedRuns) advances.clear();
+    advances.emplace(RunKey{face, 0, std::u16string(run)}, width);
+  }
+};
+
+ThreadCache& threadCache() {
+  thread_local ThreadCache cache;
+  return cache;
+}
+
 }  // namespace
 
 struct PangoTextMeasurer::Engine {
-  static constexpr std::size_t kMostResolvedFonts = 64;
-  static constexpr std::size_t kLongestCachedRun = 256;
-  static constexpr std::size_t kMostCachedRuns = 8192;
   static constexpr std::size_t kMostDrawnLines = 2048;
   static constexpr uint8_t kAntialiased = 1, kUnderlined = 2, kStruckOut = 4;
 
@@ -124,12 +161,6 @@ struct PangoTextMeasurer::Engine {
   // Ratio of the line height to the character height, per face and style.
   std::map<std::tuple<std::string_view, int32_t, bool>, double> cellRatios;
   std::map<std::tuple<std::string_view, int64_t, int32_t, bool>, FontMetrics> metrics;
-  // Charts ask with a handful of fonts, over and over: each is resolved to its face once.
-  std::vector<std::pair<FaceRequest, Face>> faces;
-  std::size_t lastFace = 0;
-  // Widths of short runs by face: charts measure the same labels in layout, placement and
-  // drawing, and a Pango layout costs far more than the lookup.
-  std::unordered_map<RunKey, double, RunHash, RunEqual> advances;
   // Lines as drawn, shaped once: labels are drawn again with every render, and a layout gives the
   // same glyphs at the same places each time it is shown. Each holds a reference.
   std::unordered_map<RunKey, PangoLayout*, RunHash, RunEqual> drawnLines;
@@ -173,19 +204,18 @@ struct PangoTextMeasurer::Engine {
     return font.lfHeight / found->second;
   }
 
+  // Takes the lock only for a font this thread has not used yet.
   Face faceOf(const core::KyLogFont& font) {
-    if (lastFace < faces.size() && faces[lastFace].first.matches(font)) return faces[lastFace].second;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-      if (faces[i].first.matches(font)) {
-        lastFace = i;
-        return faces[i].second;
-      }
-    }
+    ThreadCache& cache = threadCache();
+    if (const Face* known = cache.findFace(font)) return *known;
     const char* family = dejaVuFamily(font);
-    const Face face{family, emOf(font, family), weightOf(font), font.lfItalic != 0};
-    if (faces.size() >= kMostResolvedFonts) faces.clear();
-    faces.emplace_back(FaceRequest(font), face);
-    lastFace = faces.size() - 1;
+    double em = 0.0;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      em = emOf(font, family);
+    }
+    const Face face{family, em, weightOf(font), font.lfItalic != 0};
+    cache.addFace(font, face);
     return face;
   }
 
@@ -201,10 +231,10 @@ struct PangoTextMeasurer::Engine {
 
   // A layout of one line to be drawn, borrowed from the cache when it is short enough to be kept;
   // the caller releases it.
-  PangoLayout* drawnLine(std::u16string_view text, const core::KyLogFont& font, bool isAntialiased) {
+  PangoLayout* drawnLine(std::u16string_view text, const Face& face, const core::KyLogFont& font,
+                         bool isAntialiased) {
     const uint8_t style = (isAntialiased ? kAntialiased : 0) | (font.lfUnderline ? kUnderlined : 0) |
                           (font.lfStrikeOut ? kStruckOut : 0);
-    const Face face = faceOf(font);
     const bool cached = text.size() <= kLongestCachedRun;
     if (cached) {
       auto found = drawnLines.find(RunView{face, style, text});
@@ -247,9 +277,10 @@ PangoTextMeasurer::~PangoTextMeasurer() {
 }
 
 FontMetrics PangoTextMeasurer::metrics(const core::KyLogFont& font) const {
-  std::lock_guard<std::mutex> guard(m_engine->lock);
   const Face face = m_engine->faceOf(font);
-  const auto key = std::make_tuple(std::string_view(face.family), std::llround(face.em * 64.0), face.weight, face.isItalic);
+  std::lock_guard<std::mutex> guard(m_engine->lock);
+  const auto key =
+      std::make_tuple(std::string_view(face.family), std::llround(face.em * 64.0), face.weight, face.isItalic);
   auto found = m_engine->metrics.find(key);
   if (found != m_engine->metrics.end()) return found->second;
   double ascent = 0, descent = 0;
@@ -261,36 +292,36 @@ FontMetrics PangoTextMeasurer::metrics(const core::KyLogFont& font) const {
 
 double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont& font) const {
   if (run.empty()) return 0.0;
-  std::lock_guard<std::mutex> guard(m_engine->lock);
   const Face face = m_engine->faceOf(font);
-  const bool cached = run.size() <= Engine::kLongestCachedRun;
+  ThreadCache& cache = threadCache();
+  const bool cached = run.size() <= kLongestCachedRun;
   if (cached) {
-    auto found = m_engine->advances.find(RunView{face, 0, run});
-    if (found != m_engine->advances.end()) return found->second;
+    auto found = cache.advances.find(RunView{face, 0, run});
+    if (found != cache.advances.end()) return found->second;
   }
-  PangoLayout* l = m_engine->layout(m_engine->smooth, run, face);
   PangoRectangle logical;
-  pango_layout_get_extents(l, nullptr, &logical);
-  g_object_unref(l);
-  const double width = logical.width / double(PANGO_SCALE);
-  if (cached) {
-    if (m_engine->advances.size() >= Engine::kMostCachedRuns) m_engine->advances.clear();
-    m_engine->advances.emplace(RunKey{face, 0, std::u16string(run)}, width);
+  {
+    std::lock_guard<std::mutex> guard(m_engine->lock);
+    PangoLayout* l = m_engine->layout(m_engine->smooth, run, face);
+    pango_layout_get_extents(l, nullptr, &logical);
+    g_object_unref(l);
   }
+  const double width = logical.width / double(PANGO_SCALE);
+  if (cached) cache.addAdvance(face, run, width);
   return width;
 }
 
 double PangoTextMeasurer::characterHeight(const core::KyLogFont& font) const {
-  std::lock_guard<std::mutex> guard(m_engine->lock);
   return m_engine->faceOf(font).em;
 }
 
 void PangoTextMeasurer::drawLine(cairo_t* cr, std::u16string_view text, const core::KyLogFont& font, double x,
                                  double top, bool isAntialiased) const {
   if (text.empty()) return;
-  FontMetrics m = metrics(font);
+  const FontMetrics m = metrics(font);
+  const Face face = m_engine->faceOf(font);
   std::lock_guard<std::mutex> guard(m_engine->lock);
-  PangoLayout* l = m_engine->drawnLine(text, font, isAntialiased);
+  PangoLayout* l = m_engine->drawnLine(text, face, font, isAntialiased);
   double baseline = pango_layout_get_baseline(l) / double(PANGO_SCALE);
   cairo_move_to(cr, x, top + m.ascent - baseline);
   pango_cairo_show_layout(cr, l);
