@@ -50,7 +50,7 @@ struct Face {
 
   friend bool operator==(const Face& a, const Face& b) {
     return a.em == b.em && a.weight == b.weight && a.isItalic == b.isItalic &&
-           std::string_view(a.family) == std::string_view(b.family);
+           (a.family == b.family || std::string_view(a.family) == std::string_view(b.family));
   }
 };
 
@@ -94,8 +94,8 @@ struct RunHash {
     mix(std::hash<double>()(key.face.em));
     mix(std::hash<int32_t>()(key.face.weight));
     mix(key.face.isItalic ? 1 : 0);
+    // The family is left out: there are three, and equality tells them apart.
     mix(key.style);
-    mix(std::hash<std::string_view>()(key.face.family));
     return h;
   }
 };
