@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <pango/pangocairo.h>
 #include <string>
 #include <string_view>
@@ -112,30 +113,38 @@ constexpr std::size_t kMostResolvedFonts = 64;
 constexpr std::size_t kLongestCachedRun = 256;
 constexpr std::size_t kMostCachedRuns = 8192;
 
-/// The faces and widths that one thread has looked up, so that a hit takes no lock: on a render
+/// A font as one thread has resolved it: its face and, once asked for, its line metrics.
+struct ResolvedFont {
+  FaceRequest request;
+  Face face;
+  std::optional<FontMetrics> metrics;
+};
+
+/// The fonts and widths that one thread has looked up, so that a hit takes no lock: on a render
 /// the lock's atomic instructions cost more than the lookup. Misses ask Pango under the lock.
 struct ThreadCache {
   // Charts ask with a handful of fonts, over and over: each is resolved to its face once.
-  std::vector<std::pair<FaceRequest, Face>> faces;
-  std::size_t lastFace = 0;
+  std::vector<ResolvedFont> fonts;
+  std::size_t lastFont = 0;
   // Widths of short runs by face: charts measure the same labels in layout, placement and
   // drawing, and a Pango layout costs far more than the lookup.
   std::unordered_map<RunKey, double, RunHash, RunEqual> advances;
 
-  const Face* findFace(const core::KyLogFont& font) {
-    if (lastFace < faces.size() && faces[lastFace].first.matches(font)) return &faces[lastFace].second;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-      if (faces[i].first.matches(font)) {
-        lastFace = i;
-        return &faces[i].second;
+  ResolvedFont* find(const core::KyLogFont& font) {
+    if (lastFont < fonts.size() && fonts[lastFont].request.matches(font)) return &fonts[lastFont];
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      if (fonts[i].request.matches(font)) {
+        lastFont = i;
+        return &fonts[i];
       }
     }
     return nullptr;
   }
-  void addFace(const core::KyLogFont& font, const Face& face) {
-    if (faces.size() >= kMostResolvedFonts) faces.clear();
-    faces.emplace_back(FaceRequest(font), face);
-    lastFace = faces.size() - 1;
+  ResolvedFont& add(const core::KyLogFont& font, const Face& face) {
+    if (fonts.size() >= kMostResolvedFonts) fonts.clear();
+    fonts.push_back(ResolvedFont{FaceRequest(font), face, std::nullopt});
+    lastFont = fonts.size() - 1;
+    return fonts.back();
   }
   void addAdvance(const Face& face, std::u16string_view run, double width) {
     if (advances.size() >= kMostCachedRuns) advances.clear();
@@ -204,20 +213,20 @@ struct PangoTextMeasurer::Engine {
     return font.lfHeight / found->second;
   }
 
-  // Takes the lock only for a font this thread has not used yet.
-  Face faceOf(const core::KyLogFont& font) {
+  // Takes the lock only for a font this thread has not used yet. The entry stays valid until
+  // this thread resolves another font.
+  ResolvedFont& resolve(const core::KyLogFont& font) {
     ThreadCache& cache = threadCache();
-    if (const Face* known = cache.findFace(font)) return *known;
+    if (ResolvedFont* known = cache.find(font)) return *known;
     const char* family = dejaVuFamily(font);
     double em = 0.0;
     {
       std::lock_guard<std::mutex> guard(lock);
       em = emOf(font, family);
     }
-    const Face face{family, em, weightOf(font), font.lfItalic != 0};
-    cache.addFace(font, face);
-    return face;
+    return cache.add(font, Face{family, em, weightOf(font), font.lfItalic != 0});
   }
+  Face faceOf(const core::KyLogFont& font) { return resolve(font).face; }
 
   PangoLayout* layout(PangoContext* context, std::u16string_view text, const Face& face) {
     PangoLayout* l = pango_layout_new(context);
@@ -277,17 +286,24 @@ PangoTextMeasurer::~PangoTextMeasurer() {
 }
 
 FontMetrics PangoTextMeasurer::metrics(const core::KyLogFont& font) const {
-  const Face face = m_engine->faceOf(font);
-  std::lock_guard<std::mutex> guard(m_engine->lock);
+  ResolvedFont& resolved = m_engine->resolve(font);
+  if (resolved.metrics) return *resolved.metrics;
+  const Face& face = resolved.face;
   const auto key =
       std::make_tuple(std::string_view(face.family), std::llround(face.em * 64.0), face.weight, face.isItalic);
+  std::lock_guard<std::mutex> guard(m_engine->lock);
   auto found = m_engine->metrics.find(key);
-  if (found != m_engine->metrics.end()) return found->second;
-  double ascent = 0, descent = 0;
-  m_engine->rawMetrics(face, ascent, descent);
-  FontMetrics result{static_cast<int32_t>(std::ceil(ascent - 1e-6)), static_cast<int32_t>(std::ceil(descent - 1e-6))};
-  if (m_engine->metrics.size() < 4096) m_engine->metrics.emplace(key, result);
-  return result;
+  if (found == m_engine->metrics.end()) {
+    double ascent = 0, descent = 0;
+    m_engine->rawMetrics(face, ascent, descent);
+    const FontMetrics result{static_cast<int32_t>(std::ceil(ascent - 1e-6)),
+                             static_cast<int32_t>(std::ceil(descent - 1e-6))};
+    if (m_engine->metrics.size() >= 4096) return result;
+    found = m_engine->metrics.emplace(key, result).first;
+  }
+  // Entries are never replaced, so the thread may keep the answer.
+  resolved.metrics = found->second;
+  return found->second;
 }
 
 double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont& font) const {

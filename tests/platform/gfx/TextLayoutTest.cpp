@@ -99,7 +99,7 @@ TEST(TextLayoutTest, ARunMeasuredAgainKeepsTheWidthOfItsFont) {
   }
 }
 
-TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheWidthsOfOneThread) {
+TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   const core::KyLogFont fonts[] = {gfxtest::font(11), gfxtest::font(15, u"Serif Face"), gfxtest::font(9, u"Mono")};
   std::vector<std::u16string> runs;
@@ -108,8 +108,12 @@ TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheWidthsOfOneThread) {
                    std::u16string(static_cast<std::size_t>(i % 7), u'x'));
   auto measureAll = [&] {
     std::vector<double> widths;
-    for (const core::KyLogFont& font : fonts)
+    for (const core::KyLogFont& font : fonts) {
       for (const std::u16string& run : runs) widths.push_back(measurer.advance(run, font));
+      widths.push_back(measurer.metrics(font).ascent);
+      widths.push_back(measurer.metrics(font).descent);
+      widths.push_back(measurer.characterHeight(font));
+    }
     return widths;
   };
   const std::vector<double> expected = measureAll();
