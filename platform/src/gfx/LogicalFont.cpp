@@ -2,10 +2,11 @@
 
 #include "platform/com/HResultException.h"
 #include "platform/grphcs/DrawOperations.h"
-#include "platform/tql/Utf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace grphcs {
 
@@ -30,10 +31,13 @@ int32_t scaledPixels(int32_t tenths, double factor) {
   return px;
 }
 
-bool containsFolded(const std::string& text, const char* word) {
-  std::string folded;
-  for (char c : text) folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return folded.find(word) != std::string::npos;
+// Whether the face name holds the lower-case ASCII word, ignoring the case of ASCII letters. Only
+// ASCII can match, so the UTF-16 name is searched as it is, without a copy.
+bool containsFolded(std::u16string_view text, std::string_view word) {
+  auto foldedEqual = [](char16_t c, char w) {
+    return ((c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c) == static_cast<char16_t>(w);
+  };
+  return std::search(text.begin(), text.end(), word.begin(), word.end(), foldedEqual) != text.end();
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ core::KyLogFont makeLogicalFont(const core::Font& font, int32_t dpi, int32_t zoo
 }
 
 const char* dejaVuFamily(const core::KyLogFont& font) {
-  std::string face = tql::toUtf8(font.getFaceName());
+  const std::u16string_view face = font.getFaceName().view();
   uint8_t pitch = font.lfPitchAndFamily & 0x03;
   uint8_t family = font.lfPitchAndFamily & 0xF0;
   if (pitch == 1 || family == 0x30 || containsFolded(face, "mono")) return "DejaVu Sans Mono";

@@ -6,15 +6,18 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <pango/pangocairo.h>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace grphcs {
 
 namespace {
-
-using FontKey = std::tuple<std::string, int64_t, int32_t, bool>;
 
 cairo_font_options_t* makeFontOptions(bool isAntialiased) {
   cairo_font_options_t* options = cairo_font_options_create();
@@ -38,31 +41,155 @@ int32_t weightOf(const core::KyLogFont& font) {
   return weight < 100 ? 100 : weight;
 }
 
+/// What Pango is asked for: everything of a logical font that a width or a line height depends on.
+struct Face {
+  /// One of the names dejaVuFamily gives, which live for the program.
+  const char* family = "";
+  double em = 0.0;
+  int32_t weight = 0;
+  bool isItalic = false;
+
+  friend bool operator==(const Face& a, const Face& b) {
+    return a.em == b.em && a.weight == b.weight && a.isItalic == b.isItalic &&
+           (a.family == b.family || std::string_view(a.family) == std::string_view(b.family));
+  }
+};
+
+/// The fields of a logical font that its face is resolved from.
+struct FaceRequest {
+  tql::WString faceName;
+  int32_t height = 0;
+  int32_t weight = 0;
+  uint8_t italic = 0;
+  uint8_t pitchAndFamily = 0;
+
+  explicit FaceRequest(const core::KyLogFont& font)
+      : faceName(font.getFaceName()),
+        height(font.lfHeight),
+        weight(font.lfWeight),
+        italic(font.lfItalic),
+        pitchAndFamily(font.lfPitchAndFamily) {}
+  bool matches(const core::KyLogFont& font) const {
+    return height == font.lfHeight && weight == font.lfWeight && italic == font.lfItalic &&
+           pitchAndFamily == font.lfPitchAndFamily && faceName == font.getFaceName();
+  }
+};
+
+/// A run in a face and a drawing style (0 when measured); the caches keep the run, lookups only
+/// look at it.
+template <class Text>
+struct BasicRunKey {
+  Face face;
+  uint8_t style = 0;
+  Text run;
+};
+using RunKey = BasicRunKey<std::u16string>;
+using RunView = BasicRunKey<std::u16string_view>;
+
+struct RunHash {
+  using is_transparent = void;
+  template <class Text>
+  std::size_t operator()(const BasicRunKey<Text>& key) const {
+    std::size_t h = std::hash<std::u16string_view>()(key.run);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<double>()(key.face.em));
+    mix(std::hash<int32_t>()(key.face.weight));
+    mix(key.face.isItalic ? 1 : 0);
+    // The family is left out: there are three, and equality tells them apart.
+    mix(key.style);
+    return h;
+  }
+};
+
+struct RunEqual {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const BasicRunKey<A>& a, const BasicRunKey<B>& b) const {
+    return a.face == b.face && a.style == b.style && std::u16string_view(a.run) == std::u16string_view(b.run);
+  }
+};
+
+constexpr std::size_t kMostResolvedFonts = 64;
+constexpr std::size_t kLongestCachedRun = 256;
+constexpr std::size_t kMostCachedRuns = 8192;
+
+/// A font as one thread has resolved it: its face and, once asked for, its line metrics.
+struct ResolvedFont {
+  FaceRequest request;
+  Face face;
+  std::optional<FontMetrics> metrics;
+};
+
+/// The fonts and widths that one thread has looked up, so that a hit takes no lock: on a render
+/// the lock's atomic instructions cost more than the lookup. Misses ask Pango under the lock.
+struct ThreadCache {
+  // Charts ask with a handful of fonts, over and over: each is resolved to its face once.
+  std::vector<ResolvedFont> fonts;
+  std::size_t lastFont = 0;
+  // Widths of short runs by face: charts measure the same labels in layout, placement and
+  // drawing, and a Pango layout costs far more than the lookup.
+  std::unordered_map<RunKey, double, RunHash, RunEqual> advances;
+
+  ResolvedFont* find(const core::KyLogFont& font) {
+    if (lastFont < fonts.size() && fonts[lastFont].request.matches(font)) return &fonts[lastFont];
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      if (fonts[i].request.matches(font)) {
+        lastFont = i;
+        return &fonts[i];
+      }
+    }
+    return nullptr;
+  }
+  ResolvedFont& add(const core::KyLogFont& font, const Face& face) {
+    if (fonts.size() >= kMostResolvedFonts) fonts.clear();
+    fonts.push_back(ResolvedFont{FaceRequest(font), face, std::nullopt});
+    lastFont = fonts.size() - 1;
+    return fonts.back();
+  }
+  void addAdvance(const Face& face, std::u16string_view run, double width) {
+    if (advances.size() >= kMostCachedRuns) advances.clear();
+    advances.emplace(RunKey{face, 0, std::u16string(run)}, width);
+  }
+};
+
+ThreadCache& threadCache() {
+  thread_local ThreadCache cache;
+  return cache;
+}
+
 }  // namespace
 
 struct PangoTextMeasurer::Engine {
+  static constexpr std::size_t kMostDrawnLines = 2048;
+  static constexpr uint8_t kAntialiased = 1, kUnderlined = 2, kStruckOut = 4;
+
   std::mutex lock;
   PangoFontMap* map = nullptr;
   PangoContext* smooth = nullptr;
   PangoContext* aliased = nullptr;
   // Ratio of the line height to the character height, per face and style.
-  std::map<std::tuple<std::string, int32_t, bool>, double> cellRatios;
-  std::map<FontKey, FontMetrics> metrics;
-  // Widths of short runs by face, exact size, weight and style: charts measure the same labels
-  // in layout, placement and drawing, and a Pango layout costs far more than the lookup.
-  std::map<std::tuple<std::string, double, int32_t, bool, std::u16string>, double> advances;
+  std::map<std::tuple<std::string_view, int32_t, bool>, double> cellRatios;
+  std::map<std::tuple<std::string_view, int64_t, int32_t, bool>, FontMetrics> metrics;
+  // Lines as drawn, shaped once: labels are drawn again with every render, and a layout gives the
+  // same glyphs at the same places each time it is shown. Each holds a reference.
+  std::unordered_map<RunKey, PangoLayout*, RunHash, RunEqual> drawnLines;
 
-  PangoFontDescription* describe(const char* family, double em, int32_t weight, bool italic) {
+  void forgetDrawnLines() {
+    for (auto& entry : drawnLines) g_object_unref(entry.second);
+    drawnLines.clear();
+  }
+
+  PangoFontDescription* describe(const Face& face) {
     PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, family);
-    pango_font_description_set_absolute_size(d, em * PANGO_SCALE);
-    pango_font_description_set_weight(d, static_cast<PangoWeight>(weight));
-    pango_font_description_set_style(d, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_family(d, face.family);
+    pango_font_description_set_absolute_size(d, face.em * PANGO_SCALE);
+    pango_font_description_set_weight(d, static_cast<PangoWeight>(face.weight));
+    pango_font_description_set_style(d, face.isItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return d;
   }
 
-  void rawMetrics(const char* family, double em, int32_t weight, bool italic, double& ascent, double& descent) {
-    PangoFontDescription* d = describe(family, em, weight, italic);
+  void rawMetrics(const Face& face, double& ascent, double& descent) {
+    PangoFontDescription* d = describe(face);
     PangoFontMetrics* m = pango_context_get_metrics(smooth, d, nullptr);
     ascent = pango_font_metrics_get_ascent(m) / double(PANGO_SCALE);
     descent = pango_font_metrics_get_descent(m) / double(PANGO_SCALE);
@@ -72,32 +199,68 @@ struct PangoTextMeasurer::Engine {
 
   // The character height of a logical font: its negative height, or its cell height scaled by the
   // face's own proportions.
-  double emOf(const core::KyLogFont& font) {
+  double emOf(const core::KyLogFont& font, const char* family) {
     if (font.lfHeight < 0) return -double(font.lfHeight);
     if (font.lfHeight == 0) return FixedTextMeasurer::kDefaultCharacterHeight;
-    const char* family = dejaVuFamily(font);
-    auto key = std::make_tuple(std::string(family), weightOf(font), font.lfItalic != 0);
+    auto key = std::make_tuple(std::string_view(family), weightOf(font), font.lfItalic != 0);
     auto found = cellRatios.find(key);
     if (found == cellRatios.end()) {
       double ascent = 0, descent = 0;
-      rawMetrics(family, 1000.0, weightOf(font), font.lfItalic != 0, ascent, descent);
+      rawMetrics(Face{family, 1000.0, weightOf(font), font.lfItalic != 0}, ascent, descent);
       double ratio = (ascent + descent) > 0 ? (ascent + descent) / 1000.0 : 1.0;
       found = cellRatios.emplace(key, ratio).first;
     }
     return font.lfHeight / found->second;
   }
 
-  PangoFontDescription* describe(const core::KyLogFont& font) {
-    return describe(dejaVuFamily(font), emOf(font), weightOf(font), font.lfItalic != 0);
+  // Takes the lock only for a font this thread has not used yet. The entry stays valid until
+  // this thread resolves another font.
+  ResolvedFont& resolve(const core::KyLogFont& font) {
+    ThreadCache& cache = threadCache();
+    if (ResolvedFont* known = cache.find(font)) return *known;
+    const char* family = dejaVuFamily(font);
+    double em = 0.0;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      em = emOf(font, family);
+    }
+    return cache.add(font, Face{family, em, weightOf(font), font.lfItalic != 0});
   }
+  Face faceOf(const core::KyLogFont& font) { return resolve(font).face; }
 
-  PangoLayout* layout(PangoContext* context, std::u16string_view text, const core::KyLogFont& font) {
+  PangoLayout* layout(PangoContext* context, std::u16string_view text, const Face& face) {
     PangoLayout* l = pango_layout_new(context);
-    PangoFontDescription* d = describe(font);
+    PangoFontDescription* d = describe(face);
     pango_layout_set_font_description(l, d);
     pango_font_description_free(d);
     std::string utf8 = tql::toUtf8(text);
     pango_layout_set_text(l, utf8.data(), static_cast<int>(utf8.size()));
+    return l;
+  }
+
+  // A layout of one line to be drawn, borrowed from the cache when it is short enough to be kept;
+  // the caller releases it.
+  PangoLayout* drawnLine(std::u16string_view text, const Face& face, const core::KyLogFont& font,
+                         bool isAntialiased) {
+    const uint8_t style = (isAntialiased ? kAntialiased : 0) | (font.lfUnderline ? kUnderlined : 0) |
+                          (font.lfStrikeOut ? kStruckOut : 0);
+    const bool cached = text.size() <= kLongestCachedRun;
+    if (cached) {
+      auto found = drawnLines.find(RunView{face, style, text});
+      if (found != drawnLines.end()) return PANGO_LAYOUT(g_object_ref(found->second));
+    }
+    PangoLayout* l = layout(isAntialiased ? smooth : aliased, text, face);
+    if (style & (kUnderlined | kStruckOut)) {
+      PangoAttrList* attributes = pango_attr_list_new();
+      if (style & kUnderlined) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+      if (style & kStruckOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+      pango_layout_set_attributes(l, attributes);
+      pango_attr_list_unref(attributes);
+    }
+    if (cached) {
+      if (drawnLines.size() >= kMostDrawnLines) forgetDrawnLines();
+      drawnLines.emplace(RunKey{face, style, std::u16string(text)}, PANGO_LAYOUT(g_object_ref(l)));
+    }
     return l;
   }
 };
@@ -115,6 +278,7 @@ PangoTextMeasurer::PangoTextMeasurer() : m_engine(new Engine) {
 }
 
 PangoTextMeasurer::~PangoTextMeasurer() {
+  m_engine->forgetDrawnLines();
   g_object_unref(m_engine->aliased);
   g_object_unref(m_engine->smooth);
   g_object_unref(m_engine->map);
@@ -122,62 +286,58 @@ PangoTextMeasurer::~PangoTextMeasurer() {
 }
 
 FontMetrics PangoTextMeasurer::metrics(const core::KyLogFont& font) const {
+  ResolvedFont& resolved = m_engine->resolve(font);
+  if (resolved.metrics) return *resolved.metrics;
+  const Face& face = resolved.face;
+  const auto key =
+      std::make_tuple(std::string_view(face.family), std::llround(face.em * 64.0), face.weight, face.isItalic);
   std::lock_guard<std::mutex> guard(m_engine->lock);
-  double em = m_engine->emOf(font);
-  const char* family = dejaVuFamily(font);
-  FontKey key(family, std::llround(em * 64.0), weightOf(font), font.lfItalic != 0);
   auto found = m_engine->metrics.find(key);
-  if (found != m_engine->metrics.end()) return found->second;
-  double ascent = 0, descent = 0;
-  m_engine->rawMetrics(family, em, weightOf(font), font.lfItalic != 0, ascent, descent);
-  FontMetrics result{static_cast<int32_t>(std::ceil(ascent - 1e-6)), static_cast<int32_t>(std::ceil(descent - 1e-6))};
-  if (m_engine->metrics.size() < 4096) m_engine->metrics.emplace(key, result);
-  return result;
+  if (found == m_engine->metrics.end()) {
+    double ascent = 0, descent = 0;
+    m_engine->rawMetrics(face, ascent, descent);
+    const FontMetrics result{static_cast<int32_t>(std::ceil(ascent - 1e-6)),
+                             static_cast<int32_t>(std::ceil(descent - 1e-6))};
+    if (m_engine->metrics.size() >= 4096) return result;
+    found = m_engine->metrics.emplace(key, result).first;
+  }
+  // Entries are never replaced, so the thread may keep the answer.
+  resolved.metrics = found->second;
+  return found->second;
 }
 
 double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont& font) const {
   if (run.empty()) return 0.0;
-  constexpr std::size_t kLongestCachedRun = 256;
-  constexpr std::size_t kMostCachedRuns = 8192;
-  std::lock_guard<std::mutex> guard(m_engine->lock);
+  const Face face = m_engine->faceOf(font);
+  ThreadCache& cache = threadCache();
   const bool cached = run.size() <= kLongestCachedRun;
-  std::tuple<std::string, double, int32_t, bool, std::u16string> key;
   if (cached) {
-    key = std::make_tuple(std::string(dejaVuFamily(font)), m_engine->emOf(font), weightOf(font), font.lfItalic != 0,
-                          std::u16string(run));
-    auto found = m_engine->advances.find(key);
-    if (found != m_engine->advances.end()) return found->second;
+    auto found = cache.advances.find(RunView{face, 0, run});
+    if (found != cache.advances.end()) return found->second;
   }
-  PangoLayout* l = m_engine->layout(m_engine->smooth, run, font);
   PangoRectangle logical;
-  pango_layout_get_extents(l, nullptr, &logical);
-  g_object_unref(l);
-  const double width = logical.width / double(PANGO_SCALE);
-  if (cached) {
-    if (m_engine->advances.size() >= kMostCachedRuns) m_engine->advances.clear();
-    m_engine->advances.emplace(std::move(key), width);
+  {
+    std::lock_guard<std::mutex> guard(m_engine->lock);
+    PangoLayout* l = m_engine->layout(m_engine->smooth, run, face);
+    pango_layout_get_extents(l, nullptr, &logical);
+    g_object_unref(l);
   }
+  const double width = logical.width / double(PANGO_SCALE);
+  if (cached) cache.addAdvance(face, run, width);
   return width;
 }
 
 double PangoTextMeasurer::characterHeight(const core::KyLogFont& font) const {
-  std::lock_guard<std::mutex> guard(m_engine->lock);
-  return m_engine->emOf(font);
+  return m_engine->faceOf(font).em;
 }
 
 void PangoTextMeasurer::drawLine(cairo_t* cr, std::u16string_view text, const core::KyLogFont& font, double x,
                                  double top, bool isAntialiased) const {
   if (text.empty()) return;
-  FontMetrics m = metrics(font);
+  const FontMetrics m = metrics(font);
+  const Face face = m_engine->faceOf(font);
   std::lock_guard<std::mutex> guard(m_engine->lock);
-  PangoLayout* l = m_engine->layout(isAntialiased ? m_engine->smooth : m_engine->aliased, text, font);
-  if (font.lfUnderline || font.lfStrikeOut) {
-    PangoAttrList* attributes = pango_attr_list_new();
-    if (font.lfUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (font.lfStrikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
-    pango_layout_set_attributes(l, attributes);
-    pango_attr_list_unref(attributes);
-  }
+  PangoLayout* l = m_engine->drawnLine(text, face, font, isAntialiased);
   double baseline = pango_layout_get_baseline(l) / double(PANGO_SCALE);
   cairo_move_to(cr, x, top + m.ascent - baseline);
   pango_cairo_show_layout(cr, l);

@@ -9,8 +9,9 @@ typedef struct _cairo cairo_t;
 namespace grphcs {
 
 /// The process's Pango text engine: one font map and context, with hinting off and unrounded
-/// glyph positions so that widths do not depend on the device. Calls are serialised by a lock,
-/// since Pango's font map is not safe to share between threads.
+/// glyph positions so that widths do not depend on the device. Calls into Pango are serialised
+/// by a lock, since Pango's font map is not safe to share between threads; each thread keeps the
+/// fonts, line metrics and widths it has looked up, so that repeated measuring takes no lock.
 class PangoTextMeasurer final : public TextMeasurer {
  public:
   static const PangoTextMeasurer& instance();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace grphcs {
 
@@ -38,17 +39,17 @@ std::size_t countCodePoints(std::u16string_view text) {
   return count;
 }
 
-std::vector<std::u16string_view> splitParagraphs(std::u16string_view text) {
-  std::vector<std::u16string_view> paragraphs;
+// Calls each with every paragraph of the text, in order.
+template <class Each>
+void forEachParagraph(std::u16string_view text, Each each) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != u'\n' && text[i] != u'\r') continue;
-    paragraphs.push_back(text.substr(start, i - start));
+    each(text.substr(start, i - start));
     if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
     start = i + 1;
   }
-  paragraphs.push_back(text.substr(start));
-  return paragraphs;
+  each(text.substr(start));
 }
 
 /// The ends of a paragraph's words after a position, found as they are asked for: each character
@@ -99,7 +100,15 @@ class Layouter {
  public:
   Layouter(const TextMeasurer& measurer, const core::KyLogFont& font) : m_measurer(measurer), m_font(font) {}
 
-  double width(std::u16string_view run) const { return run.empty() ? 0.0 : m_measurer.advance(run, m_font); }
+  // A line is often the run that wrapping measured last, so that width is kept for it.
+  double width(std::u16string_view run) const {
+    if (run.empty()) return 0.0;
+    if (run != m_lastRun) {
+      m_lastWidth = m_measurer.advance(run, m_font);
+      m_lastRun.assign(run);
+    }
+    return m_lastWidth;
+  }
 
   // Probes grow in doubling steps from what is known to fit, so that the work follows the length
   // of the answer rather than that of the run (a run may be a million characters long).
@@ -143,7 +152,7 @@ class Layouter {
   // part of it that fits. Widths grow with the words taken, so the most that fit are found by
   // probing 1, 2, 4, ... words and bisecting, and each word end is found once however many lines
   // a word spreads over: the work is about linear in the paragraph, not in its square.
-  void wrap(std::u16string_view paragraph, double limit, std::vector<tql::WString>& lines) const {
+  void wrap(std::u16string_view paragraph, double limit, std::vector<LaidLine>& lines) const {
     WordEnds ends(paragraph);
     std::size_t pos = 0;
     const std::size_t n = paragraph.size();
@@ -154,7 +163,7 @@ class Layouter {
       if (!ends.has(0)) {
         // Only spaces are left: a paragraph of nothing else is one empty line, trailing spaces
         // after a break are dropped.
-        if (pos == 0) lines.emplace_back(std::u16string_view());
+        if (pos == 0) lines.push_back(LaidLine{});
         return;
       }
       auto fits = [&](std::size_t words) { return fitsWithin(paragraph.substr(pos, ends.at(words) - pos), limit); };
@@ -179,7 +188,7 @@ class Layouter {
         }
         lineEnd = ends.at(good);
       }
-      lines.emplace_back(paragraph.substr(pos, lineEnd - pos));
+      lines.push_back(LaidLine{tql::WString(paragraph.substr(pos, lineEnd - pos))});
       pos = lineEnd;
       while (pos < n && isSpace(paragraph[pos])) ++pos;
     }
@@ -209,37 +218,39 @@ class Layouter {
     const bool isWidthBounded = boxWidth > 0;
     const bool isHeightBounded = boxHeight > 0;
 
-    std::vector<tql::WString> texts;
-    for (std::u16string_view paragraph : splitParagraphs(text)) {
+    std::vector<LaidLine>& lines = block.lines;
+    forEachParagraph(text, [&](std::u16string_view paragraph) {
       if (options.wordWrap && isWidthBounded)
-        wrap(paragraph, boxWidth, texts);
+        wrap(paragraph, boxWidth, lines);
       else
-        texts.emplace_back(paragraph);
-    }
+        lines.push_back(LaidLine{tql::WString(paragraph)});
+    });
 
     const int32_t lineHeight = std::max(1, block.metrics.lineHeight());
     bool isTruncated = false;
     if (options.optionB && isHeightBounded) {
       std::size_t maxLines = std::max<std::size_t>(1, static_cast<std::size_t>(boxHeight / lineHeight));
-      if (texts.size() > maxLines) {
-        texts.resize(maxLines);
+      if (lines.size() > maxLines) {
+        lines.resize(maxLines);
         isTruncated = true;
       }
     }
 
-    std::vector<double> widths(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      widths[i] = width(texts[i].view());
-      bool isLast = i + 1 == texts.size();
-      bool needsEllipsis = (isWidthBounded && widths[i] > boxWidth) || (isTruncated && isLast);
+    double widest = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      LaidLine& line = lines[i];
+      line.width = width(line.text.view());
+      bool isLast = i + 1 == lines.size();
+      bool needsEllipsis = (isWidthBounded && line.width > boxWidth) || (isTruncated && isLast);
       if (options.optionD >= 3 && needsEllipsis) {
-        texts[i] = ellipsize(texts[i].view(), boxWidth, isWidthBounded, options.optionD == 4);
-        widths[i] = width(texts[i].view());
+        line.text = ellipsize(line.text.view(), boxWidth, isWidthBounded, options.optionD == 4);
+        line.width = width(line.text.view());
       }
+      widest = i == 0 ? line.width : std::max(widest, line.width);
     }
 
-    double layoutWidth = isWidthBounded ? boxWidth : *std::max_element(widths.begin(), widths.end());
-    double blockHeight = static_cast<double>(texts.size()) * lineHeight;
+    double layoutWidth = isWidthBounded ? boxWidth : widest;
+    double blockHeight = static_cast<double>(lines.size()) * lineHeight;
     double top = 0.0;
     if (isHeightBounded) {
       if (options.lineMode == 1) top = (boxHeight - blockHeight) / 2.0;
@@ -249,13 +260,14 @@ class Layouter {
     block.bottom = top + blockHeight;
     block.left = std::numeric_limits<double>::max();
     block.right = std::numeric_limits<double>::lowest();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      double x = 0.0;
-      if (options.anchorMode == 1) x = (layoutWidth - widths[i]) / 2.0;
-      if (options.anchorMode == 2) x = layoutWidth - widths[i];
-      block.left = std::min(block.left, x);
-      block.right = std::max(block.right, x + widths[i]);
-      block.lines.push_back(LaidLine{std::move(texts[i]), x, top + static_cast<double>(i) * lineHeight, widths[i]});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      LaidLine& line = lines[i];
+      line.x = 0.0;
+      if (options.anchorMode == 1) line.x = (layoutWidth - line.width) / 2.0;
+      if (options.anchorMode == 2) line.x = layoutWidth - line.width;
+      line.top = top + static_cast<double>(i) * lineHeight;
+      block.left = std::min(block.left, line.x);
+      block.right = std::max(block.right, line.x + line.width);
     }
     return block;
   }
@@ -263,6 +275,8 @@ class Layouter {
  private:
   const TextMeasurer& m_measurer;
   const core::KyLogFont& m_font;
+  mutable std::u16string m_lastRun;
+  mutable double m_lastWidth = 0.0;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,42 @@ TEST(CairoTextTest, MeasuringIsRepeatableAndDrawingStaysInsideTheMeasuredBox) {
     EXPECT_GE(ink.top, first.top);
     EXPECT_LT(ink.right, first.right);
     EXPECT_LT(ink.bottom, first.bottom);
+  }
+}
+
+// The pixels of one line of text drawn into a fresh target.
+std::vector<uint32_t> pixelsOfLine(const char16_t* text, const core::KyLogFont& font, int32_t renderingMode) {
+  com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(200, 40));
+  target->setTextRenderingMode(renderingMode);
+  BrushSpec black(0xFF000000u);
+  EXPECT_EQ(target->drawTextAt(text, -1, 5, 5, font, &black, TextOptions{}, 0), S_OK);
+  CairoGraphics& cairo = *CairoGraphics::from(target.get());
+  std::vector<uint32_t> pixels;
+  for (int32_t y = 0; y < cairo.size().height; ++y)
+    for (int32_t x = 0; x < cairo.size().width; ++x) pixels.push_back(cairo.pixel(x, y));
+  return pixels;
+}
+
+TEST(CairoTextTest, ALineDrawnAgainLooksAsItDidInItsOwnStyleOnly) {
+  struct Style {
+    const char* name;
+    core::KyLogFont font;
+    int32_t renderingMode;
+  };
+  core::KyLogFont underlined = gfxtest::font(14), struckOut = gfxtest::font(14), bold = gfxtest::font(14);
+  underlined.lfUnderline = 1;
+  struckOut.lfStrikeOut = 1;
+  bold.lfWeight = core::KyLogFont::kBoldWeight;
+  const Style styles[] = {{"plain", gfxtest::font(14), 0},  {"aliased", gfxtest::font(14), 1},
+                          {"underlined", underlined, 0},    {"struck out", struckOut, 0},
+                          {"bold", bold, 0},                {"serif", gfxtest::font(14, u"Serif Face"), 0}};
+  std::vector<std::vector<uint32_t>> pictures;
+  for (const Style& style : styles) {
+    SCOPED_TRACE(style.name);
+    const std::vector<uint32_t> first = pixelsOfLine(u"Repeated label", style.font, style.renderingMode);
+    EXPECT_EQ(pixelsOfLine(u"Repeated label", style.font, style.renderingMode), first);
+    for (const std::vector<uint32_t>& other : pictures) EXPECT_NE(first, other);
+    pictures.push_back(first);
   }
 }
 

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -78,7 +80,13 @@ TEST(TextLayoutTest, ARunMeasuredAgainKeepsTheWidthOfItsFont) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   core::KyLogFont bold = gfxtest::font(10);
   bold.lfWeight = core::KyLogFont::kBoldWeight;
-  const core::KyLogFont fonts[] = {gfxtest::font(10), gfxtest::font(12), gfxtest::font(-12), bold};
+  // Fonts that differ in one field each, the face name among them, so that no two share a width.
+  const core::KyLogFont fonts[] = {gfxtest::font(10),
+                                   gfxtest::font(12),
+                                   gfxtest::font(-12),
+                                   bold,
+                                   gfxtest::font(10, u"Serif Face"),
+                                   gfxtest::font(10, u"Mono Face")};
   const std::u16string label = u"Slice 1, 14.09%";
   const std::u16string longRun(300, u'w');
   std::vector<double> widths;
@@ -89,6 +97,31 @@ TEST(TextLayoutTest, ARunMeasuredAgainKeepsTheWidthOfItsFont) {
     for (double other : widths) EXPECT_NE(first, other);
     widths.push_back(first);
   }
+}
+
+TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
+  const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
+  const core::KyLogFont fonts[] = {gfxtest::font(11), gfxtest::font(15, u"Serif Face"), gfxtest::font(9, u"Mono")};
+  std::vector<std::u16string> runs;
+  for (int32_t i = 0; i < 200; ++i)
+    runs.push_back(u"Thread label " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                   std::u16string(static_cast<std::size_t>(i % 7), u'x'));
+  auto measureAll = [&] {
+    std::vector<double> widths;
+    for (const core::KyLogFont& font : fonts) {
+      for (const std::u16string& run : runs) widths.push_back(measurer.advance(run, font));
+      widths.push_back(measurer.metrics(font).ascent);
+      widths.push_back(measurer.metrics(font).descent);
+      widths.push_back(measurer.characterHeight(font));
+    }
+    return widths;
+  };
+  const std::vector<double> expected = measureAll();
+  std::vector<std::vector<double>> results(4);
+  std::vector<std::thread> threads;
+  for (std::vector<double>& result : results) threads.emplace_back([&result, &measureAll] { result = measureAll(); });
+  for (std::thread& thread : threads) thread.join();
+  for (const std::vector<double>& result : results) EXPECT_EQ(result, expected);
 }
 
 }  // namespace
