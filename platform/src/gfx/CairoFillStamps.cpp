@@ -34,6 +34,25 @@ uint32_t blend(uint32_t source, uint32_t weight, uint32_t destination) {
          addPairs(scalePairs(source >> 8, weight), scalePairs(destination >> 8, rest)) << 8;
 }
 
+std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
+  std::vector<FillStamp::Run> runs;
+  for (int32_t y = 0; y < stamp.height; ++y) {
+    const uint8_t* row = stamp.coverage.data() + static_cast<std::size_t>(y) * stamp.width;
+    for (int32_t x = 0; x < stamp.width;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const bool isFull = row[x] == 255;
+      int32_t end = x + 1;
+      while (end < stamp.width && row[end] != 0 && (row[end] == 255) == isFull) ++end;
+      runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(end - x), isFull});
+      x = end;
+    }
+  }
+  return runs;
+}
+
 }  // namespace
 
 std::size_t FillStamps::KeyHash::operator()(const std::vector<double>& key) const {
@@ -82,7 +101,8 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   key.push_back(static_cast<double>(fillRule));
   key.push_back(static_cast<double>(antialias));
   key.push_back(tolerance);
-  if (auto it = m_stamps.find(key); it != m_stamps.end()) return it->second.get();
+  if (m_last && key == m_lastKey) return m_last;
+  if (auto it = m_stamps.find(key); it != m_stamps.end()) return remember(it->second.get());
   if (m_stamps.size() >= kMaxStamps) return nullptr;
 
   auto stamp = std::make_unique<FillStamp>();
@@ -129,12 +149,19 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
     for (int32_t y = 0; y < height; ++y)
       std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width, data + static_cast<std::ptrdiff_t>(y) * stride,
                   static_cast<std::size_t>(width));
+    stamp->runs = runsOf(*stamp);
   }
   cairo_surface_destroy(surface);
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
-  return found;
+  return remember(found);
+}
+
+const FillStamp* FillStamps::remember(const FillStamp* stamp) {
+  m_lastKey = m_key;
+  m_last = stamp;
+  return stamp;
 }
 
 namespace cairopaint {
@@ -144,14 +171,15 @@ double deviceCoordinate(float mapped, double offset) {
 }
 
 void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color) {
-  const uint8_t* coverage = stamp.coverage.data();
-  for (int32_t y = 0; y < stamp.height; ++y, coverage += stamp.width) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + y) * stride) + corner.x;
-    for (int32_t x = 0; x < stamp.width; ++x) {
-      const uint32_t c = coverage[x];
-      if (c == 0) continue;
-      row[x] = c == 255 ? color : blend(color, c, row[x]);
+  for (const FillStamp::Run& run : stamp.runs) {
+    uint32_t* pixels =
+        reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + run.y) * stride) + corner.x + run.x;
+    if (run.isFull) {
+      std::fill(pixels, pixels + run.length, color);
+      continue;
     }
+    const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width + run.x;
+    for (int32_t i = 0; i < run.length; ++i) pixels[i] = blend(color, coverage[i], pixels[i]);
   }
 }
 

@@ -199,7 +199,6 @@ void CairoGraphics::flushBoxes() const {
   const int stride = cairo_image_surface_get_stride(m_surface);
   for (const Box& box : m_boxes) {
     // Opaque, so the premultiplied pixel is the colour itself.
-    if (getenv("DBGBOX") && box.rect.left < 40 && box.rect.top < 20) fprintf(stderr, "box %p %d,%d,%d,%d stamp %d color %08x\n", (void*)m_surface, box.rect.left, box.rect.top, box.rect.right, box.rect.bottom, box.stamp != nullptr, box.color);
     if (box.stamp) {
       cairopaint::writeStamp(data, stride, *box.stamp, core::Point(box.rect.left, box.rect.top), box.color);
       continue;
