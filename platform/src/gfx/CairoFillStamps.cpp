@@ -11,27 +11,29 @@ namespace {
 // Blank pixels around the outline's bounds (curves may bulge a little past their points).
 constexpr int32_t kMargin = 2;
 
-// Cairo's blend of two pixels' channel pairs with 8-bit weights, with its rounding.
-constexpr uint32_t kChannelPairs = 0x00FF00FFu;
-constexpr uint32_t kHalfPairs = 0x007F007Fu;
-constexpr uint32_t kCarryPairs = 0x01000100u;
+// Cairo's blend of two pixels with 8-bit weights and its rounding, all four channels at once:
+// each channel in a 16-bit lane of its own, so that no product reaches the next one.
+constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
+constexpr uint64_t kHalfLanes = 0x007F007F007F007Full;
+constexpr uint64_t kCarryLanes = 0x0100010001000100ull;
 
-uint32_t scalePairs(uint32_t pairs, uint32_t weight) {
-  uint32_t t = (pairs & kChannelPairs) * weight + kHalfPairs;
-  t = (t + ((t >> 8) & kChannelPairs)) >> 8;
-  return t & kChannelPairs;
+uint64_t spread(uint32_t pixel) { return (pixel & 0x00FF00FFu) | (uint64_t{pixel & 0xFF00FF00u} << 24); }
+uint32_t gather(uint64_t lanes) { return static_cast<uint32_t>(lanes) | static_cast<uint32_t>(lanes >> 24); }
+
+uint64_t scaleLanes(uint64_t lanes, uint32_t weight) {
+  uint64_t t = lanes * weight + kHalfLanes;
+  t = (t + ((t >> 8) & kLanes)) >> 8;
+  return t & kLanes;
 }
 
-uint32_t addPairs(uint32_t a, uint32_t b) {
-  uint32_t t = a + b;
-  t |= kCarryPairs - ((t >> 8) & kChannelPairs);
-  return t & kChannelPairs;
+uint64_t addLanes(uint64_t a, uint64_t b) {
+  uint64_t t = a + b;
+  t |= kCarryLanes - ((t >> 8) & kLanes);
+  return t & kLanes;
 }
 
-uint32_t blend(uint32_t source, uint32_t weight, uint32_t destination) {
-  const uint32_t rest = 255u - weight;
-  return addPairs(scalePairs(source, weight), scalePairs(destination, rest)) |
-         addPairs(scalePairs(source >> 8, weight), scalePairs(destination >> 8, rest)) << 8;
+uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
+  return gather(addLanes(scaleLanes(sourceLanes, weight), scaleLanes(spread(destination), 255u - weight)));
 }
 
 std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
@@ -171,6 +173,7 @@ double deviceCoordinate(float mapped, double offset) {
 }
 
 void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color) {
+  const uint64_t colorLanes = spread(color);
   for (const FillStamp::Run& run : stamp.runs) {
     uint32_t* pixels =
         reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + run.y) * stride) + corner.x + run.x;
@@ -179,7 +182,7 @@ void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const c
       continue;
     }
     const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width + run.x;
-    for (int32_t i = 0; i < run.length; ++i) pixels[i] = blend(color, coverage[i], pixels[i]);
+    for (int32_t i = 0; i < run.length; ++i) pixels[i] = blend(colorLanes, coverage[i], pixels[i]);
   }
 }
 
