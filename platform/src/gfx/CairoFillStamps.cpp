@@ -168,10 +168,6 @@ const FillStamp* FillStamps::remember(const FillStamp* stamp) {
 
 namespace cairopaint {
 
-double deviceCoordinate(float mapped, double offset) {
-  return clampCoordinate(static_cast<double>(mapped) + offset);
-}
-
 void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color) {
   const uint64_t colorLanes = spread(color);
   for (const FillStamp::Run& run : stamp.runs) {

@@ -71,7 +71,7 @@ constexpr double kCoordinateLimit = 4194304.0;
 inline double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
 /// A path's point in device space, as Cairo is handed it.
-double deviceCoordinate(float mapped, double offset);
+inline double deviceCoordinate(float mapped, double offset) { return clampCoordinate(static_cast<double>(mapped) + offset); }
 
 /// Writes an opaque premultiplied colour through the stamp at corner, as Cairo's fill of an
 /// opaque colour blends partly covered pixels; every pixel of the stamp lies in the image.

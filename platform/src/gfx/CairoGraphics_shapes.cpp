@@ -344,7 +344,8 @@ bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushVa
 
 HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
-  PathData outline = shapes::polygon(c.points, true);
+  PathData& outline = m_detail->outline;
+  shapes::polygon(outline, c.points, true);
   if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen))) return S_OK;
   flushBoxes();
   if (c.points.size() >= 3) cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
@@ -354,7 +355,8 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
 
 HRESULT CairoGraphics::run(const ops::FillEllipse& c) {
   if (hasNegativeBox(c.width, c.height)) return S_FALSE;
-  PathData outline = shapes::ellipse(c.x, c.y, c.width, c.height);
+  PathData& outline = m_detail->outline;
+  shapes::ellipse(outline, c.x, c.y, c.width, c.height);
   if (batchStampedFill(outline, c.brush, kFillModeWinding, bool(c.framePen))) return S_OK;
   flushBoxes();
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);

@@ -105,6 +105,17 @@ const ArcPieces& arcPieces(double width, double height, double startDegrees, dou
 
 }  // namespace
 
+void PathData::clear() {
+  m_fillMode = kFillModeAlternate;
+  m_verbs.clear();
+  m_points.clear();
+  m_calls.clear();
+  m_nesting = 0;
+  m_figureOpen = false;
+  m_figureStart = PointF();
+  m_current = PointF();
+}
+
 void PathData::joinTo(const PointF& p) {
   if (m_figureOpen) {
     if (!(m_current == p)) lineTo(p);
@@ -279,6 +290,12 @@ PathData rectangle(const core::Rect& rect) {
 
 PathData polygon(const std::vector<core::Point>& points, bool isClosed) {
   PathData path;
+  polygon(path, points, isClosed);
+  return path;
+}
+
+void polygon(PathData& path, const std::vector<core::Point>& points, bool isClosed) {
+  path.clear();
   path.reserve(points.size() + 1, points.size());
   for (const core::Point& p : points) {
     PointF f(static_cast<float>(p.x), static_cast<float>(p.y));
@@ -288,7 +305,6 @@ PathData polygon(const std::vector<core::Point>& points, bool isClosed) {
       path.lineTo(f);
   }
   if (isClosed) path.closeFigure();
-  return path;
 }
 
 PathData line(float x1, float y1, float x2, float y2) {
@@ -301,10 +317,15 @@ PathData line(float x1, float y1, float x2, float y2) {
 
 PathData ellipse(double x, double y, double width, double height) {
   PathData path;
+  ellipse(path, x, y, width, height);
+  return path;
+}
+
+void ellipse(PathData& path, double x, double y, double width, double height) {
+  path.clear();
   path.reserve(6, 13);
   path.arc(x, y, width, height, 0.0, 360.0);
   path.closeFigure();
-  return path;
 }
 
 PathData arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
