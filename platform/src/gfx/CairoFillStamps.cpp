@@ -77,8 +77,10 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   key.reserve(points.size() * 2 + path.verbs().size() + 3);
   using cairopaint::kCoordinateLimit;
   double left = kCoordinateLimit, top = kCoordinateLimit, right = -kCoordinateLimit, bottom = -kCoordinateLimit;
+  // Under the identity (the usual case) the mapping would give each point back.
+  const bool isIdentity = transform.isIdentity();
   for (const PointF& p : points) {
-    const PointF d = transform.map(p);
+    const PointF d = isIdentity ? p : transform.map(p);
     const double x = cairopaint::deviceCoordinate(d.x, 0.0);
     const double y = cairopaint::deviceCoordinate(d.y, 0.0);
     // A coordinate at the limit was clamped: leave such outlines to Cairo.
@@ -103,7 +105,10 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   key.push_back(static_cast<double>(fillRule));
   key.push_back(static_cast<double>(antialias));
   key.push_back(tolerance);
-  if (m_last && key == m_lastKey) return m_last;
+  // Bit for bit: equal bits are equal outlines, and the table answers for the rest.
+  if (m_last && key.size() == m_lastKey.size() &&
+      std::memcmp(key.data(), m_lastKey.data(), key.size() * sizeof(double)) == 0)
+    return m_last;
   if (auto it = m_stamps.find(key); it != m_stamps.end()) return remember(it->second.get());
   if (m_stamps.size() >= kMaxStamps) return nullptr;
 
