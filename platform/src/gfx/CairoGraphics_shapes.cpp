@@ -276,8 +276,12 @@ HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
   const BrushSpec* solid = c.brush.solid();
   if (solid && !c.framePen && transform.m12 == 0.0f && transform.m21 == 0.0f) {
     if ((solid->color >> 24) == 0) return statusOf(m_cr);
-    const PointF a = transform.map(PointF(static_cast<float>(c.rect.left), static_cast<float>(c.rect.top)));
-    const PointF b = transform.map(PointF(static_cast<float>(c.rect.right), static_cast<float>(c.rect.bottom)));
+    const PointF topLeft(static_cast<float>(c.rect.left), static_cast<float>(c.rect.top));
+    const PointF bottomRight(static_cast<float>(c.rect.right), static_cast<float>(c.rect.bottom));
+    // The identity (the usual case) gives these finite points back.
+    const bool isIdentity = transform.isIdentity();
+    const PointF a = isIdentity ? topLeft : transform.map(topLeft);
+    const PointF b = isIdentity ? bottomRight : transform.map(bottomRight);
     const double x0 = clampCoordinate(std::min(a.x, b.x));
     const double y0 = clampCoordinate(std::min(a.y, b.y));
     const double x1 = clampCoordinate(std::max(a.x, b.x));
