@@ -11,27 +11,48 @@ namespace {
 // Blank pixels around the outline's bounds (curves may bulge a little past their points).
 constexpr int32_t kMargin = 2;
 
-// Cairo's blend of two pixels' channel pairs with 8-bit weights, with its rounding.
-constexpr uint32_t kChannelPairs = 0x00FF00FFu;
-constexpr uint32_t kHalfPairs = 0x007F007Fu;
-constexpr uint32_t kCarryPairs = 0x01000100u;
+// Cairo's blend of two pixels with 8-bit weights and its rounding, all four channels at once:
+// each channel in a 16-bit lane of its own, so that no product reaches the next one.
+constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
+constexpr uint64_t kHalfLanes = 0x007F007F007F007Full;
+constexpr uint64_t kCarryLanes = 0x0100010001000100ull;
 
-uint32_t scalePairs(uint32_t pairs, uint32_t weight) {
-  uint32_t t = (pairs & kChannelPairs) * weight + kHalfPairs;
-  t = (t + ((t >> 8) & kChannelPairs)) >> 8;
-  return t & kChannelPairs;
+uint64_t spread(uint32_t pixel) { return (pixel & 0x00FF00FFu) | (uint64_t{pixel & 0xFF00FF00u} << 24); }
+uint32_t gather(uint64_t lanes) { return static_cast<uint32_t>(lanes) | static_cast<uint32_t>(lanes >> 24); }
+
+uint64_t scaleLanes(uint64_t lanes, uint32_t weight) {
+  uint64_t t = lanes * weight + kHalfLanes;
+  t = (t + ((t >> 8) & kLanes)) >> 8;
+  return t & kLanes;
 }
 
-uint32_t addPairs(uint32_t a, uint32_t b) {
-  uint32_t t = a + b;
-  t |= kCarryPairs - ((t >> 8) & kChannelPairs);
-  return t & kChannelPairs;
+uint64_t addLanes(uint64_t a, uint64_t b) {
+  uint64_t t = a + b;
+  t |= kCarryLanes - ((t >> 8) & kLanes);
+  return t & kLanes;
 }
 
-uint32_t blend(uint32_t source, uint32_t weight, uint32_t destination) {
-  const uint32_t rest = 255u - weight;
-  return addPairs(scalePairs(source, weight), scalePairs(destination, rest)) |
-         addPairs(scalePairs(source >> 8, weight), scalePairs(destination >> 8, rest)) << 8;
+uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
+  return gather(addLanes(scaleLanes(sourceLanes, weight), scaleLanes(spread(destination), 255u - weight)));
+}
+
+std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
+  std::vector<FillStamp::Run> runs;
+  for (int32_t y = 0; y < stamp.height; ++y) {
+    const uint8_t* row = stamp.coverage.data() + static_cast<std::size_t>(y) * stamp.width;
+    for (int32_t x = 0; x < stamp.width;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const bool isFull = row[x] == 255;
+      int32_t end = x + 1;
+      while (end < stamp.width && row[end] != 0 && (row[end] == 255) == isFull) ++end;
+      runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(end - x), isFull});
+      x = end;
+    }
+  }
+  return runs;
 }
 
 }  // namespace
@@ -56,8 +77,10 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   key.reserve(points.size() * 2 + path.verbs().size() + 3);
   using cairopaint::kCoordinateLimit;
   double left = kCoordinateLimit, top = kCoordinateLimit, right = -kCoordinateLimit, bottom = -kCoordinateLimit;
+  // Under the identity (the usual case) the mapping would give each point back.
+  const bool isIdentity = transform.isIdentity();
   for (const PointF& p : points) {
-    const PointF d = transform.map(p);
+    const PointF d = isIdentity ? p : transform.map(p);
     const double x = cairopaint::deviceCoordinate(d.x, 0.0);
     const double y = cairopaint::deviceCoordinate(d.y, 0.0);
     // A coordinate at the limit was clamped: leave such outlines to Cairo.
@@ -82,7 +105,11 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   key.push_back(static_cast<double>(fillRule));
   key.push_back(static_cast<double>(antialias));
   key.push_back(tolerance);
-  if (auto it = m_stamps.find(key); it != m_stamps.end()) return it->second.get();
+  // Bit for bit: equal bits are equal outlines, and the table answers for the rest.
+  if (m_last && key.size() == m_lastKey.size() &&
+      std::memcmp(key.data(), m_lastKey.data(), key.size() * sizeof(double)) == 0)
+    return m_last;
+  if (auto it = m_stamps.find(key); it != m_stamps.end()) return remember(it->second.get());
   if (m_stamps.size() >= kMaxStamps) return nullptr;
 
   auto stamp = std::make_unique<FillStamp>();
@@ -129,29 +156,34 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
     for (int32_t y = 0; y < height; ++y)
       std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width, data + static_cast<std::ptrdiff_t>(y) * stride,
                   static_cast<std::size_t>(width));
+    stamp->runs = runsOf(*stamp);
   }
   cairo_surface_destroy(surface);
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
-  return found;
+  return remember(found);
+}
+
+const FillStamp* FillStamps::remember(const FillStamp* stamp) {
+  m_lastKey = m_key;
+  m_last = stamp;
+  return stamp;
 }
 
 namespace cairopaint {
 
-double deviceCoordinate(float mapped, double offset) {
-  return clampCoordinate(static_cast<double>(mapped) + offset);
-}
-
 void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color) {
-  const uint8_t* coverage = stamp.coverage.data();
-  for (int32_t y = 0; y < stamp.height; ++y, coverage += stamp.width) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + y) * stride) + corner.x;
-    for (int32_t x = 0; x < stamp.width; ++x) {
-      const uint32_t c = coverage[x];
-      if (c == 0) continue;
-      row[x] = c == 255 ? color : blend(color, c, row[x]);
+  const uint64_t colorLanes = spread(color);
+  for (const FillStamp::Run& run : stamp.runs) {
+    uint32_t* pixels =
+        reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + run.y) * stride) + corner.x + run.x;
+    if (run.isFull) {
+      std::fill(pixels, pixels + run.length, color);
+      continue;
     }
+    const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width + run.x;
+    for (int32_t i = 0; i < run.length; ++i) pixels[i] = blend(colorLanes, coverage[i], pixels[i]);
   }
 }
 

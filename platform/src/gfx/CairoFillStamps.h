@@ -18,9 +18,20 @@ namespace grphcs {
 /// What Cairo's fill of an outline leaves on a transparent A8 surface: per pixel, the coverage
 /// with which an opaque colour replaces what lies under it.
 struct FillStamp {
+  /// Pixels of one row of the stamp that are all covered wholly, or all partly.
+  struct Run {
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t length = 0;
+    bool isFull = false;
+  };
+
   int32_t width = 0;
   int32_t height = 0;
   std::vector<uint8_t> coverage;  // rows of width bytes
+  /// The covered pixels in runs, so that a write skips the blank margin and fills the inside
+  /// without blending.
+  std::vector<Run> runs;
 };
 
 /// The stamps of one target, keyed by the outline in device space relative to the stamp's
@@ -42,8 +53,15 @@ class FillStamps {
   };
   static constexpr std::size_t kMaxStamps = 1024;
 
+  /// Keeps stamp as the last one found, under the current key.
+  const FillStamp* remember(const FillStamp* stamp);
+
   std::unordered_map<std::vector<double>, std::unique_ptr<FillStamp>, KeyHash> m_stamps;
   std::vector<double> m_key;  // reused between calls
+  // Markers of a series come one after another with the same outline: the last stamp found is
+  // tried before the table.
+  std::vector<double> m_lastKey;
+  const FillStamp* m_last = nullptr;
 };
 
 namespace cairopaint {
@@ -53,7 +71,7 @@ constexpr double kCoordinateLimit = 4194304.0;
 inline double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
 /// A path's point in device space, as Cairo is handed it.
-double deviceCoordinate(float mapped, double offset);
+inline double deviceCoordinate(float mapped, double offset) { return clampCoordinate(static_cast<double>(mapped) + offset); }
 
 /// Writes an opaque premultiplied colour through the stamp at corner, as Cairo's fill of an
 /// opaque colour blends partly covered pixels; every pixel of the stamp lies in the image.

@@ -22,6 +22,35 @@ struct PictureNesting {
   PictureNesting& operator=(const PictureNesting&) = delete;
 };
 
+// The clip as one rectangle of whole device pixels within the image, when it is one.
+std::optional<core::Rect> pixelClipOf(const std::vector<ClipShape>& clips, core::Size size) {
+  core::Rect out(0, 0, size.width, size.height);
+  for (const ClipShape& clip : clips) {
+    if (!clip.path) return std::nullopt;
+    const std::vector<PointF>& points = clip.path->points();
+    if (points.size() != 4) return std::nullopt;
+    float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const PointF& a = points[i];
+      const PointF& b = points[(i + 1) % 4];
+      // An upright rectangle on pixel edges: every edge changes one coordinate, all whole.
+      if ((a.x != b.x && a.y != b.y) || a.x != std::floor(a.x) || a.y != std::floor(a.y)) return std::nullopt;
+      left = std::min(left, a.x);
+      right = std::max(right, a.x);
+      top = std::min(top, a.y);
+      bottom = std::max(bottom, a.y);
+    }
+    // Held to the image first, so that the conversions are exact.
+    const float width = static_cast<float>(size.width);
+    const float height = static_cast<float>(size.height);
+    out.left = std::max(out.left, static_cast<int32_t>(std::clamp(left, 0.0f, width)));
+    out.top = std::max(out.top, static_cast<int32_t>(std::clamp(top, 0.0f, height)));
+    out.right = std::min(out.right, static_cast<int32_t>(std::clamp(right, 0.0f, width)));
+    out.bottom = std::min(out.bottom, static_cast<int32_t>(std::clamp(bottom, 0.0f, height)));
+  }
+  return out;
+}
+
 }  // namespace
 
 HRESULT CairoGraphics::checkSize(core::Size size) noexcept {
@@ -68,6 +97,7 @@ HRESULT CairoGraphics::finalConstruct() {
   if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) return E_OUTOFMEMORY;
   m_cr = cairo_create(m_surface);
   if (cairo_status(m_cr) != CAIRO_STATUS_SUCCESS) return E_OUTOFMEMORY;
+  m_detail->pixelClip = pixelClipOf(m_detail->state.state().clips, m_size);
   return S_OK;
 }
 
@@ -162,33 +192,12 @@ void CairoGraphics::applyClip() {
   }
   cairo_new_path(m_cr);
   applyTransform();
+  m_detail->pixelClip = pixelClipOf(m_detail->state.state().clips, m_size);
 }
 
 bool CairoGraphics::pixelClip(core::Rect& out) const {
-  out = core::Rect(0, 0, m_size.width, m_size.height);
-  for (const ClipShape& clip : m_detail->state.state().clips) {
-    if (!clip.path) return false;
-    const std::vector<PointF>& points = clip.path->points();
-    if (points.size() != 4) return false;
-    float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (std::size_t i = 0; i < 4; ++i) {
-      const PointF& a = points[i];
-      const PointF& b = points[(i + 1) % 4];
-      // An upright rectangle on pixel edges: every edge changes one coordinate, all whole.
-      if ((a.x != b.x && a.y != b.y) || a.x != std::floor(a.x) || a.y != std::floor(a.y)) return false;
-      left = std::min(left, a.x);
-      right = std::max(right, a.x);
-      top = std::min(top, a.y);
-      bottom = std::max(bottom, a.y);
-    }
-    // Held to the image first, so that the conversions are exact.
-    const float width = static_cast<float>(m_size.width);
-    const float height = static_cast<float>(m_size.height);
-    out.left = std::max(out.left, static_cast<int32_t>(std::clamp(left, 0.0f, width)));
-    out.top = std::max(out.top, static_cast<int32_t>(std::clamp(top, 0.0f, height)));
-    out.right = std::min(out.right, static_cast<int32_t>(std::clamp(right, 0.0f, width)));
-    out.bottom = std::min(out.bottom, static_cast<int32_t>(std::clamp(bottom, 0.0f, height)));
-  }
+  if (!m_detail->pixelClip) return false;
+  out = *m_detail->pixelClip;
   return true;
 }
 
@@ -199,7 +208,6 @@ void CairoGraphics::flushBoxes() const {
   const int stride = cairo_image_surface_get_stride(m_surface);
   for (const Box& box : m_boxes) {
     // Opaque, so the premultiplied pixel is the colour itself.
-    if (getenv("DBGBOX") && box.rect.left < 40 && box.rect.top < 20) fprintf(stderr, "box %p %d,%d,%d,%d stamp %d color %08x\n", (void*)m_surface, box.rect.left, box.rect.top, box.rect.right, box.rect.bottom, box.stamp != nullptr, box.color);
     if (box.stamp) {
       cairopaint::writeStamp(data, stride, *box.stamp, core::Point(box.rect.left, box.rect.top), box.color);
       continue;

@@ -276,8 +276,12 @@ HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
   const BrushSpec* solid = c.brush.solid();
   if (solid && !c.framePen && transform.m12 == 0.0f && transform.m21 == 0.0f) {
     if ((solid->color >> 24) == 0) return statusOf(m_cr);
-    const PointF a = transform.map(PointF(static_cast<float>(c.rect.left), static_cast<float>(c.rect.top)));
-    const PointF b = transform.map(PointF(static_cast<float>(c.rect.right), static_cast<float>(c.rect.bottom)));
+    const PointF topLeft(static_cast<float>(c.rect.left), static_cast<float>(c.rect.top));
+    const PointF bottomRight(static_cast<float>(c.rect.right), static_cast<float>(c.rect.bottom));
+    // The identity (the usual case) gives these finite points back.
+    const bool isIdentity = transform.isIdentity();
+    const PointF a = isIdentity ? topLeft : transform.map(topLeft);
+    const PointF b = isIdentity ? bottomRight : transform.map(bottomRight);
     const double x0 = clampCoordinate(std::min(a.x, b.x));
     const double y0 = clampCoordinate(std::min(a.y, b.y));
     const double x1 = clampCoordinate(std::max(a.x, b.x));
@@ -344,7 +348,8 @@ bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushVa
 
 HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
-  PathData outline = shapes::polygon(c.points, true);
+  PathData& outline = m_detail->outline;
+  shapes::polygon(outline, c.points, true);
   if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen))) return S_OK;
   flushBoxes();
   if (c.points.size() >= 3) cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
@@ -354,7 +359,8 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
 
 HRESULT CairoGraphics::run(const ops::FillEllipse& c) {
   if (hasNegativeBox(c.width, c.height)) return S_FALSE;
-  PathData outline = shapes::ellipse(c.x, c.y, c.width, c.height);
+  PathData& outline = m_detail->outline;
+  shapes::ellipse(outline, c.x, c.y, c.width, c.height);
   if (batchStampedFill(outline, c.brush, kFillModeWinding, bool(c.framePen))) return S_OK;
   flushBoxes();
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct CairoTargetDetail {
   std::vector<int32_t> groupFloors;
   std::map<std::tuple<int32_t, uint32_t, uint32_t>, cairo_pattern_t*> hatches;
   FillStamps stamps;
+  /// The clip in force as whole device pixels within the image (see CairoGraphics::pixelClip),
+  /// kept with the clip, since every small fill asks for it.
+  std::optional<core::Rect> pixelClip;
+  /// The outline of the fill being drawn, built in place, so that markers by the thousand do not
+  /// each allocate one.
+  PathData outline;
 
   CairoTargetDetail() = default;
   CairoTargetDetail(const CairoTargetDetail&) = delete;

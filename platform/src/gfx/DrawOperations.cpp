@@ -13,6 +13,8 @@
 #include <charconv>
 #include <cmath>
 #include <cwchar>
+#include <type_traits>
+#include <typeinfo>
 
 namespace grphcs {
 
@@ -76,12 +78,16 @@ std::optional<PenSpec> capturePen(const PenSpec* pen) {
 
 BrushValue captureBrush(const BrushBase* brush) {
   if (!brush) return BrushValue();
+  // The brush classes are final, so the exact type is the one check (cheaper than a cast's
+  // search, once per marker).
+  static_assert(std::is_final_v<BrushSpec> && std::is_final_v<HatchBrushSpec>);
   switch (brush->kind()) {
     case kBrushSolid:
-      if (const BrushSpec* solid = dynamic_cast<const BrushSpec*>(brush)) return BrushValue(*solid);
+      if (typeid(*brush) == typeid(BrushSpec)) return BrushValue(static_cast<const BrushSpec&>(*brush));
       break;
     case kBrushHatch:
-      if (const HatchBrushSpec* hatch = dynamic_cast<const HatchBrushSpec*>(brush)) {
+      if (typeid(*brush) == typeid(HatchBrushSpec)) {
+        const auto* hatch = static_cast<const HatchBrushSpec*>(brush);
         if (hatch->pattern < HatchBrushSpec::kFirstHatchPattern || hatch->pattern > HatchBrushSpec::kLastHatchPattern)
           invalid(u"Unknown hatch pattern");
         return BrushValue(*hatch);

@@ -1,7 +1,9 @@
 #include "PathData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace grphcs {
 
@@ -62,7 +64,57 @@ int32_t cubicSteps(const PointF& p0, const PointF& p1, const PointF& p2, const P
   return n > 1024.0 ? 1024 : static_cast<int32_t>(n);
 }
 
+// An arc's points as offsets from the centre of its ellipse (y upwards): its start, then two
+// controls and an end per cubic of at most a quarter turn.
+struct ArcPieces {
+  struct Offset {
+    double x = 0.0;
+    double y = 0.0;
+  };
+  std::array<double, 4> key{};  // width, height, start and sweep
+  int32_t cubics = 0;
+  std::array<Offset, 13> offsets{};
+};
+
+// Markers draw the same arc by the thousand, so the pieces of the last one are kept (per thread;
+// the key is compared bit for bit, so that any input gives the points it always gave).
+const ArcPieces& arcPieces(double width, double height, double startDegrees, double sweep) {
+  thread_local ArcPieces last{{std::nan(""), 0.0, 0.0, 0.0}};
+  const std::array<double, 4> key{width, height, startDegrees, sweep};
+  if (std::memcmp(key.data(), last.key.data(), sizeof key) == 0) return last;
+  last.key = key;
+  const double rx = width / 2.0, ry = height / 2.0;
+  const double t0 = startDegrees * kPi / 180.0;
+  last.offsets[0] = {rx * std::cos(t0), ry * std::sin(t0)};
+  last.cubics = 0;
+  if (sweep == 0.0) return last;
+  int32_t segments = static_cast<int32_t>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9));
+  if (segments < 1) segments = 1;
+  const double step = sweep / segments * kPi / 180.0;
+  const double k = 4.0 / 3.0 * std::tan(step / 4.0);
+  for (int32_t i = 0; i < segments; ++i) {
+    const double a0 = t0 + step * i, a1 = t0 + step * (i + 1);
+    const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+    last.offsets[3 * i + 1] = {rx * (c0 - k * s0), ry * (s0 + k * c0)};
+    last.offsets[3 * i + 2] = {rx * (c1 + k * s1), ry * (s1 - k * c1)};
+    last.offsets[3 * i + 3] = {rx * c1, ry * s1};
+  }
+  last.cubics = segments;
+  return last;
+}
+
 }  // namespace
+
+void PathData::clear() {
+  m_fillMode = kFillModeAlternate;
+  m_verbs.clear();
+  m_points.clear();
+  m_calls.clear();
+  m_nesting = 0;
+  m_figureOpen = false;
+  m_figureStart = PointF();
+  m_current = PointF();
+}
 
 void PathData::joinTo(const PointF& p) {
   if (m_figureOpen) {
@@ -103,22 +155,13 @@ void PathData::closeFigure() {
 }
 
 void PathData::arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
-  double rx = width / 2.0, ry = height / 2.0;
-  double cx = x + rx, cy = y + ry;
-  double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
-  auto at = [&](double u, double v) { return PointF(saturatedFloat(cx + rx * u), saturatedFloat(cy - ry * v)); };
-  double t0 = startDegrees * kPi / 180.0;
-  joinTo(at(std::cos(t0), std::sin(t0)));
-  if (sweep == 0.0) return;
-  int32_t segments = static_cast<int32_t>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9));
-  if (segments < 1) segments = 1;
-  double step = sweep / segments * kPi / 180.0;
-  double k = 4.0 / 3.0 * std::tan(step / 4.0);
-  for (int32_t i = 0; i < segments; ++i) {
-    double a0 = t0 + step * i, a1 = t0 + step * (i + 1);
-    double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
-    cubicTo(at(c0 - k * s0, s0 + k * c0), at(c1 + k * s1, s1 - k * c1), at(c1, s1));
-  }
+  const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
+  const ArcPieces& pieces = arcPieces(width, height, startDegrees, sweep);
+  const double cx = x + width / 2.0, cy = y + height / 2.0;
+  auto at = [&](const ArcPieces::Offset& o) { return PointF(saturatedFloat(cx + o.x), saturatedFloat(cy - o.y)); };
+  joinTo(at(pieces.offsets[0]));
+  for (int32_t i = 0; i < pieces.cubics; ++i)
+    cubicTo(at(pieces.offsets[3 * i + 1]), at(pieces.offsets[3 * i + 2]), at(pieces.offsets[3 * i + 3]));
 }
 
 void PathData::append(const PathData& other) {
@@ -247,6 +290,12 @@ PathData rectangle(const core::Rect& rect) {
 
 PathData polygon(const std::vector<core::Point>& points, bool isClosed) {
   PathData path;
+  polygon(path, points, isClosed);
+  return path;
+}
+
+void polygon(PathData& path, const std::vector<core::Point>& points, bool isClosed) {
+  path.clear();
   path.reserve(points.size() + 1, points.size());
   for (const core::Point& p : points) {
     PointF f(static_cast<float>(p.x), static_cast<float>(p.y));
@@ -256,7 +305,6 @@ PathData polygon(const std::vector<core::Point>& points, bool isClosed) {
       path.lineTo(f);
   }
   if (isClosed) path.closeFigure();
-  return path;
 }
 
 PathData line(float x1, float y1, float x2, float y2) {
@@ -269,9 +317,15 @@ PathData line(float x1, float y1, float x2, float y2) {
 
 PathData ellipse(double x, double y, double width, double height) {
   PathData path;
+  ellipse(path, x, y, width, height);
+  return path;
+}
+
+void ellipse(PathData& path, double x, double y, double width, double height) {
+  path.clear();
+  path.reserve(6, 13);
   path.arc(x, y, width, height, 0.0, 360.0);
   path.closeFigure();
-  return path;
 }
 
 PathData arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {

@@ -32,6 +32,8 @@ class PathData {
   int32_t nesting() const { return m_nesting; }
   void setNesting(int32_t nesting) { m_nesting = nesting; }
 
+  /// Empties the path as a new one is, keeping its storage.
+  void clear();
   /// Makes room for that many more verbs and points, so that a shape of known size is built
   /// without growing its arrays step by step.
   void reserve(std::size_t verbs, std::size_t points) {
@@ -76,8 +78,12 @@ class PathData {
 namespace shapes {
 PathData rectangle(const core::Rect& rect);
 PathData polygon(const std::vector<core::Point>& points, bool isClosed);
+/// Replaces path's contents with the polygon (outlines built by the thousand keep their storage).
+void polygon(PathData& path, const std::vector<core::Point>& points, bool isClosed);
 PathData line(float x1, float y1, float x2, float y2);
 PathData ellipse(double x, double y, double width, double height);
+/// Replaces path's contents with the ellipse.
+void ellipse(PathData& path, double x, double y, double width, double height);
 PathData arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
 PathData pie(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
 }  // namespace shapes

@@ -185,6 +185,16 @@ TEST(RecordingGraphicsTest, RefusesUnbalancedStateAndGroupsWithoutRecordingThem)
                                  recorder->logText()));
 }
 
+// A brush of the caller's own class that claims one of the known kinds.
+class ForeignBrush final : public BrushBase {
+ public:
+  explicit ForeignBrush(uint32_t kind) : m_kind(kind) {}
+  uint32_t kind() const override { return m_kind; }
+
+ private:
+  uint32_t m_kind;
+};
+
 TEST(RecordingGraphicsTest, RefusesBadArguments) {
   com::ComPtr<IGraphics> target = RecordingGraphics::create();
   const core::KyLogFont font = gfxtest::font(12);
@@ -196,6 +206,8 @@ TEST(RecordingGraphicsTest, RefusesBadArguments) {
   PenSpec unevenCaps;
   unevenCaps.startCap = kCapRound;
   HatchBrushSpec badHatch(2, 0xFFFFFFFFu, 0xFF000000u);
+  ForeignBrush foreignSolid(kBrushSolid);
+  ForeignBrush foreignHatch(kBrushHatch);
   TextOptions badAlignment;
   badAlignment.anchorMode = 3;
   Matrix singular{1.0f, 2.0f, 2.0f, 4.0f, 0.0f, 0.0f};
@@ -211,6 +223,10 @@ TEST(RecordingGraphicsTest, RefusesBadArguments) {
       {"custom dashes without a pattern", E_INVALIDARG, target->drawLineXY(&customWithoutPattern, 0, 0, 1, 1)},
       {"different end caps", E_NOTIMPL, target->drawLineXY(&unevenCaps, 0, 0, 1, 1)},
       {"hatch pattern below 3", E_INVALIDARG, target->fillRectangle(&badHatch, core::Rect(0, 0, 5, 5), nullptr)},
+      {"foreign brush claiming the solid kind", E_INVALIDARG,
+       target->fillRectangle(&foreignSolid, core::Rect(0, 0, 5, 5), nullptr)},
+      {"foreign brush claiming the hatch kind", E_INVALIDARG,
+       target->fillRectangle(&foreignHatch, core::Rect(0, 0, 5, 5), nullptr)},
       {"negative point count", E_INVALIDARG, target->drawPolyline(nullptr, points, -1)},
       {"points missing", E_POINTER, target->drawPolyline(nullptr, nullptr, 2)},
       {"text length below -1", E_INVALIDARG, target->drawTextAtN(u"x", -2, 0, 0, font, &brush, 1)},
