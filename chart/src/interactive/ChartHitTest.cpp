@@ -267,10 +267,10 @@ int32_t ChartHitTest::categoryAtPoint(const core::Point& point, double& c) const
     c = i * calc.radarAngleStep - kPi / 2;
     return i;
   }
-  const double advance = calc.categoryStep + calc.categoryGap;
+  const double advance = calc.categoryStep + calc.categoryGroupGap;
   if (advance <= 0.0) return -1;
   // The slots start after the group gap; category columns are centred in their slots.
-  const double offset = (calc.categoryColumns ? calc.categoryStep / 2 : 0.0) + calc.categoryGroupGap;
+  const double offset = (calc.categoryColumns ? calc.categoryStep / 2 : 0.0) + calc.categoryGap;
   if (isBarType(t)) {
     const int32_t i = roundPixel((calc.originY - point.y - offset) / advance);
     c = roundPixel(calc.originY - offset - i * advance);
@@ -285,8 +285,8 @@ double ChartHitTest::categoryCoordinate(int32_t j, int32_t k) const {
   const ChartType t = chartTypeOf(type());
   const ChartCalculator& calc = m_calculation;
   if (isRadarType(t)) return j * calc.radarAngleStep - kPi / 2;
-  const double advance = calc.categoryStep + calc.categoryGap;
-  const double offset = (calc.categoryColumns ? calc.categoryStep / 2 : 0.0) + calc.categoryGroupGap;
+  const double advance = calc.categoryStep + calc.categoryGroupGap;
+  const double offset = (calc.categoryColumns ? calc.categoryStep / 2 : 0.0) + calc.categoryGap;
   const bool bars = isBarType(t);
   const bool topDown = m_chart.isBarPointsOrderTopDown();
   if (bars && topDown) j = m_chart.pointCountInUse() - j - 1;

@@ -46,9 +46,9 @@ bool Chart::positionToValues(const core::Point& position, core::GenericValue& po
   }
   // Radar, pie, gauge, funnel and the 3-D graph types have no flat points axis to read.
   if (!isAxisFamilyType(type) || isColumnOrBar3DType(type)) return false;
-  const double advance = calc.categoryStep + calc.categoryGap;
+  const double advance = calc.categoryStep + calc.categoryGroupGap;
   if (!(advance > 0.0) || !std::isfinite(advance)) return false;
-  const double offset = (calc.categoryColumns ? calc.categoryStep / 2 : 0.0) + calc.categoryGroupGap;
+  const double offset = (calc.categoryColumns ? calc.categoryStep / 2 : 0.0) + calc.categoryGap;
   double slot = isBarType(type) ? (calc.originY - position.y - offset) / advance
                                 : (position.x - calc.originX - offset) / advance;
   if (isBarType(type) && isBarPointsOrderTopDown()) {

@@ -255,6 +255,9 @@ class ChartCalculator {
   int32_t valuesScaleFontHeight = 0;
   int32_t pointsScaleFontHeight = 0;
   int32_t seriesScaleFontHeight = 0;
+  /// A category's band: its columns take categoryStep, the space between two bands is
+  /// categoryGroupGap (so bands repeat every categoryStep + categoryGroupGap), and the first band
+  /// starts categoryGap after the origin, half the space between bands.
   double categoryStep = 0.0;
   double categoryGroupGap = 0.0;
   double categoryGap = 0.0;

@@ -103,7 +103,7 @@ void mapPointsSegment(const PaintContext& context, core::Numeric p, const core::
   scaleLine(context, ChartScaleRole::Values, a, b);
   const int32_t last = isStockType(type) ? n / 4 : n - 1 + (calculation.categoryColumns ? 1 : 0);
   p = std::clamp(p, core::Numeric(0), core::Numeric(std::max(last, 0)));
-  const core::Numeric step(calculation.categoryStep + calculation.categoryGap);
+  const core::Numeric step(calculation.categoryStep + calculation.categoryGroupGap);
   if (isBarType(type)) {
     if (context.chart->isBarPointsOrderTopDown()) p = core::Numeric(n) - p;
     a.y = b.y = roundPixel((core::Numeric(calculation.originY) - step * p).toDouble());

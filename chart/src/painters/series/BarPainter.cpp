@@ -109,7 +109,7 @@ class BarPainter {
   void paintNormalized();
 
   double slotBottom(int32_t position) const {
-    return m_originY - m_calc.categoryGroupGap - (m_calc.categoryGap + m_calc.categoryStep) * position;
+    return m_originY - m_calc.categoryGap - (m_calc.categoryStep + m_calc.categoryGroupGap) * position;
   }
   int32_t pointAt(int32_t position) const { return m_topDown ? m_points - 1 - position : position; }
   bool isLineSeries(int32_t series) const {
@@ -492,7 +492,7 @@ void BarPainter::paintStacked() {
       sums[side] += (m_before80312 ? v : v - base) * transform.factor3;
       const int32_t farEnd = addPixels(m_originX, roundPixel(m_calc.valueToCoordinate(nullptr, sums[side])));
       if (!bottom) {
-        bottom = addPixels((!previousTop || m_calc.categoryGap > 0.0) ? roundPixel(slot) : *previousTop, 1);
+        bottom = addPixels((!previousTop || m_calc.categoryGroupGap > 0.0) ? roundPixel(slot) : *previousTop, 1);
       }
       Bar bar;
       bar.series = series;
@@ -538,7 +538,7 @@ void BarPainter::paintNormalized() {
       const AnimationTransform transform = transformOf(series, point, false);
       if (!transform.visible) continue;
       if (!bottom) {
-        bottom = addPixels((!previousTop || m_calc.categoryGap > 0.0) ? roundPixel(slot) : *previousTop, 1);
+        bottom = addPixels((!previousTop || m_calc.categoryGroupGap > 0.0) ? roundPixel(slot) : *previousTop, 1);
       }
       double v = 0.0;
       const bool present = m_calc.getPointValue(series, point, v);

@@ -190,12 +190,12 @@ void ColumnPainter::run() {
   }
 
   const int32_t points = m_chart.pointCountInUse();
-  double x = m_calculation.originX + m_calculation.categoryGroupGap;
+  double x = m_calculation.originX + m_calculation.categoryGap;
   for (int32_t p = 0; p < points; ++p) {
     if (!drawCategory(p, x)) return;
     for (const DeferredOutline& outline : m_deferred) m_target->drawPath(&outline.pen, outline.path.get());
     m_deferred.clear();
-    x += m_calculation.categoryGap + m_calculation.categoryStep;
+    x += m_calculation.categoryStep + m_calculation.categoryGroupGap;
   }
   if (m_hasLineSeries) drawLineRepresentedSeries(m_paint, m_target, m_context.monochrome, false, false);
   flushValueLabels(m_paint, m_context, false, false);
@@ -220,7 +220,7 @@ bool ColumnPainter::isLineRepresented(int32_t series) const {
 
 int32_t ColumnPainter::firstLeft(int32_t point, double x) const {
   // Without a gap the first column shares its border pixel with the last one before it.
-  return point == 0 || m_calculation.categoryGap > 0.0 ? roundPixel(x) : addPixels(m_previousRight, -1);
+  return point == 0 || m_calculation.categoryGroupGap > 0.0 ? roundPixel(x) : addPixels(m_previousRight, -1);
 }
 
 double ColumnPainter::categoryTotal(int32_t point, bool withLineSeries) const {

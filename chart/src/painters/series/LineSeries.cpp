@@ -466,16 +466,16 @@ void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* tar
   const int32_t count = chart.pointCountInUse();
   const double scale = chart.scaleFactor();
   const bool old = chart.hostCompatibilityVersion() <= kPlainLinePensUpTo;
-  const double advance = calculation.categoryStep + calculation.categoryGap;
+  const double advance = calculation.categoryStep + calculation.categoryGroupGap;
   double start = 0.0;
   double step = 0.0;
   int32_t base = 0;
   if (!horizontal) {
-    start = calculation.originX + calculation.categoryGroupGap + calculation.categoryStep / 2.0;
+    start = calculation.originX + calculation.categoryGap + calculation.categoryStep / 2.0;
     step = advance;
     base = baseLineY(calculation);
   } else {
-    start = calculation.originY - calculation.categoryGroupGap - calculation.categoryStep / 2.0;
+    start = calculation.originY - calculation.categoryGap - calculation.categoryStep / 2.0;
     step = -advance;
     if (reversed) {
       start -= (count - 1) * advance;

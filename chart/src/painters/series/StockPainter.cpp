@@ -91,7 +91,7 @@ void StockPainter::paint() {
   SeriesMarkupScope seriesGroup(m_context.tagger, kMarkupSeries);
   const bool skipIncomplete = skipsIncompleteGroups();
   const bool ticks = chartTypeOf(m_chart.properties().ChartType) == ChartType::Stock;
-  const double slotStep = m_calc.categoryStep + m_calc.categoryGap;
+  const double slotStep = m_calc.categoryStep + m_calc.categoryGroupGap;
   std::optional<int32_t> previousRight;
   for (int32_t k = 0; k < groups; ++k) {
     if (isPaintDeadlineExpired(m_context)) break;
@@ -102,7 +102,7 @@ void StockPainter::paint() {
       previousRight.reset();
       continue;
     }
-    group.x = m_calc.originX + m_calc.categoryGroupGap + k * slotStep;
+    group.x = m_calc.originX + m_calc.categoryGap + k * slotStep;
     group.width = m_calc.categoryStep * group.transform.factor4;
     group.half = group.width * 0.5;
     for (int32_t j = 0; j < kPointsPerGroup; ++j)
@@ -111,7 +111,7 @@ void StockPainter::paint() {
     if (ticks)
       drawTicks(group);
     else
-      previousRight = drawCandlestick(group, m_calc.categoryGap <= 0.0 ? previousRight : std::nullopt);
+      previousRight = drawCandlestick(group, m_calc.categoryGroupGap <= 0.0 ? previousRight : std::nullopt);
   }
 }
 

@@ -339,7 +339,7 @@ void drawTrendlineOverlays(const PaintContext& context, const core::Rect& plotCo
   const int32_t typeNumber = context.chart->properties().ChartType;
   if (!isNamedChartType(typeNumber)) return;
   const double left = calc.originX, bottom = calc.originY;
-  const double w = calc.categoryStep, g = calc.categoryGap;
+  const double w = calc.categoryStep, g = calc.categoryGroupGap;
   const double c0 = calc.valueToCoordinate(nullptr, 0.0), c1 = calc.valueToCoordinate(nullptr, 1.0);
   const double cMin = calc.valueToCoordinate(nullptr, calc.scaleMin.toDouble());
   core::Rect clip = plotContent;

@@ -73,7 +73,7 @@ TEST_F(ReferencePaintersTest, PointsBandsCoverCellsOrCentresByPosition) {
     band->setPosition(c.position);
     drawn(*chart);
     const ChartCalculator& calculation = body(chart).calculator();
-    const double step = calculation.categoryStep + calculation.categoryGap;
+    const double step = calculation.categoryStep + calculation.categoryGroupGap;
     const core::Rect rect = band->drawnRect();
     EXPECT_EQ(rect.left, static_cast<int32_t>(calculation.originX + step * c.from + 0.5));
     EXPECT_EQ(rect.right, static_cast<int32_t>(calculation.originX + step * c.to + 0.5));
