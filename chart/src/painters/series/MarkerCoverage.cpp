@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 
 #include "painters/PointMarker.h"
 
@@ -148,10 +149,9 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   const int64_t width = widthOf(box);
   const int64_t height = heightOf(box);
   auto indexOf = [&box](int64_t x, int64_t y) { return indexIn(box, x, y); };
-  // The runs a marker covers wholly and those of its edge, apart, so that each check walks only its own.
   std::vector<Run> insideRuns;
-  std::vector<Run> edgeRuns;
-  for (const Run& run : runs()) (run.inside ? insideRuns : edgeRuns).push_back(run);
+  for (const Run& run : runs())
+    if (run.inside) insideRuns.push_back(run);
   // A marker whose touched pixels all lie in the area (and so in box) needs no test per pixel.
   auto wholly = [&](const core::Point& p) {
     return int64_t{p.x} - m_r >= box.left && int64_t{p.x} + reach() < box.right && int64_t{p.y} - m_r >= box.top &&
@@ -166,64 +166,82 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   };
   std::vector<Group> groups;
   std::vector<uint32_t> groupOf(positions.size());
-  {
-    std::vector<int32_t> groupAt(static_cast<std::size_t>(width * height), -1);
-    for (std::size_t k = 0; k < positions.size(); ++k) {
-      const int64_t at = indexOf(positions[k].x, positions[k].y);
-      if (at >= 0 && groupAt[static_cast<std::size_t>(at)] >= 0) {
-        groupOf[k] = static_cast<uint32_t>(groupAt[static_cast<std::size_t>(at)]);
-        ++groups[groupOf[k]].count;
-        groups[groupOf[k]].last = k;
-        continue;
-      }
-      groupOf[k] = static_cast<uint32_t>(groups.size());
-      if (at >= 0) groupAt[static_cast<std::size_t>(at)] = static_cast<int32_t>(groups.size());
-      groups.push_back({positions[k], 1, k});
+  // One map of box serves twice: first for the group at each pixel (its number plus one), then
+  // for the counts below; one more entry for the counts' step past the last pixel.
+  std::vector<uint32_t> cover(static_cast<std::size_t>(width * height) + 1, 0);
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    const int64_t at = indexOf(positions[k].x, positions[k].y);
+    if (at >= 0 && cover[static_cast<std::size_t>(at)] > 0) {
+      groupOf[k] = cover[static_cast<std::size_t>(at)] - 1;
+      ++groups[groupOf[k]].count;
+      groups[groupOf[k]].last = k;
+      continue;
     }
+    groupOf[k] = static_cast<uint32_t>(groups.size());
+    groups.push_back({positions[k], 1, k});
+    if (at >= 0) cover[static_cast<std::size_t>(at)] = static_cast<uint32_t>(groups.size());
   }
-  // How many drawn markers cover each pixel wholly.
-  std::vector<uint32_t> cover(static_cast<std::size_t>(width * height), 0);
-  auto adjustInside = [&](const core::Point& p, uint32_t step) {
-    const bool whole = wholly(p);
+  // How many groups with a marker drawn cover each pixel wholly. A group's copies all stay or
+  // all go but its last, so whether a pixel stays covered when a group's copies go depends only
+  // on the other groups drawn over it. The counts start as steps at the ends of each run, summed
+  // along the map once (a run is contiguous in it).
+  std::fill(cover.begin(), cover.end(), 0u);
+  for (const Group& group : groups)
     for (const Run& run : insideRuns) {
-      if (whole) {
-        uint32_t* row = cover.data() + indexOf(p.x, p.y) + run.dy * width;
-        for (int64_t dx = run.fromX; dx <= run.toX; ++dx) row[dx] += step;
-        continue;
-      }
-      for (int64_t dx = run.fromX; dx <= run.toX; ++dx)
-        if (const int64_t i = indexOf(p.x + dx, p.y + run.dy); i >= 0) cover[static_cast<std::size_t>(i)] += step;
+      const int64_t y = int64_t{group.at.y} + run.dy;
+      if (y < box.top || y >= box.bottom) continue;
+      const int64_t from = std::max<int64_t>(int64_t{group.at.x} + run.fromX, box.left);
+      const int64_t to = std::min<int64_t>(int64_t{group.at.x} + run.toX, int64_t{box.right} - 1);
+      if (from > to) continue;
+      uint32_t* row = cover.data() + (y - box.top) * width - box.left;
+      ++row[from];
+      --row[to + 1];
     }
-  };
+  std::partial_sum(cover.begin(), cover.end(), cover.begin());
+  cover.pop_back();
   // What of a group may be left out: every pixel its markers touch but do not cover wholly must
   // stay covered by another drawn marker (a pixel outside area never counts as covered); then the
-  // copies before the last go, and the last one too when the pixels it covers wholly are covered by
-  // more markers than its own copies.
+  // copies before the last go, and the last one too when every pixel it covers wholly is covered
+  // by another group drawn.
   enum class Kept : uint8_t { All, One, None };
-  auto keptOf = [&](const Group& group) {
-    if (!wholly(group.at)) return Kept::All;
-    const uint32_t* centre = cover.data() + indexOf(group.at.x, group.at.y);
-    // Whether a pixel of the runs is covered by at most limit drawn markers.
-    auto anyAtMost = [&](const std::vector<Run>& of, uint32_t limit) {
-      for (const Run& run : of) {
-        const uint32_t* row = centre + run.dy * width;
-        for (int64_t dx = run.fromX; dx <= run.toX; ++dx)
-          if (row[dx] <= limit) return true;
-      }
-      return false;
-    };
-    if (anyAtMost(edgeRuns, 0)) return Kept::All;
-    if (!anyAtMost(insideRuns, group.count)) return Kept::None;
-    return group.count > 1 ? Kept::One : Kept::All;
-  };
-  for (const Group& group : groups) adjustInside(group.at, group.count);
+  // Per pixel of the square a marker touches, row by row from its top left: 1 where it covers
+  // the pixel wholly, else 0.
+  const int64_t side = m_r + reach() + 1;
+  std::vector<uint32_t> insideBits(static_cast<std::size_t>(side * side));
+  for (int64_t dy = -m_r; dy <= reach(); ++dy)
+    for (int64_t dx = -m_r; dx <= reach(); ++dx)
+      insideBits[static_cast<std::size_t>((dy + m_r) * side + dx + m_r)] = isInside(dx, dy) ? 1u : 0u;
   std::vector<Kept> kept(groups.size(), Kept::All);
   for (std::size_t g = 0; g < groups.size(); ++g) {
+    const Group& group = groups[g];
+    if (!wholly(group.at)) continue;
+    // The block of pixels the marker touches, walked whole row by row without a test per run:
+    // whether a pixel of it is covered by no group, and one it covers wholly by no other.
+    uint32_t* corner = cover.data() + indexOf(int64_t{group.at.x} - m_r, int64_t{group.at.y} - m_r);
+    uint32_t uncovered = 0;
+    uint32_t alone = 0;
+    for (int64_t row = 0; row < side; ++row) {
+      const uint32_t* counts = corner + row * width;
+      const uint32_t* inside = insideBits.data() + row * side;
+      for (int64_t i = 0; i < side; ++i) {
+        uncovered |= static_cast<uint32_t>(counts[i] == 0);
+        alone |= static_cast<uint32_t>(counts[i] == 1) & inside[i];
+      }
+    }
+    // Only a pixel of the edge can be covered by no group: those it covers wholly count it.
+    if (uncovered) continue;
+    if (alone) {
+      if (group.count > 1) kept[g] = Kept::One;
+      continue;
+    }
     // Leaving markers out only lowers counts of pixels that keep one, so what was checked stays
     // true.
-    kept[g] = keptOf(groups[g]);
-    if (kept[g] == Kept::None) adjustInside(groups[g].at, 0u - groups[g].count);
-    if (kept[g] == Kept::One) adjustInside(groups[g].at, 0u - (groups[g].count - 1));
+    kept[g] = Kept::None;
+    for (int64_t row = 0; row < side; ++row) {
+      uint32_t* counts = corner + row * width;
+      const uint32_t* inside = insideBits.data() + row * side;
+      for (int64_t i = 0; i < side; ++i) counts[i] -= inside[i];
+    }
   }
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const Kept of = kept[groupOf[k]];
