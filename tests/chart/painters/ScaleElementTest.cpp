@@ -2,7 +2,10 @@
 // measured and drawn on the recording target.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "../engine/ChartEngineTestSupport.h"
@@ -308,6 +311,69 @@ TEST_F(ScaleElementTest, ObliqueLabelsStartAtTheEdgesSecondEndAndCellTypesHalfAC
   // Half a cell (20 px) in along the 45-degree edge.
   EXPECT_NEAR(firstLabel[1].x - firstLabel[0].x, 14, 1);
   EXPECT_NEAR(firstLabel[1].y - firstLabel[0].y, -14, 1);
+}
+
+
+// Turned category labels hang from their ticks on their side of the line (below it, or above it
+// when the labels are inside): each recorded box, turned about its centre by the font's escapement
+// as the drawing targets turn it, lies on that side, and the middle of its end at the line (the
+// right end of right-aligned text) sits at the tick.
+TEST_F(ScaleElementTest, TurnedCategoryLabelsHangFromTheirTicks) {
+  struct Case {
+    int32_t angle;
+    bool inside;
+  };
+  const Case cases[] = {{90, false}, {270, false}, {45, false}, {135, false}, {315, false}, {90, true}, {270, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angle << (c.inside ? " inside" : " outside"));
+    Chart& chart = makeChart(ChartType::Column, 4);
+    setPointTexts(chart, u"Quarter");
+    IChartScale* scale = pointsScale(chart);
+    scale->setLabelOrientation(3);
+    scale->setLabelAngle(core::Numeric(c.angle));
+    if (c.inside) scale->setScaleLabelLocation(2);
+    HorizontalAxisElement element;
+    element.init(chart, chart.calculator(), scale, m_target.get());
+    element.measure(core::Rect(0, 0, 600, 400), 400, 0.0, m_target.get(), 0.0);
+    ASSERT_EQ(element.labelAngle(), c.angle);
+    ASSERT_EQ(element.labelMultiplier(), 1);
+    const int32_t axisY = c.inside ? 250 : 150;
+    scale->setLinePoints(core::Point(10, axisY), core::Point(410, axisY));
+    grphcs::RecordingGraphics::from(m_target.get())->clearLog();
+    const auto& operations = grphcs::RecordingGraphics::from(m_target.get())->recording().operations();
+    const std::size_t before = operations.size();
+    element.drawLabels(*m_target.get(), core::Rect(10, 20, 410, 390), false, 100.0, 50, nullptr);
+    const int32_t h = element.generator()->lineHeight();
+    int32_t label = 0;
+    for (std::size_t k = before; k < operations.size(); ++k) {
+      const auto* text = std::get_if<grphcs::ops::DrawText>(&operations[k]);
+      if (!text) continue;
+      SCOPED_TRACE(label);
+      const double a = text->font.lfEscapement * 3.141592653589793 / 1800.0;
+      const core::Rect& box = text->box;
+      const double length = double(box.right) - box.left;
+      const double height = double(box.bottom) - box.top;
+      // Box coordinates (along the text, across it from its top) turned about the box's centre.
+      const auto turned = [&](double along, double across) {
+        const double du = along - length / 2, dv = across - height / 2;
+        return std::pair<double, double>(box.left + length / 2 + du * std::cos(a) + dv * std::sin(a),
+                                         box.top + height / 2 - du * std::sin(a) + dv * std::cos(a));
+      };
+      // Distances from the line towards the labels' side.
+      const auto depth = [&](double y) { return c.inside ? axisY - y : y - axisY; };
+      double nearest = 1e9;
+      for (const auto& corner : {turned(0, 0), turned(length, 0), turned(0, height), turned(length, height)})
+        nearest = std::min(nearest, depth(corner.second));
+      EXPECT_GE(nearest, 0.0) << "on the labels' side of the line";
+      const auto end = turned(text->options.anchorMode == 2 ? length : 0.0, height / 2);
+      const double tick = 10 + 50 + 100.0 * label;
+      EXPECT_NEAR(end.first, tick, 1.5) << "at its tick";
+      EXPECT_GE(depth(end.second), 0.0);
+      EXPECT_LE(depth(end.second), h) << "hanging from the line";
+      ++label;
+    }
+    EXPECT_EQ(label, 4);
+  }
 }
 
 }  // namespace

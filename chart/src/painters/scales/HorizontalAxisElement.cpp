@@ -24,6 +24,20 @@ constexpr int32_t kPasses = 3;
 
 int32_t textLength(const tql::WString& text) { return static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF)); }
 
+// The labels are placed as text turned about its box's top-left corner, while the drawing target
+// turns a box's text about the box's centre: the drawn box moves to where the turn about the
+// corner takes its centre.
+core::Rect boxTurnedAboutItsCentre(const core::Rect& box, double radians) {
+  const double halfWidth = (double(box.right) - box.left) / 2.0;
+  const double halfHeight = (double(box.bottom) - box.top) / 2.0;
+  const double c = std::cos(radians);
+  const double s = std::sin(radians);
+  const int32_t dx = roundPixel(halfWidth * c + halfHeight * s - halfWidth);
+  const int32_t dy = roundPixel(-halfWidth * s + halfHeight * c - halfHeight);
+  return core::Rect(addPixels(box.left, dx), addPixels(box.top, dy), addPixels(box.right, dx),
+                    addPixels(box.bottom, dy));
+}
+
 bool hasCellLabels(ChartType type) {
   switch (type) {
     case ChartType::Column:
@@ -346,10 +360,10 @@ void HorizontalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Re
     double boxLeft = x0;
     double boxTop = y0;
     if (isUp) {
-      const double side = lineHeight * sinA;
-      boxLeft = x0 - length * std::cos(radians) + (m_areLabelsInside ? -side : side);
-      boxTop = m_areLabelsInside ? y0 + length * sinA - lineHeight * std::cos(radians)
-                                 : y0 - length * sinA - lineHeight * std::cos(radians);
+      // Turned about its top-left corner, the box steps back from the anchor by the label's length
+      // along the text and by one line across it, so that the right-aligned text ends at the tick.
+      boxLeft = x0 - length * std::cos(radians) - lineHeight * std::sin(radians);
+      boxTop = y0 + length * std::sin(radians) - lineHeight * std::cos(radians);
       options.anchorMode = 2;
     }
     core::Rect box;
@@ -369,13 +383,15 @@ void HorizontalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Re
       options.lineMode = 1;
       options.wordWrap = true;
       options.optionD = 3;
-      target.drawText(text.data(), textLength(text), box, font, &brush, options);
+      const core::Rect drawn = boxTurnedAboutItsCentre(box, radians);
+      target.drawText(text.data(), textLength(text), drawn, font, &brush, options);
       if (kept) {
         const core::Rect measureBox(box.left, box.top, addPixels(box.right, 2 * int64_t{rectWidth(box)}), box.bottom);
         isCut = isTextCut(target, text, measureBox, box, font, options);
       }
     } else {
-      target.drawText(text.data(), textLength(text), box, font, &brush, options);
+      const core::Rect drawn = boxTurnedAboutItsCentre(box, radians);
+      target.drawText(text.data(), textLength(text), drawn, font, &brush, options);
     }
     recordLabelRegion(kept, i, box, radians, isCut);
     x += static_cast<float>(spacing);
