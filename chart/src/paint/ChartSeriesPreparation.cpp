@@ -162,7 +162,12 @@ void ChartCalculator::foldSummarySeries() {
 
   const SeriesData& summary = m_source.summaryInUse();
   const core::Value zero(0.0);
-  for (std::size_t p = 0; p < summary.Values.size(); ++p) m_sink.setSummaryValue(p, zero);
+  // Every recalculation folds again from zero; a cell that already holds zero (a decimal zero is
+  // stored one way only) is left as it is, which spares most cells a write when nothing is folded.
+  for (std::size_t p = 0; p < summary.Values.size(); ++p) {
+    const ChartValueData& cell = summary.Values[p];
+    if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.Value == zero)) m_sink.setSummaryValue(p, zero);
+  }
 
   int32_t hiddenCount = 0;
   for (int32_t i = 0; i < seriesCount; ++i) {

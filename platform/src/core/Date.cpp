@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace core {
 
@@ -67,41 +68,73 @@ int64_t ticksOf(int64_t year, int32_t month, int32_t day, int64_t timeOfDay) {
   return ticksOfDay(dayNumber(year, month, day)) + timeOfDay;
 }
 
+struct DateTimeParts {
+  int32_t year;
+  int32_t month;
+  int32_t day;
+  int32_t hour;
+  int32_t minute;
+  int32_t second;
+};
+
+// The parts of "YYYY-MM-DDTHH:MM:SS" (digits everywhere except the fixed separators), or nothing
+// when the text has another form; the parts are not range-checked here.
 template <typename Char>
-Date parseDate(std::basic_string_view<Char> text) {
-  // "YYYY-MM-DDTHH:MM:SS": digits everywhere except the fixed separators.
+std::optional<DateTimeParts> readDateForm(std::basic_string_view<Char> text) {
   static constexpr char kPattern[] = "0000-00-00T00:00:00";
   constexpr std::size_t kLength = sizeof kPattern - 1;
-  if (text.size() != kLength) throwPlatformError(u"The text is not a date of the form YYYY-MM-DDTHH:MM:SS");
+  if (text.size() != kLength) return std::nullopt;
   for (std::size_t i = 0; i < kLength; ++i) {
     const Char ch = text[i];
     const bool ok = kPattern[i] == '0' ? (ch >= Char('0') && ch <= Char('9')) : ch == Char(kPattern[i]);
-    if (!ok) throwPlatformError(u"The text is not a date of the form YYYY-MM-DDTHH:MM:SS");
+    if (!ok) return std::nullopt;
   }
   auto number = [&](std::size_t at, std::size_t count) {
     int32_t value = 0;
     for (std::size_t i = at; i < at + count; ++i) value = value * 10 + static_cast<int32_t>(text[i] - Char('0'));
     return value;
   };
-  const int32_t year = number(0, 4);
-  const int32_t month = number(5, 2);
-  const int32_t day = number(8, 2);
-  const int32_t hour = number(11, 2);
-  const int32_t minute = number(14, 2);
-  const int32_t second = number(17, 2);
-  if (year == 1 && month == 1 && day == 1 && hour == 0 && minute == 0 && second == 0) return Date();
-  return Date(year, month, day, hour, minute, second);
+  return DateTimeParts{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+}
+
+// Why the parts make no date, or null when they do.
+const char16_t* partsError(const DateTimeParts& parts) {
+  if (parts.year < Date::kMinYear || parts.year > Date::kMaxYear) return u"The year of the date is out of range";
+  if (parts.month < 1 || parts.month > 12) return u"The month of the date is out of range";
+  if (parts.day < 1 || parts.day > daysInMonth(parts.year, parts.month)) return u"The day of the date is out of range";
+  if (parts.hour < 0 || parts.hour > 23 || parts.minute < 0 || parts.minute > 59 || parts.second < 0 ||
+      parts.second > 59)
+    return u"The time of the date is out of range";
+  return nullptr;
+}
+
+bool isFirstMoment(const DateTimeParts& parts) {
+  return parts.year == 1 && parts.month == 1 && parts.day == 1 && parts.hour == 0 && parts.minute == 0 &&
+         parts.second == 0;
+}
+
+template <typename Char>
+Date parseDate(std::basic_string_view<Char> text) {
+  const std::optional<DateTimeParts> parts = readDateForm(text);
+  if (!parts) throwPlatformError(u"The text is not a date of the form YYYY-MM-DDTHH:MM:SS");
+  if (isFirstMoment(*parts)) return Date();
+  return Date(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
+}
+
+template <typename Char>
+std::optional<Date> tryParseDate(std::basic_string_view<Char> text) {
+  const std::optional<DateTimeParts> parts = readDateForm(text);
+  if (!parts) return std::nullopt;
+  if (isFirstMoment(*parts)) return Date();
+  if (partsError(*parts)) return std::nullopt;
+  return Date(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
 }
 
 }  // namespace
 
 Date::Date(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
-  if (year < kMinYear || year > kMaxYear) throwPlatformError(u"The year of the date is out of range");
-  if (month < 1 || month > 12) throwPlatformError(u"The month of the date is out of range");
-  if (day < 1 || day > daysInMonth(year, month)) throwPlatformError(u"The day of the date is out of range");
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
-    throwPlatformError(u"The time of the date is out of range");
-  }
+  if (const char16_t* error = partsError(DateTimeParts{year, month, day, hour, minute, second}))
+    throwPlatformError(error);
   const int64_t timeOfDay = ((int64_t{hour} * 60 + minute) * 60 + second) * kTicksPerSecond;
   m_ticks = static_cast<uint64_t>(ticksOf(year, month, day, timeOfDay));
 }
@@ -131,6 +164,8 @@ Date Date::getCurrentDate() {
 
 Date Date::fromString(std::u16string_view text) { return parseDate(text); }
 Date Date::fromString(std::string_view text) { return parseDate(text); }
+std::optional<Date> Date::tryFromString(std::u16string_view text) { return tryParseDate(text); }
+std::optional<Date> Date::tryFromString(std::string_view text) { return tryParseDate(text); }
 
 DateParts Date::split() const {
   const auto ticks = static_cast<int64_t>(m_ticks);

@@ -144,6 +144,29 @@ TEST_F(ChartCalculatorTest, SmallestSeriesFoldIntoTheSummarySeries) {
   }
 }
 
+TEST_F(ChartCalculatorTest, EveryRecalculationFoldsTheSummaryAgainFromZero) {
+  // Six series whose largest values are 1 to 6; four shown fold the three smallest.
+  Chart& chart = makeChart(ChartType::RadarLine,
+                           {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
+  ChartTestAccess::properties(chart).MaxSeries = 1;
+  ChartTestAccess::properties(chart).MaxSeriesCount = 4;
+  const auto summaryAt = [&](std::size_t p) { return ChartTestAccess::summary(chart).Values[p].NumberCache; };
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    chart.calculator().recalculate(nullptr);
+    EXPECT_DOUBLE_EQ(summaryAt(0), 1.0 + 2.0 + 3.0) << "sums never pile up over recalculations";
+    EXPECT_DOUBLE_EQ(summaryAt(1), 0.5 + 1.0 + 3.0);
+  }
+  // Nothing folded any more: every cell is back to zero.
+  ChartTestAccess::properties(chart).MaxSeries = 0;
+  chart.calculator().recalculate(nullptr);
+  EXPECT_FALSE(chart.calculator().summarySeriesShown);
+  for (std::size_t p = 0; p < 2; ++p) {
+    EXPECT_EQ(ChartTestAccess::summary(chart).Values[p].Value, core::Value(0.0));
+    EXPECT_DOUBLE_EQ(summaryAt(p), 0.0);
+  }
+}
+
 TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   // Six series whose largest values are 1 to 6; the chart's own calculation folds three of them.
   Chart& chart = makeChart(ChartType::RadarLine,
@@ -209,6 +232,9 @@ TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
       {"no points", {}, false, false},
       {"a word among numbers", {core::Value(1.0), core::Value(u"apple")}, false, false},
       {"numbers and numeric texts", {core::Value(1.5), core::Value(u"-20"), core::Value(3.0)}, true, false},
+      {"numeric texts opening with a sign or a point", {core::Value(u"+2"), core::Value(u".5"), core::Value(u"7")}, true,
+       false},
+      {"titles that are words", {core::Value(u"Point 1"), core::Value(u"Point 2")}, false, false},
       {"dates, the earliest kept",
        {core::Value(core::Date(2024, 5, 1)), core::Value(u"2023-02-03T00:00:00"), core::Value(core::Date(2024, 1, 1))},
        false, true},

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "platform/core/Clock.h"
@@ -102,6 +103,29 @@ TEST(DateTest, BadTextRaises) {
   }
   EXPECT_THROW(Date::fromString(std::u16string_view(u"２０２４-01-01T00:00:00")), core::Exception);
   EXPECT_EQ(Date::fromString(std::u16string_view(u"2024-05-15T10:20:30")), Date(2024, 5, 15, 10, 20, 30));
+}
+
+TEST(DateTest, TryFromStringAgreesWithFromString) {
+  // The quiet form gives what the raising form gives, and nothing exactly where it raises.
+  const char* const cases[] = {
+      "2024-05-15T10:20:30", "0001-01-01T00:00:00", "1000-01-01T00:00:00", "3000-12-31T23:59:59",
+      "2000-02-29T00:00:00", "2023-02-29T00:00:00", "3001-01-01T00:00:00", "2024-13-01T00:00:00",
+      "2024-01-01T23:60:00", "2024-01-01",          "Point 1",             "",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    const std::optional<Date> quiet = Date::tryFromString(std::string_view(text));
+    const std::optional<Date> wide = Date::tryFromString(tql::fromUtf8(text).view());
+    EXPECT_EQ(quiet, wide);
+    try {
+      const Date raised = date(text);
+      ASSERT_TRUE(quiet.has_value());
+      EXPECT_EQ(*quiet, raised);
+    } catch (const core::Exception&) {
+      EXPECT_FALSE(quiet.has_value());
+    }
+  }
+  EXPECT_EQ(Date::tryFromString(std::string_view("0001-01-01T00:00:00")), Date());
 }
 
 TEST(DateTest, AddMonthClampsTheDay) {

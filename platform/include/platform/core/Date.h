@@ -2,6 +2,7 @@
 // The platform's date and time.
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ class PLATFORM_API Date {
   /// "0001-01-01T00:00:00" reads as the empty date. Anything else raises core::Exception.
   static Date fromString(std::u16string_view text);
   static Date fromString(std::string_view text);
+  /// As fromString, but text that reads as no date gives nothing instead of raising.
+  static std::optional<Date> tryFromString(std::u16string_view text);
+  static std::optional<Date> tryFromString(std::string_view text);
 
   constexpr uint64_t ticks() const { return m_ticks; }
   constexpr bool isEmpty() const { return m_ticks == 0; }
