@@ -403,16 +403,15 @@ PLATFORM_API char* writeFloat(char* out, float value);
 /// What writeFloat writes for the whole numbers of up to four digits (value > -10000 and
 /// < 10000), written forward from the digit count, without a scratch buffer; returns its end.
 inline char* writeSmallWhole(char* out, int32_t value) {
-  if (value < 0) {
-    *out++ = '-';
-    value = -value;
-  }
-  char* const end = out + (value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1);
+  if (value < 0) *out++ = '-';
+  // Unsigned digits divide without the sign fix-ups.
+  uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
+  char* const end = out + (magnitude >= 1000 ? 4 : magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1);
   char* digit = end;
   do {
-    *--digit = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
+    *--digit = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
   return end;
 }
 PLATFORM_API void appendDouble(std::string& out, double value);
