@@ -195,20 +195,8 @@ static char* writeShortest(char* out, F value) {
   if (value == 0) value = 0;  // no "-0"
   // Whole numbers of up to four digits (most pixel coordinates) read the same in the shortest
   // form: their digits, which no exponent form undercuts.
-  if (value > -10000 && value < 10000 && value == static_cast<F>(static_cast<int32_t>(value))) {
-    int32_t whole = static_cast<int32_t>(value);
-    if (whole < 0) {
-      *out++ = '-';
-      whole = -whole;
-    }
-    char digits[4];
-    char* start = digits + sizeof digits;
-    do {
-      *--start = static_cast<char>('0' + whole % 10);
-      whole /= 10;
-    } while (whole != 0);
-    return std::copy(start, digits + sizeof digits, out);
-  }
+  if (value > -10000 && value < 10000 && value == static_cast<F>(static_cast<int32_t>(value)))
+    return writeSmallWhole(out, static_cast<int32_t>(value));
   return std::to_chars(out, out + kNumberTextCapacity, value).ptr;
 }
 

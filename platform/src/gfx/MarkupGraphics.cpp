@@ -101,6 +101,9 @@ struct MarkupDocument {
   SvgWriter svg;
   /// Whether each open group wrote an element.
   std::vector<bool> groups;
+  /// The outline of the shape being drawn, built in place: markers come by the hundred thousand,
+  /// and a fresh path for each was a large part of their time.
+  PathData outline;
   std::vector<std::size_t> groupFloors;
 
   const Matrix& transform() const { return state.transform(); }
@@ -352,13 +355,15 @@ HRESULT MarkupGraphics::run(const ops::DrawArc& c) {
 
 HRESULT MarkupGraphics::run(const ops::DrawPolyline& c) {
   if (c.points.size() < 2) return S_FALSE;
-  m_document->stroke(shapes::polygon(c.points, false), c.pen, false);
+  shapes::polygon(m_document->outline, c.points, false);
+  m_document->stroke(m_document->outline, c.pen, false);
   return S_OK;
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
-  m_document->stroke(shapes::polygon(c.points, true), c.pen, true);
+  shapes::polygon(m_document->outline, c.points, true);
+  m_document->stroke(m_document->outline, c.pen, true);
   return S_OK;
 }
 
@@ -370,13 +375,15 @@ HRESULT MarkupGraphics::run(const ops::DrawRectangle& c) {
 
 HRESULT MarkupGraphics::run(const ops::DrawEllipse& c) {
   if (c.width < 0 || c.height < 0) return S_FALSE;
-  m_document->stroke(shapes::ellipse(c.x, c.y, c.width, c.height), c.pen, true);
+  shapes::ellipse(m_document->outline, c.x, c.y, c.width, c.height);
+  m_document->stroke(m_document->outline, c.pen, true);
   return S_OK;
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawEllipseRect& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  m_document->stroke(shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect)), c.pen, true);
+  shapes::ellipse(m_document->outline, c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
+  m_document->stroke(m_document->outline, c.pen, true);
   return S_OK;
 }
 
@@ -407,7 +414,8 @@ HRESULT MarkupGraphics::run(const ops::FillRectangleFramed& c) {
 
 HRESULT MarkupGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
-  PathData outline = shapes::polygon(c.points, true);
+  PathData& outline = m_document->outline;
+  shapes::polygon(outline, c.points, true);
   if (c.points.size() >= 3) m_document->fill(outline, c.brush, c.fillMode);
   m_document->stroke(outline, c.framePen, true);
   return S_OK;
@@ -415,7 +423,8 @@ HRESULT MarkupGraphics::run(const ops::FillPolygon& c) {
 
 HRESULT MarkupGraphics::run(const ops::FillEllipse& c) {
   if (c.width < 0 || c.height < 0) return S_FALSE;
-  PathData outline = shapes::ellipse(c.x, c.y, c.width, c.height);
+  PathData& outline = m_document->outline;
+  shapes::ellipse(outline, c.x, c.y, c.width, c.height);
   m_document->fill(outline, c.brush, kFillModeWinding);
   m_document->stroke(outline, c.framePen, true);
   return S_OK;
@@ -423,7 +432,8 @@ HRESULT MarkupGraphics::run(const ops::FillEllipse& c) {
 
 HRESULT MarkupGraphics::run(const ops::FillEllipseRect& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  PathData outline = shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
+  PathData& outline = m_document->outline;
+  shapes::ellipse(outline, c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
   m_document->fill(outline, c.brush, kFillModeWinding);
   m_document->stroke(outline, c.framePen, true);
   return S_OK;

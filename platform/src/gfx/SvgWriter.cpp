@@ -190,6 +190,12 @@ char* SvgWriter::writeCoordinate(char* out, float v) {
   // allocator, not fresh pages to fault in and clear.
   constexpr int kSlotBits = 12;
   static_assert(sizeof(CoordinateText::text) <= format::kNumberTextCapacity);
+  // Whole pixels (polygon markers, rectangles) are written faster than they are looked up, and
+  // do not count towards making the table.
+  if (v > -10000.0f && v < 10000.0f) {
+    const int32_t whole = static_cast<int32_t>(v);
+    if (static_cast<float>(whole) == v) return format::writeSmallWhole(out, whole);
+  }
   if (!m_coordinateTexts) {
     if (++m_coordinatesWritten < kNumbersBeforeTexts) return writeNumber(out, v);
     m_coordinateTexts = std::make_unique<CoordinateText[]>(std::size_t{1} << kSlotBits);

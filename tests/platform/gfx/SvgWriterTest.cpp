@@ -19,7 +19,9 @@ TEST(SvgWriterTest, PathNumbersOfALargeDocumentReadAsTheirShortestForm) {
   std::vector<float> values;
   for (int i = 0; i < 24000; ++i) values.push_back(static_cast<float>(i % 1700 - 100) + 0.20917f * static_cast<float>(i % 7));
   for (int i = 24000; i > 0; i -= 3) values.push_back(values[static_cast<std::size_t>(i - 1)]);
-  for (float special : {0.0f, -0.0f, 1e-7f, -2.5f, 99999.0f, 100000.0f, 123456.78f, 1e30f, -3.4e38f})
+  // Whole pixels are written without the kept texts up to four digits: both sides of that edge.
+  for (float special : {0.0f, -0.0f, 1e-7f, -2.5f, 9999.0f, -9999.0f, 10000.0f, -10000.0f, 9999.5f, 99999.0f,
+                        100000.0f, 123456.78f, 1e30f, -3.4e38f})
     for (int repeat = 0; repeat < 3; ++repeat) values.push_back(special);
   if (values.size() % 2) values.push_back(1.5f);
 

@@ -400,6 +400,20 @@ PLATFORM_API void appendFloat(std::string& out, float value);
 inline constexpr std::size_t kNumberTextCapacity = 32;
 /// What appendFloat appends, written at out (kNumberTextCapacity chars of room); returns its end.
 PLATFORM_API char* writeFloat(char* out, float value);
+/// What writeFloat writes for the whole numbers of up to four digits (value > -10000 and
+/// < 10000), written forward from the digit count, without a scratch buffer; returns its end.
+inline char* writeSmallWhole(char* out, int32_t value) {
+  if (value < 0) *out++ = '-';
+  // Unsigned digits divide without the sign fix-ups.
+  uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
+  char* const end = out + (magnitude >= 1000 ? 4 : magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1);
+  char* digit = end;
+  do {
+    *--digit = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  return end;
+}
 PLATFORM_API void appendDouble(std::string& out, double value);
 PLATFORM_API void appendColor(std::string& out, uint32_t argb);
 PLATFORM_API void appendPen(std::string& out, const PenSpec* pen);
