@@ -24,6 +24,20 @@ int64_t indexIn(const core::Rect& box, int64_t x, int64_t y) {
   return (y - box.top) * widthOf(box) + (x - box.left);
 }
 
+/// Calls span(row, from, to) for each inside run of a marker at p, cut to box: row points at the
+/// map of box so that row[x] is the pixel at x, and to is inclusive.
+template <class Value, class Runs, class Span>
+void forEachInsideSpan(Value* map, const core::Rect& box, const core::Point& p, const Runs& runs, Span&& span) {
+  for (const auto& run : runs) {
+    if (!run.inside) continue;
+    const int64_t y = int64_t{p.y} + run.dy;
+    if (y < box.top || y >= box.bottom) continue;
+    const int64_t from = std::max<int64_t>(int64_t{p.x} + run.fromX, box.left);
+    const int64_t to = std::min<int64_t>(int64_t{p.x} + run.toX, int64_t{box.right} - 1);
+    if (from <= to) span(map + (y - box.top) * widthOf(box) - box.left, from, to);
+  }
+}
+
 }  // namespace
 
 MarkerCoverage::MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares)
@@ -93,20 +107,11 @@ MarkerCoverage::Covered MarkerCoverage::whollyCovered(const std::vector<core::Po
   if (!tracked()) return {};
   Covered out{touchedBox(positions), {}};
   const core::Rect& box = out.box;
-  const int64_t width = widthOf(box);
-  out.pixels.assign(static_cast<std::size_t>(width * heightOf(box)), 0);
+  out.pixels.assign(static_cast<std::size_t>(widthOf(box) * heightOf(box)), 0);
   const std::vector<Run> inside = runs();
   for (const core::Point& p : positions)
-    for (const Run& run : inside) {
-      if (!run.inside) continue;
-      const int64_t y = int64_t{p.y} + run.dy;
-      if (y < box.top || y >= box.bottom) continue;
-      const int64_t from = std::max<int64_t>(int64_t{p.x} + run.fromX, box.left);
-      const int64_t to = std::min<int64_t>(int64_t{p.x} + run.toX, int64_t{box.right} - 1);
-      if (from > to) continue;
-      uint8_t* row = out.pixels.data() + (y - box.top) * width - box.left;
-      std::fill(row + from, row + to + 1, uint8_t{1});
-    }
+    forEachInsideSpan(out.pixels.data(), box, p, inside,
+                      [](uint8_t* row, int64_t from, int64_t to) { std::fill(row + from, row + to + 1, uint8_t{1}); });
   return out;
 }
 
@@ -187,16 +192,10 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   // along the map once (a run is contiguous in it).
   std::fill(cover.begin(), cover.end(), 0u);
   for (const Group& group : groups)
-    for (const Run& run : insideRuns) {
-      const int64_t y = int64_t{group.at.y} + run.dy;
-      if (y < box.top || y >= box.bottom) continue;
-      const int64_t from = std::max<int64_t>(int64_t{group.at.x} + run.fromX, box.left);
-      const int64_t to = std::min<int64_t>(int64_t{group.at.x} + run.toX, int64_t{box.right} - 1);
-      if (from > to) continue;
-      uint32_t* row = cover.data() + (y - box.top) * width - box.left;
+    forEachInsideSpan(cover.data(), box, group.at, insideRuns, [](uint32_t* row, int64_t from, int64_t to) {
       ++row[from];
       --row[to + 1];
-    }
+    });
   std::partial_sum(cover.begin(), cover.end(), cover.begin());
   cover.pop_back();
   // What of a group may be left out: every pixel its markers touch but do not cover wholly must
