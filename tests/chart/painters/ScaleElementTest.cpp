@@ -314,6 +314,18 @@ TEST_F(ScaleElementTest, ObliqueLabelsStartAtTheEdgesSecondEndAndCellTypesHalfAC
 }
 
 
+// A point of a drawn text's box (along the text, across it from its top) where the drawing
+// targets put it: they turn the box about its centre by the font's escapement.
+std::pair<double, double> turnedInItsBox(const grphcs::ops::DrawText& text, double along, double across) {
+  const double a = text.font.lfEscapement * 3.141592653589793 / 1800.0;
+  const core::Rect& box = text.box;
+  const double length = double(box.right) - box.left;
+  const double height = double(box.bottom) - box.top;
+  const double du = along - length / 2, dv = across - height / 2;
+  return {box.left + length / 2 + du * std::cos(a) + dv * std::sin(a),
+          box.top + height / 2 - du * std::sin(a) + dv * std::cos(a)};
+}
+
 // Turned category labels hang from their ticks on their side of the line (below it, or above it
 // when the labels are inside): each recorded box, turned about its centre by the font's escapement
 // as the drawing targets turn it, lies on that side, and the middle of its end at the line (the
@@ -349,16 +361,10 @@ TEST_F(ScaleElementTest, TurnedCategoryLabelsHangFromTheirTicks) {
       const auto* text = std::get_if<grphcs::ops::DrawText>(&operations[k]);
       if (!text) continue;
       SCOPED_TRACE(label);
-      const double a = text->font.lfEscapement * 3.141592653589793 / 1800.0;
       const core::Rect& box = text->box;
       const double length = double(box.right) - box.left;
       const double height = double(box.bottom) - box.top;
-      // Box coordinates (along the text, across it from its top) turned about the box's centre.
-      const auto turned = [&](double along, double across) {
-        const double du = along - length / 2, dv = across - height / 2;
-        return std::pair<double, double>(box.left + length / 2 + du * std::cos(a) + dv * std::sin(a),
-                                         box.top + height / 2 - du * std::sin(a) + dv * std::cos(a));
-      };
+      const auto turned = [&](double along, double across) { return turnedInItsBox(*text, along, across); };
       // Distances from the line towards the labels' side.
       const auto depth = [&](double y) { return c.inside ? axisY - y : y - axisY; };
       double nearest = 1e9;
@@ -370,6 +376,60 @@ TEST_F(ScaleElementTest, TurnedCategoryLabelsHangFromTheirTicks) {
       EXPECT_NEAR(end.first, tick, 1.5) << "at its tick";
       EXPECT_GE(depth(end.second), 0.0);
       EXPECT_LE(depth(end.second), h) << "hanging from the line";
+      ++label;
+    }
+    EXPECT_EQ(label, 4);
+  }
+}
+
+// Turned values labels stand beside their ticks on their side of the line (left of it, or right
+// of it when inside): the text's line lies on that side, and the point of the text that the
+// labels are laid out to put at the tick (the end at the line; the middle of upright text) sits
+// level with the tick, within two lines of the line.
+TEST_F(ScaleElementTest, TurnedValuesLabelsStandBesideTheirTicks) {
+  struct Case {
+    int32_t angle;
+    bool inside;
+  };
+  const Case cases[] = {{90, false}, {270, false}, {45, false}, {135, false}, {315, false},
+                        {30, false}, {90, true},   {270, true},  {45, true},   {135, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angle << (c.inside ? " inside" : " outside"));
+    Chart& chart = makeChart(ChartType::Column, 4);
+    IChartScale* scale = chart.scale(ChartScaleRole::Values);
+    scale->setLabelOrientation(3);
+    scale->setLabelAngle(core::Numeric(c.angle));
+    if (c.inside) scale->setScaleLabelLocation(2);
+    VerticalAxisElement element;
+    element.init(chart, chart.calculator(), scale, m_target.get());
+    element.measure(core::Rect(0, 0, 600, 400), 300, 0.0, m_target.get(), 0.0);
+    ASSERT_EQ(element.labelAngle(), c.angle);
+    const int32_t axisX = 200;
+    scale->setLinePoints(core::Point(axisX, 350), core::Point(axisX, 50));
+    const auto& operations = grphcs::RecordingGraphics::from(m_target.get())->recording().operations();
+    const std::size_t before = operations.size();
+    element.drawLabels(*m_target.get(), core::Rect(0, 0, 600, 400), false, 60.0, 0, nullptr);
+    const int32_t h = element.generator()->lineHeight();
+    const bool upright = c.angle == 90 || c.angle == 270;
+    // Distances from the line towards the labels' side.
+    const auto depth = [&](double x) { return c.inside ? x - axisX : axisX - x; };
+    int32_t label = 0;
+    for (std::size_t k = before; k < operations.size() && label < 4; ++k) {
+      const auto* text = std::get_if<grphcs::ops::DrawText>(&operations[k]);
+      if (!text) continue;
+      SCOPED_TRACE(label);
+      const double length = double(text->box.right) - text->box.left;
+      const auto turned = [&](double along, double across) { return turnedInItsBox(*text, along, across); };
+      double nearest = 1e9;
+      for (const auto& corner : {turned(0, 0), turned(length, 0), turned(0, h), turned(length, h)})
+        nearest = std::min(nearest, depth(corner.first));
+      EXPECT_GE(nearest, 0.0) << "on the labels' side of the line";
+      // Upright text is left-aligned in a box one line longer than the label.
+      const double along = upright ? (length - h) / 2 : text->options.anchorMode == 2 ? length : 0.0;
+      const auto held = turned(along, h / 2.0);
+      EXPECT_NEAR(held.second, 350 - 60.0 * label, 1.5) << "level with its tick";
+      EXPECT_GE(depth(held.first), 0.0);
+      EXPECT_LE(depth(held.first), 2 * h) << "beside the line";
       ++label;
     }
     EXPECT_EQ(label, 4);

@@ -24,20 +24,6 @@ constexpr int32_t kPasses = 3;
 
 int32_t textLength(const tql::WString& text) { return static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF)); }
 
-// The labels are placed as text turned about its box's top-left corner, while the drawing target
-// turns a box's text about the box's centre: the drawn box moves to where the turn about the
-// corner takes its centre.
-core::Rect boxTurnedAboutItsCentre(const core::Rect& box, double radians) {
-  const double halfWidth = (double(box.right) - box.left) / 2.0;
-  const double halfHeight = (double(box.bottom) - box.top) / 2.0;
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
-  const int32_t dx = roundPixel(halfWidth * c + halfHeight * s - halfWidth);
-  const int32_t dy = roundPixel(-halfWidth * s + halfHeight * c - halfHeight);
-  return core::Rect(addPixels(box.left, dx), addPixels(box.top, dy), addPixels(box.right, dx),
-                    addPixels(box.bottom, dy));
-}
-
 bool hasCellLabels(ChartType type) {
   switch (type) {
     case ChartType::Column:

@@ -145,6 +145,17 @@ double ScaleElementBase::normalizeAngle(double angle) {
   return angle;
 }
 
+core::Rect ScaleElementBase::boxTurnedAboutItsCentre(const core::Rect& box, double angle) {
+  const double halfWidth = (double(box.right) - box.left) / 2.0;
+  const double halfHeight = (double(box.bottom) - box.top) / 2.0;
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  const int32_t dx = roundPixel(halfWidth * c + halfHeight * s - halfWidth);
+  const int32_t dy = roundPixel(-halfWidth * s + halfHeight * c - halfHeight);
+  return core::Rect(addPixels(box.left, dx), addPixels(box.top, dy), addPixels(box.right, dx),
+                    addPixels(box.bottom, dy));
+}
+
 void ScaleElementBase::rotatedCorners(const core::Rect& box, double angle, double (&corners)[8]) {
   const double xs[4] = {double(box.left), double(box.right), double(box.right), double(box.left)};
   const double ys[4] = {double(box.top), double(box.top), double(box.bottom), double(box.bottom)};

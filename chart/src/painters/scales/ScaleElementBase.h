@@ -40,6 +40,10 @@ class ScaleElementBase : public IsometricElement {
   /// The corners of box turned by angle (radians) about its top-left corner: x0..x3 then
   /// y0..y3, round the box from the top-left. Angle 0 gives the corners exactly.
   static void rotatedCorners(const core::Rect& box, double angle, double (&corners)[8]);
+  /// The labels are placed as text turned by angle (radians) about its box's top-left corner,
+  /// while the drawing targets turn a box's text about the box's centre: the box to hand the
+  /// target, moved to where the turn about the corner takes the centre.
+  static core::Rect boxTurnedAboutItsCentre(const core::Rect& box, double angle);
   /// Shortens box (a label turned by angle radians about the middle of its left edge) so that
   /// it stays inside area; true when it was shortened.
   static bool trimRotatedLabel(core::Rect& box, float angle, const core::Rect& area);

@@ -300,7 +300,8 @@ void VerticalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect
         const int32_t y = addPixels(anchorPoint.y, -int64_t{roundPixel(distance)} - cellOffset);
         const core::Rect box(x, y, addPixels(x, int64_t{h} + 2 * half), addPixels(y, 2 * int64_t{h}));
         const tql::WString& text = m_generator->label(i);
-        target.drawText(text.data(), textLength(text), box, font, &brush, options);
+        const core::Rect drawn = boxTurnedAboutItsCentre(box, radians);
+        target.drawText(text.data(), textLength(text), drawn, font, &brush, options);
         recordLabelRegion(kept, i, box, radians, false);
       }
       anchor = addPixels(anchor, isRight ? h : -int64_t{h});
@@ -361,7 +362,8 @@ void VerticalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect
         isCut = isTextCut(target, text, measureBox, box, font, options);
       }
     } else {
-      target.drawText(text.data(), textLength(text), box, font, &brush, options);
+      const core::Rect drawn = boxTurnedAboutItsCentre(box, radians);
+      target.drawText(text.data(), textLength(text), drawn, font, &brush, options);
     }
     recordLabelRegion(kept, i, box, radians, isCut);
     y -= spacing;
