@@ -315,6 +315,7 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   auto complete = [&](const Placed& value, int32_t point, const Placed* next, bool nextCut) {
     const bool followedByAbsent = !next || !next->present;
     marks.mark(value.point, point, followedByAbsent, point > 0 && before.present, !empty);
+    if (!context.labelsEnabled) return;
     if (next && next->present) {
       if (!nextCut) queueValueLabel(paint, context, point + 1, value.point, !(next->point.y < value.point.y));
     } else {
