@@ -70,9 +70,9 @@ void storeLanes(Count* to, typename LanesOf<Count>::Type lanes) {
 
 template <class Count>
 bool anyLane(const typename LanesOf<Count>::Type& lanes) {
-  for (std::size_t i = 0; i < kLanes<Count>; ++i)
-    if (lanes[i]) return true;
-  return false;
+  uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 /// What of a group of markers stays drawn.
@@ -103,11 +103,31 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
   // along the map once (a run is contiguous in it); one more entry for the step past the last
   // pixel. Unsigned steps wrap and sum back to the counts.
   std::vector<Count> cover(static_cast<std::size_t>(width * heightOf(box)) + 1 + lanes, 0);
-  for (const Group& group : groups)
-    forEachInsideSpan(cover.data(), box, group.at, insideRuns, [](Count* row, int64_t from, int64_t to) {
-      ++row[from];
-      --row[to + 1];
-    });
+  // A marker whose touched pixels all lie in the area (and so in box) needs no test per pixel.
+  auto wholly = [&](const core::Point& p) {
+    return int64_t{p.x} - keeping.r >= box.left && int64_t{p.x} + keeping.reach < box.right &&
+           int64_t{p.y} - keeping.r >= box.top && int64_t{p.y} + keeping.reach < box.bottom;
+  };
+  auto centreOf = [&](const core::Point& p) {
+    return cover.data() + (int64_t{p.y} - box.top) * width + (int64_t{p.x} - box.left);
+  };
+  // The steps of such a marker, as offsets from its centre in the map.
+  std::vector<std::pair<int64_t, int64_t>> steps;
+  for (const auto& run : insideRuns) steps.emplace_back(run.dy * width + run.fromX, run.dy * width + run.toX + 1);
+  for (const Group& group : groups) {
+    if (!wholly(group.at)) {
+      forEachInsideSpan(cover.data(), box, group.at, insideRuns, [](Count* row, int64_t from, int64_t to) {
+        ++row[from];
+        --row[to + 1];
+      });
+      continue;
+    }
+    Count* centre = centreOf(group.at);
+    for (const auto& [up, down] : steps) {
+      ++centre[up];
+      --centre[down];
+    }
+  }
   std::partial_sum(cover.begin(), cover.end() - lanes, cover.begin());
   // The block tests take whole lanes: the pixels past a block's right side that its last lane
   // reaches are masked out and written back unchanged, and the entries of a lane after the map keep
@@ -125,11 +145,6 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
       masks.touched[lane] = 1;
       masks.inside[lane] = keeping.insideBits[static_cast<std::size_t>(row * side + i)];
     }
-  // A marker whose touched pixels all lie in the area (and so in box) needs no test per pixel.
-  auto wholly = [&](const core::Point& p) {
-    return int64_t{p.x} - keeping.r >= box.left && int64_t{p.x} + keeping.reach < box.right &&
-           int64_t{p.y} - keeping.r >= box.top && int64_t{p.y} + keeping.reach < box.bottom;
-  };
   // What of a group may be left out: every pixel its markers touch but do not cover wholly must
   // stay covered by another drawn marker (a pixel outside area never counts as covered); then the
   // copies before the last go, and the last one too when every pixel it covers wholly is covered
@@ -140,8 +155,7 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
     if (!wholly(group.at)) continue;
     // The block of pixels the marker touches, walked row by row in lanes without a test per
     // run: whether a pixel of it is covered by no group, and one it covers wholly by no other.
-    Count* corner = cover.data() + (int64_t{group.at.y} - keeping.r - box.top) * width +
-                    (int64_t{group.at.x} - keeping.r - box.left);
+    Count* corner = centreOf(group.at) - keeping.r * width - keeping.r;
     using Lanes = typename LanesOf<Count>::Type;
     Lanes uncovered{};
     Lanes alone{};
@@ -321,9 +335,11 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
       const int64_t at = indexIn(box, p.x, p.y);
       uint32_t outside = 0;
       uint32_t& slot = at >= 0 ? groupAt[static_cast<std::size_t>(at)] : outside;
-      const uint32_t g = slot > 0 ? slot - 1 : count;
+      // Arithmetic rather than a choice, which the compiler would make a branch.
+      const uint32_t starts = static_cast<uint32_t>(slot == 0);
+      const uint32_t g = slot - 1 + starts * (count + 1);
       slots[count] = {p, 0, k};
-      count += static_cast<uint32_t>(g == count);
+      count += starts;
       Group& group = slots[g];
       ++group.count;
       group.last = k;
@@ -349,11 +365,11 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   const std::vector<Kept> kept = std::min(groups.size(), insideCount) <= 0xFFFFu
                                      ? keepGroups<uint16_t>(groups, insideRuns, keeping, covered)
                                      : keepGroups<uint32_t>(groups, insideRuns, keeping, covered);
-  for (std::size_t k = 0; k < positions.size(); ++k) {
-    const uint32_t g = groupOf[k];
-    // Whether it is drawn, without a branch per position.
-    drawn[k] = (kept[g] == Kept::All) | ((kept[g] == Kept::One) & (groups[g].last == k));
-  }
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    if (kept[groupOf[k]] != Kept::All) drawn[k] = false;
+  // A group that keeps one keeps its last copy.
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    if (kept[g] == Kept::One) drawn[groups[g].last] = true;
   return drawn;
 }
 
