@@ -57,6 +57,10 @@ class ColumnRunPath {
     }
     m_points.push_back(to);
   }
+  /// Room for a polyline through count points, when runs are collected.
+  void reserve(int32_t count) {
+    if (m_enabled && count > 0) m_points.reserve(static_cast<std::size_t>(count) + 1);
+  }
   /// Hands the collected polyline to the path; due before any other path operation.
   void flush() {
     if (m_points.empty()) return;
@@ -242,6 +246,7 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
   const int32_t count = m_context.chart->pointCountInUse();
   const bool hits = request.recordHits;
   ColumnRunPath lines(path.get(), request.horizontal, request.simplify && !request.area, request.hiddenSegment);
+  lines.reserve(count);
   core::Point previous;
   int32_t previousIndex = 0;
   bool started = false;

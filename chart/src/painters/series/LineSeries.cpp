@@ -98,8 +98,7 @@ class ValueMarks {
   /// none); reachedFromBefore: the value before it is present and it is not the first drawn.
   void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore, bool pathHasSegments) {
     if (m_holdBack) {
-      grphcs::PenSpec outline;
-      if (!m_mayOutline || !ValueColors(m_paint).valueOutlinePen(m_series, point, outline, nullptr)) {
+      if (!m_mayOutline || !hasOutline(point)) {
         m_heldPositions.push_back(p);
         m_heldPoints.push_back(point);
         return;
@@ -180,6 +179,11 @@ class ValueMarks {
     shape.centerX = addPixels(shape.centerX, int64_t{to.x} - from.x);
     shape.centerY = addPixels(shape.centerY, int64_t{to.y} - from.y);
     return shape;
+  }
+
+  bool hasOutline(int32_t point) const {
+    grphcs::PenSpec outline;
+    return ValueColors(m_paint).valueOutlinePen(m_series, point, outline, nullptr);
   }
 
   bool reachesBySegment(bool reachedFromBefore, bool pathHasSegments) const {
@@ -315,6 +319,7 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   auto complete = [&](const Placed& value, int32_t point, const Placed* next, bool nextCut) {
     const bool followedByAbsent = !next || !next->present;
     marks.mark(value.point, point, followedByAbsent, point > 0 && before.present, !empty);
+    if (!context.labelsEnabled) return;
     if (next && next->present) {
       if (!nextCut) queueValueLabel(paint, context, point + 1, value.point, !(next->point.y < value.point.y));
     } else {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "painters/PointMarker.h"
 
@@ -36,6 +38,160 @@ void forEachInsideSpan(Value* map, const core::Rect& box, const core::Point& p, 
     const int64_t to = std::min<int64_t>(int64_t{p.x} + run.toX, int64_t{box.right} - 1);
     if (from <= to) span(map + (y - box.top) * widthOf(box) - box.left, from, to);
   }
+}
+
+/// Markers at one position of a selection: where, how many, and the last of them.
+struct Group {
+  core::Point at;
+  uint32_t count;
+  std::size_t last;
+};
+
+/// The block tests take counts in lanes of one 16-byte vector, the widest every x86-64 has.
+template <class Count>
+constexpr std::size_t kLanes = 16 / sizeof(Count);
+
+template <class Count>
+struct LanesOf {
+  using Type [[gnu::vector_size(16)]] = Count;
+};
+
+template <class Count>
+typename LanesOf<Count>::Type loadLanes(const Count* from) {
+  typename LanesOf<Count>::Type lanes;
+  std::memcpy(&lanes, from, sizeof lanes);
+  return lanes;
+}
+
+template <class Count>
+void storeLanes(Count* to, typename LanesOf<Count>::Type lanes) {
+  std::memcpy(to, &lanes, sizeof lanes);
+}
+
+template <class Count>
+bool anyLane(const typename LanesOf<Count>::Type& lanes) {
+  uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+/// What of a group of markers stays drawn.
+enum class Kept : uint8_t { All, One, None };
+
+/// What keepGroups reads besides the groups: the box of the maps, the reach of a marker from
+/// its centre (-r to reach) and its touched square of side pixels, 1 per pixel it covers wholly.
+struct Keeping {
+  core::Rect box;
+  int64_t r;
+  int64_t reach;
+  int64_t side;
+  const std::vector<uint8_t>& insideBits;
+};
+
+/// Decides what of each group is left out, in the groups' order; covered receives the pixels
+/// that the drawn markers cover wholly. Count holds how many groups cover a pixel wholly.
+template <class Count, class Runs>
+std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRuns, const Keeping& keeping,
+                             MarkerCoverage::Covered* covered) {
+  const core::Rect& box = keeping.box;
+  const int64_t width = widthOf(box);
+  const int64_t side = keeping.side;
+  constexpr std::size_t lanes = kLanes<Count>;
+  // How many groups with a marker drawn cover each pixel wholly. A group's copies all stay or
+  // all go but its last, so whether a pixel stays covered when a group's copies go depends only
+  // on the other groups drawn over it. The counts start as steps at the ends of each run, summed
+  // along the map once (a run is contiguous in it); one more entry for the step past the last
+  // pixel. Unsigned steps wrap and sum back to the counts.
+  std::vector<Count> cover(static_cast<std::size_t>(width * heightOf(box)) + 1 + lanes, 0);
+  // A marker whose touched pixels all lie in the area (and so in box) needs no test per pixel.
+  auto wholly = [&](const core::Point& p) {
+    return int64_t{p.x} - keeping.r >= box.left && int64_t{p.x} + keeping.reach < box.right &&
+           int64_t{p.y} - keeping.r >= box.top && int64_t{p.y} + keeping.reach < box.bottom;
+  };
+  auto centreOf = [&](const core::Point& p) {
+    return cover.data() + (int64_t{p.y} - box.top) * width + (int64_t{p.x} - box.left);
+  };
+  // The steps of such a marker, as offsets from its centre in the map.
+  std::vector<std::pair<int64_t, int64_t>> steps;
+  for (const auto& run : insideRuns) steps.emplace_back(run.dy * width + run.fromX, run.dy * width + run.toX + 1);
+  for (const Group& group : groups) {
+    if (!wholly(group.at)) {
+      forEachInsideSpan(cover.data(), box, group.at, insideRuns, [](Count* row, int64_t from, int64_t to) {
+        ++row[from];
+        --row[to + 1];
+      });
+      continue;
+    }
+    Count* centre = centreOf(group.at);
+    for (const auto& [up, down] : steps) {
+      ++centre[up];
+      --centre[down];
+    }
+  }
+  std::partial_sum(cover.begin(), cover.end() - lanes, cover.begin());
+  // The block tests take whole lanes: the pixels past a block's right side that its last lane
+  // reaches are masked out and written back unchanged, and the entries of a lane after the map keep
+  // those of its last row inside it.
+  const int64_t chunks = (side + static_cast<int64_t>(lanes) - 1) / static_cast<int64_t>(lanes);
+  struct {
+    std::vector<Count> touched;
+    std::vector<Count> inside;
+  } masks;
+  masks.touched.resize(static_cast<std::size_t>(side * chunks) * lanes, 0);
+  masks.inside.resize(masks.touched.size(), 0);
+  for (int64_t row = 0; row < side; ++row)
+    for (int64_t i = 0; i < side; ++i) {
+      const std::size_t lane = static_cast<std::size_t>(row * chunks) * lanes + static_cast<std::size_t>(i);
+      masks.touched[lane] = 1;
+      masks.inside[lane] = keeping.insideBits[static_cast<std::size_t>(row * side + i)];
+    }
+  // What of a group may be left out: every pixel its markers touch but do not cover wholly must
+  // stay covered by another drawn marker (a pixel outside area never counts as covered); then the
+  // copies before the last go, and the last one too when every pixel it covers wholly is covered
+  // by another group drawn.
+  std::vector<Kept> kept(groups.size(), Kept::All);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const Group& group = groups[g];
+    if (!wholly(group.at)) continue;
+    // The block of pixels the marker touches, walked row by row in lanes without a test per
+    // run: whether a pixel of it is covered by no group, and one it covers wholly by no other.
+    Count* corner = centreOf(group.at) - keeping.r * width - keeping.r;
+    using Lanes = typename LanesOf<Count>::Type;
+    Lanes uncovered{};
+    Lanes alone{};
+    const Count* touched = masks.touched.data();
+    const Count* inside = masks.inside.data();
+    for (int64_t row = 0; row < side; ++row) {
+      const Count* counts = corner + row * width;
+      for (int64_t chunk = 0; chunk < chunks; ++chunk, counts += lanes, touched += lanes, inside += lanes) {
+        const Lanes at = loadLanes(counts);
+        uncovered |= static_cast<Lanes>(at == 0) & loadLanes(touched);
+        alone |= static_cast<Lanes>(at == 1) & loadLanes(inside);
+      }
+    }
+    // Only a pixel of the edge can be covered by no group: those it covers wholly count it.
+    if (anyLane<Count>(uncovered)) continue;
+    if (anyLane<Count>(alone)) {
+      if (group.count > 1) kept[g] = Kept::One;
+      continue;
+    }
+    // Leaving markers out only lowers counts of pixels that keep one, so what was checked stays
+    // true.
+    kept[g] = Kept::None;
+    inside = masks.inside.data();
+    for (int64_t row = 0; row < side; ++row) {
+      Count* counts = corner + row * width;
+      for (int64_t chunk = 0; chunk < chunks; ++chunk, counts += lanes, inside += lanes)
+        storeLanes(counts, loadLanes(counts) - loadLanes(inside));
+    }
+  }
+  cover.resize(cover.size() - lanes - 1);
+  if (covered) {
+    covered->box = box;
+    covered->pixels.resize(cover.size());
+    std::transform(cover.begin(), cover.end(), covered->pixels.begin(), [](Count count) { return uint8_t{count > 0}; });
+  }
+  return kept;
 }
 
 }  // namespace
@@ -123,12 +279,20 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
 std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(Covered map,
                                                                                          double penWidth) const {
   if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.pixels.empty()) return {};
-  auto covered = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
+  // Per pixel, how many covered pixels run from it to the right (at most 255), so that a row of
+  // the test below takes a step per 255 pixels instead of one per pixel.
+  const int64_t width = widthOf(map.box);
+  for (std::size_t rowStart = 0; rowStart < map.pixels.size(); rowStart += static_cast<std::size_t>(width)) {
+    uint8_t after = 0;
+    for (std::size_t x = rowStart + static_cast<std::size_t>(width); x-- > rowStart;)
+      after = map.pixels[x] = map.pixels[x] ? static_cast<uint8_t>(std::min(after + 1, 255)) : uint8_t{0};
+  }
+  auto runs = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
   // are the farthest), moved by at most half a pixel onto pixel centres.
   const double reach = penWidth * 0.70710678118654757 + 0.5 + 1e-9;
   // Pixels outside the box are not covered, those outside the area included.
-  return [covered, box = map.box, reach](const core::Point& from, const core::Point& to) {
+  return [runs, box = map.box, reach](const core::Point& from, const core::Point& to) {
     // The pixels that the box of the stroke's reach touches.
     const int64_t left = static_cast<int64_t>(std::floor(std::min(from.x, to.x) - reach));
     const int64_t right = static_cast<int64_t>(std::ceil(std::max(from.x, to.x) + reach)) - 1;
@@ -137,8 +301,8 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
     if (left < box.left || top < box.top || right >= box.right || bottom >= box.bottom) return false;
     const int64_t width = widthOf(box);
     for (int64_t y = top; y <= bottom; ++y) {
-      const uint8_t* row = covered->data() + (y - box.top) * width - box.left;
-      for (int64_t x = left; x <= right; ++x)
+      const uint8_t* row = runs->data() + (y - box.top) * width - box.left;
+      for (int64_t x = left; x <= right; x += row[x])
         if (!row[x]) return false;
     }
     return true;
@@ -153,104 +317,59 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   const core::Rect box = touchedBox(positions);
   const int64_t width = widthOf(box);
   const int64_t height = heightOf(box);
-  auto indexOf = [&box](int64_t x, int64_t y) { return indexIn(box, x, y); };
+  // Markers at one position are taken together: the copies cover the same pixels wholly, and
+  // only pixels that other markers cover wholly can lose a copy's edge.
+  // Only the slots that groups take are written, so that a series of few positions takes no
+  // more memory than it touches.
+  const std::unique_ptr<Group[]> slots = std::make_unique_for_overwrite<Group[]>(positions.size());
+  std::span<const Group> groups;
+  std::vector<uint32_t> groupOf(positions.size());
+  {
+    // The group at each pixel of box, its number plus one. Each position writes the slot after
+    // the last group, kept only when it starts one: a series far denser than its pixels repeats
+    // positions in no order that a branch could guess.
+    std::vector<uint32_t> groupAt(static_cast<std::size_t>(width * height), 0);
+    uint32_t count = 0;
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+      const core::Point& p = positions[k];
+      const int64_t at = indexIn(box, p.x, p.y);
+      uint32_t outside = 0;
+      uint32_t& slot = at >= 0 ? groupAt[static_cast<std::size_t>(at)] : outside;
+      // Arithmetic rather than a choice, which the compiler would make a branch.
+      const uint32_t starts = static_cast<uint32_t>(slot == 0);
+      const uint32_t g = slot - 1 + starts * (count + 1);
+      slots[count] = {p, 0, k};
+      count += starts;
+      Group& group = slots[g];
+      ++group.count;
+      group.last = k;
+      groupOf[k] = g;
+      slot = g + 1;
+    }
+    groups = std::span<const Group>(slots.get(), count);
+  }
   std::vector<Run> insideRuns;
   for (const Run& run : runs())
     if (run.inside) insideRuns.push_back(run);
-  // A marker whose touched pixels all lie in the area (and so in box) needs no test per pixel.
-  auto wholly = [&](const core::Point& p) {
-    return int64_t{p.x} - m_r >= box.left && int64_t{p.x} + reach() < box.right && int64_t{p.y} - m_r >= box.top &&
-           int64_t{p.y} + reach() < box.bottom;
-  };
-  // Markers at one position are taken together: the copies cover the same pixels wholly, and
-  // only pixels that other markers cover wholly can lose a copy's edge.
-  struct Group {
-    core::Point at;
-    uint32_t count;
-    std::size_t last;
-  };
-  std::vector<Group> groups;
-  std::vector<uint32_t> groupOf(positions.size());
-  // One map of box serves twice: first for the group at each pixel (its number plus one), then
-  // for the counts below; one more entry for the counts' step past the last pixel.
-  std::vector<uint32_t> cover(static_cast<std::size_t>(width * height) + 1, 0);
-  for (std::size_t k = 0; k < positions.size(); ++k) {
-    const int64_t at = indexOf(positions[k].x, positions[k].y);
-    if (at >= 0 && cover[static_cast<std::size_t>(at)] > 0) {
-      groupOf[k] = cover[static_cast<std::size_t>(at)] - 1;
-      ++groups[groupOf[k]].count;
-      groups[groupOf[k]].last = k;
-      continue;
-    }
-    groupOf[k] = static_cast<uint32_t>(groups.size());
-    groups.push_back({positions[k], 1, k});
-    if (at >= 0) cover[static_cast<std::size_t>(at)] = static_cast<uint32_t>(groups.size());
-  }
-  // How many groups with a marker drawn cover each pixel wholly. A group's copies all stay or
-  // all go but its last, so whether a pixel stays covered when a group's copies go depends only
-  // on the other groups drawn over it. The counts start as steps at the ends of each run, summed
-  // along the map once (a run is contiguous in it).
-  std::fill(cover.begin(), cover.end(), 0u);
-  for (const Group& group : groups)
-    forEachInsideSpan(cover.data(), box, group.at, insideRuns, [](uint32_t* row, int64_t from, int64_t to) {
-      ++row[from];
-      --row[to + 1];
-    });
-  std::partial_sum(cover.begin(), cover.end(), cover.begin());
-  cover.pop_back();
-  // What of a group may be left out: every pixel its markers touch but do not cover wholly must
-  // stay covered by another drawn marker (a pixel outside area never counts as covered); then the
-  // copies before the last go, and the last one too when every pixel it covers wholly is covered
-  // by another group drawn.
-  enum class Kept : uint8_t { All, One, None };
   // Per pixel of the square a marker touches, row by row from its top left: 1 where it covers
   // the pixel wholly, else 0.
   const int64_t side = m_r + reach() + 1;
-  std::vector<uint32_t> insideBits(static_cast<std::size_t>(side * side));
+  std::vector<uint8_t> insideBits(static_cast<std::size_t>(side * side));
   for (int64_t dy = -m_r; dy <= reach(); ++dy)
     for (int64_t dx = -m_r; dx <= reach(); ++dx)
       insideBits[static_cast<std::size_t>((dy + m_r) * side + dx + m_r)] = isInside(dx, dy) ? 1u : 0u;
-  std::vector<Kept> kept(groups.size(), Kept::All);
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    const Group& group = groups[g];
-    if (!wholly(group.at)) continue;
-    // The block of pixels the marker touches, walked whole row by row without a test per run:
-    // whether a pixel of it is covered by no group, and one it covers wholly by no other.
-    uint32_t* corner = cover.data() + indexOf(int64_t{group.at.x} - m_r, int64_t{group.at.y} - m_r);
-    uint32_t uncovered = 0;
-    uint32_t alone = 0;
-    for (int64_t row = 0; row < side; ++row) {
-      const uint32_t* counts = corner + row * width;
-      const uint32_t* inside = insideBits.data() + row * side;
-      for (int64_t i = 0; i < side; ++i) {
-        uncovered |= static_cast<uint32_t>(counts[i] == 0);
-        alone |= static_cast<uint32_t>(counts[i] == 1) & inside[i];
-      }
-    }
-    // Only a pixel of the edge can be covered by no group: those it covers wholly count it.
-    if (uncovered) continue;
-    if (alone) {
-      if (group.count > 1) kept[g] = Kept::One;
-      continue;
-    }
-    // Leaving markers out only lowers counts of pixels that keep one, so what was checked stays
-    // true.
-    kept[g] = Kept::None;
-    for (int64_t row = 0; row < side; ++row) {
-      uint32_t* counts = corner + row * width;
-      const uint32_t* inside = insideBits.data() + row * side;
-      for (int64_t i = 0; i < side; ++i) counts[i] -= inside[i];
-    }
-  }
-  for (std::size_t k = 0; k < positions.size(); ++k) {
-    const Kept of = kept[groupOf[k]];
-    drawn[k] = of == Kept::All || (of == Kept::One && groups[groupOf[k]].last == k);
-  }
-  if (covered) {
-    covered->box = box;
-    covered->pixels.resize(cover.size());
-    std::transform(cover.begin(), cover.end(), covered->pixels.begin(), [](uint32_t count) { return uint8_t{count > 0}; });
-  }
+  const Keeping keeping{box, m_r, reach(), side, insideBits};
+  // Distinct positions that cover one pixel wholly number at most the pixels a marker covers
+  // wholly; narrower counts halve the walks over the map.
+  const std::size_t insideCount = static_cast<std::size_t>(std::count(insideBits.begin(), insideBits.end(), 1));
+  const std::vector<Kept> kept = std::min(groups.size(), insideCount) <= 0xFFFFu
+                                     ? keepGroups<uint16_t>(groups, insideRuns, keeping, covered)
+                                     : keepGroups<uint32_t>(groups, insideRuns, keeping, covered);
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    if (kept[groupOf[k]] != Kept::All) drawn[k] = false;
+  // A group that keeps one keeps its last copy.
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    if (kept[g] == Kept::One) drawn[groups[g].last] = true;
   return drawn;
 }
 
