@@ -99,6 +99,26 @@ TEST(TextLayoutTest, ARunMeasuredAgainKeepsTheWidthOfItsFont) {
   }
 }
 
+// The kept widths fill a table that grows and, past its most, starts again: a width read back,
+// before or after that, is the one Pango gave the first time.
+TEST(TextLayoutTest, KeptWidthsStayRightAsTheTableGrowsAndStartsAgain) {
+  const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
+  const core::KyLogFont font = gfxtest::font(9);
+  std::vector<std::u16string> runs;
+  for (int32_t i = 0; i < 9000; ++i) {
+    const std::string digits = std::to_string(i);
+    runs.push_back(u"kept " + std::u16string(digits.begin(), digits.end()));
+  }
+  std::vector<double> first;
+  for (const std::u16string& run : runs) {
+    first.push_back(measurer.advance(run, font));
+    ASSERT_EQ(measurer.advance(run, font), first.back());
+  }
+  for (std::size_t i = 0; i < runs.size(); i += 97) EXPECT_EQ(measurer.advance(runs[i], font), first[i]) << i;
+  EXPECT_LT(first[1], first[10]);
+  EXPECT_LT(first[10], first[100]);
+}
+
 TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   const core::KyLogFont fonts[] = {gfxtest::font(11), gfxtest::font(15, u"Serif Face"), gfxtest::font(9, u"Mono")};
