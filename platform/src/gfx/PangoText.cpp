@@ -120,6 +120,70 @@ struct ResolvedFont {
   std::optional<FontMetrics> metrics;
 };
 
+/// Widths of runs by face. The slots of an open-addressed table hold a run's hash, face, width
+/// and the place of its characters side by side, and the characters of all runs follow one
+/// another in one buffer: a hit reads a slot and a run, where a node-based map read a bucket, a
+/// node and the node's text, each a cache miss once the rest of a render has passed.
+class RunWidths {
+ public:
+  std::size_t size() const { return m_count; }
+
+  const double* find(const Face& face, std::u16string_view run, std::size_t hash) const {
+    if (m_slots.empty()) return nullptr;
+    for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
+      const Slot& slot = m_slots[i];
+      if (!slot.isUsed) return nullptr;
+      if (slot.hash == hash && slot.length == run.size() && slot.face == face &&
+          std::u16string_view(m_text.data() + slot.offset, slot.length) == run)
+        return &slot.width;
+    }
+  }
+
+  /// Keeps the width of a run not kept yet, of at most kLongestCachedRun characters.
+  void add(const Face& face, std::u16string_view run, std::size_t hash, double width) {
+    if ((m_count + 1) * 2 > m_slots.size()) grow();
+    Slot slot{hash, face, width, static_cast<uint32_t>(m_text.size()), static_cast<uint16_t>(run.size()), true};
+    m_text.append(run);
+    place(slot);
+    ++m_count;
+  }
+
+  void clear() {
+    m_slots.clear();
+    m_text.clear();
+    m_count = 0;
+  }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    Face face;
+    double width = 0.0;
+    uint32_t offset = 0;
+    uint16_t length = 0;
+    bool isUsed = false;
+  };
+
+  std::size_t mask() const { return m_slots.size() - 1; }
+
+  void place(const Slot& slot) {
+    std::size_t i = slot.hash & mask();
+    while (m_slots[i].isUsed) i = (i + 1) & mask();
+    m_slots[i] = slot;
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+    for (const Slot& slot : old)
+      if (slot.isUsed) place(slot);
+  }
+
+  std::vector<Slot> m_slots;  // a power of two of them, at most half used
+  std::u16string m_text;
+  std::size_t m_count = 0;
+};
+
 /// The fonts and widths that one thread has looked up, so that a hit takes no lock: on a render
 /// the lock's atomic instructions cost more than the lookup. Misses ask Pango under the lock.
 struct ThreadCache {
@@ -128,7 +192,7 @@ struct ThreadCache {
   std::size_t lastFont = 0;
   // Widths of short runs by face: charts measure the same labels in layout, placement and
   // drawing, and a Pango layout costs far more than the lookup.
-  std::unordered_map<RunKey, double, RunHash, RunEqual> advances;
+  RunWidths advances;
 
   ResolvedFont* find(const core::KyLogFont& font) {
     if (lastFont < fonts.size() && fonts[lastFont].request.matches(font)) return &fonts[lastFont];
@@ -146,9 +210,9 @@ struct ThreadCache {
     lastFont = fonts.size() - 1;
     return fonts.back();
   }
-  void addAdvance(const Face& face, std::u16string_view run, double width) {
+  void addAdvance(const Face& face, std::u16string_view run, std::size_t hash, double width) {
     if (advances.size() >= kMostCachedRuns) advances.clear();
-    advances.emplace(RunKey{face, 0, std::u16string(run)}, width);
+    advances.add(face, run, hash, width);
   }
 };
 
@@ -215,8 +279,8 @@ struct PangoTextMeasurer::Engine {
 
   // Takes the lock only for a font this thread has not used yet. The entry stays valid until
   // this thread resolves another font.
-  ResolvedFont& resolve(const core::KyLogFont& font) {
-    ThreadCache& cache = threadCache();
+  ResolvedFont& resolve(const core::KyLogFont& font) { return resolve(font, threadCache()); }
+  ResolvedFont& resolve(const core::KyLogFont& font, ThreadCache& cache) {
     if (ResolvedFont* known = cache.find(font)) return *known;
     const char* family = dejaVuFamily(font);
     double em = 0.0;
@@ -308,12 +372,12 @@ FontMetrics PangoTextMeasurer::metrics(const core::KyLogFont& font) const {
 
 double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont& font) const {
   if (run.empty()) return 0.0;
-  const Face face = m_engine->faceOf(font);
   ThreadCache& cache = threadCache();
+  const Face face = m_engine->resolve(font, cache).face;
   const bool cached = run.size() <= kLongestCachedRun;
+  const std::size_t hash = cached ? RunHash()(RunView{face, 0, run}) : 0;
   if (cached) {
-    auto found = cache.advances.find(RunView{face, 0, run});
-    if (found != cache.advances.end()) return found->second;
+    if (const double* known = cache.advances.find(face, run, hash)) return *known;
   }
   PangoRectangle logical;
   {
@@ -323,7 +387,7 @@ double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont
     g_object_unref(l);
   }
   const double width = logical.width / double(PANGO_SCALE);
-  if (cached) cache.addAdvance(face, run, width);
+  if (cached) cache.addAdvance(face, run, hash, width);
   return width;
 }
 

@@ -98,14 +98,19 @@ class WordEnds {
 
 class Layouter {
  public:
-  Layouter(const TextMeasurer& measurer, const core::KyLogFont& font) : m_measurer(measurer), m_font(font) {}
+  /// keepsText false leaves the lines' texts out (those cut with an ellipsis excepted), for
+  /// callers that only want the block's box.
+  Layouter(const TextMeasurer& measurer, const core::KyLogFont& font, bool keepsText = true)
+      : m_measurer(measurer), m_font(font), m_keepsText(keepsText) {}
 
-  // A line is often the run that wrapping measured last, so that width is kept for it.
+  // A line is often the run that wrapping measured last, so that width is kept for it. Runs are
+  // views into the text being laid out, which outlives the layout, so a run is known by where it
+  // starts and ends, and nothing is copied.
   double width(std::u16string_view run) const {
     if (run.empty()) return 0.0;
-    if (run != m_lastRun) {
+    if (run.data() != m_lastRun.data() || run.size() != m_lastRun.size()) {
       m_lastWidth = m_measurer.advance(run, m_font);
-      m_lastRun.assign(run);
+      m_lastRun = run;
     }
     return m_lastWidth;
   }
@@ -152,18 +157,27 @@ class Layouter {
   // part of it that fits. Widths grow with the words taken, so the most that fit are found by
   // probing 1, 2, 4, ... words and bisecting, and each word end is found once however many lines
   // a word spreads over: the work is about linear in the paragraph, not in its square.
-  void wrap(std::u16string_view paragraph, double limit, std::vector<LaidLine>& lines) const {
+  template <class AddLine>
+  void wrap(std::u16string_view paragraph, double limit, AddLine addLine) const {
+    // A paragraph that fits whole is one line without its trailing spaces, which is where the
+    // search below ends since widths grow with the run; most labels are such a line.
+    std::size_t used = paragraph.size();
+    while (used > 0 && isSpace(paragraph[used - 1])) --used;
+    if (used > 0 && fitsWithin(paragraph.substr(0, used), limit)) {
+      addLine(paragraph.substr(0, used));
+      return;
+    }
     WordEnds ends(paragraph);
     std::size_t pos = 0;
     const std::size_t n = paragraph.size();
     bool isFirst = true;
-    while (pos < n || isFirst) {
+    while ((pos < n || isFirst) && !m_isTruncated) {
       isFirst = false;
       ends.startAt(pos);
       if (!ends.has(0)) {
         // Only spaces are left: a paragraph of nothing else is one empty line, trailing spaces
         // after a break are dropped.
-        if (pos == 0) lines.push_back(LaidLine{});
+        if (pos == 0) addLine(std::u16string_view());
         return;
       }
       auto fits = [&](std::size_t words) { return fitsWithin(paragraph.substr(pos, ends.at(words) - pos), limit); };
@@ -188,18 +202,19 @@ class Layouter {
         }
         lineEnd = ends.at(good);
       }
-      lines.push_back(LaidLine{tql::WString(paragraph.substr(pos, lineEnd - pos))});
+      addLine(paragraph.substr(pos, lineEnd - pos));
       pos = lineEnd;
       while (pos < n && isSpace(paragraph[pos])) ++pos;
     }
   }
 
+  // The candidates are texts of their own, so they are measured past the kept run.
   tql::WString ellipsize(std::u16string_view line, double limit, bool isBounded, bool atWord) const {
     if (!isBounded) return tql::WString(line) + kEllipsis;
     auto fits = [&](std::size_t n) {
       tql::WString candidate(line.substr(0, n));
       candidate += kEllipsis;
-      return width(candidate.view()) <= limit;
+      return m_measurer.advance(candidate.view(), m_font) <= limit;
     };
     if (!fits(0)) return tql::WString(kEllipsis);
     std::size_t cut = largestFitting(line, 0, fits);
@@ -217,37 +232,44 @@ class Layouter {
     if (text.empty()) return block;
     const bool isWidthBounded = boxWidth > 0;
     const bool isHeightBounded = boxHeight > 0;
+    const int32_t lineHeight = std::max(1, block.metrics.lineHeight());
+    const std::size_t maxLines = options.optionB && isHeightBounded
+                                     ? std::max<std::size_t>(1, static_cast<std::size_t>(boxHeight / lineHeight))
+                                     : std::numeric_limits<std::size_t>::max();
+    const bool ellipsizes = options.optionD >= 3;
 
+    // Each line is measured, and cut with an ellipsis, as it is made; lines past the most that
+    // the box holds are not made, and the last one kept then gets its ellipsis.
     std::vector<LaidLine>& lines = block.lines;
+    std::u16string_view lastRun;
+    auto addEllipsis = [&](LaidLine& line, std::u16string_view run) {
+      line.text = ellipsize(run, boxWidth, isWidthBounded, options.optionD == 4);
+      line.width = m_measurer.advance(line.text.view(), m_font);
+    };
+    auto addLine = [&](std::u16string_view run) {
+      if (lines.size() >= maxLines) {
+        if (!m_isTruncated && ellipsizes) addEllipsis(lines.back(), lastRun);
+        m_isTruncated = true;
+        return;
+      }
+      LaidLine& line = lines.emplace_back();
+      line.width = width(run);
+      if (ellipsizes && isWidthBounded && line.width > boxWidth)
+        addEllipsis(line, run);
+      else if (m_keepsText)
+        line.text.assign(run);
+      lastRun = run;
+    };
     forEachParagraph(text, [&](std::u16string_view paragraph) {
+      if (m_isTruncated) return;
       if (options.wordWrap && isWidthBounded)
-        wrap(paragraph, boxWidth, lines);
+        wrap(paragraph, boxWidth, addLine);
       else
-        lines.push_back(LaidLine{tql::WString(paragraph)});
+        addLine(paragraph);
     });
 
-    const int32_t lineHeight = std::max(1, block.metrics.lineHeight());
-    bool isTruncated = false;
-    if (options.optionB && isHeightBounded) {
-      std::size_t maxLines = std::max<std::size_t>(1, static_cast<std::size_t>(boxHeight / lineHeight));
-      if (lines.size() > maxLines) {
-        lines.resize(maxLines);
-        isTruncated = true;
-      }
-    }
-
     double widest = 0.0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      LaidLine& line = lines[i];
-      line.width = width(line.text.view());
-      bool isLast = i + 1 == lines.size();
-      bool needsEllipsis = (isWidthBounded && line.width > boxWidth) || (isTruncated && isLast);
-      if (options.optionD >= 3 && needsEllipsis) {
-        line.text = ellipsize(line.text.view(), boxWidth, isWidthBounded, options.optionD == 4);
-        line.width = width(line.text.view());
-      }
-      widest = i == 0 ? line.width : std::max(widest, line.width);
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i) widest = i == 0 ? lines[i].width : std::max(widest, lines[i].width);
 
     double layoutWidth = isWidthBounded ? boxWidth : widest;
     double blockHeight = static_cast<double>(lines.size()) * lineHeight;
@@ -275,9 +297,20 @@ class Layouter {
  private:
   const TextMeasurer& m_measurer;
   const core::KyLogFont& m_font;
-  mutable std::u16string m_lastRun;
+  const bool m_keepsText;
+  mutable std::u16string_view m_lastRun;
   mutable double m_lastWidth = 0.0;
+  mutable bool m_isTruncated = false;
 };
+
+TextBlock placeAtPoint(TextBlock block, int32_t x, int32_t y, const TextOptions& options) {
+  double width = block.lines.empty() ? 0.0 : block.right - block.left;
+  double height = block.bottom - block.top;
+  double dx = x - (options.anchorMode == 1 ? width / 2.0 : options.anchorMode == 2 ? width : 0.0);
+  double dy = y - (options.lineMode == 1 ? height / 2.0 : options.lineMode == 2 ? height : 0.0);
+  block.offset(dx, dy);
+  return block;
+}
 
 }  // namespace
 
@@ -329,13 +362,20 @@ TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text, co
 
 TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
                         int32_t x, int32_t y, const TextOptions& options) {
-  TextBlock block = Layouter(measurer, font).layout(text, 0.0, 0.0, options);
-  double width = block.lines.empty() ? 0.0 : block.right - block.left;
-  double height = block.bottom - block.top;
-  double dx = x - (options.anchorMode == 1 ? width / 2.0 : options.anchorMode == 2 ? width : 0.0);
-  double dy = y - (options.lineMode == 1 ? height / 2.0 : options.lineMode == 2 ? height : 0.0);
-  block.offset(dx, dy);
-  return block;
+  return placeAtPoint(Layouter(measurer, font).layout(text, 0.0, 0.0, options), x, y, options);
+}
+
+core::Rect measureLayoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
+                              const core::Rect& box, const TextOptions& options) {
+  double width = double(box.right) - box.left, height = double(box.bottom) - box.top;
+  TextBlock block = Layouter(measurer, font, false).layout(text, width, height, options);
+  block.offset(box.left, box.top);
+  return block.pixelBox();
+}
+
+core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
+                                int32_t x, int32_t y, const TextOptions& options) {
+  return placeAtPoint(Layouter(measurer, font, false).layout(text, 0.0, 0.0, options), x, y, options).pixelBox();
 }
 
 TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run, const core::KyLogFont& font, int32_t x,

@@ -76,6 +76,12 @@ TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text, co
 /// x at the block's left edge, centre or right edge, lineMode y at its top, middle or bottom.
 TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
                         int32_t x, int32_t y, const TextOptions& options);
+/// The pixel boxes of the blocks that layoutInBox and layoutAtPoint make, without copying the
+/// lines' texts: what measuring asks for.
+core::Rect measureLayoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
+                              const core::Rect& box, const TextOptions& options);
+core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
+                                int32_t x, int32_t y, const TextOptions& options);
 /// One line holding the whole run, top-left at (x, y).
 TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run, const core::KyLogFont& font, int32_t x,
                     int32_t y);

@@ -9,7 +9,7 @@ core::Rect measureBlock(const TextMeasurer& measurer, const char16_t* text, int3
   tql::WString captured = ops::captureText(text, length);
   core::KyLogFont f = ops::captureFont(font);
   TextOptions o = ops::captureOptions(options);
-  return layoutInBox(measurer, captured.view(), f, bounds, o).pixelBox();
+  return measureLayoutInBox(measurer, captured.view(), f, bounds, o);
 }
 
 core::Rect measureAtPoint(const TextMeasurer& measurer, const char16_t* text, int32_t length, int32_t x, int32_t y,
@@ -18,7 +18,7 @@ core::Rect measureAtPoint(const TextMeasurer& measurer, const char16_t* text, in
   core::KyLogFont f = ops::captureFont(font);
   TextOptions o = ops::captureOptions(options);
   ops::captureRange(mode, 0, 2);
-  return layoutAtPoint(measurer, captured.view(), f, x, y, o).pixelBox();
+  return measureLayoutAtPoint(measurer, captured.view(), f, x, y, o);
 }
 
 core::Rect measureText(const TextMeasurer& measurer, const char16_t* text, int32_t length, int32_t x, int32_t y,
@@ -26,7 +26,7 @@ core::Rect measureText(const TextMeasurer& measurer, const char16_t* text, int32
   tql::WString captured = ops::captureText(text, length);
   core::KyLogFont f = ops::captureFont(font);
   ops::captureRange(flag, 0, 1);
-  return layoutAtPoint(measurer, captured.view(), f, x, y, TextOptions{}).pixelBox();
+  return measureLayoutAtPoint(measurer, captured.view(), f, x, y, TextOptions{});
 }
 
 core::Rect measureCell(const TextMeasurer& measurer, const char16_t* text, int32_t count, int32_t x, int32_t y,

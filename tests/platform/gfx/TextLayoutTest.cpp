@@ -99,6 +99,26 @@ TEST(TextLayoutTest, ARunMeasuredAgainKeepsTheWidthOfItsFont) {
   }
 }
 
+// The kept widths fill a table that grows and, past its most, starts again: a width read back,
+// before or after that, is the one Pango gave the first time.
+TEST(TextLayoutTest, KeptWidthsStayRightAsTheTableGrowsAndStartsAgain) {
+  const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
+  const core::KyLogFont font = gfxtest::font(9);
+  std::vector<std::u16string> runs;
+  for (int32_t i = 0; i < 9000; ++i) {
+    const std::string digits = std::to_string(i);
+    runs.push_back(u"kept " + std::u16string(digits.begin(), digits.end()));
+  }
+  std::vector<double> first;
+  for (const std::u16string& run : runs) {
+    first.push_back(measurer.advance(run, font));
+    ASSERT_EQ(measurer.advance(run, font), first.back());
+  }
+  for (std::size_t i = 0; i < runs.size(); i += 97) EXPECT_EQ(measurer.advance(runs[i], font), first[i]) << i;
+  EXPECT_LT(first[1], first[10]);
+  EXPECT_LT(first[10], first[100]);
+}
+
 TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   const core::KyLogFont fonts[] = {gfxtest::font(11), gfxtest::font(15, u"Serif Face"), gfxtest::font(9, u"Mono")};
@@ -122,6 +142,62 @@ TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
   for (std::vector<double>& result : results) threads.emplace_back([&result, &measureAll] { result = measureAll(); });
   for (std::thread& thread : threads) thread.join();
   for (const std::vector<double>& result : results) EXPECT_EQ(result, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// Lines are measured and cut as they are made, and a measure makes no line texts: the lines and
+// the box must be those of the whole layout, the box the same whichever way it is asked for.
+TEST(TextLayoutTest, LinesCutAndBoxesMeasuredAgreeWithTheLaidOutBlock) {
+  TextOptions wrap;
+  TextOptions noWrap;
+  noWrap.wordWrap = false;
+  TextOptions wholeLinesCut = wrap;
+  wholeLinesCut.optionB = true;
+  wholeLinesCut.optionD = 3;
+  TextOptions unwrappedCut = noWrap;
+  unwrappedCut.optionB = true;
+  unwrappedCut.optionD = 4;
+  TextOptions centredRight = wrap;
+  centredRight.anchorMode = 2;
+  centredRight.lineMode = 1;
+  struct Case {
+    const char* name;
+    std::u16string text;
+    core::Rect box;
+    TextOptions options;
+    const char* lines;  // with fixed metrics: 6 pixels a character, lines 13 high
+  };
+  const Case cases[] = {
+      {"a label that fits keeps its leading spaces only", u"  ab cd  ", core::Rect(0, 0, 60, 13), wrap,
+       "|  ab cd|"},
+      {"a paragraph of spaces is one empty line", u"    ", core::Rect(0, 0, 60, 13), wrap, "||"},
+      {"the last line kept gets the ellipsis", u"aaa bbb ccc ddd", core::Rect(0, 0, 30, 26), wholeLinesCut,
+       "|aaa|bbb\u2026|"},
+      {"each line too wide is cut, the last kept again", u"aaaaaaaa\nbbbbbbbb\ncccc", core::Rect(0, 0, 30, 26),
+       unwrappedCut, "|aaaa\u2026|bbbb\u2026|"},
+      {"aligned right and centred", u"one two three\nfour", core::Rect(5, 7, 47, 60), centredRight,
+       "|one two|three|four|"},
+      {"unbounded", u"first\r\nsecond", core::Rect(3, 4, 3, 4), noWrap, "|first|second|"},
+  };
+  const FixedTextMeasurer fixed;
+  const TextMeasurer* measurers[] = {&fixed, &PangoTextMeasurer::instance()};
+  const core::KyLogFont font = gfxtest::font(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextBlock block = layoutInBox(fixed, c.text, font, c.box, c.options);
+    std::string lines = "|";
+    for (const LaidLine& line : block.lines) lines += tql::toUtf8(line.text.view()) + "|";
+    EXPECT_EQ(lines, c.lines);
+    for (const TextMeasurer* measurer : measurers) {
+      EXPECT_EQ(measureLayoutInBox(*measurer, c.text, font, c.box, c.options),
+                layoutInBox(*measurer, c.text, font, c.box, c.options).pixelBox());
+      EXPECT_EQ(measureLayoutAtPoint(*measurer, c.text, font, c.box.left, c.box.top, c.options),
+                layoutAtPoint(*measurer, c.text, font, c.box.left, c.box.top, c.options).pixelBox());
+    }
+  }
 }
 
 }  // namespace
