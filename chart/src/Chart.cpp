@@ -8,6 +8,7 @@
 #include "annotations/GaugeQualityBandsListener.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
@@ -137,6 +138,7 @@ HRESULT Chart::finalConstruct() {
     m_CommonSettings = settings;
   }
   m_SelectedObjects = createProcessObject(ids::kCLSID_ChartSelectedObjects, ids::kIID_ChartSelectedObjects);
+  m_selectedObjectsSet = com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get()).get();
 
   selectActiveDataSet();
   refreshScaleFactor();

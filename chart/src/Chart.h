@@ -1746,6 +1746,9 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_overlayReferenceLines2;
   PaintLayerTable m_paintLayers;
   com::ComPtr<IUnknown> m_SelectedObjects;
+  /// m_SelectedObjects as the set's own interface, queried once: painters ask for it per value,
+  /// and the object is made once and never replaced. Kept alive by m_SelectedObjects.
+  ChartSelectedObjects* m_selectedObjectsSet = nullptr;
   core::Size m_presenterSize;
   com::ComPtr<IChartAxis> m_ValuesAxis;
   com::ComPtr<IChartAxis> m_PointsAxis;

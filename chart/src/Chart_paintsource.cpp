@@ -130,8 +130,7 @@ void Chart::paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, co
 }
 
 ChartSelectedObjects* Chart::selectedObjects() const {
-  // The chart's own reference keeps the set alive; the one the query takes goes at once.
-  return com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get()).get();
+  return m_selectedObjectsSet;
 }
 
 IUnknown* Chart::referenceCollection(ReferenceCollectionRole role) const {

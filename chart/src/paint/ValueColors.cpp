@@ -145,8 +145,8 @@ bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec
   const bool selected =
       selection && !selection->hasNoValues() && selection->containsValue(seriesId(s), pointId(point));
   if (selectedOut) *selectedOut = selected;
-  const double scale = chart.scaleFactor();
   if (selected) {
+    const double scale = chart.scaleFactor();
     uint32_t color = valueColor(series, point, false);
     pen.color = shadeColorDarker(color, kOutlineDarkening);
     pen.width = static_cast<float>(2.0 * scale);
@@ -158,7 +158,7 @@ bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec
   }
   if (!outlinesUnselectedValues(s)) return false;
   pen.color = kOpaqueBlack;
-  pen.width = static_cast<float>(scale);
+  pen.width = static_cast<float>(chart.scaleFactor());
   styleOutline(pen);
   return true;
 }
@@ -170,7 +170,8 @@ bool ValueColors::mayOutlineValues(int32_t series) const {
 
 bool ValueColors::outlinesUnselectedValues(int32_t modelSeries) const {
   const ChartSource& chart = *m_context.chart;
-  return typeSupportsOutline() && chart.properties().Outline && !chart.isLineSeries(modelSeries);
+  // Asked for every value: the plain reads first, the type's renderer last.
+  return chart.properties().Outline && !chart.isLineSeries(modelSeries) && typeSupportsOutline();
 }
 
 bool ValueColors::seriesOutlinePen(int32_t series, grphcs::PenSpec& pen) const {

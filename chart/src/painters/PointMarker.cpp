@@ -38,11 +38,8 @@ int32_t roundToInt(double value) {
 int32_t roundToInt(float value) { return roundToInt(static_cast<double>(value)); }
 
 MarkerHitShape quadrilateral(const double (&xs)[4], const double (&ys)[4]) {
-  MarkerHitShape shape;
-  shape.kind = MarkerHitShape::Kind::Quadrilateral;
-  std::copy(std::begin(xs), std::end(xs), shape.cornerX);
-  std::copy(std::begin(ys), std::end(ys), shape.cornerY);
-  return shape;
+  // Built in one go rather than cleared and then filled: every marker answers one.
+  return MarkerHitShape{MarkerHitShape::Kind::Quadrilateral, {xs[0], xs[1], xs[2], xs[3]}, {ys[0], ys[1], ys[2], ys[3]}};
 }
 
 core::Rect squareBox(int32_t x, int32_t y, int32_t r) {
@@ -104,15 +101,9 @@ MarkerHitShape drawRound(int32_t kind, const grphcs::BrushBase* brush, grphcs::I
     }
   }
   if (pen) graphics.drawEllipse(pen, left, top, diameter, diameter);
-  MarkerHitShape shape;
-  shape.kind = MarkerHitShape::Kind::Ellipse;
-  shape.centerX = x;
-  shape.centerY = y;
-  shape.startAngle = 0.0;
-  shape.endAngle = kFullTurn;
   // Small markers stay easy to hit.
-  shape.radiusX = shape.radiusY = std::max(r, kMinimumHitRadius);
-  return shape;
+  const int32_t hitRadius = std::max(r, kMinimumHitRadius);
+  return MarkerHitShape{MarkerHitShape::Kind::Ellipse, {}, {}, x, y, 0.0, kFullTurn, hitRadius, hitRadius};
 }
 
 }  // namespace

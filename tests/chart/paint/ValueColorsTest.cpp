@@ -68,6 +68,7 @@ TEST_F(ValueColorsTest, OutlinePensOfSelectedAndUnselectedValues) {
     bool outlined;
     float width;
     bool styled;
+    bool outlineSetting = true;
   };
   const Case cases[] = {
       {"selected column", chartTypeNumber(ChartType::Column), 80315, true, 100.0, true, 2.0f, true},
@@ -76,11 +77,15 @@ TEST_F(ValueColorsTest, OutlinePensOfSelectedAndUnselectedValues) {
       {"old host, plain style words", chartTypeNumber(ChartType::Column), 80312, false, 100.0, true, 1.0f, false},
       {"unselected line value", chartTypeNumber(ChartType::Line), 80315, false, 100.0, false, 0.0f, false},
       {"selected line value", chartTypeNumber(ChartType::Line), 80315, true, 100.0, true, 2.0f, true},
+      {"unselected column, outlines off", chartTypeNumber(ChartType::Column), 80315, false, 100.0, false, 0.0f, false,
+       false},
+      {"selected column, outlines off", chartTypeNumber(ChartType::Column), 80315, true, 100.0, true, 2.0f, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
     Chart& engine = threeSeries(c.type);
+    m_chart->setOutlineNotify(c.outlineSetting);
     engine.calculator().columnWidth = c.columnWidth;
     engine.calculator().hostVersion = c.version;
     if (c.selected) selection().addValue(11, 100);

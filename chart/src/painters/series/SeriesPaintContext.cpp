@@ -12,6 +12,7 @@
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
 #include "interactive/ChartHitRegion.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "interactive/ChartServiceTables.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintRecords.h"
@@ -168,6 +169,9 @@ void addPointHitRegion(const PaintContext& paint, const core::Point& p, int32_t 
 void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target, const core::Point* points,
                             int32_t count, int32_t series, int32_t first) {
   if (!target || !points || count <= 0) return;
+  // Asked once for the series rather than for every value: no selected value, no mark.
+  ChartSelectedObjects* selection = paint.chart->selectedObjects();
+  if (!selection || selection->hasNoValues()) return;
   const ValueColors colors(paint);
   const int32_t model = paint.calculation->toModelSeriesIndex(series);
   const grphcs::BrushSpec fill(colors.applySelectionHighlight(colors.seriesColor(series), model, false));
