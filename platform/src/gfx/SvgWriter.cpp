@@ -371,23 +371,36 @@ bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, P
   return true;
 }
 
-void SvgWriter::appendPaint(const Paint& paint) {
-  m_body += " fill=\"";
-  m_body += paint.view();
-  m_body += '"';
+char* SvgWriter::writePaint(char* out, const Paint& paint) {
+  auto put = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+  put(" fill=\"");
+  put(paint.view());
+  *out++ = '"';
   if (paint.opacityLength != 0) {
-    m_body += " fill-opacity=\"";
-    m_body += paint.opacityView();
-    m_body += '"';
+    put(" fill-opacity=\"");
+    put(paint.opacityView());
+    *out++ = '"';
   }
+  return out;
 }
 
 void SvgWriter::appendFillEnd(const Paint& paint, int32_t fillRule, const Matrix& transform) {
-  m_body += '"';
-  appendPaint(paint);
-  if (fillRule == kFillModeAlternate) m_body += " fill-rule=\"evenodd\"";
+  // One append for the attributes (and the end without a transform): fills come by the
+  // hundred thousand.
+  constexpr std::string_view kEvenOdd = " fill-rule=\"evenodd\"", kEnd = "/>\n";
+  char text[1 + kPaintRoom + kEvenOdd.size() + kEnd.size()];
+  char* end = text;
+  *end++ = '"';
+  end = writePaint(end, paint);
+  if (fillRule == kFillModeAlternate) end = std::copy(kEvenOdd.begin(), kEvenOdd.end(), end);
+  if (transform.isIdentity()) {
+    end = std::copy(kEnd.begin(), kEnd.end(), end);
+    m_body.append(text, end);
+    return;
+  }
+  m_body.append(text, end);
   appendTransform(transform);
-  m_body += "/>\n";
+  m_body += kEnd;
 }
 
 void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape) {
@@ -467,14 +480,14 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const 
   // The text appendPathData writes for the outline (a move, lines, a close) from the points as
   // floats, through one buffer: markers come by the hundred thousand.
   constexpr std::size_t kPointRoom = 2 * format::kNumberTextCapacity + 3;
-  char buffer[16 * kPointRoom + 1];
+  constexpr std::string_view kOpen = "<path d=\"";
+  char buffer[kOpen.size() + 16 * kPointRoom + 1];
   char* const last = buffer + sizeof buffer - 1 - kPointRoom;
-  char* end = buffer;
+  char* end = std::copy(kOpen.begin(), kOpen.end(), buffer);
   // Pixels of up to four digits are the floats' whole numbers: their digits, without the float.
   auto coordinate = [this](char* out, int32_t v) {
     return v > -10000 && v < 10000 ? format::writeSmallWhole(out, v) : writeCoordinate(out, static_cast<float>(v));
   };
-  m_body += "<path d=\"";
   for (std::size_t i = 0; i < count; ++i) {
     if (end > last) {
       m_body.append(buffer, end);
@@ -586,7 +599,8 @@ void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double
     if (font.lfStrikeOut) m_body += "line-through";
     m_body += '"';
   }
-  appendPaint(paint);
+  char attributes[kPaintRoom];
+  m_body.append(attributes, writePaint(attributes, paint));
   m_body += ">\n";
   for (const LaidLine& line : block.lines) {
     if (line.text.empty()) continue;

@@ -72,8 +72,10 @@ class SvgWriter {
   };
   /// The paint of a brush: a colour, or a pattern written now; false when it draws nothing.
   bool paintOf(const ops::BrushValue& brush, const Matrix& transform, Paint& paint);
-  /// The fill attribute of paint and its opacity.
-  void appendPaint(const Paint& paint);
+  /// Room that writePaint needs.
+  static constexpr std::size_t kPaintRoom = 24 + sizeof(Paint::text) + sizeof(Paint::opacity);
+  /// Writes the fill attribute of paint and its opacity at out; returns its end.
+  static char* writePaint(char* out, const Paint& paint);
   /// Closes the d attribute of a filled path and writes the rest of its element.
   void appendFillEnd(const Paint& paint, int32_t fillRule, const Matrix& transform);
 
