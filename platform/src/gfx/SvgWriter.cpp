@@ -513,10 +513,29 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], cons
   constexpr std::string_view kOpen = "<path d=\"";
   char buffer[kOpen.size() + shapes::kEllipsePoints * (2 * format::kNumberTextCapacity + 3) + 1];
   char* end = std::copy(kOpen.begin(), kOpen.end(), buffer);
+  EllipseColumn& column = m_ellipseColumn;
+  bool isSameColumn = column.isKept;
+  for (std::size_t i = 0; i < shapes::kEllipsePoints && isSameColumn; ++i)
+    isSameColumn = std::bit_cast<uint32_t>(points[i].x) == std::bit_cast<uint32_t>(column.x[i]);
+  if (!isSameColumn) column.isKept = true;
   for (std::size_t i = 0; i < shapes::kEllipsePoints; ++i) {
     if (i == 0) *end++ = 'M';
     if (i % 3 == 1) *end++ = 'C';
-    end = writeCoordinate(end, points[i].x);
+    if (isSameColumn) {
+      // The whole text slot is copied: the room at end is larger, and what follows overwrites the rest.
+      std::memcpy(end, column.text[i], sizeof column.text[i]);
+      end += column.length[i];
+    } else {
+      char* const start = end;
+      end = writeCoordinate(end, points[i].x);
+      const std::size_t length = static_cast<std::size_t>(end - start);
+      column.x[i] = points[i].x;
+      column.length[i] = static_cast<uint8_t>(length);
+      if (length <= sizeof column.text[i])
+        std::memcpy(column.text[i], start, length);
+      else
+        column.isKept = false;
+    }
     *end++ = ' ';
     end = writeCoordinate(end, points[i].y);
     *end++ = ' ';

@@ -103,6 +103,15 @@ class SvgWriter {
     char text[15];
   };
   std::unique_ptr<CoordinateText[]> m_coordinateTexts;
+  /// The texts of the last ellipse's x coordinates: circle markers of a series stand in columns,
+  /// and the next one in the same column writes the same.
+  struct EllipseColumn {
+    bool isKept = false;
+    float x[shapes::kEllipsePoints];
+    uint8_t length[shapes::kEllipsePoints];
+    char text[shapes::kEllipsePoints][16];
+  };
+  EllipseColumn m_ellipseColumn;
   uint32_t m_coordinatesWritten = 0;
   core::Rect m_area;
 };

@@ -93,28 +93,42 @@ TEST(SvgWriterTest, OutlinesFromPointsReadAsTheirPaths) {
   }
 }
 
-// The same for ellipses written from their points.
+// The same for ellipses written from their points, one after another in a document: those in
+// the column of the one before reuse its texts.
 TEST(SvgWriterTest, EllipsesFromPointsReadAsTheirPaths) {
   struct Case {
     double x, y, width, height;
     ops::BrushValue brush;
   };
-  const Case cases[] = {
-      {22, 575, 8, 8, ops::BrushValue(BrushSpec(0xFFFFBD2Bu))},
-      {-3, 7, 5, 0, ops::BrushValue(BrushSpec(0x80102030u))},
-      {12345, -20000, 9, 31, ops::BrushValue(HatchBrushSpec(3, 0xFF00FF00u, 0x40FF0000u))},
+  const ops::BrushValue orange(BrushSpec(0xFFFFBD2Bu));
+  const std::vector<Case> sequences[] = {
+      {{22, 575, 8, 8, orange}},
+      {{-3, 7, 5, 0, ops::BrushValue(BrushSpec(0x80102030u))}},
+      {{12345, -20000, 9, 31, ops::BrushValue(HatchBrushSpec(3, 0xFF00FF00u, 0x40FF0000u))}},
+      // One column, another, back; the same x with another size; a fractional column.
+      {{22, 575, 8, 8, orange},
+       {22, 580, 8, 8, orange},
+       {22, 1580, 8, 8, orange},
+       {23, 580, 8, 8, orange},
+       {22, 575, 8, 8, orange},
+       {22, 575, 9, 8, orange},
+       {22.25, 575, 9, 8, orange},
+       {22.25, 576, 9, 8, orange}},
   };
   const Matrix moved = Matrix::translation(0.5f, 20.25f);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.x);
+  for (const std::vector<Case>& sequence : sequences) {
+    SCOPED_TRACE(sequence.size());
     const std::string expected = documentOf([&](SvgWriter& svg) {
-      svg.fill(shapes::ellipse(c.x, c.y, c.width, c.height), c.brush, kFillModeWinding, moved);
+      for (const Case& c : sequence)
+        svg.fill(shapes::ellipse(c.x, c.y, c.width, c.height), c.brush, kFillModeWinding, moved);
     });
     ASSERT_NE(expected.find(" C"), std::string::npos) << expected;
     EXPECT_EQ(documentOf([&](SvgWriter& svg) {
-                PointF points[shapes::kEllipsePoints];
-                shapes::ellipsePoints(c.x, c.y, c.width, c.height, points);
-                svg.fillEllipse(points, c.brush, moved);
+                for (const Case& c : sequence) {
+                  PointF points[shapes::kEllipsePoints];
+                  shapes::ellipsePoints(c.x, c.y, c.width, c.height, points);
+                  svg.fillEllipse(points, c.brush, moved);
+                }
               }),
               expected);
   }
