@@ -125,6 +125,18 @@ struct MarkupDocument {
     svg.useClip(state.state().clips);
     svg.fillRectangle(rect, brush, transform());
   }
+  void fillEllipse(double x, double y, double width, double height, const ops::BrushValue& brush) {
+    if (brush.isNull()) return;
+    PointF points[shapes::kEllipsePoints];
+    shapes::ellipsePoints(x, y, width, height, points);
+    svg.useClip(state.state().clips);
+    svg.fillEllipse(points, brush, transform());
+  }
+  void fillPolygon(const std::vector<core::Point>& points, const ops::BrushValue& brush, int32_t fillRule) {
+    if (points.empty() || brush.isNull()) return;
+    svg.useClip(state.state().clips);
+    svg.fillPolygon(points.data(), points.size(), brush, fillRule, transform());
+  }
   void text(const TextBlock& block, const core::KyLogFont& font, const ops::BrushValue& brush, double pivotX,
             double pivotY, const core::Rect* clipBox) {
     if (block.lines.empty() || brush.isNull()) return;
@@ -338,12 +350,14 @@ HRESULT MarkupGraphics::run(const ops::SetTextRenderingMode& c) {
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawLineXY& c) {
-  m_document->stroke(shapes::line(float(c.x1), float(c.y1), float(c.x2), float(c.y2)), c.pen, false);
+  shapes::line(m_document->outline, float(c.x1), float(c.y1), float(c.x2), float(c.y2));
+  m_document->stroke(m_document->outline, c.pen, false);
   return S_OK;
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawLine& c) {
-  m_document->stroke(shapes::line(float(c.from.x), float(c.from.y), float(c.to.x), float(c.to.y)), c.pen, false);
+  shapes::line(m_document->outline, float(c.from.x), float(c.from.y), float(c.to.x), float(c.to.y));
+  m_document->stroke(m_document->outline, c.pen, false);
   return S_OK;
 }
 
@@ -369,7 +383,8 @@ HRESULT MarkupGraphics::run(const ops::DrawPolygon& c) {
 
 HRESULT MarkupGraphics::run(const ops::DrawRectangle& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  m_document->stroke(shapes::rectangle(c.rect), c.pen, true);
+  shapes::rectangle(m_document->outline, c.rect);
+  m_document->stroke(m_document->outline, c.pen, true);
   return S_OK;
 }
 
@@ -395,7 +410,8 @@ HRESULT MarkupGraphics::run(const ops::FillRectangle& c) {
     m_document->fillRectangle(c.rect, c.brush);
     return S_OK;
   }
-  PathData outline = shapes::rectangle(c.rect);
+  PathData& outline = m_document->outline;
+  shapes::rectangle(outline, c.rect);
   m_document->fill(outline, c.brush, kFillModeWinding);
   m_document->stroke(outline, c.framePen, true);
   return S_OK;
@@ -403,7 +419,8 @@ HRESULT MarkupGraphics::run(const ops::FillRectangle& c) {
 
 HRESULT MarkupGraphics::run(const ops::FillRectangleFramed& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  PathData outline = shapes::rectangle(c.rect);
+  PathData& outline = m_document->outline;
+  shapes::rectangle(outline, c.rect);
   if ((c.color.value >> 24) != 0) {
     m_document->svg.useClip(m_document->state.state().clips);
     m_document->svg.fillGradient(outline, framedShading(c.color.value, c.direction), Matrix{}, m_document->transform());
@@ -414,6 +431,11 @@ HRESULT MarkupGraphics::run(const ops::FillRectangleFramed& c) {
 
 HRESULT MarkupGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
+  // Without a frame the outline is written straight from the points (markers by the thousand).
+  if (!c.framePen) {
+    if (c.points.size() >= 3) m_document->fillPolygon(c.points, c.brush, c.fillMode);
+    return S_OK;
+  }
   PathData& outline = m_document->outline;
   shapes::polygon(outline, c.points, true);
   if (c.points.size() >= 3) m_document->fill(outline, c.brush, c.fillMode);
@@ -423,6 +445,11 @@ HRESULT MarkupGraphics::run(const ops::FillPolygon& c) {
 
 HRESULT MarkupGraphics::run(const ops::FillEllipse& c) {
   if (c.width < 0 || c.height < 0) return S_FALSE;
+  // Without a frame the outline is written straight from its points (markers by the thousand).
+  if (!c.framePen) {
+    m_document->fillEllipse(c.x, c.y, c.width, c.height, c.brush);
+    return S_OK;
+  }
   PathData& outline = m_document->outline;
   shapes::ellipse(outline, c.x, c.y, c.width, c.height);
   m_document->fill(outline, c.brush, kFillModeWinding);

@@ -154,14 +154,27 @@ void PathData::closeFigure() {
   m_current = m_figureStart;
 }
 
-void PathData::arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
+namespace {
+
+// The points of an arc: its start, then two controls and an end per cubic (at most 13); returns
+// the number of cubics.
+int32_t arcPoints(double x, double y, double width, double height, double startDegrees, double sweepDegrees,
+                  PointF* points) {
   const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
   const ArcPieces& pieces = arcPieces(width, height, startDegrees, sweep);
   const double cx = x + width / 2.0, cy = y + height / 2.0;
-  auto at = [&](const ArcPieces::Offset& o) { return PointF(saturatedFloat(cx + o.x), saturatedFloat(cy - o.y)); };
-  joinTo(at(pieces.offsets[0]));
-  for (int32_t i = 0; i < pieces.cubics; ++i)
-    cubicTo(at(pieces.offsets[3 * i + 1]), at(pieces.offsets[3 * i + 2]), at(pieces.offsets[3 * i + 3]));
+  for (int32_t i = 0; i <= 3 * pieces.cubics; ++i)
+    points[i] = PointF(saturatedFloat(cx + pieces.offsets[i].x), saturatedFloat(cy - pieces.offsets[i].y));
+  return pieces.cubics;
+}
+
+}  // namespace
+
+void PathData::arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
+  PointF points[13];
+  const int32_t cubics = arcPoints(x, y, width, height, startDegrees, sweepDegrees, points);
+  joinTo(points[0]);
+  for (int32_t i = 0; i < cubics; ++i) cubicTo(points[3 * i + 1], points[3 * i + 2], points[3 * i + 3]);
 }
 
 void PathData::append(const PathData& other) {
@@ -277,6 +290,12 @@ namespace shapes {
 
 PathData rectangle(const core::Rect& rect) {
   PathData path;
+  rectangle(path, rect);
+  return path;
+}
+
+void rectangle(PathData& path, const core::Rect& rect) {
+  path.clear();
   path.reserve(5, 4);
   float l = static_cast<float>(rect.left), t = static_cast<float>(rect.top);
   float r = static_cast<float>(rect.right), b = static_cast<float>(rect.bottom);
@@ -285,7 +304,6 @@ PathData rectangle(const core::Rect& rect) {
   path.lineTo(PointF(r, b));
   path.lineTo(PointF(l, b));
   path.closeFigure();
-  return path;
 }
 
 PathData polygon(const std::vector<core::Point>& points, bool isClosed) {
@@ -309,16 +327,25 @@ void polygon(PathData& path, const std::vector<core::Point>& points, bool isClos
 
 PathData line(float x1, float y1, float x2, float y2) {
   PathData path;
+  line(path, x1, y1, x2, y2);
+  return path;
+}
+
+void line(PathData& path, float x1, float y1, float x2, float y2) {
+  path.clear();
   path.reserve(2, 2);
   path.joinTo(PointF(x1, y1));
   path.lineTo(PointF(x2, y2));
-  return path;
 }
 
 PathData ellipse(double x, double y, double width, double height) {
   PathData path;
   ellipse(path, x, y, width, height);
   return path;
+}
+
+void ellipsePoints(double x, double y, double width, double height, PointF (&points)[kEllipsePoints]) {
+  arcPoints(x, y, width, height, 0.0, 360.0, points);
 }
 
 void ellipse(PathData& path, double x, double y, double width, double height) {

@@ -77,13 +77,21 @@ class PathData {
 /// Shapes of the drawing target as paths (device-independent user coordinates).
 namespace shapes {
 PathData rectangle(const core::Rect& rect);
+/// Replaces path's contents with the rectangle's outline.
+void rectangle(PathData& path, const core::Rect& rect);
 PathData polygon(const std::vector<core::Point>& points, bool isClosed);
 /// Replaces path's contents with the polygon (outlines built by the thousand keep their storage).
 void polygon(PathData& path, const std::vector<core::Point>& points, bool isClosed);
 PathData line(float x1, float y1, float x2, float y2);
+/// Replaces path's contents with the line.
+void line(PathData& path, float x1, float y1, float x2, float y2);
 PathData ellipse(double x, double y, double width, double height);
 /// Replaces path's contents with the ellipse.
 void ellipse(PathData& path, double x, double y, double width, double height);
+/// The points of the ellipse's outline as ellipse() makes them: a start, then two controls and an
+/// end for each of its four cubics.
+constexpr std::size_t kEllipsePoints = 13;
+void ellipsePoints(double x, double y, double width, double height, PointF (&points)[kEllipsePoints]);
 PathData arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
 PathData pie(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
 }  // namespace shapes

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <cmath>
+#include <iterator>
 
 namespace grphcs {
 
@@ -32,20 +34,48 @@ std::string number(double v) {
   return out;
 }
 
-std::string color(uint32_t argb) {
+/// Writes the colour of argb as #RRGGBB (7 chars at out); returns its end.
+char* writeColor(char* out, uint32_t argb) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  char text[7] = {'#'};
-  for (int i = 1, shift = 20; shift >= 0; ++i, shift -= 4) text[i] = kDigits[(argb >> shift) & 0xF];
-  return std::string(text, sizeof text);
+  *out++ = '#';
+  for (int shift = 20; shift >= 0; shift -= 4) *out++ = kDigits[(argb >> shift) & 0xF];
+  return out;
 }
 
-std::string opacity(uint32_t argb) { return number(((argb >> 24) & 0xFF) / 255.0); }
+std::string color(uint32_t argb) {
+  char text[7];
+  return std::string(text, writeColor(text, argb));
+}
+
+char* writeOpacity(char* out, uint32_t argb) { return writeNumber(out, ((argb >> 24) & 0xFF) / 255.0); }
+
+std::string opacity(uint32_t argb) {
+  char text[format::kNumberTextCapacity];
+  return std::string(text, writeOpacity(text, argb));
+}
 
 bool isOpaque(uint32_t argb) { return (argb >> 24) == 0xFF; }
 
+void appendWhole(std::string& out, int64_t v) {
+  char text[24];
+  out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
+
+void appendMatrix(std::string& out, const Matrix& m) {
+  char text[6 * (format::kNumberTextCapacity + 1) + 8];
+  char* end = std::copy_n("matrix(", 7, text);
+  for (float v : {m.m11, m.m12, m.m21, m.m22, m.dx, m.dy}) {
+    end = writeNumber(end, v);
+    *end++ = ' ';
+  }
+  end[-1] = ')';
+  out.append(text, end);
+}
+
 std::string matrixText(const Matrix& m) {
-  return "matrix(" + number(m.m11) + ' ' + number(m.m12) + ' ' + number(m.m21) + ' ' + number(m.m22) + ' ' +
-         number(m.dx) + ' ' + number(m.dy) + ')';
+  std::string out;
+  appendMatrix(out, m);
+  return out;
 }
 
 Matrix withDeviceOffset(const Matrix& m, double offset) {
@@ -122,7 +152,9 @@ void SvgWriter::appendTransform(const Matrix& m) {
   // identity, so the first other one is always formatted.)
   if (m.isIdentity()) return;
   if (!(m == m_transformMatrix)) {
-    m_transformText = " transform=\"" + matrixText(m) + '"';
+    m_transformText.assign(" transform=\"");
+    appendMatrix(m_transformText, m);
+    m_transformText += '"';
     m_transformMatrix = m;
   }
   m_body += m_transformText;
@@ -302,12 +334,12 @@ void SvgWriter::closeGroup() {
   --m_openGroups;
 }
 
-bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, std::string& paint,
-                        std::string& alpha) {
+bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, Paint& paint) {
   if (const BrushSpec* solid = brush.solid()) {
     if ((solid->color >> 24) == 0) return false;
-    paint = color(solid->color);
-    alpha = isOpaque(solid->color) ? std::string() : opacity(solid->color);
+    paint.length = static_cast<uint8_t>(writeColor(paint.text, solid->color) - paint.text);
+    paint.opacityLength =
+        isOpaque(solid->color) ? 0 : static_cast<uint8_t>(writeOpacity(paint.opacity, solid->color) - paint.opacity);
     return true;
   }
   const HatchBrushSpec* hatch = brush.hatch();
@@ -332,9 +364,43 @@ bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, s
     m_body += defs;
     found = m_patterns.emplace(key, id).first;
   }
-  paint = "url(#" + found->second + ')';
-  alpha.clear();
+  // Ids are a letter and a 64-bit serial: the text has room for them.
+  const std::string url = "url(#" + found->second + ')';
+  paint.length = static_cast<uint8_t>(url.copy(paint.text, sizeof paint.text));
+  paint.opacityLength = 0;
   return true;
+}
+
+char* SvgWriter::writePaint(char* out, const Paint& paint) {
+  auto put = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+  put(" fill=\"");
+  put(paint.view());
+  *out++ = '"';
+  if (paint.opacityLength != 0) {
+    put(" fill-opacity=\"");
+    put(paint.opacityView());
+    *out++ = '"';
+  }
+  return out;
+}
+
+void SvgWriter::appendFillEnd(const Paint& paint, int32_t fillRule, const Matrix& transform) {
+  // One append for the attributes (and the end without a transform): fills come by the
+  // hundred thousand.
+  constexpr std::string_view kEvenOdd = " fill-rule=\"evenodd\"", kEnd = "/>\n";
+  char text[1 + kPaintRoom + kEvenOdd.size() + kEnd.size()];
+  char* end = text;
+  *end++ = '"';
+  end = writePaint(end, paint);
+  if (fillRule == kFillModeAlternate) end = std::copy(kEvenOdd.begin(), kEvenOdd.end(), end);
+  if (transform.isIdentity()) {
+    end = std::copy(kEnd.begin(), kEnd.end(), end);
+    m_body.append(text, end);
+    return;
+  }
+  m_body.append(text, end);
+  appendTransform(transform);
+  m_body += kEnd;
 }
 
 void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape) {
@@ -394,48 +460,89 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
 
 void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
   if (path.isEmpty()) return;
-  std::string paint, alpha;
-  if (!paintOf(brush, transform, paint, alpha)) return;
+  Paint paint;
+  if (!paintOf(brush, transform, paint)) return;
   m_body += "<path d=\"";
   appendPathData(m_body, path);
-  m_body += "\" fill=\"";
-  m_body += paint;
-  m_body += '"';
-  if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
-  if (fillRule == kFillModeAlternate) m_body += " fill-rule=\"evenodd\"";
-  appendTransform(transform);
-  m_body += "/>\n";
+  appendFillEnd(paint, fillRule, transform);
 }
 
 void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform) {
-  std::string paint, alpha;
-  if (!paintOf(brush, transform, paint, alpha)) return;
-  // The text fill writes for the rectangle's outline: move, three lines, close. The numbers go
-  // through one buffer: markers come by the hundred thousand.
-  const float left = static_cast<float>(rect.left), top = static_cast<float>(rect.top);
-  const float right = static_cast<float>(rect.right), bottom = static_cast<float>(rect.bottom);
+  const core::Point corners[] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom},
+                                 {rect.left, rect.bottom}};
+  fillPolygon(corners, std::size(corners), brush, kFillModeWinding, transform);
+}
+
+void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const ops::BrushValue& brush,
+                            int32_t fillRule, const Matrix& transform) {
+  Paint paint;
+  if (!paintOf(brush, transform, paint)) return;
+  // The text appendPathData writes for the outline (a move, lines, a close) from the points as
+  // floats, through one buffer: markers come by the hundred thousand.
+  constexpr std::size_t kPointRoom = 2 * format::kNumberTextCapacity + 3;
   constexpr std::string_view kOpen = "<path d=\"";
-  constexpr std::string_view kClose = "Z\" fill=\"";
-  char buffer[kOpen.size() + 4 * (2 * format::kNumberTextCapacity + 3) + kClose.size()];
+  char buffer[kOpen.size() + 16 * kPointRoom + 1];
+  char* const last = buffer + sizeof buffer - 1 - kPointRoom;
   char* end = std::copy(kOpen.begin(), kOpen.end(), buffer);
-  auto point = [this, &end](char verb, float x, float y) {
-    *end++ = verb;
-    end = writeCoordinate(end, x);
-    *end++ = ' ';
-    end = writeCoordinate(end, y);
-    *end++ = ' ';
+  // Pixels of up to four digits are the floats' whole numbers: their digits, without the float.
+  auto coordinate = [this](char* out, int32_t v) {
+    return v > -10000 && v < 10000 ? format::writeSmallWhole(out, v) : writeCoordinate(out, static_cast<float>(v));
   };
-  point('M', left, top);
-  point('L', right, top);
-  point('L', right, bottom);
-  point('L', left, bottom);
-  end = std::copy(kClose.begin(), kClose.end(), end);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (end > last) {
+      m_body.append(buffer, end);
+      end = buffer;
+    }
+    *end++ = i == 0 ? 'M' : 'L';
+    end = coordinate(end, points[i].x);
+    *end++ = ' ';
+    end = coordinate(end, points[i].y);
+    *end++ = ' ';
+  }
+  *end++ = 'Z';
   m_body.append(buffer, end);
-  m_body += paint;
-  m_body += '"';
-  if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
-  appendTransform(transform);
-  m_body += "/>\n";
+  appendFillEnd(paint, fillRule, transform);
+}
+
+void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], const ops::BrushValue& brush,
+                            const Matrix& transform) {
+  Paint paint;
+  if (!paintOf(brush, transform, paint)) return;
+  // The text appendPathData writes for the outline shapes::ellipse makes (a move, four cubics, a
+  // close), in one piece: circle markers come by the ten thousand.
+  constexpr std::string_view kOpen = "<path d=\"";
+  char buffer[kOpen.size() + shapes::kEllipsePoints * (2 * format::kNumberTextCapacity + 3) + 1];
+  char* end = std::copy(kOpen.begin(), kOpen.end(), buffer);
+  EllipseColumn& column = m_ellipseColumn;
+  bool isSameColumn = column.isKept;
+  for (std::size_t i = 0; i < shapes::kEllipsePoints && isSameColumn; ++i)
+    isSameColumn = std::bit_cast<uint32_t>(points[i].x) == std::bit_cast<uint32_t>(column.x[i]);
+  if (!isSameColumn) column.isKept = true;
+  for (std::size_t i = 0; i < shapes::kEllipsePoints; ++i) {
+    if (i == 0) *end++ = 'M';
+    if (i % 3 == 1) *end++ = 'C';
+    if (isSameColumn) {
+      // The whole text slot is copied: the room at end is larger, and what follows overwrites the rest.
+      std::memcpy(end, column.text[i], sizeof column.text[i]);
+      end += column.length[i];
+    } else {
+      char* const start = end;
+      end = writeCoordinate(end, points[i].x);
+      const std::size_t length = static_cast<std::size_t>(end - start);
+      column.x[i] = points[i].x;
+      column.length[i] = static_cast<uint8_t>(length);
+      if (length <= sizeof column.text[i])
+        std::memcpy(column.text[i], start, length);
+      else
+        column.isKept = false;
+    }
+    *end++ = ' ';
+    end = writeCoordinate(end, points[i].y);
+    *end++ = ' ';
+  }
+  *end++ = 'Z';
+  m_body.append(buffer, end);
+  appendFillEnd(paint, kFillModeWinding, transform);
 }
 
 void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
@@ -467,33 +574,60 @@ void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, 
 void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double characterHeight,
                      const ops::BrushValue& brush, const Matrix& transform, const core::Rect* clipBox) {
   if (block.lines.empty()) return;
-  std::string paint, alpha;
-  if (!paintOf(brush, transform, paint, alpha)) return;
-  std::string clip;
+  Paint paint;
+  if (!paintOf(brush, transform, paint)) return;
+  // Written piece by piece into the body: a chart's labels come by the hundred.
+  uint64_t clip = 0;
   if (clipBox) {
-    clip = newId('t');
-    m_body += "<defs><clipPath id=\"" + clip + "\"><rect x=\"" + std::to_string(clipBox->left) + "\" y=\"" +
-              std::to_string(clipBox->top) + "\" width=\"" + std::to_string(int64_t{clipBox->right} - clipBox->left) +
-              "\" height=\"" + std::to_string(int64_t{clipBox->bottom} - clipBox->top) + "\"/></clipPath></defs>\n";
+    clip = m_nextId++;
+    m_body += "<defs><clipPath id=\"t";
+    appendWhole(m_body, static_cast<int64_t>(clip));
+    m_body += "\"><rect x=\"";
+    appendWhole(m_body, clipBox->left);
+    m_body += "\" y=\"";
+    appendWhole(m_body, clipBox->top);
+    m_body += "\" width=\"";
+    appendWhole(m_body, int64_t{clipBox->right} - clipBox->left);
+    m_body += "\" height=\"";
+    appendWhole(m_body, int64_t{clipBox->bottom} - clipBox->top);
+    m_body += "\"/></clipPath></defs>\n";
   }
-  double em = characterHeight;
   m_body += "<g";
   appendTransform(transform);
-  if (!clip.empty()) m_body += " clip-path=\"url(#" + clip + ")\"";
-  m_body += " font-family=\"" + std::string(dejaVuFamily(font)) + "\" font-size=\"" + number(em) + '"';
+  if (clipBox) {
+    m_body += " clip-path=\"url(#t";
+    appendWhole(m_body, static_cast<int64_t>(clip));
+    m_body += ")\"";
+  }
+  m_body += " font-family=\"";
+  m_body += dejaVuFamily(font);
+  m_body += "\" font-size=\"";
+  appendNumber(m_body, characterHeight);
+  m_body += '"';
   int32_t weight = font.lfWeight == 0 ? core::KyLogFont::kNormalWeight : font.lfWeight;
-  if (weight != core::KyLogFont::kNormalWeight) m_body += " font-weight=\"" + std::to_string(weight) + '"';
+  if (weight != core::KyLogFont::kNormalWeight) {
+    m_body += " font-weight=\"";
+    appendWhole(m_body, weight);
+    m_body += '"';
+  }
   if (font.lfItalic) m_body += " font-style=\"italic\"";
-  if (font.lfUnderline || font.lfStrikeOut)
-    m_body += std::string(" text-decoration=\"") + (font.lfUnderline ? "underline" : "") +
-              (font.lfUnderline && font.lfStrikeOut ? " " : "") + (font.lfStrikeOut ? "line-through" : "") + '"';
-  m_body += " fill=\"" + paint + '"';
-  if (!alpha.empty()) m_body += " fill-opacity=\"" + alpha + '"';
+  if (font.lfUnderline || font.lfStrikeOut) {
+    m_body += " text-decoration=\"";
+    if (font.lfUnderline) m_body += "underline";
+    if (font.lfUnderline && font.lfStrikeOut) m_body += ' ';
+    if (font.lfStrikeOut) m_body += "line-through";
+    m_body += '"';
+  }
+  char attributes[kPaintRoom];
+  m_body.append(attributes, writePaint(attributes, paint));
   m_body += ">\n";
   for (const LaidLine& line : block.lines) {
     if (line.text.empty()) continue;
-    m_body += "<text x=\"" + number(line.x) + "\" y=\"" + number(line.top + block.metrics.ascent) +
-              "\" xml:space=\"preserve\">";
+    m_body += "<text x=\"";
+    appendNumber(m_body, line.x);
+    m_body += "\" y=\"";
+    appendNumber(m_body, line.top + block.metrics.ascent);
+    m_body += "\" xml:space=\"preserve\">";
     appendEscaped(m_body, tql::toUtf8(line.text));
     m_body += "</text>\n";
   }

@@ -9,6 +9,7 @@
 
 #include "MarkupAttributes.h"
 #include "PaintStyles.h"
+#include "PathData.h"
 #include "StateTracker.h"
 #include "TextLayout.h"
 #include "platform/grphcs/DrawOperations.h"
@@ -32,6 +33,12 @@ class SvgWriter {
   void fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
   /// The same for the outline of rect (corners from the top left, clockwise), without making it.
   void fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform);
+  /// The same for the closed outline through points (at least one), without making it.
+  void fillPolygon(const core::Point* points, std::size_t count, const ops::BrushValue& brush, int32_t fillRule,
+                   const Matrix& transform);
+  /// The same for the outline of an ellipse from its points (shapes::ellipsePoints).
+  void fillEllipse(const PointF (&points)[shapes::kEllipsePoints], const ops::BrushValue& brush,
+                   const Matrix& transform);
   void fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix, const Matrix& transform);
   /// Text lines in transform's user space (which already holds any turn), clipped to clipBox there.
   void text(const TextBlock& block, const core::KyLogFont& font, double characterHeight, const ops::BrushValue& brush,
@@ -53,8 +60,24 @@ class SvgWriter {
   /// Writes what writeNumber writes for v (kNumberTextCapacity chars of room at out).
   char* writeCoordinate(char* out, float v);
   std::string clipChain(const std::vector<ClipShape>& clips);
-  /// The paint of a brush: a colour, or a pattern written now; empty when it draws nothing.
-  bool paintOf(const ops::BrushValue& brush, const Matrix& transform, std::string& paint, std::string& opacity);
+  /// The texts of a paint attribute and its opacity (none when opaque), kept off the heap:
+  /// markers ask for one by the hundred thousand.
+  struct Paint {
+    char text[48];
+    uint8_t length = 0;
+    char opacity[format::kNumberTextCapacity];
+    uint8_t opacityLength = 0;
+    std::string_view view() const { return {text, length}; }
+    std::string_view opacityView() const { return {opacity, opacityLength}; }
+  };
+  /// The paint of a brush: a colour, or a pattern written now; false when it draws nothing.
+  bool paintOf(const ops::BrushValue& brush, const Matrix& transform, Paint& paint);
+  /// Room that writePaint needs.
+  static constexpr std::size_t kPaintRoom = 24 + sizeof(Paint::text) + sizeof(Paint::opacity);
+  /// Writes the fill attribute of paint and its opacity at out; returns its end.
+  static char* writePaint(char* out, const Paint& paint);
+  /// Closes the d attribute of a filled path and writes the rest of its element.
+  void appendFillEnd(const Paint& paint, int32_t fillRule, const Matrix& transform);
 
   std::string m_body;
   uint64_t m_nextId = 1;
@@ -80,6 +103,15 @@ class SvgWriter {
     char text[15];
   };
   std::unique_ptr<CoordinateText[]> m_coordinateTexts;
+  /// The texts of the last ellipse's x coordinates: circle markers of a series stand in columns,
+  /// and the next one in the same column writes the same.
+  struct EllipseColumn {
+    bool isKept = false;
+    float x[shapes::kEllipsePoints];
+    uint8_t length[shapes::kEllipsePoints];
+    char text[shapes::kEllipsePoints][16];
+  };
+  EllipseColumn m_ellipseColumn;
   uint32_t m_coordinatesWritten = 0;
   core::Rect m_area;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,88 @@ TEST(SvgWriterTest, PathNumbersOfALargeDocumentReadAsTheirShortestForm) {
   const std::size_t at = document.find("<path d=\"");
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(document.substr(at, expected.size()), expected);
+}
+
+std::string documentOf(const std::function<void(SvgWriter&)>& draw) {
+  SvgWriter svg;
+  svg.begin(core::Rect(0, 0, 100, 100), "", false);
+  draw(svg);
+  return svg.finish(false);
+}
+
+// Outlines of markers are written straight from their points: each must read as the path through
+// the same points does, whatever its numbers, paint, fill rule and transform.
+TEST(SvgWriterTest, OutlinesFromPointsReadAsTheirPaths) {
+  std::vector<core::Point> many;
+  for (int i = 0; i < 40; ++i) many.emplace_back(i * 37 - 500, (i % 5) * 12345);
+  const Matrix moved = Matrix::translation(0.5f, 20.25f);
+  struct Case {
+    const char* name;
+    std::vector<core::Point> points;
+    ops::BrushValue brush;
+    int32_t fillRule;
+    Matrix transform;
+  };
+  const Case cases[] = {
+      {"rhombus", {{350, 677}, {354, 673}, {358, 677}, {354, 681}}, ops::BrushValue(BrushSpec(0xFF2DB4FFu)),
+       kFillModeWinding, Matrix{}},
+      {"large and negative", {{-9999, 10000}, {16777217, -20000}, {0, -1}}, ops::BrushValue(BrushSpec(0x80102030u)),
+       kFillModeAlternate, moved},
+      {"more points than one buffer", many, ops::BrushValue(BrushSpec(0xFF000000u)), kFillModeWinding, moved},
+      {"hatched", {{1, 2}, {30, 4}, {5, 60}}, ops::BrushValue(HatchBrushSpec(3, 0xFF00FF00u, 0x40FF0000u)),
+       kFillModeWinding, moved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string expected = documentOf(
+        [&](SvgWriter& svg) { svg.fill(shapes::polygon(c.points, true), c.brush, c.fillRule, c.transform); });
+    ASSERT_NE(expected.find("<path d=\"M"), std::string::npos) << expected;
+    EXPECT_EQ(documentOf([&](SvgWriter& svg) {
+                svg.fillPolygon(c.points.data(), c.points.size(), c.brush, c.fillRule, c.transform);
+              }),
+              expected);
+  }
+}
+
+// The same for ellipses written from their points, one after another in a document: those in
+// the column of the one before reuse its texts.
+TEST(SvgWriterTest, EllipsesFromPointsReadAsTheirPaths) {
+  struct Case {
+    double x, y, width, height;
+    ops::BrushValue brush;
+  };
+  const ops::BrushValue orange(BrushSpec(0xFFFFBD2Bu));
+  const std::vector<Case> sequences[] = {
+      {{22, 575, 8, 8, orange}},
+      {{-3, 7, 5, 0, ops::BrushValue(BrushSpec(0x80102030u))}},
+      {{12345, -20000, 9, 31, ops::BrushValue(HatchBrushSpec(3, 0xFF00FF00u, 0x40FF0000u))}},
+      // One column, another, back; the same x with another size; a fractional column.
+      {{22, 575, 8, 8, orange},
+       {22, 580, 8, 8, orange},
+       {22, 1580, 8, 8, orange},
+       {23, 580, 8, 8, orange},
+       {22, 575, 8, 8, orange},
+       {22, 575, 9, 8, orange},
+       {22.25, 575, 9, 8, orange},
+       {22.25, 576, 9, 8, orange}},
+  };
+  const Matrix moved = Matrix::translation(0.5f, 20.25f);
+  for (const std::vector<Case>& sequence : sequences) {
+    SCOPED_TRACE(sequence.size());
+    const std::string expected = documentOf([&](SvgWriter& svg) {
+      for (const Case& c : sequence)
+        svg.fill(shapes::ellipse(c.x, c.y, c.width, c.height), c.brush, kFillModeWinding, moved);
+    });
+    ASSERT_NE(expected.find(" C"), std::string::npos) << expected;
+    EXPECT_EQ(documentOf([&](SvgWriter& svg) {
+                for (const Case& c : sequence) {
+                  PointF points[shapes::kEllipsePoints];
+                  shapes::ellipsePoints(c.x, c.y, c.width, c.height, points);
+                  svg.fillEllipse(points, c.brush, moved);
+                }
+              }),
+              expected);
+  }
 }
 
 }  // namespace

@@ -400,19 +400,37 @@ PLATFORM_API void appendFloat(std::string& out, float value);
 inline constexpr std::size_t kNumberTextCapacity = 32;
 /// What appendFloat appends, written at out (kNumberTextCapacity chars of room); returns its end.
 PLATFORM_API char* writeFloat(char* out, float value);
+/// The two digits of each number below 100.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 /// What writeFloat writes for the whole numbers of up to four digits (value > -10000 and
 /// < 10000), written forward from the digit count, without a scratch buffer; returns its end.
 inline char* writeSmallWhole(char* out, int32_t value) {
   if (value < 0) *out++ = '-';
-  // Unsigned digits divide without the sign fix-ups.
-  uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
-  char* const end = out + (magnitude >= 1000 ? 4 : magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1);
-  char* digit = end;
-  do {
-    *--digit = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  return end;
+  // Unsigned digits divide without the sign fix-ups; pairs of digits halve the divisions.
+  const uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
+  auto pair = [](char* at, uint32_t n) {
+    at[0] = kDigitPairs[2 * n];
+    at[1] = kDigitPairs[2 * n + 1];
+  };
+  if (magnitude < 10) {
+    *out = static_cast<char>('0' + magnitude);
+    return out + 1;
+  }
+  if (magnitude < 100) {
+    pair(out, magnitude);
+    return out + 2;
+  }
+  if (magnitude < 1000) {
+    *out = static_cast<char>('0' + magnitude / 100);
+    pair(out + 1, magnitude % 100);
+    return out + 3;
+  }
+  pair(out, magnitude / 100);
+  pair(out + 2, magnitude % 100);
+  return out + 4;
 }
 PLATFORM_API void appendDouble(std::string& out, double value);
 PLATFORM_API void appendColor(std::string& out, uint32_t argb);
