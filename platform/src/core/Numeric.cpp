@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <system_error>
 
 namespace core {
@@ -233,6 +234,71 @@ struct NumericAccess {
     __int128 result = 1;
     for (int32_t i = 0; i < exponent; ++i) result *= 10;
     return result;
+  }
+
+  // The quotient of two values whose coefficients fit 64 bits, in native arithmetic, with the
+  // general division's result: exact when it terminates, otherwise rounded half away from zero
+  // to kDivisionDigits significant digits. False leaves the rare rest (a terminating quotient
+  // beyond 128 bits, a scale near the bound) to the general division.
+  static bool divideSmall(const Numeric& dividend, const Numeric& divisor, Numeric& quotient) {
+    using U128 = unsigned __int128;
+    const uint64_t common = std::gcd(dividend.m_limbs[0], divisor.m_limbs[0]);
+    const uint64_t numerator = dividend.m_limbs[0] / common;
+    uint64_t rest = divisor.m_limbs[0] / common;
+    const bool negative = dividend.m_negative != divisor.m_negative;
+    const int64_t scale = static_cast<int64_t>(dividend.m_scale) - divisor.m_scale;
+    // A reduced quotient terminates exactly when its denominator is 2^twos * 5^fives; it then
+    // has max(twos, fives) fractional digits, far fewer than kMaxDigits.
+    const int32_t twos = __builtin_ctzll(rest);
+    rest >>= twos;
+    int32_t fives = 0;
+    for (; rest % 5 == 0; rest /= 5) ++fives;
+    if (rest == 1) {
+      const int32_t digits = std::max(twos, fives);
+      U128 coefficient = numerator;
+      for (int32_t i = twos; i < digits; ++i) {
+        if (__builtin_mul_overflow(coefficient, U128{2}, &coefficient)) return false;
+      }
+      for (int32_t i = fives; i < digits; ++i) {
+        if (__builtin_mul_overflow(coefficient, U128{5}, &coefficient)) return false;
+      }
+      const auto signedCoefficient = static_cast<__int128>(coefficient);
+      if (signedCoefficient < 0) return false;
+      quotient = makeSmall(negative ? -signedCoefficient : signedCoefficient, scale + digits);
+      return true;
+    }
+    // Long division in chunks of at most 18 digits (a remainder below 2^63 times 10^18 stays
+    // inside 128 bits) until the truncated quotient has kDivisionDigits + 1 digits.
+    const uint64_t denominator = divisor.m_limbs[0] / common;
+    U128 digitsSoFar = numerator / denominator;
+    U128 remainder = numerator % denominator;
+    int64_t fractionDigits = 0;
+    constexpr int32_t kWanted = Numeric::kDivisionDigits + 1;
+    for (;;) {
+      const int32_t have = decimalDigits(digitsSoFar);
+      if (have >= kWanted) break;
+      const int32_t chunk = digitsSoFar == 0 ? 18 : std::min(18, kWanted - have);
+      const U128 power = static_cast<U128>(smallPow10(chunk));
+      const U128 shifted = remainder * power;
+      digitsSoFar = digitsSoFar * power + shifted / denominator;
+      remainder = shifted % denominator;
+      fractionDigits += chunk;
+    }
+    // The quotient does not terminate, so it never ends in a tie: the digit after the kept ones
+    // alone decides.
+    const U128 kept = digitsSoFar / 10 + (digitsSoFar % 10 >= 5 ? 1 : 0);
+    const int64_t keptScale = scale + fractionDigits - 1;
+    if (keptScale > Numeric::kMaxScale) return false;
+    const auto signedKept = static_cast<__int128>(kept);
+    quotient = makeSmall(negative ? -signedKept : signedKept, keptScale);
+    return true;
+  }
+
+  // Counted by comparison: a 128-bit division is far dearer than the comparisons.
+  static int32_t decimalDigits(unsigned __int128 value) {
+    int32_t digits = 0;
+    for (unsigned __int128 power = 1; digits < 39 && value >= power; power *= 10) ++digits;
+    return digits;
   }
 
   template <typename Char>
@@ -545,6 +611,13 @@ Numeric& Numeric::operator*=(const Numeric& other) {
 Numeric& Numeric::operator/=(const Numeric& other) {
   if (other.isZero()) throwPlatformError(u"Division by zero");
   if (isZero()) return *this;
+  if (NumericAccess::fitsInt64(*this) && NumericAccess::fitsInt64(other)) {
+    Numeric quotient;
+    if (NumericAccess::divideSmall(*this, other, quotient)) {
+      *this = quotient;
+      return *this;
+    }
+  }
   const BigInt dividend = NumericAccess::coefficient(*this);
   const BigInt divisor = NumericAccess::coefficient(other);
   // Enough extra digits that the integer quotient has kMaxDigits + 1 of them: every quotient that
