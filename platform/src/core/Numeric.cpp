@@ -80,6 +80,23 @@ int64_t stripTrailingZeros(BigInt& magnitude) {
   return removed;
 }
 
+// Whether dropping a nonzero remainder moves the magnitude up by one unit; isAtLeastHalf is asked
+// only where the mode needs it.
+template <typename AtLeastHalf>
+bool roundsAway(Rounding mode, bool negative, const AtLeastHalf& isAtLeastHalf) {
+  switch (mode) {
+    case Rounding::HalfAwayFromZero:
+      return isAtLeastHalf();
+    case Rounding::TowardZero:
+      return false;
+    case Rounding::Floor:
+      return negative;
+    case Rounding::Ceiling:
+      return !negative;
+  }
+  return false;
+}
+
 // Drops the lowest `drop` decimal digits of a magnitude (drop >= 1), rounding by `mode` for a value
 // of the given sign.
 BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool negative) {
@@ -92,22 +109,9 @@ BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool neg
     boost::multiprecision::divide_qr(magnitude, pow10(drop), quotient, remainder);
   }
   if (remainder == 0) return quotient;
-  bool up = false;
-  switch (mode) {
-    case Rounding::HalfAwayFromZero:
-      // Only a remainder of at least half the unit can round up, and it needs drop <= digits.
-      up = drop <= countDigits(magnitude) && remainder * 2 >= pow10(drop);
-      break;
-    case Rounding::TowardZero:
-      break;
-    case Rounding::Floor:
-      up = negative;
-      break;
-    case Rounding::Ceiling:
-      up = !negative;
-      break;
-  }
-  if (up) ++quotient;
+  // Only a remainder of at least half the unit can round up, and it needs drop <= digits.
+  if (roundsAway(mode, negative, [&] { return drop <= countDigits(magnitude) && remainder * 2 >= pow10(drop); }))
+    ++quotient;
   return quotient;
 }
 
@@ -184,6 +188,16 @@ struct NumericAccess {
   static Numeric rounded(const Numeric& value, int32_t digits, Rounding mode) {
     if (value.isZero() || digits >= value.m_scale) return value;
     const int64_t drop = static_cast<int64_t>(value.m_scale) - digits;
+    if (fitsInt64(value) && drop <= 19) {
+      // The coefficient and the unit 10^drop both fit 64 bits: native division, same rounding.
+      const auto unit = static_cast<uint64_t>(smallPow10(static_cast<int32_t>(drop)));
+      uint64_t quotient = value.m_limbs[0] / unit;
+      const uint64_t remainder = value.m_limbs[0] % unit;
+      if (remainder != 0 && roundsAway(mode, value.m_negative, [&] { return remainder >= unit - remainder; }))
+        ++quotient;
+      const auto magnitude = static_cast<__int128>(quotient);
+      return makeSmall(value.m_negative ? -magnitude : magnitude, digits);
+    }
     BigInt magnitude = coefficient(value.abs());
     magnitude = dropDigits(magnitude, drop, mode, value.m_negative);
     if (value.m_negative) magnitude = -magnitude;

@@ -239,6 +239,38 @@ TEST(NumericTest, Rounding) {
   EXPECT_THROW(num("9.9e999").round(-999), core::Exception);
 }
 
+// Rounding a coefficient that fits 64 bits divides natively. The value moved away from zero by
+// 1e-60 takes the big-integer route and, with at most 19 digits kept here, rounds to the same
+// result in every mode (no tie or whole step lies between the two).
+TEST(NumericTest, SmallRoundingMatchesTheBigIntegerRoute) {
+  struct Case {
+    const char* value;
+    int32_t digits;
+  };
+  const Case cases[] = {
+      {"2.5", 0},           {"-2.5", 0},        {"0.125", 2},         {"-9.995", 2},
+      {"4.4999", 0},        {"-0.0001", 0},     {"1e-19", 0},         {"-7e-19", 0},
+      {"5e-19", 0},         {"25", -1},         {"-1234.5678", -2},   {"922337203685477580.7", 0},
+      {"-9.223372036854775807", 18},            {"9.223372036854775807", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " to " + std::to_string(c.digits));
+    const Numeric value = num(c.value);
+    const Numeric nudged = value + (value.isNegative() ? num("-1e-60") : num("1e-60"));
+    const auto same = [](const Numeric& native, const Numeric& general) {
+      EXPECT_EQ(str(native), str(general));
+      EXPECT_EQ(native.scale(), general.scale());
+      EXPECT_EQ(native.magnitudeBytes(), general.magnitudeBytes());
+    };
+    same(value.round(c.digits), nudged.round(c.digits));
+    same(value.truncate(c.digits), nudged.truncate(c.digits));
+    if (c.digits == 0) {
+      same(value.floor(), nudged.floor());
+      same(value.ceil(), nudged.ceil());
+    }
+  }
+}
+
 TEST(NumericTest, ToIntegerSaturatesAndTruncates) {
   struct Case {
     const char* name;
