@@ -328,9 +328,10 @@ struct NumericAccess {
       negative = text[i] == Char('-');
       ++i;
     }
-    // value = 0.d1 d2 ... dk * 10^pointExponent, digits kept up to one beyond kMaxDigits: rounding
-    // half away from zero only looks at the first dropped digit.
-    std::string kept;
+    // value = 0.d1 d2 ... dk * 10^pointExponent, digits kept up to one beyond kMaxDigits (rounding
+    // half away from zero only looks at the first dropped digit), so they fit a buffer on the stack.
+    std::array<char, Numeric::kMaxDigits + 1> keptDigits;
+    std::size_t keptCount = 0;
     int64_t pointExponent = 0;
     bool hasDigits = false;
     bool hasSeparator = false;
@@ -344,12 +345,12 @@ struct NumericAccess {
       if (ch < Char('0') || ch > Char('9')) break;
       hasDigits = true;
       const char digit = static_cast<char>(ch);
-      if (kept.empty() && digit == '0') {
+      if (keptCount == 0 && digit == '0') {
         if (hasSeparator) --pointExponent;
         continue;
       }
       if (!hasSeparator) ++pointExponent;
-      if (kept.size() <= static_cast<std::size_t>(Numeric::kMaxDigits)) kept.push_back(digit);
+      if (keptCount < keptDigits.size()) keptDigits[keptCount++] = digit;
     }
     if (!hasDigits) throwPlatformError(u"The text is not a number");
     int64_t exponent = 0;
@@ -370,6 +371,7 @@ struct NumericAccess {
       if (exponentNegative) exponent = -exponent;
     }
     if (i != n) throwPlatformError(u"The text is not a number");
+    const std::string_view kept(keptDigits.data(), keptCount);
     if (kept.empty()) return Numeric();
     const int64_t scale = static_cast<int64_t>(kept.size()) - pointExponent - exponent;
     // Up to 38 digits fit 128 bits: the common case never touches the unbounded integers.
