@@ -227,9 +227,19 @@ struct NumericAccess {
     if (coefficient == 0) return result;
     const bool negative = coefficient < 0;
     auto magnitude = static_cast<unsigned __int128>(negative ? -coefficient : coefficient);
-    while (magnitude % 10 == 0) {
-      magnitude /= 10;
-      --scale;
+    const auto stripZeros = [&scale](auto& digits) {
+      while (digits % 10 == 0) {
+        digits /= 10;
+        --scale;
+      }
+    };
+    // A 64-bit remainder is a multiplication; a 128-bit one is a library call.
+    if (static_cast<uint64_t>(magnitude >> 64) == 0) {
+      auto low = static_cast<uint64_t>(magnitude);
+      stripZeros(low);
+      magnitude = low;
+    } else {
+      stripZeros(magnitude);
     }
     // 39 digits at most, far below kMaxDigits; only the scale bounds can still apply.
     if (scale > Numeric::kMaxScale || scale < -Numeric::kMaxScale + 40) {
