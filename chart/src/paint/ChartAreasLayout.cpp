@@ -304,10 +304,10 @@ void ChartAreasLayout::arrangeAreas(grphcs::IGraphics* target, AreaPlacementSour
       target = measuring.get();
     }
     int32_t legendMode = m_legend.placementMode;
+    LegendMetrics metrics;
     if (legendMode == 5) {
       coordinatesToRect(m_legend, target, source);
     } else if (legendMode != kLegendPlacementNone) {
-      LegendMetrics metrics;
       if (!source.legendMetrics(target, metrics) || metrics.itemCount <= 0) legendMode = kLegendPlacementNone;
     }
     if (legendMode == kLegendPlacementNone) m_legend.outerRect = core::Rect();
@@ -322,7 +322,7 @@ void ChartAreasLayout::arrangeAreas(grphcs::IGraphics* target, AreaPlacementSour
     }
     if (titleMode == kTitlePlacementNone) m_title.outerRect = core::Rect();
 
-    placeAutomatically(legendMode, titleMode, title, target, source);
+    placeAutomatically(legendMode, titleMode, title, metrics, target, source);
   } catch (...) {
     *this = saved;
     throw;
@@ -330,7 +330,8 @@ void ChartAreasLayout::arrangeAreas(grphcs::IGraphics* target, AreaPlacementSour
 }
 
 void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode, const tql::WString& title,
-                                          grphcs::IGraphics* target, AreaPlacementSource& source) {
+                                          const LegendMetrics& legend, grphcs::IGraphics* target,
+                                          AreaPlacementSource& source) {
   const core::Rect chartRect = m_chartRect.outerRect;
   const bool legendAuto = legendMode != 5 && legendMode != kLegendPlacementNone;
   const bool titleAuto = titleMode != 1 && titleMode != kTitlePlacementNone;
@@ -356,10 +357,9 @@ void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode,
     return core::Size(saturate(std::min<int64_t>(int64_t{box.width()} + 2 * int64_t{twoPixels}, maxWidth)),
                       box.height());
   };
+  // An automatic legend was measured when its mode was decided; nothing it reads has changed since.
   auto measureLegend = [&](int32_t mode, int32_t limit) {
-    LegendMetrics metrics;
-    if (!source.legendMetrics(target, metrics)) return core::Size();
-    return measureLegendSize(metrics, twoPixels, isSideLegend(mode), limit, chartRect);
+    return measureLegendSize(legend, twoPixels, isSideLegend(mode), limit, chartRect);
   };
   const AutoPlacement placed =
       placeTitleAndLegend(chartRect, legendMode, titleMode, legendAuto, titleAuto, measureTitle, measureLegend);

@@ -207,8 +207,10 @@ class ChartAreasLayout {
 
  private:
   void commit(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source);
-  void placeAutomatically(int32_t legendMode, int32_t titleMode, const tql::WString& title, grphcs::IGraphics* target,
-                          AreaPlacementSource& source);
+  /// legend: the metrics of an automatic legend (legendMode neither coordinates nor none), taken
+  /// when the legend mode was decided.
+  void placeAutomatically(int32_t legendMode, int32_t titleMode, const tql::WString& title, const LegendMetrics& legend,
+                          grphcs::IGraphics* target, AreaPlacementSource& source);
   void oldDefaultPlacement(const core::Rect& rect, AreaPlacementSource& source);
 
   IChart* m_owner;

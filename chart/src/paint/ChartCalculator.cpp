@@ -122,7 +122,6 @@ void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
   m_sink.beginRecalculationPass(!m_temporary);
   baseValue = core::Numeric();
   if (isTypeOutsideStackedNormalizedPieRadarSet(chartTypeOf(props().ChartType))) baseValue = m_source.baseValue();
-  preparePointData();
 
   const ChartType type = chartTypeOf(props().ChartType);
   categoryColumns = typeHasCategoryColumns(type);
@@ -130,7 +129,9 @@ void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
 
   measureFontHeights(target);
   takePlotRect();
-  // Again on the final plot rectangle, which the smoothing of the extremes depends on.
+  // Once, on the final plot rectangle, which the smoothing of the extremes depends on: the areas
+  // were placed (and the legend measured on its own preparation) before this pass, and neither
+  // the font heights nor the plot rectangle read the point data.
   preparePointData();
   classifyPointValues();
   collectIndicatorSeries();

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <system_error>
 
 namespace core {
@@ -79,6 +80,23 @@ int64_t stripTrailingZeros(BigInt& magnitude) {
   return removed;
 }
 
+// Whether dropping a nonzero remainder moves the magnitude up by one unit; isAtLeastHalf is asked
+// only where the mode needs it.
+template <typename AtLeastHalf>
+bool roundsAway(Rounding mode, bool negative, const AtLeastHalf& isAtLeastHalf) {
+  switch (mode) {
+    case Rounding::HalfAwayFromZero:
+      return isAtLeastHalf();
+    case Rounding::TowardZero:
+      return false;
+    case Rounding::Floor:
+      return negative;
+    case Rounding::Ceiling:
+      return !negative;
+  }
+  return false;
+}
+
 // Drops the lowest `drop` decimal digits of a magnitude (drop >= 1), rounding by `mode` for a value
 // of the given sign.
 BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool negative) {
@@ -91,22 +109,9 @@ BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool neg
     boost::multiprecision::divide_qr(magnitude, pow10(drop), quotient, remainder);
   }
   if (remainder == 0) return quotient;
-  bool up = false;
-  switch (mode) {
-    case Rounding::HalfAwayFromZero:
-      // Only a remainder of at least half the unit can round up, and it needs drop <= digits.
-      up = drop <= countDigits(magnitude) && remainder * 2 >= pow10(drop);
-      break;
-    case Rounding::TowardZero:
-      break;
-    case Rounding::Floor:
-      up = negative;
-      break;
-    case Rounding::Ceiling:
-      up = !negative;
-      break;
-  }
-  if (up) ++quotient;
+  // Only a remainder of at least half the unit can round up, and it needs drop <= digits.
+  if (roundsAway(mode, negative, [&] { return drop <= countDigits(magnitude) && remainder * 2 >= pow10(drop); }))
+    ++quotient;
   return quotient;
 }
 
@@ -183,6 +188,16 @@ struct NumericAccess {
   static Numeric rounded(const Numeric& value, int32_t digits, Rounding mode) {
     if (value.isZero() || digits >= value.m_scale) return value;
     const int64_t drop = static_cast<int64_t>(value.m_scale) - digits;
+    if (fitsInt64(value) && drop <= 19) {
+      // The coefficient and the unit 10^drop both fit 64 bits: native division, same rounding.
+      const auto unit = static_cast<uint64_t>(smallPow10(static_cast<int32_t>(drop)));
+      uint64_t quotient = value.m_limbs[0] / unit;
+      const uint64_t remainder = value.m_limbs[0] % unit;
+      if (remainder != 0 && roundsAway(mode, value.m_negative, [&] { return remainder >= unit - remainder; }))
+        ++quotient;
+      const auto magnitude = static_cast<__int128>(quotient);
+      return makeSmall(value.m_negative ? -magnitude : magnitude, digits);
+    }
     BigInt magnitude = coefficient(value.abs());
     magnitude = dropDigits(magnitude, drop, mode, value.m_negative);
     if (value.m_negative) magnitude = -magnitude;
@@ -212,9 +227,19 @@ struct NumericAccess {
     if (coefficient == 0) return result;
     const bool negative = coefficient < 0;
     auto magnitude = static_cast<unsigned __int128>(negative ? -coefficient : coefficient);
-    while (magnitude % 10 == 0) {
-      magnitude /= 10;
-      --scale;
+    const auto stripZeros = [&scale](auto& digits) {
+      while (digits % 10 == 0) {
+        digits /= 10;
+        --scale;
+      }
+    };
+    // A 64-bit remainder is a multiplication; a 128-bit one is a library call.
+    if (static_cast<uint64_t>(magnitude >> 64) == 0) {
+      auto low = static_cast<uint64_t>(magnitude);
+      stripZeros(low);
+      magnitude = low;
+    } else {
+      stripZeros(magnitude);
     }
     // 39 digits at most, far below kMaxDigits; only the scale bounds can still apply.
     if (scale > Numeric::kMaxScale || scale < -Numeric::kMaxScale + 40) {
@@ -235,6 +260,71 @@ struct NumericAccess {
     return result;
   }
 
+  // The quotient of two values whose coefficients fit 64 bits, in native arithmetic, with the
+  // general division's result: exact when it terminates, otherwise rounded half away from zero
+  // to kDivisionDigits significant digits. False leaves the rare rest (a terminating quotient
+  // beyond 128 bits, a scale near the bound) to the general division.
+  static bool divideSmall(const Numeric& dividend, const Numeric& divisor, Numeric& quotient) {
+    using U128 = unsigned __int128;
+    const uint64_t common = std::gcd(dividend.m_limbs[0], divisor.m_limbs[0]);
+    const uint64_t numerator = dividend.m_limbs[0] / common;
+    uint64_t rest = divisor.m_limbs[0] / common;
+    const bool negative = dividend.m_negative != divisor.m_negative;
+    const int64_t scale = static_cast<int64_t>(dividend.m_scale) - divisor.m_scale;
+    // A reduced quotient terminates exactly when its denominator is 2^twos * 5^fives; it then
+    // has max(twos, fives) fractional digits, far fewer than kMaxDigits.
+    const int32_t twos = __builtin_ctzll(rest);
+    rest >>= twos;
+    int32_t fives = 0;
+    for (; rest % 5 == 0; rest /= 5) ++fives;
+    if (rest == 1) {
+      const int32_t digits = std::max(twos, fives);
+      U128 coefficient = numerator;
+      for (int32_t i = twos; i < digits; ++i) {
+        if (__builtin_mul_overflow(coefficient, U128{2}, &coefficient)) return false;
+      }
+      for (int32_t i = fives; i < digits; ++i) {
+        if (__builtin_mul_overflow(coefficient, U128{5}, &coefficient)) return false;
+      }
+      const auto signedCoefficient = static_cast<__int128>(coefficient);
+      if (signedCoefficient < 0) return false;
+      quotient = makeSmall(negative ? -signedCoefficient : signedCoefficient, scale + digits);
+      return true;
+    }
+    // Long division in chunks of at most 18 digits (a remainder below 2^63 times 10^18 stays
+    // inside 128 bits) until the truncated quotient has kDivisionDigits + 1 digits.
+    const uint64_t denominator = divisor.m_limbs[0] / common;
+    U128 digitsSoFar = numerator / denominator;
+    U128 remainder = numerator % denominator;
+    int64_t fractionDigits = 0;
+    constexpr int32_t kWanted = Numeric::kDivisionDigits + 1;
+    for (;;) {
+      const int32_t have = decimalDigits(digitsSoFar);
+      if (have >= kWanted) break;
+      const int32_t chunk = digitsSoFar == 0 ? 18 : std::min(18, kWanted - have);
+      const U128 power = static_cast<U128>(smallPow10(chunk));
+      const U128 shifted = remainder * power;
+      digitsSoFar = digitsSoFar * power + shifted / denominator;
+      remainder = shifted % denominator;
+      fractionDigits += chunk;
+    }
+    // The quotient does not terminate, so it never ends in a tie: the digit after the kept ones
+    // alone decides.
+    const U128 kept = digitsSoFar / 10 + (digitsSoFar % 10 >= 5 ? 1 : 0);
+    const int64_t keptScale = scale + fractionDigits - 1;
+    if (keptScale > Numeric::kMaxScale) return false;
+    const auto signedKept = static_cast<__int128>(kept);
+    quotient = makeSmall(negative ? -signedKept : signedKept, keptScale);
+    return true;
+  }
+
+  // Counted by comparison: a 128-bit division is far dearer than the comparisons.
+  static int32_t decimalDigits(unsigned __int128 value) {
+    int32_t digits = 0;
+    for (unsigned __int128 power = 1; digits < 39 && value >= power; power *= 10) ++digits;
+    return digits;
+  }
+
   template <typename Char>
   static Numeric parse(std::basic_string_view<Char> text, Char separator) {
     if ((separator >= Char('0') && separator <= Char('9')) || separator == Char('+') || separator == Char('-') ||
@@ -248,9 +338,10 @@ struct NumericAccess {
       negative = text[i] == Char('-');
       ++i;
     }
-    // value = 0.d1 d2 ... dk * 10^pointExponent, digits kept up to one beyond kMaxDigits: rounding
-    // half away from zero only looks at the first dropped digit.
-    std::string kept;
+    // value = 0.d1 d2 ... dk * 10^pointExponent, digits kept up to one beyond kMaxDigits (rounding
+    // half away from zero only looks at the first dropped digit), so they fit a buffer on the stack.
+    std::array<char, Numeric::kMaxDigits + 1> keptDigits;
+    std::size_t keptCount = 0;
     int64_t pointExponent = 0;
     bool hasDigits = false;
     bool hasSeparator = false;
@@ -264,12 +355,12 @@ struct NumericAccess {
       if (ch < Char('0') || ch > Char('9')) break;
       hasDigits = true;
       const char digit = static_cast<char>(ch);
-      if (kept.empty() && digit == '0') {
+      if (keptCount == 0 && digit == '0') {
         if (hasSeparator) --pointExponent;
         continue;
       }
       if (!hasSeparator) ++pointExponent;
-      if (kept.size() <= static_cast<std::size_t>(Numeric::kMaxDigits)) kept.push_back(digit);
+      if (keptCount < keptDigits.size()) keptDigits[keptCount++] = digit;
     }
     if (!hasDigits) throwPlatformError(u"The text is not a number");
     int64_t exponent = 0;
@@ -290,6 +381,7 @@ struct NumericAccess {
       if (exponentNegative) exponent = -exponent;
     }
     if (i != n) throwPlatformError(u"The text is not a number");
+    const std::string_view kept(keptDigits.data(), keptCount);
     if (kept.empty()) return Numeric();
     const int64_t scale = static_cast<int64_t>(kept.size()) - pointExponent - exponent;
     // Up to 38 digits fit 128 bits: the common case never touches the unbounded integers.
@@ -545,6 +637,13 @@ Numeric& Numeric::operator*=(const Numeric& other) {
 Numeric& Numeric::operator/=(const Numeric& other) {
   if (other.isZero()) throwPlatformError(u"Division by zero");
   if (isZero()) return *this;
+  if (NumericAccess::fitsInt64(*this) && NumericAccess::fitsInt64(other)) {
+    Numeric quotient;
+    if (NumericAccess::divideSmall(*this, other, quotient)) {
+      *this = quotient;
+      return *this;
+    }
+  }
   const BigInt dividend = NumericAccess::coefficient(*this);
   const BigInt divisor = NumericAccess::coefficient(other);
   // Enough extra digits that the integer quotient has kMaxDigits + 1 of them: every quotient that

@@ -71,6 +71,51 @@ TEST(NumericTest, Arithmetic) {
   }
 }
 
+// Coefficients that fit 64 bits divide natively; both operands times a factor past 64 bits give
+// the same quotient through the big-integer route, which the native one must match to the digit
+// and to the representation.
+TEST(NumericTest, SmallDivisionMatchesTheBigIntegerRoute) {
+  struct Case {
+    const char* name;
+    const char* a;
+    const char* b;
+  };
+  const Case cases[] = {
+      {"whole quotient", "84", "4"},
+      {"terminating fraction", "1", "8"},
+      {"terminating with many digits", "1", "4611686018427387904"},
+      {"terminating past 64 bits", "9223372036854775807", "4611686018427387904"},
+      {"terminating by fives", "3", "7450580596923828125"},
+      {"repeating third", "1", "3"},
+      {"repeating rounds up", "2", "3"},
+      {"repeating negative", "-2", "3"},
+      {"negative divisor", "5", "-7"},
+      {"both negative", "-22", "-7"},
+      {"large over small", "9223372036854775807", "3"},
+      {"small over large", "1", "9223372036854775783"},
+      {"largest operands", "9223372036854775807", "9223372036854775806"},
+      {"common factor", "1234567890", "9876543210"},
+      {"scales apart", "1.25e-40", "3.3e17"},
+      {"step of a chart range", "47.25", "0.05"},
+      {"range over a step", "19.969999999999999", "2"},
+      {"digits of a double", "0.30000000000000004", "0.1"},
+      {"fraction digits near the bound", "1e-990", "3"},
+      {"exact digits beyond the bound", "1e-999", "64"},
+  };
+  const Numeric factor = num("29192926025390625") * num("1000000007");  // past 64 bits, not a power of ten
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Numeric a = num(c.a);
+    const Numeric b = num(c.b);
+    const Numeric native = a / b;
+    const Numeric general = (a * factor) / (b * factor);
+    EXPECT_EQ(str(native), str(general));
+    EXPECT_EQ(native.scale(), general.scale());
+    EXPECT_EQ(native.magnitudeBytes(), general.magnitudeBytes());
+    EXPECT_EQ(native.isNegative(), general.isNegative());
+  }
+}
+
 TEST(NumericTest, FailedOperationLeavesOperandAsItWas) {
   Numeric value = num("12.5");
   EXPECT_THROW(value /= Numeric(0), core::Exception);
@@ -192,6 +237,38 @@ TEST(NumericTest, Rounding) {
   EXPECT_EQ(str(num("-0.001").floor()), "-1");
   EXPECT_EQ(str(num("-4").abs()), "4");
   EXPECT_THROW(num("9.9e999").round(-999), core::Exception);
+}
+
+// Rounding a coefficient that fits 64 bits divides natively. The value moved away from zero by
+// 1e-60 takes the big-integer route and, with at most 19 digits kept here, rounds to the same
+// result in every mode (no tie or whole step lies between the two).
+TEST(NumericTest, SmallRoundingMatchesTheBigIntegerRoute) {
+  struct Case {
+    const char* value;
+    int32_t digits;
+  };
+  const Case cases[] = {
+      {"2.5", 0},           {"-2.5", 0},        {"0.125", 2},         {"-9.995", 2},
+      {"4.4999", 0},        {"-0.0001", 0},     {"1e-19", 0},         {"-7e-19", 0},
+      {"5e-19", 0},         {"25", -1},         {"-1234.5678", -2},   {"922337203685477580.7", 0},
+      {"-9.223372036854775807", 18},            {"9.223372036854775807", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " to " + std::to_string(c.digits));
+    const Numeric value = num(c.value);
+    const Numeric nudged = value + (value.isNegative() ? num("-1e-60") : num("1e-60"));
+    const auto same = [](const Numeric& native, const Numeric& general) {
+      EXPECT_EQ(str(native), str(general));
+      EXPECT_EQ(native.scale(), general.scale());
+      EXPECT_EQ(native.magnitudeBytes(), general.magnitudeBytes());
+    };
+    same(value.round(c.digits), nudged.round(c.digits));
+    same(value.truncate(c.digits), nudged.truncate(c.digits));
+    if (c.digits == 0) {
+      same(value.floor(), nudged.floor());
+      same(value.ceil(), nudged.ceil());
+    }
+  }
 }
 
 TEST(NumericTest, ToIntegerSaturatesAndTruncates) {
