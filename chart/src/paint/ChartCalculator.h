@@ -107,9 +107,10 @@ class ChartCalculator {
 
   // Series data preparation.
   void preparePointData();
-  /// While one lives, the cells of the model series stay as they are: a layout and the
-  /// recalculation it starts prepare the point data several times, and each series' extremes are
-  /// scanned from its cells only the first time. Scopes nest; the last one to end forgets them.
+  /// While one lives, the cells of the model series stay as they are and only the folding writes
+  /// the summary series' cells: a layout and the recalculation it starts prepare the point data
+  /// several times, and each series' extremes are scanned from its cells only the first time.
+  /// Scopes nest; the last one to end forgets them.
   class ScannedExtremesScope {
    public:
     explicit ScannedExtremesScope(ChartCalculator& calculator);
