@@ -49,6 +49,14 @@ struct SeriesExtremes {
   bool displayed = true;
 };
 
+/// The numbers of one series' cells, one entry per cell, as one scan of the cells read them.
+struct SeriesNumbers {
+  /// NumberCache where the cell has a number, else 0.
+  std::vector<double> numbers;
+  /// HasNumber of each cell.
+  std::vector<uint8_t> hasNumber;
+};
+
 /// One pie or donut slice of a series, angles in radians from 0 in display order.
 struct PieSlice {
   double sliceStart = 0.0;
@@ -99,9 +107,10 @@ class ChartCalculator {
 
   // Series data preparation.
   void preparePointData();
-  /// While one lives, the cells of the model series stay as they are: a layout and the
-  /// recalculation it starts prepare the point data several times, and each series' extremes are
-  /// scanned from its cells only the first time. Scopes nest; the last one to end forgets them.
+  /// While one lives, the cells of the model series stay as they are and only the folding writes
+  /// the summary series' cells: a layout and the recalculation it starts prepare the point data
+  /// several times, and each series' extremes are scanned from its cells only the first time.
+  /// Scopes nest; the last one to end forgets them.
   class ScannedExtremesScope {
    public:
     explicit ScannedExtremesScope(ChartCalculator& calculator);
@@ -117,6 +126,10 @@ class ChartCalculator {
   /// they are now and none of them holds an object value: then a paint has no cached number of
   /// that series to refresh. False outside a scope and for the summary series.
   bool scannedWithoutObjectValues(int32_t modelIndex, const SeriesData& series) const;
+  /// The numbers of a model series' cells as the living ScannedExtremesScope scanned them, for
+  /// painters that walk a whole series: a paint reads them instead of the wide cells. Null wherever
+  /// scannedWithoutObjectValues is false: the paint asks object values again after the scan.
+  const SeriesNumbers* scannedNumbers(int32_t modelIndex) const;
   /// Widens the extremes of a model series (-1 the summary series) to the smoothed curve that
   /// the painters draw through its points, while splines are drawn; an index outside the data in
   /// use is left alone.
@@ -371,10 +384,15 @@ class ChartCalculator {
     int32_t activePoint = 0;
     SeriesExtremes range;
     bool holdsObjectValues = false;
+    SeriesNumbers numbers;
   };
   int32_t m_scannedScopes = 0;
   /// By model series, while a ScannedExtremesScope lives; entries with no cells are not scanned yet.
   std::vector<ScannedExtremes> m_scanned;
+  /// The summary cells that the last folding in the living ScannedExtremesScope left all zero; a
+  /// later folding in the scope need not look at them again.
+  const ChartValueData* m_zeroedSummaryCells = nullptr;
+  std::size_t m_zeroedSummaryCount = 0;
   std::vector<PieSlice> m_slices;
   grphcs::IGraphics* m_target = nullptr;
 };

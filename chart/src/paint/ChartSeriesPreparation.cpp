@@ -105,7 +105,10 @@ ChartCalculator::ScannedExtremesScope::ScannedExtremesScope(ChartCalculator& cal
 }
 
 ChartCalculator::ScannedExtremesScope::~ScannedExtremesScope() {
-  if (--m_calculator.m_scannedScopes == 0) m_calculator.m_scanned.clear();
+  if (--m_calculator.m_scannedScopes > 0) return;
+  m_calculator.m_scanned.clear();
+  m_calculator.m_zeroedSummaryCells = nullptr;
+  m_calculator.m_zeroedSummaryCount = 0;
 }
 
 void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
@@ -130,18 +133,29 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
     }
   }
   bool first = true;
-  // The scan reads each cell anyway; noting object values here spares the paint a pass of its own.
+  // The scan reads each cell anyway; noting object values and copying the numbers out here spares
+  // the paint passes of its own over the cells.
   bool holdsObjectValues = false;
-  for (std::size_t p = 0; p < series.Values.size(); ++p) {
+  const std::size_t count = series.Values.size();
+  SeriesNumbers numbers;
+  if (scanned) {
+    numbers.numbers.resize(count);
+    numbers.hasNumber.resize(count);
+  }
+  for (std::size_t p = 0; p < count; ++p) {
     const ChartValueData& cell = series.Values[p];
     holdsObjectValues = holdsObjectValues || cell.Value.isObject();
+    if (scanned) {
+      numbers.numbers[p] = cell.HasNumber ? cell.NumberCache : 0.0;
+      numbers.hasNumber[p] = cell.HasNumber;
+    }
     if (activePointOnly && static_cast<int32_t>(p) != activePoint) continue;
     if (cell.HasNumber) widen(range, cell.NumberCache, first);
   }
   range.hasValues = !first;
-  if (scanned && !series.Values.empty())
-    *scanned = ScannedExtremes{series.Values.data(), series.Values.size(), static_cast<int32_t>(type), activePoint,
-                               range, holdsObjectValues};
+  if (scanned && count > 0)
+    *scanned = ScannedExtremes{series.Values.data(), count, static_cast<int32_t>(type), activePoint,
+                               range, holdsObjectValues, std::move(numbers)};
 }
 
 bool ChartCalculator::scannedWithoutObjectValues(int32_t modelIndex, const SeriesData& series) const {
@@ -151,6 +165,13 @@ bool ChartCalculator::scannedWithoutObjectValues(int32_t modelIndex, const Serie
          !scanned.holdsObjectValues;
 }
 
+const SeriesNumbers* ChartCalculator::scannedNumbers(int32_t modelIndex) const {
+  const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
+  if (!seriesList.contains(modelIndex) || !scannedWithoutObjectValues(modelIndex, seriesList[modelIndex]))
+    return nullptr;
+  return &m_scanned[static_cast<std::size_t>(modelIndex)].numbers;
+}
+
 void ChartCalculator::foldSummarySeries() {
   const ChartType type = chartTypeOf(props().ChartType);
   const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
@@ -158,15 +179,25 @@ void ChartCalculator::foldSummarySeries() {
   summarySeriesShown = false;
   seriesHidden = false;
   displaySeriesCount = seriesCount;
+  const SeriesData& summary = m_source.summaryInUse();
+  // In a scan scope only the folding writes the summary cells (the scatter model, which writes
+  // them too, serves the types that return here), so cells it left at zero stay so.
+  const bool zeroed = summary.Values.data() == m_zeroedSummaryCells && summary.Values.size() == m_zeroedSummaryCount;
+  m_zeroedSummaryCells = nullptr;
+  m_zeroedSummaryCount = 0;
   if (type == ct::Stock || type == ct::OpenHighLowClose || type == ct::Scatter || type == ct::Bubble) return;
 
-  const SeriesData& summary = m_source.summaryInUse();
   const core::Value zero(0.0);
   // Every recalculation folds again from zero; a cell that already holds zero (a decimal zero is
   // stored one way only) is left as it is, which spares most cells a write when nothing is folded.
-  for (std::size_t p = 0; p < summary.Values.size(); ++p) {
-    const ChartValueData& cell = summary.Values[p];
-    if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.Value == zero)) m_sink.setSummaryValue(p, zero);
+  if (!zeroed)
+    for (std::size_t p = 0; p < summary.Values.size(); ++p) {
+      const ChartValueData& cell = summary.Values[p];
+      if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.Value == zero)) m_sink.setSummaryValue(p, zero);
+    }
+  if (m_scannedScopes > 0) {
+    m_zeroedSummaryCells = summary.Values.data();
+    m_zeroedSummaryCount = summary.Values.size();
   }
 
   int32_t hiddenCount = 0;
@@ -195,13 +226,17 @@ void ChartCalculator::foldSummarySeries() {
 
   auto foldInto = [&](int32_t i) {
     summarySeriesShown = true;
+    m_zeroedSummaryCells = nullptr;
+    m_zeroedSummaryCount = 0;
     m_extremes[static_cast<std::size_t>(i) + 1].displayed = false;
     const SeriesData& series = seriesList[i];
     const std::size_t count = std::min(series.Values.size(), summary.Values.size());
+    const SeriesNumbers* scanned = scannedNumbers(i);
     for (std::size_t p = 0; p < count; ++p) {
-      const ChartValueData& cell = series.Values[p];
-      if (!cell.HasNumber) continue;
-      m_sink.setSummaryValue(p, core::Value(summary.Values[p].NumberCache + cell.NumberCache));
+      const bool hasNumber = scanned ? scanned->hasNumber[p] != 0 : series.Values[p].HasNumber;
+      if (!hasNumber) continue;
+      const double number = scanned ? scanned->numbers[p] : series.Values[p].NumberCache;
+      m_sink.setSummaryValue(p, core::Value(summary.Values[p].NumberCache + number));
     }
   };
 

@@ -22,6 +22,8 @@ constexpr double kRelativeError = 1e-9;
 ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
     : m_calculation(*paint.calculation), m_chart(*paint.chart), m_hideBase(paint.chart->properties().HideBaseValue) {
   const ChartCalculator& calculation = m_calculation;
+  double none = 0.0;
+  m_countsNonNumbers = calculation.getCellValue(nullptr, none);
   if (exact || calculation.scaleDegenerate || calculation.scaleStep.isZero()) return;
   m_scaleMin = calculation.scaleMin.toDouble();
   m_scaleMax = calculation.scaleMax.toDouble();
@@ -57,24 +59,37 @@ double ValuePixelMapping::pointOffset(int32_t series, int32_t point, double valu
 }
 
 double ValuePixelMapping::cellOffset(const ChartValueData* cell, double valueFactor, bool& present) const {
-  double value = 0.0;
-  present = m_calculation.getCellValue(cell, value);
+  return numberOffset(cell && cell->HasNumber, cell ? cell->NumberCache : 0.0, valueFactor, present);
+}
+
+double ValuePixelMapping::numberOffset(bool hasNumber, double number, double valueFactor, bool& present) const {
+  const double value = hasNumber ? number : 0.0;
+  present = hasNumber || m_countsNonNumbers;
   if (present && m_hideBase && value == m_calculation.baseValueNumber) present = false;
   return offsetOf(valueFactor, value);
 }
 
 std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t count) const {
   std::vector<MappedValue> values(static_cast<std::size_t>(std::max(count, 0)));
-  // The series' cells are looked up once, not per point.
-  const SeriesData* record = m_fast ? m_calculation.getSeriesRecord(series) : nullptr;
-  const std::size_t cells = record ? record->Values.size() : 0;
+  // The numbers the calculator's scan copied out of the cells, where it has them; otherwise the
+  // series' cells, looked up once rather than per point.
+  const SeriesNumbers* scanned =
+      m_fast ? m_calculation.scannedNumbers(m_calculation.toModelSeriesIndex(series)) : nullptr;
+  const SeriesData* record = m_fast && !scanned ? m_calculation.getSeriesRecord(series) : nullptr;
+  const std::size_t cells = scanned ? scanned->numbers.size() : record ? record->Values.size() : 0;
   for (int32_t i = 0; i < count; ++i) {
     AnimationTransform transform;
     m_chart.animationTransform(series, i, transform);
     const std::size_t k = static_cast<std::size_t>(i);
     MappedValue& value = values[k];
-    value.offset = m_fast ? cellOffset(k < cells ? &record->Values[k] : nullptr, transform.factor3, value.present)
-                          : pointOffset(series, i, transform.factor3, value.present);
+    if (!m_fast)
+      value.offset = pointOffset(series, i, transform.factor3, value.present);
+    else if (k >= cells)
+      value.offset = cellOffset(nullptr, transform.factor3, value.present);
+    else if (scanned)
+      value.offset = numberOffset(scanned->hasNumber[k] != 0, scanned->numbers[k], transform.factor3, value.present);
+    else
+      value.offset = cellOffset(&record->Values[k], transform.factor3, value.present);
     value.shiftX = transform.offsetX;
     value.shiftY = transform.offsetY;
   }

@@ -42,12 +42,16 @@ class ValuePixelMapping {
  private:
   /// pointOffset in doubles, for the value cell of a point (null for none).
   double cellOffset(const ChartValueData* cell, double valueFactor, bool& present) const;
+  /// The same for a cell's number, as read from the cell or from the calculator's scan.
+  double numberOffset(bool hasNumber, double number, double valueFactor, bool& present) const;
 
   const ChartCalculator& m_calculation;
   const ChartSource& m_chart;
   bool m_fast = false;
   bool m_hideBase = false;
   bool m_clamps = false;
+  /// Whether a value that is no number counts as present (as 0).
+  bool m_countsNonNumbers = false;
   double m_lowest = 0.0;
   double m_highest = 0.0;
   double m_scaleMin = 0.0;

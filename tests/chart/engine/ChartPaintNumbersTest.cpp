@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/ChartProperties.h"
+#include "engine/ChartTypes.h"
 #include "engine/SampleRandom.h"
+#include "paint/ChartCalculator.h"
+#include "paint/ValuePixelMapping.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/Exception.h"
@@ -106,6 +110,38 @@ TEST_F(ChartPaintNumbersTest, APaintAfterTheCalculatorsScanStillAsksObjectValues
   Gauge::of(gauge).reading = 5;
   engine.prepareDataForPaint();
   EXPECT_EQ(chart->getValueData(1, 2)->NumberCache, 5.0);
+}
+
+TEST_F(ChartPaintNumbersTest, APaintMapsTheNumberAnObjectValueGivesItNotTheScannedOne) {
+  // The paint maps whole series from the numbers the calculator's scan copied out of the cells,
+  // except for a series whose object values the paint has just asked again.
+  setCompatibilityVersion(80315);
+  com::ComPtr<IChart> chart = createChart();
+  Chart& engine = body(chart);
+  ChartTestAccess::fillOwnData(engine, 2, 3);
+  ChartTestAccess::properties(engine).ChartType = chartTypeNumber(ChartType::Line);
+  engine.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
+  const com::ComPtr<core::IValue> gauge = Gauge::make(4);
+  for (int32_t i = 0; i < 2; ++i)
+    for (int32_t p = 0; p < 3; ++p) chart->getValueData(i, p)->setValue(core::Value(core::Numeric(2 * p + i)));
+  chart->getValueData(1, 2)->setValue(core::Value(gauge));
+  ChartCalculator& calculator = engine.currentCalculator();
+  const ChartCalculator::ScannedExtremesScope scope(calculator);
+  calculator.recalculate(nullptr);
+  Gauge::of(gauge).reading = 9;
+  engine.prepareDataForPaint();
+  const ValuePixelMapping mapping(engine.paintContext(nullptr, false));
+  for (int32_t series = 0; series < 2; ++series) {
+    SCOPED_TRACE(series);
+    EXPECT_EQ(calculator.scannedNumbers(series) != nullptr, series == 0);
+    const std::vector<MappedValue> values = mapping.mapSeries(series, 3);
+    ASSERT_EQ(values.size(), 3u);
+    for (int32_t p = 0; p < 3; ++p) {
+      const double number = series == 1 && p == 2 ? 9.0 : 2 * p + series;
+      EXPECT_TRUE(values[static_cast<std::size_t>(p)].present);
+      EXPECT_EQ(values[static_cast<std::size_t>(p)].offset, mapping.offsetOf(1.0, number)) << "point " << p;
+    }
+  }
 }
 
 TEST_F(ChartPaintNumbersTest, TheSampleNumbersAreTheDecimalsTheCellsHold) {

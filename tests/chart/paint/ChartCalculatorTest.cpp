@@ -167,6 +167,39 @@ TEST_F(ChartCalculatorTest, EveryRecalculationFoldsTheSummaryAgainFromZero) {
   }
 }
 
+TEST_F(ChartCalculatorTest, InOneScanScopeTheSummaryIsZeroedAgainOnlyAfterAFold) {
+  // Six series whose largest values are 1 to 6; four shown fold the three smallest.
+  Chart& chart = makeChart(ChartType::RadarLine,
+                           {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
+  ChartProperties& properties = ChartTestAccess::properties(chart);
+  const auto summaryAt = [&](std::size_t p) { return ChartTestAccess::summary(chart).Values[p].NumberCache; };
+  struct Step {
+    const char* name;
+    int32_t maxSeries;
+    double atFirstPoint;
+  };
+  const Step steps[] = {
+      {"nothing folded", 0, 0.0},
+      {"three folded into the zeroed cells", 1, 1.0 + 2.0 + 3.0},
+      {"folded again, not on top", 1, 1.0 + 2.0 + 3.0},
+      {"nothing folded after a fold", 0, 0.0},
+  };
+  {
+    const ChartCalculator::ScannedExtremesScope scope(chart.calculator());
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      properties.MaxSeries = step.maxSeries;
+      properties.MaxSeriesCount = 4;
+      chart.calculator().recalculate(nullptr);
+      EXPECT_DOUBLE_EQ(summaryAt(0), step.atFirstPoint);
+    }
+  }
+  // Past the scope the zeroed cells are not trusted: what was written meanwhile is zeroed again.
+  ChartTestAccess::ownSummary(chart).Values[1].setValue(core::Value(8.0));
+  chart.calculator().recalculate(nullptr);
+  EXPECT_DOUBLE_EQ(summaryAt(1), 0.0);
+}
+
 TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   // Six series whose largest values are 1 to 6; the chart's own calculation folds three of them.
   Chart& chart = makeChart(ChartType::RadarLine,

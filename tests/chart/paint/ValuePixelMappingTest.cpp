@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/paint/ChartWithValuesFixture.h"
+#include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PixelRounding.h"
 
@@ -41,6 +42,61 @@ TEST_F(ValuePixelMappingTest, EveryValueRoundsToTheCalculationsPixel) {
         ASSERT_EQ(roundPixel(calculation.originY - fast), roundPixel(calculation.originY - exact))
             << value << " at factor " << factor;
         ASSERT_EQ(roundPixel(fast), roundPixel(exact)) << value << " at factor " << factor;
+      }
+    }
+  }
+}
+
+TEST_F(ValuePixelMappingTest, ASeriesMapsFromTheCalculatorsScanAsFromItsCells) {
+  // While the calculator's scan lives, a whole series is mapped from the numbers it copied out of
+  // the cells; every point must come out as the cells themselves give it.
+  struct Case {
+    const char* name;
+    int32_t nonnumericValueUse;
+    bool hideBaseValue;
+    bool firstSeriesHidden;
+  };
+  const Case cases[] = {
+      {"non-numbers count as zero", 0, false, false},
+      {"non-numbers are left out", 2, false, false},
+      {"values at the base are hidden", 0, true, false},
+      {"a hidden series shifts the display order", 2, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart& chart = makeChart(ChartType::Line, {{4.0, 0.0, 2.5, 9.0, 0.0}, {-1.0, 0.0, 6.0, 3.0, 7.5}});
+    ChartProperties& properties = ChartTestAccess::properties(chart);
+    properties.NonnumericValueUse = c.nonnumericValueUse;
+    properties.HideBaseValue = c.hideBaseValue;
+    ChartTestAccess::ownSeries(chart).edit(0).Values[2].setValue(core::Value(u"-"));
+    ChartTestAccess::ownSeries(chart).edit(1).Values[3].setValue(core::Value(u"-"));
+    if (c.firstSeriesHidden) ChartTestAccess::ownSeries(chart).edit(0).ShowGraphicalDataRepresentationInChart = 2;
+    ChartCalculator& calculation = chart.calculator();
+    const int32_t shown = c.firstSeriesHidden ? 1 : 2;
+    std::vector<std::vector<MappedValue>> scanned;
+    {
+      const ChartCalculator::ScannedExtremesScope scope(calculation);
+      recalculate(chart);
+      ASSERT_EQ(calculation.displaySeriesCount, shown);
+      const ValuePixelMapping mapping(chart.paintContext(nullptr, false));
+      for (int32_t series = 0; series < shown; ++series) {
+        ASSERT_NE(calculation.scannedNumbers(calculation.toModelSeriesIndex(series)), nullptr);
+        // One point past the cells, which reads as a cell without a number.
+        scanned.push_back(mapping.mapSeries(series, 6));
+      }
+    }
+    ASSERT_EQ(calculation.scannedNumbers(0), nullptr) << "nothing scanned is kept past the scope";
+    const ValuePixelMapping mapping(chart.paintContext(nullptr, false));
+    for (int32_t series = 0; series < shown; ++series) {
+      const std::vector<MappedValue> fromCells = mapping.mapSeries(series, 6);
+      for (std::size_t point = 0; point < fromCells.size(); ++point) {
+        SCOPED_TRACE(testing::Message() << "series " << series << " point " << point);
+        EXPECT_EQ(scanned[series][point].present, fromCells[point].present);
+        EXPECT_EQ(scanned[series][point].offset, fromCells[point].offset);
+        bool present = false;
+        const double exact = calculation.pointToCoordinate(series, static_cast<int32_t>(point), 1.0, &present, nullptr);
+        EXPECT_EQ(fromCells[point].present, present);
+        EXPECT_EQ(roundPixel(fromCells[point].offset), roundPixel(exact));
       }
     }
   }
