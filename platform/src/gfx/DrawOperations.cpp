@@ -105,9 +105,9 @@ std::vector<core::Point> capturePoints(const core::Point* points, int32_t count)
   return std::vector<core::Point>(points, points + count);
 }
 
-tql::WString captureText(const char16_t* text, int32_t length) {
+std::u16string_view checkedText(const char16_t* text, int32_t length) {
   if (length < -1 || length > kMaxTextLength) invalid(u"A text length is out of range");
-  if (length == 0) return tql::WString();
+  if (length == 0) return {};
   if (!text) throw com::HResultException(E_POINTER, u"No text");
   if (length == -1) {
     int32_t n = 0;
@@ -115,7 +115,12 @@ tql::WString captureText(const char16_t* text, int32_t length) {
     if (n > kMaxTextLength) invalid(u"The text is too long");
     length = n;
   }
-  return tql::WString(text, static_cast<std::size_t>(length));
+  return std::u16string_view(text, static_cast<std::size_t>(length));
+}
+
+tql::WString captureText(const char16_t* text, int32_t length) {
+  const std::u16string_view checked = checkedText(text, length);
+  return checked.empty() ? tql::WString() : tql::WString(checked.data(), checked.size());
 }
 
 tql::WString captureAttributes(const tql::WString& attributes) {
@@ -123,13 +128,15 @@ tql::WString captureAttributes(const tql::WString& attributes) {
   return attributes;
 }
 
-core::KyLogFont captureFont(const core::KyLogFont& font) {
+const core::KyLogFont& checkedFont(const core::KyLogFont& font) {
   if (font.lfHeight < -kMaxFontHeight || font.lfHeight > kMaxFontHeight) invalid(u"A font height is out of range");
   if (font.lfWidth < 0 || font.lfWidth > kMaxFontHeight) invalid(u"A font width is out of range");
   if (font.lfWeight < 0 || font.lfWeight > 1000) invalid(u"A font weight is out of range");
   if (font.getFaceName().size() > 256) invalid(u"A font face name is too long");
   return font;
 }
+
+core::KyLogFont captureFont(const core::KyLogFont& font) { return checkedFont(font); }
 
 TextOptions captureOptions(const TextOptions& options) {
   if (options.anchorMode < 0 || options.anchorMode > 2) invalid(u"Unknown horizontal alignment");

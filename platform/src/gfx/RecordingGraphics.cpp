@@ -29,7 +29,7 @@ std::string rectText(const core::Rect& r) {
 
 std::string textArg(const char16_t* text, int32_t length) {
   std::string out;
-  format::appendText(out, ops::captureText(text, length).view());
+  format::appendText(out, ops::checkedText(text, length));
   return out;
 }
 

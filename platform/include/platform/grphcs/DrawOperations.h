@@ -345,8 +345,13 @@ PLATFORM_API std::optional<PenSpec> capturePen(const PenSpec* pen);
 PLATFORM_API BrushValue captureBrush(const BrushBase* brush);
 PLATFORM_API std::vector<core::Point> capturePoints(const core::Point* points, int32_t count);
 PLATFORM_API tql::WString captureText(const char16_t* text, int32_t length);
+/// The checks of captureText, answering a view of the caller's text instead of a copy: for
+/// queries that read the text only during the call.
+PLATFORM_API std::u16string_view checkedText(const char16_t* text, int32_t length);
 PLATFORM_API tql::WString captureAttributes(const tql::WString& attributes);
 PLATFORM_API core::KyLogFont captureFont(const core::KyLogFont& font);
+/// The checks of captureFont, answering the caller's font itself.
+PLATFORM_API const core::KyLogFont& checkedFont(const core::KyLogFont& font);
 PLATFORM_API TextOptions captureOptions(const TextOptions& options);
 PLATFORM_API PathSnapshot capturePath(GraphicsPath* path);
 PLATFORM_API DrawBuffers captureGradient(const DrawBuffers& gradient);
