@@ -99,8 +99,7 @@ class ValueMarks {
   void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore, bool pathHasSegments) {
     if (m_holdBack) {
       if (!m_mayOutline || !hasOutline(point)) {
-        m_heldPositions.push_back(p);
-        m_heldPoints.push_back(point);
+        hold(p, point);
         return;
       }
       // An outlined marker lies over the plain ones before it and under those after it.
@@ -111,6 +110,15 @@ class ValueMarks {
     drawIsolatedValueDot(m_paint, m_target, m_brush, p.x, p.y, m_size / 2.0, m_series, point);
   }
 
+  /// Whether the marks of every present value are plain markers held back, so that marking a
+  /// value comes to holding it.
+  bool holdsBackEveryMarker() const { return m_holdBack && !m_mayOutline; }
+  /// Holds back the plain marker of a present value.
+  void hold(const core::Point& p, int32_t point) {
+    m_heldPositions.push_back(p);
+    m_heldPoints.push_back(point);
+  }
+
   /// The selection that MarkerCoverage made for these positions already; flush takes it when the
   /// markers held back are exactly these.
   void useSelection(std::vector<core::Point> positions, std::vector<bool> drawn) {
@@ -118,12 +126,28 @@ class ValueMarks {
     m_selected = std::move(drawn);
   }
 
+  /// Holds back the markers of all present values at once, when the selection was made for
+  /// their positions (which lineHiddenUnderMarkers lists in order): takes the selection's
+  /// positions instead of listing them again. False when nothing is held this way.
+  bool holdSelection(const std::vector<MappedValue>& values) {
+    if (!m_heldPositions.empty() || m_selectedPositions.empty()) return false;
+    std::vector<int32_t> points;
+    points.reserve(m_selectedPositions.size());
+    for (std::size_t k = 0; k < values.size(); ++k)
+      if (values[k].present) points.push_back(static_cast<int32_t>(k));
+    if (points.size() != m_selectedPositions.size()) return false;
+    m_heldPositions = std::move(m_selectedPositions);
+    m_heldPoints = std::move(points);
+    m_heldAreSelected = true;
+    return true;
+  }
+
   /// Draws the markers held back, leaving out those that would change no pixel; their hit
   /// regions are still recorded.
   void flush() {
     if (m_heldPositions.empty()) return;
     std::vector<bool> drawn;
-    if (m_heldPositions == m_selectedPositions) {
+    if (m_heldAreSelected || m_heldPositions == m_selectedPositions) {
       drawn = std::move(m_selected);
     } else {
       const MarkerCoverage coverage(m_paint.calculation->plotRect, seriesMarkerKind(m_record, m_series),
@@ -132,6 +156,7 @@ class ValueMarks {
     }
     m_selectedPositions.clear();
     m_selected.clear();
+    m_heldAreSelected = false;
     const int32_t kind = seriesMarkerKind(m_record, m_series);
     // Without markup groups of their own the squares after the first are filled as one path.
     com::ComPtr<grphcs::GraphicsPath> figures;
@@ -212,6 +237,7 @@ class ValueMarks {
   std::vector<int32_t> m_heldPoints;
   std::vector<core::Point> m_selectedPositions;
   std::vector<bool> m_selected;
+  bool m_heldAreSelected = false;
 };
 
 /// A run of back-and-forth segments along one line strokes the same as the segment between its
@@ -311,6 +337,23 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   const int32_t count = static_cast<int32_t>(values.size());
   if (count > calculation.plotRect.width()) marks.holdBackPlainMarkers(context.brush.color, count);
   marks.useSelection(std::move(hiddenLine.positions), std::move(hiddenLine.drawn));
+  if (!context.animating && !context.labelsEnabled && marks.holdsBackEveryMarker()) {
+    // What the loop below comes to when marking is holding and there are no labels or cuts: it
+    // queries the deadline once per value and takes a value only after the next one's query.
+    int32_t marked = count;
+    for (int32_t j = 0; j < count; ++j) {
+      if (isPaintDeadlineExpired(paint)) {
+        marked = std::max(j - 1, 0);
+        break;
+      }
+    }
+    if (marked < count || !marks.holdSelection(values))
+      for (int32_t j = 0; j < marked; ++j)
+        if (values[static_cast<std::size_t>(j)].present) marks.hold(pixels[static_cast<std::size_t>(j)], j);
+    if (marked < count || count == 0 || !values.back().present) return;
+    addPointHitRegion(paint, pixels.back(), series, count - 1);
+    return;
+  }
   Placed before;   // the value before the previous one
   Placed previous;
   int32_t reached = 0;  // values placed and not yet completed: previous is value reached - 1
