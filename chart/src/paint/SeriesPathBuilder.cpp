@@ -34,9 +34,10 @@ int32_t effectiveSkipMode(int32_t mode, bool area) {
   return mode;
 }
 
-/// Collects connected segments and hands them to the path with every run of points that share
-/// one x (or one y along a horizontal series) reduced to its first, extreme and last points. A
-/// run of collinear back-and-forth segments strokes as the one segment between its extremes.
+/// Hands connected segments to the path with every run of points that share one x (or one y
+/// along a horizontal series) reduced to its first, extreme and last points. A run of collinear
+/// back-and-forth segments strokes as the one segment between its extremes. Runs are reduced as
+/// the points arrive, so a dense series holds no more than one run's extremes.
 class ColumnRunPath {
  public:
   using HiddenSegment = std::function<bool(const core::Point&, const core::Point&)>;
@@ -51,61 +52,91 @@ class ColumnRunPath {
       m_path->addLinePoints(from, to);
       return;
     }
-    if (m_points.empty() || !(m_points.back() == from)) {
+    if (!m_open || !(m_run.last == from)) {
       flush();
-      m_points.push_back(from);
+      addPoint(from);
     }
-    m_points.push_back(to);
+    addPoint(to);
   }
-  /// Room for a polyline through count points, when runs are collected.
-  void reserve(int32_t count) {
-    if (m_enabled && count > 0) m_points.reserve(static_cast<std::size_t>(count) + 1);
-  }
-  /// Hands the collected polyline to the path; due before any other path operation.
+  /// Ends the polyline collected; due before any other path operation.
   void flush() {
-    if (m_points.empty()) return;
-    std::vector<core::Point> kept;
-    kept.reserve(m_points.size());
-    std::size_t i = 0;
-    while (i < m_points.size()) {
-      std::size_t end = i + 1;
-      while (end < m_points.size() && across(m_points[end]) == across(m_points[i])) ++end;
-      std::size_t low = i;
-      std::size_t high = i;
-      for (std::size_t k = i; k < end; ++k) {
-        if (along(m_points[k]) < along(m_points[low])) low = k;
-        if (along(m_points[k]) > along(m_points[high])) high = k;
-      }
-      const std::size_t order[] = {i, std::min(low, high), std::max(low, high), end - 1};
-      for (const std::size_t k : order)
-        if (kept.empty() || !(kept.back() == m_points[k])) kept.push_back(m_points[k]);
-      i = end;
-    }
-    if (kept.size() == 1) kept.push_back(kept.front());
-    bool broken = false;
-    for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
-      if (m_hidden && m_hidden(kept[k], kept[k + 1])) {
-        broken = true;
-        continue;
-      }
-      // A line added after a gap would join the figure's last point.
-      if (broken) m_path->startFigure();
-      broken = false;
-      m_path->addLinePoints(kept[k], kept[k + 1]);
-    }
-    if (broken) m_path->startFigure();
-    m_points.clear();
+    if (!m_open) return;
+    endRun();
+    // A polyline of one point still strokes as a dot.
+    if (m_keptCount == 1) segment(m_kept, m_kept);
+    if (m_broken) m_path->startFigure();
+    m_open = false;
+    m_broken = false;
+    m_keptCount = 0;
   }
 
  private:
+  /// A point of a run and its place in it.
+  struct Placed {
+    core::Point point;
+    uint32_t index;
+  };
+  struct Run {
+    core::Point first;
+    Placed low;
+    Placed high;
+    core::Point last;
+    uint32_t count;
+  };
+
   int32_t across(const core::Point& p) const { return m_horizontal ? p.y : p.x; }
   int32_t along(const core::Point& p) const { return m_horizontal ? p.x : p.y; }
+
+  void addPoint(const core::Point& p) {
+    if (m_open && across(p) == across(m_run.first)) {
+      const Placed placed{p, m_run.count++};
+      if (along(p) < along(m_run.low.point)) m_run.low = placed;
+      if (along(p) > along(m_run.high.point)) m_run.high = placed;
+      m_run.last = p;
+      return;
+    }
+    if (m_open) endRun();
+    m_open = true;
+    m_run = Run{p, {p, 0}, {p, 0}, p, 1};
+  }
+  /// The run's first, extreme (in their order along the run) and last points.
+  void endRun() {
+    const bool lowFirst = m_run.low.index <= m_run.high.index;
+    keep(m_run.first);
+    keep(lowFirst ? m_run.low.point : m_run.high.point);
+    keep(lowFirst ? m_run.high.point : m_run.low.point);
+    keep(m_run.last);
+  }
+  void keep(const core::Point& p) {
+    if (m_keptCount > 0) {
+      if (m_kept == p) return;
+      segment(m_kept, p);
+    }
+    m_kept = p;
+    ++m_keptCount;
+  }
+  void segment(const core::Point& from, const core::Point& to) {
+    if (m_hidden && m_hidden(from, to)) {
+      m_broken = true;
+      return;
+    }
+    // A line added after a gap would join the figure's last point.
+    if (m_broken) m_path->startFigure();
+    m_broken = false;
+    m_path->addLinePoints(from, to);
+  }
 
   grphcs::GraphicsPath* m_path;
   bool m_horizontal;
   bool m_enabled;
   const HiddenSegment& m_hidden;
-  std::vector<core::Point> m_points;
+  /// Whether a polyline is being collected, and its run so far.
+  bool m_open = false;
+  Run m_run{};
+  /// The last point kept of the polyline, and how many were kept.
+  core::Point m_kept;
+  std::size_t m_keptCount = 0;
+  bool m_broken = false;
 };
 
 core::Point baseProjection(const core::Point& p, int32_t base, bool horizontal) {
@@ -137,7 +168,7 @@ bool SeriesPathBuilder::pointValueToX(int32_t series, int32_t point, const Anima
 }
 
 SeriesPathBuilder::Sample SeriesPathBuilder::sample(const SeriesPathRequest& request, int32_t point,
-                                                    double position) const {
+                                                    double position, bool record) const {
   Sample out;
   double coordinate = 0.0;
   PointD shift;
@@ -159,7 +190,7 @@ SeriesPathBuilder::Sample SeriesPathBuilder::sample(const SeriesPathRequest& req
   out.pixel = out.pixel + shift;
   out.point = roundPoint(out.pixel);
   if (out.present) {
-    if (recording()) m_context.records->addDrawnPoint(out.point, request.series, point);
+    if (record) m_context.records->addDrawnPoint(out.point, request.series, point);
     if (request.points && static_cast<std::size_t>(point) < request.points->size())
       (*request.points)[static_cast<std::size_t>(point)] = out.point;
   }
@@ -246,7 +277,6 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
   const int32_t count = m_context.chart->pointCountInUse();
   const bool hits = request.recordHits;
   ColumnRunPath lines(path.get(), request.horizontal, request.simplify && !request.area, request.hiddenSegment);
-  lines.reserve(count);
   core::Point previous;
   int32_t previousIndex = 0;
   bool started = false;
@@ -260,9 +290,10 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
     else
       addSegmentHitRegions(m_context, previous, to, request.series, previousIndex, index);
   };
+  const bool recordPoints = recording();
   double position = request.start;
   for (int32_t i = 0; i < count; ++i, position += request.step) {
-    const Sample s = sample(request, i, position);
+    const Sample s = sample(request, i, position, recordPoints);
     if (!s.present) {
       gap = true;
       continue;
@@ -335,9 +366,10 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesPath(const Serie
   std::vector<bool> present(static_cast<std::size_t>(count), false);
   std::vector<std::size_t> record(static_cast<std::size_t>(count), PolyLine::npos);
   std::vector<core::Point> pixels(static_cast<std::size_t>(count));
+  const bool recordPoints = recording();
   double position = request.start;
   for (int32_t i = 0; i < count; ++i, position += request.step) {
-    const Sample s = sample(request, i, position);
+    const Sample s = sample(request, i, position, recordPoints);
     const std::size_t k = static_cast<std::size_t>(i);
     present[k] = s.present;
     if (!s.present && !throughAbsent) continue;

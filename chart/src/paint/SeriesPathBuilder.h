@@ -100,8 +100,9 @@ class SeriesPathBuilder {
 
  private:
   struct Sample;
-  /// The animated pixel of point i at position, and whether it is present.
-  Sample sample(const SeriesPathRequest& request, int32_t point, double position) const;
+  /// The animated pixel of point i at position, and whether it is present; record tells whether
+  /// drawn points are recorded (what recording() answers, asked once per series).
+  Sample sample(const SeriesPathRequest& request, int32_t point, double position, bool record) const;
   /// The smoothing factor of the chart's spline strain, or none above a strain of 100.
   bool smoothingFactor(double& factor) const;
   bool recording() const;
