@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "paint/ChartPaintDeadline.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
@@ -69,6 +70,27 @@ inline std::vector<DrawnText> drawnTexts(grphcs::IGraphics* target) {
   }
   return texts;
 }
+
+/// A paint deadline that expires after a number of queries; it lives on the test's stack.
+class CountdownDeadline final : public ChartPaintDeadline {
+ public:
+  explicit CountdownDeadline(int32_t queries) : m_queries(queries) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_POINTER;
+    if (iid == IUnknown::iid || iid == ChartPaintDeadline::iid) {
+      *out = static_cast<ChartPaintDeadline*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  bool isExpired() override { return m_queries-- <= 0; }
+
+ private:
+  int32_t m_queries;
+};
 
 /// Engine tests on charts that paint themselves.
 class ChartPaintTest : public ChartEngineTest {

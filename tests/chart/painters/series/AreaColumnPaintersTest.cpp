@@ -33,27 +33,6 @@ std::vector<core::Rect> filledRectangles(grphcs::IGraphics* target) {
   return test::rectsOf(test::logOf(target), "fillRectangle");
 }
 
-/// A paint deadline that expires after a number of queries; it lives on the test's stack.
-class CountdownDeadline final : public ChartPaintDeadline {
- public:
-  explicit CountdownDeadline(int32_t queries) : m_queries(queries) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (!out) return E_POINTER;
-    if (iid == IUnknown::iid || iid == ChartPaintDeadline::iid) {
-      *out = static_cast<ChartPaintDeadline*>(this);
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  uint32_t AddRef() override { return 1; }
-  uint32_t Release() override { return 1; }
-  bool isExpired() override { return m_queries-- <= 0; }
-
- private:
-  int32_t m_queries;
-};
-
 class AreaColumnPaintersTest : public test::ChartPaintTest {
  protected:
   void TearDown() override {
@@ -204,7 +183,7 @@ TEST_F(AreaColumnPaintersTest, AnExpiredDeadlineStopsTheBodyAndDropsItsLabels) {
     com::ComPtr<IChart> chart = fixtureChart(c.type);
     const std::size_t all = test::linesOf(drawBody(chart).get(), c.body).size();
     ASSERT_GT(all, 1u);
-    CountdownDeadline deadline(1);
+    test::CountdownDeadline deadline(1);
     chart->setPaintDeadline(&deadline);
     com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
     chart->setPaintDeadline(nullptr);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,55 @@ TEST(MarkerCoverageTest, SquaresFilledAsOnePathLookLikeSquaresDrawnOneByOne) {
   ASSERT_TRUE(SUCCEEDED(raster()->createPath(unused.put())) && unused);
   EXPECT_FALSE(add_square_marker_figure(*unused, static_cast<int32_t>(MarkerKind::Rhombus), 10, 10, 1.0));
   EXPECT_FALSE(add_square_marker_figure(*unused, static_cast<int32_t>(MarkerKind::Square), 10, 10, 0.2));
+}
+
+}  // namespace
+}  // namespace chart
+
+
+namespace chart {
+namespace {
+
+/// The x of the middle of each marker a log fills (a rhombus's second corner is its top).
+std::vector<int32_t> markerCentres(grphcs::IGraphics* target) {
+  static const std::regex pattern(R"re(^fillPolygon .* points\[4\]\(-?\d+,-?\d+\)\((-?\d+),)re");
+  std::vector<int32_t> out;
+  for (const std::string& line : test::logOf(target)) {
+    std::smatch match;
+    if (std::regex_search(line, match, pattern)) out.push_back(std::stoi(match[1]));
+  }
+  return out;
+}
+
+// A deadline that runs out while a dense series' plain markers are held back: the line is drawn
+// whole, the markers of the values reached are drawn and none after them, and more queries
+// never draw fewer markers.
+TEST_F(DenseSeriesTest, ADeadlineStopsTheHeldBackMarkersAtTheValuesReached) {
+  com::ComPtr<grphcs::IGraphics> measuring = test::recordingTarget(kWidth, kHeight);
+  body(m_chart).calculator().recalculate(measuring.get());
+  const ChartCalculator& calculation = body(m_chart).calculator();
+  com::ComPtr<grphcs::IGraphics> whole = test::recordingTarget(kWidth, kHeight);
+  body(m_chart).drawByChartType(whole.get(), false);
+  const std::vector<int32_t> all = markerCentres(whole.get());
+  ASSERT_GT(all.size(), 100u);
+  const std::string wholeLine = test::linesOf(whole.get(), "drawPath").at(0);
+  std::size_t before = 0;
+  for (int32_t queries : {1, 3, 100, 2000, 3990}) {
+    SCOPED_TRACE(queries);
+    test::CountdownDeadline deadline(queries);
+    m_chart->setPaintDeadline(&deadline);
+    com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kWidth, kHeight);
+    body(m_chart).drawByChartType(target.get(), false);
+    m_chart->setPaintDeadline(nullptr);
+    EXPECT_EQ(test::linesOf(target.get(), "drawPath").at(0), wholeLine);
+    const std::vector<int32_t> drawn = markerCentres(target.get());
+    EXPECT_GE(drawn.size(), before);
+    EXPECT_LT(drawn.size(), all.size());
+    // Value k stands at originX + k * categoryStep; at most `queries` values are reached.
+    const double reach = calculation.originX + queries * calculation.categoryStep;
+    for (int32_t x : drawn) EXPECT_LE(x, std::lround(reach) + 1);
+    before = drawn.size();
+  }
 }
 
 }  // namespace
