@@ -22,6 +22,8 @@ constexpr double kRelativeError = 1e-9;
 ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
     : m_calculation(*paint.calculation), m_chart(*paint.chart), m_hideBase(paint.chart->properties().HideBaseValue) {
   const ChartCalculator& calculation = m_calculation;
+  // A value without a number is present where the chart counts non-numbers as zero: the answer
+  // getCellValue gives for every such cell, asked once.
   double none = 0.0;
   m_countsNonNumbers = calculation.getCellValue(nullptr, none);
   if (exact || calculation.scaleDegenerate || calculation.scaleStep.isZero()) return;

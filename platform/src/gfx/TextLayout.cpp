@@ -303,6 +303,14 @@ class Layouter {
   mutable bool m_isTruncated = false;
 };
 
+TextBlock placeInBox(const Layouter& layouter, std::u16string_view text, const core::Rect& box,
+                     const TextOptions& options) {
+  const double width = double(box.right) - box.left, height = double(box.bottom) - box.top;
+  TextBlock block = layouter.layout(text, width, height, options);
+  block.offset(box.left, box.top);
+  return block;
+}
+
 TextBlock placeAtPoint(TextBlock block, int32_t x, int32_t y, const TextOptions& options) {
   double width = block.lines.empty() ? 0.0 : block.right - block.left;
   double height = block.bottom - block.top;
@@ -354,10 +362,7 @@ void TextBlock::offset(double dx, double dy) {
 
 TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
                       const core::Rect& box, const TextOptions& options) {
-  double width = double(box.right) - box.left, height = double(box.bottom) - box.top;
-  TextBlock block = Layouter(measurer, font).layout(text, width, height, options);
-  block.offset(box.left, box.top);
-  return block;
+  return placeInBox(Layouter(measurer, font), text, box, options);
 }
 
 TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
@@ -367,10 +372,7 @@ TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, 
 
 core::Rect measureLayoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
                               const core::Rect& box, const TextOptions& options) {
-  double width = double(box.right) - box.left, height = double(box.bottom) - box.top;
-  TextBlock block = Layouter(measurer, font, false).layout(text, width, height, options);
-  block.offset(box.left, box.top);
-  return block.pixelBox();
+  return placeInBox(Layouter(measurer, font, false), text, box, options).pixelBox();
 }
 
 core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
