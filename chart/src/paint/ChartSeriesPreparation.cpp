@@ -65,6 +65,40 @@ void widen(SeriesExtremes& range, double value, bool& first) {
   range.maxAbsValue = std::max(range.maxAbsValue, magnitude);
 }
 
+/// How many cells ahead the scan of a series asks for memory.
+constexpr std::size_t kScanPrefetchDistance = 32;
+
+/// One pass over a series' cells: widens range by the numbers of every cell (with activePointOnly
+/// of the cell at activePoint only), sets hasValues, copies every cell's number and flag into
+/// numbers when given (sized to count) and tells whether a cell holds an object value: the paint
+/// then needs no pass of its own over the cells. The scan is bound by memory speed, so it reads
+/// each cell once and keeps the rest in registers.
+bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointOnly, int32_t activePoint,
+               SeriesExtremes& range, SeriesNumbers* numbers) {
+  SeriesExtremes widened = range;
+  bool first = true;
+  bool holdsObjectValues = false;
+  double* copied = numbers ? numbers->numbers.data() : nullptr;
+  uint8_t* flags = numbers ? numbers->hasNumber.data() : nullptr;
+  for (std::size_t p = 0; p < count; ++p) {
+    // The cells are far wider than what is read of them, and the hardware's own prefetching stops
+    // at each page boundary: asking for cells some way ahead keeps the memory busy.
+    __builtin_prefetch(&cells[std::min(p + kScanPrefetchDistance, count - 1)].NumberCache);
+    const ChartValueData& cell = cells[p];
+    holdsObjectValues |= cell.Value.isObject();
+    const bool hasNumber = cell.HasNumber;
+    const double number = hasNumber ? cell.NumberCache : 0.0;
+    if (copied) {
+      copied[p] = number;
+      flags[p] = hasNumber;
+    }
+    if (hasNumber && (!activePointOnly || static_cast<int32_t>(p) == activePoint)) widen(widened, number, first);
+  }
+  widened.hasValues = !first;
+  range = widened;
+  return holdsObjectValues;
+}
+
 }  // namespace
 
 void ChartCalculator::preparePointData() {
@@ -106,7 +140,11 @@ ChartCalculator::ScannedExtremesScope::ScannedExtremesScope(ChartCalculator& cal
 
 ChartCalculator::ScannedExtremesScope::~ScannedExtremesScope() {
   if (--m_calculator.m_scannedScopes > 0) return;
-  m_calculator.m_scanned.clear();
+  // The entries keep their number storage for the next scope; only what they were scanned from
+  // is forgotten.
+  std::vector<ScannedExtremes>& entries = m_calculator.m_scanned;
+  entries.resize(std::min(entries.size(), static_cast<std::size_t>(m_calculator.m_source.seriesInUse().size())));
+  for (ScannedExtremes& scanned : entries) scanned.cells = nullptr;
   m_calculator.m_zeroedSummaryCells = nullptr;
   m_calculator.m_zeroedSummaryCount = 0;
 }
@@ -132,30 +170,24 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
       return;
     }
   }
-  bool first = true;
-  // The scan reads each cell anyway; noting object values and copying the numbers out here spares
-  // the paint passes of its own over the cells.
-  bool holdsObjectValues = false;
   const std::size_t count = series.Values.size();
-  SeriesNumbers numbers;
-  if (scanned) {
-    numbers.numbers.resize(count);
-    numbers.hasNumber.resize(count);
+  if (!scanned || count == 0) {
+    scanCells(series.Values.data(), count, activePointOnly, activePoint, range, nullptr);
+    return;
   }
-  for (std::size_t p = 0; p < count; ++p) {
-    const ChartValueData& cell = series.Values[p];
-    holdsObjectValues = holdsObjectValues || cell.Value.isObject();
-    if (scanned) {
-      numbers.numbers[p] = cell.HasNumber ? cell.NumberCache : 0.0;
-      numbers.hasNumber[p] = cell.HasNumber;
-    }
-    if (activePointOnly && static_cast<int32_t>(p) != activePoint) continue;
-    if (cell.HasNumber) widen(range, cell.NumberCache, first);
-  }
-  range.hasValues = !first;
-  if (scanned && count > 0)
-    *scanned = ScannedExtremes{series.Values.data(), count, static_cast<int32_t>(type), activePoint,
-                               range, holdsObjectValues, std::move(numbers)};
+  // The numbers go into the storage of the last scan of the series, so that a render need not
+  // allocate and fault in a fresh copy of them; until they are all in, the entry is not scanned.
+  scanned->cells = nullptr;
+  SeriesNumbers& numbers = scanned->numbers;
+  numbers.numbers.resize(count);
+  numbers.hasNumber.resize(count);
+  const bool holdsObjectValues = scanCells(series.Values.data(), count, activePointOnly, activePoint, range, &numbers);
+  scanned->cells = series.Values.data();
+  scanned->count = count;
+  scanned->chartType = static_cast<int32_t>(type);
+  scanned->activePoint = activePoint;
+  scanned->range = range;
+  scanned->holdsObjectValues = holdsObjectValues;
 }
 
 bool ChartCalculator::scannedWithoutObjectValues(int32_t modelIndex, const SeriesData& series) const {

@@ -1,0 +1,90 @@
+// The compact numbers that one scan of the value cells copies out for the paint: every scan
+// scope reads the cells as they are then, whatever an earlier scope kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "../engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "paint/ChartCalculator.h"
+#include "platform/core/Value.h"
+
+namespace chart {
+namespace {
+
+using test::ChartEngineTest;
+using Cells = std::vector<std::vector<double>>;
+
+/// One scope's cells: NaN stands for a cell without a number. inPlace writes them into the cells
+/// the chart has (same count, same storage); otherwise the chart gets new cells of that shape.
+struct ScopeCase {
+  const char* name;
+  bool inPlace;
+  Cells cells;
+};
+
+void writeCells(Chart& chart, const ScopeCase& c) {
+  const int32_t series = static_cast<int32_t>(c.cells.size());
+  if (!c.inPlace) ChartTestAccess::fillOwnData(chart, series, static_cast<int32_t>(c.cells[0].size()));
+  for (int32_t i = 0; i < series; ++i)
+    for (std::size_t p = 0; p < c.cells[static_cast<std::size_t>(i)].size(); ++p) {
+      const double v = c.cells[static_cast<std::size_t>(i)][p];
+      ChartTestAccess::ownSeries(chart).edit(i).Values[p].setValue(std::isnan(v) ? core::Value(u"-")
+                                                                                 : core::Value(v));
+    }
+}
+
+using ScannedNumbersTest = ChartEngineTest;
+
+TEST_F(ScannedNumbersTest, EachScopeCopiesTheCellsAsTheyAreThen) {
+  const double none = std::nan("");
+  // In order, on one chart, so that each scope follows the one before it.
+  const ScopeCase cases[] = {
+      {"first scan", false, {{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}}},
+      {"cells edited where they are", true, {{7.0, none, 9.0}, {-4.0, 5.0, 0.5}}},
+      {"fewer points", false, {{8.0, none}, {2.0, 3.0}}},
+      {"more points", false, {{1.0, 2.0, 3.0, 4.0, 5.0}, {none, none, none, none, 6.0}}},
+      {"fewer series", false, {{-2.0, 0.0, 2.0}}},
+      {"more series again", false, {{1.0}, {2.0}, {3.0}}},
+  };
+  com::ComPtr<IChart> handle = createChart();
+  Chart& chart = body(handle);
+  ChartTestAccess::properties(chart).ChartType = chartTypeNumber(ChartType::Line);
+  ChartCalculator& calculator = chart.currentCalculator();
+  for (const ScopeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeCells(chart, c);
+    const ChartCalculator::ScannedExtremesScope scope(calculator);
+    calculator.preparePointData();
+    const int32_t series = static_cast<int32_t>(c.cells.size());
+    EXPECT_EQ(calculator.scannedNumbers(series), nullptr);
+    for (int32_t i = 0; i < series; ++i) {
+      SCOPED_TRACE(i);
+      const std::vector<double>& expected = c.cells[static_cast<std::size_t>(i)];
+      const SeriesNumbers* numbers = calculator.scannedNumbers(i);
+      ASSERT_NE(numbers, nullptr);
+      ASSERT_EQ(numbers->numbers.size(), expected.size());
+      ASSERT_EQ(numbers->hasNumber.size(), expected.size());
+      double low = INFINITY;
+      double high = -INFINITY;
+      for (std::size_t p = 0; p < expected.size(); ++p) {
+        const bool hasNumber = !std::isnan(expected[p]);
+        EXPECT_EQ(numbers->hasNumber[p] != 0, hasNumber) << "point " << p;
+        EXPECT_EQ(numbers->numbers[p], hasNumber ? expected[p] : 0.0) << "point " << p;
+        if (!hasNumber) continue;
+        low = std::min(low, expected[p]);
+        high = std::max(high, expected[p]);
+      }
+      const SeriesExtremes* range = calculator.seriesExtremes(i);
+      ASSERT_NE(range, nullptr);
+      EXPECT_EQ(range->minValue, low);
+      EXPECT_EQ(range->maxValue, high);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace chart
