@@ -65,8 +65,18 @@ void widen(SeriesExtremes& range, double value, bool& first) {
   range.maxAbsValue = std::max(range.maxAbsValue, magnitude);
 }
 
-/// How many cells ahead the scan of a series asks for memory.
+/// How many cells ahead the passes over a series' cells ask for memory.
 constexpr std::size_t kScanPrefetchDistance = 32;
+
+/// Asks for the memory of the cell some way after cell p of count (p < count) that such a pass
+/// reads: the kind of its value, which ends Value, and the number after it (the two lie on
+/// different cache lines in some cells). The cells are far wider than what the passes read of
+/// them, and the hardware's own prefetching stops at each page boundary.
+inline void prefetchCellAhead(const ChartValueData* cells, std::size_t p, std::size_t count) {
+  const ChartValueData& ahead = cells[std::min(p + kScanPrefetchDistance, count - 1)];
+  __builtin_prefetch(reinterpret_cast<const char*>(&ahead.Value + 1) - 1);
+  __builtin_prefetch(&ahead.NumberCache);
+}
 
 /// One pass over a series' cells: widens range by the numbers of every cell (with activePointOnly
 /// of the cell at activePoint only), sets hasValues, copies every cell's number and flag into
@@ -81,9 +91,7 @@ bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointO
   double* copied = numbers ? numbers->numbers.data() : nullptr;
   uint8_t* flags = numbers ? numbers->hasNumber.data() : nullptr;
   for (std::size_t p = 0; p < count; ++p) {
-    // The cells are far wider than what is read of them, and the hardware's own prefetching stops
-    // at each page boundary: asking for cells some way ahead keeps the memory busy.
-    __builtin_prefetch(&cells[std::min(p + kScanPrefetchDistance, count - 1)].NumberCache);
+    prefetchCellAhead(cells, p, count);
     const ChartValueData& cell = cells[p];
     holdsObjectValues |= cell.Value.isObject();
     const bool hasNumber = cell.HasNumber;
@@ -224,6 +232,7 @@ void ChartCalculator::foldSummarySeries() {
   // stored one way only) is left as it is, which spares most cells a write when nothing is folded.
   if (!zeroed)
     for (std::size_t p = 0; p < summary.Values.size(); ++p) {
+      prefetchCellAhead(summary.Values.data(), p, summary.Values.size());
       const ChartValueData& cell = summary.Values[p];
       if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.Value == zero)) m_sink.setSummaryValue(p, zero);
     }
