@@ -40,11 +40,12 @@ void forEachInsideSpan(Value* map, const core::Rect& box, const core::Point& p, 
   }
 }
 
-/// Markers at one position of a selection: where, how many, and the last of them.
+/// Markers at one position of a selection: where, how many, and the last of them. Positions
+/// are numbered in 32 bits, which keeps a group to 16 bytes.
 struct Group {
   core::Point at;
   uint32_t count;
-  std::size_t last;
+  uint32_t last;
 };
 
 /// The block tests take counts in lanes of one 16-byte vector, the widest every x86-64 has.
@@ -145,6 +146,12 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
       masks.touched[lane] = 1;
       masks.inside[lane] = keeping.insideBits[static_cast<std::size_t>(row * side + i)];
     }
+  // The lanes of a block row by row, as offsets from its top left pixel in the map: a block is
+  // walked in one loop rather than a loop per row.
+  std::vector<int64_t> laneAt;
+  laneAt.reserve(static_cast<std::size_t>(side * chunks));
+  for (int64_t row = 0; row < side; ++row)
+    for (int64_t chunk = 0; chunk < chunks; ++chunk) laneAt.push_back(row * width + chunk * static_cast<int64_t>(lanes));
   // What of a group may be left out: every pixel its markers touch but do not cover wholly must
   // stay covered by another drawn marker (a pixel outside area never counts as covered); then the
   // copies before the last go, and the last one too when every pixel it covers wholly is covered
@@ -153,21 +160,17 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const Group& group = groups[g];
     if (!wholly(group.at)) continue;
-    // The block of pixels the marker touches, walked row by row in lanes without a test per
-    // run: whether a pixel of it is covered by no group, and one it covers wholly by no other.
+    // The block of pixels the marker touches, walked in lanes without a test per run: whether a pixel of it is covered by no group, and one it covers wholly by no other.
     Count* corner = centreOf(group.at) - keeping.r * width - keeping.r;
     using Lanes = typename LanesOf<Count>::Type;
     Lanes uncovered{};
     Lanes alone{};
     const Count* touched = masks.touched.data();
     const Count* inside = masks.inside.data();
-    for (int64_t row = 0; row < side; ++row) {
-      const Count* counts = corner + row * width;
-      for (int64_t chunk = 0; chunk < chunks; ++chunk, counts += lanes, touched += lanes, inside += lanes) {
-        const Lanes at = loadLanes(counts);
-        uncovered |= static_cast<Lanes>(at == 0) & loadLanes(touched);
-        alone |= static_cast<Lanes>(at == 1) & loadLanes(inside);
-      }
+    for (std::size_t i = 0; i < laneAt.size(); ++i) {
+      const Lanes at = loadLanes(corner + laneAt[i]);
+      uncovered |= static_cast<Lanes>(at == 0) & loadLanes(touched + i * lanes);
+      alone |= static_cast<Lanes>(at == 1) & loadLanes(inside + i * lanes);
     }
     // Only a pixel of the edge can be covered by no group: those it covers wholly count it.
     if (anyLane<Count>(uncovered)) continue;
@@ -178,12 +181,8 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
     // Leaving markers out only lowers counts of pixels that keep one, so what was checked stays
     // true.
     kept[g] = Kept::None;
-    inside = masks.inside.data();
-    for (int64_t row = 0; row < side; ++row) {
-      Count* counts = corner + row * width;
-      for (int64_t chunk = 0; chunk < chunks; ++chunk, counts += lanes, inside += lanes)
-        storeLanes(counts, loadLanes(counts) - loadLanes(inside));
-    }
+    for (std::size_t i = 0; i < laneAt.size(); ++i)
+      storeLanes(corner + laneAt[i], loadLanes(corner + laneAt[i]) - loadLanes(inside + i * lanes));
   }
   cover.resize(cover.size() - lanes - 1);
   if (covered) {
@@ -309,10 +308,9 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   };
 }
 
-std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positions, Covered* covered) const {
-  std::vector<bool> drawn(positions.size(), true);
+std::vector<uint8_t> MarkerCoverage::select(const std::vector<core::Point>& positions, Covered* covered) const {
   if (covered) *covered = {};
-  if (!tracked()) return drawn;
+  if (!tracked() || positions.size() > UINT32_MAX) return std::vector<uint8_t>(positions.size(), 1);
   // Every pixel a marker touches in the area lies in box, so the maps need no more.
   const core::Rect box = touchedBox(positions);
   const int64_t width = widthOf(box);
@@ -338,11 +336,11 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
       // Arithmetic rather than a choice, which the compiler would make a branch.
       const uint32_t starts = static_cast<uint32_t>(slot == 0);
       const uint32_t g = slot - 1 + starts * (count + 1);
-      slots[count] = {p, 0, k};
+      slots[count] = {p, 0, static_cast<uint32_t>(k)};
       count += starts;
       Group& group = slots[g];
       ++group.count;
-      group.last = k;
+      group.last = static_cast<uint32_t>(k);
       groupOf[k] = g;
       slot = g + 1;
     }
@@ -365,11 +363,12 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   const std::vector<Kept> kept = std::min(groups.size(), insideCount) <= 0xFFFFu
                                      ? keepGroups<uint16_t>(groups, insideRuns, keeping, covered)
                                      : keepGroups<uint32_t>(groups, insideRuns, keeping, covered);
-  for (std::size_t k = 0; k < positions.size(); ++k)
-    if (kept[groupOf[k]] != Kept::All) drawn[k] = false;
+  // Written whole bytes at a time, without a branch on what each group keeps.
+  std::vector<uint8_t> drawn(positions.size());
+  for (std::size_t k = 0; k < positions.size(); ++k) drawn[k] = static_cast<uint8_t>(kept[groupOf[k]] == Kept::All);
   // A group that keeps one keeps its last copy.
   for (std::size_t g = 0; g < groups.size(); ++g)
-    if (kept[g] == Kept::One) drawn[groups[g].last] = true;
+    if (kept[g] == Kept::One) drawn[groups[g].last] = 1;
   return drawn;
 }
 
