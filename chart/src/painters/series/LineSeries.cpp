@@ -161,7 +161,8 @@ class ValueMarks {
     // Without markup groups of their own the squares after the first are filled as one path.
     com::ComPtr<grphcs::GraphicsPath> figures;
     if (!m_paint.tagger && kind == static_cast<int32_t>(MarkerKind::Square) &&
-        (FAILED(m_target.createPath(figures.put())) || !figures || FAILED(figures->setFillMode(grphcs::kFillModeWinding))))
+        (FAILED(m_target.createPath(figures.put())) || !figures ||
+         FAILED(figures->setFillMode(grphcs::kFillModeWinding))))
       figures = nullptr;
     bool hasFigures = false;
     MarkerHitShape shape;

@@ -40,11 +40,10 @@ void forEachInsideSpan(Value* map, const core::Rect& box, const core::Point& p, 
   }
 }
 
-/// Markers at one position of a selection: where, how many, and the last of them. Positions
-/// are numbered in 32 bits, which keeps a group to 16 bytes.
+/// Markers at one position of a selection: where, and the last of them. Positions are
+/// numbered in 32 bits, which keeps a group small.
 struct Group {
   core::Point at;
-  uint32_t count;
   uint32_t last;
 };
 
@@ -151,7 +150,8 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
   std::vector<int64_t> laneAt;
   laneAt.reserve(static_cast<std::size_t>(side * chunks));
   for (int64_t row = 0; row < side; ++row)
-    for (int64_t chunk = 0; chunk < chunks; ++chunk) laneAt.push_back(row * width + chunk * static_cast<int64_t>(lanes));
+    for (int64_t chunk = 0; chunk < chunks; ++chunk)
+      laneAt.push_back(row * width + chunk * static_cast<int64_t>(lanes));
   // What of a group may be left out: every pixel its markers touch but do not cover wholly must
   // stay covered by another drawn marker (a pixel outside area never counts as covered); then the
   // copies before the last go, and the last one too when every pixel it covers wholly is covered
@@ -160,7 +160,8 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const Group& group = groups[g];
     if (!wholly(group.at)) continue;
-    // The block of pixels the marker touches, walked in lanes without a test per run: whether a pixel of it is covered by no group, and one it covers wholly by no other.
+    // The block of pixels the marker touches, walked in lanes without a test per run: whether a
+    // pixel of it is covered by no group, and one it covers wholly by no other.
     Count* corner = centreOf(group.at) - keeping.r * width - keeping.r;
     using Lanes = typename LanesOf<Count>::Type;
     Lanes uncovered{};
@@ -174,8 +175,9 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
     }
     // Only a pixel of the edge can be covered by no group: those it covers wholly count it.
     if (anyLane<Count>(uncovered)) continue;
+    // A group of one marker keeps it either way.
     if (anyLane<Count>(alone)) {
-      if (group.count > 1) kept[g] = Kept::One;
+      kept[g] = Kept::One;
       continue;
     }
     // Leaving markers out only lowers counts of pixels that keep one, so what was checked stays
@@ -336,11 +338,10 @@ std::vector<uint8_t> MarkerCoverage::select(const std::vector<core::Point>& posi
       // Arithmetic rather than a choice, which the compiler would make a branch.
       const uint32_t starts = static_cast<uint32_t>(slot == 0);
       const uint32_t g = slot - 1 + starts * (count + 1);
-      slots[count] = {p, 0, static_cast<uint32_t>(k)};
+      // Only stores to the slots: a load there could wait on the stores just before it.
+      slots[count] = {p, static_cast<uint32_t>(k)};
       count += starts;
-      Group& group = slots[g];
-      ++group.count;
-      group.last = static_cast<uint32_t>(k);
+      slots[g].last = static_cast<uint32_t>(k);
       groupOf[k] = g;
       slot = g + 1;
     }
