@@ -221,16 +221,21 @@ bool MarkerCoverage::isInside(int64_t dx, int64_t dy) const {
 
 core::Rect MarkerCoverage::touchedBox(const std::vector<core::Point>& positions) const {
   if (positions.empty()) return core::Rect(m_area.left, m_area.top, m_area.left, m_area.top);
-  int64_t left = positions.front().x;
-  int64_t right = left;
-  int64_t top = positions.front().y;
-  int64_t bottom = top;
+  // The extremes taken in 32 bits, which the compiler can take in vector lanes, then widened.
+  int32_t minX = positions.front().x;
+  int32_t maxX = minX;
+  int32_t minY = positions.front().y;
+  int32_t maxY = minY;
   for (const core::Point& p : positions) {
-    left = std::min<int64_t>(left, p.x);
-    right = std::max<int64_t>(right, p.x);
-    top = std::min<int64_t>(top, p.y);
-    bottom = std::max<int64_t>(bottom, p.y);
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
   }
+  const int64_t left = minX;
+  const int64_t right = maxX;
+  const int64_t top = minY;
+  const int64_t bottom = maxY;
   // Clamped to the area, whose edges are int32_t; an empty box stays at the area's corner.
   auto clamp = [](int64_t v, int32_t low, int32_t high) { return static_cast<int32_t>(std::clamp<int64_t>(v, low, high)); };
   const core::Rect box(clamp(left - m_r, m_area.left, m_area.right), clamp(top - m_r, m_area.top, m_area.bottom),
@@ -285,8 +290,22 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   const int64_t width = widthOf(map.box);
   for (std::size_t rowStart = 0; rowStart < map.pixels.size(); rowStart += static_cast<std::size_t>(width)) {
     uint8_t after = 0;
-    for (std::size_t x = rowStart + static_cast<std::size_t>(width); x-- > rowStart;)
+    auto count = [&](std::size_t x) {
       after = map.pixels[x] = map.pixels[x] ? static_cast<uint8_t>(std::min(after + 1, 255)) : uint8_t{0};
+    };
+    // Eight pixels at a time from the right: most of a band's box is not covered, and eight
+    // uncovered pixels stay 0 and end the run without a step each.
+    std::size_t x = rowStart + static_cast<std::size_t>(width);
+    for (; x >= rowStart + 8; x -= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, map.pixels.data() + x - 8, sizeof eight);
+      if (eight == 0) {
+        after = 0;
+        continue;
+      }
+      for (std::size_t i = 1; i <= 8; ++i) count(x - i);
+    }
+    while (x-- > rowStart) count(x);
   }
   auto runs = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
