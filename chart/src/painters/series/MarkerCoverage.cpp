@@ -1,7 +1,6 @@
 #include "painters/series/MarkerCoverage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -313,11 +312,21 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   const double reach = penWidth * 0.70710678118654757 + 0.5 + 1e-9;
   // Pixels outside the box are not covered, those outside the area included.
   return [runs, box = map.box, reach](const core::Point& from, const core::Point& to) {
+    // Whole coordinates moved by a small reach fit 64 bits: floor and ceil by truncation,
+    // without a library call each.
+    auto floorOf = [](double v) {
+      const auto t = static_cast<int64_t>(v);
+      return t - int64_t{static_cast<double>(t) > v};
+    };
+    auto ceilOf = [](double v) {
+      const auto t = static_cast<int64_t>(v);
+      return t + int64_t{static_cast<double>(t) < v};
+    };
     // The pixels that the box of the stroke's reach touches.
-    const int64_t left = static_cast<int64_t>(std::floor(std::min(from.x, to.x) - reach));
-    const int64_t right = static_cast<int64_t>(std::ceil(std::max(from.x, to.x) + reach)) - 1;
-    const int64_t top = static_cast<int64_t>(std::floor(std::min(from.y, to.y) - reach));
-    const int64_t bottom = static_cast<int64_t>(std::ceil(std::max(from.y, to.y) + reach)) - 1;
+    const int64_t left = floorOf(std::min(from.x, to.x) - reach);
+    const int64_t right = ceilOf(std::max(from.x, to.x) + reach) - 1;
+    const int64_t top = floorOf(std::min(from.y, to.y) - reach);
+    const int64_t bottom = ceilOf(std::max(from.y, to.y) + reach) - 1;
     if (left < box.left || top < box.top || right >= box.right || bottom >= box.bottom) return false;
     const int64_t width = widthOf(box);
     for (int64_t y = top; y <= bottom; ++y) {
