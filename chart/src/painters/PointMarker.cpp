@@ -114,7 +114,8 @@ MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs:
   if (!std::isfinite(size) || !std::isfinite(angle)) return {};
   const int32_t r = roundToInt(2.0 * size);
   if (r < 1) return {};
-  const bool isAxisAligned = std::fabs(std::fmod(angle, kHalfPi)) < kAxisTolerance;
+  // Markers are mostly not turned at all: no remainder to take then.
+  const bool isAxisAligned = angle == 0.0 || std::fabs(std::fmod(angle, kHalfPi)) < kAxisTolerance;
   switch (static_cast<MarkerKind>(kind)) {
     case MarkerKind::Square:
       return drawSquare(brush, graphics, x, y, r, pen, angle, isAxisAligned);

@@ -256,7 +256,7 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points, c
   if (static_cast<int64_t>(positions.size()) <= int64_t{right} - left + 1) return;
   const auto r = static_cast<int32_t>(size);
   const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
-  const std::vector<bool> drawn = MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
+  const std::vector<uint8_t> drawn = MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
   for (std::size_t k = 0; k < shapes.size(); ++k) shapes[k]->setPaintSkipped(!drawn[k]);
 }
 

@@ -121,7 +121,7 @@ class ValueMarks {
 
   /// The selection that MarkerCoverage made for these positions already; flush takes it when the
   /// markers held back are exactly these.
-  void useSelection(std::vector<core::Point> positions, std::vector<bool> drawn) {
+  void useSelection(std::vector<core::Point> positions, std::vector<uint8_t> drawn) {
     m_selectedPositions = std::move(positions);
     m_selected = std::move(drawn);
   }
@@ -146,7 +146,7 @@ class ValueMarks {
   /// regions are still recorded.
   void flush() {
     if (m_heldPositions.empty()) return;
-    std::vector<bool> drawn;
+    std::vector<uint8_t> drawn;
     if (m_heldAreSelected || m_heldPositions == m_selectedPositions) {
       drawn = std::move(m_selected);
     } else {
@@ -160,8 +160,9 @@ class ValueMarks {
     const int32_t kind = seriesMarkerKind(m_record, m_series);
     // Without markup groups of their own the squares after the first are filled as one path.
     com::ComPtr<grphcs::GraphicsPath> figures;
-    if (!m_paint.tagger && (FAILED(m_target.createPath(figures.put())) || !figures ||
-                            FAILED(figures->setFillMode(grphcs::kFillModeWinding))))
+    if (!m_paint.tagger && kind == static_cast<int32_t>(MarkerKind::Square) &&
+        (FAILED(m_target.createPath(figures.put())) || !figures ||
+         FAILED(figures->setFillMode(grphcs::kFillModeWinding))))
       figures = nullptr;
     bool hasFigures = false;
     MarkerHitShape shape;
@@ -169,8 +170,16 @@ class ValueMarks {
     bool hasShape = false;
     // The hit shapes of the markers after the first are moved copies of its shape.
     const bool hits = isRecordingHits(m_paint);
+    // The markers drawn, listed without a branch: drawn and left-out ones follow in no order
+    // that a branch per marker could guess.
+    std::vector<uint32_t> drawnAt(drawn.size());
+    std::size_t drawnCount = 0;
     for (std::size_t k = 0; k < drawn.size(); ++k) {
-      if (!drawn[k]) continue;
+      drawnAt[drawnCount] = static_cast<uint32_t>(k);
+      drawnCount += drawn[k];
+    }
+    for (std::size_t i = 0; i < drawnCount; ++i) {
+      const std::size_t k = drawnAt[i];
       const core::Point& p = m_heldPositions[k];
       if (hasShape && figures && add_square_marker_figure(*figures, kind, p.x, p.y, m_size)) {
         hasFigures = true;
@@ -236,7 +245,7 @@ class ValueMarks {
   std::vector<core::Point> m_heldPositions;
   std::vector<int32_t> m_heldPoints;
   std::vector<core::Point> m_selectedPositions;
-  std::vector<bool> m_selected;
+  std::vector<uint8_t> m_selected;
   bool m_heldAreSelected = false;
 };
 
@@ -271,7 +280,7 @@ struct HiddenLine {
   std::function<bool(const core::Point&, const core::Point&)> hidden;
   /// The present values' marker positions and which of them MarkerCoverage draws.
   std::vector<core::Point> positions;
-  std::vector<bool> drawn;
+  std::vector<uint8_t> drawn;
 };
 
 HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintContext& context,

@@ -1,7 +1,6 @@
 #include "painters/series/MarkerCoverage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -40,11 +39,11 @@ void forEachInsideSpan(Value* map, const core::Rect& box, const core::Point& p, 
   }
 }
 
-/// Markers at one position of a selection: where, how many, and the last of them.
+/// Markers at one position of a selection: where, and the last of them. Positions are
+/// numbered in 32 bits, which keeps a group small.
 struct Group {
   core::Point at;
-  uint32_t count;
-  std::size_t last;
+  uint32_t last;
 };
 
 /// The block tests take counts in lanes of one 16-byte vector, the widest every x86-64 has.
@@ -145,6 +144,13 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
       masks.touched[lane] = 1;
       masks.inside[lane] = keeping.insideBits[static_cast<std::size_t>(row * side + i)];
     }
+  // The lanes of a block row by row, as offsets from its top left pixel in the map: a block is
+  // walked in one loop rather than a loop per row.
+  std::vector<int64_t> laneAt;
+  laneAt.reserve(static_cast<std::size_t>(side * chunks));
+  for (int64_t row = 0; row < side; ++row)
+    for (int64_t chunk = 0; chunk < chunks; ++chunk)
+      laneAt.push_back(row * width + chunk * static_cast<int64_t>(lanes));
   // What of a group may be left out: every pixel its markers touch but do not cover wholly must
   // stay covered by another drawn marker (a pixel outside area never counts as covered); then the
   // copies before the last go, and the last one too when every pixel it covers wholly is covered
@@ -153,37 +159,31 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const Group& group = groups[g];
     if (!wholly(group.at)) continue;
-    // The block of pixels the marker touches, walked row by row in lanes without a test per
-    // run: whether a pixel of it is covered by no group, and one it covers wholly by no other.
+    // The block of pixels the marker touches, walked in lanes without a test per run: whether a
+    // pixel of it is covered by no group, and one it covers wholly by no other.
     Count* corner = centreOf(group.at) - keeping.r * width - keeping.r;
     using Lanes = typename LanesOf<Count>::Type;
     Lanes uncovered{};
     Lanes alone{};
     const Count* touched = masks.touched.data();
     const Count* inside = masks.inside.data();
-    for (int64_t row = 0; row < side; ++row) {
-      const Count* counts = corner + row * width;
-      for (int64_t chunk = 0; chunk < chunks; ++chunk, counts += lanes, touched += lanes, inside += lanes) {
-        const Lanes at = loadLanes(counts);
-        uncovered |= static_cast<Lanes>(at == 0) & loadLanes(touched);
-        alone |= static_cast<Lanes>(at == 1) & loadLanes(inside);
-      }
+    for (std::size_t i = 0; i < laneAt.size(); ++i) {
+      const Lanes at = loadLanes(corner + laneAt[i]);
+      uncovered |= static_cast<Lanes>(at == 0) & loadLanes(touched + i * lanes);
+      alone |= static_cast<Lanes>(at == 1) & loadLanes(inside + i * lanes);
     }
     // Only a pixel of the edge can be covered by no group: those it covers wholly count it.
     if (anyLane<Count>(uncovered)) continue;
+    // A group of one marker keeps it either way.
     if (anyLane<Count>(alone)) {
-      if (group.count > 1) kept[g] = Kept::One;
+      kept[g] = Kept::One;
       continue;
     }
     // Leaving markers out only lowers counts of pixels that keep one, so what was checked stays
     // true.
     kept[g] = Kept::None;
-    inside = masks.inside.data();
-    for (int64_t row = 0; row < side; ++row) {
-      Count* counts = corner + row * width;
-      for (int64_t chunk = 0; chunk < chunks; ++chunk, counts += lanes, inside += lanes)
-        storeLanes(counts, loadLanes(counts) - loadLanes(inside));
-    }
+    for (std::size_t i = 0; i < laneAt.size(); ++i)
+      storeLanes(corner + laneAt[i], loadLanes(corner + laneAt[i]) - loadLanes(inside + i * lanes));
   }
   cover.resize(cover.size() - lanes - 1);
   if (covered) {
@@ -220,16 +220,21 @@ bool MarkerCoverage::isInside(int64_t dx, int64_t dy) const {
 
 core::Rect MarkerCoverage::touchedBox(const std::vector<core::Point>& positions) const {
   if (positions.empty()) return core::Rect(m_area.left, m_area.top, m_area.left, m_area.top);
-  int64_t left = positions.front().x;
-  int64_t right = left;
-  int64_t top = positions.front().y;
-  int64_t bottom = top;
+  // The extremes taken in 32 bits, which the compiler can take in vector lanes, then widened.
+  int32_t minX = positions.front().x;
+  int32_t maxX = minX;
+  int32_t minY = positions.front().y;
+  int32_t maxY = minY;
   for (const core::Point& p : positions) {
-    left = std::min<int64_t>(left, p.x);
-    right = std::max<int64_t>(right, p.x);
-    top = std::min<int64_t>(top, p.y);
-    bottom = std::max<int64_t>(bottom, p.y);
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
   }
+  const int64_t left = minX;
+  const int64_t right = maxX;
+  const int64_t top = minY;
+  const int64_t bottom = maxY;
   // Clamped to the area, whose edges are int32_t; an empty box stays at the area's corner.
   auto clamp = [](int64_t v, int32_t low, int32_t high) { return static_cast<int32_t>(std::clamp<int64_t>(v, low, high)); };
   const core::Rect box(clamp(left - m_r, m_area.left, m_area.right), clamp(top - m_r, m_area.top, m_area.bottom),
@@ -284,8 +289,22 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   const int64_t width = widthOf(map.box);
   for (std::size_t rowStart = 0; rowStart < map.pixels.size(); rowStart += static_cast<std::size_t>(width)) {
     uint8_t after = 0;
-    for (std::size_t x = rowStart + static_cast<std::size_t>(width); x-- > rowStart;)
+    auto count = [&](std::size_t x) {
       after = map.pixels[x] = map.pixels[x] ? static_cast<uint8_t>(std::min(after + 1, 255)) : uint8_t{0};
+    };
+    // Eight pixels at a time from the right: most of a band's box is not covered, and eight
+    // uncovered pixels stay 0 and end the run without a step each.
+    std::size_t x = rowStart + static_cast<std::size_t>(width);
+    for (; x >= rowStart + 8; x -= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, map.pixels.data() + x - 8, sizeof eight);
+      if (eight == 0) {
+        after = 0;
+        continue;
+      }
+      for (std::size_t i = 1; i <= 8; ++i) count(x - i);
+    }
+    while (x-- > rowStart) count(x);
   }
   auto runs = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
@@ -293,11 +312,21 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   const double reach = penWidth * 0.70710678118654757 + 0.5 + 1e-9;
   // Pixels outside the box are not covered, those outside the area included.
   return [runs, box = map.box, reach](const core::Point& from, const core::Point& to) {
+    // Whole coordinates moved by a small reach fit 64 bits: floor and ceil by truncation,
+    // without a library call each.
+    auto floorOf = [](double v) {
+      const auto t = static_cast<int64_t>(v);
+      return t - int64_t{static_cast<double>(t) > v};
+    };
+    auto ceilOf = [](double v) {
+      const auto t = static_cast<int64_t>(v);
+      return t + int64_t{static_cast<double>(t) < v};
+    };
     // The pixels that the box of the stroke's reach touches.
-    const int64_t left = static_cast<int64_t>(std::floor(std::min(from.x, to.x) - reach));
-    const int64_t right = static_cast<int64_t>(std::ceil(std::max(from.x, to.x) + reach)) - 1;
-    const int64_t top = static_cast<int64_t>(std::floor(std::min(from.y, to.y) - reach));
-    const int64_t bottom = static_cast<int64_t>(std::ceil(std::max(from.y, to.y) + reach)) - 1;
+    const int64_t left = floorOf(std::min(from.x, to.x) - reach);
+    const int64_t right = ceilOf(std::max(from.x, to.x) + reach) - 1;
+    const int64_t top = floorOf(std::min(from.y, to.y) - reach);
+    const int64_t bottom = ceilOf(std::max(from.y, to.y) + reach) - 1;
     if (left < box.left || top < box.top || right >= box.right || bottom >= box.bottom) return false;
     const int64_t width = widthOf(box);
     for (int64_t y = top; y <= bottom; ++y) {
@@ -309,10 +338,9 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   };
 }
 
-std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positions, Covered* covered) const {
-  std::vector<bool> drawn(positions.size(), true);
+std::vector<uint8_t> MarkerCoverage::select(const std::vector<core::Point>& positions, Covered* covered) const {
   if (covered) *covered = {};
-  if (!tracked()) return drawn;
+  if (!tracked() || positions.size() > UINT32_MAX) return std::vector<uint8_t>(positions.size(), 1);
   // Every pixel a marker touches in the area lies in box, so the maps need no more.
   const core::Rect box = touchedBox(positions);
   const int64_t width = widthOf(box);
@@ -338,11 +366,10 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
       // Arithmetic rather than a choice, which the compiler would make a branch.
       const uint32_t starts = static_cast<uint32_t>(slot == 0);
       const uint32_t g = slot - 1 + starts * (count + 1);
-      slots[count] = {p, 0, k};
+      // Only stores to the slots: a load there could wait on the stores just before it.
+      slots[count] = {p, static_cast<uint32_t>(k)};
       count += starts;
-      Group& group = slots[g];
-      ++group.count;
-      group.last = k;
+      slots[g].last = static_cast<uint32_t>(k);
       groupOf[k] = g;
       slot = g + 1;
     }
@@ -365,11 +392,12 @@ std::vector<bool> MarkerCoverage::select(const std::vector<core::Point>& positio
   const std::vector<Kept> kept = std::min(groups.size(), insideCount) <= 0xFFFFu
                                      ? keepGroups<uint16_t>(groups, insideRuns, keeping, covered)
                                      : keepGroups<uint32_t>(groups, insideRuns, keeping, covered);
-  for (std::size_t k = 0; k < positions.size(); ++k)
-    if (kept[groupOf[k]] != Kept::All) drawn[k] = false;
+  // Written whole bytes at a time, without a branch on what each group keeps.
+  std::vector<uint8_t> drawn(positions.size());
+  for (std::size_t k = 0; k < positions.size(); ++k) drawn[k] = static_cast<uint8_t>(kept[groupOf[k]] == Kept::All);
   // A group that keeps one keeps its last copy.
   for (std::size_t g = 0; g < groups.size(); ++g)
-    if (kept[g] == Kept::One) drawn[groups[g].last] = true;
+    if (kept[g] == Kept::One) drawn[groups[g].last] = 1;
   return drawn;
 }
 

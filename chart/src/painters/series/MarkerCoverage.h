@@ -28,10 +28,11 @@ class MarkerCoverage {
     std::vector<uint8_t> pixels;
   };
 
-  /// Per position, whether its marker is to be drawn.
-  /// When covered is given it receives which pixels a marker at one of the positions covers
-  /// wholly (what whollyCovered gives: leaving markers out keeps every such pixel covered).
-  std::vector<bool> select(const std::vector<core::Point>& positions, Covered* covered = nullptr) const;
+  /// Per position, 1 when its marker is to be drawn, else 0; every marker of more than UINT32_MAX
+  /// positions is drawn. When covered is given it receives which pixels a marker at one of the
+  /// positions covers wholly (what whollyCovered gives: leaving markers out keeps every such pixel
+  /// covered).
+  std::vector<uint8_t> select(const std::vector<core::Point>& positions, Covered* covered = nullptr) const;
   /// Which pixels a marker at one of the positions covers wholly; no pixels when the area is not
   /// tracked.
   Covered whollyCovered(const std::vector<core::Point>& positions) const;

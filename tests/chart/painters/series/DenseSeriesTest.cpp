@@ -224,7 +224,7 @@ TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
     std::vector<core::Point> positions = denseBand();
     for (core::Point& p : positions) p = core::Point(p.x + c.shiftX, p.y + c.shiftY);
     const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind, static_cast<int32_t>(std::lround(2.0 * c.size)));
-    const std::vector<bool> drawn = coverage.select(positions);
+    const std::vector<uint8_t> drawn = coverage.select(positions);
     const grphcs::BrushSpec brush(0xFFF66B6Cu);
     com::ComPtr<grphcs::IGraphics> full = raster();
     com::ComPtr<grphcs::IGraphics> thinned = raster();
@@ -255,7 +255,7 @@ TEST(MarkerCoverageTest, RenderModelMarkersLeftOutUnderOthersChangeNoPixel) {
     SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", half-size " << c.size);
     const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind, c.size,
                                   MarkerCoverage::SquareRule::Exact);
-    const std::vector<bool> drawn = coverage.select(positions);
+    const std::vector<uint8_t> drawn = coverage.select(positions);
     com::ComPtr<grphcs::IGraphics> full = raster();
     com::ComPtr<grphcs::IGraphics> thinned = raster();
     std::size_t kept = 0;
