@@ -3,6 +3,7 @@
 #include "LogicalFont.h"
 #include "platform/tql/Utf.h"
 
+#include <bit>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -92,7 +93,9 @@ struct RunHash {
   std::size_t operator()(const BasicRunKey<Text>& key) const {
     std::size_t h = std::hash<std::u16string_view>()(key.run);
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(std::hash<double>()(key.face.em));
+    // The em's bits (adding 0 makes -0 the +0 it equals) rather than std::hash<double>, which
+    // hashes its bytes as slowly as a text.
+    mix(std::bit_cast<uint64_t>(key.face.em + 0.0));
     mix(std::hash<int32_t>()(key.face.weight));
     mix(key.face.isItalic ? 1 : 0);
     // The family is left out: there are three, and equality tells them apart.

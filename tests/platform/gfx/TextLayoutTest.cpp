@@ -163,6 +163,9 @@ TEST(TextLayoutTest, LinesCutAndBoxesMeasuredAgreeWithTheLaidOutBlock) {
   TextOptions centredRight = wrap;
   centredRight.anchorMode = 2;
   centredRight.lineMode = 1;
+  TextOptions centredBottom = noWrap;
+  centredBottom.anchorMode = 1;
+  centredBottom.lineMode = 2;
   struct Case {
     const char* name;
     std::u16string text;
@@ -181,6 +184,9 @@ TEST(TextLayoutTest, LinesCutAndBoxesMeasuredAgreeWithTheLaidOutBlock) {
       {"aligned right and centred", u"one two three\nfour", core::Rect(5, 7, 47, 60), centredRight,
        "|one two|three|four|"},
       {"unbounded", u"first\r\nsecond", core::Rect(3, 4, 3, 4), noWrap, "|first|second|"},
+      {"one line aligned right and centred", u"one two", core::Rect(5, 7, 95, 60), centredRight, "|one two|"},
+      {"one line centred at the bottom", u" odd width ", core::Rect(-3, -9, 100, 30), centredBottom,
+       "| odd width |"},
   };
   const FixedTextMeasurer fixed;
   const TextMeasurer* measurers[] = {&fixed, &PangoTextMeasurer::instance()};
