@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -70,9 +71,13 @@ struct FaceRequest {
         weight(font.lfWeight),
         italic(font.lfItalic),
         pitchAndFamily(font.lfPitchAndFamily) {}
+  // Labels' fonts are made anew with their own copies of the name, so names are compared as
+  // bytes, much quicker than character by character.
   bool matches(const core::KyLogFont& font) const {
+    const std::u16string_view name = font.getFaceName().view();
     return height == font.lfHeight && weight == font.lfWeight && italic == font.lfItalic &&
-           pitchAndFamily == font.lfPitchAndFamily && faceName == font.getFaceName();
+           pitchAndFamily == font.lfPitchAndFamily && name.size() == faceName.size() &&
+           (name.empty() || std::memcmp(name.data(), faceName.data(), name.size() * sizeof(char16_t)) == 0);
   }
 };
 
