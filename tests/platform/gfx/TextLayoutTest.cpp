@@ -119,6 +119,25 @@ TEST(TextLayoutTest, KeptWidthsStayRightAsTheTableGrowsAndStartsAgain) {
   EXPECT_LT(first[10], first[100]);
 }
 
+// Runs are looked for first after the one found last, as labels are measured in the same order
+// render after render: read again in that order, in the reverse one and skipping about, each
+// keeps its width, also where the run after is the same text in another font or a longer text.
+TEST(TextLayoutTest, RunsMeasuredAgainInAnyOrderKeepTheirWidths) {
+  const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
+  const core::KyLogFont fonts[] = {gfxtest::font(13), gfxtest::font(13, u"Serif Face")};
+  const std::u16string texts[] = {u"Order 1", u"Order 1", u"Order 10", u"Order", u"Order 2", u"Order 2 "};
+  std::vector<double> first;
+  for (std::size_t i = 0; i < std::size(texts); ++i) first.push_back(measurer.advance(texts[i], fonts[i % 2]));
+  for (std::size_t pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+      EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
+  for (std::size_t i = std::size(texts); i-- > 0;) EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
+  for (std::size_t i : {4, 0, 0, 5, 1, 3, 2}) EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_LT(first[3], first[0]);
+  EXPECT_LT(first[4], first[5]);
+}
+
 TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   const core::KyLogFont fonts[] = {gfxtest::font(11), gfxtest::font(15, u"Serif Face"), gfxtest::font(9, u"Mono")};
