@@ -3,7 +3,9 @@
 #include "LogicalFont.h"
 #include "platform/tql/Utf.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -69,9 +71,13 @@ struct FaceRequest {
         weight(font.lfWeight),
         italic(font.lfItalic),
         pitchAndFamily(font.lfPitchAndFamily) {}
+  // Labels' fonts are made anew with their own copies of the name, so names are compared as
+  // bytes, much quicker than character by character.
   bool matches(const core::KyLogFont& font) const {
+    const std::u16string_view name = font.getFaceName().view();
     return height == font.lfHeight && weight == font.lfWeight && italic == font.lfItalic &&
-           pitchAndFamily == font.lfPitchAndFamily && faceName == font.getFaceName();
+           pitchAndFamily == font.lfPitchAndFamily && name.size() == faceName.size() &&
+           (name.empty() || std::memcmp(name.data(), faceName.data(), name.size() * sizeof(char16_t)) == 0);
   }
 };
 
@@ -92,7 +98,9 @@ struct RunHash {
   std::size_t operator()(const BasicRunKey<Text>& key) const {
     std::size_t h = std::hash<std::u16string_view>()(key.run);
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(std::hash<double>()(key.face.em));
+    // The em's bits (adding 0 makes -0 the +0 it equals) rather than std::hash<double>, which
+    // hashes its bytes as slowly as a text.
+    mix(std::bit_cast<uint64_t>(key.face.em + 0.0));
     mix(std::hash<int32_t>()(key.face.weight));
     mix(key.face.isItalic ? 1 : 0);
     // The family is left out: there are three, and equality tells them apart.
@@ -120,68 +128,82 @@ struct ResolvedFont {
   std::optional<FontMetrics> metrics;
 };
 
-/// Widths of runs by face. The slots of an open-addressed table hold a run's hash, face, width
-/// and the place of its characters side by side, and the characters of all runs follow one
-/// another in one buffer: a hit reads a slot and a run, where a node-based map read a bucket, a
-/// node and the node's text, each a cache miss once the rest of a render has passed.
+/// Widths of runs by face. Entries (a run's hash, face, width and the place of its characters)
+/// are kept in the order they were made and the characters of all runs follow one another in one
+/// buffer; an open-addressed table of entry numbers finds a run by its hash. Charts measure their
+/// labels in the same order render after render, so the entry after the last one found is tried
+/// first: that reads the entries and characters in order, without hashing the run or jumping
+/// about the table, each jump a cache miss once the rest of a render has passed.
 class RunWidths {
  public:
-  std::size_t size() const { return m_count; }
+  std::size_t size() const { return m_entries.size(); }
 
-  const double* find(const Face& face, std::u16string_view run, std::size_t hash) const {
-    if (m_slots.empty()) return nullptr;
+  const double* find(const Face& face, std::u16string_view run) {
+    if (m_next < m_entries.size() && holds(m_entries[m_next], face, run)) return &m_entries[m_next++].width;
+    if (m_entries.empty()) return nullptr;
+    const std::size_t hash = hashOf(face, run);
     for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
-      const Slot& slot = m_slots[i];
-      if (!slot.isUsed) return nullptr;
-      if (slot.hash == hash && slot.length == run.size() && slot.face == face &&
-          std::u16string_view(m_text.data() + slot.offset, slot.length) == run)
-        return &slot.width;
+      const uint32_t number = m_slots[i];
+      if (number == 0) return nullptr;
+      const Entry& entry = m_entries[number - 1];
+      if (entry.hash == hash && holds(entry, face, run)) {
+        m_next = number;
+        return &entry.width;
+      }
     }
   }
 
   /// Keeps the width of a run not kept yet, of at most kLongestCachedRun characters.
-  void add(const Face& face, std::u16string_view run, std::size_t hash, double width) {
-    if ((m_count + 1) * 2 > m_slots.size()) grow();
-    Slot slot{hash, face, width, static_cast<uint32_t>(m_text.size()), static_cast<uint16_t>(run.size()), true};
+  void add(const Face& face, std::u16string_view run, double width) {
+    if ((m_entries.size() + 1) * 2 > m_slots.size()) grow();
+    m_entries.push_back(Entry{hashOf(face, run), face, width, static_cast<uint32_t>(m_text.size()),
+                              static_cast<uint16_t>(run.size())});
     m_text.append(run);
-    place(slot);
-    ++m_count;
+    place(m_entries.size());
+    m_next = m_entries.size();
   }
 
   void clear() {
+    m_entries.clear();
     m_slots.clear();
     m_text.clear();
-    m_count = 0;
+    m_next = 0;
   }
 
  private:
-  struct Slot {
+  struct Entry {
     std::size_t hash = 0;
     Face face;
     double width = 0.0;
     uint32_t offset = 0;
     uint16_t length = 0;
-    bool isUsed = false;
   };
+
+  static std::size_t hashOf(const Face& face, std::u16string_view run) { return RunHash()(RunView{face, 0, run}); }
+
+  bool holds(const Entry& entry, const Face& face, std::u16string_view run) const {
+    return entry.length == run.size() && entry.face == face &&
+           std::memcmp(m_text.data() + entry.offset, run.data(), run.size() * sizeof(char16_t)) == 0;
+  }
 
   std::size_t mask() const { return m_slots.size() - 1; }
 
-  void place(const Slot& slot) {
-    std::size_t i = slot.hash & mask();
-    while (m_slots[i].isUsed) i = (i + 1) & mask();
-    m_slots[i] = slot;
+  // Puts entry number (counted from 1; 0 marks a free slot) in the table.
+  void place(std::size_t number) {
+    std::size_t i = m_entries[number - 1].hash & mask();
+    while (m_slots[i] != 0) i = (i + 1) & mask();
+    m_slots[i] = static_cast<uint32_t>(number);
   }
 
   void grow() {
-    std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
-    for (const Slot& slot : old)
-      if (slot.isUsed) place(slot);
+    m_slots.assign(m_slots.empty() ? 256 : m_slots.size() * 2, 0);
+    for (std::size_t number = 1; number <= m_entries.size(); ++number) place(number);
   }
 
-  std::vector<Slot> m_slots;  // a power of two of them, at most half used
+  std::vector<Entry> m_entries;
+  std::vector<uint32_t> m_slots;  // a power of two of them, at most half used
   std::u16string m_text;
-  std::size_t m_count = 0;
+  std::size_t m_next = 0;  // the entry tried first
 };
 
 /// The fonts and widths that one thread has looked up, so that a hit takes no lock: on a render
@@ -210,9 +232,9 @@ struct ThreadCache {
     lastFont = fonts.size() - 1;
     return fonts.back();
   }
-  void addAdvance(const Face& face, std::u16string_view run, std::size_t hash, double width) {
+  void addAdvance(const Face& face, std::u16string_view run, double width) {
     if (advances.size() >= kMostCachedRuns) advances.clear();
-    advances.add(face, run, hash, width);
+    advances.add(face, run, width);
   }
 };
 
@@ -375,9 +397,8 @@ double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont
   ThreadCache& cache = threadCache();
   const Face face = m_engine->resolve(font, cache).face;
   const bool cached = run.size() <= kLongestCachedRun;
-  const std::size_t hash = cached ? RunHash()(RunView{face, 0, run}) : 0;
   if (cached) {
-    if (const double* known = cache.advances.find(face, run, hash)) return *known;
+    if (const double* known = cache.advances.find(face, run)) return *known;
   }
   PangoRectangle logical;
   {
@@ -387,7 +408,7 @@ double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont
     g_object_unref(l);
   }
   const double width = logical.width / double(PANGO_SCALE);
-  if (cached) cache.addAdvance(face, run, hash, width);
+  if (cached) cache.addAdvance(face, run, width);
   return width;
 }
 

@@ -311,13 +311,34 @@ TextBlock placeInBox(const Layouter& layouter, std::u16string_view text, const c
   return block;
 }
 
+// How far a block of width by height laid out at the origin moves to stand at (x, y) by the
+// options' alignment.
+struct Shift {
+  double dx = 0.0;
+  double dy = 0.0;
+};
+
+Shift pointOffset(double width, double height, int32_t x, int32_t y, const TextOptions& options) {
+  return Shift{x - (options.anchorMode == 1 ? width / 2.0 : options.anchorMode == 2 ? width : 0.0),
+               y - (options.lineMode == 1 ? height / 2.0 : options.lineMode == 2 ? height : 0.0)};
+}
+
 TextBlock placeAtPoint(TextBlock block, int32_t x, int32_t y, const TextOptions& options) {
   double width = block.lines.empty() ? 0.0 : block.right - block.left;
-  double height = block.bottom - block.top;
-  double dx = x - (options.anchorMode == 1 ? width / 2.0 : options.anchorMode == 2 ? width : 0.0);
-  double dy = y - (options.lineMode == 1 ? height / 2.0 : options.lineMode == 2 ? height : 0.0);
-  block.offset(dx, dy);
+  const Shift d = pointOffset(width, block.bottom - block.top, x, y, options);
+  block.offset(d.dx, d.dy);
   return block;
+}
+
+core::Rect pixelBoxOf(double left, double top, double right, double bottom) {
+  return core::Rect(saturate(std::floor(left)), saturate(std::floor(top)), saturate(std::ceil(right)),
+                    saturate(std::ceil(bottom)));
+}
+
+bool hasLineBreak(std::u16string_view text) {
+  for (char16_t c : text)
+    if (c == u'\n' || c == u'\r') return true;
+  return false;
 }
 
 }  // namespace
@@ -345,8 +366,7 @@ double FixedTextMeasurer::advance(std::u16string_view run, const core::KyLogFont
 
 core::Rect TextBlock::pixelBox() const {
   if (lines.empty()) return core::Rect(saturate(left), saturate(top), saturate(left), saturate(top));
-  return core::Rect(saturate(std::floor(left)), saturate(std::floor(top)), saturate(std::ceil(right)),
-                    saturate(std::ceil(bottom)));
+  return pixelBoxOf(left, top, right, bottom);
 }
 
 void TextBlock::offset(double dx, double dy) {
@@ -377,6 +397,14 @@ core::Rect measureLayoutInBox(const TextMeasurer& measurer, std::u16string_view 
 
 core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
                                 int32_t x, int32_t y, const TextOptions& options) {
+  // Unbounded text without a line break is one line at the origin whatever the alignment, as
+  // wide as the whole text: most labels are measured so, and need no block.
+  if (!text.empty() && !hasLineBreak(text)) {
+    const double height = std::max(1, measurer.metrics(font).lineHeight());
+    const double width = measurer.advance(text, font);
+    const Shift d = pointOffset(width, height, x, y, options);
+    return pixelBoxOf(d.dx, d.dy, width + d.dx, height + d.dy);
+  }
   return placeAtPoint(Layouter(measurer, font, false).layout(text, 0.0, 0.0, options), x, y, options).pixelBox();
 }
 

@@ -314,6 +314,38 @@ TEST_F(ScaleElementTest, ObliqueLabelsStartAtTheEdgesSecondEndAndCellTypesHalfAC
 }
 
 
+// Oblique labels overhang the end they lean to by how far they reach back past it: a long label
+// some way along the axis still decides that margin over the short labels standing at the end.
+TEST_F(ScaleElementTest, TheObliqueLabelReachingFurthestPastTheEndDecidesItsMargin) {
+  struct Case {
+    int32_t angle;
+    int32_t longLabel;
+    bool leansToStart;
+  };
+  for (const Case& c : {Case{45, 6, true}, Case{135, 12, false}}) {
+    SCOPED_TRACE(c.angle);
+    Chart& chart = makeChart(ChartType::Column, 20);
+    setPointTexts(chart, u"Q");
+    const tql::WString language = chart.currentLanguage();
+    ChartTestAccess::ownPoints(chart).edit(c.longLabel).Text =
+        core::LocalWString(language.view(), u"A label far longer than all of the others on this axis");
+    IChartScale* scale = pointsScale(chart);
+    scale->setLabelOrientation(3);
+    scale->setLabelAngle(core::Numeric(c.angle));
+    HorizontalAxisElement element;
+    element.init(chart, chart.calculator(), scale, m_target.get());
+    const core::Rect margins = element.measure(core::Rect(0, 0, 600, 400), 400, 0.0, m_target.get(), 0.0);
+    ASSERT_EQ(c.longLabel % element.labelMultiplier(), 0) << "the long label is shown";
+    const ScaleLabelGenerator& labels = *element.generator();
+    // Twenty cells of 20 pixels; the long label stands this far from the end the labels lean to.
+    const int32_t distance = 20 * (c.leansToStart ? c.longLabel : 19 - c.longLabel);
+    const double reach = labels.labelRect(c.longLabel).width() * std::cos(3.141592653589793 / 4) - distance;
+    ASSERT_GT(reach, 3 * labels.lineHeight());
+    EXPECT_GE(c.leansToStart ? margins.left : margins.right, reach);
+    EXPECT_LT(c.leansToStart ? margins.right : margins.left, labels.lineHeight());
+  }
+}
+
 // A point of a drawn text's box (along the text, across it from its top) where the drawing
 // targets put it: they turn the box about its centre by the font's escapement.
 std::pair<double, double> turnedInItsBox(const grphcs::ops::DrawText& text, double along, double across) {

@@ -119,6 +119,25 @@ TEST(TextLayoutTest, KeptWidthsStayRightAsTheTableGrowsAndStartsAgain) {
   EXPECT_LT(first[10], first[100]);
 }
 
+// Runs are looked for first after the one found last, as labels are measured in the same order
+// render after render: read again in that order, in the reverse one and skipping about, each
+// keeps its width, also where the run after is the same text in another font or a longer text.
+TEST(TextLayoutTest, RunsMeasuredAgainInAnyOrderKeepTheirWidths) {
+  const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
+  const core::KyLogFont fonts[] = {gfxtest::font(13), gfxtest::font(13, u"Serif Face")};
+  const std::u16string texts[] = {u"Order 1", u"Order 1", u"Order 10", u"Order", u"Order 2", u"Order 2 "};
+  std::vector<double> first;
+  for (std::size_t i = 0; i < std::size(texts); ++i) first.push_back(measurer.advance(texts[i], fonts[i % 2]));
+  for (std::size_t pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+      EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
+  for (std::size_t i = std::size(texts); i-- > 0;) EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
+  for (std::size_t i : {4, 0, 0, 5, 1, 3, 2}) EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_LT(first[3], first[0]);
+  EXPECT_LT(first[4], first[5]);
+}
+
 TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   const core::KyLogFont fonts[] = {gfxtest::font(11), gfxtest::font(15, u"Serif Face"), gfxtest::font(9, u"Mono")};
@@ -163,6 +182,9 @@ TEST(TextLayoutTest, LinesCutAndBoxesMeasuredAgreeWithTheLaidOutBlock) {
   TextOptions centredRight = wrap;
   centredRight.anchorMode = 2;
   centredRight.lineMode = 1;
+  TextOptions centredBottom = noWrap;
+  centredBottom.anchorMode = 1;
+  centredBottom.lineMode = 2;
   struct Case {
     const char* name;
     std::u16string text;
@@ -181,6 +203,9 @@ TEST(TextLayoutTest, LinesCutAndBoxesMeasuredAgreeWithTheLaidOutBlock) {
       {"aligned right and centred", u"one two three\nfour", core::Rect(5, 7, 47, 60), centredRight,
        "|one two|three|four|"},
       {"unbounded", u"first\r\nsecond", core::Rect(3, 4, 3, 4), noWrap, "|first|second|"},
+      {"one line aligned right and centred", u"one two", core::Rect(5, 7, 95, 60), centredRight, "|one two|"},
+      {"one line centred at the bottom", u" odd width ", core::Rect(-3, -9, 100, 30), centredBottom,
+       "| odd width |"},
   };
   const FixedTextMeasurer fixed;
   const TextMeasurer* measurers[] = {&fixed, &PangoTextMeasurer::instance()};

@@ -174,10 +174,18 @@ core::Rect HorizontalAxisElement::measure(const core::Rect& area, int32_t length
       const bool leansToStart = m_areLabelsInside
                                     ? (angle > 90.0 && angle < 180.0) || (angle > 270.0 && angle < 360.0)
                                     : (angle > 0.0 && angle < 90.0) || (angle > 180.0 && angle < 270.0);
+      // A label overhangs the less the farther it stands from the end the labels lean to, so the
+      // walk starts at that end and stops once not even the widest label could overhang more.
+      const int32_t last = (n - 1) - ((n - 1) % m_labelMultiplier);
+      const bool canStop = std::isfinite(spacing) && spacing >= 0.0;
+      const int64_t widestReach =
+          std::max(lineHeight, roundPixel(m_generator->maxLabelWidth() * cosA + lineHeight / 2));
       int32_t overhang = 0;
-      for (int32_t k = 0; k < n; k += m_labelMultiplier) {
+      for (int32_t walked = 0; walked <= last; walked += m_labelMultiplier) {
+        const int32_t k = leansToStart ? walked : last - walked;
         const int32_t x = leansToStart ? roundPixel(k * spacing / m_labelMultiplier)
                                        : roundPixel((n - 1 - k) * spacing / m_labelMultiplier);
+        if (canStop && std::max<int64_t>(widestReach - x, lineHeight / 2) <= overhang) break;
         int32_t o = std::max(lineHeight, roundPixel(labelWidth(k) * cosA + lineHeight / 2)) - x;
         if (o < 0) o = lineHeight / 2;
         overhang = std::max(overhang, o);
