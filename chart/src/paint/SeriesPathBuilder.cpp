@@ -48,15 +48,13 @@ class ColumnRunPath {
   ColumnRunPath& operator=(const ColumnRunPath&) = delete;
 
   void addLine(const core::Point& from, const core::Point& to) {
-    if (!m_enabled) {
-      m_path->addLinePoints(from, to);
+    // Most segments of a dense series continue the run of their pixel column: that case stays
+    // small enough to inline into the builder's loop.
+    if (m_enabled && m_open && m_run.last == from && across(to) == across(m_run.first)) {
+      extendRun(to);
       return;
     }
-    if (!m_open || !(m_run.last == from)) {
-      flush();
-      addPoint(from);
-    }
-    addPoint(to);
+    addOtherLine(from, to);
   }
   /// Ends the polyline collected; due before any other path operation.
   void flush() {
@@ -87,17 +85,31 @@ class ColumnRunPath {
   int32_t across(const core::Point& p) const { return m_horizontal ? p.y : p.x; }
   int32_t along(const core::Point& p) const { return m_horizontal ? p.x : p.y; }
 
+  [[gnu::noinline]] void addOtherLine(const core::Point& from, const core::Point& to) {
+    if (!m_enabled) {
+      m_path->addLinePoints(from, to);
+      return;
+    }
+    if (!m_open || !(m_run.last == from)) {
+      flush();
+      addPoint(from);
+    }
+    addPoint(to);
+  }
   void addPoint(const core::Point& p) {
     if (m_open && across(p) == across(m_run.first)) {
-      const Placed placed{p, m_run.count++};
-      if (along(p) < along(m_run.low.point)) m_run.low = placed;
-      if (along(p) > along(m_run.high.point)) m_run.high = placed;
-      m_run.last = p;
+      extendRun(p);
       return;
     }
     if (m_open) endRun();
     m_open = true;
     m_run = Run{p, {p, 0}, {p, 0}, p, 1};
+  }
+  void extendRun(const core::Point& p) {
+    const Placed placed{p, m_run.count++};
+    if (along(p) < along(m_run.low.point)) m_run.low = placed;
+    if (along(p) > along(m_run.high.point)) m_run.high = placed;
+    m_run.last = p;
   }
   /// The run's first, extreme (in their order along the run) and last points.
   void endRun() {
@@ -167,32 +179,41 @@ bool SeriesPathBuilder::pointValueToX(int32_t series, int32_t point, const Anima
   return present;
 }
 
-SeriesPathBuilder::Sample SeriesPathBuilder::sample(const SeriesPathRequest& request, int32_t point,
-                                                    double position, bool record) const {
+SeriesPathBuilder::Sample SeriesPathBuilder::unmappedSample(const SeriesPathRequest& request, int32_t point,
+                                                            double position) const {
   Sample out;
+  AnimationTransform transform;
+  m_context.chart->animationTransform(request.series, point, transform);
   double coordinate = 0.0;
-  PointD shift;
-  if (request.mapped && static_cast<std::size_t>(point) < request.mapped->size()) {
-    const MappedValue& value = (*request.mapped)[static_cast<std::size_t>(point)];
+  out.present = request.horizontal ? pointValueToX(request.series, point, transform, coordinate)
+                                   : pointValueToY(request.series, point, transform, coordinate);
+  out.pixel = (request.horizontal ? PointD(coordinate, position) : PointD(position, coordinate)) +
+              PointD(transform.offsetX, transform.offsetY);
+  return out;
+}
+
+// Inline: the line builders take it once per point of series that may be far denser than the
+// pixels, and a value the painter mapped already comes to a few additions and two roundings.
+inline SeriesPathBuilder::Sample SeriesPathBuilder::sample(const SeriesPathRequest& request, int32_t point,
+                                                           double position, bool record) const {
+  const std::size_t k = static_cast<std::size_t>(point);
+  Sample out;
+  if (request.mapped && k < request.mapped->size()) {
+    const MappedValue& value = (*request.mapped)[k];
     const ChartCalculator& calculation = *m_context.calculation;
     out.present = value.present;
-    coordinate = request.horizontal ? calculation.originX + value.offset : calculation.originY - value.offset;
-    shift = PointD(value.shiftX, value.shiftY);
+    const PointD shift(value.shiftX, value.shiftY);
+    out.pixel = (request.horizontal ? PointD(calculation.originX + value.offset, position)
+                                    : PointD(position, calculation.originY - value.offset)) +
+                shift;
   } else {
-    AnimationTransform transform;
-    m_context.chart->animationTransform(request.series, point, transform);
-    out.present = request.horizontal ? pointValueToX(request.series, point, transform, coordinate)
-                                     : pointValueToY(request.series, point, transform, coordinate);
-    shift = PointD(transform.offsetX, transform.offsetY);
+    out = unmappedSample(request, point, position);
   }
   if (request.allPresent) out.present = true;
-  out.pixel = request.horizontal ? PointD(coordinate, position) : PointD(position, coordinate);
-  out.pixel = out.pixel + shift;
   out.point = roundPoint(out.pixel);
   if (out.present) {
     if (record) m_context.records->addDrawnPoint(out.point, request.series, point);
-    if (request.points && static_cast<std::size_t>(point) < request.points->size())
-      (*request.points)[static_cast<std::size_t>(point)] = out.point;
+    if (request.points && k < request.points->size()) (*request.points)[k] = out.point;
   }
   return out;
 }

@@ -103,6 +103,8 @@ class SeriesPathBuilder {
   /// The animated pixel of point i at position, and whether it is present; record tells whether
   /// drawn points are recorded (what recording() answers, asked once per series).
   Sample sample(const SeriesPathRequest& request, int32_t point, double position, bool record) const;
+  /// The same without a mapped value: the animation transform and the value asked for the point.
+  Sample unmappedSample(const SeriesPathRequest& request, int32_t point, double position) const;
   /// The smoothing factor of the chart's spline strain, or none above a strain of 100.
   bool smoothingFactor(double& factor) const;
   bool recording() const;

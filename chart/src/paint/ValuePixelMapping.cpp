@@ -8,6 +8,7 @@
 #include "paint/AnimationTransform.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
+#include "paint/PixelRounding.h"
 
 namespace chart {
 
@@ -49,7 +50,7 @@ double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
   const double offset = (value - m_scaleMin) * factor;
   const double bound =
       kRelativeError * (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) + kRelativeError;
-  const double fraction = offset - std::floor(offset);
+  const double fraction = offset - floorPixel(offset);
   if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound)
     return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
   return offset;
