@@ -80,9 +80,11 @@ std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t co
       m_fast ? m_calculation.scannedNumbers(m_calculation.toModelSeriesIndex(series)) : nullptr;
   const SeriesData* record = m_fast && !scanned ? m_calculation.getSeriesRecord(series) : nullptr;
   const std::size_t cells = scanned ? scanned->numbers.size() : record ? record->Values.size() : 0;
+  // Without an animation every value takes the default transform, asked for none of them.
+  const bool animates = m_chart.mayAnimateItems();
+  AnimationTransform transform;
   for (int32_t i = 0; i < count; ++i) {
-    AnimationTransform transform;
-    m_chart.animationTransform(series, i, transform);
+    if (animates) m_chart.animationTransform(series, i, transform);
     const std::size_t k = static_cast<std::size_t>(i);
     MappedValue& value = values[k];
     if (!m_fast)
