@@ -192,28 +192,57 @@ SeriesPathBuilder::Sample SeriesPathBuilder::unmappedSample(const SeriesPathRequ
   return out;
 }
 
+/// What sampling reads for every point of a series, fetched once: the builders' loops call out to
+/// the path between points, after which the request's fields would have to be read again.
+struct SeriesPathBuilder::Sampler {
+  const SeriesPathRequest& request;
+  const MappedValue* mapped;
+  std::size_t mappedCount;
+  core::Point* points;
+  std::size_t pointCount;
+  double originX;
+  double originY;
+  bool horizontal;
+  bool allPresent;
+  /// Whether drawn points are recorded (what recording() answers).
+  bool record;
+};
+
+SeriesPathBuilder::Sampler SeriesPathBuilder::samplerFor(const SeriesPathRequest& request) const {
+  const ChartCalculator& calculation = *m_context.calculation;
+  return Sampler{request,
+                 request.mapped ? request.mapped->data() : nullptr,
+                 request.mapped ? request.mapped->size() : 0,
+                 request.points ? request.points->data() : nullptr,
+                 request.points ? request.points->size() : 0,
+                 static_cast<double>(calculation.originX),
+                 static_cast<double>(calculation.originY),
+                 request.horizontal,
+                 request.allPresent,
+                 recording()};
+}
+
 // Inline: the line builders take it once per point of series that may be far denser than the
 // pixels, and a value the painter mapped already comes to a few additions and two roundings.
-inline SeriesPathBuilder::Sample SeriesPathBuilder::sample(const SeriesPathRequest& request, int32_t point,
-                                                           double position, bool record) const {
+inline SeriesPathBuilder::Sample SeriesPathBuilder::sample(const Sampler& sampler, int32_t point,
+                                                           double position) const {
   const std::size_t k = static_cast<std::size_t>(point);
   Sample out;
-  if (request.mapped && k < request.mapped->size()) {
-    const MappedValue& value = (*request.mapped)[k];
-    const ChartCalculator& calculation = *m_context.calculation;
+  if (k < sampler.mappedCount) {
+    const MappedValue& value = sampler.mapped[k];
     out.present = value.present;
     const PointD shift(value.shiftX, value.shiftY);
-    out.pixel = (request.horizontal ? PointD(calculation.originX + value.offset, position)
-                                    : PointD(position, calculation.originY - value.offset)) +
+    out.pixel = (sampler.horizontal ? PointD(sampler.originX + value.offset, position)
+                                    : PointD(position, sampler.originY - value.offset)) +
                 shift;
   } else {
-    out = unmappedSample(request, point, position);
+    out = unmappedSample(sampler.request, point, position);
   }
-  if (request.allPresent) out.present = true;
+  if (sampler.allPresent) out.present = true;
   out.point = roundPoint(out.pixel);
   if (out.present) {
-    if (record) m_context.records->addDrawnPoint(out.point, request.series, point);
-    if (request.points && k < request.points->size()) (*request.points)[k] = out.point;
+    if (sampler.record) m_context.records->addDrawnPoint(out.point, sampler.request.series, point);
+    if (k < sampler.pointCount) sampler.points[k] = out.point;
   }
   return out;
 }
@@ -311,10 +340,10 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
     else
       addSegmentHitRegions(m_context, previous, to, request.series, previousIndex, index);
   };
-  const bool recordPoints = recording();
+  const Sampler sampler = samplerFor(request);
   double position = request.start;
   for (int32_t i = 0; i < count; ++i, position += request.step) {
-    const Sample s = sample(request, i, position, recordPoints);
+    const Sample s = sample(sampler, i, position);
     if (!s.present) {
       gap = true;
       continue;
@@ -387,10 +416,10 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesPath(const Serie
   std::vector<bool> present(static_cast<std::size_t>(count), false);
   std::vector<std::size_t> record(static_cast<std::size_t>(count), PolyLine::npos);
   std::vector<core::Point> pixels(static_cast<std::size_t>(count));
-  const bool recordPoints = recording();
+  const Sampler sampler = samplerFor(request);
   double position = request.start;
   for (int32_t i = 0; i < count; ++i, position += request.step) {
-    const Sample s = sample(request, i, position, recordPoints);
+    const Sample s = sample(sampler, i, position);
     const std::size_t k = static_cast<std::size_t>(i);
     present[k] = s.present;
     if (!s.present && !throughAbsent) continue;
