@@ -40,20 +40,24 @@ ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
   m_highest = std::max(m_scaleMin, m_scaleMax);
 }
 
-double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
-  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor))
-    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+double ValuePixelMapping::offsetOf(double valueFactor, double value) const { return mappedOffset(valueFactor, value); }
+
+// Inline into the loop over a series; the exact mapping, rarely taken, stays out of it.
+inline double ValuePixelMapping::mappedOffset(double valueFactor, double value) const {
+  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor)) return exactOffset(valueFactor, value);
   // The clamp of the types that clamp changes only values outside the scale.
-  if (m_clamps && (value < m_lowest || value > m_highest))
-    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+  if (m_clamps && (value < m_lowest || value > m_highest)) return exactOffset(valueFactor, value);
   const double factor = valueFactor == 1.0 ? m_unitFactor : valueFactor * m_calculation.stepLength / m_scaleStep;
   const double offset = (value - m_scaleMin) * factor;
   const double bound =
       kRelativeError * (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) + kRelativeError;
   const double fraction = offset - floorPixel(offset);
-  if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound)
-    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+  if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound) return exactOffset(valueFactor, value);
   return offset;
+}
+
+double ValuePixelMapping::exactOffset(double valueFactor, double value) const {
+  return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
 }
 
 double ValuePixelMapping::pointOffset(int32_t series, int32_t point, double valueFactor, bool& present) const {
@@ -69,7 +73,7 @@ double ValuePixelMapping::numberOffset(bool hasNumber, double number, double val
   const double value = hasNumber ? number : 0.0;
   present = hasNumber || m_countsNonNumbers;
   if (present && m_hideBase && value == m_calculation.baseValueNumber) present = false;
-  return offsetOf(valueFactor, value);
+  return mappedOffset(valueFactor, value);
 }
 
 std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t count) const {
