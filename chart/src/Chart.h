@@ -1360,6 +1360,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isPaintDeadlineExpired() const override;
   bool isAnimationAtStart() const override;
   void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
+  bool mayAnimateItems() const override { return m_animation != nullptr; }
   bool areLegendRegionsPending() const override { return m_LegendLayoutPending; }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
   int32_t customLegendExtraHeight(bool temporary) const override;

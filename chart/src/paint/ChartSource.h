@@ -219,6 +219,9 @@ class ChartSource {
   /// What the running animation answers for one item (point -2: the whole series); the default
   /// transform (drawn as if no animation ran) without one.
   virtual void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const = 0;
+  /// False when animationTransform answers the default transform for every item (no animation
+  /// is attached), so that a painter of many items need not ask it per item.
+  virtual bool mayAnimateItems() const = 0;
   /// The next legend paint records the legend regions (once after each layout).
   virtual bool areLegendRegionsPending() const = 0;
   /// The host's item store that supplies the legend entries (a tree legend); null without one.

@@ -48,15 +48,13 @@ class ColumnRunPath {
   ColumnRunPath& operator=(const ColumnRunPath&) = delete;
 
   void addLine(const core::Point& from, const core::Point& to) {
-    if (!m_enabled) {
-      m_path->addLinePoints(from, to);
+    // Most segments of a dense series continue the run of their pixel column: that case stays
+    // small enough to inline into the builder's loop.
+    if (m_enabled && m_open && m_run.last == from && across(to) == across(m_run.first)) {
+      extendRun(to);
       return;
     }
-    if (!m_open || !(m_run.last == from)) {
-      flush();
-      addPoint(from);
-    }
-    addPoint(to);
+    addOtherLine(from, to);
   }
   /// Ends the polyline collected; due before any other path operation.
   void flush() {
@@ -87,17 +85,31 @@ class ColumnRunPath {
   int32_t across(const core::Point& p) const { return m_horizontal ? p.y : p.x; }
   int32_t along(const core::Point& p) const { return m_horizontal ? p.x : p.y; }
 
+  [[gnu::noinline]] void addOtherLine(const core::Point& from, const core::Point& to) {
+    if (!m_enabled) {
+      m_path->addLinePoints(from, to);
+      return;
+    }
+    if (!m_open || !(m_run.last == from)) {
+      flush();
+      addPoint(from);
+    }
+    addPoint(to);
+  }
   void addPoint(const core::Point& p) {
     if (m_open && across(p) == across(m_run.first)) {
-      const Placed placed{p, m_run.count++};
-      if (along(p) < along(m_run.low.point)) m_run.low = placed;
-      if (along(p) > along(m_run.high.point)) m_run.high = placed;
-      m_run.last = p;
+      extendRun(p);
       return;
     }
     if (m_open) endRun();
     m_open = true;
     m_run = Run{p, {p, 0}, {p, 0}, p, 1};
+  }
+  void extendRun(const core::Point& p) {
+    const Placed placed{p, m_run.count++};
+    if (along(p) < along(m_run.low.point)) m_run.low = placed;
+    if (along(p) > along(m_run.high.point)) m_run.high = placed;
+    m_run.last = p;
   }
   /// The run's first, extreme (in their order along the run) and last points.
   void endRun() {
@@ -167,32 +179,70 @@ bool SeriesPathBuilder::pointValueToX(int32_t series, int32_t point, const Anima
   return present;
 }
 
-SeriesPathBuilder::Sample SeriesPathBuilder::sample(const SeriesPathRequest& request, int32_t point,
-                                                    double position, bool record) const {
+SeriesPathBuilder::Sample SeriesPathBuilder::unmappedSample(const SeriesPathRequest& request, int32_t point,
+                                                            double position) const {
   Sample out;
+  AnimationTransform transform;
+  m_context.chart->animationTransform(request.series, point, transform);
   double coordinate = 0.0;
-  PointD shift;
-  if (request.mapped && static_cast<std::size_t>(point) < request.mapped->size()) {
-    const MappedValue& value = (*request.mapped)[static_cast<std::size_t>(point)];
-    const ChartCalculator& calculation = *m_context.calculation;
+  out.present = request.horizontal ? pointValueToX(request.series, point, transform, coordinate)
+                                   : pointValueToY(request.series, point, transform, coordinate);
+  out.pixel = (request.horizontal ? PointD(coordinate, position) : PointD(position, coordinate)) +
+              PointD(transform.offsetX, transform.offsetY);
+  return out;
+}
+
+/// What sampling reads for every point of a series, fetched once: the builders' loops call out to
+/// the path between points, after which the request's fields would have to be read again.
+struct SeriesPathBuilder::Sampler {
+  const SeriesPathRequest& request;
+  const MappedValue* mapped;
+  std::size_t mappedCount;
+  core::Point* points;
+  std::size_t pointCount;
+  double originX;
+  double originY;
+  bool horizontal;
+  bool allPresent;
+  /// Whether drawn points are recorded (what recording() answers).
+  bool record;
+};
+
+SeriesPathBuilder::Sampler SeriesPathBuilder::samplerFor(const SeriesPathRequest& request) const {
+  const ChartCalculator& calculation = *m_context.calculation;
+  return Sampler{request,
+                 request.mapped ? request.mapped->data() : nullptr,
+                 request.mapped ? request.mapped->size() : 0,
+                 request.points ? request.points->data() : nullptr,
+                 request.points ? request.points->size() : 0,
+                 static_cast<double>(calculation.originX),
+                 static_cast<double>(calculation.originY),
+                 request.horizontal,
+                 request.allPresent,
+                 recording()};
+}
+
+// Inline: the line builders take it once per point of series that may be far denser than the
+// pixels, and a value the painter mapped already comes to a few additions and two roundings.
+inline SeriesPathBuilder::Sample SeriesPathBuilder::sample(const Sampler& sampler, int32_t point,
+                                                           double position) const {
+  const std::size_t k = static_cast<std::size_t>(point);
+  Sample out;
+  if (k < sampler.mappedCount) {
+    const MappedValue& value = sampler.mapped[k];
     out.present = value.present;
-    coordinate = request.horizontal ? calculation.originX + value.offset : calculation.originY - value.offset;
-    shift = PointD(value.shiftX, value.shiftY);
+    const PointD shift(value.shiftX, value.shiftY);
+    out.pixel = (sampler.horizontal ? PointD(sampler.originX + value.offset, position)
+                                    : PointD(position, sampler.originY - value.offset)) +
+                shift;
   } else {
-    AnimationTransform transform;
-    m_context.chart->animationTransform(request.series, point, transform);
-    out.present = request.horizontal ? pointValueToX(request.series, point, transform, coordinate)
-                                     : pointValueToY(request.series, point, transform, coordinate);
-    shift = PointD(transform.offsetX, transform.offsetY);
+    out = unmappedSample(sampler.request, point, position);
   }
-  if (request.allPresent) out.present = true;
-  out.pixel = request.horizontal ? PointD(coordinate, position) : PointD(position, coordinate);
-  out.pixel = out.pixel + shift;
+  if (sampler.allPresent) out.present = true;
   out.point = roundPoint(out.pixel);
   if (out.present) {
-    if (record) m_context.records->addDrawnPoint(out.point, request.series, point);
-    if (request.points && static_cast<std::size_t>(point) < request.points->size())
-      (*request.points)[static_cast<std::size_t>(point)] = out.point;
+    if (sampler.record) m_context.records->addDrawnPoint(out.point, sampler.request.series, point);
+    if (k < sampler.pointCount) sampler.points[k] = out.point;
   }
   return out;
 }
@@ -290,10 +340,10 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
     else
       addSegmentHitRegions(m_context, previous, to, request.series, previousIndex, index);
   };
-  const bool recordPoints = recording();
+  const Sampler sampler = samplerFor(request);
   double position = request.start;
   for (int32_t i = 0; i < count; ++i, position += request.step) {
-    const Sample s = sample(request, i, position, recordPoints);
+    const Sample s = sample(sampler, i, position);
     if (!s.present) {
       gap = true;
       continue;
@@ -366,10 +416,10 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesPath(const Serie
   std::vector<bool> present(static_cast<std::size_t>(count), false);
   std::vector<std::size_t> record(static_cast<std::size_t>(count), PolyLine::npos);
   std::vector<core::Point> pixels(static_cast<std::size_t>(count));
-  const bool recordPoints = recording();
+  const Sampler sampler = samplerFor(request);
   double position = request.start;
   for (int32_t i = 0; i < count; ++i, position += request.step) {
-    const Sample s = sample(request, i, position, recordPoints);
+    const Sample s = sample(sampler, i, position);
     const std::size_t k = static_cast<std::size_t>(i);
     present[k] = s.present;
     if (!s.present && !throughAbsent) continue;

@@ -100,9 +100,13 @@ class SeriesPathBuilder {
 
  private:
   struct Sample;
-  /// The animated pixel of point i at position, and whether it is present; record tells whether
-  /// drawn points are recorded (what recording() answers, asked once per series).
-  Sample sample(const SeriesPathRequest& request, int32_t point, double position, bool record) const;
+  struct Sampler;
+  /// What sample reads of the request and the chart, once per series.
+  Sampler samplerFor(const SeriesPathRequest& request) const;
+  /// The animated pixel of point i at position, and whether it is present.
+  Sample sample(const Sampler& sampler, int32_t point, double position) const;
+  /// The same without a mapped value: the animation transform and the value asked for the point.
+  Sample unmappedSample(const SeriesPathRequest& request, int32_t point, double position) const;
   /// The smoothing factor of the chart's spline strain, or none above a strain of 100.
   bool smoothingFactor(double& factor) const;
   bool recording() const;

@@ -8,6 +8,7 @@
 #include "paint/AnimationTransform.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
+#include "paint/PixelRounding.h"
 
 namespace chart {
 
@@ -39,20 +40,24 @@ ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
   m_highest = std::max(m_scaleMin, m_scaleMax);
 }
 
-double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
-  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor))
-    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+double ValuePixelMapping::offsetOf(double valueFactor, double value) const { return mappedOffset(valueFactor, value); }
+
+// Inline into the loop over a series; the exact mapping, rarely taken, stays out of it.
+inline double ValuePixelMapping::mappedOffset(double valueFactor, double value) const {
+  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor)) return exactOffset(valueFactor, value);
   // The clamp of the types that clamp changes only values outside the scale.
-  if (m_clamps && (value < m_lowest || value > m_highest))
-    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+  if (m_clamps && (value < m_lowest || value > m_highest)) return exactOffset(valueFactor, value);
   const double factor = valueFactor == 1.0 ? m_unitFactor : valueFactor * m_calculation.stepLength / m_scaleStep;
   const double offset = (value - m_scaleMin) * factor;
   const double bound =
       kRelativeError * (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) + kRelativeError;
-  const double fraction = offset - std::floor(offset);
-  if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound)
-    return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
+  const double fraction = offset - floorPixel(offset);
+  if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound) return exactOffset(valueFactor, value);
   return offset;
+}
+
+double ValuePixelMapping::exactOffset(double valueFactor, double value) const {
+  return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
 }
 
 double ValuePixelMapping::pointOffset(int32_t series, int32_t point, double valueFactor, bool& present) const {
@@ -68,7 +73,7 @@ double ValuePixelMapping::numberOffset(bool hasNumber, double number, double val
   const double value = hasNumber ? number : 0.0;
   present = hasNumber || m_countsNonNumbers;
   if (present && m_hideBase && value == m_calculation.baseValueNumber) present = false;
-  return offsetOf(valueFactor, value);
+  return mappedOffset(valueFactor, value);
 }
 
 std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t count) const {
@@ -79,9 +84,11 @@ std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t co
       m_fast ? m_calculation.scannedNumbers(m_calculation.toModelSeriesIndex(series)) : nullptr;
   const SeriesData* record = m_fast && !scanned ? m_calculation.getSeriesRecord(series) : nullptr;
   const std::size_t cells = scanned ? scanned->numbers.size() : record ? record->Values.size() : 0;
+  // Without an animation every value takes the default transform, asked for none of them.
+  const bool animates = m_chart.mayAnimateItems();
+  AnimationTransform transform;
   for (int32_t i = 0; i < count; ++i) {
-    AnimationTransform transform;
-    m_chart.animationTransform(series, i, transform);
+    if (animates) m_chart.animationTransform(series, i, transform);
     const std::size_t k = static_cast<std::size_t>(i);
     MappedValue& value = values[k];
     if (!m_fast)

@@ -44,6 +44,10 @@ class ValuePixelMapping {
   double cellOffset(const ChartValueData* cell, double valueFactor, bool& present) const;
   /// The same for a cell's number, as read from the cell or from the calculator's scan.
   double numberOffset(bool hasNumber, double number, double valueFactor, bool& present) const;
+  /// offsetOf, for the loops of this mapping.
+  double mappedOffset(double valueFactor, double value) const;
+  /// ChartCalculator::recordValueToCoordinate.
+  double exactOffset(double valueFactor, double value) const;
 
   const ChartCalculator& m_calculation;
   const ChartSource& m_chart;

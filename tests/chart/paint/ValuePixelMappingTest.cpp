@@ -9,8 +9,11 @@
 
 #include "chart/paint/ChartWithValuesFixture.h"
 #include "engine/ChartProperties.h"
+#include "paint/AnimationTransform.h"
+#include "paint/ChartAnimationState.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PixelRounding.h"
+#include "platform/host/ManualElementFactory.h"
 
 namespace chart::test {
 namespace {
@@ -100,6 +103,42 @@ TEST_F(ValuePixelMappingTest, ASeriesMapsFromTheCalculatorsScanAsFromItsCells) {
       }
     }
   }
+}
+
+TEST_F(ValuePixelMappingTest, ASeriesTakesItsAnimationsFactorOnlyWhileAnAnimationIsAttached) {
+  // Without an animation the mapping asks no transform per value; with one, every value takes
+  // its own (here a third of the way through the value-factor effect: 1/27 of the full value).
+  const std::vector<double> values = {-3.0, 0.1, 7.25, 12.0};
+  Chart& chart = makeChart(ChartType::Line, {values});
+  ChartTestAccess::properties(chart).Animation = 1;
+  recalculate(chart);
+  const ValuePixelMapping still(chart.paintContext(nullptr, false));
+  EXPECT_FALSE(chart.mayAnimateItems());
+  const std::vector<MappedValue> unanimated = still.mapSeries(0, 4);
+  for (std::size_t point = 0; point < values.size(); ++point)
+    EXPECT_EQ(unanimated[point].offset, still.offsetOf(1.0, values[point])) << point;
+
+  chart.startAnimation();
+  ChartAnimationState* driver = chart.getAnimationDriver();
+  ASSERT_NE(driver, nullptr);
+  ChartAnimationParameters parameters;
+  parameters.effect = 3;
+  parameters.staggerBySeries = false;
+  parameters.bounce = false;
+  driver->setParameters(parameters);
+  driver->setArea(1, 4, core::Rect(0, 0, 400, 300));
+  driver->start();
+  process().timelines().advance(driver->duration() / 3.0);
+  EXPECT_TRUE(chart.mayAnimateItems());
+  const ValuePixelMapping animated(chart.paintContext(nullptr, false));
+  const std::vector<MappedValue> moving = animated.mapSeries(0, 4);
+  AnimationTransform transform;
+  chart.animationTransform(0, 0, transform);
+  ASSERT_NE(transform.factor3, 1.0);
+  for (std::size_t point = 0; point < values.size(); ++point)
+    EXPECT_EQ(moving[point].offset, animated.offsetOf(transform.factor3, values[point])) << point;
+  // The driver holds a timeline of the fixture's process, which ends before the charts do.
+  chart.stopAnimation();
 }
 
 }  // namespace
