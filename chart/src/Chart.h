@@ -1358,6 +1358,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartSource: the paint pipeline's readers (Chart_paintsource.cpp).
   bool isAnimationRunning() const override { return m_animationRunning; }
   bool isPaintDeadlineExpired() const override;
+  bool hasPaintDeadline() const override { return m_paintDeadline != nullptr; }
   bool isAnimationAtStart() const override;
   void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
   bool mayAnimateItems() const override { return m_animation != nullptr; }

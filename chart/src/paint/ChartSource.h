@@ -259,6 +259,9 @@ class ChartSource {
   /// A paint deadline is installed and has expired; false without one, and for an installed
   /// object that is no paint deadline.
   virtual bool isPaintDeadlineExpired() const = 0;
+  /// An object is installed as the paint deadline (it stays so for the whole paint), so that a
+  /// painter of many items need not ask isPaintDeadlineExpired per item when none is.
+  virtual bool hasPaintDeadline() const = 0;
   /// The chart's animation has not progressed yet, so the series draw nothing; false without one.
   virtual bool isAnimationAtStart() const = 0;
 

@@ -349,13 +349,15 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   if (!context.animating && !context.labelsEnabled && marks.holdsBackEveryMarker()) {
     // What the loop below comes to when marking is holding and there are no labels or cuts: it
     // queries the deadline once per value and takes a value only after the next one's query.
+    // Without a deadline installed none can expire, so nothing is asked.
     int32_t marked = count;
-    for (int32_t j = 0; j < count; ++j) {
-      if (isPaintDeadlineExpired(paint)) {
-        marked = std::max(j - 1, 0);
-        break;
+    if (hasPaintDeadline(paint))
+      for (int32_t j = 0; j < count; ++j) {
+        if (isPaintDeadlineExpired(paint)) {
+          marked = std::max(j - 1, 0);
+          break;
+        }
       }
-    }
     if (marked < count || !marks.holdSelection(values))
       for (int32_t j = 0; j < marked; ++j)
         if (values[static_cast<std::size_t>(j)].present) marks.hold(pixels[static_cast<std::size_t>(j)], j);
@@ -379,8 +381,9 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
       queueValueLabel(paint, context, point + 1, value.point, !below);
     }
   };
+  const bool deadlined = hasPaintDeadline(paint);
   for (int32_t j = 0; j < count; ++j) {
-    if (isPaintDeadlineExpired(paint)) return;
+    if (deadlined && isPaintDeadlineExpired(paint)) return;
     const double x = calculation.originX + j * calculation.categoryStep;
     const MappedValue& value = values[static_cast<std::size_t>(j)];
     Placed current{value.present, pixels[static_cast<std::size_t>(j)], calculation.originY - value.offset, x};
@@ -450,8 +453,9 @@ void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context) {
   core::Point gapPoint;  // the absent value just before the current one
   bool cut = false;
   bool expired = false;
+  const bool deadlined = hasPaintDeadline(paint);
   for (int32_t j = 0; j < count; ++j) {
-    if (isPaintDeadlineExpired(paint)) {
+    if (deadlined && isPaintDeadlineExpired(paint)) {
       expired = true;
       break;
     }
@@ -590,8 +594,9 @@ void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* tar
       offsetBy(out.point, valueTransform);
       return out;
     };
+    const bool deadlined = hasPaintDeadline(paint);
     for (int32_t i = 0; i < count; ++i) {
-      if (isPaintDeadlineExpired(paint)) return;
+      if (deadlined && isPaintDeadlineExpired(paint)) return;
       const int32_t point = reversed ? count - 1 - i : i;
       const Placed current = placed(point);
       if (i > 0 && previous.present) {

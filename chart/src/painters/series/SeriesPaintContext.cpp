@@ -44,6 +44,7 @@ const SeriesData* getSeriesData(const PaintContext& paint, int32_t displayIndex)
 }
 
 bool isPaintDeadlineExpired(const PaintContext& paint) { return paint.chart && paint.chart->isPaintDeadlineExpired(); }
+bool hasPaintDeadline(const PaintContext& paint) { return paint.chart && paint.chart->hasPaintDeadline(); }
 
 bool drawsPointConnections(const PaintContext& paint) {
   const ChartProperties& props = paint.chart->properties();

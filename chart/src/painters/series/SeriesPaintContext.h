@@ -115,6 +115,8 @@ void setRectVerticalSpan(int32_t base, core::Rect& rect, double low, double high
 
 /// True when a paint deadline is installed and has expired; painters stop at once then.
 bool isPaintDeadlineExpired(const PaintContext& paint);
+/// True when a paint deadline is installed at all; without one, isPaintDeadlineExpired stays false.
+bool hasPaintDeadline(const PaintContext& paint);
 
 /// Whether the lines joining the points of a series are drawn: PointsConnection 1 yes, 2 no,
 /// 0 (and any other value) yes except for Scatter and Bubble.
