@@ -141,7 +141,7 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
               std::to_string(int64_t{area.bottom} - area.top) + "\" fill=\"#FFFFFF\"/>\n";
 }
 
-std::string SvgWriter::finish(bool withDeclaration) {
+std::vector<uint8_t> SvgWriter::finishBytes(bool withDeclaration) {
   closeStateGroup();
   while (m_openGroups > 0) closeGroup();
   m_body += "</svg>\n";

@@ -18,10 +18,11 @@
 
 namespace grphcs {
 
-/// The text of a document being written. The string is kept at its full length and only its
-/// first size() chars are the document, so elements are written straight into it: a document
-/// of markers takes millions of small pieces, and a call to std::string::append for each, with
-/// the piece first put together in a scratch buffer, was a large part of its time.
+/// The text of a document being written, in bytes: a picture takes them as they are. They are
+/// kept at their full length and only the first size() are the document, so elements are written
+/// straight into them: a document of markers takes millions of small pieces, and a call to
+/// std::string::append for each, with the piece first put together in a scratch buffer, was a
+/// large part of its time.
 class DocumentText {
  public:
   /// Empties the text, with room for expected chars and the largest piece of room asked for
@@ -32,14 +33,14 @@ class DocumentText {
     m_length = 0;
   }
   std::size_t size() const { return m_length; }
-  std::string_view view() const { return {m_text.data(), m_length}; }
+  std::string_view view() const { return {reinterpret_cast<const char*>(m_text.data()), m_length}; }
   /// Room for n more chars at the end: write into it, then commit the end of what was written.
   /// (Any earlier room is gone: commit before asking again.)
   char* room(std::size_t n) {
     if (m_text.size() - m_length < n) grow(n);
-    return m_text.data() + m_length;
+    return reinterpret_cast<char*>(m_text.data()) + m_length;
   }
-  void commit(const char* end) { m_length = static_cast<std::size_t>(end - m_text.data()); }
+  void commit(const char* end) { m_length = static_cast<std::size_t>(end - reinterpret_cast<const char*>(m_text.data())); }
   /// Commits what was written up to end and answers room for n more after it.
   char* extend(const char* end, std::size_t n) {
     commit(end);
@@ -61,9 +62,9 @@ class DocumentText {
     return *this;
   }
   /// The text after its first `from` chars; the text is left empty.
-  std::string take(std::size_t from) {
+  std::vector<uint8_t> take(std::size_t from) {
     m_text.resize(m_length);
-    m_text.erase(0, from);
+    m_text.erase(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(from));
     m_length = 0;
     return std::move(m_text);
   }
@@ -75,7 +76,7 @@ class DocumentText {
   }
 
   static constexpr std::size_t kRoomAfterExpected = 16 * 1024;
-  std::string m_text;
+  std::vector<uint8_t> m_text;
   std::size_t m_length = 0;
 };
 
@@ -85,7 +86,7 @@ class SvgWriter {
   /// with room for expectedSize bytes of text.
   void begin(const core::Rect& area, std::string_view title, bool isWhiteBackground, std::size_t expectedSize = 0);
   /// Closes everything still open and returns the document.
-  std::string finish(bool withDeclaration);
+  std::vector<uint8_t> finishBytes(bool withDeclaration);
 
   /// Makes the following elements clipped to the intersection of clips (device outlines).
   void useClip(const std::vector<ClipShape>& clips);
