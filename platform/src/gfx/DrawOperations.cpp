@@ -107,7 +107,8 @@ std::vector<core::Point> capturePoints(const core::Point* points, int32_t count)
 std::span<const core::Point> checkedPoints(const core::Point* points, int32_t count) {
   if (count < 0 || count > kMaxPoints) invalid(u"A point count is out of range");
   if (count > 0 && !points) throw com::HResultException(E_POINTER, u"No points");
-  return count == 0 ? std::span<const core::Point>() : std::span<const core::Point>(points, static_cast<std::size_t>(count));
+  if (count == 0) return {};
+  return std::span<const core::Point>(points, static_cast<std::size_t>(count));
 }
 
 std::u16string_view checkedText(const char16_t* text, int32_t length) {

@@ -32,7 +32,6 @@ class DocumentText {
     m_text.resize(expected == 0 ? 0 : expected + kRoomAfterExpected);
     m_length = 0;
   }
-  std::size_t size() const { return m_length; }
   std::string_view view() const { return {reinterpret_cast<const char*>(m_text.data()), m_length}; }
   /// Room for n more chars at the end: write into it, then commit the end of what was written.
   /// (Any earlier room is gone: commit before asking again.)
@@ -40,13 +39,17 @@ class DocumentText {
     if (m_text.size() - m_length < n) grow(n);
     return reinterpret_cast<char*>(m_text.data()) + m_length;
   }
-  void commit(const char* end) { m_length = static_cast<std::size_t>(end - reinterpret_cast<const char*>(m_text.data())); }
+  void commit(const char* end) {
+    m_length = static_cast<std::size_t>(end - reinterpret_cast<const char*>(m_text.data()));
+  }
   /// Commits what was written up to end and answers room for n more after it.
   char* extend(const char* end, std::size_t n) {
     commit(end);
     return room(n);
   }
-  void append(const char* first, const char* last) { append(std::string_view(first, static_cast<std::size_t>(last - first))); }
+  void append(const char* first, const char* last) {
+    append(std::string_view(first, static_cast<std::size_t>(last - first)));
+  }
   void append(std::string_view piece) {
     char* out = room(piece.size());
     std::memcpy(out, piece.data(), piece.size());
@@ -71,7 +74,7 @@ class DocumentText {
 
  private:
   void grow(std::size_t n) {
-    // By doubling, as the string grows: what is written is copied once per doubling.
+    // By doubling, as a vector grows: what is written is copied once per doubling.
     m_text.resize(std::max({m_length + n, 2 * m_text.size(), std::size_t{4096}}));
   }
 
