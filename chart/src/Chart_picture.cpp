@@ -22,6 +22,7 @@
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/grphcs/MarkupDocumentBytes.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/tql/Utf.h"
 #include "script/IChartScale.h"
@@ -327,11 +328,20 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
     document->takeDocumentText(&dropped, 0, 0);
     throw;
   }
-  std::string utf8;
-  if (FAILED(document->takeDocumentUtf8(&utf8, grphcs::kMarkupTextWithDeclaration, 0)))
-    throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  // The platform's markup target hands its document over as bytes, without a copy; another
+  // one hands over text.
+  std::vector<uint8_t> bytes;
+  if (com::ComPtr<grphcs::MarkupDocumentBytes> direct = com::queryInterface<grphcs::MarkupDocumentBytes>(document)) {
+    if (FAILED(direct->takeDocumentBytes(&bytes, grphcs::kMarkupTextWithDeclaration, 0)))
+      throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  } else {
+    std::string utf8;
+    if (FAILED(document->takeDocumentUtf8(&utf8, grphcs::kMarkupTextWithDeclaration, 0)))
+      throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+    bytes.assign(utf8.begin(), utf8.end());
+  }
   core::KyPicture result;
-  result.setData(std::vector<uint8_t>(utf8.begin(), utf8.end()), core::kPictureFormatMarkup);
+  result.setData(std::move(bytes), core::kPictureFormatMarkup);
   out = result;
 }
 

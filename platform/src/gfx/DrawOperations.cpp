@@ -100,9 +100,15 @@ BrushValue captureBrush(const BrushBase* brush) {
 }
 
 std::vector<core::Point> capturePoints(const core::Point* points, int32_t count) {
+  const std::span<const core::Point> checked = checkedPoints(points, count);
+  return std::vector<core::Point>(checked.begin(), checked.end());
+}
+
+std::span<const core::Point> checkedPoints(const core::Point* points, int32_t count) {
   if (count < 0 || count > kMaxPoints) invalid(u"A point count is out of range");
   if (count > 0 && !points) throw com::HResultException(E_POINTER, u"No points");
-  return std::vector<core::Point>(points, points + count);
+  if (count == 0) return {};
+  return std::span<const core::Point>(points, static_cast<std::size_t>(count));
 }
 
 std::u16string_view checkedText(const char16_t* text, int32_t length) {

@@ -132,7 +132,7 @@ struct MarkupDocument {
     svg.useClip(state.state().clips);
     svg.fillEllipse(points, brush, transform());
   }
-  void fillPolygon(const std::vector<core::Point>& points, const ops::BrushValue& brush, int32_t fillRule) {
+  void fillPolygon(std::span<const core::Point> points, const ops::BrushValue& brush, int32_t fillRule) {
     if (points.empty() || brush.isNull()) return;
     svg.useClip(state.state().clips);
     svg.fillPolygon(points.data(), points.size(), brush, fillRule, transform());
@@ -172,11 +172,16 @@ MarkupGraphics::MarkupGraphics() = default;
 MarkupGraphics::~MarkupGraphics() = default;
 
 std::string MarkupGraphics::finishDocument(bool withDeclaration) {
+  const std::vector<uint8_t> bytes = finishDocumentBytes(withDeclaration);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<uint8_t> MarkupGraphics::finishDocumentBytes(bool withDeclaration) {
   if (!m_document) throw com::HResultException(E_UNEXPECTED, u"No markup document has begun");
-  std::string text = m_document->svg.finish(withDeclaration);
+  std::vector<uint8_t> bytes = m_document->svg.finishBytes(withDeclaration);
   m_document.reset();
-  m_lastDocumentSize = text.size();
-  return text;
+  m_lastDocumentSize = bytes.size();
+  return bytes;
 }
 
 HRESULT MarkupGraphics::setMarkupOption(int32_t option) {
@@ -209,11 +214,11 @@ HRESULT MarkupGraphics::beginDocument(IGraphics* measuringTarget, const tql::WSt
 
 HRESULT MarkupGraphics::takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) {
   if (!text) return E_POINTER;
-  std::string utf8;
-  const HRESULT taken = takeDocumentUtf8(&utf8, flag, reserved);
+  std::vector<uint8_t> utf8;
+  const HRESULT taken = takeDocumentBytes(&utf8, flag, reserved);
   if (SUCCEEDED(taken)) {
     const HRESULT converted = com::hresultOf([&]() -> HRESULT {
-      *text = tql::fromUtf8(utf8);
+      *text = tql::fromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
       return S_OK;
     });
     if (FAILED(converted)) return converted;
@@ -222,11 +227,25 @@ HRESULT MarkupGraphics::takeDocumentText(tql::WString* text, int32_t flag, int32
 }
 
 HRESULT MarkupGraphics::takeDocumentUtf8(std::string* text, int32_t flag, int32_t reserved) {
+  if (!text) return E_POINTER;
+  std::vector<uint8_t> bytes;
+  const HRESULT taken = takeDocumentBytes(&bytes, flag, reserved);
+  if (SUCCEEDED(taken)) {
+    const HRESULT converted = com::hresultOf([&]() -> HRESULT {
+      text->assign(bytes.begin(), bytes.end());
+      return S_OK;
+    });
+    if (FAILED(converted)) return converted;
+  }
+  return taken;
+}
+
+HRESULT MarkupGraphics::takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag, int32_t reserved) {
   return com::hresultOf([&]() -> HRESULT {
-    if (!text) return E_POINTER;
+    if (!bytes) return E_POINTER;
     if (reserved != 0 || (flag & ~kMarkupTextWithDeclaration)) return E_INVALIDARG;
     if (!m_document || !m_document->groups.empty() || m_document->state.saveDepth() > 0) return E_UNEXPECTED;
-    *text = finishDocument((flag & kMarkupTextWithDeclaration) != 0);
+    *bytes = finishDocumentBytes((flag & kMarkupTextWithDeclaration) != 0);
     return S_OK;
   });
 }
@@ -429,13 +448,31 @@ HRESULT MarkupGraphics::run(const ops::FillRectangleFramed& c) {
   return S_OK;
 }
 
+HRESULT MarkupGraphics::fillPolygon(const BrushBase* brush, const core::Point* points, int32_t pointsCount,
+                                    int32_t fillMode, const PenSpec* framePen) {
+  if (framePen) return GraphicsDispatch::fillPolygon(brush, points, pointsCount, fillMode, framePen);
+  const HRESULT hr = com::hresultOf([&]() -> HRESULT {
+    // The checks of the captured call, in its order.
+    const ops::BrushValue checkedBrush = ops::captureBrush(brush);
+    const std::span<const core::Point> checked = ops::checkedPoints(points, pointsCount);
+    const int32_t fillRule = ops::captureRange(fillMode, 0, 1);
+    if (!m_document) return E_UNEXPECTED;
+    return fillUnframedPolygon(checked, checkedBrush, fillRule);
+  });
+  if (FAILED(hr)) onCallFailed(ops::FillPolygon::kName, hr);
+  return hr;
+}
+
+HRESULT MarkupGraphics::fillUnframedPolygon(std::span<const core::Point> points, const ops::BrushValue& brush,
+                                            int32_t fillRule) {
+  if (points.size() < 2) return S_FALSE;
+  if (points.size() >= 3) m_document->fillPolygon(points, brush, fillRule);
+  return S_OK;
+}
+
 HRESULT MarkupGraphics::run(const ops::FillPolygon& c) {
+  if (!c.framePen) return fillUnframedPolygon(c.points, c.brush, c.fillMode);
   if (c.points.size() < 2) return S_FALSE;
-  // Without a frame the outline is written straight from the points (markers by the thousand).
-  if (!c.framePen) {
-    if (c.points.size() >= 3) m_document->fillPolygon(c.points, c.brush, c.fillMode);
-    return S_OK;
-  }
   PathData& outline = m_document->outline;
   shapes::polygon(outline, c.points, true);
   if (c.points.size() >= 3) m_document->fill(outline, c.brush, c.fillMode);

@@ -23,6 +23,10 @@ char* writeNumber(char* out, double v) {
   return format::writeFloat(out, saturatedFloat(v));
 }
 
+void appendNumber(DocumentText& out, double v) {
+  out.commit(writeNumber(out.room(format::kNumberTextCapacity), v));
+}
+
 void appendNumber(std::string& out, double v) {
   char buffer[format::kNumberTextCapacity];
   out.append(buffer, writeNumber(buffer, v));
@@ -56,9 +60,10 @@ std::string opacity(uint32_t argb) {
 
 bool isOpaque(uint32_t argb) { return (argb >> 24) == 0xFF; }
 
-void appendWhole(std::string& out, int64_t v) {
-  char text[24];
-  out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+void appendWhole(DocumentText& out, int64_t v) {
+  constexpr std::size_t kRoom = 24;
+  char* text = out.room(kRoom);
+  out.commit(std::to_chars(text, text + kRoom, v).ptr);
 }
 
 void appendMatrix(std::string& out, const Matrix& m) {
@@ -87,7 +92,7 @@ Matrix withDeviceOffset(const Matrix& m, double offset) {
 
 }  // namespace
 
-void SvgWriter::appendEscaped(std::string& out, std::string_view text) {
+void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     switch (c) {
@@ -116,10 +121,10 @@ void SvgWriter::appendEscaped(std::string& out, std::string_view text) {
 void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhiteBackground,
                       std::size_t expectedSize) {
   m_area = area;
-  m_body.reserve(expectedSize);
+  m_body.start(expectedSize);
   // The declaration is written now and cut at the end when it is not wanted, so that the
   // finished document is handed over without a copy.
-  m_body.assign(kDeclaration);
+  m_body += kDeclaration;
   m_body += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"";
   m_body += " width=\"" + std::to_string(int64_t{area.right} - area.left) + "\" height=\"" +
             std::to_string(int64_t{area.bottom} - area.top) + "\" viewBox=\"" + std::to_string(area.left) + ' ' +
@@ -136,47 +141,41 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
               std::to_string(int64_t{area.bottom} - area.top) + "\" fill=\"#FFFFFF\"/>\n";
 }
 
-std::string SvgWriter::finish(bool withDeclaration) {
+std::vector<uint8_t> SvgWriter::finishBytes(bool withDeclaration) {
   closeStateGroup();
   while (m_openGroups > 0) closeGroup();
   m_body += "</svg>\n";
-  if (!withDeclaration && m_body.starts_with(kDeclaration)) m_body.erase(0, kDeclaration.size());
-  std::string out = std::move(m_body);
-  m_body.clear();
-  return out;
+  return m_body.take(!withDeclaration && m_body.view().starts_with(kDeclaration) ? kDeclaration.size() : 0);
 }
 
-void SvgWriter::appendTransform(const Matrix& m) {
-  // The identity writes nothing and keeps the text of the last other matrix: fills without a
+void SvgWriter::appendTransform(const Matrix& m) { m_body += transformText(m); }
+
+const std::string& SvgWriter::transformText(const Matrix& m) {
+  // The identity has no text and keeps the text of the last other matrix: fills without a
   // transform alternate with strokes moved by half a pixel. (The kept matrix starts as the
   // identity, so the first other one is always formatted.)
-  if (m.isIdentity()) return;
+  static const std::string kNone;
+  if (m.isIdentity()) return kNone;
   if (!(m == m_transformMatrix)) {
     m_transformText.assign(" transform=\"");
     appendMatrix(m_transformText, m);
     m_transformText += '"';
     m_transformMatrix = m;
   }
-  m_body += m_transformText;
+  return m_transformText;
 }
 
 std::string SvgWriter::newId(char prefix) { return std::string(1, prefix) + std::to_string(m_nextId++); }
 
-std::string SvgWriter::pathData(const PathData& path) {
-  std::string d;
-  appendPathData(d, path);
-  return d;
-}
-
-void SvgWriter::appendPathData(std::string& d, const PathData& path) {
+void SvgWriter::appendPathData(const PathData& path) {
   const std::vector<PointF>& points = path.points();
   std::size_t pi = 0;
-  // The verbs are written into one buffer, appended when it has no room for another: series
-  // paths come with hundreds of thousands of points, and markers by the hundred thousand.
+  // The verbs are written straight into the body, room asked for 16 at a time: series paths
+  // come with hundreds of thousands of points, and markers by the hundred thousand.
   constexpr std::size_t kVerbRoom = 2 + 3 * (2 * format::kNumberTextCapacity + 2);
-  char buffer[16 * kVerbRoom];
-  char* const last = buffer + sizeof buffer - kVerbRoom;
-  char* end = buffer;
+  constexpr std::size_t kVerbsAtOnce = 16;
+  char* end = m_body.room(kVerbsAtOnce * kVerbRoom);
+  std::size_t verbsInRoom = 0;
   auto point = [this, &points, &pi](char* out) {
     const PointF& p = points[pi++];
     out = writeCoordinate(out, p.x);
@@ -185,9 +184,9 @@ void SvgWriter::appendPathData(std::string& d, const PathData& path) {
   };
   bool first = true;
   for (PathVerb verb : path.verbs()) {
-    if (end > last) {
-      d.append(buffer, end);
-      end = buffer;
+    if (++verbsInRoom > kVerbsAtOnce) {
+      end = m_body.extend(end, kVerbsAtOnce * kVerbRoom);
+      verbsInRoom = 1;
     }
     if (!first) *end++ = ' ';
     first = false;
@@ -213,7 +212,7 @@ void SvgWriter::appendPathData(std::string& d, const PathData& path) {
         break;
     }
   }
-  d.append(buffer, end);
+  m_body.commit(end);
 }
 
 char* SvgWriter::writeCoordinate(char* out, float v) {
@@ -261,8 +260,10 @@ std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
     std::string id = newId('c');
     m_body += "<defs><clipPath id=\"" + id + '"';
     if (!chain.empty()) m_body += " clip-path=\"url(#" + chain + ")\"";
-    m_body += "><path d=\"" + pathData(*shape.path) + "\" clip-rule=\"" +
-              (shape.fillRule == kFillModeWinding ? "nonzero" : "evenodd") + "\"/></clipPath></defs>\n";
+    m_body += "><path d=\"";
+    appendPathData(*shape.path);
+    m_body += std::string("\" clip-rule=\"") + (shape.fillRule == kFillModeWinding ? "nonzero" : "evenodd") +
+              "\"/></clipPath></defs>\n";
     m_clipChains.emplace(key, id);
     chain = id;
   }
@@ -384,23 +385,17 @@ char* SvgWriter::writePaint(char* out, const Paint& paint) {
   return out;
 }
 
-void SvgWriter::appendFillEnd(const Paint& paint, int32_t fillRule, const Matrix& transform) {
-  // One append for the attributes (and the end without a transform): fills come by the
-  // hundred thousand.
+void SvgWriter::appendFillEnd(char* end, const Paint& paint, int32_t fillRule, const Matrix& transform) {
+  // The attributes are written in one piece of room: fills come by the hundred thousand.
   constexpr std::string_view kEvenOdd = " fill-rule=\"evenodd\"", kEnd = "/>\n";
-  char text[1 + kPaintRoom + kEvenOdd.size() + kEnd.size()];
-  char* end = text;
+  const std::string& transformAttribute = transformText(transform);
+  end = m_body.extend(end, 1 + kPaintRoom + kEvenOdd.size() + transformAttribute.size() + kEnd.size());
   *end++ = '"';
   end = writePaint(end, paint);
   if (fillRule == kFillModeAlternate) end = std::copy(kEvenOdd.begin(), kEvenOdd.end(), end);
-  if (transform.isIdentity()) {
-    end = std::copy(kEnd.begin(), kEnd.end(), end);
-    m_body.append(text, end);
-    return;
-  }
-  m_body.append(text, end);
-  appendTransform(transform);
-  m_body += kEnd;
+  end = std::copy(transformAttribute.begin(), transformAttribute.end(), end);
+  end = std::copy(kEnd.begin(), kEnd.end(), end);
+  m_body.commit(end);
 }
 
 void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape) {
@@ -414,11 +409,11 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
     m_body += "<defs><clipPath id=\"";
     m_body += insetClip;
     m_body += "\"><path d=\"";
-    appendPathData(m_body, path);
+    appendPathData(path);
     m_body += "\"/></clipPath></defs>\n";
   }
   m_body += "<path d=\"";
-  appendPathData(m_body, path);
+  appendPathData(path);
   m_body += "\" fill=\"none\" stroke=\"";
   m_body += color(style.color);
   m_body += '"';
@@ -463,8 +458,8 @@ void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t
   Paint paint;
   if (!paintOf(brush, transform, paint)) return;
   m_body += "<path d=\"";
-  appendPathData(m_body, path);
-  appendFillEnd(paint, fillRule, transform);
+  appendPathData(path);
+  appendFillEnd(m_body.room(0), paint, fillRule, transform);
 }
 
 void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform) {
@@ -478,21 +473,18 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const 
   Paint paint;
   if (!paintOf(brush, transform, paint)) return;
   // The text appendPathData writes for the outline (a move, lines, a close) from the points as
-  // floats, through one buffer: markers come by the hundred thousand.
+  // floats, straight into the body: markers come by the hundred thousand.
   constexpr std::size_t kPointRoom = 2 * format::kNumberTextCapacity + 3;
+  constexpr std::size_t kPointsAtOnce = 16;
   constexpr std::string_view kOpen = "<path d=\"";
-  char buffer[kOpen.size() + 16 * kPointRoom + 1];
-  char* const last = buffer + sizeof buffer - 1 - kPointRoom;
-  char* end = std::copy(kOpen.begin(), kOpen.end(), buffer);
+  char* end = m_body.room(kOpen.size() + kPointsAtOnce * kPointRoom + 1);
+  end = std::copy(kOpen.begin(), kOpen.end(), end);
   // Pixels of up to four digits are the floats' whole numbers: their digits, without the float.
   auto coordinate = [this](char* out, int32_t v) {
     return v > -10000 && v < 10000 ? format::writeSmallWhole(out, v) : writeCoordinate(out, static_cast<float>(v));
   };
   for (std::size_t i = 0; i < count; ++i) {
-    if (end > last) {
-      m_body.append(buffer, end);
-      end = buffer;
-    }
+    if (i % kPointsAtOnce == 0 && i != 0) end = m_body.extend(end, kPointsAtOnce * kPointRoom + 1);
     *end++ = i == 0 ? 'M' : 'L';
     end = coordinate(end, points[i].x);
     *end++ = ' ';
@@ -500,8 +492,7 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const 
     *end++ = ' ';
   }
   *end++ = 'Z';
-  m_body.append(buffer, end);
-  appendFillEnd(paint, fillRule, transform);
+  appendFillEnd(end, paint, fillRule, transform);
 }
 
 void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], const ops::BrushValue& brush,
@@ -509,10 +500,10 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], cons
   Paint paint;
   if (!paintOf(brush, transform, paint)) return;
   // The text appendPathData writes for the outline shapes::ellipse makes (a move, four cubics, a
-  // close), in one piece: circle markers come by the ten thousand.
+  // close), in one piece of room: circle markers come by the ten thousand.
   constexpr std::string_view kOpen = "<path d=\"";
-  char buffer[kOpen.size() + shapes::kEllipsePoints * (2 * format::kNumberTextCapacity + 3) + 1];
-  char* end = std::copy(kOpen.begin(), kOpen.end(), buffer);
+  char* end = m_body.room(kOpen.size() + shapes::kEllipsePoints * (2 * format::kNumberTextCapacity + 3) + 1);
+  end = std::copy(kOpen.begin(), kOpen.end(), end);
   EllipseColumn& column = m_ellipseColumn;
   bool isSameColumn = column.isKept;
   for (std::size_t i = 0; i < shapes::kEllipsePoints && isSameColumn; ++i)
@@ -541,8 +532,7 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], cons
     *end++ = ' ';
   }
   *end++ = 'Z';
-  m_body.append(buffer, end);
-  appendFillEnd(paint, kFillModeWinding, transform);
+  appendFillEnd(end, paint, kFillModeWinding, transform);
 }
 
 void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
@@ -565,7 +555,9 @@ void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, 
             opacity(argb) + "\"/>";
   defs += plan.isRadial ? "</radialGradient></defs>\n" : "</linearGradient></defs>\n";
   m_body += defs;
-  m_body += "<path d=\"" + pathData(path) + "\" fill=\"url(#" + id + ")\"";
+  m_body += "<path d=\"";
+  appendPathData(path);
+  m_body += "\" fill=\"url(#" + id + ")\"";
   if (path.fillMode() == kFillModeAlternate) m_body += " fill-rule=\"evenodd\"";
   appendTransform(transform);
   m_body += "/>\n";

@@ -1,6 +1,8 @@
 #pragma once
 // Builds the text of an SVG document element by element, escaping everything it writes.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,13 +18,78 @@
 
 namespace grphcs {
 
+/// The text of a document being written, in bytes: a picture takes them as they are. They are
+/// kept at their full length and only the first size() are the document, so elements are written
+/// straight into them: a document of markers takes millions of small pieces, and a call to
+/// std::string::append for each, with the piece first put together in a scratch buffer, was a
+/// large part of its time.
+class DocumentText {
+ public:
+  /// Empties the text, with room for expected chars and the largest piece of room asked for
+  /// after them: a document as long as expected must not end by doubling its room.
+  void start(std::size_t expected) {
+    m_text.clear();
+    m_text.resize(expected == 0 ? 0 : expected + kRoomAfterExpected);
+    m_length = 0;
+  }
+  std::string_view view() const { return {reinterpret_cast<const char*>(m_text.data()), m_length}; }
+  /// Room for n more chars at the end: write into it, then commit the end of what was written.
+  /// (Any earlier room is gone: commit before asking again.)
+  char* room(std::size_t n) {
+    if (m_text.size() - m_length < n) grow(n);
+    return reinterpret_cast<char*>(m_text.data()) + m_length;
+  }
+  void commit(const char* end) {
+    m_length = static_cast<std::size_t>(end - reinterpret_cast<const char*>(m_text.data()));
+  }
+  /// Commits what was written up to end and answers room for n more after it.
+  char* extend(const char* end, std::size_t n) {
+    commit(end);
+    return room(n);
+  }
+  void append(const char* first, const char* last) {
+    append(std::string_view(first, static_cast<std::size_t>(last - first)));
+  }
+  void append(std::string_view piece) {
+    char* out = room(piece.size());
+    std::memcpy(out, piece.data(), piece.size());
+    m_length += piece.size();
+  }
+  DocumentText& operator+=(std::string_view piece) {
+    append(piece);
+    return *this;
+  }
+  DocumentText& operator+=(char c) {
+    *room(1) = c;
+    ++m_length;
+    return *this;
+  }
+  /// The text after its first `from` chars; the text is left empty.
+  std::vector<uint8_t> take(std::size_t from) {
+    m_text.resize(m_length);
+    m_text.erase(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(from));
+    m_length = 0;
+    return std::move(m_text);
+  }
+
+ private:
+  void grow(std::size_t n) {
+    // By doubling, as a vector grows: what is written is copied once per doubling.
+    m_text.resize(std::max({m_length + n, 2 * m_text.size(), std::size_t{4096}}));
+  }
+
+  static constexpr std::size_t kRoomAfterExpected = 16 * 1024;
+  std::vector<uint8_t> m_text;
+  std::size_t m_length = 0;
+};
+
 class SvgWriter {
  public:
   /// Starts the document over area (device pixels), with an optional title and white background,
   /// with room for expectedSize bytes of text.
   void begin(const core::Rect& area, std::string_view title, bool isWhiteBackground, std::size_t expectedSize = 0);
   /// Closes everything still open and returns the document.
-  std::string finish(bool withDeclaration);
+  std::vector<uint8_t> finishBytes(bool withDeclaration);
 
   /// Makes the following elements clipped to the intersection of clips (device outlines).
   void useClip(const std::vector<ClipShape>& clips);
@@ -47,16 +114,17 @@ class SvgWriter {
 
   /// Escapes UTF-8 text for element content and double-quoted attribute values; characters that
   /// XML cannot hold become U+FFFD.
-  static void appendEscaped(std::string& out, std::string_view text);
+  static void appendEscaped(DocumentText& out, std::string_view text);
 
  private:
   void closeStateGroup();
   /// Appends the transform attribute of m (nothing for the identity).
   void appendTransform(const Matrix& m);
+  /// The transform attribute of m (empty for the identity).
+  const std::string& transformText(const Matrix& m);
   std::string newId(char prefix);
-  std::string pathData(const PathData& path);
-  /// The same appended to out.
-  void appendPathData(std::string& out, const PathData& path);
+  /// Appends the d attribute's text of path.
+  void appendPathData(const PathData& path);
   /// Writes what writeNumber writes for v (kNumberTextCapacity chars of room at out).
   char* writeCoordinate(char* out, float v);
   std::string clipChain(const std::vector<ClipShape>& clips);
@@ -76,10 +144,10 @@ class SvgWriter {
   static constexpr std::size_t kPaintRoom = 24 + sizeof(Paint::text) + sizeof(Paint::opacity);
   /// Writes the fill attribute of paint and its opacity at out; returns its end.
   static char* writePaint(char* out, const Paint& paint);
-  /// Closes the d attribute of a filled path and writes the rest of its element.
-  void appendFillEnd(const Paint& paint, int32_t fillRule, const Matrix& transform);
+  /// Closes the d attribute of a filled path written up to end and writes the rest of its element.
+  void appendFillEnd(char* end, const Paint& paint, int32_t fillRule, const Matrix& transform);
 
-  std::string m_body;
+  DocumentText m_body;
   uint64_t m_nextId = 1;
   bool m_isStateGroupOpen = false;
   std::string m_stateClip;

@@ -1,6 +1,7 @@
 #include "platform/grphcs/MarkupGraphics.h"
 
 #include "GraphicsTestSupport.h"
+#include "platform/grphcs/MarkupDocumentBytes.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/tql/Utf.h"
 
@@ -145,6 +146,87 @@ TEST(MarkupGraphicsTest, AnswersItsInterfacesAndTheDocumentHold) {
   EXPECT_EQ(MarkupGraphics::createInstance(outer, IUnknown::iid, reinterpret_cast<void**>(&created)),
             CLASS_E_NOAGGREGATION);
   EXPECT_EQ(created, nullptr);
+}
+
+// A picture takes the document as bytes: the same document as the text, under the same checks,
+// and a refused call keeps the document.
+TEST(MarkupGraphicsTest, HandsTheDocumentOverAsBytes) {
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  com::ComPtr<MarkupDocumentBytes> direct = markup.as<MarkupDocumentBytes>();
+  ASSERT_TRUE(direct);
+  BrushSpec brush(0xFF336699u);
+  std::vector<uint8_t> bytes;
+  EXPECT_EQ(direct->takeDocumentBytes(&bytes, 0, 0), E_UNEXPECTED) << "no document yet";
+  for (int32_t flag : {0, kMarkupTextWithDeclaration}) {
+    std::string texts[2];
+    for (int bytesFirst = 0; bytesFirst < 2; ++bytesFirst) {
+      ASSERT_EQ(markup->beginDocument(nullptr, u"T", core::Rect(0, 0, 40, 30), 0), S_OK);
+      markup->fillRectangle(&brush, core::Rect(0, 0, 5, 5), nullptr);
+      if (bytesFirst == 0) {
+        texts[0] = take(*markup, flag);
+        continue;
+      }
+      ASSERT_EQ(markup->beginGroup(u"class=chc"), S_OK);
+      EXPECT_EQ(direct->takeDocumentBytes(&bytes, flag, 0), E_UNEXPECTED) << "a group is open";
+      EXPECT_EQ(direct->takeDocumentBytes(nullptr, flag, 0), E_POINTER);
+      EXPECT_EQ(direct->takeDocumentBytes(&bytes, flag, 1), E_INVALIDARG) << "reserved must be 0";
+      EXPECT_EQ(direct->takeDocumentBytes(&bytes, 2, 0), E_INVALIDARG) << "an unknown flag";
+      ASSERT_EQ(markup->endGroup(), S_OK);
+      ASSERT_EQ(direct->takeDocumentBytes(&bytes, flag, 0), S_OK);
+      texts[1].assign(bytes.begin(), bytes.end());
+    }
+    EXPECT_EQ(texts[1], texts[0]) << "flag " << flag;
+    EXPECT_EQ(texts[1].rfind("<?xml ", 0) == 0, flag == kMarkupTextWithDeclaration) << texts[1];
+    EXPECT_NE(texts[1].find("<path d=\"M0 0 L5 0 L5 5 L0 5 Z\" fill=\"#336699\"/>"), std::string::npos) << texts[1];
+  }
+  EXPECT_EQ(direct->takeDocumentBytes(&bytes, 0, 0), E_UNEXPECTED) << "the document was handed over";
+}
+
+// An outline without a frame is written from the caller's points: bad calls are still told and
+// leave the document as it was.
+TEST(MarkupGraphicsTest, UnframedPolygonsAreCheckedAsEveryCall) {
+  const BrushSpec brush(0xFF336699u);
+  const core::Point triangle[] = {{0, 0}, {5, 0}, {5, 5}};
+  struct Case {
+    const char* what;
+    const BrushBase* brush;
+    const core::Point* points;
+    int32_t count;
+    int32_t fillMode;
+    HRESULT expected;
+    const char* written;  // null: nothing
+  };
+  const Case cases[] = {
+      {"a triangle", &brush, triangle, 3, kFillModeWinding, S_OK, "<path d=\"M0 0 L5 0 L5 5 Z\" fill=\"#336699\"/>"},
+      {"the other rule", &brush, triangle, 3, kFillModeAlternate, S_OK,
+       "<path d=\"M0 0 L5 0 L5 5 Z\" fill=\"#336699\" fill-rule=\"evenodd\"/>"},
+      {"two points", &brush, triangle, 2, kFillModeWinding, S_OK, nullptr},
+      {"one point", &brush, triangle, 1, kFillModeWinding, S_FALSE, nullptr},
+      {"no brush", nullptr, triangle, 3, kFillModeWinding, S_OK, nullptr},
+      {"a negative count", &brush, triangle, -1, kFillModeWinding, E_INVALIDARG, nullptr},
+      {"too many points", &brush, triangle, ops::kMaxPoints + 1, kFillModeWinding, E_INVALIDARG, nullptr},
+      {"no points", &brush, nullptr, 3, kFillModeWinding, E_POINTER, nullptr},
+      {"an unknown rule", &brush, triangle, 3, 2, E_INVALIDARG, nullptr},
+  };
+  const std::string empty = [] {
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+    return take(*markup);
+  }();
+  for (const Case& c : cases) {
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    // The arguments are checked before the document is looked for.
+    EXPECT_EQ(markup->fillPolygon(c.brush, c.points, c.count, c.fillMode, nullptr),
+              FAILED(c.expected) ? c.expected : E_UNEXPECTED)
+        << c.what << ": no document yet";
+    ASSERT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0), S_OK);
+    EXPECT_EQ(markup->fillPolygon(c.brush, c.points, c.count, c.fillMode, nullptr), c.expected) << c.what;
+    const std::string document = take(*markup);
+    if (c.written)
+      EXPECT_NE(document.find(std::string(c.written) + "\n</svg>"), std::string::npos) << c.what << "\n" << document;
+    else
+      EXPECT_EQ(document, empty) << c.what;
+  }
 }
 
 }  // namespace

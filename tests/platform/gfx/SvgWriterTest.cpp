@@ -46,7 +46,8 @@ TEST(SvgWriterTest, PathNumbersOfALargeDocumentReadAsTheirShortestForm) {
   SvgWriter svg;
   svg.begin(core::Rect(0, 0, 100, 100), "", false);
   svg.fill(path, ops::BrushValue(BrushSpec(0xFF000000u)), kFillModeWinding, Matrix{});
-  const std::string document = svg.finish(false);
+  const std::vector<uint8_t> bytes = svg.finishBytes(false);
+  const std::string document(bytes.begin(), bytes.end());
   const std::size_t at = document.find("<path d=\"");
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(document.substr(at, expected.size()), expected);
@@ -56,7 +57,8 @@ std::string documentOf(const std::function<void(SvgWriter&)>& draw) {
   SvgWriter svg;
   svg.begin(core::Rect(0, 0, 100, 100), "", false);
   draw(svg);
-  return svg.finish(false);
+  const std::vector<uint8_t> bytes = svg.finishBytes(false);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 // Outlines of markers are written straight from their points: each must read as the path through

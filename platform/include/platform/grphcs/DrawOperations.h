@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -344,6 +345,9 @@ PLATFORM_API int32_t captureRange(int32_t value, int32_t low, int32_t high);
 PLATFORM_API std::optional<PenSpec> capturePen(const PenSpec* pen);
 PLATFORM_API BrushValue captureBrush(const BrushBase* brush);
 PLATFORM_API std::vector<core::Point> capturePoints(const core::Point* points, int32_t count);
+/// The checks of capturePoints, answering a view of the caller's points instead of a copy: for
+/// targets that use the points only during the call.
+PLATFORM_API std::span<const core::Point> checkedPoints(const core::Point* points, int32_t count);
 PLATFORM_API tql::WString captureText(const char16_t* text, int32_t length);
 /// The checks of captureText, answering a view of the caller's text instead of a copy: for
 /// queries that read the text only during the call.

@@ -7,6 +7,7 @@
 #include "platform/grphcs/GraphicsContentSource.h"
 #include "platform/grphcs/GraphicsDispatch.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
+#include "platform/grphcs/MarkupDocumentBytes.h"
 #include "platform/grphcs/Recording.h"
 
 namespace grphcs {
@@ -22,12 +23,13 @@ struct MarkupDocument;
 /// as on the Cairo target, so the document shows what a PNG of the same calls shows.
 class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
                                     public GraphicsDispatch<MarkupGraphics, IMarkupGraphics>,
-                                    public GraphicsContentSource {
+                                    public GraphicsContentSource,
+                                    public MarkupDocumentBytes {
  public:
   static constexpr com::InterfaceEntry<MarkupGraphics> kInterfaceMap[] = {
       com::entry<MarkupGraphics, IMarkupGraphics>(), com::entryAs<MarkupGraphics, IMarkupGraphics>(IGraphics::iid),
       com::entryAs<MarkupGraphics, IMarkupGraphics>(ids::kIID_MarkupDocumentHold),
-      com::entry<MarkupGraphics, GraphicsContentSource>()};
+      com::entry<MarkupGraphics, GraphicsContentSource>(), com::entry<MarkupGraphics, MarkupDocumentBytes>()};
 
   /// A new markup target without a document; raises std::bad_alloc when out of memory.
   static com::ComPtr<IMarkupGraphics> create();
@@ -43,6 +45,8 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 
   /// Closes what is still open and hands over the document, as takeDocumentText would.
   std::string finishDocument(bool withDeclaration);
+  /// The same in bytes, as written.
+  std::vector<uint8_t> finishDocumentBytes(bool withDeclaration);
 
   // IMarkupGraphics.
   HRESULT setMarkupOption(int32_t option) override;
@@ -50,6 +54,9 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
                         int32_t flag) override;
   HRESULT takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) override;
   HRESULT takeDocumentUtf8(std::string* text, int32_t flag, int32_t reserved) override;
+
+  // MarkupDocumentBytes.
+  HRESULT takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag, int32_t reserved) override;
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
@@ -81,6 +88,11 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
   const char* contentKind() override { return "markup"; }
   const TextMeasurer& textMeasurer() override;
 
+  /// An outline without a frame is written straight from the caller's points: markers come by
+  /// the hundred thousand, and a copy of their points for each call was a part of their time.
+  HRESULT fillPolygon(const BrushBase* brush, const core::Point* points, int32_t pointsCount, int32_t fillMode,
+                      const PenSpec* framePen) override;
+
   template <class Call>
   HRESULT execute(Call& call) {
     if (!m_document) return E_UNEXPECTED;
@@ -92,6 +104,7 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 #define GRPHCS_DECLARE_RUN(Type, ...) HRESULT run(const ops::Type& call);
   GRPHCS_DRAW_OPERATIONS(GRPHCS_DECLARE_RUN)
 #undef GRPHCS_DECLARE_RUN
+  HRESULT fillUnframedPolygon(std::span<const core::Point> points, const ops::BrushValue& brush, int32_t fillRule);
 
   int32_t m_option = 0;
   int32_t m_drawingMode = kDrawingModeDefault;
