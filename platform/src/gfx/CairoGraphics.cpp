@@ -123,7 +123,7 @@ std::vector<uint8_t> CairoGraphics::encodePng(const PngSettings& settings) const
                            cairo_image_surface_get_stride(m_surface), settings);
 }
 
-std::string CairoGraphics::encodeSvg() {
+std::vector<uint8_t> CairoGraphics::encodeSvg() {
   const Recording* recording = contentRecording();
   if (!recording)
     throw com::HResultException(m_keepsRecording ? E_OUTOFMEMORY : E_NOTIMPL,
@@ -144,8 +144,7 @@ HRESULT CairoGraphics::getPicture(core::KyPicture* picture, int32_t format) {
       return S_OK;
     }
     if (format == core::kPictureFormatMarkup) {
-      std::string svg = encodeSvg();
-      picture->setData(std::vector<uint8_t>(svg.begin(), svg.end()), core::kPictureFormatMarkup);
+      picture->setData(encodeSvg(), core::kPictureFormatMarkup);
       return S_OK;
     }
     return E_NOTIMPL;

@@ -157,7 +157,7 @@ HRESULT MarkupGraphics::createInstance(IUnknown* outer, const IID& iid, void** o
   return com::Creator<MarkupGraphics, com::Aggregation::None>::create(outer, iid, out);
 }
 
-std::string MarkupGraphics::renderSvg(const Recording& recording, core::Size size, IGraphics* measuringTarget) {
+std::vector<uint8_t> MarkupGraphics::renderSvg(const Recording& recording, core::Size size, IGraphics* measuringTarget) {
   com::ComPtr<IMarkupGraphics> target = create();
   auto* markup = static_cast<MarkupGraphics*>(target.get());
   com::throwIfFailed(markup->beginDocument(measuringTarget, tql::WString(), core::Rect(0, 0, size.width, size.height), 0));
@@ -165,7 +165,7 @@ std::string MarkupGraphics::renderSvg(const Recording& recording, core::Size siz
   // A call that failed on the recorded target was not recorded; one that fails here leaves its
   // element out and the rest of the document stands.
   replay(recording, *markup);
-  return markup->finishDocument(true);
+  return markup->finishDocumentBytes(true);
 }
 
 MarkupGraphics::MarkupGraphics() = default;

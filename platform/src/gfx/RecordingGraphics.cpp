@@ -173,8 +173,7 @@ HRESULT RecordingGraphics::getPicture(core::KyPicture* picture, int32_t format) 
     if (m_recording.isTruncated()) return E_OUTOFMEMORY;
     if (format == core::kPictureFormatMarkup) {
       // The document lays text out with the metrics the recording was measured with.
-      std::string svg = MarkupGraphics::renderSvg(m_recording, m_size, this);
-      picture->setData(std::vector<uint8_t>(svg.begin(), svg.end()), core::kPictureFormatMarkup);
+      picture->setData(MarkupGraphics::renderSvg(m_recording, m_size, this), core::kPictureFormatMarkup);
       return S_OK;
     }
     com::ComPtr<IGraphics> canvas = CairoGraphics::create(m_size, CairoGraphics::Options{false, m_isOffscreen});

@@ -70,7 +70,7 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   std::vector<uint8_t> encodePng(const PngSettings& settings) const;
   /// The recording as an SVG document (UTF-8); raises core::Exception when the target keeps no
   /// complete recording.
-  std::string encodeSvg();
+  std::vector<uint8_t> encodeSvg();
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;

@@ -38,7 +38,7 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
   /// The SVG document (UTF-8, with the XML declaration) of a recording replayed onto a document of
   /// the size, text measured by measuringTarget (null: the platform's own metrics); open groups
   /// and saved states of the recording are closed at the end. Raises core::Exception on failure.
-  static std::string renderSvg(const Recording& recording, core::Size size, IGraphics* measuringTarget);
+  static std::vector<uint8_t> renderSvg(const Recording& recording, core::Size size, IGraphics* measuringTarget);
 
   MarkupGraphics();
   ~MarkupGraphics();
