@@ -47,7 +47,9 @@ class ColumnRunPath {
   ColumnRunPath(const ColumnRunPath&) = delete;
   ColumnRunPath& operator=(const ColumnRunPath&) = delete;
 
-  void addLine(const core::Point& from, const core::Point& to) {
+  // Points by value: a point passed by reference lives in memory, where its two halves stored
+  // apart and read back as one stall the dense loop.
+  void addLine(core::Point from, core::Point to) {
     // Most segments of a dense series continue the run of their pixel column: that case stays
     // small enough to inline into the builder's loop.
     if (m_enabled && m_open && m_run.last == from && across(to) == across(m_run.first)) {
@@ -85,7 +87,7 @@ class ColumnRunPath {
   int32_t across(const core::Point& p) const { return m_horizontal ? p.y : p.x; }
   int32_t along(const core::Point& p) const { return m_horizontal ? p.x : p.y; }
 
-  [[gnu::noinline]] void addOtherLine(const core::Point& from, const core::Point& to) {
+  [[gnu::noinline]] void addOtherLine(core::Point from, core::Point to) {
     if (!m_enabled) {
       m_path->addLinePoints(from, to);
       return;
@@ -222,6 +224,13 @@ SeriesPathBuilder::Sampler SeriesPathBuilder::samplerFor(const SeriesPathRequest
                  recording()};
 }
 
+inline PointD SeriesPathBuilder::mappedPixel(const Sampler& sampler, const MappedValue& value, double position) {
+  const PointD shift(value.shiftX, value.shiftY);
+  return (sampler.horizontal ? PointD(sampler.originX + value.offset, position)
+                             : PointD(position, sampler.originY - value.offset)) +
+         shift;
+}
+
 // Inline: the line builders take it once per point of series that may be far denser than the
 // pixels, and a value the painter mapped already comes to a few additions and two roundings.
 inline SeriesPathBuilder::Sample SeriesPathBuilder::sample(const Sampler& sampler, int32_t point,
@@ -231,10 +240,7 @@ inline SeriesPathBuilder::Sample SeriesPathBuilder::sample(const Sampler& sample
   if (k < sampler.mappedCount) {
     const MappedValue& value = sampler.mapped[k];
     out.present = value.present;
-    const PointD shift(value.shiftX, value.shiftY);
-    out.pixel = (sampler.horizontal ? PointD(sampler.originX + value.offset, position)
-                                    : PointD(position, sampler.originY - value.offset)) +
-                shift;
+    out.pixel = mappedPixel(sampler, value, position);
   } else {
     out = unmappedSample(sampler.request, point, position);
   }
@@ -341,8 +347,31 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
       addSegmentHitRegions(m_context, previous, to, request.series, previousIndex, index);
   };
   const Sampler sampler = samplerFor(request);
+  // Nothing is recorded per point: a run of mapped present values can take the short way below.
+  const bool plain = !hits && !sampler.record;
+  const std::size_t mappedEnd = std::min(static_cast<std::size_t>(std::max(count, 0)), sampler.mappedCount);
   double position = request.start;
   for (int32_t i = 0; i < count; ++i, position += request.step) {
+    if (plain && started && !gap) {
+      // A present value right after a present one continues the line under every rule for
+      // skipped values, so the dense common case needs none of the tests below; it hands back
+      // at the first value that is absent or not mapped.
+      std::size_t k = static_cast<std::size_t>(i);
+      for (; k < mappedEnd; ++k, position += request.step) {
+        const MappedValue& value = sampler.mapped[k];
+        if (!value.present && !sampler.allPresent) break;
+        const core::Point pixel = roundPoint(mappedPixel(sampler, value, position));
+        if (k < sampler.pointCount) sampler.points[k] = pixel;
+        lines.addLine(previous, pixel);
+        previous = pixel;
+      }
+      if (k > static_cast<std::size_t>(i)) {
+        empty = false;
+        i = static_cast<int32_t>(k);
+        previousIndex = i - 1;
+      }
+      if (i >= count) break;
+    }
     const Sample s = sample(sampler, i, position);
     if (!s.present) {
       gap = true;

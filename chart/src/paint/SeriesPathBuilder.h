@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "paint/PaintContext.h"
+#include "paint/PointD.h"
 #include "paint/ValuePixelMapping.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Geometry.h"
@@ -105,6 +106,8 @@ class SeriesPathBuilder {
   Sampler samplerFor(const SeriesPathRequest& request) const;
   /// The animated pixel of point i at position, and whether it is present.
   Sample sample(const Sampler& sampler, int32_t point, double position) const;
+  /// The animated pixel of a mapped value at position, not rounded.
+  static PointD mappedPixel(const Sampler& sampler, const MappedValue& value, double position);
   /// The same without a mapped value: the animation transform and the value asked for the point.
   Sample unmappedSample(const SeriesPathRequest& request, int32_t point, double position) const;
   /// The smoothing factor of the chart's spline strain, or none above a strain of 100.

@@ -116,28 +116,6 @@ void PathData::clear() {
   m_current = PointF();
 }
 
-void PathData::joinTo(const PointF& p) {
-  if (m_figureOpen) {
-    if (!(m_current == p)) lineTo(p);
-    return;
-  }
-  m_verbs.push_back(PathVerb::Move);
-  m_points.push_back(p);
-  m_figureOpen = true;
-  m_figureStart = p;
-  m_current = p;
-}
-
-void PathData::lineTo(const PointF& p) {
-  if (!m_figureOpen) {
-    joinTo(p);
-    return;
-  }
-  m_verbs.push_back(PathVerb::Line);
-  m_points.push_back(p);
-  m_current = p;
-}
-
 void PathData::cubicTo(const PointF& c1, const PointF& c2, const PointF& p) {
   if (!m_figureOpen) joinTo(m_current);
   m_verbs.push_back(PathVerb::Cubic);

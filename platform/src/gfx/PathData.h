@@ -3,6 +3,7 @@
 // that built it (for logs and replay). Shapes of the drawing target are built here too, so that
 // every target draws the same curves.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -28,7 +29,11 @@ class PathData {
   std::size_t elementCount() const { return m_verbs.size(); }
 
   const std::vector<PathCall>& calls() const { return m_calls; }
-  void appendCall(PathCall call) { m_calls.push_back(std::move(call)); }
+  /// Records a call, built in place (a path of a dense line takes one per segment).
+  template <class Call>
+  void appendCall(Call&& call) {
+    m_calls.emplace_back(std::forward<Call>(call));
+  }
   int32_t nesting() const { return m_nesting; }
   void setNesting(int32_t nesting) { m_nesting = nesting; }
 
@@ -41,8 +46,27 @@ class PathData {
     m_points.reserve(m_points.size() + points);
   }
   /// Continues the open figure with a line to p when it stands elsewhere, or starts a figure at p.
-  void joinTo(const PointF& p);
-  void lineTo(const PointF& p);
+  // Inline, as lineTo: a polyline takes both once per segment.
+  void joinTo(const PointF& p) {
+    if (m_figureOpen) {
+      if (!(m_current == p)) lineTo(p);
+      return;
+    }
+    m_verbs.push_back(PathVerb::Move);
+    m_points.push_back(p);
+    m_figureOpen = true;
+    m_figureStart = p;
+    m_current = p;
+  }
+  void lineTo(const PointF& p) {
+    if (!m_figureOpen) {
+      joinTo(p);
+      return;
+    }
+    m_verbs.push_back(PathVerb::Line);
+    m_points.push_back(p);
+    m_current = p;
+  }
   void cubicTo(const PointF& c1, const PointF& c2, const PointF& p);
   /// Closes the open figure; nothing when none is open.
   void closeFigure();

@@ -31,6 +31,12 @@ com::ComPtr<GraphicsPath> PathObject::createFrom(const PathData& data) {
   return path;
 }
 
+inline PathData& PathObject::mutableData() {
+  // Snapshots share the data; the first change after one copies it.
+  if (m_data.use_count() > 1) m_data = std::make_shared<PathData>(*m_data);
+  return *m_data;
+}
+
 template <class Call>
 HRESULT PathObject::record(Call& call) {
   if (m_data->elementCount() + growthOf(call) > static_cast<std::size_t>(kMaxElements) ||
@@ -38,14 +44,8 @@ HRESULT PathObject::record(Call& call) {
     throw com::HResultException(E_OUTOFMEMORY, u"The path is too long");
   PathData& data = mutableData();
   apply(data, call);
-  data.appendCall(PathCall(std::move(call)));
+  data.appendCall(std::move(call));
   return S_OK;
-}
-
-PathData& PathObject::mutableData() {
-  // Snapshots share the data; the first change after one copies it.
-  if (m_data.use_count() > 1) m_data = std::make_shared<PathData>(*m_data);
-  return *m_data;
 }
 
 void PathObject::apply(PathData& d, const pathops::SetFillMode& c) { d.setFillMode(c.mode); }

@@ -134,6 +134,45 @@ TEST_F(SeriesPathBuilderTest, AllAbsentGivesAnEmptyPath) {
   EXPECT_TRUE(empty);
 }
 
+TEST_F(SeriesPathBuilderTest, ValuesMappedBeforehandKeepEveryRuleForSkippedValues) {
+  // Runs of present values with gaps at the start, inside and at the end; with nothing recorded
+  // per point, values the painter mapped take a shorter way through the builder than the ones it
+  // maps itself. Both must give the same path and drawn points.
+  const std::vector<const double*> values = {nullptr, &kOne, &kThree, &kTwo, nullptr, nullptr, &kFour,
+                                             &kOne,   nullptr, &kTwo, &kThree, &kOne, nullptr};
+  for (int32_t mode = 0; mode <= 3; ++mode) {
+    Chart& engine = lineChart(values);
+    ChartTestAccess::properties(engine).PointsConnectionAcrossSkippedValues = mode;
+    PaintContext paint = context();
+    paint.records = nullptr;
+    const std::vector<MappedValue> mapped = ValuePixelMapping(paint).mapSeries(0, static_cast<int32_t>(values.size()));
+    for (const bool area : {false, true})
+      for (const bool simplify : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << (area ? " area" : "") << (simplify ? " simplified" : ""));
+        std::vector<std::string> logs;
+        std::vector<std::vector<core::Point>> points;
+        for (const bool premapped : {false, true}) {
+          SeriesPathRequest r = request(area);
+          r.recordHits = false;
+          r.simplify = simplify;
+          std::vector<core::Point> drawn(values.size(), core::Point(-1, -1));
+          r.points = &drawn;
+          if (premapped) r.mapped = &mapped;
+          bool empty = true;
+          const com::ComPtr<grphcs::GraphicsPath> path = SeriesPathBuilder(paint).buildSeriesLinePath(r, empty);
+          ASSERT_TRUE(path);
+          EXPECT_FALSE(empty);
+          const grphcs::PenSpec pen;
+          m_target->drawPath(&pen, path.get());
+          logs.push_back(test::logOf(m_target.get()).back());
+          points.push_back(drawn);
+        }
+        EXPECT_EQ(logs[0], logs[1]);
+        EXPECT_EQ(points[0], points[1]);
+      }
+  }
+}
+
 TEST_F(SeriesPathBuilderTest, SmoothedSeriesAndBands) {
   Chart& engine = lineChart({&kOne, &kThree, &kTwo});
   bool empty = false;
