@@ -264,12 +264,7 @@ std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
   return chain;
 }
 
-void SvgWriter::useClip(const std::vector<ClipShape>& clips) {
-  // The same shapes as the open group's: most elements follow one another under one clip.
-  if (m_isStateGroupOpen && clips.size() == m_stateClipSerials.size() &&
-      std::equal(clips.begin(), clips.end(), m_stateClipSerials.begin(),
-                 [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; }))
-    return;
+void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
   // Clip paths are written outside the state group, so that they are in device space.
   std::string chain;
   if (!clips.empty()) {
@@ -379,11 +374,9 @@ char* SvgWriter::writePaint(char* out, const Paint& paint) {
   return out;
 }
 
-const std::string* SvgWriter::fillEndOf(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
   FillEnd& kept = m_fillEnd;
   const BrushSpec* solid = brush.solid();
-  if (solid && kept.isKept && kept.color == solid->color && kept.fillRule == fillRule && kept.transform == transform)
-    return &kept.text;
   Paint paint;
   if (!paintOf(brush, transform, paint)) return nullptr;
   constexpr std::string_view kEvenOdd = " fill-rule=\"evenodd\"", kEnd = "/>\n";

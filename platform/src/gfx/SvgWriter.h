@@ -92,7 +92,14 @@ class SvgWriter {
   std::vector<uint8_t> finishBytes(bool withDeclaration);
 
   /// Makes the following elements clipped to the intersection of clips (device outlines).
-  void useClip(const std::vector<ClipShape>& clips);
+  void useClip(const std::vector<ClipShape>& clips) {
+    // The same shapes as the open group's: most elements follow one another under one clip.
+    if (m_isStateGroupOpen && clips.size() == m_stateClipSerials.size() &&
+        std::equal(clips.begin(), clips.end(), m_stateClipSerials.begin(),
+                   [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; }))
+      return;
+    changeClip(clips);
+  }
   void openGroup(const std::vector<MarkupAttribute>& attributes);
   void closeGroup();
 
@@ -117,6 +124,8 @@ class SvgWriter {
   static void appendEscaped(DocumentText& out, std::string_view text);
 
  private:
+  /// useClip for clips other than the open group's shapes.
+  void changeClip(const std::vector<ClipShape>& clips);
   void closeStateGroup();
   /// Appends the transform attribute of m (nothing for the identity).
   void appendTransform(const Matrix& m);
@@ -157,7 +166,15 @@ class SvgWriter {
   /// The text that closes the d attribute of a path filled with brush and ends its element, or
   /// null when the brush draws nothing. Asked for before the path is written: a pattern's
   /// definition goes first.
-  const std::string* fillEndOf(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
+  const std::string* fillEndOf(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+    const BrushSpec* solid = brush.solid();
+    const FillEnd& kept = m_fillEnd;
+    if (solid && kept.isKept && kept.color == solid->color && kept.fillRule == fillRule && kept.transform == transform)
+      return &kept.text;
+    return makeFillEnd(brush, fillRule, transform);
+  }
+  /// fillEndOf for a fill that does not end as the last one.
+  const std::string* makeFillEnd(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
 
   DocumentText m_body;
   uint64_t m_nextId = 1;
