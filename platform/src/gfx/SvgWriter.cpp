@@ -215,18 +215,12 @@ void SvgWriter::appendPathData(const PathData& path) {
   m_body.commit(end);
 }
 
-char* SvgWriter::writeCoordinate(char* out, float v) {
+char* SvgWriter::writeOtherCoordinate(char* out, float v) {
   constexpr uint32_t kNumbersBeforeTexts = 4096;
   // 4,096 slots of 20 bytes: small enough that each document gets warm memory from the
   // allocator, not fresh pages to fault in and clear.
   constexpr int kSlotBits = 12;
   static_assert(sizeof(CoordinateText::text) <= format::kNumberTextCapacity);
-  // Whole pixels (polygon markers, rectangles) are written faster than they are looked up, and
-  // do not count towards making the table.
-  if (v > -10000.0f && v < 10000.0f) {
-    const int32_t whole = static_cast<int32_t>(v);
-    if (static_cast<float>(whole) == v) return format::writeSmallWhole(out, whole);
-  }
   if (!m_coordinateTexts) {
     if (++m_coordinatesWritten < kNumbersBeforeTexts) return writeNumber(out, v);
     m_coordinateTexts = std::make_unique<CoordinateText[]>(std::size_t{1} << kSlotBits);
@@ -270,12 +264,7 @@ std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
   return chain;
 }
 
-void SvgWriter::useClip(const std::vector<ClipShape>& clips) {
-  // The same shapes as the open group's: most elements follow one another under one clip.
-  if (m_isStateGroupOpen && clips.size() == m_stateClipSerials.size() &&
-      std::equal(clips.begin(), clips.end(), m_stateClipSerials.begin(),
-                 [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; }))
-    return;
+void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
   // Clip paths are written outside the state group, so that they are in device space.
   std::string chain;
   if (!clips.empty()) {
@@ -385,17 +374,26 @@ char* SvgWriter::writePaint(char* out, const Paint& paint) {
   return out;
 }
 
-void SvgWriter::appendFillEnd(char* end, const Paint& paint, int32_t fillRule, const Matrix& transform) {
-  // The attributes are written in one piece of room: fills come by the hundred thousand.
+const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+  FillEnd& kept = m_fillEnd;
+  const BrushSpec* solid = brush.solid();
+  Paint paint;
+  if (!paintOf(brush, transform, paint)) return nullptr;
   constexpr std::string_view kEvenOdd = " fill-rule=\"evenodd\"", kEnd = "/>\n";
-  const std::string& transformAttribute = transformText(transform);
-  end = m_body.extend(end, 1 + kPaintRoom + kEvenOdd.size() + transformAttribute.size() + kEnd.size());
-  *end++ = '"';
-  end = writePaint(end, paint);
-  if (fillRule == kFillModeAlternate) end = std::copy(kEvenOdd.begin(), kEvenOdd.end(), end);
-  end = std::copy(transformAttribute.begin(), transformAttribute.end(), end);
-  end = std::copy(kEnd.begin(), kEnd.end(), end);
-  m_body.commit(end);
+  char attributes[kPaintRoom];
+  kept.text.assign(1, '"');
+  kept.text.append(attributes, writePaint(attributes, paint));
+  if (fillRule == kFillModeAlternate) kept.text += kEvenOdd;
+  kept.text += transformText(transform);
+  kept.text += kEnd;
+  // A pattern's text names its definition, which depends on more than the colour.
+  kept.isKept = solid != nullptr;
+  if (solid) {
+    kept.color = solid->color;
+    kept.fillRule = fillRule;
+    kept.transform = transform;
+  }
+  return &kept.text;
 }
 
 void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape) {
@@ -455,11 +453,11 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
 
 void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
   if (path.isEmpty()) return;
-  Paint paint;
-  if (!paintOf(brush, transform, paint)) return;
+  const std::string* fillEnd = fillEndOf(brush, fillRule, transform);
+  if (!fillEnd) return;
   m_body += "<path d=\"";
   appendPathData(path);
-  appendFillEnd(m_body.room(0), paint, fillRule, transform);
+  m_body += *fillEnd;
 }
 
 void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform) {
@@ -470,21 +468,24 @@ void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& bru
 
 void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const ops::BrushValue& brush,
                             int32_t fillRule, const Matrix& transform) {
-  Paint paint;
-  if (!paintOf(brush, transform, paint)) return;
+  const std::string* fillEnd = fillEndOf(brush, fillRule, transform);
+  if (!fillEnd) return;
   // The text appendPathData writes for the outline (a move, lines, a close) from the points as
   // floats, straight into the body: markers come by the hundred thousand.
+  // Room is asked for once for a marker's few points, with the close and the end text after them.
   constexpr std::size_t kPointRoom = 2 * format::kNumberTextCapacity + 3;
   constexpr std::size_t kPointsAtOnce = 16;
   constexpr std::string_view kOpen = "<path d=\"";
-  char* end = m_body.room(kOpen.size() + kPointsAtOnce * kPointRoom + 1);
+  const std::string_view closing = *fillEnd;
+  auto roomFrom = [&](std::size_t i) { return std::min(count - i, kPointsAtOnce) * kPointRoom + 1 + closing.size(); };
+  char* end = m_body.room(kOpen.size() + roomFrom(0));
   end = std::copy(kOpen.begin(), kOpen.end(), end);
   // Pixels of up to four digits are the floats' whole numbers: their digits, without the float.
   auto coordinate = [this](char* out, int32_t v) {
     return v > -10000 && v < 10000 ? format::writeSmallWhole(out, v) : writeCoordinate(out, static_cast<float>(v));
   };
   for (std::size_t i = 0; i < count; ++i) {
-    if (i % kPointsAtOnce == 0 && i != 0) end = m_body.extend(end, kPointsAtOnce * kPointRoom + 1);
+    if (i % kPointsAtOnce == 0 && i != 0) end = m_body.extend(end, roomFrom(i));
     *end++ = i == 0 ? 'M' : 'L';
     end = coordinate(end, points[i].x);
     *end++ = ' ';
@@ -492,17 +493,19 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const 
     *end++ = ' ';
   }
   *end++ = 'Z';
-  appendFillEnd(end, paint, fillRule, transform);
+  m_body.commit(std::copy(closing.begin(), closing.end(), end));
 }
 
 void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], const ops::BrushValue& brush,
                             const Matrix& transform) {
-  Paint paint;
-  if (!paintOf(brush, transform, paint)) return;
+  const std::string* fillEnd = fillEndOf(brush, kFillModeWinding, transform);
+  if (!fillEnd) return;
   // The text appendPathData writes for the outline shapes::ellipse makes (a move, four cubics, a
-  // close), in one piece of room: circle markers come by the ten thousand.
+  // close and the end text), in one piece of room: circle markers come by the ten thousand.
   constexpr std::string_view kOpen = "<path d=\"";
-  char* end = m_body.room(kOpen.size() + shapes::kEllipsePoints * (2 * format::kNumberTextCapacity + 3) + 1);
+  const std::string_view closing = *fillEnd;
+  char* end =
+      m_body.room(kOpen.size() + shapes::kEllipsePoints * (2 * format::kNumberTextCapacity + 3) + 1 + closing.size());
   end = std::copy(kOpen.begin(), kOpen.end(), end);
   EllipseColumn& column = m_ellipseColumn;
   bool isSameColumn = column.isKept;
@@ -532,7 +535,7 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], cons
     *end++ = ' ';
   }
   *end++ = 'Z';
-  appendFillEnd(end, paint, kFillModeWinding, transform);
+  m_body.commit(std::copy(closing.begin(), closing.end(), end));
 }
 
 void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,

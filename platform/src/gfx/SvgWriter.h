@@ -92,7 +92,14 @@ class SvgWriter {
   std::vector<uint8_t> finishBytes(bool withDeclaration);
 
   /// Makes the following elements clipped to the intersection of clips (device outlines).
-  void useClip(const std::vector<ClipShape>& clips);
+  void useClip(const std::vector<ClipShape>& clips) {
+    // The same shapes as the open group's: most elements follow one another under one clip.
+    if (m_isStateGroupOpen && clips.size() == m_stateClipSerials.size() &&
+        std::equal(clips.begin(), clips.end(), m_stateClipSerials.begin(),
+                   [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; }))
+      return;
+    changeClip(clips);
+  }
   void openGroup(const std::vector<MarkupAttribute>& attributes);
   void closeGroup();
 
@@ -117,6 +124,8 @@ class SvgWriter {
   static void appendEscaped(DocumentText& out, std::string_view text);
 
  private:
+  /// useClip for clips other than the open group's shapes.
+  void changeClip(const std::vector<ClipShape>& clips);
   void closeStateGroup();
   /// Appends the transform attribute of m (nothing for the identity).
   void appendTransform(const Matrix& m);
@@ -126,7 +135,17 @@ class SvgWriter {
   /// Appends the d attribute's text of path.
   void appendPathData(const PathData& path);
   /// Writes what writeNumber writes for v (kNumberTextCapacity chars of room at out).
-  char* writeCoordinate(char* out, float v);
+  char* writeCoordinate(char* out, float v) {
+    // Whole pixels (series of pixel points, polygon markers, rectangles) are written here, faster
+    // than a call, and do not count towards making the kept texts.
+    if (v > -10000.0f && v < 10000.0f) {
+      const int32_t whole = static_cast<int32_t>(v);
+      if (static_cast<float>(whole) == v) return format::writeSmallWhole(out, whole);
+    }
+    return writeOtherCoordinate(out, v);
+  }
+  /// writeCoordinate for the numbers other than whole pixels.
+  char* writeOtherCoordinate(char* out, float v);
   std::string clipChain(const std::vector<ClipShape>& clips);
   /// The texts of a paint attribute and its opacity (none when opaque), kept off the heap:
   /// markers ask for one by the hundred thousand.
@@ -144,8 +163,18 @@ class SvgWriter {
   static constexpr std::size_t kPaintRoom = 24 + sizeof(Paint::text) + sizeof(Paint::opacity);
   /// Writes the fill attribute of paint and its opacity at out; returns its end.
   static char* writePaint(char* out, const Paint& paint);
-  /// Closes the d attribute of a filled path written up to end and writes the rest of its element.
-  void appendFillEnd(char* end, const Paint& paint, int32_t fillRule, const Matrix& transform);
+  /// The text that closes the d attribute of a path filled with brush and ends its element, or
+  /// null when the brush draws nothing. Asked for before the path is written: a pattern's
+  /// definition goes first.
+  const std::string* fillEndOf(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+    const BrushSpec* solid = brush.solid();
+    const FillEnd& kept = m_fillEnd;
+    if (solid && kept.isKept && kept.color == solid->color && kept.fillRule == fillRule && kept.transform == transform)
+      return &kept.text;
+    return makeFillEnd(brush, fillRule, transform);
+  }
+  /// fillEndOf for a fill that does not end as the last one.
+  const std::string* makeFillEnd(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
 
   DocumentText m_body;
   uint64_t m_nextId = 1;
@@ -180,6 +209,17 @@ class SvgWriter {
     char text[shapes::kEllipsePoints][16];
   };
   EllipseColumn m_ellipseColumn;
+  /// The end text of the last fill and what it was made from, kept for a solid brush: the
+  /// markers of a series end alike, and making their colour, fill rule and transform texts
+  /// again for each was a large part of a marker's time.
+  struct FillEnd {
+    bool isKept = false;
+    uint32_t color = 0;
+    int32_t fillRule = 0;
+    Matrix transform;
+    std::string text;
+  };
+  FillEnd m_fillEnd;
   uint32_t m_coordinatesWritten = 0;
   core::Rect m_area;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,49 @@ TEST(SvgWriterTest, EllipsesFromPointsReadAsTheirPaths) {
               }),
               expected);
   }
+}
+
+// Fills one after another in a document, each differing from the one before in one of what makes
+// the end of its element: each must end as its own brush, fill rule and transform say, whatever
+// the fill before wrote.
+TEST(SvgWriterTest, FillsInARowEndAsTheirOwnPaintRuleAndTransform) {
+  const ops::BrushValue blue(BrushSpec(0xFF2DB4FFu)), faintBlue(BrushSpec(0x332DB4FFu)), none(BrushSpec(0x002DB4FFu));
+  const ops::BrushValue hatched(HatchBrushSpec(3, 0xFF00FF00u, 0x40FF0000u));
+  const Matrix moved = Matrix::translation(0.5f, 20.25f), other = Matrix::translation(2.0f, 0.0f);
+  struct Case {
+    ops::BrushValue brush;
+    int32_t fillRule;
+    Matrix transform;
+    const char* end;  // null: nothing is written
+  };
+  const Case cases[] = {
+      {blue, kFillModeWinding, Matrix{}, "\" fill=\"#2DB4FF\"/>\n"},
+      {blue, kFillModeWinding, Matrix{}, "\" fill=\"#2DB4FF\"/>\n"},
+      {blue, kFillModeAlternate, Matrix{}, "\" fill=\"#2DB4FF\" fill-rule=\"evenodd\"/>\n"},
+      {blue, kFillModeWinding, moved, "\" fill=\"#2DB4FF\" transform=\"matrix(1 0 0 1 0.5 20.25)\"/>\n"},
+      {faintBlue, kFillModeWinding, moved,
+       "\" fill=\"#2DB4FF\" fill-opacity=\"0.2\" transform=\"matrix(1 0 0 1 0.5 20.25)\"/>\n"},
+      {none, kFillModeWinding, moved, nullptr},
+      {hatched, kFillModeWinding, moved, "\" fill=\"url(#h1)\" transform=\"matrix(1 0 0 1 0.5 20.25)\"/>\n"},
+      {hatched, kFillModeWinding, other, "\" fill=\"url(#h2)\" transform=\"matrix(1 0 0 1 2 0)\"/>\n"},
+      {blue, kFillModeWinding, other, "\" fill=\"#2DB4FF\" transform=\"matrix(1 0 0 1 2 0)\"/>\n"},
+      {blue, kFillModeWinding, Matrix{}, "\" fill=\"#2DB4FF\"/>\n"},
+  };
+  const core::Point points[] = {{1, 2}, {3, 4}, {5, 6}};
+  const std::string document = documentOf([&](SvgWriter& svg) {
+    for (const Case& c : cases) svg.fillPolygon(points, std::size(points), c.brush, c.fillRule, c.transform);
+  });
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (!cases[i].end) continue;
+    SCOPED_TRACE(i);
+    const std::string element = std::string("<path d=\"M1 2 L3 4 L5 6 Z") + cases[i].end;
+    const std::size_t found = document.find("<path d=\"M1 2", at);
+    ASSERT_NE(found, std::string::npos) << document;
+    EXPECT_EQ(document.substr(found, element.size()), element);
+    at = found + 1;
+  }
+  EXPECT_EQ(document.find("<path d=\"M1 2", at), std::string::npos) << document;
 }
 
 }  // namespace
