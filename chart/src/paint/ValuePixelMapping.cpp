@@ -87,7 +87,17 @@ std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t co
   // Without an animation every value takes the default transform, asked for none of them.
   const bool animates = m_chart.mayAnimateItems();
   AnimationTransform transform;
-  for (int32_t i = 0; i < count; ++i) {
+  int32_t i = 0;
+  if (scanned && !animates) {
+    // The common case in a loop of its own, where the default transform's factor and slides are
+    // constants and no choice is made per value.
+    const std::size_t mapped = std::min(cells, values.size());
+    for (std::size_t k = 0; k < mapped; ++k)
+      values[k].offset =
+          numberOffset(scanned->hasNumber[k] != 0, scanned->numbers[k], transform.factor3, values[k].present);
+    i = static_cast<int32_t>(mapped);
+  }
+  for (; i < count; ++i) {
     if (animates) m_chart.animationTransform(series, i, transform);
     const std::size_t k = static_cast<std::size_t>(i);
     MappedValue& value = values[k];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 #include "engine/ChartProperties.h"
 #include "engine/CompatibilityVersions.h"
@@ -51,6 +52,11 @@ bool recording(const PaintContext& paint) { return paint.records && paint.chart-
 
 int32_t baseLineY(const ChartCalculator& calculation) {
   return roundPixel(calculation.originY - calculation.getBaseCoordinate());
+}
+
+/// Whether no value is absent: then the present values' lists are copies of the whole ones.
+bool everyPresent(const std::vector<MappedValue>& values) {
+  return std::all_of(values.begin(), values.end(), [](const MappedValue& value) { return value.present; });
 }
 
 /// One placed value of a series.
@@ -132,9 +138,14 @@ class ValueMarks {
   bool holdSelection(const std::vector<MappedValue>& values) {
     if (!m_heldPositions.empty() || m_selectedPositions.empty()) return false;
     std::vector<int32_t> points;
-    points.reserve(m_selectedPositions.size());
-    for (std::size_t k = 0; k < values.size(); ++k)
-      if (values[k].present) points.push_back(static_cast<int32_t>(k));
+    if (everyPresent(values)) {
+      points.resize(values.size());
+      std::iota(points.begin(), points.end(), 0);
+    } else {
+      points.reserve(m_selectedPositions.size());
+      for (std::size_t k = 0; k < values.size(); ++k)
+        if (values[k].present) points.push_back(static_cast<int32_t>(k));
+    }
     if (points.size() != m_selectedPositions.size()) return false;
     m_heldPositions = std::move(m_selectedPositions);
     m_heldPoints = std::move(points);
@@ -268,8 +279,10 @@ com::ComPtr<grphcs::GraphicsPath> seriesPath(const PaintContext& paint, grphcs::
 
 /// The pixel of a value at x along the category axis.
 core::Point pixelOf(const ChartCalculator& calculation, const MappedValue& value, double x) {
-  return core::Point(addPixels(roundPixel(x), value.shiftX),
-                     addPixels(addPixels(calculation.originY, -int64_t{roundPixel(value.offset)}), value.shiftY));
+  const core::Point at(roundPixel(x), addPixels(calculation.originY, -int64_t{roundPixel(value.offset)}));
+  // Values slide only under an entrance animation: the others skip two saturated sums.
+  if ((value.shiftX | value.shiftY) == 0) return at;
+  return core::Point(addPixels(at.x, value.shiftX), addPixels(at.y, value.shiftY));
 }
 
 /// For a series far denser than the pixels whose plain opaque markers (drawn after its line)
@@ -295,9 +308,13 @@ HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintCo
     return {};
   const MarkerCoverage coverage(calculation.plotRect, kind, roundPixel(2.0 * context.lineWidth));
   std::vector<core::Point> positions;
-  positions.reserve(static_cast<std::size_t>(count));
-  for (std::size_t k = 0; k < values.size(); ++k)
-    if (values[k].present) positions.push_back(pixels[k]);
+  if (everyPresent(values)) {
+    positions = pixels;
+  } else {
+    positions.reserve(static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < values.size(); ++k)
+      if (values[k].present) positions.push_back(pixels[k]);
+  }
   HiddenLine out;
   MarkerCoverage::Covered covered;
   out.drawn = coverage.select(positions, &covered);

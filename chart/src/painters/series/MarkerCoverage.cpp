@@ -351,7 +351,8 @@ std::vector<uint8_t> MarkerCoverage::select(const std::vector<core::Point>& posi
   // more memory than it touches.
   const std::unique_ptr<Group[]> slots = std::make_unique_for_overwrite<Group[]>(positions.size());
   std::span<const Group> groups;
-  std::vector<uint32_t> groupOf(positions.size());
+  // Every position writes its group, so the list is not cleared first.
+  const std::unique_ptr<uint32_t[]> groupOf = std::make_unique_for_overwrite<uint32_t[]>(positions.size());
   {
     // The group at each pixel of box, its number plus one. Each position writes the slot after
     // the last group, kept only when it starts one: a series far denser than its pixels repeats
