@@ -139,17 +139,18 @@ class RunWidths {
   std::size_t size() const { return m_entries.size(); }
 
   const double* find(const Face& face, std::u16string_view run) {
-    if (m_next < m_entries.size() && holds(m_entries[m_next], face, run)) return &m_entries[m_next++].width;
+    if (m_next < m_entries.size() && holds(m_entries[m_next], face, run)) return found(m_next);
+    // Drawing often reads every so many of the labels that measuring read in order: the entry as
+    // far past the last one found as that one was past the one found before it.
+    const std::size_t strided = m_next - 1 + m_stride;
+    if (m_stride > 1 && strided < m_entries.size() && holds(m_entries[strided], face, run)) return found(strided);
     if (m_entries.empty()) return nullptr;
     const std::size_t hash = hashOf(face, run);
     for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
       const uint32_t number = m_slots[i];
       if (number == 0) return nullptr;
       const Entry& entry = m_entries[number - 1];
-      if (entry.hash == hash && holds(entry, face, run)) {
-        m_next = number;
-        return &entry.width;
-      }
+      if (entry.hash == hash && holds(entry, face, run)) return found(number - 1);
     }
   }
 
@@ -161,6 +162,7 @@ class RunWidths {
     m_text.append(run);
     place(m_entries.size());
     m_next = m_entries.size();
+    m_stride = 1;
   }
 
   void clear() {
@@ -168,6 +170,7 @@ class RunWidths {
     m_slots.clear();
     m_text.clear();
     m_next = 0;
+    m_stride = 1;
   }
 
  private:
@@ -188,6 +191,14 @@ class RunWidths {
 
   std::size_t mask() const { return m_slots.size() - 1; }
 
+  // The width of entry index, which was just found.
+  const double* found(std::size_t index) {
+    // A step backwards is no stride.
+    m_stride = index >= m_next ? index + 1 - m_next : 0;
+    m_next = index + 1;
+    return &m_entries[index].width;
+  }
+
   // Puts entry number (counted from 1; 0 marks a free slot) in the table.
   void place(std::size_t number) {
     std::size_t i = m_entries[number - 1].hash & mask();
@@ -203,7 +214,8 @@ class RunWidths {
   std::vector<Entry> m_entries;
   std::vector<uint32_t> m_slots;  // a power of two of them, at most half used
   std::u16string m_text;
-  std::size_t m_next = 0;  // the entry tried first
+  std::size_t m_next = 0;    // the entry tried first
+  std::size_t m_stride = 1;  // how far the last run found stood past the one before, 0 when before it
 };
 
 /// The fonts and widths that one thread has looked up, so that a hit takes no lock: on a render
@@ -238,7 +250,9 @@ struct ThreadCache {
   }
 };
 
-ThreadCache& threadCache() {
+// Out of line, so that a caller looks the thread's cache up once and keeps the address: inlined,
+// the compiler asks for the thread-local address again at nearly every use of the cache.
+[[gnu::noinline]] ThreadCache& threadCache() {
   thread_local ThreadCache cache;
   return cache;
 }
@@ -304,6 +318,10 @@ struct PangoTextMeasurer::Engine {
   ResolvedFont& resolve(const core::KyLogFont& font) { return resolve(font, threadCache()); }
   ResolvedFont& resolve(const core::KyLogFont& font, ThreadCache& cache) {
     if (ResolvedFont* known = cache.find(font)) return *known;
+    return resolveNew(font, cache);
+  }
+  // Apart from the lookup, so that a known font costs no more than the comparison.
+  [[gnu::noinline]] ResolvedFont& resolveNew(const core::KyLogFont& font, ThreadCache& cache) {
     const char* family = dejaVuFamily(font);
     double em = 0.0;
     {
@@ -349,6 +367,44 @@ struct PangoTextMeasurer::Engine {
     }
     return l;
   }
+
+  FontMetrics metricsOf(ResolvedFont& resolved) {
+    if (resolved.metrics) return *resolved.metrics;
+    const Face& face = resolved.face;
+    const auto key =
+        std::make_tuple(std::string_view(face.family), std::llround(face.em * 64.0), face.weight, face.isItalic);
+    std::lock_guard<std::mutex> guard(lock);
+    auto found = metrics.find(key);
+    if (found == metrics.end()) {
+      double ascent = 0, descent = 0;
+      rawMetrics(face, ascent, descent);
+      const FontMetrics result{static_cast<int32_t>(std::ceil(ascent - 1e-6)),
+                               static_cast<int32_t>(std::ceil(descent - 1e-6))};
+      if (metrics.size() >= 4096) return result;
+      found = metrics.emplace(key, result).first;
+    }
+    // Entries are never replaced, so the thread may keep the answer.
+    resolved.metrics = found->second;
+    return found->second;
+  }
+
+  // The width of a run that is not empty.
+  double advanceOf(std::u16string_view run, const Face& face, ThreadCache& cache) {
+    const bool cached = run.size() <= kLongestCachedRun;
+    if (cached) {
+      if (const double* known = cache.advances.find(face, run)) return *known;
+    }
+    PangoRectangle logical;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      PangoLayout* l = layout(smooth, run, face);
+      pango_layout_get_extents(l, nullptr, &logical);
+      g_object_unref(l);
+    }
+    const double width = logical.width / double(PANGO_SCALE);
+    if (cached) cache.addAdvance(face, run, width);
+    return width;
+  }
 };
 
 const PangoTextMeasurer& PangoTextMeasurer::instance() {
@@ -372,44 +428,20 @@ PangoTextMeasurer::~PangoTextMeasurer() {
 }
 
 FontMetrics PangoTextMeasurer::metrics(const core::KyLogFont& font) const {
-  ResolvedFont& resolved = m_engine->resolve(font);
-  if (resolved.metrics) return *resolved.metrics;
-  const Face& face = resolved.face;
-  const auto key =
-      std::make_tuple(std::string_view(face.family), std::llround(face.em * 64.0), face.weight, face.isItalic);
-  std::lock_guard<std::mutex> guard(m_engine->lock);
-  auto found = m_engine->metrics.find(key);
-  if (found == m_engine->metrics.end()) {
-    double ascent = 0, descent = 0;
-    m_engine->rawMetrics(face, ascent, descent);
-    const FontMetrics result{static_cast<int32_t>(std::ceil(ascent - 1e-6)),
-                             static_cast<int32_t>(std::ceil(descent - 1e-6))};
-    if (m_engine->metrics.size() >= 4096) return result;
-    found = m_engine->metrics.emplace(key, result).first;
-  }
-  // Entries are never replaced, so the thread may keep the answer.
-  resolved.metrics = found->second;
-  return found->second;
+  return m_engine->metricsOf(m_engine->resolve(font));
 }
 
 double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont& font) const {
   if (run.empty()) return 0.0;
   ThreadCache& cache = threadCache();
-  const Face face = m_engine->resolve(font, cache).face;
-  const bool cached = run.size() <= kLongestCachedRun;
-  if (cached) {
-    if (const double* known = cache.advances.find(face, run)) return *known;
-  }
-  PangoRectangle logical;
-  {
-    std::lock_guard<std::mutex> guard(m_engine->lock);
-    PangoLayout* l = m_engine->layout(m_engine->smooth, run, face);
-    pango_layout_get_extents(l, nullptr, &logical);
-    g_object_unref(l);
-  }
-  const double width = logical.width / double(PANGO_SCALE);
-  if (cached) cache.addAdvance(face, run, width);
-  return width;
+  return m_engine->advanceOf(run, m_engine->resolve(font, cache).face, cache);
+}
+
+TextMeasurer::LineExtent PangoTextMeasurer::lineExtent(std::u16string_view run, const core::KyLogFont& font) const {
+  ThreadCache& cache = threadCache();
+  ResolvedFont& resolved = m_engine->resolve(font, cache);
+  const FontMetrics metrics = m_engine->metricsOf(resolved);
+  return LineExtent{run.empty() ? 0.0 : m_engine->advanceOf(run, resolved.face, cache), metrics};
 }
 
 double PangoTextMeasurer::characterHeight(const core::KyLogFont& font) const {

@@ -330,9 +330,26 @@ TextBlock placeAtPoint(TextBlock block, int32_t x, int32_t y, const TextOptions&
   return block;
 }
 
+// saturate(std::floor(value)) and saturate(std::ceil(value)) without the library calls that
+// floor and ceil are on this build: within the int32 range the truncated value steps by one when
+// it lies on the wrong side; NaN and values beyond the range take the library's way.
+constexpr double kInt32Low = static_cast<double>(std::numeric_limits<int32_t>::min());
+constexpr double kInt32High = static_cast<double>(std::numeric_limits<int32_t>::max());
+
+int32_t floorPixel(double value) {
+  if (!(value > kInt32Low && value < kInt32High)) return saturate(std::floor(value));
+  const int32_t truncated = static_cast<int32_t>(value);
+  return static_cast<double>(truncated) > value ? truncated - 1 : truncated;
+}
+
+int32_t ceilPixel(double value) {
+  if (!(value > kInt32Low && value < kInt32High)) return saturate(std::ceil(value));
+  const int32_t truncated = static_cast<int32_t>(value);
+  return static_cast<double>(truncated) < value ? truncated + 1 : truncated;
+}
+
 core::Rect pixelBoxOf(double left, double top, double right, double bottom) {
-  return core::Rect(saturate(std::floor(left)), saturate(std::floor(top)), saturate(std::ceil(right)),
-                    saturate(std::ceil(bottom)));
+  return core::Rect(floorPixel(left), floorPixel(top), ceilPixel(right), ceilPixel(bottom));
 }
 
 bool hasLineBreak(std::u16string_view text) {
@@ -344,6 +361,11 @@ bool hasLineBreak(std::u16string_view text) {
 }  // namespace
 
 TextMeasurer::~TextMeasurer() = default;
+
+TextMeasurer::LineExtent TextMeasurer::lineExtent(std::u16string_view run, const core::KyLogFont& font) const {
+  const FontMetrics m = metrics(font);
+  return LineExtent{advance(run, font), m};
+}
 
 int32_t FixedTextMeasurer::fixedCharacterHeight(const core::KyLogFont& font) {
   int64_t h = font.lfHeight;
@@ -400,8 +422,9 @@ core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_vie
   // Unbounded text without a line break is one line at the origin whatever the alignment, as
   // wide as the whole text: most labels are measured so, and need no block.
   if (!text.empty() && !hasLineBreak(text)) {
-    const double height = std::max(1, measurer.metrics(font).lineHeight());
-    const double width = measurer.advance(text, font);
+    const TextMeasurer::LineExtent line = measurer.lineExtent(text, font);
+    const double height = std::max(1, line.metrics.lineHeight());
+    const double width = line.width;
     const Shift d = pointOffset(width, height, x, y, options);
     return pixelBoxOf(d.dx, d.dy, width + d.dx, height + d.dy);
   }

@@ -30,6 +30,14 @@ class TextMeasurer {
   virtual double advance(std::u16string_view run, const core::KyLogFont& font) const = 0;
   /// The size of the face's em square in pixels, which text is drawn at.
   virtual double characterHeight(const core::KyLogFont& font) const = 0;
+
+  struct LineExtent {
+    double width = 0.0;
+    FontMetrics metrics;
+  };
+  /// The advance of a run and the line metrics of its font, in one query: measuring one line asks
+  /// for both, and a measurer may find the font once for them.
+  virtual LineExtent lineExtent(std::u16string_view run, const core::KyLogFont& font) const;
 };
 
 /// Metrics without font files: the character height em is -lfHeight (negative heights), 4/5 of

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -223,6 +224,83 @@ TEST(TextLayoutTest, LinesCutAndBoxesMeasuredAgreeWithTheLaidOutBlock) {
                 layoutAtPoint(*measurer, c.text, font, c.box.left, c.box.top, c.options).pixelBox());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Pixel boxes round outwards whole pixels at either sign, and saturate to the int32 range.
+TEST(TextLayoutTest, PixelBoxesRoundOutwardsAndSaturate) {
+  constexpr int32_t kLow = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kHigh = std::numeric_limits<int32_t>::max();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double left, top, right, bottom;
+    core::Rect expected;
+  };
+  const Case cases[] = {
+      {-0.5, -1.0, 2.25, 3.0, core::Rect(-1, -1, 3, 3)},
+      {-0.0, 0.75, -0.25, -7.5, core::Rect(0, 0, 0, -7)},
+      {2147483646.5, -2147483647.5, 2147483646.25, -2147483647.75, core::Rect(2147483646, kLow, kHigh, -2147483647)},
+      {-2147483648.5, -3e9, 2147483647.5, 1e300, core::Rect(kLow, kLow, kHigh, kHigh)},
+      {nan, 5.5, nan, -5.5, core::Rect(0, 5, 0, -5)},
+  };
+  for (const Case& c : cases) {
+    TextBlock block;
+    block.lines.emplace_back();
+    block.left = c.left;
+    block.top = c.top;
+    block.right = c.right;
+    block.bottom = c.bottom;
+    EXPECT_EQ(block.pixelBox(), c.expected) << c.left << " " << c.top << " " << c.right << " " << c.bottom;
+  }
+}
+
+// One query for a line's width and its font's metrics answers as the two queries do.
+TEST(TextLayoutTest, ALineExtentIsTheAdvanceAndTheMetrics) {
+  const FixedTextMeasurer fixed;
+  const TextMeasurer* measurers[] = {&fixed, &PangoTextMeasurer::instance()};
+  const core::KyLogFont fonts[] = {gfxtest::font(10), gfxtest::font(14, u"Serif Face")};
+  for (const TextMeasurer* measurer : measurers) {
+    for (const core::KyLogFont& font : fonts) {
+      for (std::u16string_view run : {u"", u"Extent 1", u"Extent 22 wide"}) {
+        const TextMeasurer::LineExtent line = measurer->lineExtent(run, font);
+        EXPECT_EQ(line.width, measurer->advance(run, font));
+        EXPECT_EQ(line.metrics.ascent, measurer->metrics(font).ascent);
+        EXPECT_EQ(line.metrics.descent, measurer->metrics(font).descent);
+      }
+    }
+  }
+}
+
+// Drawing reads every so many of the labels measuring read: read again every third one, from
+// another start, with a stride that lands on the same text in another font, or stepping back,
+// each run keeps its width.
+TEST(TextLayoutTest, RunsReadAgainAtAStrideKeepTheirWidths) {
+  const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
+  const core::KyLogFont fonts[] = {gfxtest::font(12), gfxtest::font(12, u"Serif Face")};
+  std::vector<std::u16string> runs;
+  for (int32_t i = 0; i < 30; ++i) {
+    const std::string digits = std::to_string(i / 2);
+    runs.push_back(u"Stride " + std::u16string(digits.begin(), digits.end()));
+  }
+  // Neighbours share a text in two fonts.
+  auto fontOf = [&](std::size_t i) -> const core::KyLogFont& { return fonts[i % 2]; };
+  std::vector<double> first;
+  for (std::size_t i = 0; i < runs.size(); ++i) first.push_back(measurer.advance(runs[i], fontOf(i)));
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < runs.size(); i += 3) order.push_back(i);
+  for (std::size_t i = 1; i < runs.size(); i += 3) order.push_back(i);
+  for (std::size_t i = 0; i + 1 < runs.size(); i += 2) order.push_back(i + 1), order.push_back(i);
+  for (std::size_t i : {20, 24, 28, 27, 26, 14, 2}) order.push_back(i);
+  for (std::size_t i : order) {
+    EXPECT_EQ(measurer.advance(runs[i], fontOf(i)), first[i]) << i;
+    // The same text in the other font, which the stride may land on, keeps that font's width.
+    const std::size_t twin = i % 2 == 0 ? i + 1 : i - 1;
+    EXPECT_EQ(measurer.advance(runs[i], fontOf(twin)), first[twin]) << i;
+  }
+  EXPECT_NE(first[0], first[1]);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ bool HorizontalAxisElement::updateReversed() {
   return false;
 }
 
-int32_t HorizontalAxisElement::labelWidth(int32_t index) const { return m_generator->labelRect(index).width(); }
+int32_t HorizontalAxisElement::labelWidth(int32_t index) const { return m_generator->labelWidth(index); }
 
 core::Rect HorizontalAxisElement::measure(const core::Rect& area, int32_t length, double startFraction,
                                           grphcs::IGraphics* target, double) {

@@ -68,7 +68,7 @@ int32_t IsometricAxisElement::axisLength(const core::Rect& plot) const {
   return static_cast<int32_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
 }
 
-int32_t IsometricAxisElement::labelWidth(int32_t index) const { return m_generator->labelRect(index).width(); }
+int32_t IsometricAxisElement::labelWidth(int32_t index) const { return m_generator->labelWidth(index); }
 
 core::Rect IsometricAxisElement::measure(const core::Rect& area, int32_t length, double startFraction,
                                          grphcs::IGraphics*, double edgeAngle) {

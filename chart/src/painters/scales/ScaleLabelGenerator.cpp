@@ -134,6 +134,7 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
   const bool hasFont = target && SUCCEEDED(m_chart->scaleLabelFont(target, m_scale, 0.0, font));
   if (hasFont && FAILED(target->getFontHeight(font, &m_lineHeight))) m_lineHeight = 0;
   m_rects.assign(m_labels.size(), core::Rect());
+  m_widths.assign(m_labels.size(), 0);
   m_hasText = false;
   for (size_t i = 0; i < m_labels.size(); ++i) {
     const tql::WString& text = m_labels[i];
@@ -145,7 +146,8 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
       box = core::Rect();
     }
     m_rects[i] = box;
-    m_maxLabelWidth = std::max(m_maxLabelWidth, box.width());
+    m_widths[i] = box.width();
+    m_maxLabelWidth = std::max(m_maxLabelWidth, m_widths[i]);
   }
   if (!m_hasText) m_maxLabelWidth = 0;
 }

@@ -48,6 +48,10 @@ class ScaleLabelGenerator {
   const tql::WString& label(int32_t index) const;
   /// The measured extent of the label at index (empty for an empty text or outside).
   core::Rect labelRect(int32_t index) const;
+  /// The width of labelRect(index), kept as it is measured: the axes' layout reads it over and over.
+  int32_t labelWidth(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < m_widths.size() ? m_widths[static_cast<size_t>(index)] : 0;
+  }
   /// The region record of the label at index, or null (values scales keep none).
   const TextQuadRecord* labelRegion(int32_t index) const;
   int32_t labelStep() const { return m_labelStep; }
@@ -66,6 +70,7 @@ class ScaleLabelGenerator {
   std::vector<tql::WString> m_labels;
   std::vector<TextQuadRecord> m_regions;
   std::vector<core::Rect> m_rects;
+  std::vector<int32_t> m_widths;
   bool m_hasText = false;
   int32_t m_maxLabelWidth = 0;
   int32_t m_lineHeight = 0;

@@ -40,7 +40,7 @@ bool VerticalAxisElement::areLabelsRight() const {
   return isMirroredIsometricView() ? !m_areLabelsInside : m_areLabelsInside;
 }
 
-int32_t VerticalAxisElement::labelWidth(int32_t index) const { return m_generator->labelRect(index).width(); }
+int32_t VerticalAxisElement::labelWidth(int32_t index) const { return m_generator->labelWidth(index); }
 
 core::Rect VerticalAxisElement::measure(const core::Rect& area, int32_t length, double startFraction,
                                         grphcs::IGraphics* target, double) {
