@@ -108,21 +108,26 @@ MarkerHitShape drawRound(int32_t kind, const grphcs::BrushBase* brush, grphcs::I
 
 }  // namespace
 
-MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
-                           int32_t y, double size, const grphcs::PenSpec* pen, double angle) {
-  if (kind < 1 || kind > 7 || kind == 4 || kind == 5) return {};
-  if (!std::isfinite(size) || !std::isfinite(angle)) return {};
-  const int32_t r = roundToInt(2.0 * size);
-  if (r < 1) return {};
+MarkerFigure::MarkerFigure(int32_t kind, double size, double angle) : m_kind(kind), m_size(size), m_angle(angle) {
+  if (kind < 1 || kind > 7 || kind == 4 || kind == 5) return;
+  if (!std::isfinite(size) || !std::isfinite(angle)) return;
+  m_halfExtent = std::max(roundToInt(2.0 * size), 0);
   // Markers are mostly not turned at all: no remainder to take then.
-  const bool isAxisAligned = angle == 0.0 || std::fabs(std::fmod(angle, kHalfPi)) < kAxisTolerance;
-  switch (static_cast<MarkerKind>(kind)) {
+  m_isAxisAligned = angle == 0.0 || std::fabs(std::fmod(angle, kHalfPi)) < kAxisTolerance;
+}
+
+MarkerHitShape MarkerFigure::draw(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x, int32_t y,
+                                  const grphcs::PenSpec* pen) const {
+  if (!isDrawn()) return {};
+  const int32_t r = m_halfExtent;
+  switch (static_cast<MarkerKind>(m_kind)) {
     case MarkerKind::Square:
-      return drawSquare(brush, graphics, x, y, r, pen, angle, isAxisAligned);
+      return drawSquare(brush, graphics, x, y, r, pen, m_angle, m_isAxisAligned);
     case MarkerKind::Rhombus: {
-      if (!isAxisAligned) {
-        return draw_marker(static_cast<int32_t>(MarkerKind::Square), brush, graphics, x, y,
-                           size / kRhombusSizeDivisor, pen, angle + kQuarterPi);
+      if (!m_isAxisAligned) {
+        return MarkerFigure(static_cast<int32_t>(MarkerKind::Square), m_size / kRhombusSizeDivisor,
+                            m_angle + kQuarterPi)
+            .draw(brush, graphics, x, y, pen);
       }
       const core::Point points[4] = {core::Point(saturate(int64_t{x} - r), y), core::Point(x, saturate(int64_t{y} - r)),
                                      core::Point(saturate(int64_t{x} + r), y), core::Point(x, saturate(int64_t{y} + r))};
@@ -137,8 +142,13 @@ MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs:
       return quadrilateral(xs, ys);
     }
     default:
-      return drawRound(kind, brush, graphics, x, y, r, pen);
+      return drawRound(m_kind, brush, graphics, x, y, r, pen);
   }
+}
+
+MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
+                           int32_t y, double size, const grphcs::PenSpec* pen, double angle) {
+  return MarkerFigure(kind, size, angle).draw(brush, graphics, x, y, pen);
 }
 
 bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t x, int32_t y, double size) {

@@ -48,6 +48,28 @@ struct MarkerHitShape {
 MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
                            int32_t y, double size, const grphcs::PenSpec* pen, double angle);
 
+/// A marker's kind, half-extent and turn worked out once, for a painter that draws many markers
+/// of one kind, size and angle: drawing it at (x, y) draws and answers what draw_marker does for
+/// that kind, size and angle there.
+class MarkerFigure {
+ public:
+  MarkerFigure(int32_t kind, double size, double angle);
+
+  /// False when nothing is drawn: a kind that is not drawn, a half-extent below 1, or a size or
+  /// angle that is not finite.
+  bool isDrawn() const { return m_halfExtent >= 1; }
+  MarkerHitShape draw(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x, int32_t y,
+                      const grphcs::PenSpec* pen) const;
+
+ private:
+  int32_t m_kind = 0;
+  /// 0 when nothing is drawn.
+  int32_t m_halfExtent = 0;
+  double m_size = 0.0;
+  double m_angle = 0.0;
+  bool m_isAxisAligned = true;
+};
+
 /// Adds to path, as a figure of its own, the box that draw_marker fills for an unturned square
 /// of that size at (x, y), so that many squares of one brush can be filled at once: on whole
 /// pixels they fill the same pixels alone or together (antialiased edges of other kinds would

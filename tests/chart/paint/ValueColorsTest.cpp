@@ -94,6 +94,8 @@ TEST_F(ValueColorsTest, OutlinePensOfSelectedAndUnselectedValues) {
     EXPECT_EQ(colors().valueOutlinePen(1, 0, pen, &selected), c.outlined);
     EXPECT_EQ(selected, c.selected);
     if (!c.outlined) continue;
+    // Painters of many values ask for no outline at all when the series may have none.
+    EXPECT_TRUE(colors().mayOutlineValues(1));
     EXPECT_FLOAT_EQ(pen.width, c.width);
     uint32_t darker = kColors[1];
     EXPECT_EQ(pen.color, c.selected ? shadeColorDarker(darker, 30) : 0xFF000000u);

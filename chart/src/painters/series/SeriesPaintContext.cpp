@@ -135,25 +135,56 @@ bool recording(const PaintContext& paint) { return paint.records && paint.chart-
 
 }  // namespace
 
+namespace {
+
+void drawValueFigure(const PaintContext& paint, grphcs::IGraphics& target, const MarkerFigure& figure, int32_t series,
+                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush,
+                     const grphcs::PenSpec* outline, MarkerHitShape* drawnShape) {
+  const ValueMarkupScope value(paint.tagger, series, point);
+  const MarkerHitShape shape = figure.draw(&brush, target, x, y, outline);
+  addMarkerHitRegion(paint, shape, series, point);
+  if (drawnShape) *drawnShape = shape;
+}
+
+}  // namespace
+
+ValueMarkerPainter::ValueMarkerPainter(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
+                                       int32_t series, const grphcs::BrushBase& brush, double size)
+    : m_paint(paint),
+      m_target(target),
+      m_series(series),
+      m_brush(brush),
+      m_kind(seriesMarkerKind(record, series)),
+      m_colors(paint),
+      m_mayOutline(m_colors.mayOutlineValues(series)),
+      m_figure(m_kind == kMarkerNone ? static_cast<int32_t>(MarkerKind::Circle) : m_kind, size, 0.0) {}
+
+bool ValueMarkerPainter::drawPlain(int32_t point, int32_t x, int32_t y, MarkerHitShape* drawnShape) const {
+  if (m_kind == kMarkerNone) return false;
+  drawValueFigure(m_paint, m_target, m_figure, m_series, point, x, y, m_brush, nullptr, drawnShape);
+  return true;
+}
+
+bool ValueMarkerPainter::draw(int32_t point, int32_t x, int32_t y, MarkerHitShape* drawnShape) const {
+  if (!m_mayOutline) return drawPlain(point, x, y, drawnShape);
+  grphcs::PenSpec outline;
+  const bool outlined = m_colors.valueOutlinePen(m_series, point, outline, nullptr);
+  if (m_kind == kMarkerNone && !outlined) return false;
+  drawValueFigure(m_paint, m_target, m_figure, m_series, point, x, y, m_brush, outlined ? &outline : nullptr,
+                  drawnShape);
+  return true;
+}
+
 bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
                      int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
                      MarkerHitShape* drawnShape) {
-  int32_t kind = seriesMarkerKind(record, series);
-  grphcs::PenSpec outline;
-  const bool outlined = ValueColors(paint).valueOutlinePen(series, point, outline, nullptr);
-  if (outlined && kind == kMarkerNone) kind = static_cast<int32_t>(MarkerKind::Circle);
-  if (kind == kMarkerNone && !outlined) return false;
-  drawValueMarkerOf(paint, target, kind, series, point, x, y, brush, size, outlined ? &outline : nullptr, drawnShape);
-  return true;
+  return ValueMarkerPainter(paint, target, record, series, brush, size).draw(point, x, y, drawnShape);
 }
 
 void drawValueMarkerOf(const PaintContext& paint, grphcs::IGraphics& target, int32_t kind, int32_t series,
                        int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
                        const grphcs::PenSpec* outline, MarkerHitShape* drawnShape) {
-  const ValueMarkupScope value(paint.tagger, series, point);
-  const MarkerHitShape shape = draw_marker(kind, &brush, target, x, y, size, outline, 0.0);
-  addMarkerHitRegion(paint, shape, series, point);
-  if (drawnShape) *drawnShape = shape;
+  drawValueFigure(paint, target, MarkerFigure(kind, size, 0.0), series, point, x, y, brush, outline, drawnShape);
 }
 
 void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "paint/AnimationTransform.h"
+#include "paint/ValueColors.h"
+#include "painters/PointMarker.h"
 #include "painters/series/ValueLabels.h"
 #include "platform/core/Font.h"
 #include "platform/core/Geometry.h"
@@ -21,7 +23,6 @@ namespace chart {
 
 class GraphicsClipGuard;
 class SeriesData;
-struct MarkerHitShape;
 struct PaintContext;
 
 /// Made by a painter for one call and filled per series by prepareSeriesPaint; it owns the
@@ -87,6 +88,34 @@ bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const
 void drawValueMarkerOf(const PaintContext& paint, grphcs::IGraphics& target, int32_t kind, int32_t series,
                        int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
                        const grphcs::PenSpec* outline, MarkerHitShape* drawnShape = nullptr);
+
+/// Draws the value markers of one series as drawValueMarker does, with what is the same for every
+/// value (the kind, the figure, whether any value can have an outline) worked out once, when it
+/// is made. Borrows everything it is given; make it for one paint of one series.
+class ValueMarkerPainter {
+ public:
+  ValueMarkerPainter(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
+                     const grphcs::BrushBase& brush, double size);
+
+  /// drawValueMarker for value point at (x, y).
+  bool draw(int32_t point, int32_t x, int32_t y, MarkerHitShape* drawnShape = nullptr) const;
+  /// The series' marker for value point at (x, y) without asking for an outline, for a value
+  /// known to have none; false, drawing nothing, for a series without a marker.
+  bool drawPlain(int32_t point, int32_t x, int32_t y, MarkerHitShape* drawnShape = nullptr) const;
+
+ private:
+  const PaintContext& m_paint;
+  grphcs::IGraphics& m_target;
+  int32_t m_series;
+  const grphcs::BrushBase& m_brush;
+  int32_t m_kind;
+  ValueColors m_colors;
+  /// No value of the series can have an outline, so none is asked for.
+  bool m_mayOutline;
+  /// The series' marker; a circle for a series without one, drawn where a value's outline asks
+  /// for a marker.
+  MarkerFigure m_figure;
+};
 
 /// The small round mark of a value that no segment reaches, of half line width halfWidth.
 void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,
