@@ -80,6 +80,7 @@ class ValueMarks {
         m_series(series),
         m_brush(brush),
         m_size(size),
+        m_markers(paint, target, record, series, brush, size),
         m_mode(paint.chart->properties().PointsConnectionAcrossSkippedValues),
         m_dots(paint.chart->hostCompatibilityVersion() > kNoIsolatedDotsUpTo) {}
   /// The markers held back are drawn when the marks end.
@@ -111,7 +112,7 @@ class ValueMarks {
       // An outlined marker lies over the plain ones before it and under those after it.
       flush();
     }
-    if (drawValueMarker(m_paint, m_target, m_record, m_series, point, p.x, p.y, m_brush, m_size)) return;
+    if (m_markers.draw(point, p.x, p.y)) return;
     if (!m_dots || !followedByAbsent || reachesBySegment(reachedFromBefore, pathHasSegments)) return;
     drawIsolatedValueDot(m_paint, m_target, m_brush, p.x, p.y, m_size / 2.0, m_series, point);
   }
@@ -198,8 +199,7 @@ class ValueMarks {
         continue;
       }
       // Only values without an outline are held back.
-      drawValueMarkerOf(m_paint, m_target, kind, m_series, m_heldPoints[k], p.x, p.y, m_brush, m_size, nullptr,
-                        hasShape ? nullptr : &shape);
+      m_markers.drawPlain(m_heldPoints[k], p.x, p.y, hasShape ? nullptr : &shape);
       if (!hasShape) shapeAt = p;
       hasShape = true;
     }
@@ -249,6 +249,7 @@ class ValueMarks {
   int32_t m_series;
   const grphcs::BrushBase& m_brush;
   double m_size;
+  ValueMarkerPainter m_markers;
   int32_t m_mode;
   bool m_dots;
   bool m_holdBack = false;
