@@ -76,7 +76,6 @@ class ValueMarks {
              const grphcs::BrushBase& brush, double size)
       : m_paint(paint),
         m_target(target),
-        m_record(record),
         m_series(series),
         m_brush(brush),
         m_size(size),
@@ -92,10 +91,9 @@ class ValueMarks {
   /// under the others need not be drawn (see MarkerCoverage); only for an opaque brush. count:
   /// how many values are to come.
   void holdBackPlainMarkers(uint32_t color, int32_t count) {
-    const int32_t kind = seriesMarkerKind(m_record, m_series);
+    const int32_t kind = m_markers.kind();
     m_holdBack = (color >> 24) == 0xFFu && kind >= static_cast<int32_t>(MarkerKind::Square) &&
                  kind <= static_cast<int32_t>(MarkerKind::Rhombus) && std::isfinite(m_size);
-    m_mayOutline = ValueColors(m_paint).mayOutlineValues(m_series);
     if (!m_holdBack) return;
     m_heldPositions.reserve(static_cast<std::size_t>(count));
     m_heldPoints.reserve(static_cast<std::size_t>(count));
@@ -105,7 +103,7 @@ class ValueMarks {
   /// none); reachedFromBefore: the value before it is present and it is not the first drawn.
   void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore, bool pathHasSegments) {
     if (m_holdBack) {
-      if (!m_mayOutline || !hasOutline(point)) {
+      if (!m_markers.mayOutline() || !hasOutline(point)) {
         hold(p, point);
         return;
       }
@@ -119,7 +117,7 @@ class ValueMarks {
 
   /// Whether the marks of every present value are plain markers held back, so that marking a
   /// value comes to holding it.
-  bool holdsBackEveryMarker() const { return m_holdBack && !m_mayOutline; }
+  bool holdsBackEveryMarker() const { return m_holdBack && !m_markers.mayOutline(); }
   /// Holds back the plain marker of a present value.
   void hold(const core::Point& p, int32_t point) {
     m_heldPositions.push_back(p);
@@ -162,14 +160,14 @@ class ValueMarks {
     if (m_heldAreSelected || m_heldPositions == m_selectedPositions) {
       drawn = std::move(m_selected);
     } else {
-      const MarkerCoverage coverage(m_paint.calculation->plotRect, seriesMarkerKind(m_record, m_series),
+      const MarkerCoverage coverage(m_paint.calculation->plotRect, m_markers.kind(),
                                     roundPixel(2.0 * m_size));
       drawn = coverage.select(m_heldPositions);
     }
     m_selectedPositions.clear();
     m_selected.clear();
     m_heldAreSelected = false;
-    const int32_t kind = seriesMarkerKind(m_record, m_series);
+    const int32_t kind = m_markers.kind();
     // Without markup groups of their own the squares after the first are filled as one path.
     com::ComPtr<grphcs::GraphicsPath> figures;
     if (!m_paint.tagger && kind == static_cast<int32_t>(MarkerKind::Square) &&
@@ -245,7 +243,6 @@ class ValueMarks {
 
   const PaintContext& m_paint;
   grphcs::IGraphics& m_target;
-  const SeriesData& m_record;
   int32_t m_series;
   const grphcs::BrushBase& m_brush;
   double m_size;
@@ -253,7 +250,6 @@ class ValueMarks {
   int32_t m_mode;
   bool m_dots;
   bool m_holdBack = false;
-  bool m_mayOutline = true;
   std::vector<core::Point> m_heldPositions;
   std::vector<int32_t> m_heldPoints;
   std::vector<core::Point> m_selectedPositions;

@@ -103,6 +103,11 @@ class ValueMarkerPainter {
   /// known to have none; false, drawing nothing, for a series without a marker.
   bool drawPlain(int32_t point, int32_t x, int32_t y, MarkerHitShape* drawnShape = nullptr) const;
 
+  /// The series' marker kind (kMarkerNone without one).
+  int32_t kind() const { return m_kind; }
+  /// Whether some value of the series can have an outline.
+  bool mayOutline() const { return m_mayOutline; }
+
  private:
   const PaintContext& m_paint;
   grphcs::IGraphics& m_target;
