@@ -2,7 +2,9 @@
 // charts drawn through the chart's own picture rendering.
 #include <charconv>
 #include <cctype>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,19 +32,60 @@ constexpr const char* kUsage =
     "                   or GanttChart for a Gantt chart over three rows of May 2024\n"
     "  --stream FILE    the chart stored in FILE (the chart's binary stream)\n"
     "  --xml FILE       the chart of the XML document in FILE (a \"Chart\" element)\n"
-    "  --out FILE       the picture file to write\n"
+    "  --out FILE       the picture file to write: FILE.png or FILE.svg (the extension gives the format)\n"
     "  --gallery DIR    every chart type as PNG and SVG with an index.html; the types the render model\n"
     "                   presents also at 80315, the classic painting, beside them\n"
     "options:\n"
     "  --width N --height N   picture size in pixels (default 640 x 420; 1 to 16384)\n"
     "  --version V      host compatibility version to draw at (default 80324, as 8.3.24)\n"
-    "  --format F       png, svg or markup (svg and markup: the chart's marked-up SVG document)\n"
+    "  --format F       png, svg or markup (svg and markup: the chart's marked-up SVG document); when given,\n"
+    "                   it must agree with the extension of --out\n"
     "  --module PATH    the chart component to load (default: the libchart.so of this build)\n"
     "  --help           this text\n";
 
 int usage(const std::string& problem) {
   std::cerr << "chart-render: " << problem << "\n" << kUsage;
   return kExitUsage;
+}
+
+std::string lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+/// The picture format of the --out file and the --format option, or a one-line problem. The file's
+/// extension decides; an explicit format that says otherwise is refused rather than written under a
+/// name that lies about its bytes.
+std::optional<chartrender::PictureFormat> pictureFormat(const std::string& out, const std::string& format,
+                                                        std::string& problem) {
+  using chartrender::PictureFormat;
+  std::optional<PictureFormat> asked;
+  if (!format.empty()) {
+    const std::string name = lowered(format);
+    if (name == "png") {
+      asked = PictureFormat::Png;
+    } else if (name == "svg" || name == "markup") {
+      asked = PictureFormat::Svg;
+    } else {
+      problem = "unknown format \"" + format + "\": it writes png, svg or markup";
+      return std::nullopt;
+    }
+  }
+  const std::string extension = lowered(std::filesystem::path(out).extension().string());
+  std::optional<PictureFormat> named;
+  if (extension == ".png") {
+    named = PictureFormat::Png;
+  } else if (extension == ".svg") {
+    named = PictureFormat::Svg;
+  } else if (!extension.empty()) {
+    problem = "cannot write \"" + extension + "\" files: it writes .png and .svg (markup is .svg)";
+    return std::nullopt;
+  }
+  if (asked && named && *asked != *named) {
+    problem = "--format " + format + " contradicts the file name \"" + out + "\": it writes png as .png, svg and markup as .svg";
+    return std::nullopt;
+  }
+  return named ? named : asked ? asked : PictureFormat::Png;
 }
 
 bool parseNumber(const std::string& text, int32_t& out) {
@@ -52,11 +95,7 @@ bool parseNumber(const std::string& text, int32_t& out) {
 }
 
 /// Whether type is name in any case.
-bool isNamed(const std::string& type, const std::string& name) {
-  std::string lowered = type;
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lowered == name;
-}
+bool isNamed(const std::string& type, const std::string& name) { return lowered(type) == name; }
 
 /// The dendrogram, the pivot chart and the Gantt chart are no chart types; they go by their own names.
 bool isDendrogram(const std::string& type) { return isNamed(type, "dendrogram"); }
@@ -72,7 +111,7 @@ int main(int argc, char** argv) {
   std::string out;
   std::string gallery;
   std::string module;
-  std::string format = "png";
+  std::string format;
   chartrender::RenderRequest request;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -107,12 +146,14 @@ int main(int argc, char** argv) {
   const int modes = !type.empty() + !stream.empty() + !xml.empty() + !gallery.empty();
   if (modes != 1) return usage("give exactly one of --type, --stream, --xml and --gallery");
   if (gallery.empty() && out.empty()) return usage("--out names the picture file to write");
-  if (format == "png") {
-    request.format = chartrender::PictureFormat::Png;
-  } else if (format == "svg" || format == "markup") {
-    request.format = chartrender::PictureFormat::Svg;
-  } else {
-    return usage("unknown format \"" + format + "\" (png, svg or markup)");
+  if (gallery.empty()) {
+    std::string problem;
+    const std::optional<chartrender::PictureFormat> picture = pictureFormat(out, format, problem);
+    if (!picture) {
+      std::cerr << "chart-render: " << problem << "\n";
+      return kExitUsage;
+    }
+    request.format = *picture;
   }
   constexpr int32_t kMaxSide = grphcs::IGraphicsFactory::kMaxDimension;
   if (request.width < 1 || request.height < 1 || request.width > kMaxSide || request.height > kMaxSide ||

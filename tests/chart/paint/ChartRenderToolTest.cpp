@@ -1,11 +1,13 @@
 // chart-render: a picture of a chart type, of a stored chart and of a chart's XML document, and the
-// clear one-line errors of an unknown type, a damaged file and a bad size.
+// clear one-line errors of an unknown type, a damaged file, a bad size and a format the file name
+// contradicts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+#include <sys/wait.h>
 
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "chart/engine/ToolTestSupport.h"
@@ -124,6 +126,49 @@ TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
     EXPECT_EQ(run.output.rfind("chart-render: ", 0), 0u) << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(m_dir / "x.png"));
+  }
+}
+
+TEST_F(ChartRenderToolTest, ThePictureFormatFollowsTheFileNameAndAContradictionIsRefused) {
+  auto read = [this](const char* name) {
+    std::ifstream in(m_dir / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  struct Written {
+    const char* file;
+    const char* format;
+    bool isSvg;
+  };
+  for (const Written& c : {Written{"a.svg", "", true}, Written{"b.png", "", false}, Written{"c.SVG", "", true},
+                           Written{"d.svg", "markup", true}, Written{"e.svg", "svg", true},
+                           Written{"f.png", "png", false}, Written{"plain", "svg", true}, Written{"bare", "", false}}) {
+    SCOPED_TRACE(c.file);
+    const std::string format = *c.format ? std::string(" --format ") + c.format : std::string();
+    const ToolRun run = runChartRender("--type Pie --width 120 --height 90" + format + " --out " + path(c.file));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string bytes = read(c.file);
+    EXPECT_EQ(bytes.find("<svg") != std::string::npos, c.isSvg);
+    EXPECT_EQ(bytes.rfind("\x89PNG", 0) == 0, !c.isSvg);
+  }
+  struct Refused {
+    const char* arguments;
+    const char* message;
+  };
+  for (const Refused& c : {Refused{"--format png --out x.svg", "--format png contradicts"},
+                           Refused{"--format markup --out x.png", "--format markup contradicts"},
+                           Refused{"--format svg --out x.png", "--format svg contradicts"},
+                           Refused{"--out x.jpg", "cannot write \".jpg\" files: it writes .png and .svg"},
+                           Refused{"--format gif --out x.png", "unknown format \"gif\""}}) {
+    SCOPED_TRACE(c.arguments);
+    const std::string arguments = c.arguments;
+    const std::string out = arguments.substr(arguments.rfind(' ') + 1);
+    const ToolRun run = runChartRender("--type Pie " + arguments.substr(0, arguments.rfind(' ') + 1) + path(out.c_str()));
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
+    EXPECT_EQ(lineCount(run.output), 1u) << run.output;
+    EXPECT_EQ(run.output.rfind("chart-render: ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(m_dir / out));
   }
 }
 
