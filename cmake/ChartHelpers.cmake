@@ -18,7 +18,8 @@ function(chart_add_test_suite name dir)
   if(NOT found)
     return()
   endif()
-  add_executable(${name} ${found})
+  # Every suite runs under the one fixed today of tests/common/FixedToday.cpp.
+  add_executable(${name} ${found} ${PROJECT_SOURCE_DIR}/tests/common/FixedToday.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   target_compile_definitions(${name} PRIVATE

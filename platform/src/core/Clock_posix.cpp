@@ -2,9 +2,22 @@
 
 #include <time.h>
 
+#include <atomic>
+
+#include "platform/core/MicrosecondClock.h"
+
 namespace core {
 
+namespace {
+
+std::atomic<const MicrosecondClock*> g_microsecondClock{nullptr};
+
+}  // namespace
+
+const MicrosecondClock* setMicrosecondClock(const MicrosecondClock* clock) { return g_microsecondClock.exchange(clock); }
+
 uint64_t get_microseconds() {
+  if (const MicrosecondClock* clock = g_microsecondClock.load(std::memory_order_acquire)) return clock->now();
   timespec now{};
   // CLOCK_MONOTONIC cannot fail on Linux with a valid pointer; its origin (boot) is in the past,
   // and the +1 keeps the reading away from 0 even at the origin.

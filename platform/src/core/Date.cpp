@@ -1,6 +1,7 @@
 #include "platform/core/Date.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -144,7 +145,16 @@ Date Date::fromTicks(uint64_t ticks) {
   return Date(ticks, 0);
 }
 
+namespace {
+
+std::atomic<const CalendarClock*> g_calendarClock{nullptr};
+
+}  // namespace
+
+const CalendarClock* setCalendarClock(const CalendarClock* clock) { return g_calendarClock.exchange(clock); }
+
 Date Date::getCurrentDate() {
+  if (const CalendarClock* clock = g_calendarClock.load(std::memory_order_acquire)) return clock->now();
   const auto now = std::chrono::system_clock::now();
   // Split one reading into whole seconds (for the calendar) and the ticks below them.
   const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(now);

@@ -7,7 +7,7 @@
 #include "ChartSetterTestSupport.h"
 #include "module/ChartUpdateGuard.h"
 #include "engine/ChartTypes.h"
-#include "platform/core/Clock.h"
+#include "platform/host/TestClocks.h"
 
 namespace chart::test {
 namespace {
@@ -293,15 +293,15 @@ TEST_F(ChartChangeProtocolTest, ResetStampIsRenewedOnlyByUndoableTypeChanges) {
   engine().setChartType(chartTypeNumber(ChartType::Pie), SetOptions::undoable(&invalid));
   EXPECT_EQ(chart().getResetStamp(), 3456789u) << "the same type keeps a stamp that is set";
 
+  // A renewed stamp is the monotonic clock's milliseconds modulo 10,000,000.
+  host::ManualMicrosecondClock clock(98'765'432'100u);
   engine().setResetStamp(0);
   engine().setChartType(chartTypeNumber(ChartType::Pie), SetOptions::undoable(&invalid));
-  EXPECT_NE(chart().getResetStamp(), 0u) << "a zero stamp is renewed even for the same type";
-  EXPECT_LT(chart().getResetStamp(), 10000000u);
+  EXPECT_EQ(chart().getResetStamp(), 8765432u) << "a zero stamp is renewed even for the same type";
 
-  uint32_t expected = static_cast<uint32_t>(core::get_microseconds() / 1000u) % 10000000u;
+  clock.advance(1'234'000u);
   engine().setChartType(chartTypeNumber(ChartType::Line), SetOptions::undoable(&invalid));
-  uint32_t renewed = chart().getResetStamp();
-  EXPECT_LE(renewed - expected, 1000u) << "the millisecond clock, modulo 10,000,000";
+  EXPECT_EQ(chart().getResetStamp(), 8766666u) << "another type renews the stamp";
 }
 
 TEST_F(ChartChangeProtocolTest, DataSourceNameWithoutBinderIsRefused) {

@@ -6,6 +6,7 @@
 #include "chart/script/ValueTypeTestSupport.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
+#include "platform/host/TestClocks.h"
 
 namespace chart {
 namespace {
@@ -58,6 +59,25 @@ TEST_F(GanttChartTest, NewChartHasTheDefaultSettings) {
   EXPECT_NE(chart.colorSet(), nullptr);
   EXPECT_EQ(chart.linkLines(), core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass));
   EXPECT_TRUE(com::queryInterface<GanttChartInternal>(static_cast<IGanttChart*>(&chart)));
+}
+
+TEST_F(GanttChartTest, TheWholeIntervalOfANewChartIsTheMonthOfTheCalendarClock) {
+  struct Case {
+    core::Date today;
+    core::Date begin;
+    core::Date end;
+  };
+  const Case cases[] = {{core::Date(2027, 1, 1), core::Date(2027, 1, 1), core::Date(2027, 2, 1)},
+                        {core::Date(2028, 2, 29, 23, 59, 59), core::Date(2028, 2, 1), core::Date(2028, 3, 1)},
+                        {core::Date(2026, 12, 31, 12), core::Date(2026, 12, 1), core::Date(2027, 1, 1)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.today.ticks());
+    const host::FixedCalendarClock clock(c.today);
+    core::Date begin, end;
+    make().getDisplayedInterval(begin, end);
+    EXPECT_EQ(begin, c.begin);
+    EXPECT_EQ(end, c.end);
+  }
 }
 
 TEST_F(GanttChartTest, DesignModeShowsTheSampleSetUntilTheOwnDataFill) {

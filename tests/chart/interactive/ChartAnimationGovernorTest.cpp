@@ -5,7 +5,7 @@
 #include "ChartService.h"
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "chart/engine/CustomModelStub.h"
-#include "platform/core/Clock.h"
+#include "platform/host/TestClocks.h"
 #include "interactive/ChartAnimationGovernorImpl.h"
 #include "module/ProcessServices.h"
 #include "engine/ChartTypes.h"
@@ -149,16 +149,14 @@ TEST_F(ChartAnimationGovernorTest, CheapChartsAndFrameTestsStopAt2048) {
   EXPECT_EQ(out.pass, 0);
 }
 
-/// A model that draws the chart itself, slower than any deadline of a millisecond, and looks at the
-/// chart's deadline when it is done.
+/// A model that draws the chart itself, taking 3 ms of the clock, slower than any deadline of a
+/// millisecond, and looks at the chart's deadline when it is done.
 class SlowModel final : public CustomModelStub {
  public:
-  explicit SlowModel(Chart& chart) : m_chart(chart) {}
+  SlowModel(Chart& chart, host::ManualMicrosecondClock& clock) : m_chart(chart), m_clock(clock) {}
   bool paintsItself() override { return true; }
   void paint(grphcs::IGraphics*, int32_t, int32_t, const core::Rect&, void*) override {
-    const uint64_t until = core::get_microseconds() + 3000;
-    while (core::get_microseconds() < until) {
-    }
+    m_clock.advance(3000);
     sawExpiredDeadline = m_chart.isPaintDeadlineExpired();
     ++paints;
   }
@@ -167,9 +165,11 @@ class SlowModel final : public CustomModelStub {
 
  private:
   Chart& m_chart;
+  host::ManualMicrosecondClock& m_clock;
 };
 
 TEST_F(ChartAnimationGovernorTest, TheDeadlineIsInstalledInTheChartOnlyWhileTheTestRenders) {
+  host::ManualMicrosecondClock clock(1'000'000);
   struct Case {
     int32_t mode;
     int32_t renders;
@@ -177,7 +177,7 @@ TEST_F(ChartAnimationGovernorTest, TheDeadlineIsInstalledInTheChartOnlyWhileTheT
   com::ComPtr<IChart> chart = createChart();
   for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}}) {
     SCOPED_TRACE(c.mode);
-    SlowModel model(body(chart));
+    SlowModel model(body(chart), clock);
     chart->setCustomModel(&model);
     ChartAnimationGovernorImpl governor;
     governor.setMode(c.mode);

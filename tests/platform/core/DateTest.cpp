@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/host/TestClocks.h"
 #include "platform/core/DateSpan.h"
 #include "platform/tql/Utf.h"
 
@@ -253,14 +254,31 @@ TEST(DateTest, OutOfRangeArithmeticRaisesAndKeepsTheDate) {
   EXPECT_THROW(DateSpan::fromDays(INT64_MAX / 1000), core::Exception);
 }
 
-TEST(DateTest, CurrentDateIsLocalNow) {
+TEST(DateTest, CurrentDateIsLocalNowWithoutAnInstalledClock) {
+  // The test processes fix today; set that clock aside to read the system's.
+  const core::CalendarClock* fixed = core::setCalendarClock(nullptr);
   const Date now = Date::getCurrentDate();
+  core::setCalendarClock(fixed);
   // Local time is within 15 hours of UTC everywhere.
   const Date utc = Date(1970, 1, 1).addSeconds(static_cast<int64_t>(std::time(nullptr)));
   const int64_t apart = (now - utc).totalHours();
   EXPECT_LE(apart, 15);
   EXPECT_GE(apart, -15);
   EXPECT_GE(now.getYear(), 2024);
+}
+
+TEST(DateTest, CurrentDateComesFromTheInstalledCalendarClockUntilItEnds) {
+  const Date before = Date::getCurrentDate();
+  {
+    const host::FixedCalendarClock clock(Date(2031, 2, 28, 23, 59, 59));
+    EXPECT_EQ(Date::getCurrentDate(), Date(2031, 2, 28, 23, 59, 59));
+    {
+      const host::FixedCalendarClock inner(Date(1999, 12, 31));
+      EXPECT_EQ(Date::now(), Date(1999, 12, 31));
+    }
+    EXPECT_EQ(Date::getCurrentDate().getYear(), 2031);
+  }
+  EXPECT_EQ(Date::getCurrentDate(), before);
 }
 
 TEST(ClockTest, MonotonicAndNeverZero) {

@@ -23,6 +23,21 @@ struct DateParts {
   int32_t ticks = 0;   // 0..9999, ten-thousandths of the second
 };
 
+class Date;
+
+/// Where the current date comes from: the system's local clock unless the host installs another
+/// (a host with a calendar of its own, or a test that fixes today).
+struct CalendarClock {
+  virtual Date now() const = 0;
+
+ protected:
+  ~CalendarClock() = default;
+};
+
+/// Installs clock for every later getCurrentDate (null restores the system clock) and returns the one
+/// installed before. The clock is borrowed: it must outlive its installation.
+PLATFORM_API const CalendarClock* setCalendarClock(const CalendarClock* clock);
+
 /// A moment counted in ticks of 1/10000 s since 0001-01-01 00:00:00 (one day = 864000000 ticks);
 /// 0 is the empty date. Dates compare as unsigned numbers. A date holds at most kMaxTicks, the last
 /// tick of 9999-12-31; an operation whose result would fall outside 0..kMaxTicks raises
@@ -44,7 +59,7 @@ class PLATFORM_API Date {
 
   /// Raises core::Exception for ticks above kMaxTicks.
   static Date fromTicks(uint64_t ticks);
-  /// The current local date and time.
+  /// The current local date and time, from the installed calendar clock (the system's by default).
   static Date getCurrentDate();
   static Date now() { return getCurrentDate(); }
   /// Reads "YYYY-MM-DDTHH:MM:SS" exactly (the parts in the ranges of the constructor);

@@ -18,4 +18,9 @@ struct MicrosecondClock {
 /// The clock of get_microseconds; it lives as long as the process.
 PLATFORM_API const MicrosecondClock& systemMicrosecondClock();
 
+/// Installs clock as the source of get_microseconds and so of systemMicrosecondClock (null restores
+/// the monotonic system clock) and returns the one installed before. The clock is borrowed: it must
+/// outlive its installation and must not read get_microseconds itself.
+PLATFORM_API const MicrosecondClock* setMicrosecondClock(const MicrosecondClock* clock);
+
 }  // namespace core
