@@ -7,6 +7,9 @@ NINJA = $(shell command -v ninja 2>/dev/null)
 GENERATOR = $(if $(NINJA),-G Ninja)
 DEBUG_DIR = build/$(if $(NINJA),ninja-)debug
 RELEASE_DIR = build/$(if $(NINJA),ninja-)release
+# One Release tree for the demo, the benchmarks and the Release pass of the tests: what is tested is
+# what is shipped.
+RELEASE_OPTIONS = -DCMAKE_BUILD_TYPE=Release -DCHART_BUILD_TESTS=ON
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
@@ -15,18 +18,25 @@ FUZZ_SECONDS ?= 60
 deps:
 	@./scripts/install-deps.sh
 
+# The whole suite twice: the Debug build under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# the Release build that make demo ships (same flags, same linker), so that a fault only the optimised
+# or linked code shows cannot hide. The Release pass runs a year ahead of today, fourteen hours east
+# of UTC and in another locale: no test may depend on the date, the time zone or the locale.
 test: deps
 	@cmake -S . -B $(DEBUG_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCHART_SANITIZE=ON -DCHART_BUILD_BENCH=OFF -DCHART_WERROR=ON >/dev/null
 	@cmake --build $(DEBUG_DIR) -j $(JOBS)
 	@cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) $(RELEASE_OPTIONS) -DCHART_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+	@cd $(RELEASE_DIR) && TZ='<+14>-14' LC_ALL=C.UTF-8 faketime -f '+365d' ctest --output-on-failure -j $(JOBS)
 
 demo: deps
-	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCHART_BUILD_TESTS=OFF >/dev/null
-	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) $(RELEASE_OPTIONS) >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target chart chart-render charthost
 	@./scripts/demo.sh $(RELEASE_DIR)
 
 bench: deps
-	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCHART_BUILD_TESTS=OFF >/dev/null
+	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) $(RELEASE_OPTIONS) -DCHART_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
