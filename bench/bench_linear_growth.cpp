@@ -36,12 +36,13 @@ namespace {
 /// and the host version given (by default the render model's).
 class GrowthProcess {
  public:
-  explicit GrowthProcess(int32_t version = chart::kVersion8_3_24) : m_process(std::make_unique<host::TestProcess>()) {
+  explicit GrowthProcess(int32_t version = chart::kVersion8_3_24, bool hostExtension = false)
+      : m_process(std::make_unique<host::TestProcess>()) {
     m_process->setGraphicsTargetKind(grphcs::GraphicsTargetKind::Cairo);
     m_process->appEnvironment().setCompatibilityVersion(version);
     for (core::ModuleClassRecord* record : chart::moduleClassRecords())
       m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
+    if (!hostExtension) m_process->withdrawClass(ids::kCLSID_HostChartExtension);
     chart::registerXmlBindings(m_process.get());
     registry = m_process->getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
   }
@@ -100,8 +101,8 @@ BENCHMARK(BM_FitLongText)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 void BM_DeltaAddingPoints(benchmark::State& state) {
   const auto added = static_cast<int32_t>(state.range(0));
-  // A chart that paints itself and has been painted once: every change recalculates it.
-  GrowthProcess process(chart::kVersion8_3_15);
+  // A chart that paints itself, painted once, in a process with the host's chart extension.
+  GrowthProcess process(chart::kVersion8_3_15, true);
   com::ComPtr<chart::IChart> made = process.createChart();
   chart::Chart& source = engineOf(made);
   source.setSeriesCount(2, chart::CountOptions().deferring());
