@@ -81,7 +81,7 @@ int64_t alignmentOffset(int32_t alignment, int64_t room, int64_t used) {
   }
 }
 
-// Cutting units after count code units splits a surrogate pair.
+// Whether the first count code units end between the two halves of a surrogate pair.
 bool splitsPair(std::u16string_view units, Index count) {
   return count > 0 && count < units.size() && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF &&
          units[count] >= 0xDC00 && units[count] <= 0xDFFF;
