@@ -10,6 +10,11 @@ namespace chart {
 inline constexpr int32_t kMaxCollectionCount = 1000000;
 /// The most value cells (series x points) a chart holds: a hostile count must not exhaust memory.
 inline constexpr int64_t kMaxValueCells = int64_t{1} << 23;
+/// A series or point count whose records a stored form (binary or XML) does not carry, and the
+/// value cells of a binary form that carries none, cost memory without costing input bytes: every
+/// reader holds them to these.
+inline constexpr int32_t kMaxCountWithoutRecords = 1 << 16;
+inline constexpr int64_t kMaxCellsWithoutData = int64_t{1} << 18;
 
 /// Raises "Too many series or points" unless 0 <= count <= kMaxCollectionCount and
 /// count x otherCount stays within kMaxValueCells.

@@ -19,10 +19,6 @@ inline constexpr int32_t kChartStreamVersion = 74;
 
 /// More palette colours, or trend-line collections, than this make a stream damaged.
 inline constexpr uint32_t kMaxStreamListCount = 1u << 16;
-/// A series or point count whose records the stream does not carry, and the value cells of a
-/// stream that carries none, cost memory without costing stream bytes: they are held to these.
-inline constexpr int32_t kMaxCountWithoutRecords = 1 << 16;
-inline constexpr int64_t kMaxCellsWithoutData = int64_t{1} << 18;
 
 /// Raises the component's "damaged stream" error.
 [[noreturn]] void throwDamagedChartStream();

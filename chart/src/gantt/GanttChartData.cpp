@@ -1,5 +1,7 @@
 #include "gantt/GanttChartData.h"
 
+#include <vector>
+
 #include "gantt/GanttValueDataInterfaces.h"
 #include "module/ProcessServices.h"
 
@@ -7,9 +9,28 @@ namespace chart {
 
 namespace {
 
-/// The point id (high half) or series id (low half) of key.
-uint32_t idInKey(uint64_t key, bool pointStore) {
-  return static_cast<uint32_t>(pointStore ? key >> 32 : key);
+/// The keys of map, in order and each once, whose point id (high half, pointStore) or series id
+/// (low half) is id: the keys of one point are one run of the map; those of one series are
+/// found by stepping from point to point.
+template <class Map>
+std::vector<uint64_t> keysNaming(const Map& map, bool pointStore, uint32_t id) {
+  std::vector<uint64_t> keys;
+  const uint64_t wanted = id;
+  if (pointStore) {
+    const uint64_t first = wanted << 32;
+    for (auto entry = map.lower_bound(first); entry != map.end() && entry->first >> 32 == wanted;
+         entry = map.upper_bound(entry->first))
+      keys.push_back(entry->first);
+    return keys;
+  }
+  for (auto entry = map.begin(); entry != map.end();) {
+    const uint64_t point = entry->first >> 32;
+    const uint64_t key = point << 32 | wanted;
+    if (map.find(key) != map.end()) keys.push_back(key);
+    if (point == 0xFFFFFFFFu) break;
+    entry = map.lower_bound((point + 1) << 32);
+  }
+  return keys;
 }
 
 }  // namespace
@@ -188,19 +209,14 @@ com::ComPtr<IGanttChartValue> GanttChartData::getValueObject(uint64_t key, bool 
 
 void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
   if (id == 0) return;
-  for (auto entry = m_intervals.begin(); entry != m_intervals.end();) {
-    auto next = std::next(entry);
-    if (idInKey(entry->first, pointStore) == id) {
-      // Erasing the links of this interval erases no interval, so next stays valid.
-      eraseIntervalEntry(entry);
-    }
-    entry = next;
+  // Each removal reaches only the keys that name the item, so that deleting every row one by one
+  // stays linear in the rows.
+  for (const uint64_t key : keysNaming(m_intervals, pointStore, id)) removeIntervalsOf(key);
+  for (const uint64_t key : keysNaming(m_values, pointStore, id)) {
+    const auto entry = m_values.find(key);
+    entry->second->detach();
+    m_values.erase(entry);
   }
-  std::erase_if(m_values, [&](const auto& entry) {
-    if (idInKey(entry.first, pointStore) != id) return false;
-    entry.second->detach();
-    return true;
-  });
 }
 
 void GanttChartData::removeDataCells(uint64_t columnId) {

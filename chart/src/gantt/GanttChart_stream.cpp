@@ -198,7 +198,7 @@ void GanttChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
       com::ComPtr<IGanttChartLink> read = createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
       if (!read) throwDamaged();
       loadPart(read.get(), storage);
-      IGanttChartLink* link = m_data.addLink(read->getBegin(), read->getEnd(), true, read->getLinkType());
+      IGanttChartLink* link = m_data.addLink(read->getBegin(), read->getEnd(), false, read->getLinkType());
       if (!link) throwDamaged();
       link->assign(read.get());
     }

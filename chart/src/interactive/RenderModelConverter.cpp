@@ -138,8 +138,9 @@ void RenderModelConverter::matchSeriesViews(PlotAreaView& view) {
   }
   // Removed by their old keys before any view takes a new one, so that a key handed to a kept
   // view never removes that view instead.
-  for (const int64_t key : unmatched) view.removeSeriesView(key);
+  view.removeSeriesViews(unmatched);
   for (const auto& [series, id] : matched) series->setKey(id);
+  view.seriesKeysChanged();
   // The entries left over get views of their own, in series order.
   for (const auto& [title, id] : m_seriesByTitle) {
     auto found = remaining.find(title);

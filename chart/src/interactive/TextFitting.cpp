@@ -81,6 +81,37 @@ int64_t alignmentOffset(int32_t alignment, int64_t room, int64_t used) {
   }
 }
 
+// Whether the first count code units end between the two halves of a surrogate pair.
+bool splitsPair(std::u16string_view units, Index count) {
+  return count > 0 && count < units.size() && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF &&
+         units[count] >= 0xDC00 && units[count] <= 0xDFFF;
+}
+
+// The largest count in [low, high] (low at least 1) for which fitsCount holds, low - 1 when none:
+// what trying every count from high down answers, in a logarithmic number of tries. Widths are
+// taken to grow from one code point boundary to the next; a count that splits a surrogate pair
+// draws a lone half, which may be wider or narrower than the pair, so it is tried on its own
+// just above the longest boundary that fits (a lone half is never narrower than nothing).
+template <class FitsCount>
+Index longestFittingCount(std::u16string_view units, Index low, Index high, FitsCount&& fitsCount) {
+  Index found = low - 1;
+  Index lo = splitsPair(units, low) ? low + 1 : low;
+  Index hi = high;
+  while (lo <= hi) {
+    Index mid = lo + (hi - lo) / 2;
+    if (splitsPair(units, mid)) --mid;  // lo splits nothing, so mid stays at or above it
+    if (fitsCount(mid)) {
+      found = mid;
+      lo = mid + 1;
+      if (splitsPair(units, lo)) ++lo;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  if (found + 1 <= high && splitsPair(units, found + 1) && fitsCount(found + 1)) ++found;
+  return found;
+}
+
 struct WordToken {
   bool isBreak = false;
   Index first = 0;
@@ -162,11 +193,10 @@ std::vector<TextLine> layOutLines(grphcs::IGraphics& graphics, const core::KyLog
     // while lines remain; the rest stays at the head of the next candidate.
     Index rest = candidate;
     for (;;) {
-      Index k = rest;
-      while (k > 0) {
-        --k;
-        if (k == 0 || fits(measureText(graphics, text.c_str() + lineStart, k, font), room)) break;
-      }
+      const char16_t* head = text.c_str() + lineStart;
+      const Index k = longestFittingCount(std::u16string_view(head, rest), 1, rest - 1, [&](Index count) {
+        return fits(measureText(graphics, head, count, font), room);
+      });
       lines.push_back(TextLine{lineStart, k});
       lineStart += k;
       rest -= k;
@@ -188,21 +218,29 @@ std::vector<TextLine> layOutLines(grphcs::IGraphics& graphics, const core::KyLog
 
 int32_t TextFitting::fitTextToWidth(grphcs::IGraphics& graphics, const core::KyLogFont& font, tql::WString& text,
                                     int32_t width) {
-  // Room for the dots once, so that shortening never reallocates.
-  text.reserve(text.size() + 10);
   std::optional<int32_t> measured = measureText(graphics, text.c_str(), text.size(), font);
   if (fits(measured, width)) return *measured;
   if (text.empty()) return 0;
-  text.mutableAt(text.size() - 1) = u'.';
-  text.append(u"..");
-  for (;;) {
+  const tql::WString original = std::move(text);
+  const std::u16string_view units = original.view();
+  // The candidates, longest first: the first count characters and three dots, count from one
+  // less than the text down to 1; then that last one (or the dots alone for a text of one
+  // character) losing one character at a time down to the empty text.
+  auto shortenTo = [&](Index count, Index dots) {
+    text.assign(units.substr(0, count));
+    text.append(std::u16string_view(u"...", dots));
     measured = measureText(graphics, text.c_str(), text.size(), font);
-    if (fits(measured, width)) return *measured;
-    if (text.empty()) return 0;
-    const Index oldLength = text.size();
-    text.resize(oldLength - 1);
-    // Keeps the three dots at the end, one text character fewer.
-    if (oldLength > 4) text.mutableAt(oldLength - 4) = u'.';
+    return fits(measured, width);
+  };
+  const Index count = longestFittingCount(units, 1, units.size() - 1, [&](Index k) { return shortenTo(k, 3); });
+  if (count > 0) {
+    shortenTo(count, 3);
+    return *measured;
+  }
+  const Index head = units.size() > 1 ? 1 : 0;
+  for (Index length = head + 3;; --length) {
+    if (shortenTo(std::min(head, length), length - std::min(head, length))) return *measured;
+    if (length == 0) return 0;
   }
 }
 

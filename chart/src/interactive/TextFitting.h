@@ -28,9 +28,9 @@ class TextFitting {
  public:
   TextFitting() = delete;
 
-  /// Shortens text in place, one character at a time and ending in three dots, until it is at
-  /// most width pixels wide (Hello: Hell..., Hel..., He..., H..., H.., H., H, the empty text);
-  /// answers the width it measured last, or 0 when not even the empty text fits.
+  /// Shortens text in place to the longest of its shortened forms that is at most width pixels
+  /// wide (Hello: Hell..., Hel..., He..., H..., H.., H., H, the empty text), found by halving;
+  /// answers that form's width, or 0 when not even the empty text fits.
   static int32_t fitTextToWidth(grphcs::IGraphics& graphics, const core::KyLogFont& font, tql::WString& text,
                                 int32_t width);
   /// Breaks text into the lines that fit the rectangle (at line breaks, between words, inside a

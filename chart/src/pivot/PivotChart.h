@@ -187,6 +187,8 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
 
   /// Measures the labels and the value range, keeps the scale and copies the shown window of
   /// points and every shown series into the chart: texts, colours, values and tool-tip texts.
+  /// A call made while a fill runs (the chart's recalculation selecting the other data set) is
+  /// run after it, so that the chart ends with the data set selected last and not a mix.
   void updateChart(bool remeasure);
   void measureLabels();
   void updateHorizontalScroll();
@@ -260,6 +262,9 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   core::Color m_fieldAreasTextColor;
   bool m_showFields = true;
   PivotFillState m_fill;
+  bool m_filling = false;
+  bool m_refillPending = false;
+  bool m_refillRemeasures = false;
   PivotDrawnRegions m_drawn;
   PivotScaleMeasure m_scale;
   PivotDropMarker m_marker;

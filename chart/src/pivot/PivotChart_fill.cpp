@@ -55,8 +55,28 @@ uint32_t PivotChart::nextShownPointById(IChartItemStore& store, uint32_t id) {
 }
 
 void PivotChart::updateChart(bool remeasure) {
-  if (remeasure) measureLabels();
-  fillChart(remeasure);
+  if (m_filling) {
+    m_refillPending = true;
+    m_refillRemeasures = m_refillRemeasures || remeasure;
+    return;
+  }
+  struct FillingScope {
+    PivotChart& chart;
+    explicit FillingScope(PivotChart& owner) : chart(owner) { chart.m_filling = true; }
+    ~FillingScope() {
+      chart.m_filling = false;
+      chart.m_refillPending = false;
+      chart.m_refillRemeasures = false;
+    }
+  } filling(*this);
+  for (;;) {
+    if (remeasure) measureLabels();
+    fillChart(remeasure);
+    if (!m_refillPending) return;
+    remeasure = m_refillRemeasures;
+    m_refillPending = false;
+    m_refillRemeasures = false;
+  }
 }
 
 void PivotChart::updateHorizontalScroll() {

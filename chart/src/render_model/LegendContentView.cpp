@@ -1,6 +1,9 @@
 #include "render_model/LegendContentView.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <map>
 
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
@@ -33,12 +36,17 @@ void LegendContentView::applyStyles(const RenderTransform& context) {
 void LegendContentView::rebuildItems(const std::vector<AreaStyleBlock>& blocks) {
   std::vector<std::shared_ptr<LegendItemView>> items;
   items.reserve(blocks.size());
+  // The old items of each chart item in their order, each taken once: a legend of many series
+  // finds its items without searching the list per entry.
+  std::map<ChartItemRef, std::deque<std::size_t>> oldItems;
+  for (std::size_t i = 0; i < m_items.size(); ++i)
+    if (m_items[i]) oldItems[m_items[i]->entry().item].push_back(i);
   for (const AreaStyleBlock& block : blocks) {
-    auto found = std::find_if(m_items.begin(), m_items.end(),
-                              [&block](const auto& item) { return item && item->entry().item == block.item; });
     std::shared_ptr<LegendItemView> item;
-    if (found != m_items.end()) {
-      item = std::move(*found);
+    const auto found = oldItems.find(block.item);
+    if (found != oldItems.end() && !found->second.empty()) {
+      item = std::move(m_items[found->second.front()]);
+      found->second.pop_front();
     } else {
       item = std::make_shared<LegendItemView>(context());
     }

@@ -123,29 +123,47 @@ bool PlotAreaView::update() {
 int32_t PlotAreaView::placement() const { return chart() ? chart()->getPlotAreaPlacement() : 0; }
 
 PlotSeries* PlotAreaView::findSeriesView(int64_t key) const {
-  for (const auto& series : m_seriesViews)
-    if (series->seriesKey() == key) return series.get();
-  return nullptr;
+  const auto found = m_seriesIndex.find(key);
+  return found == m_seriesIndex.end() ? nullptr : m_seriesViews[found->second].get();
 }
 
 std::shared_ptr<PlotSeries> PlotAreaView::seriesView(int64_t key) {
-  for (const auto& series : m_seriesViews)
-    if (series->seriesKey() == key) return series;
+  if (const auto found = m_seriesIndex.find(key); found != m_seriesIndex.end()) return m_seriesViews[found->second];
   if (!m_seriesFactory) return nullptr;
   std::shared_ptr<PlotSeries> made = m_seriesFactory(*this, key);
-  if (made) m_seriesViews.push_back(made);
+  if (made) {
+    m_seriesViews.push_back(made);
+    m_seriesIndex.emplace(made->seriesKey(), m_seriesViews.size() - 1);
+  }
   return made;
 }
 
-void PlotAreaView::removeSeriesView(int64_t key) {
-  auto found = std::find_if(m_seriesViews.begin(), m_seriesViews.end(),
-                            [key](const auto& series) { return series->seriesKey() == key; });
-  if (found != m_seriesViews.end()) m_seriesViews.erase(found);
+void PlotAreaView::removeSeriesView(int64_t key) { removeSeriesViews({key}); }
+
+void PlotAreaView::removeSeriesViews(const std::vector<int64_t>& keys) {
+  if (keys.empty()) return;
+  std::unordered_map<int64_t, std::size_t> toRemove;
+  for (const int64_t key : keys) ++toRemove[key];
+  std::erase_if(m_seriesViews, [&toRemove](const std::shared_ptr<PlotSeries>& series) {
+    const auto found = toRemove.find(series->seriesKey());
+    if (found == toRemove.end() || found->second == 0) return false;
+    --found->second;
+    return true;
+  });
+  indexSeriesViews();
 }
 
 void PlotAreaView::sortSeriesViews(const std::function<bool(const PlotSeries&, const PlotSeries&)>& before) {
   std::stable_sort(m_seriesViews.begin(), m_seriesViews.end(),
                    [&before](const auto& a, const auto& b) { return before(*a, *b); });
+  // A key held twice now answers with the view that comes first in the new order.
+  indexSeriesViews();
+}
+
+void PlotAreaView::indexSeriesViews() {
+  m_seriesIndex.clear();
+  m_seriesIndex.reserve(m_seriesViews.size());
+  for (std::size_t i = 0; i < m_seriesViews.size(); ++i) m_seriesIndex.emplace(m_seriesViews[i]->seriesKey(), i);
 }
 
 ScaleView* PlotAreaView::findScaleView(const ScaleKey& key) const {

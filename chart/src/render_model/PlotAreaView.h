@@ -1,9 +1,11 @@
 #pragma once
 // The plot area of the render model: the registry of the plot's scale views and series views,
 // and the place where a plot update runs its fixed sequence.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/ComPtr.h"
@@ -79,6 +81,10 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
   /// The series view of the key, made and appended when there is none (null without a factory).
   std::shared_ptr<PlotSeries> seriesView(int64_t key);
   void removeSeriesView(int64_t key);
+  /// Removes, for each key as often as it is listed, the first view left with that key; one pass.
+  void removeSeriesViews(const std::vector<int64_t>& keys);
+  /// Lookups go through an index of the keys: whoever gives a view another key says so here.
+  void seriesKeysChanged() { indexSeriesViews(); }
   /// Reorders the series views by before (a strict weak order); views that compare equal keep
   /// their order.
   void sortSeriesViews(const std::function<bool(const PlotSeries&, const PlotSeries&)>& before);
@@ -110,9 +116,13 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
 
  private:
   void makeContent();
+  void indexSeriesViews();
 
   std::vector<std::shared_ptr<ScaleView>> m_scaleViews;
   std::vector<std::shared_ptr<PlotSeries>> m_seriesViews;
+  /// Where the first view of each key stands in m_seriesViews, so that a picture of many series
+  /// does not search the list once per series.
+  std::unordered_map<int64_t, std::size_t> m_seriesIndex;
   std::shared_ptr<ChartView> m_content;
   int32_t m_contentType = 0;
   com::ComPtr<IChartLabelArea> m_labelArea;

@@ -110,18 +110,24 @@ void PointScale::prepare() {
 
 void PointScale::buildStackGroups() {
   m_stackGroups.clear();
+  m_groupOfSeries.clear();
+  m_allGroupsSingle = true;
+  // The group of each name, one table for normalized stacks and one for the others; the names
+  // are the series' own, which outlive this pass.
+  std::unordered_map<std::u16string_view, std::size_t> groups[2];
   for (const SeriesPair& pair : seriesPairs()) {
     ScaledSeries* series = pair.first;
     if (!series->isShown() || series->pointScale() != this) continue;
     const tql::WString& name = series->stackName();
     const bool normalized = series->stackMode() == ScaledSeries::kNormalized;
-    auto group = std::find_if(m_stackGroups.begin(), m_stackGroups.end(), [&](const SeriesStack& stack) {
-      return stack.normalized == normalized && stack.name == name;
-    });
-    if (group != m_stackGroups.end())
-      group->members.push_back(pair);
-    else
+    const auto [group, isNew] = groups[normalized ? 1 : 0].emplace(name.view(), m_stackGroups.size());
+    if (isNew) {
       m_stackGroups.push_back(SeriesStack{name, {pair}, normalized});
+    } else {
+      m_stackGroups[group->second].members.push_back(pair);
+      m_allGroupsSingle = false;
+    }
+    m_groupOfSeries.emplace(series, group->second);
   }
 }
 
@@ -204,10 +210,8 @@ ShareRecord PointScale::shareOf(ScaledSeries* series, int32_t index, const std::
 }
 
 const SeriesStack* PointScale::groupOf(const ScaledSeries* series) const {
-  for (const SeriesStack& group : m_stackGroups)
-    for (const SeriesPair& member : group.members)
-      if (member.first == series) return &group;
-  return nullptr;
+  const auto found = m_groupOfSeries.find(series);
+  return found == m_groupOfSeries.end() ? nullptr : &m_stackGroups[found->second];
 }
 
 double PointScale::pointShare(ScaledSeries* series, int32_t index) {
@@ -223,9 +227,7 @@ double PointScale::pointShare(ScaledSeries* series, int32_t index) {
     const ValueCell& start = starts[static_cast<std::size_t>(index)];
     return value && start ? *value - *start : 0.0;
   }
-  const bool allSingle = std::all_of(m_stackGroups.begin(), m_stackGroups.end(),
-                                     [](const SeriesStack& stack) { return stack.members.size() <= 1; });
-  return shareOf(series, index, allSingle ? seriesPairs() : group->members).share;
+  return shareOf(series, index, m_allGroupsSingle ? seriesPairs() : group->members).share;
 }
 
 double PointScale::valueChangeForShare(ScaledSeries* series, int32_t index, double change) {

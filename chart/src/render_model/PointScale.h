@@ -1,6 +1,9 @@
 #pragma once
 // The points scale of the plot: categories, their labels, stacking per category and the slots
 // of column series.
+#include <cstddef>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "render_model/ScaleView.h"
@@ -75,6 +78,10 @@ class PointScale : public ScaleView {
   const SeriesStack* groupOf(const ScaledSeries* series) const;
 
   std::vector<SeriesStack> m_clusters;
+  /// The stack group of each grouped series, and whether no group holds more than one series,
+  /// as the last buildStackGroups left them: share lookups per point stay constant time.
+  std::unordered_map<const ScaledSeries*, std::size_t> m_groupOfSeries;
+  bool m_allGroupsSingle = true;
   double m_gapFraction = 0.25;
   std::vector<tql::WString> m_categoryLabels;
   std::vector<ChartItemRef> m_categoryItems;

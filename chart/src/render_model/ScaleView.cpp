@@ -90,21 +90,22 @@ void ScaleView::set3D(bool is3D) {
 
 bool ScaleView::attachSeries(ScaledSeries* series, int32_t dimension) {
   if (!series) return false;
-  auto found = std::find_if(m_seriesPairs.begin(), m_seriesPairs.end(),
-                            [series](const SeriesPair& pair) { return pair.first == series; });
-  if (found != m_seriesPairs.end()) {
-    if (found->second == dimension) return false;
+  if (const auto found = m_seriesPositions.find(series); found != m_seriesPositions.end()) {
+    if (m_seriesPairs[found->second].second == dimension) return false;
     detachSeries(series);
   }
+  m_seriesPositions.emplace(series, m_seriesPairs.size());
   m_seriesPairs.emplace_back(series, dimension);
   return true;
 }
 
 void ScaleView::detachSeries(ScaledSeries* series) {
-  auto found = std::find_if(m_seriesPairs.begin(), m_seriesPairs.end(),
-                            [series](const SeriesPair& pair) { return pair.first == series; });
-  if (found == m_seriesPairs.end()) return;
-  m_seriesPairs.erase(found);
+  const auto found = m_seriesPositions.find(series);
+  if (found == m_seriesPositions.end()) return;
+  const std::size_t position = found->second;
+  m_seriesPositions.erase(found);
+  m_seriesPairs.erase(m_seriesPairs.begin() + static_cast<std::ptrdiff_t>(position));
+  for (std::size_t i = position; i < m_seriesPairs.size(); ++i) m_seriesPositions[m_seriesPairs[i].first] = i;
   series->detachScale(this);
 }
 
@@ -113,12 +114,12 @@ void ScaleView::detachAllSeries() {
   const std::vector<SeriesPair> pairs = m_seriesPairs;
   for (const SeriesPair& pair : pairs) pair.first->detachScale(this);
   m_seriesPairs.clear();
+  m_seriesPositions.clear();
 }
 
 int32_t ScaleView::dimensionOf(const ScaledSeries* series) const {
-  for (const SeriesPair& pair : m_seriesPairs)
-    if (pair.first == series) return pair.second;
-  return 0;
+  const auto found = m_seriesPositions.find(series);
+  return found == m_seriesPositions.end() ? 0 : m_seriesPairs[found->second].second;
 }
 
 std::shared_ptr<ScaleDrawElement> ScaleView::drawElement() {

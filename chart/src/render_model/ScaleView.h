@@ -1,9 +1,11 @@
 #pragma once
 // One scale of the plot area: the series it measures, its range and ticks computed on demand, the
 // chart's settings of the scale, and the element that draws it.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -178,6 +180,8 @@ class ScaleView {
   ScaleKey m_key;
   ScaleKey m_linkedKey = kNoScaleKey;
   std::vector<SeriesPair> m_seriesPairs;
+  /// Where each series stands in m_seriesPairs, so that attaching many series stays linear.
+  std::unordered_map<const ScaledSeries*, std::size_t> m_seriesPositions;
   int32_t m_kind = kUnsetKind;
   bool m_is3D = false;
   bool m_reversed = false;

@@ -62,9 +62,33 @@ ChartXmlReader::ChartXmlReader(XmlObjectReader& in, Chart& chart, bool renewSubO
 
 ChartXmlReader::~ChartXmlReader() = default;
 
+template <class Record, class ReadOne, class Apply>
+void ChartXmlReader::readPendingRecords(int32_t number, ReadOne readOne, Apply apply) {
+  const int32_t count = *m_pendingCount;
+  // Each record is read whole before the list grows for the next, so the list costs what the
+  // document's records cost.
+  std::vector<Record> staged;
+  for (int32_t i = 0; i < count; ++i) {
+    xmob::IXmobReader* reader = m_in.reader();
+    if (i > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != number)) m_in.failRead();
+    readOne(staged.emplace_back());
+  }
+  m_pendingCount.reset();
+  apply(count, staged);
+}
+
 void ChartXmlReader::readSeriesRecords() {
   // A record where the chart keeps no series records is refused before anything is read.
   if (!m_chart.getSeriesDesign()) m_in.fail(XmlFault::TypeError);
+  if (m_pendingCount) {
+    readPendingRecords<SeriesData>(
+        kSeries, [&](SeriesData& read) { readSeriesDataXml(m_in, read, m_chart); },
+        [&](int32_t count, const std::vector<SeriesData>& records) {
+          m_chart.setSeriesCount(count, CountOptions(SetOptions::silent()).deferring().restoringIds());
+          for (int32_t i = 0; i < count; ++i) m_chart.setSeriesData(i, records[static_cast<std::size_t>(i)], false);
+        });
+    return;
+  }
   const int32_t count = m_chart.getStoredSeriesCount();
   if (count == 0) m_in.failRead();
   for (int32_t i = 0; i < count; ++i) {
@@ -79,6 +103,15 @@ void ChartXmlReader::readSeriesRecords() {
 
 void ChartXmlReader::readPointRecords() {
   if (!m_chart.getPointsDesign()) m_in.fail(XmlFault::TypeError);
+  if (m_pendingCount) {
+    readPendingRecords<PointData>(
+        kPoint, [&](PointData& read) { readPointDataXml(m_in, read); },
+        [&](int32_t count, const std::vector<PointData>& records) {
+          m_chart.setPointCount(count, CountOptions(SetOptions::silent()).deferring().restoringIds());
+          for (int32_t i = 0; i < count; ++i) m_chart.setPointData(i, records[static_cast<std::size_t>(i)], false);
+        });
+    return;
+  }
   const int32_t count = m_chart.getStoredPointCount();
   if (count == 0) m_in.failRead();
   for (int32_t j = 0; j < count; ++j) {
@@ -243,6 +276,8 @@ bool ChartXmlReader::readSubObject(int32_t number) {
 }
 
 bool ChartXmlReader::readProperty(int32_t number) {
+  // Only the records of a count waiting for them may follow it.
+  if (m_pendingCount && number != (m_pendingCountNumber == kSeriesCount ? kSeries : kPoint)) m_in.failRead();
   Chart& c = m_chart;
   core::Rect scratch;
   const SetOptions silent = SetOptions::silent().reportingInto(&scratch);
@@ -269,6 +304,11 @@ bool ChartXmlReader::readProperty(int32_t number) {
       const bool series = number == kSeriesCount;
       // Bounded before anything grows: a hostile count must not exhaust memory.
       checkCollectionCount(count, series ? c.getStoredPointCount() : c.getStoredSeriesCount());
+      if (count > kMaxCountWithoutRecords) {
+        m_pendingCount = static_cast<int32_t>(count);
+        m_pendingCountNumber = number;
+        return true;
+      }
       const CountOptions options = CountOptions(silent).deferring().restoringIds();
       if (series)
         c.setSeriesCount(static_cast<int32_t>(count), options);
@@ -385,6 +425,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
 }
 
 void ChartXmlReader::complete() {
+  if (m_pendingCount) m_in.failRead();
   if (m_chart.hostCompatibilityVersion() >= kVersion8_3_10) {
     if (!m_chart.getSeriesDesign()) m_chart.applyPaletteColorsToSeries();
     if (!m_chart.getPointsDesign()) m_chart.applyPaletteColorsToPoints();

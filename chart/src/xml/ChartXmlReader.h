@@ -2,6 +2,7 @@
 // The reader of the chart's XML type "Chart": applies the full form's properties (0 to 168), or
 // the compact form (160, 161), to a chart.
 #include <cstdint>
+#include <optional>
 
 #include "module/ChartUpdateGuard.h"
 #include "xml/XmlObjectReader.h"
@@ -30,18 +31,27 @@ class ChartXmlReader {
   /// readers of a whole chart read into a new or a copied chart.
   bool readProperty(int32_t number);
   /// After the end of the content: palette colours and unique identifiers for series and points
-  /// that the document did not give as records.
+  /// that the document did not give as records. A count beyond the records-less limit that no
+  /// records followed raises the read error.
   void complete();
 
  private:
   void readSeriesRecords();
   void readPointRecords();
+  /// Records of a count beyond the records-less limit: read into a list first, the count and
+  /// the records applied once all of them were read.
+  template <class Record, class ReadOne, class Apply>
+  void readPendingRecords(int32_t number, ReadOne readOne, Apply apply);
   bool readSubObject(int32_t number);
   bool readScaleSetting(int32_t number);
 
   XmlObjectReader& m_in;
   Chart& m_chart;
   bool m_renewSubObjects;
+  /// A count beyond the records-less limit waits for its records (the element right after it)
+  /// before anything grows, as the binary reader holds such a count to the stream's bytes.
+  std::optional<int32_t> m_pendingCount;
+  int32_t m_pendingCountNumber = 0;
   ChartUpdateGuard<IChart> m_guard;
 };
 

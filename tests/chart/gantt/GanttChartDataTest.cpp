@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
 
 #include "chart/gantt/GanttDataTestSupport.h"
 
@@ -133,6 +135,40 @@ TEST_F(GanttChartDataTest, AnItemLeavingAStoreTakesTheOwnIntervalsAndValuesOfIts
   EXPECT_EQ(data().getIntervalCount(key(7, 2), true), 1u);
   data().onStoreItemRemoved(false, 7);
   EXPECT_TRUE(data().intervals().empty());
+}
+
+TEST_F(GanttChartDataTest, ARemovedItemTakesExactlyTheKeysThatNameIt) {
+  constexpr uint32_t kTop = std::numeric_limits<uint32_t>::max();
+  const uint32_t ids[] = {1, 2, 3, kTop - 1, kTop};
+  std::set<uint64_t> expected;
+  for (uint32_t point : ids)
+    for (uint32_t series : ids) {
+      // Gaps, so that stepping from point to point meets points without the series.
+      if ((point + series) % 3 == 0) continue;
+      data().addInterval(key(point, series), false, true);
+      data().addInterval(key(point, series), false, true);
+      data().getValueObject(key(point, series), false, true);
+      expected.insert(key(point, series));
+    }
+  auto keysOf = [](const auto& map) {
+    std::set<uint64_t> keys;
+    for (const auto& entry : map) keys.insert(entry.first);
+    return keys;
+  };
+  const struct {
+    bool pointStore;
+    uint32_t id;
+  } removals[] = {{true, 2}, {false, kTop}, {false, 4}, {true, kTop}, {false, 1}, {true, kTop - 1}, {false, 3}};
+  for (const auto& removal : removals) {
+    SCOPED_TRACE(std::to_string(removal.id) + (removal.pointStore ? " point" : " series"));
+    data().onStoreItemRemoved(removal.pointStore, removal.id);
+    std::erase_if(expected, [&](uint64_t k) {
+      return static_cast<uint32_t>(removal.pointStore ? k >> 32 : k) == removal.id;
+    });
+    EXPECT_EQ(keysOf(data().intervals()), expected);
+    EXPECT_EQ(keysOf(data().values()), expected);
+    EXPECT_EQ(data().intervals().size(), 2 * expected.size());
+  }
 }
 
 TEST_F(GanttChartDataTest, ValuesAreMadeOnDemandOncePerKey) {

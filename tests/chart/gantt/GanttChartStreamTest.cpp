@@ -71,6 +71,21 @@ TEST_F(GanttChartStreamTest, AVersion19RoundTripGivesTheSameChartObjectByObject)
   EXPECT_TRUE(read.isScrollAnchorPending());
 }
 
+TEST_F(GanttChartStreamTest, DuplicateLinksComeBackAsManyAsTheyWere) {
+  GanttChart& source = makeFullChart();
+  const std::size_t before = source.getLinks()->size();
+  // Five links between the same two intervals, and two from an interval to itself.
+  for (int i = 0; i < 5; ++i) source.addLink(1, 2, false, 2);
+  source.addLink(3, 3, false, 1);
+  source.addLink(3, 3, false, 1);
+  ASSERT_EQ(source.getLinks()->size(), before + 14);
+  const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
+  GanttChart& read = make();
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), bytes), S_OK);
+  EXPECT_EQ(read.getLinks()->size(), before + 14);
+  EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&read)), bytes) << "save, load, save";
+}
+
 TEST_F(GanttChartStreamTest, ReadingRebuildsTheSampleSetFromTheLoadedWholeInterval) {
   process().hostExtensionSettings().runtimeMode = false;
   GanttChart& source = make();

@@ -76,23 +76,24 @@ TEST_F(ChartServiceText, FittingShortensWithDots) {
   }
 }
 
-TEST_F(ChartServiceText, FittingMeasuresEveryEllipsisStep) {
+TEST_F(ChartServiceText, FittingHalvesTheShortenedLengthsAndEndsWithTheDotsGoing) {
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
   Target target;
   tql::WString text(u"Hello");
   EXPECT_EQ(service->fitTextToWidth(target.graphics.get(), test::fixedFont(), text, -1), 0);
-  const std::vector<std::string> expected = {"Hello", "Hell...", "Hel...", "He...", "H...", "H..", "H.", "H", ""};
+  const std::vector<std::string> expected = {"Hello", "He...", "H...", "H...", "H..", "H.", "H", ""};
   EXPECT_EQ(measuredTexts(target), expected);
 }
 
-TEST_F(ChartServiceText, FittingStopsAtTheFirstWidthThatFits) {
+TEST_F(ChartServiceText, FittingStopsAtTheLongestShortenedTextThatFits) {
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
   Target target;
   tql::WString text(u"Hello");
   EXPECT_EQ(service->fitTextToWidth(target.graphics.get(), test::fixedFont(), text, 24), 24);
-  const std::vector<std::string> expected = {"Hello", "Hell...", "Hel...", "He...", "H..."};
+  EXPECT_EQ(utf8(text), "H...");
+  const std::vector<std::string> expected = {"Hello", "He...", "H...", "H..."};
   EXPECT_EQ(measuredTexts(target), expected);
   EXPECT_TRUE(target.lines("draw").empty()) << "fitting only measures";
 }

@@ -6,6 +6,7 @@
 
 #include "chart/script/ValueTypeTestSupport.h"
 #include "dendrogram/ChartItemStore.h"
+#include "engine/IChart.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChart.h"
 #include "platform/core/Exception.h"
@@ -108,6 +109,21 @@ TEST_F(PivotChartStreamTest, RoundTripKeepsEverySettingAndMarksTheChartLoaded) {
   EXPECT_EQ(back, core::Color::fromRgb({10, 20, 30}));
   // Everything the form holds came back: the copy writes the same bytes.
   EXPECT_EQ(formOf(of(copy)), form);
+}
+
+TEST_F(PivotChartStreamTest, ANewChartReadsBackToTheSameFormAtDesignTimeAndAtRunTime) {
+  // At design time a new chart shows its sample; at run time, without data, nothing: the sample
+  // series that its first fill put into the chart must not stay in its form.
+  for (const bool runtime : {false, true}) {
+    SCOPED_TRACE(runtime ? "run time" : "design time");
+    process().hostExtensionSettings().runtimeMode = runtime;
+    com::ComPtr<IPivotChart> original = fresh();
+    const std::vector<uint8_t> form = formOf(of(original));
+    com::ComPtr<IPivotChart> copy = fresh();
+    read(of(copy), form);
+    EXPECT_EQ(formOf(of(copy)), form) << "save, load, save";
+    EXPECT_EQ(of(original).getChart()->getStoredSeriesCount(), runtime ? 0 : 4);
+  }
 }
 
 TEST_F(PivotChartStreamTest, OlderFormsKeepWhatTheyLackAndNewerOnesReadAsFarAsKnown) {

@@ -28,6 +28,7 @@ class LoggingSeries final : public PlotSeries {
   LoggingSeries(int64_t key, std::vector<std::string>& log, int32_t trendLines = 0)
       : m_key(key), m_log(log), m_trendLines(trendLines) {}
   int64_t seriesKey() const override { return m_key; }
+  void setKey(int64_t key) { m_key = key; }
   bool isShown() const override { return true; }
   ValueColumn* valueColumnAt(int32_t) override { return nullptr; }
   int32_t valueDimension() const override { return 1; }
@@ -166,6 +167,48 @@ TEST_F(AreaViewsTest, APlotUpdateUpdatesItsSeriesViewsInOrder) {
   EXPECT_NE(plot.findSeriesView(9), nullptr);
   PlotAreaView bare(m_chart.get(), &m_presenter);
   EXPECT_EQ(bare.seriesView(1), nullptr) << "no factory: no series view";
+}
+
+TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
+  std::vector<std::string> log;
+  PlotAreaView plot(m_chart.get(), &m_presenter);
+  plot.setSeriesViewFactory([&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log); });
+  auto searched = [&plot](int64_t key) -> PlotSeries* {
+    for (const auto& series : plot.seriesViews())
+      if (series->seriesKey() == key) return series.get();
+    return nullptr;
+  };
+  auto expectSameAnswers = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (int64_t key = -2; key < 210; ++key) ASSERT_EQ(plot.findSeriesView(key), searched(key)) << "key " << key;
+    const std::size_t count = plot.seriesViews().size();
+    for (const auto& series : std::vector<std::shared_ptr<PlotSeries>>(plot.seriesViews()))
+      ASSERT_EQ(plot.seriesView(series->seriesKey()).get(), searched(series->seriesKey()));
+    EXPECT_EQ(plot.seriesViews().size(), count) << "a known key makes no second view";
+  };
+  for (int64_t key = 0; key < 200; ++key) plot.seriesView(key * 7 % 200);
+  expectSameAnswers("made");
+  plot.removeSeriesViews({3, 3, 50, 999, 7});
+  plot.removeSeriesView(8);
+  EXPECT_EQ(plot.seriesViews().size(), 196u);
+  expectSameAnswers("removed");
+  auto at = [&plot](std::size_t i) { return static_cast<LoggingSeries*>(plot.seriesViews()[i].get()); };
+  // Two views swap their keys, one takes a new key and two share one.
+  const int64_t first = at(0)->seriesKey();
+  at(0)->setKey(at(1)->seriesKey());
+  at(1)->setKey(first);
+  at(2)->setKey(205);
+  const int64_t shared = at(3)->seriesKey();
+  at(4)->setKey(shared);
+  plot.seriesKeysChanged();
+  expectSameAnswers("keys changed");
+  plot.sortSeriesViews([](const PlotSeries& a, const PlotSeries& b) { return a.seriesKey() > b.seriesKey(); });
+  expectSameAnswers("sorted");
+  plot.removeSeriesViews({shared});
+  ASSERT_NE(plot.findSeriesView(shared), nullptr) << "the second view of the key is left";
+  expectSameAnswers("a shared key removed once");
+  plot.removeSeriesViews({shared});
+  expectSameAnswers("a shared key removed twice");
 }
 
 TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {

@@ -301,6 +301,8 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
        6},
       {"a whole chart with a count beyond the limits",
        "<chm:Chart><chm:SeriesCount>4000000000</chm:SeriesCount></chm:Chart>", 11},
+      {"a whole chart with a million points and no records",
+       "<chm:Chart><chm:SeriesCount>8</chm:SeriesCount><chm:PointCount>1000000</chm:PointCount></chm:Chart>", 11},
       // A valid change before the fault is not applied either.
       {"a good change, then a bad one",
        "<chm:PointChange><chm:Deleted>100</chm:Deleted></chm:PointChange><chm:NextSeriesId>" + earlierSeries +

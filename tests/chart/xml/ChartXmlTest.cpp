@@ -54,6 +54,18 @@ TEST_F(ChartXmlTest, AChartWithEverySettingChangedComesBackWithTheSameStream) {
   EXPECT_EQ(occurrences(" " + elements + " ", " SourceKey "), 1);
 }
 
+TEST_F(ChartXmlTest, ACountBeyondTheRecordsLessLimitIsTakenWithItsRecords) {
+  // One more point than a count without records may have, each with its record.
+  constexpr int32_t kPoints = 65537;
+  std::string content = "<chm:PointCount>" + std::to_string(kPoints) + "</chm:PointCount>";
+  for (int32_t i = 0; i < kPoints; ++i) content += "<chm:Point><chm:Id>" + std::to_string(1000 + i) + "</chm:Id></chm:Point>";
+  com::ComPtr<IChart> chart = read(document("Chart", content)).queryObject<IChart>();
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->getStoredPointCount(), kPoints);
+  EXPECT_EQ(chart->getPointIdAt(0), 1000);
+  EXPECT_EQ(chart->getPointIdAt(kPoints - 1), 1000 + kPoints - 1);
+}
+
 TEST_F(ChartXmlTest, ANewChartComesBackAsItWas) {
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
   expectRoundTrip(chart.get(), kEveryProperty);
@@ -149,6 +161,16 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
       {"a count beyond the limits", document("Chart", "<chm:SeriesCount>4000000000</chm:SeriesCount>"), 11},
       {"more cells than a chart holds",
        document("Chart", "<chm:SeriesCount>100000</chm:SeriesCount><chm:PointCount>100000</chm:PointCount>"), 11},
+      // Beyond 65,536 a count must bring its records, as in the binary form, before anything grows.
+      {"a million points without their records",
+       document("Chart", "<chm:SeriesCount>8</chm:SeriesCount><chm:PointCount>1000000</chm:PointCount>"), 11},
+      {"a large count followed by another property",
+       document("Chart", "<chm:PointCount>70000</chm:PointCount><chm:ShowLegend>true</chm:ShowLegend>"), 11},
+      {"a large count outside points design",
+       document("Chart", "<chm:PointsDesign>false</chm:PointsDesign><chm:PointCount>70000</chm:PointCount>"), 11},
+      {"fewer records than a large count",
+       document("Chart", "<chm:PointCount>70000</chm:PointCount><chm:Point><chm:Id>5</chm:Id></chm:Point>"), 11},
+      {"a large series count without its records", document("Chart", "<chm:SeriesCount>70000</chm:SeriesCount>"), 11},
       {"a binary form that is no string",
        document("Chart", "<chm:BinaryForm xsi:type=\"xs:decimal\">1</chm:BinaryForm>"), 6},
       {"text that is no Base64", document("Chart", "<chm:BinaryForm>A*A=</chm:BinaryForm>"), 11},

@@ -73,6 +73,17 @@ TEST_F(PivotChartXmlTest, EachScaleKeepingWritesItsOwnSettingAndARoundTripKeepsE
   }
 }
 
+TEST_F(PivotChartXmlTest, ANewChartReadsBackToTheSameDocumentAtDesignTimeAndAtRunTime) {
+  for (const bool runtime : {false, true}) {
+    SCOPED_TRACE(runtime ? "run time" : "design time");
+    process().hostExtensionSettings().runtimeMode = runtime;
+    const std::string xml = write(valueOf(PivotChart::create()));
+    const core::Value copy = read(xml);
+    ASSERT_TRUE(copy.queryObject<IPivotChart>());
+    EXPECT_EQ(write(copy), xml) << "save, load, save";
+  }
+}
+
 TEST_F(PivotChartXmlTest, ABrokenDocumentIsRefused) {
   const std::string xml = write(valueOf(configured(1)));
   struct Case {

@@ -103,7 +103,7 @@ void readGanttLinkXml(XmlObjectReader& in, GanttChart& chart) {
         core::Color color;
         link->getColor(color);
         chart.removeLink(link);
-        link = chart.addLink(from, to, true, linkType);
+        link = chart.addLink(from, to, false, linkType);
         if (!link) in.failRead();
         link->setColor(color);
         return true;

@@ -203,12 +203,31 @@ TEST_F(GanttChartXmlTest, IntervalIdsAndLinksAreTakenAsTheirElementsGiveThem) {
   // An id read keeps its value and moves the counter past it; id 0 takes the counter's next.
   EXPECT_EQ(ids, (std::vector<uint64_t>{5, 2, 6}));
   EXPECT_EQ(chart.addInterval(key(1, 1), false, true)->getId(), 7u);
-  // The second element's link of the same ends and type is the first one again, in its colour;
-  // an element with only the two ends makes none.
-  ASSERT_EQ(chart.getLinks()->size(), 2u);
-  core::Color color;
-  chart.getLinks()->begin()->second->getColor(color);
-  EXPECT_EQ(color, core::Color(0x00FF00));
+  // Two elements of the same ends and type are two links, each in its own colour (filed under
+  // End 2 first); an element with only the two ends makes none.
+  ASSERT_EQ(chart.getLinks()->size(), 4u);
+  std::vector<core::Color> colors;
+  for (auto [first, last] = chart.getLinkRange(2); first != last; ++first) {
+    core::Color color;
+    first->second->getColor(color);
+    colors.push_back(color);
+  }
+  EXPECT_EQ(colors, (std::vector<core::Color>{core::Color::fromRgb({255, 0, 0}), core::Color::fromRgb({0, 255, 0})}));
+}
+
+TEST_F(GanttChartXmlTest, DuplicateLinksComeBackAsManyAsTheyWere) {
+  com::ComPtr<IGanttChart> made = fullChart();
+  GanttChart& source = chartOf(made.get());
+  const std::size_t before = source.getLinks()->size();
+  for (int i = 0; i < 5; ++i) source.addLink(1, 2, false, 2);
+  source.addLink(3, 3, false, 1);
+  source.addLink(3, 3, false, 1);
+  ASSERT_EQ(source.getLinks()->size(), before + 14);
+  const std::string document = write(valueOf(made.get()));
+  com::ComPtr<IGanttChart> read = this->read(document).queryObject<IGanttChart>();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(chartOf(read.get()).getLinks()->size(), before + 14);
+  EXPECT_EQ(write(valueOf(read.get())), document) << "save, load, save";
 }
 
 TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) {
