@@ -53,13 +53,6 @@ int64_t rowIndexOf(int64_t y, int64_t plotTop, int64_t pitch, int64_t gap, int64
 
 LinkRouterEngine::LinkRouterEngine() : m_clock(&core::systemMicrosecondClock()) {}
 
-void LinkRouterEngine::setClock(const core::MicrosecondClock& clock) { m_clock = &clock; }
-
-void LinkRouterEngine::shareBudget(std::shared_ptr<RoutingBudget> budget) {
-  m_sharedBudget = std::move(budget);
-  if (m_sharedBudget) m_clock = &m_sharedBudget->clock();
-}
-
 void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
   m_bars.clear();
   m_records.clear();
@@ -140,13 +133,13 @@ RouteContext LinkRouterEngine::makeContext(uint64_t startTime) {
 }
 
 void LinkRouterEngine::routeRecords() {
-  const uint64_t startTime = m_sharedBudget ? m_sharedBudget->startTime() : m_clock->now();
+  // One reading for the whole pass: its records share the budget.
+  const uint64_t startTime = m_clock->now();
   RouteContext context = makeContext(startTime);
   for (const LinkRecord& record : m_records) {
     for (const LinkAnchor& anchor : record.fromAnchors) placePorts(anchor.intervalId, anchor.isBegin());
     for (const LinkAnchor& anchor : record.toAnchors) placePorts(anchor.intervalId, anchor.isBegin());
   }
-  const uint64_t passEnd = startTime + RoutingBudget::kMicroseconds;
   startPieceIndex();
   // A bar lookup may throw out of the pass; the index must not outlive it.
   struct IndexScope {
@@ -154,11 +147,6 @@ void LinkRouterEngine::routeRecords() {
     ~IndexScope() { engine->stopPieceIndex(); }
   } indexScope{this};
   for (std::size_t index = 0; index < m_records.size(); ++index) {
-    // Each record may spend its share of what is left, so that one record whose search cannot
-    // succeed leaves time to the ones after it; what a record leaves passes on to the next.
-    const uint64_t now = m_clock->now();
-    const uint64_t remaining = m_records.size() - index;
-    m_recordDeadline = isWithinBudget(now, startTime) ? now + (passEnd - now) / remaining : passEnd;
     LinkRecord& record = m_records[index];
     const AnchorCounts counts = countAnchors(record);
     if (counts.isUniform())
@@ -169,7 +157,6 @@ void LinkRouterEngine::routeRecords() {
     assignRows(record);
     indexFinishedRecord(index);
   }
-  m_recordDeadline = UINT64_MAX;
   if (m_settings.buildPolylines) tracePolylines(*this);
 }
 
@@ -198,10 +185,7 @@ void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, 
   ++m_statistics.unrouted;
 }
 
-bool LinkRouterEngine::withinBudget(uint64_t startTime) const {
-  const uint64_t now = m_clock->now();
-  return isWithinBudget(now, startTime) && now <= m_recordDeadline;
-}
+bool LinkRouterEngine::withinBudget(uint64_t startTime) const { return isWithinBudget(m_clock->now(), startTime); }
 
 void LinkRouterEngine::assignRows(LinkRecord& record) const {
   const int64_t rowCount = static_cast<int64_t>(m_rowKeys.size());
