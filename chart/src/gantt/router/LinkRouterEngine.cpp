@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "gantt/GanttDateRange.h"
 #include "gantt/router/GanttRouteSource.h"
@@ -16,18 +18,6 @@ namespace chart {
 namespace {
 
 using AnchorKey = std::tuple<uint64_t, uint8_t, uint64_t, uint8_t>;
-
-bool holdsLink(const LinkRecord& record, const IGanttChartLink* link) {
-  for (const auto& held : record.links)
-    if (held.get() == link) return true;
-  return false;
-}
-
-bool holdsAnchor(const LinkAnchors& anchors, const LinkAnchor& anchor) {
-  for (const LinkAnchor& held : anchors)
-    if (held == anchor) return true;
-  return false;
-}
 
 /// The first row index whose band [top + pitch k, top + pitch k + pitch - gap] holds y, or -1.
 int64_t rowIndexOf(int64_t y, int64_t plotTop, int64_t pitch, int64_t gap, int64_t rowCount) {
@@ -95,7 +85,13 @@ void LinkRouterEngine::collectRecords() {
 void LinkRouterEngine::mergeRecords(bool byStart) {
   // The anchors a merge compares never change during it, so every record absorbs, in order, the
   // later records with equal anchors: the same result as rescanning from the start after each merge.
+  // What a record holds is looked up in sets made when it first absorbs one.
+  struct Held {
+    std::unordered_set<const IGanttChartLink*> links;
+    std::set<LinkAnchor> anchors;
+  };
   std::map<LinkAnchors, std::size_t> firstOf;
+  std::unordered_map<std::size_t, Held> held;
   std::vector<LinkRecord> merged;
   merged.reserve(m_records.size());
   for (LinkRecord& record : m_records) {
@@ -106,11 +102,16 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
       continue;
     }
     LinkRecord& target = merged[entry->second];
-    for (auto& link : record.links)
-      if (!holdsLink(target, link.get())) target.links.push_back(link);
     LinkAnchors& targetAnchors = byStart ? target.toAnchors : target.fromAnchors;
+    auto [sets, isFirstMerge] = held.try_emplace(entry->second);
+    if (isFirstMerge) {
+      for (const auto& link : target.links) sets->second.links.insert(link.get());
+      sets->second.anchors.insert(targetAnchors.begin(), targetAnchors.end());
+    }
+    for (auto& link : record.links)
+      if (sets->second.links.insert(link.get()).second) target.links.push_back(link);
     for (const LinkAnchor& anchor : byStart ? record.toAnchors : record.fromAnchors)
-      if (!holdsAnchor(targetAnchors, anchor)) targetAnchors.push_back(anchor);
+      if (sets->second.anchors.insert(anchor).second) targetAnchors.push_back(anchor);
   }
   m_records = std::move(merged);
   m_recordIndexValid = false;

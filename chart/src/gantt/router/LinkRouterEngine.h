@@ -3,6 +3,7 @@
 // and the routing pass.
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/container/map.hpp>
@@ -135,8 +136,21 @@ class LinkRouterEngine {
  private:
   void mergeRecords(bool byStart);
   void placePorts(uint64_t intervalId, bool beginEdge);
+  /// A record that names an interval, with the edges of the interval its anchors hold.
+  struct RecordOfInterval {
+    std::size_t record;
+    /// RecordEdges bits.
+    uint8_t edges;
+  };
   /// The records whose anchors name the interval, in record order.
-  const std::vector<std::size_t>& recordsOfInterval(uint64_t intervalId);
+  const std::vector<RecordOfInterval>& recordsOfInterval(uint64_t intervalId);
+  /// Anchors with whether each is a start.
+  using EdgeAnchors = std::vector<std::pair<LinkAnchor, bool>>;
+  /// The anchors of a record on Begin edges (beginEdge) or on End edges, starts then arrivals, each
+  /// in order.
+  const EdgeAnchors& anchorsOnEdges(std::size_t record, bool beginEdge);
+  /// Builds the two tables above unless they are current.
+  void indexRecordAnchors();
   /// Index the bars for a pass of enough records; then each finished record in order; drop it all
   /// when the pass ends or anyone may change the bars or records.
   void startPieceIndex();
@@ -158,7 +172,9 @@ class LinkRouterEngine {
   std::unordered_map<uint64_t, uint64_t> m_outermostBegin;
   std::unordered_map<uint64_t, uint64_t> m_outermostEnd;
   bool m_outermostValid = false;
-  std::unordered_map<uint64_t, std::vector<std::size_t>> m_recordIndex;
+  std::unordered_map<uint64_t, std::vector<RecordOfInterval>> m_recordIndex;
+  /// Per record, its anchors on Begin edges and on End edges.
+  std::vector<std::pair<EdgeAnchors, EdgeAnchors>> m_edgeAnchors;
   bool m_recordIndexValid = false;
   PlacedPieceIndex m_pieceIndex;
   bool m_pieceIndexActive = false;
