@@ -1,4 +1,4 @@
-// The Gantt link router over dense rows: 100, 1,000 and 5,000 links, each from the End edge of a
+// The Gantt link router over dense rows: 100, 1,000, 5,000 and 20,000 links, each from the End edge of a
 // bar to the Begin edge of a bar one or two rows further down, four bars a row. Figures: the time
 // of one routing pass (records, ports, preparations, dispatch, merging, rows and polylines) and the
 // share of dispatches that a strategy routed before the three-second budget ran out; slots whose
@@ -87,7 +87,7 @@ void BM_RouteDenseRows(benchmark::State& state) {
       statistics.dispatches == 0 ? 0.0 : static_cast<double>(statistics.routed) / statistics.dispatches;
   state.counters["after_budget"] = statistics.budgetFallbacks;
 }
-BENCHMARK(BM_RouteDenseRows)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RouteDenseRows)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 /// A clock whose every reading after the first lies past the budget.
 struct SpentClock : core::MicrosecondClock {
