@@ -3,15 +3,13 @@
 #include "gantt/IGanttChart.h"
 #include "gantt/layout/GanttLayoutEngine.h"
 #include "gantt/router/IGanttLinkRouter.h"
-#include "gantt/router/RoutingBudget.h"
 #include "module/ProcessServices.h"
 #include "paint/PixelRounding.h"
 #include "platform/com/ComPtr.h"
 
 namespace chart {
 
-GanttRouterLinkRouting::GanttRouterLinkRouting(const core::MicrosecondClock& clock, RouterMaker makeRouter)
-    : m_clock(clock), m_makeRouter(std::move(makeRouter)) {
+GanttRouterLinkRouting::GanttRouterLinkRouting(RouterMaker makeRouter) : m_makeRouter(std::move(makeRouter)) {
   if (!m_makeRouter) {
     m_makeRouter = [] { return createProcessObject<IGanttLinkRouter>(ids::kCLSID_GanttLinkRouter); };
   }
@@ -19,16 +17,9 @@ GanttRouterLinkRouting::GanttRouterLinkRouting(const core::MicrosecondClock& clo
 
 GanttRouterLinkRouting::~GanttRouterLinkRouting() = default;
 
-std::shared_ptr<RoutingBudget> GanttRouterLinkRouting::budgetFor(bool rowHeightFinal) {
-  if (!rowHeightFinal || !m_afterProvisionalRun || !m_budget) m_budget = std::make_shared<RoutingBudget>(m_clock);
-  m_afterProvisionalRun = !rowHeightFinal;
-  return m_budget;
-}
-
 void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   m_records.clear();
   const GanttLayoutFields& f = engine.fields();
-  const std::shared_ptr<RoutingBudget> budget = budgetFor(f.rowHeightFinal);
   if (rectHeight(f.bodyRect) <= 0 || rectWidth(f.bodyRect) <= 0 || f.rowHeight == 0 || f.barHeight == 0) return;
   IUnknown* gantt = engine.ganttChart();
   if (!gantt || !engine.source()) return;
@@ -48,10 +39,6 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
 
   const com::ComPtr<IGanttLinkRouter> router = m_makeRouter();
   if (!router) return;
-  if (const com::ComPtr<GanttLinkRouterInternal> own = router.as<GanttLinkRouterInternal>()) {
-    own->setClock(&m_clock);
-    own->shareBudget(budget);
-  }
   router->setChart(chart.get());
   router->setPlotRect(&plot);
   router->setTimeScale(f.pixelsPerSecond);

@@ -12,13 +12,15 @@ namespace chart {
 
 /// Made by a layout for one pass: set up through the setters, then computeRoutes, then released.
 /// An error during routing (a failed checked lookup of the bar map) is caught here: the caller's
-/// vector stays as it was and lastError tells what happened.
-class GanttLinkRouter : public com::ObjectRoot<GanttLinkRouter>,
-                        public IGanttLinkRouter,
-                        public GanttLinkRouterInternal {
+/// vector stays as it was and lastError tells what happened. The object answers IUnknown and
+/// IGanttLinkRouter only; the component's own code and tests reach the rest through this class.
+class GanttLinkRouter : public com::ObjectRoot<GanttLinkRouter>, public IGanttLinkRouter {
  public:
-  static constexpr com::InterfaceEntry<GanttLinkRouter> kInterfaceMap[] = {
-      com::entry<GanttLinkRouter, IGanttLinkRouter>(), com::entry<GanttLinkRouter, GanttLinkRouterInternal>()};
+  static constexpr com::InterfaceEntry<GanttLinkRouter> kInterfaceMap[] = {com::entry<GanttLinkRouter, IGanttLinkRouter>()};
+
+  GanttLinkRouter() = default;
+  /// A router whose budget is timed by clock (borrowed, it must outlive the router).
+  explicit GanttLinkRouter(const core::MicrosecondClock& clock) { m_engine.setClock(clock); }
 
   // IGanttLinkRouter
   void computeRoutes(std::vector<LinkRecord>* out) override;
@@ -34,10 +36,10 @@ class GanttLinkRouter : public com::ObjectRoot<GanttLinkRouter>,
   void setShownInterval(const core::Date* begin, const core::Date* end) override;
   void setPortMargin(int32_t pixels) override { m_engine.settings().portMargin = pixels; }
 
-  // GanttLinkRouterInternal
-  void shareBudget(std::shared_ptr<RoutingBudget> budget) override { m_engine.shareBudget(std::move(budget)); }
-  void setClock(const core::MicrosecondClock* clock) override;
-  const std::string& lastError() override { return m_lastError; }
+  /// The clock of the budget (borrowed, it must outlive the router); null keeps the current one.
+  void setClock(const core::MicrosecondClock* clock);
+  /// The message of the error that made the last computeRoutes append nothing; empty after success.
+  const std::string& lastError() const { return m_lastError; }
 
   /// The work behind the interface, for the component's tests.
   LinkRouterEngine& engine() { return m_engine; }

@@ -2,8 +2,6 @@
 // The interface of the Gantt link router, through which a layout hands it a chart and its
 // geometry and reads back the routed link records.
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "gantt/router/LinkRecord.h"
@@ -12,14 +10,9 @@
 #include "platform/core/Date.h"
 #include "platform/core/Geometry.h"
 
-namespace core {
-struct MicrosecondClock;
-}
-
 namespace chart {
 
 struct IGanttChart;
-class RoutingBudget;
 
 /// The setters only store their argument; nothing is validated. computeRoutes appends the routed
 /// records at the end of the caller's vector and never throws: when routing fails the vector is
@@ -43,21 +36,6 @@ struct IGanttLinkRouter : IUnknown {
 
  protected:
   ~IGanttLinkRouter() = default;
-};
-
-/// The component's own side of the router: the budget that the passes of one layout share, the
-/// clock behind it, and what the last pass did.
-struct GanttLinkRouterInternal : IUnknown {
-  static constexpr IID iid = ids::kIID_GanttLinkRouterInternal;
-  /// A budget shared with the other routers of one layout; null gives each pass its own.
-  virtual void shareBudget(std::shared_ptr<RoutingBudget> budget) = 0;
-  /// The clock of the budget (borrowed, it must outlive the router).
-  virtual void setClock(const core::MicrosecondClock* clock) = 0;
-  /// The message of the error that made the last computeRoutes append nothing; empty after success.
-  virtual const std::string& lastError() = 0;
-
- protected:
-  ~GanttLinkRouterInternal() = default;
 };
 
 }  // namespace chart

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "gantt/GanttDateRange.h"
 #include "gantt/router/GanttRouteSource.h"
@@ -16,18 +18,6 @@ namespace chart {
 namespace {
 
 using AnchorKey = std::tuple<uint64_t, uint8_t, uint64_t, uint8_t>;
-
-bool holdsLink(const LinkRecord& record, const IGanttChartLink* link) {
-  for (const auto& held : record.links)
-    if (held.get() == link) return true;
-  return false;
-}
-
-bool holdsAnchor(const LinkAnchors& anchors, const LinkAnchor& anchor) {
-  for (const LinkAnchor& held : anchors)
-    if (held == anchor) return true;
-  return false;
-}
 
 /// The first row index whose band [top + pitch k, top + pitch k + pitch - gap] holds y, or -1.
 int64_t rowIndexOf(int64_t y, int64_t plotTop, int64_t pitch, int64_t gap, int64_t rowCount) {
@@ -52,13 +42,6 @@ int64_t rowIndexOf(int64_t y, int64_t plotTop, int64_t pitch, int64_t gap, int64
 }  // namespace
 
 LinkRouterEngine::LinkRouterEngine() : m_clock(&core::systemMicrosecondClock()) {}
-
-void LinkRouterEngine::setClock(const core::MicrosecondClock& clock) { m_clock = &clock; }
-
-void LinkRouterEngine::shareBudget(std::shared_ptr<RoutingBudget> budget) {
-  m_sharedBudget = std::move(budget);
-  if (m_sharedBudget) m_clock = &m_sharedBudget->clock();
-}
 
 void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
   m_bars.clear();
@@ -102,7 +85,13 @@ void LinkRouterEngine::collectRecords() {
 void LinkRouterEngine::mergeRecords(bool byStart) {
   // The anchors a merge compares never change during it, so every record absorbs, in order, the
   // later records with equal anchors: the same result as rescanning from the start after each merge.
+  // What a record holds is looked up in sets made when it first absorbs one.
+  struct Held {
+    std::unordered_set<const IGanttChartLink*> links;
+    std::set<LinkAnchor> anchors;
+  };
   std::map<LinkAnchors, std::size_t> firstOf;
+  std::unordered_map<std::size_t, Held> held;
   std::vector<LinkRecord> merged;
   merged.reserve(m_records.size());
   for (LinkRecord& record : m_records) {
@@ -113,11 +102,16 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
       continue;
     }
     LinkRecord& target = merged[entry->second];
-    for (auto& link : record.links)
-      if (!holdsLink(target, link.get())) target.links.push_back(link);
     LinkAnchors& targetAnchors = byStart ? target.toAnchors : target.fromAnchors;
+    auto [sets, isFirstMerge] = held.try_emplace(entry->second);
+    if (isFirstMerge) {
+      for (const auto& link : target.links) sets->second.links.insert(link.get());
+      sets->second.anchors.insert(targetAnchors.begin(), targetAnchors.end());
+    }
+    for (auto& link : record.links)
+      if (sets->second.links.insert(link.get()).second) target.links.push_back(link);
     for (const LinkAnchor& anchor : byStart ? record.toAnchors : record.fromAnchors)
-      if (!holdsAnchor(targetAnchors, anchor)) targetAnchors.push_back(anchor);
+      if (sets->second.anchors.insert(anchor).second) targetAnchors.push_back(anchor);
   }
   m_records = std::move(merged);
   m_recordIndexValid = false;
@@ -140,13 +134,13 @@ RouteContext LinkRouterEngine::makeContext(uint64_t startTime) {
 }
 
 void LinkRouterEngine::routeRecords() {
-  const uint64_t startTime = m_sharedBudget ? m_sharedBudget->startTime() : m_clock->now();
+  // One reading for the whole pass: its records share the budget.
+  const uint64_t startTime = m_clock->now();
   RouteContext context = makeContext(startTime);
   for (const LinkRecord& record : m_records) {
     for (const LinkAnchor& anchor : record.fromAnchors) placePorts(anchor.intervalId, anchor.isBegin());
     for (const LinkAnchor& anchor : record.toAnchors) placePorts(anchor.intervalId, anchor.isBegin());
   }
-  const uint64_t passEnd = startTime + RoutingBudget::kMicroseconds;
   startPieceIndex();
   // A bar lookup may throw out of the pass; the index must not outlive it.
   struct IndexScope {
@@ -154,11 +148,6 @@ void LinkRouterEngine::routeRecords() {
     ~IndexScope() { engine->stopPieceIndex(); }
   } indexScope{this};
   for (std::size_t index = 0; index < m_records.size(); ++index) {
-    // Each record may spend its share of what is left, so that one record whose search cannot
-    // succeed leaves time to the ones after it; what a record leaves passes on to the next.
-    const uint64_t now = m_clock->now();
-    const uint64_t remaining = m_records.size() - index;
-    m_recordDeadline = isWithinBudget(now, startTime) ? now + (passEnd - now) / remaining : passEnd;
     LinkRecord& record = m_records[index];
     const AnchorCounts counts = countAnchors(record);
     if (counts.isUniform())
@@ -169,7 +158,6 @@ void LinkRouterEngine::routeRecords() {
     assignRows(record);
     indexFinishedRecord(index);
   }
-  m_recordDeadline = UINT64_MAX;
   if (m_settings.buildPolylines) tracePolylines(*this);
 }
 
@@ -198,10 +186,7 @@ void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, 
   ++m_statistics.unrouted;
 }
 
-bool LinkRouterEngine::withinBudget(uint64_t startTime) const {
-  const uint64_t now = m_clock->now();
-  return isWithinBudget(now, startTime) && now <= m_recordDeadline;
-}
+bool LinkRouterEngine::withinBudget(uint64_t startTime) const { return isWithinBudget(m_clock->now(), startTime); }
 
 void LinkRouterEngine::assignRows(LinkRecord& record) const {
   const int64_t rowCount = static_cast<int64_t>(m_rowKeys.size());

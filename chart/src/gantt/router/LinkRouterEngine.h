@@ -2,8 +2,8 @@
 // The router's work behind its COM object: bars, link records, ports, dispatch, collision tests
 // and the routing pass.
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/container/map.hpp>
@@ -69,10 +69,8 @@ class LinkRouterEngine {
   LinkRouterSettings& settings() { return m_settings; }
   /// The chart to read; borrowed, null for none.
   void setSource(GanttRouteSource* source) { m_source = source; }
-  /// The clock of the budget, borrowed; a later shared budget brings its own.
-  void setClock(const core::MicrosecondClock& clock);
-  /// A budget shared with other routers of the same layout; null for one budget per pass.
-  void shareBudget(std::shared_ptr<RoutingBudget> budget);
+  /// The clock of the budget, borrowed; it must outlive the engine.
+  void setClock(const core::MicrosecondClock& clock) { m_clock = &clock; }
   /// Replaces the strategy table (an empty one is built by the next pass).
   void setStrategies(RouteStrategyTable table) { m_strategies = std::move(table); }
   const RouteStrategyTable& strategies() const { return m_strategies; }
@@ -132,14 +130,27 @@ class LinkRouterEngine {
   /// Passes of at least this many records read the bars and the routed records through an index
   /// (smaller ones scan them); 0 indexes every pass, SIZE_MAX none.
   void setPieceIndexThreshold(std::size_t records) { m_pieceIndexThreshold = records; }
-  /// Whether the pass's budget from startTime, and the current record's share of it, still last.
+  /// Whether the pass's budget from startTime still lasts; reads the clock.
   bool withinBudget(uint64_t startTime) const;
 
  private:
   void mergeRecords(bool byStart);
   void placePorts(uint64_t intervalId, bool beginEdge);
+  /// A record that names an interval, with the edges of the interval its anchors hold.
+  struct RecordOfInterval {
+    std::size_t record;
+    /// RecordEdges bits.
+    uint8_t edges;
+  };
   /// The records whose anchors name the interval, in record order.
-  const std::vector<std::size_t>& recordsOfInterval(uint64_t intervalId);
+  const std::vector<RecordOfInterval>& recordsOfInterval(uint64_t intervalId);
+  /// Anchors with whether each is a start.
+  using EdgeAnchors = std::vector<std::pair<LinkAnchor, bool>>;
+  /// The anchors of a record on Begin edges (beginEdge) or on End edges, starts then arrivals, each
+  /// in order.
+  const EdgeAnchors& anchorsOnEdges(std::size_t record, bool beginEdge);
+  /// Builds the two tables above unless they are current.
+  void indexRecordAnchors();
   /// Index the bars for a pass of enough records; then each finished record in order; drop it all
   /// when the pass ends or anyone may change the bars or records.
   void startPieceIndex();
@@ -153,7 +164,6 @@ class LinkRouterEngine {
   LinkRouterSettings m_settings;
   GanttRouteSource* m_source = nullptr;
   const core::MicrosecondClock* m_clock;
-  std::shared_ptr<RoutingBudget> m_sharedBudget;
   BarMap m_bars;
   std::vector<LinkRecord> m_records;
   std::vector<uint64_t> m_rowKeys;
@@ -162,10 +172,10 @@ class LinkRouterEngine {
   std::unordered_map<uint64_t, uint64_t> m_outermostBegin;
   std::unordered_map<uint64_t, uint64_t> m_outermostEnd;
   bool m_outermostValid = false;
-  std::unordered_map<uint64_t, std::vector<std::size_t>> m_recordIndex;
+  std::unordered_map<uint64_t, std::vector<RecordOfInterval>> m_recordIndex;
+  /// Per record, its anchors on Begin edges and on End edges.
+  std::vector<std::pair<EdgeAnchors, EdgeAnchors>> m_edgeAnchors;
   bool m_recordIndexValid = false;
-  /// The end of the current record's share of the budget; no limit outside a pass.
-  uint64_t m_recordDeadline = UINT64_MAX;
   PlacedPieceIndex m_pieceIndex;
   bool m_pieceIndexActive = false;
   /// The records 0 .. m_indexedRecords - 1 are in the index.

@@ -16,17 +16,16 @@ int32_t clampToInt32(int64_t value) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-bool holdsEdge(const LinkAnchors& anchors, uint64_t intervalId, bool beginEdge) {
-  for (const LinkAnchor& anchor : anchors)
-    if (anchor.intervalId == intervalId && anchor.isBegin() == beginEdge) return true;
-  return false;
+/// The edges of an interval that a record's anchors hold.
+namespace RecordEdges {
+constexpr uint8_t kStartOnBegin = 0x1;
+constexpr uint8_t kStartOnEnd = 0x2;
+constexpr uint8_t kArrivalOnBegin = 0x4;
+constexpr uint8_t kArrivalOnEnd = 0x8;
+inline uint8_t edgeOf(const LinkAnchor& anchor, bool isStart) {
+  return isStart ? (anchor.isBegin() ? kStartOnBegin : kStartOnEnd) : (anchor.isBegin() ? kArrivalOnBegin : kArrivalOnEnd);
 }
-
-bool holdsInterval(const LinkAnchors& anchors, uint64_t intervalId) {
-  for (const LinkAnchor& anchor : anchors)
-    if (anchor.intervalId == intervalId) return true;
-  return false;
-}
+}  // namespace RecordEdges
 
 }  // namespace
 
@@ -71,20 +70,31 @@ const std::unordered_map<uint64_t, uint64_t>& LinkRouterEngine::outermost(bool b
   return beginEdge ? m_outermostBegin : m_outermostEnd;
 }
 
-const std::vector<std::size_t>& LinkRouterEngine::recordsOfInterval(uint64_t intervalId) {
-  if (!m_recordIndexValid) {
-    m_recordIndex.clear();
-    for (std::size_t index = 0; index < m_records.size(); ++index)
-      for (const LinkAnchors* anchors : {&m_records[index].fromAnchors, &m_records[index].toAnchors})
-        for (const LinkAnchor& anchor : *anchors) {
-          std::vector<std::size_t>& list = m_recordIndex[anchor.intervalId];
-          if (list.empty() || list.back() != index) list.push_back(index);
-        }
-    m_recordIndexValid = true;
-  }
-  static const std::vector<std::size_t> kNone;
+void LinkRouterEngine::indexRecordAnchors() {
+  if (m_recordIndexValid) return;
+  m_recordIndex.clear();
+  m_edgeAnchors.assign(m_records.size(), {});
+  for (std::size_t index = 0; index < m_records.size(); ++index)
+    for (const bool isStart : {true, false})
+      for (const LinkAnchor& anchor : isStart ? m_records[index].fromAnchors : m_records[index].toAnchors) {
+        std::vector<RecordOfInterval>& list = m_recordIndex[anchor.intervalId];
+        if (list.empty() || list.back().record != index) list.push_back({index, 0});
+        list.back().edges |= RecordEdges::edgeOf(anchor, isStart);
+        (anchor.isBegin() ? m_edgeAnchors[index].first : m_edgeAnchors[index].second).emplace_back(anchor, isStart);
+      }
+  m_recordIndexValid = true;
+}
+
+const std::vector<LinkRouterEngine::RecordOfInterval>& LinkRouterEngine::recordsOfInterval(uint64_t intervalId) {
+  indexRecordAnchors();
+  static const std::vector<RecordOfInterval> kNone;
   const auto found = m_recordIndex.find(intervalId);
   return found == m_recordIndex.end() ? kNone : found->second;
+}
+
+const LinkRouterEngine::EdgeAnchors& LinkRouterEngine::anchorsOnEdges(std::size_t record, bool beginEdge) {
+  indexRecordAnchors();
+  return beginEdge ? m_edgeAnchors[record].first : m_edgeAnchors[record].second;
 }
 
 void LinkRouterEngine::placeBeginPorts(uint64_t intervalId) { placePorts(intervalId, true); }
@@ -101,12 +111,14 @@ void LinkRouterEngine::placePorts(uint64_t intervalId, bool beginEdge) {
   const int64_t upper = bar.upper();
   const int64_t margin = m_settings.portMargin;
   // Only the records that name the bar can use its edges or decide its alignment.
-  const std::vector<std::size_t>& related = recordsOfInterval(intervalId);
+  const std::vector<RecordOfInterval>& related = recordsOfInterval(intervalId);
+  const uint8_t arrival = beginEdge ? RecordEdges::kArrivalOnBegin : RecordEdges::kArrivalOnEnd;
+  const uint8_t departure = beginEdge ? RecordEdges::kStartOnBegin : RecordEdges::kStartOnEnd;
   bool hasArrivals = false;
   bool hasDepartures = false;
-  for (std::size_t index : related) {
-    hasArrivals = hasArrivals || holdsEdge(m_records[index].toAnchors, intervalId, beginEdge);
-    hasDepartures = hasDepartures || holdsEdge(m_records[index].fromAnchors, intervalId, beginEdge);
+  for (const RecordOfInterval& entry : related) {
+    hasArrivals = hasArrivals || (entry.edges & arrival) != 0;
+    hasDepartures = hasDepartures || (entry.edges & departure) != 0;
   }
   if (!hasArrivals || !hasDepartures) {
     const int64_t y = upper + std::llround(static_cast<double>(lower - margin - upper) * 0.5);
@@ -131,13 +143,11 @@ void LinkRouterEngine::placePorts(uint64_t intervalId, bool beginEdge) {
     if (fromHas && p.y != out->y) std::swap(in, out);
     if (toHas && p.y != in->y) std::swap(in, out);
   };
-  for (std::size_t index : related) {
-    const LinkRecord& record = m_records[index];
-    const bool fromHas = holdsInterval(record.fromAnchors, intervalId);
-    const bool toHas = holdsInterval(record.toAnchors, intervalId);
-    if (!fromHas && !toHas) continue;
-    for (const LinkAnchor& other : record.fromAnchors) align(other, true, fromHas, toHas);
-    for (const LinkAnchor& other : record.toAnchors) align(other, false, fromHas, toHas);
+  for (const RecordOfInterval& entry : related) {
+    const bool fromHas = (entry.edges & (RecordEdges::kStartOnBegin | RecordEdges::kStartOnEnd)) != 0;
+    const bool toHas = (entry.edges & (RecordEdges::kArrivalOnBegin | RecordEdges::kArrivalOnEnd)) != 0;
+    // Only anchors on the other kind of edge can align the ports; they keep their order.
+    for (const auto& [other, isStart] : anchorsOnEdges(entry.record, !beginEdge)) align(other, isStart, fromHas, toHas);
   }
 }
 

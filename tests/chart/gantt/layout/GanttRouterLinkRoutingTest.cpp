@@ -9,18 +9,18 @@
 #include "chart/script/ValueTypeTestSupport.h"
 #include "gantt/GanttChart.h"
 #include "gantt/layout/GanttLayoutEngine.h"
+#include "chart/gantt/router/RouterTestSupport.h"
+#include "gantt/router/GanttLinkRouter.h"
 #include "gantt/router/IGanttLinkRouter.h"
-#include "gantt/router/RoutingBudget.h"
 #include "platform/com/ObjectRoot.h"
 
 namespace chart::test {
 namespace {
 
 /// Appends one record with one polyline per computeRoutes and keeps the settings it was given.
-class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLinkRouter, public GanttLinkRouterInternal {
+class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLinkRouter {
  public:
-  static constexpr com::InterfaceEntry<RecordingRouter> kInterfaceMap[] = {
-      com::entry<RecordingRouter, IGanttLinkRouter>(), com::entry<RecordingRouter, GanttLinkRouterInternal>()};
+  static constexpr com::InterfaceEntry<RecordingRouter> kInterfaceMap[] = {com::entry<RecordingRouter, IGanttLinkRouter>()};
 
   void computeRoutes(std::vector<LinkRecord>* out) override {
     LinkRecord record;
@@ -41,9 +41,6 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
     end = *e;
   }
   void setPortMargin(int32_t pixels) override { portMargin = pixels; }
-  void shareBudget(std::shared_ptr<RoutingBudget> shared) override { budget = shared; }
-  void setClock(const core::MicrosecondClock*) override {}
-  const std::string& lastError() override { return error; }
 
   IGanttChart* chart = nullptr;
   core::Rect plot;
@@ -51,8 +48,6 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   int32_t rowPitch = 0, barHeight = 0, rowGap = 0, stub = 0, spacing = 0, portMargin = 0;
   bool polylines = false;
   core::Date begin, end;
-  std::shared_ptr<RoutingBudget> budget;
-  std::string error;
 };
 
 class GanttRouterLinkRoutingTest : public ValueTypeTest {
@@ -88,7 +83,7 @@ class GanttRouterLinkRoutingTest : public ValueTypeTest {
   }
   GanttLayoutEngine& engine() { return *static_cast<GanttLayoutEngine*>(m_results.get()); }
   GanttRouterLinkRouting routing() {
-    return GanttRouterLinkRouting(core::systemMicrosecondClock(), [this] {
+    return GanttRouterLinkRouting([this] {
       ++m_made;
       com::ComPtr<IGanttLinkRouter> router = com::makeObject<RecordingRouter, IGanttLinkRouter>();
       m_router = static_cast<RecordingRouter*>(router.get());
@@ -166,20 +161,32 @@ TEST_F(GanttRouterLinkRoutingTest, NothingToRouteMakesNoRouter) {
   }
 }
 
-TEST_F(GanttRouterLinkRoutingTest, TheTwoRunsOfOneLayoutShareOneBudget) {
+TEST_F(GanttRouterLinkRoutingTest, TheFinalRunOfALayoutHasABudgetOfItsOwn) {
   m_gantt->addLink(1, 2, false, 2);
-  GanttRouterLinkRouting step = routing();
+  FakeClock clock;
+  GanttLinkRouter* router = nullptr;
+  RoutingStatistics provisional;
+  GanttRouterLinkRouting step([&] {
+    // What the router made before this one counted, read before the step releases it.
+    if (router) provisional = router->engine().statistics();
+    com::ComPtr<IGanttLinkRouter> made = com::makeObject<GanttLinkRouter, IGanttLinkRouter>(clock);
+    router = static_cast<GanttLinkRouter*>(made.get());
+    m_lastRouter = made;
+    return made;
+  });
   GanttLayoutFields& f = engine().fields();
   f.rowHeightFinal = false;
   step.route(engine());
-  const std::shared_ptr<RoutingBudget> provisional = m_router->budget;
-  EXPECT_FALSE(m_router->polylines);
+  // The provisional run used up three seconds and more.
+  clock.value += 3000001;
   f.rowHeightFinal = true;
   step.route(engine());
-  EXPECT_EQ(m_router->budget, provisional);
-  // The next layout, stretched, routes once with a budget of its own.
-  step.route(engine());
-  EXPECT_NE(m_router->budget, provisional);
+  EXPECT_EQ(provisional.routed, 1u);
+  const RoutingStatistics& final = router->engine().statistics();
+  EXPECT_EQ(final.routed, 1u);
+  EXPECT_EQ(final.budgetFallbacks, 0u);
+  ASSERT_EQ(step.drawableRoutes().size(), 1u);
+  EXPECT_FALSE(step.drawableRoutes()[0].polylines.empty());
 }
 
 TEST_F(GanttRouterLinkRoutingTest, TheProcessMakesTheRealRouter) {

@@ -55,7 +55,8 @@ TEST_F(GanttChartRoutingTest, TheChartsShownIntervalsAndLinksBecomeRecords) {
   com::ComPtr<IGanttLinkRouter> router = process().create<IGanttLinkRouter>(ids::kCLSID_GanttLinkRouter);
   ASSERT_TRUE(router);
   FakeClock clock;
-  com::queryInterface<GanttLinkRouterInternal>(router.get())->setClock(&clock);
+  GanttLinkRouter& object = *static_cast<GanttLinkRouter*>(router.get());
+  object.setClock(&clock);
   router->setChart(&chart);
   const core::Rect plot(0, 0, 800, 90);
   router->setPlotRect(&plot);
@@ -68,7 +69,7 @@ TEST_F(GanttChartRoutingTest, TheChartsShownIntervalsAndLinksBecomeRecords) {
   router->setPortMargin(0);
   std::vector<LinkRecord> out;
   router->computeRoutes(&out);
-  EXPECT_EQ(com::queryInterface<GanttLinkRouterInternal>(router.get())->lastError(), "");
+  EXPECT_EQ(object.lastError(), "");
 
   // The two links from a's End edge fan out from one record; the link to the hidden interval is
   // skipped. The two Begin-edge arrivals are gathered on one bus, which a's End edge joins; each
@@ -79,7 +80,7 @@ TEST_F(GanttChartRoutingTest, TheChartsShownIntervalsAndLinksBecomeRecords) {
   EXPECT_EQ(out[0].links.size(), 2u);
   EXPECT_FALSE(out[0].horizontals.empty());
   EXPECT_EQ(out[0].polylines.size(), 2u);
-  const LinkRouterEngine& engine = static_cast<GanttLinkRouter*>(router.get())->engine();
+  const LinkRouterEngine& engine = object.engine();
   EXPECT_EQ(engine.bars().size(), 3u);
   EXPECT_EQ(engine.bar(b).rowKey, rows[1]);
   EXPECT_EQ(engine.bar(b).top, 33);

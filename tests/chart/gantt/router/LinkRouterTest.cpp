@@ -5,6 +5,7 @@
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "gantt/router/GanttLinkRouter.h"
 #include "gantt/router/PolylineTracer.h"
+#include "platform/com/ids/GanttIds.h"
 #include "platform/com/ids/GanttRouterIds.h"
 
 namespace chart::test {
@@ -299,13 +300,19 @@ TEST_F(LinkRouterTest, NothingIsAppendedWithoutShownBarsOrLinksBetweenThem) {
 TEST_F(LinkRouterTest, RouterIsMadeByItsClassAndCatchesAFailedBarLookup) {
   com::ComPtr<IGanttLinkRouter> router;
   ASSERT_EQ(createGanttLinkRouterInstance(nullptr, IGanttLinkRouter::iid, reinterpret_cast<void**>(&router)), S_OK);
-  com::ComPtr<GanttLinkRouterInternal> internal = com::queryInterface<GanttLinkRouterInternal>(router.get());
-  ASSERT_TRUE(internal);
+  // The object answers IUnknown and its own interface, nothing else: not the chart's internal one,
+  // nor any other the component knows.
+  for (const IID& other : {ids::kIID_GanttChartInternal, ids::kIID_IGanttChart}) {
+    void* answered = reinterpret_cast<void*>(1);
+    EXPECT_EQ(router->QueryInterface(other, &answered), E_NOINTERFACE);
+    EXPECT_EQ(answered, nullptr);
+  }
+  EXPECT_TRUE(com::queryInterface<IUnknown>(router.get()));
   auto* object = static_cast<GanttLinkRouter*>(router.get());
   source.addRow({{1, 0, 100}, {2, 200, 300}});
   source.addLink(1, 2, kEndBegin);
   object->setSource(&source);
-  internal->setClock(&clock);
+  object->setClock(&clock);
   const core::Rect plot(0, 0, 500, 300);
   router->setPlotRect(&plot);
   router->setTimeScale(1.0);
@@ -320,12 +327,12 @@ TEST_F(LinkRouterTest, RouterIsMadeByItsClassAndCatchesAFailedBarLookup) {
   std::vector<LinkRecord> out(2);
   router->computeRoutes(&out);
   EXPECT_EQ(out.size(), 2u);
-  EXPECT_EQ(internal->lastError(), "map::at key not found");
+  EXPECT_EQ(object->lastError(), "map::at key not found");
 
   object->engine().setStrategies(recordingTable(calls));
   router->computeRoutes(&out);
   EXPECT_EQ(out.size(), 3u);
-  EXPECT_EQ(internal->lastError(), "");
+  EXPECT_EQ(object->lastError(), "");
 }
 
 }  // namespace

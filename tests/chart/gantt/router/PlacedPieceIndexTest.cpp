@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "chart/gantt/router/RouterTestSupport.h"
+#include "common/GoldenFile.h"
 #include "gantt/router/PlacedPieceIndex.h"
 
 namespace chart::test {
@@ -131,6 +134,21 @@ void fillDenseRows(FakeRouteSource& source, int links) {
   }
 }
 
+/// Rows of 24 pixels with bars of 16, 40 pixels a day, for the links of fillDenseRows.
+void setUpDenseEngine(LinkRouterEngine& engine, FakeRouteSource& source, const FakeClock& clock, int links) {
+  LinkRouterSettings& settings = engine.settings();
+  settings.rowPitch = 24;
+  settings.barHeight = 16;
+  settings.rowGap = 4;
+  settings.plotRect = core::Rect(0, 0, 2000, settings.rowPitch * (links / 2 + 2));
+  settings.timeScale = 40.0 / 86400.0;
+  settings.stubLengthPx = 8;
+  settings.lineSpacingPx = 4;
+  settings.portMargin = 2;
+  engine.setSource(&source);
+  engine.setClock(clock);
+}
+
 TEST(PlacedPieceIndexTest, ADenseChartRoutesToTheSamePiecesWithAndWithoutTheIndex) {
   constexpr int kLinks = 80;
   FakeRouteSource source;
@@ -138,17 +156,7 @@ TEST(PlacedPieceIndexTest, ADenseChartRoutesToTheSamePiecesWithAndWithoutTheInde
   FakeClock clock;  // stands still: the budget never passes
   auto route = [&](std::size_t threshold, RoutingStatistics& statistics) {
     LinkRouterEngine engine;
-    LinkRouterSettings& settings = engine.settings();
-    settings.rowPitch = 24;
-    settings.barHeight = 16;
-    settings.rowGap = 4;
-    settings.plotRect = core::Rect(0, 0, 2000, settings.rowPitch * (kLinks / 2 + 2));
-    settings.timeScale = 40.0 / 86400.0;
-    settings.stubLengthPx = 8;
-    settings.lineSpacingPx = 4;
-    settings.portMargin = 2;
-    engine.setSource(&source);
-    engine.setClock(clock);
+    setUpDenseEngine(engine, source, clock, kLinks);
     engine.setPieceIndexThreshold(threshold);
     std::vector<LinkRecord> out;
     engine.computeRoutes(out);
@@ -172,6 +180,44 @@ TEST(PlacedPieceIndexTest, ADenseChartRoutesToTheSamePiecesWithAndWithoutTheInde
   // The fixture is dense enough that strategies route most problems among many placed pieces.
   EXPECT_GT(scanned.routed, scanned.dispatches / 2);
   EXPECT_GT(pieces, 4 * expected.size());
+}
+
+/// The records as text: anchors, then each piece and polyline on a line of its own.
+std::string describeRecords(const std::vector<LinkRecord>& records) {
+  std::ostringstream text;
+  auto coordinates = [&](const RouteEntry& e) {
+    text << e.x1.value_or(0) << "," << e.y1.value_or(0) << " " << e.x2.value_or(0) << "," << e.y2.value_or(0)
+         << " row " << e.rowKey << " flags " << e.flags << "\n";
+  };
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const LinkRecord& record = records[i];
+    text << "record " << i << " from";
+    for (const LinkAnchor& a : record.fromAnchors) text << " " << a.intervalId << (a.isBegin() ? "B" : "E");
+    text << " to";
+    for (const LinkAnchor& a : record.toAnchors) text << " " << a.intervalId << (a.isBegin() ? "B" : "E");
+    text << "\n";
+    for (const RouteEntry& e : record.horizontals) text << "  h ", coordinates(e);
+    for (const RouteEntry& e : record.verticals) text << "  v ", coordinates(e);
+    for (const RoutePolyline& line : record.polylines) {
+      text << "  line";
+      for (const RoutePoint& p : line) text << " " << p.time << "," << p.y;
+      text << "\n";
+    }
+  }
+  return text.str();
+}
+
+TEST(PlacedPieceIndexTest, ADenseChartRoutesAsItsGoldenFileHolds) {
+  constexpr int kLinks = 200;
+  FakeRouteSource source;
+  fillDenseRows(source, kLinks);
+  FakeClock clock;  // stands still: the budget never passes
+  LinkRouterEngine engine;
+  setUpDenseEngine(engine, source, clock, kLinks);
+  std::vector<LinkRecord> out;
+  engine.computeRoutes(out);
+  EXPECT_EQ(engine.statistics().budgetFallbacks, 0u);
+  EXPECT_TRUE(golden::matchesGolden("gantt_router", "dense_rows_200.txt", describeRecords(out)));
 }
 
 }  // namespace

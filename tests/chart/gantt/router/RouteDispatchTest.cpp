@@ -113,18 +113,18 @@ TEST_F(RouteDispatchTest, EverySlotOfTheTableHoldsAWrittenStrategy) {
       EXPECT_TRUE(makeRouteStrategy(slots.key, index)) << slots.key.begin << "," << slots.key.end << " #" << index;
 }
 
-TEST_F(RouteDispatchTest, OneUnroutableRecordLeavesTimeForTheOthers) {
+TEST_F(RouteDispatchTest, ASearchThatSpendsTheBudgetLeavesTheFallbackToTheRecordsAfterIt) {
   source.addRow({{1, 0, 100}});
   source.addRow({{2, 200, 300}});
   source.addRow({{3, 400, 500}});
   source.addLink(1, 2, 2);
   source.addLink(2, 3, 2);
   // The first record's search never succeeds and runs while the budget lets it; every reading of
-  // the clock moves it on by 10 ms.
+  // the clock moves it on by 10 ms. The pass's three seconds are shared by all its records.
   clock.step = 10000;
   int searches = 0;
   engine.setStrategies(recordingTable(calls, [&](LinkRecord&, const RouteContext& c) {
-    if (++searches > 1) return true;
+    ++searches;
     while (c.router->withinBudget(c.startTime)) {
     }
     return false;
@@ -132,35 +132,33 @@ TEST_F(RouteDispatchTest, OneUnroutableRecordLeavesTimeForTheOthers) {
   std::vector<LinkRecord> out;
   engine.computeRoutes(out);
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(searches, 2);
+  EXPECT_EQ(searches, 1);
   EXPECT_EQ(engine.statistics().searchFallbacks, 1u);
-  EXPECT_EQ(engine.statistics().routed, 1u);
-  EXPECT_EQ(engine.statistics().budgetFallbacks, 0u);
+  EXPECT_EQ(engine.statistics().routed, 0u);
+  EXPECT_EQ(engine.statistics().budgetFallbacks, 1u);
 }
 
-TEST_F(RouteDispatchTest, TwoPassesOfOneLayoutShareOneBudget) {
+TEST_F(RouteDispatchTest, EachPassReadsTheClockOnceAtItsStartAndOncePerDispatch) {
   source.addRow({{1, 0, 100}});
   source.addRow({{2, 200, 300}});
+  source.addRow({{3, 400, 500}});
   source.addLink(1, 2, 2);
-  auto budget = std::make_shared<RoutingBudget>(clock);
-  LinkRouterEngine second;
-  setUpEngine(second, source, clock);
-  second.setStrategies(recordingTable(calls));
-  engine.shareBudget(budget);
-  second.shareBudget(budget);
+  source.addLink(2, 3, 2);
   std::vector<LinkRecord> out;
+  clock.reads = 0;
+  engine.computeRoutes(out);
+  EXPECT_EQ(engine.statistics().dispatches, 2u);
+  EXPECT_EQ(clock.reads, 1u + engine.statistics().dispatches);
+  EXPECT_EQ(calls[0].context.startTime, 1000u);
+
+  // A later pass, such as the final run of a layout after its provisional one, starts its own
+  // three seconds whatever the pass before it spent.
+  clock.value += 3000001;
+  calls.clear();
   engine.computeRoutes(out);
   EXPECT_EQ(engine.statistics().budgetFallbacks, 0u);
-  clock.value += 3000001;
-  second.computeRoutes(out);
-  EXPECT_EQ(second.statistics().budgetFallbacks, 1u);
-
-  // Without a shared budget each pass starts its own.
-  LinkRouterEngine own;
-  setUpEngine(own, source, clock);
-  own.setStrategies(recordingTable(calls));
-  own.computeRoutes(out);
-  EXPECT_EQ(own.statistics().budgetFallbacks, 0u);
+  EXPECT_EQ(engine.statistics().routed, 2u);
+  EXPECT_EQ(calls[0].context.startTime, 3001001u);
 }
 
 TEST_F(RouteDispatchTest, TheTableIsBuiltOnceAndKept) {

@@ -46,11 +46,13 @@ class FakeRouteSource : public GanttRouteSource {
   std::vector<com::ComPtr<IGanttChartLink>> m_links;
 };
 
-/// Reads what the test sets; each reading then moves on by step.
+/// Reads what the test sets; each reading then moves on by step. reads counts the readings.
 struct FakeClock : core::MicrosecondClock {
   mutable uint64_t value = 1000;
   uint64_t step = 0;
+  mutable uint64_t reads = 0;
   uint64_t now() const override {
+    ++reads;
     const uint64_t reading = value;
     value += step;
     return reading;

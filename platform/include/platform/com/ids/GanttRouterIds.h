@@ -6,7 +6,5 @@ namespace ids {
 
 inline constexpr CLSID kCLSID_GanttLinkRouter = com::guid("{0147EC67-46A3-4AF6-8854-527FF6C0C89C}");
 inline constexpr IID kIID_IGanttLinkRouter = com::guid("{4A05FAF3-F584-42DB-8123-DC7BEBE057F0}");
-/// The component-internal side of the router: the clock and the budget a layout pass shares.
-inline constexpr IID kIID_GanttLinkRouterInternal = com::guid("{6B5CCC4A-A692-4C85-B76E-F86D32A88D2E}");
 
 }  // namespace ids
