@@ -120,7 +120,11 @@ void GanttLayoutEngine::computePixelsPerSecond() {
     for (uint32_t i = 0; i < scale->levelCount(); ++i) {
       ITimeScaleItem* level = scale->level(i);
       if (!level) continue;
-      const int64_t step = int64_t{level->getRepetition()} * TimeUnits::approxUnitLength(level->getUnit()).ticks();
+      // A stored repetition may be any int32: the product saturates rather than overflow.
+      const int64_t repetition = level->getRepetition();
+      int64_t step = 0;
+      if (__builtin_mul_overflow(repetition, TimeUnits::approxUnitLength(level->getUnit()).ticks(), &step))
+        step = repetition < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
       minStep = std::min(minStep, step);
     }
   }
