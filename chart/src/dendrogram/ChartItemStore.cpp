@@ -355,11 +355,14 @@ core::LocalWString ChartItemStore::makeAutoText(uint32_t) { return core::LocalWS
 
 void ChartItemStore::applyAutoAttributes(IChartItem& item, uint32_t id) {
   if (m_autoText) item.setText(makeAutoText(id));
+  applyAutoColors(item, id - 1);
+}
+
+void ChartItemStore::applyAutoColors(IChartItem& item, uint32_t index) {
   ChartService* service = getRuntimeEnvironment();
   if (!service) return;
-  const int32_t index = static_cast<int32_t>(id - 1);
-  item.setColor(service->paletteColor(index));
-  item.setSecondColor(service->paletteColor2(index));
+  item.setColor(service->paletteColor(static_cast<int32_t>(index)));
+  item.setSecondColor(service->paletteColor2(static_cast<int32_t>(index)));
 }
 
 void ChartItemStore::fireItemAdded(uint32_t id) {

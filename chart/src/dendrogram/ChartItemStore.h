@@ -176,6 +176,11 @@ class ChartItemStore : public IChartItemStore,
   virtual CLSID persistenceClassId() = 0;
   /// The automatic text of item id; empty by default.
   virtual core::LocalWString makeAutoText(uint32_t id);
+  /// Gives a new item its automatic Color and then SecondColor for palette entry index (its id
+  /// minus one): the chart service's palette by default.
+  virtual void applyAutoColors(IChartItem& item, uint32_t index);
+  /// The chart object the store reports to; null before setOwner.
+  IChartObject* owner() const { return m_owner; }
   /// The class of the collection objects the store hands out; the shared item collection by
   /// default.
   virtual CLSID collectionClassId() { return ids::kCLSID_ChartItemCollection; }

@@ -92,8 +92,9 @@ void DendrogramLayoutModel::joinClusters(const std::vector<uint32_t>& topLevelIt
     if (link.firstItem == 0 || link.secondItem == 0) continue;
     const auto first = numberOf.find(link.firstItem);
     const auto second = numberOf.find(link.secondItem);
-    // A link to an item that is not a top-level item takes no part; the links after it still do.
-    if (first == numberOf.end() || second == numberOf.end()) continue;
+    // A link to an item that is not a top-level item ends the joining: neither it nor any link
+    // after it takes part.
+    if (first == numberOf.end() || second == numberOf.end()) break;
     const uint32_t firstRoot = clusters.root(first->second);
     const uint32_t secondRoot = clusters.root(second->second);
     if (firstRoot == secondRoot) continue;

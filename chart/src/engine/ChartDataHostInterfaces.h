@@ -84,7 +84,8 @@ struct DataHostEvents : IUnknown {
   static constexpr IID iid = ids::kIID_DataHostEvents;
   virtual void rowsChanged(int32_t first) = 0;
   virtual void rowAdded(int32_t row) = 0;
-  virtual void rowDeleted(int32_t row) = 0;
+  /// The row object is the sender's (a designer item for the time scale and its labels), borrowed.
+  virtual void rowDeleted(IUnknown* row) = 0;
   virtual void cellChanged(int32_t row, int32_t key) = 0;
   virtual void dataReset() = 0;
   virtual void columnAdded(int32_t key) = 0;

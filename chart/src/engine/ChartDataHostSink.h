@@ -25,7 +25,7 @@ class ChartDataHostSink final : public DataHostEvents {
 
   void rowsChanged(int32_t) override { onEvent(); }
   void rowAdded(int32_t) override { onEvent(); }
-  void rowDeleted(int32_t) override { onEvent(); }
+  void rowDeleted(IUnknown*) override { onEvent(); }
   void cellChanged(int32_t, int32_t) override { onEvent(); }
   void dataReset() override { onEvent(); }
   void columnAdded(int32_t) override { onEvent(); }

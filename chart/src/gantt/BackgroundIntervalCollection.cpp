@@ -132,7 +132,7 @@ void GanttChartBackgroundIntervalCollection::fireRowChange() {
 
 void GanttChartBackgroundIntervalCollection::notifyScriptChange() { fireScriptChange(); }
 
-void GanttChartBackgroundIntervalCollection::broadcast(int32_t argument) {
+void GanttChartBackgroundIntervalCollection::broadcast(IUnknown* argument) {
   m_broadcasts.fire<DataHostEvents>([&](DataHostEvents& sink) { sink.rowDeleted(argument); });
 }
 

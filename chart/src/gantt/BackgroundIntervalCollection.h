@@ -126,7 +126,7 @@ class GanttChartBackgroundIntervalCollection : public com::ObjectRoot<GanttChart
 
   // IntervalListNotifier
   void notifyScriptChange() override;
-  void broadcast(int32_t argument) override;
+  void broadcast(IUnknown* argument) override;
 
   // IConnectionPointContainer: ScriptChangeSink, RowChangeSink and the data-host events.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;

@@ -107,14 +107,6 @@ com::ComPtr<IChartItemStore> GanttChart::makeSampleStore(const CLSID& clsid) {
   return store;
 }
 
-void GanttChart::addSampleItem(IChartItemStore& store) {
-  com::ComPtr<IChartItem> item = store.addItem(0);
-  if (!item || !m_colorSet) return;
-  const uint32_t index = item->getId() - 1;
-  item->setColor(m_colorSet->getAutoColor(index));
-  item->setSecondColor(m_colorSet->getAutoSecondColor(index));
-}
-
 void GanttChart::addSampleInterval(uint64_t key, core::Date begin, core::Date end) {
   if (IGanttChartInterval* interval = m_data.addInterval(key, true, true)) {
     interval->setBegin(begin);
@@ -139,8 +131,9 @@ void GanttChart::buildSampleData(bool rebuild) {
     }
     m_members.createSampleDataColumns();
   }
-  for (int point = 0; point < 4; ++point) addSampleItem(*m_samplePointStore);
-  addSampleItem(*m_sampleSeriesStore);
+  // The stores colour their items from this chart's colour set, as they do every new item.
+  for (int point = 0; point < 4; ++point) m_samplePointStore->addItem(0);
+  m_sampleSeriesStore->addItem(0);
   if (rebuild) {
     m_data.clearSampleIntervals();
   } else {

@@ -405,6 +405,10 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// The horizontal scale for a plot of width pixels, by ScaleKeeping; 0 in Fixed mode for a
   /// unit without a fixed length.
   double getPixelsPerSecond(int32_t width, LayoutEngine* engine) override;
+  /// The width in pixels of one cell of the Fixed scale: the digit "0" of the plot-area font
+  /// measured on a 1 x 1 target of the host's kind (8 pixels without one), times the cell width
+  /// setting and the chart's scale factor, truncated toward zero (saturating).
+  int32_t measureFixedScaleCell();
   /// The date under point's x in the last paint; the recorded origin date without a scale.
   void dateAtX(core::Date& out, const core::Point& point);
   /// What the plot view records of its last paint.
@@ -478,7 +482,6 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// the values and the set shown.
   void buildSampleData(bool rebuild);
   com::ComPtr<IChartItemStore> makeSampleStore(const CLSID& clsid);
-  void addSampleItem(IChartItemStore& store);
   void addSampleInterval(uint64_t key, core::Date begin, core::Date end);
   /// Reads the list form into the chart; a damaged list leaves it partly read.
   void readList(core::IInPersistenceStorage* storage, int32_t mode);
@@ -497,9 +500,6 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// is no item raises the parameter's type error, an item of another store its value error.
   static com::ComPtr<IChartItem> resolveItemArgument(const core::GenericValue& value, IChartItemStore* store,
                                                      int parameter);
-  /// The width in pixels of one cell of the Fixed scale: the digit width of the layout results
-  /// times the cell width setting, truncated.
-  double fixedCellWidthPixels(LayoutEngine* engine);
   /// The first row in view: the vertical scroll position while the chart shows its bar.
   uint32_t topRow();
   /// While a bar is dragged, moves visible so that the edge the drag leads with stays in view.

@@ -43,8 +43,14 @@ void GanttChartDataColumnObject::setName(std::u16string_view name, int32_t langu
 bool GanttChartDataColumnObject::getPropVal(int32_t prop, core::GenericValue& value) {
   requireAliveEntry(isAttached());
   switch (prop) {
-    // The process reports no script language, so the name is the one of the first language.
-    case kName: value = core::GenericValue(core::Value(m_names[0])); return true;
+    case kName: {
+      // The name in the script language of the process; a language without a name is not read.
+      core::MODX_Process* process = core::current_process();
+      const int32_t language = process ? process->getScriptVariant() : 0;
+      if (language != 0 && language != 1) return false;
+      value = core::GenericValue(core::Value(m_names[language]));
+      return true;
+    }
     case kTitle: {
       xmob::IXmobFactory* context = m_owner->getLanguageContext();
       value = core::GenericValue(

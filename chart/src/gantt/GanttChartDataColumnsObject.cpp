@@ -345,10 +345,13 @@ bool GanttChartDataColumnsObject::call(int32_t method, core::GenericValue* resul
     case kMove: {
       const uint64_t id = columnIdOfArgument(argumentAt(params, 0), false);
       if (id == kNullColumnId) throwCollectionError(core::collect_error_bad_index());
-      const core::Numeric offset = numberOf(argumentAt(params, 1), 1);
-      const int64_t target = int64_t{indexOfId(id)} + offset.toInt64();
+      // The offset's whole part, held to a range that no column list reaches, so that adding it
+      // to the position cannot overflow; every such offset lands outside the list.
+      constexpr int64_t kOffsetBound = int64_t{1} << 40;
+      const int64_t offset = std::clamp(numberOf(argumentAt(params, 1), 1).toInt64(), -kOffsetBound, kOffsetBound);
+      const int64_t target = int64_t{indexOfId(id)} + offset;
       if (target < 0 || target >= int64_t{count()}) throwCollectionError(core::collect_error_bad_offset());
-      moveById(id, static_cast<int32_t>(offset.toInt64()));
+      moveById(id, static_cast<int32_t>(offset));
       break;
     }
     case kGet: {

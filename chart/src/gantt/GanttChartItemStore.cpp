@@ -1,5 +1,8 @@
 #include "gantt/GanttChartItemStore.h"
 
+#include "dendrogram/ChartObjectInterfaces.h"
+#include "gantt/GanttColorSet.h"
+#include "gantt/IGanttChart.h"
 #include "module/ChartException.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
@@ -26,6 +29,18 @@ void GanttChartItemStore<Record>::fromStream(core::IInPersistenceStorage* storag
     stream.skipListContent();
     stream.getEndOfList();
   });
+}
+
+template <class Record>
+void GanttChartItemStore<Record>::applyAutoColors(IChartItem& item, uint32_t index) {
+  com::ComPtr<IGanttChart> gantt = com::queryInterface<IGanttChart>(owner());
+  com::ComPtr<IGanttColorSet> colors = gantt ? gantt->getColorSet() : nullptr;
+  if (!colors) {
+    ChartItemStore::applyAutoColors(item, index);
+    return;
+  }
+  item.setColor(colors->getAutoColor(index));
+  item.setSecondColor(colors->getAutoSecondColor(index));
 }
 
 template class GanttChartItemStore<GanttItemColors>;

@@ -35,6 +35,8 @@ class GanttChartItemStore : public ChartItemStore, public IGanttColorTable<Recor
   ~GanttChartItemStore() = default;
 
   ColorRecordTableBase& colorRecords() override { return m_records; }
+  /// From the owner's Gantt colour set when the owner is a Gantt chart; else the shared palette.
+  void applyAutoColors(IChartItem& item, uint32_t index) override;
   bool refusesUnknownColorIndexes() const override { return true; }
   /// The version of the outer list this store writes.
   virtual int32_t outerVersion() const = 0;

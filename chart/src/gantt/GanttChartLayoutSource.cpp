@@ -124,7 +124,7 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
     if (com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(item.get())) {
       facts.hasPicture = !point->getPicture().isEmpty();
       const core::Font font = point->getFont();
-      if (!font.isAutomatic()) facts.font = font;
+      if (isOwnPointFont(font)) facts.font = font;
     }
     return facts;
   }

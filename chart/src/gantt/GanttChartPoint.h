@@ -28,6 +28,10 @@ struct IGanttChartPointAttributes : IUnknown {
   ~IGanttChartPointAttributes() = default;
 };
 
+/// Whether a point's Font is its own, made by the chart engine for its rows: any font but the
+/// automatic one without further settings (which leaves the rows the plot-area font).
+inline bool isOwnPointFont(const core::Font& font) { return !(font == core::Font()); }
+
 /// A chart item of script type "GanttChartPoint" / "ТочкаДиаграммыГанта". Its properties are the
 /// eight shared ones, then 8 "BackColor", 9 "TextColor", 10 "Font", 11 "Picture"; its method
 /// "Level". A write of the wrong type raises core::property_type_mismatch and changes nothing.

@@ -9,8 +9,11 @@
 #include "Chart.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
+#include "gantt/layout/GanttLayoutMath.h"
 #include "interactive/TimeUnits.h"
+#include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
+#include "platform/grphcs/IGraphics.h"
 
 namespace chart {
 
@@ -84,10 +87,19 @@ void GanttChart::getDataInterval(core::Date& begin, core::Date& end) {
   }
 }
 
-double GanttChart::fixedCellWidthPixels(LayoutEngine* engine) {
-  com::ComPtr<GanttLayoutResults> results = resultsOf(engine);
-  const int32_t digit = results ? results->getDigitWidth() : 0;
-  return std::trunc(digit * m_fixedScaleCellWidth);
+int32_t GanttChart::measureFixedScaleCell() {
+  constexpr int32_t kDigitWidthWithoutTarget = 8;
+  Chart* engine = chartEngine();
+  int32_t digit = kDigitWidthWithoutTarget;
+  if (com::ComPtr<grphcs::IGraphics> target = createGraphics(1, 1, 0)) {
+    core::KyLogFont font;
+    core::Rect box;
+    const bool measured = engine && SUCCEEDED(engine->createPlotAreaFont(target.get(), false, font)) &&
+                          SUCCEEDED(target->measureTextCell(u"0", 1, 0, 0, font, 0, &box));
+    digit = measured ? box.width() : 0;
+  }
+  const double scale = engine ? engine->getScaleFactor() : 1.0;
+  return truncPixel(digit * m_fixedScaleCellWidth * scale);
 }
 
 double GanttChart::getPixelsPerSecond(int32_t width, LayoutEngine* engine) {
@@ -97,7 +109,7 @@ double GanttChart::getPixelsPerSecond(int32_t width, LayoutEngine* engine) {
     case kFixed: {
       // Months, quarters, years and codes that are no unit have no fixed length: no scale.
       const double seconds = wholeSeconds(TimeUnits::unitLength(m_fixedScaleUnit));
-      return seconds > 0 ? fixedCellWidthPixels(engine) / seconds : 0.0;
+      return seconds > 0 ? measureFixedScaleCell() / seconds : 0.0;
     }
     case kPeriod: {
       const core::Date visible = getVisibleBegin(engine);
@@ -169,7 +181,7 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
     case kFixed: {
       const int64_t unit = TimeUnits::unitLength(m_fixedScaleUnit).ticks();
       if (unit > 0) {
-        fixedWidth = std::round(fixedCellWidthPixels(engine) *
+        fixedWidth = std::round(measureFixedScaleCell() *
                                 (static_cast<double>(span.ticks()) / static_cast<double>(unit)));
         horizontal.scrollable = fixedWidth > width;
       }

@@ -119,7 +119,7 @@ struct IntervalListNotifier : IUnknown {
   virtual void notifyScriptChange() = 0;
   /// Hands argument to every listener of the third connection point (the data-host event
   /// interface's third operation), in the order they were advised.
-  virtual void broadcast(int32_t argument) = 0;
+  virtual void broadcast(IUnknown* argument) = 0;
 
  protected:
   ~IntervalListNotifier() = default;

@@ -216,8 +216,8 @@ void TimeScale::notifyListeners6() {
   m_listeners.fire<TimeScaleListener>([](TimeScaleListener& sink) { sink.listenerEvent6(); });
 }
 
-void TimeScale::notifyEdited(int32_t argument) {
-  m_editListeners.fire<DataHostEvents>([&](DataHostEvents& sink) { sink.rowDeleted(argument); });
+void TimeScale::notifyEdited(IUnknown* item) {
+  m_editListeners.fire<DataHostEvents>([&](DataHostEvents& sink) { sink.rowDeleted(item); });
 }
 
 void TimeScale::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {

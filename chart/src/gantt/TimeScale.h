@@ -113,7 +113,7 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
   void setOwnerFlag(bool flag) override { m_ownerFlag = flag; }
   void notifyListeners5() override;
   void notifyListeners6() override;
-  void notifyEdited(int32_t argument) override;
+  void notifyEdited(IUnknown* item) override;
   void setSidePositionsAllowed(bool allowed) override { m_sidePositionsAllowed = allowed; }
   bool sidePositionsAllowed() override { return m_sidePositionsAllowed; }
 

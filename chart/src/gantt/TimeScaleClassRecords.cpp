@@ -47,7 +47,7 @@ constinit core::ModuleClassRecord g_labelsType =
 constexpr XmlBindingSpec kTimeScaleBinding{&ids::kTYPE_TimeScale, kChartNamespace, &writeTimeScaleXml,
                                           &readTimeScaleXml};
 constinit core::ModuleClassRecord g_xmlBinding = core::makeClassRecord(
-    ids::kCLSID_TimeScaleXmobBinding, &createXmlBindingInstance<kTimeScaleBinding>, core::ClassKind::Object, kModuleName);
+    ids::kCLSID_TimeScaleXmobBinding, &createXmlBindingInstance<kTimeScaleBinding>, core::ClassKind::Shared, kModuleName);
 
 }  // namespace
 

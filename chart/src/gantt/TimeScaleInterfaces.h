@@ -130,8 +130,8 @@ struct ITimeScale : IUnknown {
   /// Call the listeners' fifth and sixth operations.
   virtual void notifyListeners5() = 0;
   virtual void notifyListeners6() = 0;
-  /// Hands argument to the edit listeners (the data-host events' third operation).
-  virtual void notifyEdited(int32_t argument) = 0;
+  /// Hands item (borrowed) to the edit listeners (the data-host events' third operation).
+  virtual void notifyEdited(IUnknown* item) = 0;
   /// When false, locations other than Top are stored as Bottom by the script layer.
   virtual void setSidePositionsAllowed(bool allowed) = 0;
   virtual bool sidePositionsAllowed() = 0;

@@ -132,7 +132,7 @@ void TimeScaleItemLabels::notifyListChanged() {
   m_listChanges.fire<RowChangeSink>([](RowChangeSink& sink) { sink.changed(); });
 }
 
-void TimeScaleItemLabels::fireChartChange(int32_t argument) {
+void TimeScaleItemLabels::fireChartChange(IUnknown* argument) {
   m_chartChanges.fire<DataHostEvents>([&](DataHostEvents& sink) { sink.rowDeleted(argument); });
 }
 

@@ -101,7 +101,7 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
   ITimeScaleItem* getLevel() override { return m_level; }
   void notifyItemChanged(IUnknown* label) override;
   void notifyListChanged() override;
-  void fireChartChange(int32_t argument) override;
+  void fireChartChange(IUnknown* argument) override;
 
   // LanguageStrings: each label's text of sourceCode becomes its text of targetCode too, in date
   // order; whether the text is formatted stays.

@@ -47,7 +47,7 @@ struct TimeScaleLabelOwner : IUnknown {
   /// Fires the list-changed event (RowChangeSink).
   virtual void notifyListChanged() = 0;
   /// Hands argument to the listeners of the third connection point.
-  virtual void fireChartChange(int32_t argument) = 0;
+  virtual void fireChartChange(IUnknown* argument) = 0;
 
  protected:
   ~TimeScaleLabelOwner() = default;

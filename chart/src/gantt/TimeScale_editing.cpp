@@ -2,6 +2,8 @@
 // and positions as fractions.
 #include "gantt/TimeScale.h"
 
+#include <algorithm>
+
 #include "annotations/ListEditingRows.h"
 #include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleScriptSupport.h"
@@ -133,9 +135,8 @@ bool TimeScale::setCell(IUnknown* row, int32_t cell, const core::GenericValue& v
     default: return false;
   }
   levelChanged(level);
-  // The designer rebuilds what depends on the unit or the periodic labels; the level is named by
-  // its position.
-  if (cell == kEditorUnit || cell == kEditorShowPeriodicalLabels) notifyEdited(findLevel(level));
+  // The designer rebuilds what depends on the unit or the periodic labels of the edited item.
+  if (cell == kEditorUnit || cell == kEditorShowPeriodicalLabels) notifyEdited(row);
   return true;
 }
 
@@ -151,8 +152,10 @@ void TimeScale::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after,
   if (parent) return;
   ITimeScaleItem* relative = levelOfRow(row);
   if (row && !relative) return;
-  // Before a level means at its place: the new level then precedes it.
-  ITimeScaleItem* created = relative ? insertLevel(findLevel(relative) + (after ? 1 : 0)) : addLevel();
+  // After a level is at the next place, before it one place up; before the first level is the
+  // first place (one place up from there would wrap to the end).
+  const int32_t index = relative ? findLevel(relative) : 0;
+  ITimeScaleItem* created = !relative ? addLevel() : insertLevel(after ? index + 1 : std::max(index - 1, 0));
   if (!created) return;
   m_levelCreatedInEditor = true;
   out = rowOf(created);

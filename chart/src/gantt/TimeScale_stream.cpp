@@ -93,9 +93,9 @@ HRESULT TimeScaleItem::load(core::IInPersistenceStorage* storage) {
         StagedLevel staged{m_unit,     m_repetition, m_isVisible, m_pointLines,           m_lineColor, m_dayFormat,
                            m_format,   m_backColor,  m_textColor, m_showPeriodicalLabels, nullptr};
         staged.unit = stream.getInt();
+        // Any repetition is kept as stored: the model and the designer may hold one below 1, and the
+        // layout steps by none then.
         staged.repetition = stream.getInt();
-        // A step of no units would never advance: such a form is damaged, not a level to show.
-        if (staged.repetition < TimeScaleItem::kMinRepetition) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         if (version < 5) stream.getBool();
         if (version >= 1) staged.isVisible = stream.getBool();
         if (version >= 2) {
@@ -166,8 +166,8 @@ HRESULT TimeScale::load(core::IInPersistenceStorage* storage) {
         Staged staged{0, {}, m_isTransparent, m_backColor, m_textColor, m_currentLevelIndex};
         staged.location = stream.getInt();
         const uint32_t count = stream.getUInt();
-        // A scale is never without a level.
-        if (count == 0 || count > stream.remaining() / kMinLevelBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+        // A scale read from XML may hold no level; that saves, so it loads too.
+        if (count > stream.remaining() / kMinLevelBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         staged.levels.reserve(count);
         for (uint32_t i = 0; i < count; ++i) {
           com::ComPtr<ITimeScaleItem> level = createLevelObject();

@@ -69,8 +69,6 @@ HRESULT PivotChart::finalConstruct() {
   const HRESULT model = m_dataModel->init(xmobFactory(), this);
   if (FAILED(model)) return model;
   m_realData = {m_dataModel->getPointsStore(), m_dataModel->getSeriesStore(), m_dataModel->getValueMap()};
-  m_fieldTree = createProcessObject<IPivotFieldTree>(ids::kCLSID_PivotFieldTree);
-  if (m_fieldTree) m_fieldTree->setModel(m_dataModel.get());
   com::ComPtr<PivotChartModelEventSink> sink = com::makeObject<PivotChartModelEventSink, PivotChartModelEventSink>();
   sink->bind(this);
   m_modelEventSink = com::queryInterface<IPivotChartDataModelEvents>(static_cast<IPivotChartDataModelEvents*>(sink.get()));
@@ -79,14 +77,17 @@ HRESULT PivotChart::finalConstruct() {
   measureLabels();
   if (IChart* chart = getChart()) {
     chart->setRefreshEnabled(false);
-    if (Chart* engine = chartEngine()) {
-      engine->setChartType(engineChartType(m_pivotChartType), SetOptions::silent());
-      engine->setHideBaseValue(true, SetOptions::silent());
-    }
+    Chart* engine = chartEngine();
+    if (engine) engine->setChartType(engineChartType(m_pivotChartType), SetOptions::silent());
     chart->setLegendAreaScrolling(true);
+    if (engine) engine->setHideBaseValue(true, SetOptions::silent());
     chart->setRefreshEnabled(true);
   }
+  m_fieldTree = createProcessObject<IPivotFieldTree>(ids::kCLSID_PivotFieldTree);
+  if (m_fieldTree) m_fieldTree->setModel(m_dataModel.get());
   // No chart control of the host fills the chart here, so a new chart shows its sample at once.
+  // The fill also settles the data set shown before anything reads a form into the chart: a
+  // choice that switched while the chart's own form is read would refill the chart mid-read.
   updateChart(true);
   return S_OK;
 }

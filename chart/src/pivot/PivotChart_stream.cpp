@@ -63,9 +63,10 @@ void PivotChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
     const int32_t orientation = stream.getInt();
     const uint32_t topLevelCount = stream.getUInt();
     m_horizontalScaleKeeping = keeping;
-    // A count of 0 or a width below 1 is refused as the setters refuse it: the current one stays.
-    setHorizontalScaleValueCount(static_cast<int32_t>(std::min<uint32_t>(valueCount, INT32_MAX)));
-    setHorizontalScaleValueMinWidth(minWidth);
+    // Stored as read, without the setters' limits: a count of 0 or a width below 1 is what the
+    // form holds, and the fill copes with either.
+    m_horizontalScaleValueCount = static_cast<int32_t>(std::min<uint32_t>(valueCount, INT32_MAX));
+    m_horizontalScaleValueMinWidth = minWidth;
     m_pivotChartType = chartType;
     m_horizontalScaleLabelsOrientation = orientation;
     m_horizontalScaleTopLevelCount = static_cast<int32_t>(std::min<uint32_t>(topLevelCount, INT32_MAX));

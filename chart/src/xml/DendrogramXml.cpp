@@ -101,12 +101,8 @@ void writeStore(XmlObjectWriter& out, int32_t number, const StoreKind& kind, ICh
 
 // Reading.
 
-[[noreturn]] void failShape(XmlObjectReader& in, const char16_t* detail) {
-  throw makeXmobReadError(in.reader(), {}, tql::WString(detail));
-}
-
-/// Reads one entry's properties into item; answers whether the entry carried its key.
-bool readEntry(XmlObjectReader& in, const StoreKind& kind, IChartItem& item, uint32_t& key) {
+/// Reads one entry's properties into item and its key (left as it is when the entry has none).
+void readEntry(XmlObjectReader& in, const StoreKind& kind, IChartItem& item, uint32_t& key) {
   bool keyed = false;
   com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(&item);
   in.readRecord([&](int32_t number) {
@@ -125,11 +121,10 @@ bool readEntry(XmlObjectReader& in, const StoreKind& kind, IChartItem& item, uin
     }
     return false;
   });
-  return keyed;
 }
 
-/// A new store of kind read from the current element; a store that is not one tree under its
-/// root, or an entry without its key, is refused.
+/// A new store of kind read from the current element; an entry without its key is filed under
+/// key 0, in place of the root, and a store that is not one tree under its root is refused.
 com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreKind& kind) {
   com::ComPtr<IChartItemStore> store = createProcessObject<IChartItemStore>(kind.storeClsid);
   com::ComPtr<ChartItemStoreAccess> access = com::queryInterface<ChartItemStoreAccess>(store.get());
@@ -138,9 +133,7 @@ com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreKind& kin
   bool pairsRead = false;
   const uint32_t nextId = readChartItemStorePart(
       in, *store, kind.entryClsid,
-      [&](IChartItem& item, uint32_t& key) {
-        if (!readEntry(in, kind, item, key)) failShape(in, u"an entry of the dendrogram has no key");
-      },
+      [&](IChartItem& item, uint32_t& key) { readEntry(in, kind, item, key); },
       [&] {
         ChartItemColorPair pair;
         in.readRecord([&](int32_t part) {

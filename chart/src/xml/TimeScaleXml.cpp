@@ -68,12 +68,10 @@ uint32_t unsignedOf(const core::Numeric& number) {
   return static_cast<uint32_t>(std::clamp<int64_t>(number.toInt64(), 0, std::numeric_limits<uint32_t>::max()));
 }
 
-/// A repetition as the level stores it; a document's number beyond the int32 range is held to it.
-/// A step of no units would never advance, so 0 is refused like a value of the wrong kind.
+/// A repetition as read: the number taken as an unsigned 32-bit value and stored in the level's
+/// int32, so whatever a level held (0 and negative values too) comes back.
 int32_t repetitionOf(XmlObjectReader& in) {
-  const uint32_t repetition = unsignedOf(in.readNumber(XmlFault::TypeError));
-  if (repetition == 0) in.fail(XmlFault::TypeError);
-  return static_cast<int32_t>(std::min<uint32_t>(repetition, std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(static_cast<uint32_t>(in.readNumber(XmlFault::TypeError).toInt64()));
 }
 
 // Writing.

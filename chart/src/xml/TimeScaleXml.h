@@ -15,7 +15,7 @@ void writeTimeScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
                        xmob::IXmobWriteContext* context, const core::Value& value);
 
 /// A new time scale with exactly the levels read (none when the element holds none); the current
-/// level index is held to them. A value of the wrong kind (a Repetition of 0 too), or a label's
+/// level index is held to them. A value of the wrong kind, or a label's
 /// text, Details or colour before its date, raises the read type error (code 6); an unknown
 /// property number the read error (code 11); another platform error is wrapped as the read
 /// error. Nothing is handed out then.

@@ -51,14 +51,11 @@ void XmobTypeBinding::write(xmob::IXmobSerializer* serializer, xmob::IXmobWriter
 
 void XmobTypeBinding::read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                            xmob::IXmobReadContext* context, core::GenericValue& result) {
+  // A parser error met while the type's content is read becomes the code-11 error that carries
+  // it; every other exception passes as the reader raised it.
   try {
     m_spec.read(this, serializer, reader, context, result);
-  } catch (const xmob::XMOBException&) {
-    throw;
-  } catch (const xml2::XMLException&) {
-    // The serializer that began the document wraps parser errors with their details.
-    throw;
-  } catch (const core::Exception& e) {
+  } catch (const xml2::XMLException& e) {
     throw wrapExceptionAsXmobError(e);
   }
 }

@@ -30,8 +30,8 @@ struct XmlBindingSpec {
 
 /// Counts no references: AddRef and Release answer 1 and the binding lives until the host calls
 /// IXmobDisposable::destroy. Holds nothing but its two names, so any number of writes and reads
-/// may go through it. A platform exception other than an XML error that escapes the reader
-/// becomes the code-11 XML error that wraps it.
+/// may go through it. A parser error of the XML layer (xml2::XMLException) that escapes the reader
+/// becomes the code-11 XML error that carries it; other exceptions pass unchanged.
 class XmobTypeBinding final : public xmob::IXmobTypeBinding, public xmob::IXmobDisposable {
  public:
   /// The creator of a binding class: E_POINTER for a null out, else a new binding asked for iid

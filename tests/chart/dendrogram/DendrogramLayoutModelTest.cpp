@@ -112,8 +112,9 @@ TEST(DendrogramLayoutModel, LeafOrderAndAcceptedLinks) {
        linksOf({{'A', 'B', 1}, {'A', 'B', 1}, {'A', 'A', 1}, {'A', 'C', 1}, {'B', 'C', 1}}), "ABC", {1, 4}},
       {"unset items are skipped", "ABC", linksOf({{'0', 'B', 1}, {'A', 'C', 1}}), "ACB*", {2}},
       {"unlinked leaves follow in store order", "ABCDE", linksOf({{'D', 'B', 1}}), "DBA*C*E*", {1}},
-      // An unknown item leaves out that link only; the joins after it still count.
-      {"unknown item", "ABCD", linksOf({{'A', 'Z', 1}, {'C', 'D', 1}, {'A', 'B', 1}}), "CDAB", {2, 3}},
+      // An item that is no top-level item ends the joining: that link and every later one are out.
+      {"unknown item first", "ABCD", linksOf({{'A', 'Z', 1}, {'C', 'D', 1}, {'A', 'B', 1}}), "A*B*C*D*", {}},
+      {"unknown item after a join", "ABCD", linksOf({{'A', 'B', 1}, {'Z', 'C', 1}, {'C', 'D', 1}}), "ABC*D*", {1}},
       // Inserting before a later run and behind an earlier one keeps every run whole.
       {"runs stay whole after inserts and merges", "ABCDEFGH",
        linksOf({{'A', 'B', 1}, {'C', 'D', 1}, {'E', 'A', 1}, {'D', 'F', 1}, {'G', 'C', 1}, {'B', 'H', 1},
@@ -133,7 +134,7 @@ TEST(DendrogramLayoutModel, LeafOrderAndAcceptedLinks) {
 
 TEST(DendrogramLayoutModel, OnlyAcceptedDistancesMakeTheScale) {
   DendrogramLayoutModel model;
-  // The duplicate at 250 and the link to an unknown item at -40 are not joins.
+  // The duplicate at 250, the link to an unknown item at -40 and the one after it are not joins.
   model.measure(itemsOf("ABC"), linksOf({{'A', 'B', 3.0}, {'B', 'A', 250.0}, {'A', 'Q', -40.0}, {'C', 'A', 1.0}}));
   EXPECT_NEAR(model.distanceScale().top, 3.5, 1e-12);
   EXPECT_EQ(model.scaleBottom(), 0.0);

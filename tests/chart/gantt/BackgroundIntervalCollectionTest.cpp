@@ -247,9 +247,9 @@ TEST_F(BackgroundIntervalCollectionTest, ConnectionPointsAndBroadcast) {
   uint32_t cookie = 0;
   ASSERT_EQ(com::advise(object(), ids::kIID_ChangeBroadcastSink, sink.get(), &cookie), S_OK);
   com::ComPtr<IntervalListNotifier> notifier = as<IntervalListNotifier>();
-  notifier->broadcast(42);
+  notifier->broadcast(sink.get());
   notifier->notifyScriptChange();
-  EXPECT_EQ(recorder->arguments, (std::vector<int32_t>{42}));
+  EXPECT_EQ(recorder->arguments, (std::vector<IUnknown*>{sink.get()}));
   EXPECT_TRUE(recorder->wrong.empty());
   EXPECT_EQ(scriptChanges(), 1);
   EXPECT_EQ(rowChanges(), 0);

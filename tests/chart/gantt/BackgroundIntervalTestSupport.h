@@ -33,14 +33,14 @@ class BroadcastRecorder : public com::ObjectRoot<BroadcastRecorder>, public Data
       com::entry<BroadcastRecorder, DataHostEvents>()};
   void rowsChanged(int32_t) override { wrong.push_back(1); }
   void rowAdded(int32_t) override { wrong.push_back(2); }
-  void rowDeleted(int32_t argument) override { arguments.push_back(argument); }
+  void rowDeleted(IUnknown* argument) override { arguments.push_back(argument); }
   void cellChanged(int32_t, int32_t) override { wrong.push_back(4); }
   void dataReset() override { wrong.push_back(5); }
   void columnAdded(int32_t) override { wrong.push_back(6); }
   void columnDeleted(int32_t) override { wrong.push_back(7); }
   void columnChanged(int32_t) override { wrong.push_back(8); }
   void dataRefreshed() override { wrong.push_back(9); }
-  std::vector<int32_t> arguments;
+  std::vector<IUnknown*> arguments;
   std::vector<int> wrong;
 };
 

@@ -88,6 +88,15 @@ TEST_F(GanttChartDataColumnsTest, ScriptMethodsCheckTheirArguments) {
   EXPECT_THROW(driver().call(script, u"Move", {core::Value(2), core::Value(1)}), core::Exception);
   EXPECT_EQ(columnNames(), (std::vector<std::string>{"A", "B", "C"}));
 
+  // Offsets far beyond any list are the bad offset, whatever their size (from a later column too).
+  const core::Value b = driver().call(script, u"Get", {core::Value(1)});
+  for (const char* huge : {"1e30", "-1e30", "9223372036854775807", "-9223372036854775808", "4294967298"}) {
+    SCOPED_TRACE(huge);
+    for (const core::Value& column : {a, b})
+      EXPECT_THROW(driver().call(script, u"Move", {column, core::Value(core::Numeric::fromString(std::string_view(huge)))}),
+                   core::Exception);
+  }
+  EXPECT_EQ(columnNames(), (std::vector<std::string>{"A", "B", "C"}));
   driver().call(script, u"Move", {a, core::Value(0)});
   driver().call(script, u"Сдвинуть", {a, core::Value(2)});
   EXPECT_EQ(columnNames(), (std::vector<std::string>{"C", "B", "A"}));
@@ -118,6 +127,22 @@ TEST_F(GanttChartDataColumnsTest, ChangesAreRefusedOnTheClientForALogFormPropert
   expectChartError([&] { driver().call(script, u"Count"); }, "IDS_DELETEDITEMEXC");
   expectChartError([&] { driver().get(column, u"Имя"); }, "IDS_DELETEDITEMEXC");
   expectChartError([&] { driver().get(driver().create(u"GanttChartDataColumn"), u"Name"); }, "IDS_DELETEDITEMEXC");
+}
+
+TEST_F(GanttChartDataColumnsTest, NameIsTheNameInTheScriptLanguageOfTheProcess) {
+  ASSERT_TRUE(columns().append(u"Owner", u"Владелец", core::TypeDomainPattern(), core::LocalWString(), kNullColumnId));
+  const core::Value column = driver().call(scriptValue(&columns()), u"Get", {core::Value(0)});
+  const struct {
+    int32_t language;
+    const char* name;
+  } cases[] = {{0, "Owner"}, {1, "Владелец"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    process().setScriptVariant(c.language);
+    EXPECT_EQ(utf8(driver().get(column, u"Name").getString()), c.name);
+    EXPECT_EQ(utf8(driver().get(column, u"Имя").getString()), c.name);
+  }
+  process().setScriptVariant(0);
 }
 
 TEST_F(GanttChartDataColumnsTest, ListFormRoundTripsAndADamagedFormChangesNothing) {

@@ -8,6 +8,7 @@
 #include "GanttChartTestSupport.h"
 #include "GanttFullChart.h"
 #include "dendrogram/ChartItemInterfaces.h"
+#include "engine/IChart.h"
 #include "engine/BinarySerializable.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttValueDataInterfaces.h"
@@ -16,6 +17,7 @@
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
+#include "platform/grphcs/RecordingGraphics.h"
 
 namespace chart {
 namespace {
@@ -270,7 +272,7 @@ TEST_F(TimeScaleStreamTest, AVersion2LevelKeepsAutomaticColoursAndShowsPeriodica
   EXPECT_TRUE(level->getShowPeriodicalLabels());
 }
 
-TEST_F(TimeScaleStreamTest, ALevelFormWithARepetitionBelowOneIsRefusedAndLeavesTheLevelAsItWas) {
+TEST_F(TimeScaleStreamTest, ALevelFormWithARepetitionBelowOneLoadsAsStored) {
   struct Case {
     const char* name;
     int32_t repetition;
@@ -289,34 +291,70 @@ TEST_F(TimeScaleStreamTest, ALevelFormWithARepetitionBelowOneIsRefusedAndLeavesT
     stream.putEndOfList();
     com::ComPtr<ITimeScaleItem> level = createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
     level->setRepetition(3);
-    const std::vector<uint8_t> before = saveBytes(level.get());
-    EXPECT_NE(loadBytes(level.get(), storage->takeBytes()), S_OK);
-    EXPECT_EQ(level->getRepetition(), 3);
-    EXPECT_EQ(saveBytes(level.get()), before);
+    EXPECT_EQ(loadBytes(level.get(), storage->takeBytes()), S_OK);
+    EXPECT_EQ(level->getUnit(), 60);
+    EXPECT_EQ(level->getRepetition(), c.repetition);
   }
 }
 
-TEST_F(TimeScaleStreamTest, ADamagedScaleFormOrOneWithoutLevelsLeavesTheScaleAsItWas) {
+TEST_F(TimeScaleStreamTest, AScaleFormWithoutLevelsLoadsAsAScaleWithoutLevels) {
+  com::ComPtr<ITimeScale> source = makeScale();
+  static_cast<TimeScale&>(*source).adoptLevels({});
+  source->setLocation(1);
+  const std::vector<uint8_t> bytes = saveBytes(source.get());
+  com::ComPtr<ITimeScale> target = makeScale();
+  ASSERT_EQ(loadBytes(target.get(), bytes), S_OK);
+  EXPECT_EQ(target->levelCount(), 0u);
+  EXPECT_EQ(target->getLocation(), 1);
+  EXPECT_EQ(saveBytes(target.get()), bytes);
+}
+
+TEST_F(TimeScaleStreamTest, ADamagedScaleFormLeavesTheScaleAsItWas) {
   com::ComPtr<ITimeScale> source = makeScale();
   source->addLevel()->setUnit(70);
   const std::vector<uint8_t> bytes = saveBytes(source.get());
-  com::ComPtr<core::MemoryOutStorage> empty = core::MemoryOutStorage::create();
-  core::ListOutStream& stream = *empty->getListStream();
-  stream.putBeginOfList();
-  stream.put(int32_t{3});
-  stream.put(int32_t{1});
-  stream.put(uint32_t{0});
-  stream.putEndOfList();
 
   com::ComPtr<ITimeScale> target = makeScale();
   target->level(0)->setUnit(5);
   const std::vector<uint8_t> before = saveBytes(target.get());
-  std::vector<std::vector<uint8_t>> damaged = {empty->takeBytes()};
-  for (std::size_t size = 1; size < bytes.size(); size += 3) damaged.emplace_back(bytes.begin(), bytes.begin() + size);
-  for (const std::vector<uint8_t>& form : damaged) {
-    SCOPED_TRACE(form.size());
-    EXPECT_NE(loadBytes(target.get(), form), S_OK);
+  for (std::size_t size = 1; size < bytes.size(); size += 3) {
+    SCOPED_TRACE(size);
+    EXPECT_NE(loadBytes(target.get(), std::vector<uint8_t>(bytes.begin(), bytes.begin() + size)), S_OK);
     EXPECT_EQ(saveBytes(target.get()), before);
+  }
+}
+
+TEST_F(GanttChartStreamTest, AChartWhoseScaleHasNoLevelOrNoWholeRepetitionLoadsAndDraws) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> repetitions;  // one level each
+  };
+  const Case cases[] = {{"no levels", {}},
+                        {"repetition 0", {0}},
+                        {"negative repetitions", {-1, INT32_MIN}},
+                        {"largest repetition", {INT32_MAX, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GanttChart& source = makeFullChart();
+    std::vector<com::ComPtr<ITimeScaleItem>> levels;
+    for (int32_t repetition : c.repetitions) {
+      levels.push_back(createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem));
+      levels.back()->setUnit(70);
+      levels.back()->setRepetition(repetition);
+    }
+    static_cast<TimeScale&>(*source.getTimeScale()).adoptLevels(levels);
+    const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
+    GanttChart& read = make();
+    ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), bytes), S_OK);
+    EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&read)), bytes);
+    ASSERT_EQ(read.getTimeScale()->levelCount(), c.repetitions.size());
+    for (std::size_t i = 0; i < c.repetitions.size(); ++i)
+      EXPECT_EQ(read.getTimeScale()->level(static_cast<uint32_t>(i))->getRepetition(), c.repetitions[i]);
+    // Laid out and drawn, such a scale steps by no period and faults nothing.
+    read.getChart()->setBounds(core::Rect(0, 0, 600, 300));
+    read.getChart()->recalculateAndRefresh(true, nullptr);
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(600, 300));
+    read.draw(target.get(), 0, 1, core::Rect(0, 0, 600, 300), nullptr);
   }
 }
 

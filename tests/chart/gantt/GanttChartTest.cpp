@@ -80,6 +80,29 @@ TEST_F(GanttChartTest, TheWholeIntervalOfANewChartIsTheMonthOfTheCalendarClock) 
   }
 }
 
+// Points and series a script adds take their automatic colours from the Gantt palette by their
+// id: entry id - 1 for Color, entry id for SecondColor, cycling after 16.
+TEST_F(GanttChartTest, ItemsAddedByScriptTakeTheGanttPaletteColours) {
+  GanttChart& chart = make();
+  for (IChartItemStore* store : {chart.getPointStore(), chart.getSeriesStore()}) {
+    SCOPED_TRACE(store == chart.getPointStore() ? "points" : "series");
+    const core::Value items(com::queryInterface<core::IValue>(store->getItemCollection(0).get()));
+    std::vector<com::ComPtr<IChartItem>> added;
+    for (int i = 0; i < 17; ++i) added.push_back(driver().call(items, u"Add").queryObject<IChartItem>());
+    const struct {
+      uint32_t id;
+      uint32_t color, secondColor;
+    } cases[] = {{1, 0xEF9257, 0x528DF9}, {2, 0x528DF9, 0x66BF59}, {16, 0x505050, 0xEF9257}, {17, 0xEF9257, 0x528DF9}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.id);
+      ASSERT_TRUE(added[c.id - 1]);
+      EXPECT_EQ(added[c.id - 1]->getId(), c.id);
+      EXPECT_EQ(added[c.id - 1]->getColor(), core::Color(c.color));
+      EXPECT_EQ(added[c.id - 1]->getSecondColor(), core::Color(c.secondColor));
+    }
+  }
+}
+
 TEST_F(GanttChartTest, DesignModeShowsTheSampleSetUntilTheOwnDataFill) {
   process().hostExtensionSettings().runtimeMode = false;
   GanttChart& chart = make();

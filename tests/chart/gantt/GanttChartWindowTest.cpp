@@ -12,6 +12,9 @@
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
+#include "module/ProcessServices.h"
+#include "platform/com/ids/GraphicsIds.h"
+#include "platform/grphcs/IGraphics.h"
 
 namespace chart {
 namespace {
@@ -104,6 +107,40 @@ TEST_F(GanttChartWindowTest, TheScaleFollowsScaleKeepingAndNeverDividesByZero) {
     chart.setWholeInterval(may1, c.end, true);
     EXPECT_DOUBLE_EQ(chart.getPixelsPerSecond(600, engineOf(fake)), c.want);
   }
+}
+
+// The Fixed cell is the digit "0" of the plot-area font measured on a 1 x 1 target of the host's
+// kind, times the cell width and the scale factor: no layout engine is needed, and without a
+// target the digit counts 8 pixels.
+TEST_F(GanttChartWindowTest, TheFixedCellIsTheMeasuredDigitTimesTheCellWidthAndTheScale) {
+  GanttChart& chart = make(1);
+  chart.setScaleKeeping(0);
+  IChart* engine = chart.getChart();
+  const struct {
+    double cellWidth;
+    int32_t zoom;
+  } cases[] = {{3.0, 100}, {2.5, 150}, {0.1, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cellWidth);
+    SCOPED_TRACE(c.zoom);
+    chart.setFixedScale(c.cellWidth, 30);
+    engine->setZoom(c.zoom, false);
+    // The digit of the plot-area font as the zoomed chart makes it.
+    com::ComPtr<grphcs::IGraphics> target = createGraphics(1, 1, 0);
+    ASSERT_TRUE(target);
+    core::KyLogFont font;
+    ASSERT_EQ(engine->createPlotAreaFont(target.get(), false, font), S_OK);
+    core::Rect digit;
+    ASSERT_EQ(target->measureTextCell(u"0", 1, 0, 0, font, 0, &digit), S_OK);
+    ASSERT_GT(digit.width(), 0);
+    const int32_t cell = static_cast<int32_t>(digit.width() * c.cellWidth * engine->getScaleFactor());
+    EXPECT_EQ(chart.measureFixedScaleCell(), cell);
+    EXPECT_DOUBLE_EQ(chart.getPixelsPerSecond(600, nullptr), cell / kSecondsPerDay);
+  }
+  ASSERT_TRUE(process().withdrawClass(ids::kCLSID_GraphicsFactory));
+  chart.setFixedScale(2.5, 30);
+  engine->setZoom(150, false);
+  EXPECT_EQ(chart.measureFixedScaleCell(), static_cast<int32_t>(8 * 2.5 * engine->getScaleFactor()));
 }
 
 TEST_F(GanttChartWindowTest, RowsInViewFitThePlotAndStartAtTheScrollPosition) {

@@ -64,6 +64,11 @@ TEST_F(TimeScaleEditingTest, CreatePlacesLevelsBeforeOrAfterTheirRow) {
   editor().insertRow(created, nullptr, false, 0, nullptr);
   scale().level(3)->setRepetition(4);
   EXPECT_EQ(order(), (std::vector<int32_t>{3, 1, 2, 4}));
+  // Before any later level is one place up from it: before the level at 2 is at 1.
+  editor().insertRow(created, row(2).get(), false, 0, nullptr);
+  scale().level(1)->setRepetition(5);
+  EXPECT_EQ(order(), (std::vector<int32_t>{3, 5, 1, 2, 4}));
+  ASSERT_TRUE(scale().deleteLevel(scale().level(1)));
   // A parent refuses; a cancelled creation removes the level again.
   editor().insertRow(created, nullptr, true, 0, row(0).get());
   EXPECT_FALSE(created);

@@ -161,7 +161,8 @@ TEST_F(TimeScaleFacesTest, UnitAndPeriodicLabelEditsReachTheEditListeners) {
   editor->setCell(row(1).get(), TimeScale::kEditorUnit, core::Value(int32_t{40}));
   editor->setCell(row(1).get(), TimeScale::kEditorRepetition, core::Value(int32_t{2}));
   editor->setCell(row(0).get(), TimeScale::kEditorShowPeriodicalLabels, core::Value(false));
-  EXPECT_EQ(recorder->arguments, (std::vector<int32_t>{1, 0}));
+  // The listeners are handed the edited item itself.
+  EXPECT_EQ(recorder->arguments, (std::vector<IUnknown*>{row(1).get(), row(0).get()}));
   EXPECT_TRUE(recorder->wrong.empty());
   EXPECT_EQ(events().layout, 3);
   com::unadvise(&scale(), ids::kIID_TimeScaleEditListener, cookie);

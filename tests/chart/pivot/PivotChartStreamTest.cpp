@@ -153,12 +153,30 @@ TEST_F(PivotChartStreamTest, OlderFormsKeepWhatTheyLackAndNewerOnesReadAsFarAsKn
   }
 }
 
-TEST_F(PivotChartStreamTest, StoredValuesTheSettersRefuseKeepTheCurrentOnes) {
-  chart().setHorizontalScaleValueCount(8);
-  chart().setHorizontalScaleValueMinWidth(15.0);
-  read(chart(), handMadeForm(3, 0, 0.5));
-  EXPECT_EQ(chart().getHorizontalScaleValueCount(), 8);
-  EXPECT_EQ(chart().getHorizontalScaleValueMinWidth(), 15.0);
+TEST_F(PivotChartStreamTest, StoredValuesTheSettersRefuseAreTakenAsRead) {
+  struct Case {
+    const char* name;
+    uint32_t valueCount;
+    double minWidth;
+    int32_t expectedCount;
+  };
+  const Case cases[] = {{"count 0, width 0.5", 0, 0.5, 0},
+                        {"width 0", 1, 0.0, 1},
+                        {"negative width", 2, -3.0, 2},
+                        {"count beyond int", 0xFFFFFFFFu, 1.0, INT32_MAX}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chart().setHorizontalScaleValueCount(8);
+    chart().setHorizontalScaleValueMinWidth(15.0);
+    read(chart(), handMadeForm(3, c.valueCount, c.minWidth));
+    EXPECT_EQ(chart().getHorizontalScaleValueCount(), c.expectedCount);
+    EXPECT_EQ(chart().getHorizontalScaleValueMinWidth(), c.minWidth);
+    // The fill copes with such values in either keeping mode.
+    for (int32_t keeping : {1, 2}) {
+      chart().setHorizontalScaleKeeping(keeping);
+      chart().refresh();
+    }
+  }
 }
 
 TEST_F(PivotChartStreamTest, DamagedFormsLeaveTheChartAsItWas) {

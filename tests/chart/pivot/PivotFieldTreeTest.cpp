@@ -21,7 +21,7 @@ class ResetCounter : public com::ObjectRoot<ResetCounter>, public DataHostEvents
   static constexpr com::InterfaceEntry<ResetCounter> kInterfaceMap[] = {com::entry<ResetCounter, DataHostEvents>()};
   void rowsChanged(int32_t) override {}
   void rowAdded(int32_t) override {}
-  void rowDeleted(int32_t) override {}
+  void rowDeleted(IUnknown*) override {}
   void cellChanged(int32_t, int32_t) override {}
   void dataReset() override { ++resets; }
   void columnAdded(int32_t) override {}

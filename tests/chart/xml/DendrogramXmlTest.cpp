@@ -127,6 +127,19 @@ TEST_F(DendrogramXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldDendrogramAsIt
   EXPECT_TRUE(golden::sameLines(drawn, plotLog(held)));
 }
 
+TEST_F(DendrogramXmlTest, AnEntryWithoutItsKeyIsFiledUnderKeyZero) {
+  const core::Value original = scriptBuilt();
+  const std::string xml = write(original);
+  // Without its key the root entry of either store is still filed as the root.
+  for (const char* store : {"<chm:Elements>", "<chm:Links>"}) {
+    SCOPED_TRACE(store);
+    const core::Value copy = read(replaced(xml, store, "<chm:Key>0</chm:Key>", ""));
+    ASSERT_TRUE(copy.queryObject<IDendrogram>());
+    EXPECT_EQ(write(copy), xml);
+    EXPECT_TRUE(golden::sameLines(plotLog(copy), plotLog(original)));
+  }
+}
+
 TEST_F(DendrogramXmlTest, ALinkNamingAnUnknownItemKeepsTheLinksAfterIt) {
   const std::string xml = write(scriptBuilt());
   const core::Value copy = read(replaced(xml, "<chm:Links>", "<chm:FirstItem>1<", "<chm:FirstItem>42<"));

@@ -2,6 +2,8 @@
 // the wrong shape are refused.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "gantt/TimeScale.h"
 #include "gantt/TimeScaleLabelInterfaces.h"
 #include "platform/com/ids/ChartXmlBindingIds.h"
+#include "platform/core/PersistenceStorage.h"
 
 namespace chart::test {
 namespace {
@@ -156,13 +159,67 @@ TEST_F(TimeScaleXmlTest, DocumentsOfTheWrongShapeAreRefused) {
       {"colour before the date", labels + "<chm:Label><chm:LineColor>1</chm:LineColor></chm:Label>" + end, 6},
       {"visible not a bool", "<chm:Level><chm:Visible>often</chm:Visible></chm:Level>", 6},
       {"repetition not a number", "<chm:Level><chm:Repetition>many</chm:Repetition></chm:Level>", 6},
-      {"repetition of no units", "<chm:Level><chm:Repetition>0</chm:Repetition></chm:Level>", 6},
-      {"negative repetition", "<chm:Level><chm:Repetition>-4</chm:Repetition></chm:Level>", 6},
       {"largest gap not a number", labels + "<chm:LargestGap>wide</chm:LargestGap>" + end, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(readErrorCode(document("TimeScale", c.content)), c.code);
+  }
+}
+
+// Whatever the model lets its users store in a scale, the list stream and the XML form give back.
+TEST_F(TimeScaleXmlTest, EverySettableValueComesBackFromTheStreamAndFromXml) {
+  struct Case {
+    std::string name;
+    std::function<void(ITimeScale&)> set;
+  };
+  std::vector<Case> cases = {
+      {"a new scale", [](ITimeScale&) {}},
+      {"no levels", [](ITimeScale& s) { static_cast<TimeScale&>(s).adoptLevels({}); }},
+      {"transparent", [](ITimeScale& s) { s.setTransparent(true); }},
+      {"back colour", [](ITimeScale& s) { s.setBackColor(core::Color(0x123456u)); }},
+      {"text colour", [](ITimeScale& s) { s.setTextColor(core::Color(0x654321u)); }},
+      {"current level", [](ITimeScale& s) {
+         s.addLevel()->setUnit(50);
+         s.addLevel()->setUnit(70);
+         s.setCurrentLevel(s.level(2));
+       }},
+      {"hidden level", [](ITimeScale& s) { s.level(0)->setVisible(false); }},
+      {"no periodical labels", [](ITimeScale& s) { s.level(0)->setShowPeriodicalLabels(false); }},
+      {"point lines", [](ITimeScale& s) { s.level(0)->setPointLines(core::KyLine(3, 4, ids::kCLSID_ChartLineStyleClass)); }},
+      {"line colour", [](ITimeScale& s) { s.level(0)->setLineColor(core::Color(0x010203u)); }},
+      {"level colours", [](ITimeScale& s) {
+         s.level(0)->setBackColor(core::Color(0x0A0B0Cu));
+         s.level(0)->setTextColor(core::Color(0x0C0B0Au));
+       }},
+      {"format", [](ITimeScale& s) { s.level(0)->setFormat(core::LocalWString(u"en", tql::WString(u"dd MMM"))); }},
+      {"labels", [](ITimeScale& s) {
+         addLabel(*s.level(0), day(4), u"Gate").setDetails(core::GenericValue(core::Value(int32_t{3})));
+         addLabel(*s.level(0), day(2), u"<i>Go</i>")
+             .setText(core::FormattedString(core::LocalWString(u"en", tql::WString(u"<i>Go</i>")), true));
+       }},
+  };
+  for (int32_t location = 0; location <= 3; ++location)
+    cases.push_back({"location " + std::to_string(location), [=](ITimeScale& s) { s.setLocation(location); }});
+  for (int32_t unit : {5, 10, 20, 30, 40, 50, 60, 70})
+    cases.push_back({"unit " + std::to_string(unit), [=](ITimeScale& s) { s.level(0)->setUnit(unit); }});
+  for (int32_t dayFormat = 1; dayFormat <= 4; ++dayFormat)
+    cases.push_back({"day format " + std::to_string(dayFormat), [=](ITimeScale& s) { s.level(0)->setDayFormat(dayFormat); }});
+  for (int32_t repetition : {1, 100, 0, -1, -4, INT_MIN, INT_MAX})
+    cases.push_back(
+        {"repetition " + std::to_string(repetition), [=](ITimeScale& s) { s.level(0)->setRepetition(repetition); }});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<ITimeScale> source = make<ITimeScale>(ids::kCLSID_TimeScale);
+    c.set(*source);
+    const std::vector<uint8_t> bytes = savedBytes(source.get());
+    com::ComPtr<ITimeScale> loaded = make<ITimeScale>(ids::kCLSID_TimeScale);
+    com::ComPtr<core::PersistentObject> form = com::queryInterface<core::PersistentObject>(loaded.get());
+    ASSERT_EQ(form->load(core::MemoryInStorage::create(bytes).get()), S_OK);
+    EXPECT_EQ(savedBytes(loaded.get()), bytes);
+    EXPECT_EQ(describe(*loaded), describe(*source));
+    expectRoundTrip(source.get());
   }
 }
 

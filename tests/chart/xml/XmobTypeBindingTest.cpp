@@ -2,10 +2,15 @@
 // module's registration hands the host's type registry.
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <vector>
+
 #include "platform/com/Identifiers.h"
 #include "XmlTestSupport.h"
+#include "gantt/TimeScaleClassRecords.h"
 #include "gantt/xml/GanttXmlClassRecords.h"
 #include "xml/XmlBindingClassRecords.h"
+#include "xml/XmobTypeBinding.h"
 
 namespace chart::test {
 namespace {
@@ -88,6 +93,78 @@ TEST_F(XmobTypeBindingTest, ABindingCountsNoReferencesAndEndsThroughItsLifetimeI
     binding.detach();
     disposable.detach()->destroy();
   }
+}
+
+TEST_F(XmobTypeBindingTest, TheGanttBindingClassesAreOfTheSharedKind) {
+  std::vector<const core::ModuleClassRecord*> records(kGanttXmlClassRecords.begin(), kGanttXmlClassRecords.end());
+  for (const core::ModuleClassRecord* record : timeScaleClassRecords())
+    if (*record->clsid == ids::kCLSID_TimeScaleXmobBinding) records.push_back(record);
+  ASSERT_EQ(records.size(), 4u);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(records[i]->classKind, static_cast<int32_t>(core::ClassKind::Shared));
+    EXPECT_EQ(records[i]->scriptNames, nullptr);
+  }
+}
+
+/// Readers of a test binding: one raises a parser error of the XML layer, one another platform
+/// exception, one the XML binding error.
+com::ComPtr<IUnknown> g_parserDetails;
+void readRaisingParserError(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobReader*,
+                            xmob::IXmobReadContext*, core::GenericValue&) {
+  throw xml2::XMLException(tql::WString(u"broken"), xml2::ParseFailure::Malformed, {3, 7}, g_parserDetails);
+}
+void readRaisingPlatformError(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobReader*,
+                              xmob::IXmobReadContext*, core::GenericValue&) {
+  throw core::Exception(ids::kTYPE_Chart, tql::WString(u"refused"));
+}
+void readRaisingXmlError(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobReader*,
+                         xmob::IXmobReadContext*, core::GenericValue&) {
+  throw xmob::XMOBException(6, tql::WString(u"type"));
+}
+constexpr XmlBindingSpec kParserErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr, &readRaisingParserError};
+constexpr XmlBindingSpec kPlatformErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr, &readRaisingPlatformError};
+constexpr XmlBindingSpec kXmlErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr, &readRaisingXmlError};
+
+// A parser error that escapes a reader becomes the code-11 binding error carrying it; every other
+// exception leaves the binding as the reader raised it.
+TEST_F(XmobTypeBindingTest, AParserErrorIsWrappedAndOtherExceptionsPassUnchanged) {
+  g_parserDetails = make<IUnknown>(ids::kCLSID_TimeScale);
+  const auto readThrough = [](const XmlBindingSpec& spec) {
+    xmob::IXmobTypeBinding* binding = nullptr;
+    EXPECT_EQ(XmobTypeBinding::create(spec, xmob::IXmobTypeBinding::iid, reinterpret_cast<void**>(&binding)), S_OK);
+    core::GenericValue result;
+    std::exception_ptr raised;
+    try {
+      binding->read(nullptr, nullptr, nullptr, result);
+    } catch (...) {
+      raised = std::current_exception();
+    }
+    // The binding counts no references: it ends through its lifetime interface only.
+    com::queryInterface<xmob::IXmobDisposable>(binding).detach()->destroy();
+    return raised;
+  };
+  try {
+    std::rethrow_exception(readThrough(kParserErrorSpec));
+  } catch (const xmob::XMOBException& e) {
+    EXPECT_EQ(e.code(), 11);
+    EXPECT_EQ(e.object(), g_parserDetails.get()) << "the parser's details travel on";
+  } catch (...) {
+    ADD_FAILURE() << "a parser error leaves the binding unwrapped";
+  }
+  try {
+    std::rethrow_exception(readThrough(kPlatformErrorSpec));
+  } catch (const xmob::XMOBException&) {
+    ADD_FAILURE() << "a platform exception was wrapped";
+  } catch (const core::Exception& e) {
+    EXPECT_EQ(tql::toUtf8(e.message().view()), "refused");
+  }
+  try {
+    std::rethrow_exception(readThrough(kXmlErrorSpec));
+  } catch (const xmob::XMOBException& e) {
+    EXPECT_EQ(e.code(), 6);
+  }
+  g_parserDetails = nullptr;
 }
 
 TEST_F(XmobTypeBindingTest, CreatorsRefuseAnOuterObjectAndANullOut) {

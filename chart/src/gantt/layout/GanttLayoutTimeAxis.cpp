@@ -45,12 +45,12 @@ void GanttLayoutEngine::fitWholeInterval(grphcs::IGraphics& target) {
   if (begin == dataBegin) begin = movedByUnits(begin, unit, -1).value_or(begin);
   core::Date end = TimeUnits::endOfUnit(dataEnd, unit);
   if (end == dataEnd) end = movedByUnits(end, unit, 1).value_or(end);
-  double seconds = wholeSecondsBetween(begin, end);
+  const double seconds = wholeSecondsBetween(begin, end);
   if (seconds == 0.0) {
     reapplyWholeInterval();
     return;
   }
-  double pps = width / seconds;
+  const double pps = width / seconds;
 
   // The value text that overflows the body most decides how far the end moves out.
   bool found = false;
@@ -77,20 +77,8 @@ void GanttLayoutEngine::fitWholeInterval(grphcs::IGraphics& target) {
     const int64_t room = int64_t{rectWidth(f.chartRect)} - source.verticalScrollBarWidth();
     // A negative room is taken as unsigned, so it does not limit the text.
     const int64_t maxNeed = room < 0 ? bestNeed : std::min<int64_t>(bestNeed, truncPixel(0.25 * room));
-    for (;;) {
-      const int64_t x = truncPixel(wholeSecondsBetween(begin, bestEnd) * pps);
-      if (x <= 0 || x + maxNeed < width) break;
-      const std::optional<core::Date> next = nextPeriodStart(end, unit, 1);
-      // At the end of the date range the text cannot be given more room.
-      if (!next) break;
-      end = *next;
-      seconds = wholeSecondsBetween(begin, end);
-      if (seconds == 0.0) {
-        reapplyWholeInterval();
-        return;
-      }
-      pps = width / seconds;
-    }
+    // The end only moves on from an end a second or more after begin, so the span never becomes 0.
+    end = widenedWholeIntervalEnd({begin, end, unit, width, bestEnd, maxNeed});
   }
   source.setWholeInterval(begin, end, true);
 }
@@ -120,7 +108,11 @@ void GanttLayoutEngine::computePixelsPerSecond() {
     for (uint32_t i = 0; i < scale->levelCount(); ++i) {
       ITimeScaleItem* level = scale->level(i);
       if (!level) continue;
-      const int64_t step = int64_t{level->getRepetition()} * TimeUnits::approxUnitLength(level->getUnit()).ticks();
+      // A stored repetition may be any int32: the product saturates rather than overflow.
+      const int64_t repetition = level->getRepetition();
+      int64_t step = 0;
+      if (__builtin_mul_overflow(repetition, TimeUnits::approxUnitLength(level->getUnit()).ticks(), &step))
+        step = repetition < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
       minStep = std::min(minStep, step);
     }
   }

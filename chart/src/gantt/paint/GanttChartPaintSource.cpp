@@ -245,7 +245,7 @@ std::optional<GanttIntervalColors> GanttChartPaintSource::intervalColors(uint64_
   return GanttIntervalColors{ownColor(color), ownColor(text)};
 }
 
-std::optional<GanttPointColors> GanttChartPaintSource::pointColors(uint32_t pointId) {
+std::optional<GanttPointColors> GanttChartPaintSource::pointColors(uint32_t pointId, grphcs::IGraphics& target) {
   IChartItemStore* store = m_chart.getActivePointStore();
   com::ComPtr<IChartItem> item = store ? store->getItem(pointId) : nullptr;
   if (!item) return std::nullopt;
@@ -254,8 +254,12 @@ std::optional<GanttPointColors> GanttChartPaintSource::pointColors(uint32_t poin
   if (com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(item.get())) {
     colors.backColor = ownColor(point->getBackColor());
     colors.textColor = ownColor(point->getTextColor());
+    // Converted by the chart engine for the target (heights in device pixels, the scale factor
+    // applied), as the layout measured the row with it.
     const core::Font font = point->getFont();
-    if (font.kind() == core::FontKind::Logical) colors.font = font.logFont();
+    core::KyLogFont made;
+    IChart* engine = m_chart.getChart();
+    if (isOwnPointFont(font) && engine && SUCCEEDED(engine->createFontOp(&target, false, &font, made))) colors.font = made;
   }
   return colors;
 }

@@ -36,7 +36,7 @@ class GanttChartPaintSource : public GanttPaintSource {
 
   std::optional<GanttValueColors> valueColors(uint64_t valueId) override;
   std::optional<GanttIntervalColors> intervalColors(uint64_t valueId, uint64_t intervalId) override;
-  std::optional<GanttPointColors> pointColors(uint32_t pointId) override;
+  std::optional<GanttPointColors> pointColors(uint32_t pointId, grphcs::IGraphics& target) override;
   std::optional<GanttPointPicture> pointPicture(uint32_t pointId) override;
   std::optional<uint32_t> backgroundIntervalColor(IUnknown* interval) override;
   std::optional<uint32_t> linkColor(IUnknown* link) override;

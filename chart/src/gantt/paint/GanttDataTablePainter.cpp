@@ -44,7 +44,7 @@ void paintDataTable(GanttPaintPass& pass) {
   pass.results.getVisibleDataColumnsRect(clip);
   GanttClipScope scope(pass.target, clip);
   for (const auto& [rowKey, cell] : table->cells) {
-    const std::optional<GanttPointColors> point = pass.source.pointColors(static_cast<uint32_t>(rowKey >> 32));
+    const std::optional<GanttPointColors> point = pass.source.pointColors(static_cast<uint32_t>(rowKey >> 32), pass.target);
     if (!point) continue;
     if (!pass.monochrome && point->backColor) {
       const grphcs::BrushSpec brush(*point->backColor);

@@ -62,7 +62,7 @@ void paintPointsArea(GanttPaintPass& pass) {
   pass.results.getVisibleCaptionRect(clip);
   GanttClipScope scope(pass.target, clip);
   for (const PointCaptionRow& row : column->rows) {
-    const std::optional<GanttPointColors> point = pass.source.pointColors(row.pointId);
+    const std::optional<GanttPointColors> point = pass.source.pointColors(row.pointId, pass.target);
     if (!point) continue;
     if (!pass.monochrome && point->backColor) {
       const grphcs::BrushSpec brush(*point->backColor);

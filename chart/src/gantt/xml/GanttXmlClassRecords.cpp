@@ -18,9 +18,10 @@ constexpr XmlBindingSpec kValueIdBinding{&ids::kTYPE_GanttChartValueID, kChartNa
 constexpr XmlBindingSpec kIntervalIdBinding{&ids::kTYPE_GanttChartIntervalID, kChartNamespace,
                                            &writeGanttChartIntervalIdXml, &readGanttChartIntervalIdXml};
 
+// The Gantt chart's binding classes are of the shared kind, like the time scale's.
 template <const XmlBindingSpec& Spec>
 constexpr core::ModuleClassRecord bindingRecord(const CLSID& clsid) {
-  return core::makeClassRecord(clsid, &createXmlBindingInstance<Spec>, core::ClassKind::Object, kModuleName);
+  return core::makeClassRecord(clsid, &createXmlBindingInstance<Spec>, core::ClassKind::Shared, kModuleName);
 }
 
 constinit core::ModuleClassRecord g_ganttChart = bindingRecord<kGanttChartBinding>(ids::kCLSID_GanttChartXmobBinding);

@@ -50,7 +50,7 @@ class FakeGanttPaintSource : public GanttPaintSource {
     const auto found = intervals.find(intervalId);
     return found == intervals.end() ? GanttIntervalColors{} : found->second;
   }
-  std::optional<GanttPointColors> pointColors(uint32_t pointId) override {
+  std::optional<GanttPointColors> pointColors(uint32_t pointId, grphcs::IGraphics&) override {
     const auto found = points.find(pointId);
     return found == points.end() ? GanttPointColors{} : found->second;
   }

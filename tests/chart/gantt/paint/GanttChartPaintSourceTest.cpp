@@ -5,12 +5,17 @@
 
 #include <optional>
 
+#include "chart/gantt/GanttDrawnChartTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "dendrogram/ChartItemInterfaces.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
+#include "gantt/GanttChartPoint.h"
 #include "gantt/paint/GanttChartPaintSource.h"
 #include "paint/ChartAnimationState.h"
+#include "platform/com/ids/PlatformValueIds.h"
+#include "platform/grphcs/DrawOperations.h"
+#include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/ManualElementFactory.h"
 
 namespace chart {
@@ -71,7 +76,8 @@ TEST_F(GanttChartPaintSourceTest, AnswersTheChartsOwnState) {
   EXPECT_FALSE(fresh.timeScaleBackColor()) << "the default colour is left to the painter";
   EXPECT_FALSE(fresh.levelColors(-1));
   EXPECT_FALSE(fresh.intervalColors(1, 99));
-  EXPECT_FALSE(fresh.pointColors(42));
+  com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create();
+  EXPECT_FALSE(fresh.pointColors(42, *target));
   EXPECT_EQ(fresh.selectionHighlightMode(), 1);
   EXPECT_TRUE(fresh.selectedIntervalIds().empty());
 
@@ -118,6 +124,60 @@ TEST_F(GanttChartPaintSourceTest, ContrastingTextStandsOutInTheBackgroundsHue) {
   const uint32_t onBlack = source.contrastingTextColor(0xFF000000u);
   EXPECT_EQ(onBlack & 0xFFu, (onBlack >> 8) & 0xFFu) << "a grey has no hue to keep";
   EXPECT_GT(onBlack & 0xFFu, 0x60u);
+}
+
+class GanttPointFontPaintTest : public test::GanttDrawnChartTest {
+ protected:
+  /// The font of the first text drawn as text, as the log writes it; empty when none was drawn.
+  static std::string drawnFont(const std::string& log, const std::string& text) {
+    const std::size_t at = log.find("drawText \"" + text + "\"");
+    if (at == std::string::npos) return {};
+    const std::size_t font = log.find("font(", at);
+    return font == std::string::npos ? std::string() : log.substr(font, log.find(')', font) + 1 - font);
+  }
+};
+
+// A point's own font reaches the caption and the data cells of its row made by the chart engine
+// for the target, as the layout measured them; the automatic font leaves them the plot font.
+TEST_F(GanttPointFontPaintTest, APointsOwnFontIsMadeForTheTargetAsTheLayoutMadeIt) {
+  core::Font scaledAutomatic;
+  scaledAutomatic.setScale(200);
+  struct Case {
+    const char* name;
+    core::Font font;
+    bool own;
+  };
+  const Case cases[] = {{"logical 20 pt", core::Font::logical(u"DejaVu Sans", 20, true), true},
+                        {"style", core::Font(core::FontKind::Style, -31), true},
+                        {"scaled automatic", scaledAutomatic, true},
+                        {"automatic", core::Font(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rows.clear();
+    GanttChart& chart = makeChart(1);
+    chart.getDataColumns()->append(u"Owner", u"Владелец", core::TypeDomainPattern(ids::kTYPE_String),
+                                   core::LocalWString(language(chart).view(), tql::WString(u"Owner")), kNullColumnId);
+    const uint32_t pointId = static_cast<uint32_t>(rows[0] >> 32);
+    com::ComPtr<IChartItem> point = chart.getPointStore()->getItem(pointId);
+    point->setText(core::LocalWString(language(chart).view(), tql::WString(u"Row")));
+    com::ComPtr<IGanttChartPointAttributes> attributes = com::queryInterface<IGanttChartPointAttributes>(point.get());
+    ASSERT_TRUE(attributes);
+    attributes->setFont(c.font);
+    addBar(chart, rows[0], day(1), day(3));
+    ASSERT_TRUE(chart.getValue(rows[0], false, true)->getData()->setCell(u"Owner", 0, core::GenericValue(core::Value(u"Ann"))));
+    chart.getChart()->recalculateAndRefresh(true, nullptr);
+    chart.getChart()->recalculateAndRefresh(true, nullptr);
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(800, 400));
+    chart.draw(target.get(), 0, 1, core::Rect(0, 0, 800, 400), nullptr);
+
+    core::KyLogFont expected;
+    ASSERT_EQ(chart.getChart()->createFontOp(target.get(), false, c.own ? &c.font : nullptr, expected), S_OK);
+    std::string font;
+    grphcs::format::appendFont(font, expected);
+    const std::string log = grphcs::RecordingGraphics::from(target.get())->logText();
+    EXPECT_EQ(drawnFont(log, "Row"), font) << log;
+    EXPECT_EQ(drawnFont(log, "Ann"), font) << log;
+  }
 }
 
 }  // namespace
