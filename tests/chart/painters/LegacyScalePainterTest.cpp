@@ -312,6 +312,26 @@ TEST_F(LegacyScalePainterTest, NormalizedStacksEndWhereTheAxisReadsOneHundredPer
   }
 }
 
+TEST_F(LegacyScalePainterTest, TurnedPointLabelsStayInThePicture) {
+  // A narrow chart turns its point labels; drawText turns each box about its centre.
+  com::ComPtr<IChart> chart = makeChart(ChartType::Line, 2, 4);
+  for (int32_t j = 0; j < 4; ++j) chart->setPointTextAt(j, test::englishText(u"<Point 1>"));
+  chart->setBounds(core::Rect(0, 0, 160, 300));
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(160, 300);
+  chart->drawToSize(target.get(), core::Rect(0, 0, 160, 300), false, 100);
+  int32_t turned = 0;
+  for (const std::string& line : logOf(target.get())) {
+    if (line.rfind("drawText \"<Point", 0) != 0 || line.find("esc=900") == std::string::npos) continue;
+    ++turned;
+    SCOPED_TRACE(line);
+    const core::Rect box = test::rectsOf({line}, "drawText").front();
+    const int32_t top = (box.top + box.bottom - box.width()) / 2, bottom = (box.top + box.bottom + box.width()) / 2;
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, 300);
+  }
+  EXPECT_EQ(turned, 4);
+}
+
 TEST_F(LegacyScalePainterTest, TheSameChartThroughBothPasses) {
   struct Case {
     int32_t version;
