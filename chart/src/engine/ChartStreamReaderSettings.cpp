@@ -31,6 +31,9 @@ constexpr std::size_t kCellBytes = 3;
 constexpr std::size_t kListBytes = 2;
 constexpr uint32_t kScaleColorOfOldStreams = 0xA9A9A9u;
 constexpr int32_t kPaletteAuto = 14;
+/// ChartGridLinesShowMode items.
+constexpr int32_t kGridLinesShow = 0;
+constexpr int32_t kGridLinesDontShow = 1;
 
 /// The writer puts these settings as unsigned words of the signed value; the inverse conversion
 /// gives the writer's value back exactly, negative ones included.
@@ -164,7 +167,9 @@ void ChartStreamReader::readScaleSettings() {
   core::ListInStream& s = m_stream;
   if (v >= 25) {
     const bool gridLines = s.getBool();
-    if (IChartScale* values = scratchScale(1)) values->setGridLinesShowMode(gridLines ? 2 : 1);
+    // The older writers knew only shown and hidden grid lines: shown is Show, not Auto.
+    if (IChartScale* values = scratchScale(1))
+      values->setGridLinesShowMode(gridLines ? kGridLinesShow : kGridLinesDontShow);
     const bool seriesLabels = s.getBool();
     if (IChartScale* series = scratchScale(2)) series->setLabelsShown(seriesLabels);
     const bool pointsLabels = s.getBool();

@@ -209,6 +209,11 @@ bool typeHasValuesScale(ChartType chartType) { return typeHasPointsScale(chartTy
 
 bool isNormalizedOrDonutType(ChartType chartType) { return kNormalizedOrDonut.contains(chartType); }
 
+bool isNormalizedAxisType(ChartType chartType) {
+  constexpr TypeSet kSet = {NormalizedArea, NormalizedColumn, NormalizedColumn3D, NormalizedBar, NormalizedBar3D};
+  return kSet.contains(chartType);
+}
+
 bool isTypeWithoutRadarGaugeFunnelPieDonut(ChartType chartType) {
   constexpr TypeSet kSet =
       TypeSet::range(Line, StackedBar3D) | TypeSet::range(Stock, Honeycomb) | TypeSet{Scatter, Bubble};

@@ -51,6 +51,9 @@ bool typeHasPointsScale(ChartType chartType);
 /// The types with a points scale, and Gauge.
 bool typeHasValuesScale(ChartType chartType);
 bool isNormalizedOrDonutType(ChartType chartType);
+/// NormalizedArea, NormalizedColumn, NormalizedColumn3D, NormalizedBar and NormalizedBar3D: the
+/// axis types whose value scale runs from 0 to 100 percent.
+bool isNormalizedAxisType(ChartType chartType);
 bool isTypeWithoutRadarGaugeFunnelPieDonut(ChartType chartType);
 bool isTypeWithoutGaugeFunnelPieDonut(ChartType chartType);
 bool isBarType(ChartType chartType);

@@ -9,6 +9,7 @@
 #include "script/IChartAxis.h"
 #include "script/IChartColorPaletteDescription.h"
 #include "script/IChartScale.h"
+#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 
@@ -153,6 +154,15 @@ void Chart::recreateSubObjects() {
     bindScale(scale, kScaleKinds[i]);
     if (m_scales[i]) m_scales[i]->setChart(nullptr);
     m_scales[i] = scale;
+  }
+  setGaugeChartQualityBands(
+      createProcessObject(ids::kCLSID_GaugeQualityBandCollection, ids::kIID_IGaugeQualityBandCollection).get());
+  if (com::ComPtr<IChartToolTipSettings> settings =
+          createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {
+    settings->setChart(m_link);
+    if (com::ComPtr<IChartToolTipSettings> old = com::queryInterface<IChartToolTipSettings>(m_CommonSettings.get()))
+      old->setChart(nullptr);
+    m_CommonSettings = settings;
   }
 
   m_props.SplineMode = 0;

@@ -446,7 +446,8 @@ void Chart::setAreaCoordinates(int32_t area, const core::Numeric& left, const co
   holder->Right = right;
   holder->Top = top;
   holder->Bottom = bottom;
-  // Given coordinates are taken up when the layout pass next places the areas.
+  // The stream and the copy hand over coordinates in any order: they are taken up when the
+  // areas are next placed.
   if (given) holder->coordinatesSet = true;
 }
 
@@ -461,18 +462,6 @@ void Chart::getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, 
 void Chart::getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                                    core::Numeric& bottom) {
   getAreaCoordinatesStored(kAreaPlot, left, right, top, bottom);
-}
-void Chart::setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                                    const core::Numeric& bottom, bool given) {
-  setAreaCoordinates(kAreaTitle, left, right, top, bottom, given);
-}
-void Chart::setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                                     const core::Numeric& bottom, bool given) {
-  setAreaCoordinates(kAreaLegend, left, right, top, bottom, given);
-}
-void Chart::setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                                   const core::Numeric& bottom, bool given) {
-  setAreaCoordinates(kAreaPlot, left, right, top, bottom, given);
 }
 
 bool Chart::getAreaCoordinatesSet(int32_t area) {

@@ -2,6 +2,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
+#include "paint/TypeRenderer.h"
 
 // The chart-type predicates of the main interface. Each reads either the stored chart type or the
 // one getChartType answers (an aggregating chart object may override that operation), as the
@@ -10,9 +11,14 @@
 namespace chart {
 namespace {
 
-// No type renderer is registered for any chart type in this build (the renderers come with the
-// painting pipeline), and a predicate that would ask a missing renderer answers false.
-bool resolveAnswer(TypeAnswer answer) { return answer == TypeAnswer::Yes; }
+/// A table's answer, or, where the table leaves it to the renderer, the answer of the renderer
+/// registered for the current type; without a renderer the answer is no.
+template <class Query>
+bool resolveAnswer(const Chart& chart, TypeAnswer answer, Query query) {
+  if (answer != TypeAnswer::AskRenderer) return answer == TypeAnswer::Yes;
+  const TypeRendererRef renderer = chart.findTypeRenderer();
+  return renderer && query(*renderer.get());
+}
 
 }  // namespace
 
@@ -35,19 +41,22 @@ bool Chart::typeSupportsSplines() {
       hasSeriesDrawnAsLine = record && record->GraphicalRepresentationType == 1;
     }
   }
-  return resolveAnswer(chart::typeSupportsSplines(type, hasSeriesDrawnAsLine));
+  return resolveAnswer(*this, chart::typeSupportsSplines(type, hasSeriesDrawnAsLine),
+                       [](const TypeRenderer& renderer) { return renderer.supportsSplines(); });
 }
 
 bool Chart::isSplineUsed() { return typeSupportsSplines() && getSplineMode() != 0; }
 
 bool Chart::typeSupportsSemitransparency() {
-  return resolveAnswer(chart::typeSupportsSemitransparency(chartTypeOf(getChartType()), compatibilityVersion()));
+  return resolveAnswer(*this, chart::typeSupportsSemitransparency(chartTypeOf(getChartType()), compatibilityVersion()),
+                       [](const TypeRenderer& renderer) { return renderer.supportsSemitransparency(); });
 }
 
 bool Chart::isSemitransparencyUsed() { return typeSupportsSemitransparency() && getSemitransparencyMode() != 0; }
 
 bool Chart::isTypeCompatibleWith(int32_t chartType) {
-  return resolveAnswer(chart::isTypeCompatibleWith(chartTypeOf(getChartType()), chartTypeOf(chartType)));
+  return resolveAnswer(*this, chart::isTypeCompatibleWith(chartTypeOf(getChartType()), chartTypeOf(chartType)),
+                       [&](const TypeRenderer& renderer) { return renderer.supportsChartType(chartType); });
 }
 
 bool Chart::isStackedOrNormalizedColumnBarType() {
@@ -58,10 +67,13 @@ bool Chart::isPieOrGaugeLikeType() {
   // Pie and Pie3D come from the answered type, Gauge from isGaugeType, which reads the stored one.
   if (chart::isPieType(chartTypeOf(getChartType()))) return true;
   if (isGaugeType()) return true;
-  return resolveAnswer(TypeAnswer::AskRenderer);
+  return resolveAnswer(*this, TypeAnswer::AskRenderer, [](const TypeRenderer& renderer) { return renderer.isPieLike(); });
 }
 
-bool Chart::rendererHasFilledShapes() { return resolveAnswer(TypeAnswer::AskRenderer); }
+bool Chart::rendererHasFilledShapes() {
+  return resolveAnswer(*this, TypeAnswer::AskRenderer,
+                       [](const TypeRenderer& renderer) { return renderer.drawsFilledShapes(); });
+}
 
 bool Chart::isGaugeType() { return chart::isGaugeType(chartTypeOf(m_props.ChartType)); }
 
@@ -78,7 +90,8 @@ bool Chart::isTypeOutsideStackedNormalizedPieRadarSet() {
 }
 
 bool Chart::typeRendererSupportsFeature() {
-  return resolveAnswer(chart::typeRendererSupportsFeature(chartTypeOf(m_props.ChartType)));
+  return resolveAnswer(*this, chart::typeRendererSupportsFeature(chartTypeOf(m_props.ChartType)),
+                       [](const TypeRenderer& renderer) { return renderer.supportsFeature(); });
 }
 
 bool Chart::isSurfaceType() { return chart::isSurfaceType(chartTypeOf(m_props.ChartType)); }

@@ -162,14 +162,12 @@ bool ChartHitTest::hitTestOverlayItems(const core::Point& point, HitTestResult& 
   if (!hasReferences && !hasTrendlines) return false;
   for (ChartHitRegion& region : m_chart.paintRecords().hitRegions()) {
     const int32_t role = region.itemKind;
-    // Trend lines are drawn over the values, so without reference items nothing beyond the
-    // first value can be one.
-    if (!hasReferences && (role == ChartHitRegion::kRoleValue || role == ChartHitRegion::kRoleScatterLine))
-      return false;
-    if (!region.containsPoint(point.x, point.y)) continue;
+    // Regions are kept in the order drawn with the reference items at the front; the trend lines
+    // come after the values they are drawn over, so the values under them do not hide them.
     if (role != ChartHitRegion::kRoleTrendline && role != ChartHitRegion::kRoleTrendlineLabel &&
         role != ChartHitRegion::kRoleReferenceBand && role != ChartHitRegion::kRoleReferenceLine)
-      return false;
+      continue;
+    if (!region.containsPoint(point.x, point.y)) continue;
     if (m_chart.overlayItemToolTip(region).empty()) return false;
     result.anchor = core::Rect(point.x, point.y, point.x, point.y);
     result.placement = 4;

@@ -102,6 +102,32 @@ void Chart::setBounds(const core::Rect& rect) {
   m_AreasLayout.setBounds(rect, nullptr, source);
 }
 
+namespace {
+
+/// Given coordinates take effect at once: the areas are arranged anew.
+void arrangeWithGivenCoordinates(Chart& chart, ChartAreasLayout& layout) {
+  ChartAreaPlacementSource source(chart);
+  layout.arrangeAreas(nullptr, source);
+}
+
+}  // namespace
+
+void Chart::setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                                    const core::Numeric& bottom, bool given) {
+  setAreaCoordinates(kAreaTitle, left, right, top, bottom, given);
+  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
+}
+void Chart::setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                                     const core::Numeric& bottom, bool given) {
+  setAreaCoordinates(kAreaLegend, left, right, top, bottom, given);
+  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
+}
+void Chart::setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
+                                   const core::Numeric& bottom, bool given) {
+  setAreaCoordinates(kAreaPlot, left, right, top, bottom, given);
+  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
+}
+
 void Chart::placeAreas(grphcs::IGraphics* target) {
   ChartAreaPlacementSource source(*this);
   m_currentLayout->setBounds(m_currentLayout->bounds(), target, source);

@@ -3,7 +3,7 @@
 // The outlines of what a chart's paint recorded, for hosts that show it as a picture with
 // clickable areas: data items, legend and label entries, gauge quality bands.
 
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "annotations/GaugeBandTexts.h"
 #include "engine/ChartCustomModel.h"
 #include "interactive/ChartHitRegion.h"
 #include "interactive/HitOutline.h"
@@ -122,8 +122,11 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
     IGaugeQualityBand* band =
         bands && sector.band >= 0 && static_cast<uint32_t>(sector.band) < bands->count() ? bands->item(sector.band) : nullptr;
     if (band) {
-      const tql::WString own = (sector.coversBand ? band->toolTip() : band->text()).selectString(language);
-      outline.text = !own.empty() ? own : band->formatNumber(sector.coversBand ? band->begin() : band->end());
+      // The entry of the band's text names the band by its tool tip or its begin; the entry of
+      // the band itself by its text or its end.
+      const tql::WString own =
+          sector.coversBand ? shownBandText(*band, language) : shownBandToolTip(*band, language);
+      outline.text = !own.empty() ? own : band->formatNumber(sector.coversBand ? band->end() : band->begin());
     }
     bandOutlines.push_back(std::move(outline));
   }

@@ -4,7 +4,7 @@
 
 #include "Chart.h"
 #include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "annotations/GaugeBandTexts.h"
 #include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -365,9 +365,7 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
   if (!bands || band < 0 || static_cast<uint32_t>(band) >= bands->count()) return text;
   IGaugeQualityBand* item = bands->item(band);
   if (!item) return text;
-  if (coversBand)
-    return item->isToolTipPlain() ? item->plainToolTip() : item->toolTip().getString(language.view());
-  return item->isTextPlain() ? item->plainText() : item->text().getString(language.view());
+  return coversBand ? shownBandToolTip(*item, language) : shownBandText(*item, language);
 }
 
 bool ClassicChartPresenter::legendItemAt(const core::Point& point, ChartItemRef& out) {

@@ -244,6 +244,14 @@ int32_t TextFitting::fitTextToWidth(grphcs::IGraphics& graphics, const core::KyL
   }
 }
 
+core::Rect TextFitting::upwardTextBox(int64_t left, int64_t start, int64_t length, int64_t height) {
+  // Both halves round down alike (length - height and length + height have one parity), so the
+  // centres meet exactly or both sit half a pixel up and to the left.
+  const int64_t boxLeft = left + ((height - length) >> 1);
+  const int64_t boxTop = start - ((length + height) >> 1);
+  return core::Rect(saturate(boxLeft), saturate(boxTop), saturate(boxLeft + length), saturate(boxTop + height));
+}
+
 void TextFitting::drawWrappedText(grphcs::IGraphics& graphics, const core::KyLogFont& font, uint32_t argb,
                                   bool isVertical, int32_t alignAcross, int32_t alignAlong, const tql::WString& text,
                                   int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -276,8 +284,7 @@ void TextFitting::drawWrappedText(grphcs::IGraphics& graphics, const core::KyLog
     const int32_t used = fitTextToWidth(graphics, font, line, fitWidth);
     const int64_t offset = alignmentOffset(alignAlong, lineWidth, used);
     const core::Rect box =
-        isVertical ? core::Rect(saturate(y), saturate(bottom - offset), saturate(y + lineWidth),
-                                saturate(bottom - offset + lineHeight))
+        isVertical ? upwardTextBox(y, int64_t{bottom} - offset, lineWidth, lineHeight)
                    : core::Rect(saturate(left + offset), saturate(y), saturate(left + offset + lineWidth),
                                 saturate(y + lineHeight));
     graphics.drawText(line.c_str(), -1, box, font, &brush, options);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/Font.h"
+#include "platform/core/Geometry.h"
 #include "platform/tql/BasicString.h"
 
 namespace grphcs {
@@ -41,6 +42,10 @@ class TextFitting {
   static void drawWrappedText(grphcs::IGraphics& graphics, const core::KyLogFont& font, uint32_t argb, bool isVertical,
                               int32_t alignAcross, int32_t alignAlong, const tql::WString& text, int32_t left,
                               int32_t top, int32_t right, int32_t bottom);
+  /// The box to hand drawText for one line turned a quarter turn counterclockwise (drawText turns
+  /// about the box's centre): the turned line covers x from left to left + height and reads
+  /// upward from y = start over length pixels.
+  static core::Rect upwardTextBox(int64_t left, int64_t start, int64_t length, int64_t height);
   /// The widest line when every word takes a line of its own except the last of lineLimit lines,
   /// which takes the rest of the text up to the next line break; 0 for an empty text or a limit
   /// below 1.

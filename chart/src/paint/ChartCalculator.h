@@ -177,6 +177,9 @@ class ChartCalculator {
   double pointToCoordinate(int32_t series, int32_t point, double valueFactor, bool* present,
                            double* unclamped) const;
   double valueToCoordinate(double* unclamped, double value) const;
+  /// Pixels per value unit along the value axis; 0 for a scale without a step. The older pass
+  /// (hosts up to 8.3.10) measures the normalized types' axis per percent, not per scale step.
+  double valueScaleFactor() const;
   /// The gauge angle of value (no clamping).
   double valueToAxisCoordinate(double value) const;
   double getSurfaceSlopeAngle(double value) const;

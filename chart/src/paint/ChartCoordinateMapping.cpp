@@ -6,6 +6,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/PointData.h"
 #include "engine/PointTitleValues.h"
 #include "engine/RecordList.h"
@@ -173,6 +174,12 @@ double ChartCalculator::valueToCoordinate(double* unclamped, double value) const
   if (unclamped) *unclamped = (saturatedNumeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
   const double w = typeClampsToScale() ? clampToScale(value) : value;
   return (saturatedNumeric((w - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+}
+
+double ChartCalculator::valueScaleFactor() const {
+  if (hostVersion <= kVersion8_3_10 && isNormalizedAxisType(chartTypeOf(props().ChartType))) return stepLength;
+  const double step = scaleStep.toDouble();
+  return step != 0.0 ? stepLength / step : 0.0;
 }
 
 double ChartCalculator::valueToAxisCoordinate(double value) const {

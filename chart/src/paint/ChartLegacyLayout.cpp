@@ -91,10 +91,7 @@ bool LegacyLayout::labelsShown(IChartScale* scale) const {
   return m_calc.props().ShowScale && locationNotNone(scale);
 }
 
-bool LegacyLayout::isPercentType() const {
-  return m_type == ct::NormalizedArea || m_type == ct::NormalizedColumn || m_type == ct::NormalizedColumn3D ||
-         m_type == ct::NormalizedBar || m_type == ct::NormalizedBar3D;
-}
+bool LegacyLayout::isPercentType() const { return isNormalizedAxisType(m_type); }
 
 double LegacyLayout::spanSteps() const { return m_calc.scaleStepCount == 0 ? 1.0 : m_calc.scaleSpanSteps; }
 

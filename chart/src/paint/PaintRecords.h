@@ -21,8 +21,11 @@ class PaintRecords {
   /// grows the list as points are drawn.
   static constexpr std::size_t kMaxReservedPoints = std::size_t{1} << 20;
 
-  /// New regions go to the front, as the hit test looks at the last drawn item first.
-  void addHitRegion(const ChartHitRegion& region) { m_hitRegions.push_front(region); }
+  /// Regions are kept in the order drawn, so a search meets the first drawn item first.
+  void addHitRegion(const ChartHitRegion& region) { m_hitRegions.push_back(region); }
+  /// Reference bands, lines and their labels go to the front: a search meets them before the
+  /// data they annotate.
+  void addReferenceHitRegion(const ChartHitRegion& region) { m_hitRegions.push_front(region); }
   void addDrawnPoint(const core::Point& position, int32_t series, int32_t point) {
     m_drawnPoints.push_back(DrawnPoint{position, series, point});
   }

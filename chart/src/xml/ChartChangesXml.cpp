@@ -8,6 +8,7 @@
 #include "engine/ChartChangeLog.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
 #include "platform/core/Exception.h"
@@ -366,6 +367,9 @@ void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::
     applyChanges(in, copy, changes);
     copy.recalculateAndRefresh(false, nullptr);
     readChartStreamBytes(chart, chartStreamBytes(copy));
+    // The binary form adds its selection to the one the chart holds; the copy's is the whole one.
+    if (com::ComPtr<ChartSelectedObjects> own = com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))
+      own->assign(com::queryInterface<ChartSelectedObjects>(copy.getSelectedObjects()).get());
   } catch (const xmob::XMOBException&) {
     throw;
   } catch (const core::Exception& caught) {

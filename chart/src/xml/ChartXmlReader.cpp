@@ -295,7 +295,13 @@ bool ChartXmlReader::readProperty(int32_t number) {
       c.setNextPointId(m_in.readNumber(XmlFault::TypeError).toInt64());
       return true;
     case kSeriesDesign:
-      if (m_renewSubObjects) c.recreateSubObjects();
+      if (m_renewSubObjects) {
+        c.recreateSubObjects();
+        // The whole chart names its selected objects only when there are any: a renewal starts
+        // from none, so a selection cleared on the other side is cleared here too.
+        if (com::ComPtr<ChartSelectedObjects> selection = subObject<ChartSelectedObjects>(c.getSelectedObjects()))
+          selection->clear();
+      }
       c.setSeriesDesign(m_in.readBoolean(XmlFault::TypeError));
       return true;
     case kSeriesCount:

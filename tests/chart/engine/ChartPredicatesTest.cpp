@@ -1,5 +1,6 @@
 // The chart-type predicates as the host asks them through IChart: the stored type, the
-// compatibility version and the chart's own series decide, and no renderer means false.
+// compatibility version and the chart's own series decide, or the renderer registered for the
+// type where the tables leave it to the renderer; no renderer means false.
 #include <gtest/gtest.h>
 
 #include "chart/engine/ChartEngineTestSupport.h"
@@ -56,6 +57,32 @@ TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
     EXPECT_TRUE(chart->isTypeCompatibleWith(chartTypeNumber(c.chartType)));
     EXPECT_FALSE(chart->isTypeCompatibleWith(chartTypeNumber(c.chartType) + 1));
     EXPECT_FALSE(chart->rendererHasFilledShapes());
+  }
+}
+
+TEST_F(ChartPredicatesTest, FunnelsAnswerThroughTheirRenderers) {
+  // Where the tables leave the answer to the renderer, the funnels' renderers give it: the flat
+  // ones draw splines, the 3-D ones are semitransparent, all are pie-like, and each accepts the
+  // plain funnel besides its own type.
+  struct Case {
+    ChartType type;
+    bool splines;
+    bool semitransparency;
+  };
+  const Case cases[] = {{ChartType::Funnel, true, false},
+                        {ChartType::Funnel3D, true, true},
+                        {ChartType::NormalizedFunnel, false, false},
+                        {ChartType::NormalizedFunnel3D, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(chartTypeNumber(c.type));
+    com::ComPtr<IChart> chart = createChart();
+    chart->setChartTypeNotify(chartTypeNumber(c.type));
+    EXPECT_EQ(chart->typeSupportsSplines(), c.splines);
+    EXPECT_EQ(chart->typeSupportsSemitransparency(), c.semitransparency);
+    EXPECT_TRUE(chart->isPieOrGaugeLikeType());
+    EXPECT_TRUE(chart->isTypeCompatibleWith(chartTypeNumber(ChartType::Funnel)));
+    EXPECT_FALSE(chart->isTypeCompatibleWith(chartTypeNumber(ChartType::Pie)));
+    EXPECT_FALSE(chart->typeRendererSupportsFeature());
   }
 }
 

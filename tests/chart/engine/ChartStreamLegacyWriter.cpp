@@ -147,7 +147,7 @@ class Writer {
     for (int k = 0; k < 3; ++k) core::to_stream(s, core::Font(core::FontKind::Style, -10));
     s.put(true);
     if (v() >= 25) {
-      s.put(true);
+      s.put(m_chart.valuesGridLines);
       s.put(true);
       s.put(true);
       s.put(true);

@@ -32,6 +32,8 @@ struct LegacyChart {
   int32_t paletteKind = 0;
   int32_t legendPlacement = 5;
   bool showLegend = true;
+  /// The values scale's grid lines of versions 25 to 58.
+  bool valuesGridLines = true;
   bool valuesNotStored = false;
   /// Values are written in the component's value form, as for a reader's mode 1; streams of
   /// version 41 carry that form whatever this says.

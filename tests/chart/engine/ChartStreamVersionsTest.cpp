@@ -172,6 +172,26 @@ TEST_F(ChartStreamVersionsTest, OldExplicitScaleColourBecomesAutomatic) {
   }
 }
 
+TEST_F(ChartStreamVersionsTest, GridLinesOfOlderStreamsAreShownOrHidden) {
+  // ChartGridLinesShowMode: Show 0, DontShow 1, Auto 2.
+  struct Case {
+    int32_t version;
+    bool shown;
+    int32_t mode;
+  };
+  const Case cases[] = {{25, true, 0}, {58, true, 0}, {58, false, 1}, {40, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.version) + (c.shown ? " shown" : " hidden"));
+    LegacyChart spec;
+    spec.version = c.version;
+    spec.valuesGridLines = c.shown;
+    com::ComPtr<IChart> chart = readLegacy(spec);
+    com::ComPtr<IChartScale> values = com::queryInterface<IChartScale>(body(chart).getValuesScale());
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->getGridLinesShowMode(), c.mode);
+  }
+}
+
 TEST_F(ChartStreamVersionsTest, AreaPlacementsOfVersionsWithoutThem) {
   struct Case {
     const char* name;

@@ -73,6 +73,34 @@ TEST_F(ChartZoomTest, TheScaleFactorFollowsZoomAndHostDpi) {
   }
 }
 
+TEST_F(ChartZoomTest, GivenAreaCoordinatesArrangeTheAreasAtOnce) {
+  // A legend placed by its coordinates (placement 5) in a chart of 400 x 300: left 0.5 and top
+  // 0.1 from the left and top edges, right 0.1 and bottom 0.5 from the right and bottom edges.
+  struct Case {
+    const char* name;
+    bool given;
+    bool moves;
+  };
+  const Case cases[] = {{"given: arranged at once", true, true}, {"not given: kept for later", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    chart->setSeriesCountNotify(2);
+    chart->setLegendAreaPlacementNotify(5);
+    body(chart).setBounds(core::Rect(0, 0, 400, 300));
+    std::array<int32_t, 4> before{};
+    chart->getAreaFrameRect(kAreaLegend, before[0], before[1], before[2], before[3]);
+    body(chart).setLegendAreaCoordinates(core::Numeric::fromString("0.5"), core::Numeric::fromString("0.1"),
+                                         core::Numeric::fromString("0.1"), core::Numeric::fromString("0.5"), c.given);
+    std::array<int32_t, 4> after{};
+    chart->getAreaFrameRect(kAreaLegend, after[0], after[1], after[2], after[3]);
+    if (c.moves)
+      EXPECT_EQ(after, (std::array<int32_t, 4>{200, 30, 360, 150}));
+    else
+      EXPECT_EQ(after, before);
+  }
+}
+
 TEST_F(ChartZoomTest, AreaCoordinatesGoOutLeftTopRightBottom) {
   struct Case {
     const char* name;

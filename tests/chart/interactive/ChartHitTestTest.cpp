@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "annotations/ChartTrendlineInterfaces.h"
+#include "annotations/GaugeQualityBandInterfaces.h"
+#include "annotations/ReferenceInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/CompatibilityVersions.h"
 #include "interactive/ChartHitRegion.h"
@@ -300,6 +302,101 @@ TEST_F(ChartHitTestTest, ItemDetailsOfAValueAndOfNothing) {
   core::GenericValue untouched(core::Value(7));
   chart->getItemDetails(0, 0, 9, untouched);
   EXPECT_TRUE(untouched.equals(core::Value(7))) << "an unknown kind leaves the output as it was";
+}
+
+TEST_F(ChartHitTestTest, CoincidingItemsAnswerTheFirstDrawnAndReferenceItemsComeFirst) {
+  // Two line series with the same values lie on one another; a reference line at 4 crosses the
+  // middle point.
+  struct Case {
+    const char* name;
+    bool withReferenceLine;
+    int32_t role;
+    int32_t series;
+  };
+  const Case cases[] = {{"the first series", false, ChartHitRegion::kRoleValue, 0},
+                        {"the reference line", true, ChartHitRegion::kRoleReferenceLine, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(test::kClassicVersion);
+    com::ComPtr<IChart> chart = makeChart(2, 3, m_rect);
+    Chart& engine = body(chart);
+    ChartTestAccess::fillOwnValues(engine, 2, 3, [](int32_t, int32_t p) { return 3.0 + p; });
+    chart->setChartTypeNotify(chartTypeNumber(ChartType::Line));
+    if (c.withReferenceLine) {
+      com::ComPtr<IReferenceItemCollection> lines =
+          com::queryInterface<IReferenceItemCollection>(chart->getValuesReferenceLines());
+      com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(lines->add());
+      line->setValue(core::GenericValue(core::Value(core::Numeric(4))));
+    }
+    paint(chart);
+    const DrawnPoint* middle = nullptr;
+    for (const DrawnPoint& drawn : engine.paintRecords().drawnPoints())
+      if (drawn.series == 1 && drawn.point == 1) middle = &drawn;
+    ASSERT_NE(middle, nullptr);
+    const ChartHitRegion* found = engine.findRegionAtPoint(middle->position);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->itemKind, c.role);
+    EXPECT_EQ(found->series, c.series);
+  }
+}
+
+TEST_F(ChartHitTestTest, ATrendLineDrawnOverItsValuesAnswersOverThem) {
+  com::ComPtr<IChart> chart = paintedChart(0, {{1, 2, 3}});
+  Chart& engine = body(chart);
+  com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(engine.getSeriesTrendlines(10));
+  ASSERT_TRUE(lines);
+  ITrendline* line = lines->add();
+  ASSERT_NE(line, nullptr);
+  line->setText(tql::WString(u"Trend"));
+  paint(chart);
+  // The linear trend of 1, 2, 3 lies on the values' line: the middle of its first piece.
+  const ChartHitRegion* trend = nullptr;
+  for (const ChartHitRegion& region : engine.paintRecords().hitRegions())
+    if (region.itemKind == ChartHitRegion::kRoleTrendline && region.kind == ChartHitRegion::kBezier) {
+      trend = &region;
+      break;
+    }
+  ASSERT_NE(trend, nullptr);
+  const core::Point at(static_cast<int32_t>((trend->coordinates[0] + trend->coordinates[6]) / 2),
+                       static_cast<int32_t>((trend->coordinates[1] + trend->coordinates[7]) / 2));
+  HitTestResult result;
+  chart->hitTest(at, result, true, false);
+  ASSERT_FALSE(result.hits.empty());
+  EXPECT_EQ(result.hits.front().item.kind, ChartItemRef::SeriesItem);
+}
+
+TEST_F(ChartHitTestTest, ImageMapEntriesOfAGaugeBandNameItByTheirSector) {
+  // The entry over the band's text takes the tool tip (else the begin), the entry over the band
+  // itself the text (else the end); the text's entries come first.
+  struct Case {
+    const char* name;
+    const char16_t* text;
+    const char16_t* toolTip;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {"text and tool tip", u"Hot", u"Too hot", {"Too hot", "Hot"}},
+      {"text only", u"Hot", u"", {"2"}},
+      {"tool tip only", u"", u"Too hot", {"8"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = paintedChart(chartTypeNumber(ChartType::Gauge), {{50}});
+    com::ComPtr<IGaugeQualityBandCollection> bands =
+        com::queryInterface<IGaugeQualityBandCollection>(chart->getGaugeChartQualityBands());
+    ASSERT_TRUE(bands);
+    IGaugeQualityBand* band = bands->add();
+    ASSERT_NE(band, nullptr);
+    band->setBegin(core::Numeric(2));
+    band->setEnd(core::Numeric(8));
+    band->setPlainText(c.text);
+    band->setPlainToolTip(c.toolTip);
+    std::vector<HitOutline> regions, outlines;
+    chart->buildHitOutlines(regions, outlines, m_rect, false);
+    std::vector<std::string> entries;
+    for (const HitOutline& outline : outlines) entries.push_back(test::utf8(outline.text));
+    EXPECT_EQ(entries, c.entries);
+  }
 }
 
 TEST_F(ChartHitTestTest, AnImageMapOutlinesEveryPieSliceWithItsText) {

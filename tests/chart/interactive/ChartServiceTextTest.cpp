@@ -2,6 +2,7 @@
 // the recording target (every character 6 pixels wide, lines 13 pixels high).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,43 @@ TEST_F(ChartServiceText, WrappedTextAlignment) {
     const std::vector<std::string> lines = target.lines("drawTextAtN");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find(c.expectedPosition), std::string::npos) << lines[1];
+  }
+}
+
+TEST_F(ChartServiceText, ASingleTurnedLineReadsUpFromTheBottomOfItsBox) {
+  // drawText turns its box about the centre: the box of a turned line must centre on the room
+  // the line takes, across the box from its left and along it up from its bottom. Half a pixel
+  // up and to the left is the rounding of odd sizes.
+  struct Case {
+    const char* name;
+    core::Rect box;
+    int32_t alignAlong;
+    int32_t doubledCentreX;
+    int32_t doubledCentreY;
+  };
+  // Room across: 13 (one line); along: 100. "ab" is 12 wide.
+  const Case cases[] = {
+      {"from the bottom", core::Rect(20, 100, 32, 199), 0, 2 * 20 + kLineHeight, 2 * 199 - 100},
+      {"at the end along", core::Rect(20, 100, 32, 199), 2, 2 * 20 + kLineHeight, 2 * (199 - 88) - 100},
+  };
+  ChartService* service = this->service();
+  ASSERT_NE(service, nullptr);
+  const uint32_t black = 0xFF000000u;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Target target;
+    service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, true, 0, c.alignAlong,
+                             tql::WString(u"ab"), c.box.left, c.box.top, c.box.right, c.box.bottom);
+    const std::vector<std::string> lines = target.lines("drawText ");
+    ASSERT_EQ(lines.size(), 1u);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(lines[0].c_str() + lines[0].find("rect("), "rect(%d,%d,%d,%d)", &left, &top, &right, &bottom),
+              4)
+        << lines[0];
+    EXPECT_EQ(right - left, 100) << "the unturned box is as long as the room along";
+    EXPECT_EQ(bottom - top, kLineHeight);
+    EXPECT_NEAR(left + right, c.doubledCentreX, 1) << lines[0];
+    EXPECT_NEAR(top + bottom, c.doubledCentreY, 1) << lines[0];
   }
 }
 

@@ -219,7 +219,7 @@ TEST_F(PaintPipelineTest, SegmentHitRegionsMeetAtTheMidpointOnlyWhileInteractive
   }
   addAreaSegmentHitRegions(context, core::Point(0, 10), core::Point(5, 20), 100, 1, 3, 4);
   ASSERT_EQ(records.hitRegions().size(), 4u);
-  const ChartHitRegion& first = records.hitRegions()[1];  // new regions go to the front
+  const ChartHitRegion& first = records.hitRegions()[2];  // regions are kept in the order drawn
   EXPECT_EQ(first.kind, ChartHitRegion::kQuadrilateral);
   EXPECT_EQ(first.point, 3);
   EXPECT_DOUBLE_EQ(first.coordinates[2], 2.0);   // mx, truncated

@@ -144,6 +144,31 @@ TEST_F(LegacyDataTablePainterTest, BarChartsGetTheTurnedTable) {
   EXPECT_EQ(count(log, "drawText "), 2 + 6);
 }
 
+TEST_F(LegacyDataTablePainterTest, TurnedHeadersAndValuesStandInTheColumnsOfTheirKeys) {
+  // drawText turns its box about the centre: a turned text covers the box's height across and
+  // its width along, and must stand in its series' column, which the key marks.
+  com::ComPtr<IChart> chart = makeTableChart(ChartType::Bar, 2, 3);
+  chart->setKeysInDataTableNotify(true);
+  const std::vector<std::string> log = paint(body(chart));
+  const std::vector<core::Rect> keys = test::rectsOf(log, "fillRectangle");
+  ASSERT_EQ(keys.size(), 2u);
+  int32_t turned = 0;
+  for (const std::string& line : log) {
+    if (line.rfind("drawText ", 0) != 0 || line.find("esc=900") == std::string::npos) continue;
+    ++turned;
+    const core::Rect box = test::rectsOf({line}, "drawText").front();
+    const int32_t doubledCentreX = box.left + box.right;
+    const int32_t left = (doubledCentreX - box.height()) / 2, right = (doubledCentreX + box.height()) / 2;
+    const int32_t bottom = (box.top + box.bottom + box.width()) / 2;
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const core::Rect& key) {
+      return std::abs(left - key.left) <= 1 && std::abs(right - key.right) <= 1;
+    }));
+    EXPECT_LE(bottom, 400);
+  }
+  EXPECT_EQ(turned, 2 + 6);
+}
+
 TEST_F(LegacyDataTablePainterTest, NothingWithoutATable) {
   com::ComPtr<IChart> chart = makeTableChart(ChartType::Column, 2, 3);
   chart->setShowDataTableNotify(false);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -247,6 +250,86 @@ TEST_F(LegacyScalePainterTest, EveryTypePaintsAtEverySizeThroughTheOlderPasses) 
       EXPECT_FALSE(logOf(target.get()).empty());
     }
   }
+}
+
+TEST_F(LegacyScalePainterTest, NormalizedStacksEndWhereTheAxisReadsOneHundredPercent) {
+  // The older pass (80310) measures the value axis per percent, the current one (80315, the last
+  // host whose axis charts these painters draw) per scale step; either way every stack ends at
+  // 100 % of the value axis: at its label, farthest from the origin, or at its grid line.
+  struct Type {
+    ChartType type;
+    bool bars;
+    bool area;
+  };
+  const Type types[] = {{ChartType::NormalizedArea, false, true},
+                        {ChartType::NormalizedColumn, false, false},
+                        {ChartType::NormalizedColumn3D, false, false},
+                        {ChartType::NormalizedBar, true, false},
+                        {ChartType::NormalizedBar3D, true, false}};
+  for (int32_t version : {80310, 80315}) {
+    for (const Type& t : types) {
+      SCOPED_TRACE(std::to_string(version) + ", type " + std::to_string(chartTypeNumber(t.type)));
+      com::ComPtr<IChart> chart = makeChart(t.type, 2, 3, version);
+      com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+      chart->drawToSize(target.get(), core::Rect(0, 0, 600, 400), false, 100);
+      const std::vector<std::string>& log = logOf(target.get());
+      // Farther from the origin: up for columns and areas, right for bars.
+      auto farther = [&](int32_t a, int32_t b) { return t.bars ? std::max(a, b) : std::min(a, b); };
+      const int32_t none = t.bars ? INT32_MIN : INT32_MAX;
+      std::optional<int32_t> full;
+      if (t.bars) {
+        // The bars' labels stand beside their ticks: the 100 % line is the farthest upright grid
+        // line, drawn on the back wall of the 3-D types, a diagonal's width behind the front.
+        int32_t line = none;
+        int32_t depth = 0;
+        for (const Segment& s : segmentsOf(log)) {
+          const int32_t dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+          if (dx == 0 && std::abs(dy) > 100) line = farther(line, s.x1);
+          if (dx > 0 && dx == -dy) depth = dx;
+        }
+        if (line != none) full = line - depth;
+      } else {
+        for (const test::DrawnText& label : test::drawnTexts(target.get()))
+          if (label.text == "100%") full = (label.box.top + label.box.bottom) / 2;
+      }
+      ASSERT_TRUE(full);
+      int32_t reach = none;
+      if (t.area) {
+        static const std::regex point(R"(\((-?\d+),(-?\d+)\))");
+        for (const std::string& line : log) {
+          if (line.rfind("fillPolygon ", 0) != 0) continue;
+          for (std::sregex_iterator m(line.begin(), line.end(), point), end; m != end; ++m)
+            reach = farther(reach, std::stoi((*m)[2]));
+        }
+      } else {
+        // Fronts are narrower across the categories than a third of the chart; the backgrounds are not.
+        for (const core::Rect& front : test::rectsOf(log, "fillRectangle"))
+          if ((t.bars ? front.height() : front.width()) < 200) reach = farther(reach, t.bars ? front.right : front.top);
+      }
+      ASSERT_NE(reach, none);
+      EXPECT_NEAR(reach, *full, 2);
+    }
+  }
+}
+
+TEST_F(LegacyScalePainterTest, TurnedPointLabelsStayInThePicture) {
+  // A narrow chart turns its point labels; drawText turns each box about its centre.
+  com::ComPtr<IChart> chart = makeChart(ChartType::Line, 2, 4);
+  for (int32_t j = 0; j < 4; ++j) chart->setPointTextAt(j, test::englishText(u"<Point 1>"));
+  chart->setBounds(core::Rect(0, 0, 160, 300));
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(160, 300);
+  chart->drawToSize(target.get(), core::Rect(0, 0, 160, 300), false, 100);
+  int32_t turned = 0;
+  for (const std::string& line : logOf(target.get())) {
+    if (line.rfind("drawText \"<Point", 0) != 0 || line.find("esc=900") == std::string::npos) continue;
+    ++turned;
+    SCOPED_TRACE(line);
+    const core::Rect box = test::rectsOf({line}, "drawText").front();
+    const int32_t top = (box.top + box.bottom - box.width()) / 2, bottom = (box.top + box.bottom + box.width()) / 2;
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, 300);
+  }
+  EXPECT_EQ(turned, 4);
 }
 
 TEST_F(LegacyScalePainterTest, TheSameChartThroughBothPasses) {

@@ -13,6 +13,9 @@
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
 #include "engine/ChartContextInterfaces.h"
+#include "engine/PointData.h"
+#include "interactive/ChartSelectedObjects.h"
+#include "script/IChartToolTipSettings.h"
 #include "platform/host/ScriptDriver.h"
 #include "xml/ChartChangesXml.h"
 #include "xml/CompactChartXml.h"
@@ -262,6 +265,46 @@ TEST_F(ChartChangesXmlTest, ChangedSettingsTravelInTheFullFormBeforeTheIncrement
     const std::string again = sync();
     EXPECT_EQ(occurrences(again, "<chm:ValuesReferenceLines>"), 1) << again;
     expectInSync(again);
+  }
+}
+
+TEST_F(ChartChangesXmlTest, ASettingSetBackAndASelectionClearedTravelToo) {
+  // The whole chart leaves out a setting at its default and an empty selection: the copy must
+  // not keep what the previous delta gave it.
+  startInSync();
+  auto settingsOf = [](Chart& chart) { return com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings()); };
+  auto selectionOf = [](Chart& chart) { return com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()); };
+  const int64_t pointId = [&] {
+    PointData record;
+    source().getPointDataAt(1, record);
+    return record.Id;
+  }();
+  struct Case {
+    const char* name;
+    std::function<void(Chart&, bool)> change;
+    std::function<bool(Chart&)> isSet;
+  };
+  const Case cases[] = {
+      {"values tool tip show mode 1, then 0",
+       [&](Chart& chart, bool on) { settingsOf(chart)->setValuesToolTipShowMode(on ? 1 : 0); },
+       [&](Chart& chart) { return settingsOf(chart)->getValuesToolTipShowMode() != 0; }},
+      {"point 1 selected, then cleared",
+       [&](Chart& chart, bool on) {
+         if (on)
+           selectionOf(chart)->addPoint(pointId);
+         else
+           selectionOf(chart)->clear();
+       },
+       [&](Chart& chart) { return selectionOf(chart)->containsPoint(pointId); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool on : {true, false}) {
+      c.change(source(), on);
+      source().markPropertiesChanged();
+      const std::string delta = sync();
+      EXPECT_EQ(c.isSet(copy()), on) << delta;
+    }
   }
 }
 

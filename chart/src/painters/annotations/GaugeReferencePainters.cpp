@@ -44,7 +44,7 @@ void recordBand(const PaintContext& context, const GaugeGeometry& g, double aB, 
     region.series = kValuesAxis;
     region.point = static_cast<int32_t>(index);
     region.itemKind = kBandItemCode;
-    context.records->addHitRegion(region);
+    context.records->addReferenceHitRegion(region);
   });
 }
 
@@ -107,7 +107,7 @@ void drawGaugeReferenceLines(const PaintContext& context, IUnknown* collection) 
                                              g.cx + c * g.outerRadius, g.cy - s * g.outerRadius, kValuesAxis,
                                              static_cast<int32_t>(i));
     region.itemKind = kLineItemCode;
-    context.records->addHitRegion(region);
+    context.records->addReferenceHitRegion(region);
   });
 }
 

@@ -75,9 +75,9 @@ uint32_t resolved(const PaintContext& context, const core::Color& color) {
 
 int32_t resolvedMarker(IChartLabelArea& area) {
   int32_t marker = area.getMarker();
-  // The automatic marker is the one cycled from the owner's index, which is also what an
-  // alternation of markers shows for a single label.
-  if (marker == kMarkerAuto) marker = area.autoMarkerType();
+  // Auto is the owner's own marker (none for reference bands and lines); it may itself be an
+  // alternation, which takes the marker cycled from the owner's index.
+  if (marker == kMarkerAuto) marker = area.ownerCode();
   if (marker == kMarkerAlternation) marker = area.autoMarkerType();
   return marker;
 }

@@ -186,7 +186,7 @@ class RadarFrame {
     region.series = series;
     region.point = static_cast<int32_t>(index);
     region.itemKind = kBandItemCode;
-    m_context.records->addHitRegion(region);
+    m_context.records->addReferenceHitRegion(region);
   }
 
  private:

@@ -107,7 +107,7 @@ void drawLabel(const PaintContext& context, const core::Rect& plot, const core::
   }
   ChartHitRegion hit = quadrilateralHitRegion(corners, axisFlag == 0 ? 1 : 0, index);
   hit.itemKind = itemKind;
-  context.records->addHitRegion(hit);
+  context.records->addReferenceHitRegion(hit);
 }
 
 void drawLabelsOf(const PaintContext& context, const core::Rect& plot, IUnknown* collection, int32_t axisFlag) {
@@ -248,7 +248,7 @@ void recordArcRegion(const PaintContext& context, const core::Point& centre, int
   region.series = axisFlag == 0 ? 1 : 0;
   region.point = index;
   region.itemKind = itemKind;
-  context.records->addHitRegion(region);
+  context.records->addReferenceHitRegion(region);
 }
 
 /// A label along the arc from a0 down to a1 whose box's inner edge lies at radius, placed at

@@ -256,7 +256,7 @@ void drawAxisBands(const PaintContext& context, IUnknown* collection, bool point
       const core::Point corners[4] = {p[0], p[1], p[3], p[2]};
       ChartHitRegion region = quadrilateralHitRegion(corners, points ? 0 : 1, static_cast<int32_t>(i));
       region.itemKind = kBandItemCode;
-      context.records->addHitRegion(region);
+      context.records->addReferenceHitRegion(region);
     }
     paintReferenceBand(context, fill.get(), nullptr, *band);
     band->setDrawnRect(core::Rect(std::min(p[0].x, p[3].x), std::min(p[0].y, p[3].y), std::max(p[0].x, p[3].x),
@@ -328,7 +328,7 @@ void drawAxisLines(const PaintContext& context, IUnknown* collection, bool point
     if (isRecordingHits(context)) {
       ChartHitRegion region = segmentHitRegion(a.x, a.y, b.x, b.y, points ? 0 : 1, static_cast<int32_t>(i));
       region.itemKind = kLineItemCode;
-      context.records->addHitRegion(region);
+      context.records->addReferenceHitRegion(region);
     }
     strokeReferenceLine(context, path.get(), *line);
     line->setDrawnSegment(a, b);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "annotations/GaugeBandTexts.h"
 #include "engine/ChartProperties.h"
 #include "interactive/ChartHitRegion.h"
 #include "interactive/ServiceDrawing.h"
@@ -23,14 +23,6 @@ namespace chart {
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
-
-tql::WString bandText(IGaugeQualityBand& band, const tql::WString& language) {
-  return band.isTextPlain() ? band.plainText() : band.text().getString(language.view());
-}
-
-tql::WString bandToolTip(IGaugeQualityBand& band, const tql::WString& language) {
-  return band.isToolTipPlain() ? band.plainToolTip() : band.toolTip().getString(language.view());
-}
 
 /// Records the ring sector (start, end) in radians clockwise from straight up, split where it
 /// crosses straight up.
@@ -97,7 +89,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
     sector.cx = g.cx;
     sector.cy = g.cy;
     sector.band = static_cast<int32_t>(i);
-    const tql::WString text = bandText(*band, language);
+    const tql::WString text = shownBandText(*band, language);
     if (!text.empty() && hasFont) {
       double from = ab;
       double to = ae;
@@ -109,7 +101,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
         recordSectors(*context.records, sector, start, end);
       }
     }
-    if (recordHits && !bandToolTip(*band, language).empty()) {
+    if (recordHits && !shownBandToolTip(*band, language).empty()) {
       sector.outerRadius = R;
       sector.innerRadius = rS;
       sector.coversBand = true;

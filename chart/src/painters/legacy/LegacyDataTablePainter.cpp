@@ -7,6 +7,7 @@
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "interactive/ChartHitRegion.h"
+#include "interactive/TextFitting.h"
 #include "paint/ChartCalculator.h"
 #include "paint/LinePen.h"
 #include "paint/MarkupScopes.h"
@@ -246,7 +247,7 @@ void LegacyDataTablePainter::drawDataTableSeriesHeadersRotated() const {
     const SeriesData* record = m_context.chart->renderSeries(c.toModelSeriesIndex(i));
     const tql::WString text = record ? record->getText(language.view()) : tql::WString();
     // The turned text runs up the column from its start to the category origin.
-    const core::Rect box(right - h, start, right - h + (start - m_origin), start + h);
+    const core::Rect box = TextFitting::upwardTextBox(right - h, start, int64_t{start} - m_origin, h);
     m_context.target->drawText(text.data(), -1, box, font, &brush, options);
   }
 }
@@ -329,7 +330,7 @@ void LegacyDataTablePainter::drawDataTableValuesRotated() const {
       const int32_t top = boundary + m_half + 1;
       const core::Rect cell(right - h, top, right, bottom);
       // The turned text is laid out in the frame of the turned font.
-      const core::Rect textBox(right - h, bottom, right - h + (bottom - top), bottom + h);
+      const core::Rect textBox = TextFitting::upwardTextBox(right - h, bottom, int64_t{bottom} - top, h);
       drawValueCell(font, cell, textBox, bottom - top, i, point);
       previous = boundary;
     }

@@ -521,7 +521,7 @@ void BarPainter::paintStacked() {
 
 void BarPainter::paintNormalized() {
   const double width = m_calc.categoryStep;
-  const double scale = m_calc.scaleStep.isZero() ? 0.0 : m_calc.stepLength / m_calc.scaleStep.toDouble();
+  const double scale = m_calc.valueScaleFactor();
   std::optional<int32_t> previousTop;
   for (int32_t position = 0; position < m_points; ++position) {
     const int32_t point = pointAt(position);

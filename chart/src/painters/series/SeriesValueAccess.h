@@ -15,9 +15,6 @@ inline double recordValue(const ChartCalculator& calculation, int32_t series, in
 }
 
 /// Pixels per value unit along the value axis; 0 for a scale without a step.
-inline double valueScaleFactor(const ChartCalculator& calculation) {
-  const double step = calculation.scaleStep.toDouble();
-  return step != 0.0 ? calculation.stepLength / step : 0.0;
-}
+inline double valueScaleFactor(const ChartCalculator& calculation) { return calculation.valueScaleFactor(); }
 
 }  // namespace chart

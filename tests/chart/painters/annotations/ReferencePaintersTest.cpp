@@ -12,8 +12,10 @@
 #include "engine/ChartTypes.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
+#include "painters/annotations/LabelBox.h"
 #include "painters/annotations/ReferencePainters.h"
 #include "platform/core/Picture.h"
+#include "script/IChartLabelArea.h"
 
 namespace chart {
 namespace {
@@ -187,6 +189,36 @@ TEST_F(ReferencePaintersTest, MonochromeOutputDrawsBlackOutlinesOnly) {
   const std::vector<std::string> strokes = test::linesOf(target.get(), "drawPath");
   ASSERT_EQ(strokes.size(), 2u);
   for (const std::string& line : strokes) EXPECT_NE(line.find("pen(#FF000000 "), std::string::npos) << line;
+}
+
+TEST_F(ReferencePaintersTest, AnAutomaticLabelMarkerOfAReferenceItemIsNone) {
+  // ChartMarkerType: 1 Rect, 4 Auto (the owner's marker: none for reference items), 5
+  // Alternation (the marker cycled from the item's index). A marker takes room before the text.
+  struct Case {
+    const char* name;
+    int32_t marker;
+    bool hasMarker;
+  };
+  const Case cases[] = {{"Rect", 1, true}, {"Auto", 4, false}, {"Alternation", 5, true}};
+  com::ComPtr<IChart> chart = columnChart();
+  com::ComPtr<IReferenceLine> line = addLine(chart->getValuesReferenceLines(), 80, false);
+  PaintContext context;
+  context.chart = &body(chart);
+  IChartLabelArea* area = line->labelArea();
+  ASSERT_NE(area, nullptr);
+  auto textStart = [&](int32_t marker) {
+    area->setMarker(marker);
+    core::Size size(50, 10);
+    core::Point markerOffset;
+    core::Point textOffset;
+    inflateLabelBox(context, area, 12, size, markerOffset, textOffset);
+    return textOffset.x;
+  };
+  const int32_t withoutMarker = textStart(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(textStart(c.marker), c.hasMarker ? withoutMarker + 12 : withoutMarker);
+  }
 }
 
 TEST_F(ReferencePaintersTest, ColumnChartWithReferencesIsUnchanged) {

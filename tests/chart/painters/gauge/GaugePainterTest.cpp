@@ -133,11 +133,11 @@ TEST_F(GaugePainterTest, InteractiveIndicatorsLeaveTheirShapes) {
   drawGaugeValues(chart.paintContext(target.get(), false));
   const std::deque<ChartHitRegion>& regions = chart.paintRecords().hitRegions();
   ASSERT_EQ(regions.size(), 2u);
-  // New regions go to the front: the second part of the split first.
-  EXPECT_NEAR(regions[1].coordinates[2], 1.5 * M_PI, 1e-9);
-  EXPECT_NEAR(regions[1].coordinates[3], 2 * M_PI, 1e-9);
-  EXPECT_NEAR(regions[0].coordinates[2], 0.0, 1e-9);
-  EXPECT_NEAR(regions[0].coordinates[3], 0.3 * M_PI, 1e-9);
+  // Regions are kept in the order drawn: the part before the top first.
+  EXPECT_NEAR(regions[0].coordinates[2], 1.5 * M_PI, 1e-9);
+  EXPECT_NEAR(regions[0].coordinates[3], 2 * M_PI, 1e-9);
+  EXPECT_NEAR(regions[1].coordinates[2], 0.0, 1e-9);
+  EXPECT_NEAR(regions[1].coordinates[3], 0.3 * M_PI, 1e-9);
 }
 
 TEST_F(GaugePainterTest, AHiddenBaseValueGetsNoIndicatorAndNoBand) {

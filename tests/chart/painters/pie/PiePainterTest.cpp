@@ -142,10 +142,10 @@ TEST_F(PiePainterTest, InteractivePiesRecordTheirSectorsAndWalls) {
     drawPieChart(context, 0.0, 2.0 * calculation.pieRadiusX);
     std::vector<int32_t> kinds;
     std::vector<ChartHitRegion> sectors;
-    // New regions go to the front: the last drawn comes first.
-    for (auto region = records.hitRegions().rbegin(); region != records.hitRegions().rend(); ++region) {
-      kinds.push_back(region->kind);
-      if (region->kind == sector) sectors.push_back(*region);
+    // Regions are kept in the order drawn.
+    for (const ChartHitRegion& region : records.hitRegions()) {
+      kinds.push_back(region.kind);
+      if (region.kind == sector) sectors.push_back(region);
     }
     EXPECT_EQ(kinds, c.kinds);
     ASSERT_EQ(sectors.size(), 2u);

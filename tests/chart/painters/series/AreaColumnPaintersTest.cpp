@@ -214,8 +214,9 @@ TEST_F(AreaColumnPaintersTest, InteractiveColumnsLeaveAQuadrilateralPerBodyAndFa
     ASSERT_EQ(bodies.size(), 4u);
     const auto& regions = engine.paintRecords().hitRegions();
     ASSERT_EQ(regions.size(), 4 * c.regionsPerValue);
-    // The last value drawn (series 1 at point 1) is at the front; its body comes first.
-    const ChartHitRegion& last = regions[c.regionsPerValue - 1];
+    // Regions follow the drawing: the last value drawn (series 1 at point 1) comes last, its
+    // body before its faces.
+    const ChartHitRegion& last = regions[regions.size() - c.regionsPerValue];
     EXPECT_EQ(last.kind, ChartHitRegion::kQuadrilateral);
     EXPECT_EQ(last.series, 1);
     EXPECT_EQ(last.point, 1);
