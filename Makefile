@@ -41,15 +41,20 @@ bench: deps
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
 # Coverage-guided fuzzing with clang's libFuzzer, in a build tree of its own (not part of make test).
-# Installs clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) when they are missing,
-# builds the fuzz targets with AddressSanitizer and UndefinedBehaviorSanitizer, writes the seed
-# corpora with the writers and runs each target for FUZZ_SECONDS seconds (fuzz/run.sh).
+# Installs clang 16 and its runtimes (libFuzzer and the sanitizers) when they are missing, builds
+# every fuzz target with AddressSanitizer and UndefinedBehaviorSanitizer, writes the seed corpora
+# with the writers and runs each target for FUZZ_SECONDS seconds, four at a time (fuzz/run.sh).
 fuzz: deps
 	@./scripts/install-deps.sh fuzz
-	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@# The sources capture structured bindings in lambdas, which clang accepts from version 16 on.
+	@command -v clang++-16 >/dev/null || { echo "Installing: clang-16 libclang-rt-16-dev"; \
+	  sudo=$$( [ "$$(id -u)" -eq 0 ] || echo sudo ); $$sudo apt-get update -qq && \
+	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+	  clang-16 libclang-rt-16-dev >/dev/null; }
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" -DCHART_SANITIZE=ON -DCHART_BUILD_FUZZ=ON \
 	  -DCHART_BUILD_TESTS=OFF -DCHART_BUILD_BENCH=OFF >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_chart_stream fuzz_xml_reader fuzz_seeds
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_all
 	@./fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:

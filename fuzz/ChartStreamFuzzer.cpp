@@ -1,12 +1,13 @@
 // The chart's binary stream reader. Bit 0 of an input's first byte is the mode (generic values or
-// the component's value form), the rest is the stream. A stream that reads must write, and what it
-// writes must read back and write again to the same bytes; a stream that is refused must leave the
-// chart as it was. A platform exception is a refusal; anything else ends the run as a finding.
+// the component's value form), the rest is the stream. A stream that is refused must leave the
+// chart as it was; a chart that reads has the properties of FormChecks.h (its stream and its XML
+// form read back and write again the same).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "ChartFuzzHost.h"
+#include "FormChecks.h"
 #include "FuzzFailure.h"
 #include "platform/core/Exception.h"
 
@@ -33,25 +34,13 @@ const std::vector<uint8_t>& pristineStream(int32_t mode) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const int32_t mode = data[0] & 1;
   com::ComPtr<chart::IChart> chart = chartfuzz::createChart();
-  try {
-    chartfuzz::readStream(*chart, std::vector<uint8_t>(data + 1, data + size), mode);
-  } catch (const core::Exception&) {
+  int32_t mode = 0;
+  if (!chartfuzz::readStreamInput(data, size, *chart, mode)) {
     if (writeOrFail(*chart, mode, "a chart that refused a stream does not write") != pristineStream(mode))
       fuzzing::fail(kTarget, "a refused stream changed the chart");
     return 0;
   }
-  const std::vector<uint8_t> first = writeOrFail(*chart, mode, "a chart read from a stream does not write");
-  com::ComPtr<chart::IChart> copy = chartfuzz::createChart();
-  try {
-    chartfuzz::readStream(*copy, first, mode);
-  } catch (const core::Exception& error) {
-    fuzzing::fail(kTarget, std::string("the chart's own stream does not read back: ") + error.what());
-  }
-  const std::vector<uint8_t> second = writeOrFail(*copy, mode, "a chart read from its own stream does not write");
-  if (first != second)
-    fuzzing::fail(kTarget, "the chart's own stream, read and written again, differs from byte " +
-                               std::to_string(fuzzing::firstDifference(first, second)));
+  fuzzing::checkChartForms(kTarget, *chart, mode);
   return 0;
 }

@@ -1,6 +1,9 @@
-// fuzz_seeds OUT: writes the first corpora of the fuzz targets, made by the writers themselves:
-// OUT/chart_stream holds the binary streams of the demo's charts and of charts of every type in both
-// modes (each behind its mode byte), OUT/xml_reader documents of values of every kind.
+// fuzz_seeds OUT: writes the first corpora of the fuzz targets, made by the writers themselves,
+// one folder per target: the binary streams of charts of every type and of mixed values in both
+// modes (each behind its mode byte) for chart_stream and chart_paint; the XML documents of the
+// same charts (chart_xml); "ChartChanges" deltas for the chart the delta target starts from
+// (chart_changes); the binary forms and documents of new and filled Gantt charts, dendrograms and
+// pivot charts; documents of values of every kind for xml_reader.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +12,13 @@
 #include <vector>
 
 #include "ChartFuzzHost.h"
-#include "ChartGallery.h"
+#include "ChartSeeds.h"
 #include "XmobTestSupport.h"
+#include "engine/ChartChangeTransfer.h"
 #include "engine/ChartTypes.h"
+#include "platform/com/ids/DendrogramIds.h"
+#include "platform/com/ids/GanttIds.h"
+#include "platform/com/ids/PivotIds.h"
 #include "platform/core/Date.h"
 #include "platform/core/Exception.h"
 #include "platform/core/RecordValues.h"
@@ -27,13 +34,7 @@ void writeFile(const fs::path& path, const void* data, std::size_t size) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-void writeChartSeeds(const fs::path& directory, const std::string& name, chart::IChart& chart) {
-  for (int32_t mode : {0, 1}) {
-    std::vector<uint8_t> bytes = chartfuzz::writeStream(chart, mode);
-    bytes.insert(bytes.begin(), static_cast<uint8_t>(mode));
-    writeFile(directory / (name + "-mode" + std::to_string(mode) + ".bin"), bytes.data(), bytes.size());
-  }
-}
+void writeText(const fs::path& path, const std::string& text) { writeFile(path, text.data(), text.size()); }
 
 core::LocalWString twoLanguages(const char16_t* en, const char16_t* ru) {
   core::LocalWString text(u"en", tql::WString(en));
@@ -41,47 +42,61 @@ core::LocalWString twoLanguages(const char16_t* en, const char16_t* ru) {
   return text;
 }
 
-/// A chart whose cells hold values of every kind, titled in two languages.
-void buildMixedValues(chart::IChart& chart) {
-  chart.setSeriesCountNotify(2);
-  chart.setPointCountNotify(5);
-  chart.setTitleTextNotify(twoLanguages(u"Mixed values", u"Разные значения"));
-  chart.setShowTitleNotify(true);
-  chart.setSeriesTextAt(0, twoLanguages(u"Plan", u"План"));
-  chart.setPointTextAt(1, twoLanguages(u"Second", u"Второй"));
-  const core::Value values[] = {core::Value(core::Numeric::fromString(std::string_view("-12.125"))),
-                                core::Value(u"text"),
-                                core::Value(true),
-                                core::Value(core::Date(2024, 2, 29, 13, 45, 10)),
-                                core::Value::null()};
-  for (int32_t point = 0; point < 5; ++point)
-    for (int32_t series = 0; series < 2; ++series)
-      chart.setValueNotify(point, series, values[(point + series) % 5], core::Value(point), tql::WString(u"tip"),
-                           false);
+core::Value valueOfObject(IUnknown* object) { return core::Value(com::queryInterface<core::IValue>(object)); }
+
+/// The chart's stream in both modes into the stream and paint corpora, its document into the
+/// XML corpus.
+void writeChartSeeds(const fs::path& out, const std::string& name, chart::IChart& chart) {
+  for (int32_t mode : {0, 1}) {
+    std::vector<uint8_t> bytes = chartfuzz::writeStream(chart, mode);
+    bytes.insert(bytes.begin(), static_cast<uint8_t>(mode));
+    for (const char* target : {"chart_stream", "chart_paint"})
+      writeFile(out / target / (name + "-mode" + std::to_string(mode) + ".bin"), bytes.data(), bytes.size());
+  }
+  writeText(out / "chart_xml" / (name + ".xml"), chartfuzz::writeXml(valueOfObject(&chart)));
 }
 
-void writeChartCorpus(const fs::path& directory) {
-  const std::vector<chartrender::GalleryChart> gallery = chartrender::galleryCharts();
-  for (const chartrender::GalleryChart& entry : gallery) {
-    com::ComPtr<chart::IChart> chart = chartfuzz::createChart();
-    entry.build(*chart);
-    writeChartSeeds(directory, entry.name, *chart);
-  }
-  const chartrender::GalleryChart& column = gallery.front();
+void writeChartCorpora(const fs::path& out) {
   for (int32_t type = 0; chart::isNamedChartType(type); ++type) {
     com::ComPtr<chart::IChart> chart = chartfuzz::createChart();
-    column.build(*chart);
-    try {
-      chart->setChartTypeNotify(type);
-    } catch (const core::Exception&) {
-      continue;  // a number between the types
-    }
-    writeChartSeeds(directory, "type" + std::to_string(type), *chart);
+    chartfuzz::buildSampleChart(*chart, type);
+    writeChartSeeds(out, "type" + std::to_string(type), *chart);
   }
   com::ComPtr<chart::IChart> mixed = chartfuzz::createChart();
-  buildMixedValues(*mixed);
-  writeChartSeeds(directory, "mixed-values", *mixed);
-  writeChartSeeds(directory, "new", *chartfuzz::createChart());
+  chartfuzz::buildMixedValues(*mixed);
+  writeChartSeeds(out, "mixed-values", *mixed);
+  writeChartSeeds(out, "new", *chartfuzz::createChart());
+}
+
+/// Deltas that fit the delta target's chart: the whole of it and of other charts, compact and in
+/// the full form of older peers.
+void writeDeltaCorpus(const fs::path& directory) {
+  std::vector<com::ComPtr<chart::IChart>> charts;
+  charts.push_back(chartfuzz::createChart());
+  chartfuzz::buildDeltaBase(*charts.back());
+  charts.push_back(chartfuzz::createChart());
+  chartfuzz::buildMixedValues(*charts.back());
+  charts.push_back(chartfuzz::createChart());
+  chartfuzz::buildSampleChart(*charts.back(), chart::chartTypeNumber(chart::ChartType::Pie));
+  int32_t number = 0;
+  for (const com::ComPtr<chart::IChart>& chart : charts) {
+    com::ComPtr<chart::ChartChangeTransfer> transfer = com::queryInterface<chart::ChartChangeTransfer>(chart.get());
+    for (const core::Version& version : {chartfuzz::kXmlVersion, core::Version{8, 3, 14, 1069}}) {
+      transfer->markAllChanged();
+      writeText(directory / ("delta" + std::to_string(number++) + ".xml"), chartfuzz::writeChanges(*chart, version));
+    }
+  }
+}
+
+/// The binary form and the document of each object into the target's two corpora.
+void writeObjectSeeds(const fs::path& out, const std::string& kind, const std::vector<com::ComPtr<IUnknown>>& objects) {
+  int32_t number = 0;
+  for (const com::ComPtr<IUnknown>& object : objects) {
+    const std::string name = kind + std::to_string(number++);
+    const std::vector<uint8_t> bytes = chartfuzz::saveObject(object.get());
+    writeFile(out / (kind + "_stream") / (name + ".bin"), bytes.data(), bytes.size());
+    writeText(out / (kind + "_xml") / (name + ".xml"), chartfuzz::writeXml(valueOfObject(object.get())));
+  }
 }
 
 // Property numbers of the test package's Sample type.
@@ -138,8 +153,15 @@ int main(int argc, char** argv) {
   }
   try {
     const fs::path out = argv[1];
-    for (const char* target : {"chart_stream", "xml_reader"}) fs::create_directories(out / target);
-    writeChartCorpus(out / "chart_stream");
+    for (const char* target : {"chart_stream", "chart_paint", "chart_xml", "chart_changes", "gantt_stream",
+                               "gantt_xml", "dendrogram_stream", "dendrogram_xml", "pivot_stream", "pivot_xml",
+                               "xml_reader"})
+      fs::create_directories(out / target);
+    writeChartCorpora(out);
+    writeDeltaCorpus(out / "chart_changes");
+    writeObjectSeeds(out, "gantt", {chartfuzz::createObject(ids::kCLSID_GanttChart), chartfuzz::fullGanttChart()});
+    writeObjectSeeds(out, "dendrogram", {chartfuzz::createObject(ids::kCLSID_Dendrogram), chartfuzz::fullDendrogram()});
+    writeObjectSeeds(out, "pivot", {chartfuzz::createObject(ids::kCLSID_PivotChart), chartfuzz::fullPivotChart()});
     writeXmlCorpus(out / "xml_reader");
   } catch (const std::exception& error) {
     std::cerr << "fuzz_seeds: " << error.what() << "\n";

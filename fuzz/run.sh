@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of a build tree for a bounded time each:
-#   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]     (targets: chart_stream xml_reader; default both)
+#   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]     (default: every target of kAllTargets)
 # Seeds come fresh from fuzz_seeds; the corpus found so far, the findings (crash-*, timeout-*,
-# oom-* inputs) and the logs stay under BUILD_DIR/fuzz. The targets run side by side; libFuzzer
-# stops at a finding, and the target then starts again with the time that is left, up to
-# kMaxFindings findings.
+# oom-* inputs) and the logs stay under BUILD_DIR/fuzz. FUZZ_PARALLEL targets (default 4) run side
+# by side, one core each; libFuzzer stops at a finding, and the target then starts again with the
+# time that is left, up to kMaxFindings findings.
 set -euo pipefail
 
 build=${1:?usage: fuzz/run.sh BUILD_DIR SECONDS [TARGET...]}
 seconds=${2:?usage: fuzz/run.sh BUILD_DIR SECONDS [TARGET...]}
 shift 2
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(chart_stream xml_reader)
+kAllTargets=(chart_stream chart_paint chart_xml chart_changes gantt_stream gantt_xml dendrogram_stream
+             dendrogram_xml pivot_stream pivot_xml xml_reader)
+[ ${#targets[@]} -eq 0 ] && targets=("${kAllTargets[@]}")
+parallel=${FUZZ_PARALLEL:-4}
 source_dir=$(cd "$(dirname "$0")" && pwd)
 work="$build/fuzz"
 kMaxFindings=5
@@ -44,8 +47,9 @@ fuzz_one() {
        "(in $findings; log $log)"
 }
 
-# The targets run side by side, one core each.
+# The targets run side by side, at most $parallel at a time, one core each.
 for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
   fuzz_one "$target" >"$work/logs/$target.summary" &
 done
 wait

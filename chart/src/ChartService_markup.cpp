@@ -36,31 +36,6 @@ class HiddenSelection {
   com::ComPtr<ChartSelectedObjects> m_saved;
 };
 
-/// The markup target's document while one render fills it: one that is not taken when the render
-/// fails is dropped, so the shared target starts clean next time.
-class MarkupDocumentScope {
- public:
-  explicit MarkupDocumentScope(grphcs::IMarkupGraphics* document) : m_document(document) {}
-  ~MarkupDocumentScope() {
-    if (!m_taken) {
-      tql::WString dropped;
-      m_document->takeDocumentText(&dropped, 0, 0);
-    }
-  }
-  MarkupDocumentScope(const MarkupDocumentScope&) = delete;
-  MarkupDocumentScope& operator=(const MarkupDocumentScope&) = delete;
-
-  /// The finished document; false (and the document dropped) when the target refuses it.
-  bool take(tql::WString& text, int32_t flag) {
-    m_taken = true;
-    return SUCCEEDED(m_document->takeDocumentText(&text, flag, 0));
-  }
-
- private:
-  grphcs::IMarkupGraphics* m_document;
-  bool m_taken = false;
-};
-
 }  // namespace
 
 com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(IChart* chart, int32_t width, int32_t height,
@@ -73,20 +48,20 @@ com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(IChart* chart, 
   // Text is measured on the host's kind of target; the site the host rides on it is optional.
   if (com::ComPtr<IUnknown> site = createProcessObject(ids::kCLSID_MarkupMeasuringSite, ids::kIID_MarkupMeasuringSite))
     measuring->attachObject(site.get());
-  const ProcessServicePtr<grphcs::IMarkupGraphics> markup(ids::kSID_MarkupGraphics);
+  // A document of its own: charts are drawn on the host's threads, several at once.
+  const com::ComPtr<grphcs::IMarkupGraphics> markup = createMarkupGraphics();
   if (!markup) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   grphcs::IMarkupGraphics* document = markup.get();
   const core::Rect rect(0, 0, width, height);
   if (FAILED(document->beginDocument(measuring.get(), documentName, rect, documentFlag)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  MarkupDocumentScope scope(document);
   com::ComPtr<IUnknown> hold;
   if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups)) ||
       FAILED(document->QueryInterface(ids::kIID_MarkupDocumentHold, hold.putVoid())))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   com::ComPtr<ChartPresenter> presenter = renderMarkup(chart, document, &rect, scale, false, withTagger, false);
   tql::WString finished;
-  if (!scope.take(finished, textFlag ? grphcs::kMarkupTextWithDeclaration : 0))
+  if (FAILED(document->takeDocumentText(&finished, textFlag ? grphcs::kMarkupTextWithDeclaration : 0, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   text = std::move(finished);
   return presenter;

@@ -307,7 +307,8 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
   if (!measuring) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   measuring->setDrawingMode(grphcs::kDrawingModePicture);
-  const ProcessServicePtr<grphcs::IMarkupGraphics> markup(ids::kSID_MarkupGraphics);
+  // A document of its own: charts are painted on the host's threads, several at once.
+  const com::ComPtr<grphcs::IMarkupGraphics> markup = createMarkupGraphics();
   if (!markup) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   grphcs::IMarkupGraphics* document = markup.get();
   if (FAILED(document->beginDocument(measuring.get(), tql::WString(), picture, 0)))
@@ -315,18 +316,13 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups))) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   // A classic markup picture is drawn untagged, as the chart always drew it: a group per value
   // would multiply the size of a large chart's picture. The render model's picture is tagged.
-  try {
-    if (isClassicRendering()) {
-      renderPictureOnce(document, picture);
-    } else {
-      ChartService* service = getRuntimeEnvironment();
-      if (!service) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-      service->renderMarkup(this, document, &picture, 1.0, false, true, false);
-    }
-  } catch (...) {
-    tql::WString dropped;
-    document->takeDocumentText(&dropped, 0, 0);
-    throw;
+  // A render that fails leaves its unfinished document to the target, which goes with it.
+  if (isClassicRendering()) {
+    renderPictureOnce(document, picture);
+  } else {
+    ChartService* service = getRuntimeEnvironment();
+    if (!service) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+    service->renderMarkup(this, document, &picture, 1.0, false, true, false);
   }
   // The platform's markup target hands its document over as bytes, without a copy; another
   // one hands over text.

@@ -23,8 +23,9 @@ namespace {
 struct TreeGeometry {
   TreeGeometry(DendrogramOrientation orientation, const core::Rect& plot, const DendrogramMargins& margins)
       : orientation(orientation), horizontalLeaves(hasHorizontalLeafAxis(orientation)) {
-    tree = {plot.left + margins.left, plot.top + margins.top, plot.right - margins.right,
-            plot.bottom - margins.bottom};
+    // Saturated: a plot inset by a huge border lies at the edge of the int range.
+    tree = {addPixels(plot.left, margins.left), addPixels(plot.top, margins.top),
+            addPixels(plot.right, -int64_t{margins.right}), addPixels(plot.bottom, -int64_t{margins.bottom})};
     switch (orientation) {
       case DendrogramOrientation::Bottom:
         baseline = tree.top;
@@ -112,7 +113,7 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
       graphics.drawLine(&scalePen, {t.left, t.top}, {t.left, t.bottom});
     } else {
       graphics.drawLine(&scalePen, {geometry.baseline, t.top}, {geometry.baseline, t.bottom});
-      const int32_t end = geometry.orientation == DendrogramOrientation::Left ? t.right + 1 : t.right;
+      const int32_t end = geometry.orientation == DendrogramOrientation::Left ? addPixels(t.right, 1) : t.right;
       graphics.drawLine(&scalePen, {t.left, t.bottom}, {end, t.bottom});
     }
   }
@@ -127,18 +128,18 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
       label.text = scaleLabelText(m_source, (int64_t{scale.bottomTick} + i) * scale.step);
       const int32_t position = roundPixel(geometry.baseline + i * scale.pixelsPerStep * geometry.direction);
       if (geometry.horizontalLeaves) {
-        label.box = {plot.left + 1, position + fontHeight / 2 - fontHeight, plot.left + m.left - h - 1,
-                     position + fontHeight / 2};
+        label.box = {addPixels(plot.left, 1), addPixels(position, fontHeight / 2 - fontHeight),
+                     addPixels(plot.left, int64_t{m.left} - h - 1), addPixels(position, fontHeight / 2)};
       } else {
         core::Rect cell{};
         const std::u16string_view view = label.text.view();
         int32_t width = 0;
         if (graphics.measureTextCell(view.data(), static_cast<int32_t>(view.size()), 0, 0, fonts.horizontal, 0,
                                      &cell) >= 0) {
-          width = cell.right - cell.left;
+          width = rectWidth(cell);
         }
-        label.box = {position - width / 2, plot.bottom - m.bottom + 1, position - width / 2 + width,
-                     plot.bottom - 1};
+        label.box = {addPixels(position, -(width / 2)), addPixels(plot.bottom, 1 - int64_t{m.bottom}),
+                     addPixels(position, int64_t{width} - width / 2), addPixels(plot.bottom, -1)};
       }
       labels.push_back(std::move(label));
     }
@@ -185,20 +186,26 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
     const int32_t to = roundPixel(position + pitch);
     core::Rect cell{};
     switch (geometry.orientation) {
-      case DendrogramOrientation::Bottom: cell = {from, plot.top + 1, to, plot.top + m.top - 1}; break;
-      case DendrogramOrientation::Right: cell = {plot.left + 1, from, plot.left + m.left - 1, to}; break;
-      case DendrogramOrientation::Left: cell = {plot.right - m.right + 1, from, plot.right - 1, to}; break;
-      default: cell = {from, plot.bottom - m.bottom + 1, to, plot.bottom - 1}; break;
+      case DendrogramOrientation::Bottom:
+        cell = {from, addPixels(plot.top, 1), to, addPixels(plot.top, int64_t{m.top} - 1)};
+        break;
+      case DendrogramOrientation::Right:
+        cell = {addPixels(plot.left, 1), from, addPixels(plot.left, int64_t{m.left} - 1), to};
+        break;
+      case DendrogramOrientation::Left:
+        cell = {addPixels(plot.right, 1 - int64_t{m.right}), from, addPixels(plot.right, -1), to};
+        break;
+      default: cell = {from, addPixels(plot.bottom, 1 - int64_t{m.bottom}), to, addPixels(plot.bottom, -1)}; break;
     }
     if (drawsLabels) {
       if (hasLabelFont) {
         core::Rect box = cell;
         if (verticalText) {
-          box.top += 1;
-          box.bottom -= 1;
+          box.top = addPixels(box.top, 1);
+          box.bottom = addPixels(box.bottom, -1);
         } else {
-          box.left += 1;
-          box.right -= 1;
+          box.left = addPixels(box.left, 1);
+          box.right = addPixels(box.right, -1);
         }
         TextFitting::drawWrappedText(graphics, labelFont, textColor, verticalText, 1, textAlongLeafAxis ? 1 : 0,
                                      m_source.itemText(leaf.itemId), box.left, box.top, box.right, box.bottom);
@@ -225,10 +232,10 @@ void DendrogramPainter::drawLinks(grphcs::IGraphics& graphics, bool monochrome, 
     const int32_t extent = geometry.horizontalLeaves ? rectHeight(kept) : rectWidth(kept);
     const int32_t length = roundPixel(extent * std::max(progress, 0.0));
     switch (geometry.orientation) {
-      case DendrogramOrientation::Bottom: kept.bottom = kept.top + length; break;
-      case DendrogramOrientation::Right: kept.right = kept.left + length; break;
-      case DendrogramOrientation::Left: kept.left = kept.right - length; break;
-      default: kept.top = kept.bottom - length; break;
+      case DendrogramOrientation::Bottom: kept.bottom = addPixels(kept.top, length); break;
+      case DendrogramOrientation::Right: kept.right = addPixels(kept.left, length); break;
+      case DendrogramOrientation::Left: kept.left = addPixels(kept.right, -int64_t{length}); break;
+      default: kept.top = addPixels(kept.bottom, -int64_t{length}); break;
     }
     clip.resetToRect(kept, &graphics);
   }

@@ -1,6 +1,8 @@
 #include "engine/ChartValueData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/SampleRandom.h"
 #include "platform/core/LocalWString.h"
@@ -19,6 +21,9 @@ bool numberOf(const core::Value& value, double& number) {
   if (!value.isNumeric() && !value.isObject()) return false;
   try {
     number = value.getNumeric().toDouble();
+    // A number beyond the double range (a cell takes any number) is painted as the largest
+    // double of its sign: the painters compute with this double, and infinity is no place.
+    if (std::isinf(number)) number = std::copysign(std::numeric_limits<double>::max(), number);
     return true;
   } catch (const core::Exception&) {
     // An object that does not answer as a number is a value like any other non-number.

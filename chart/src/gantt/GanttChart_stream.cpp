@@ -1,4 +1,5 @@
 // The Gantt chart's binary form.
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/IChart.h"
@@ -177,7 +178,9 @@ void GanttChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
   }
   if (version >= 8) m_intervalRepresentation = stream.getInt();
   if (version >= 9) {
+    // Its forms write it as a number, which no infinity or NaN is.
     m_fixedScaleCellWidth = stream.getDouble();
+    if (!std::isfinite(m_fixedScaleCellWidth)) throwDamaged();
     m_fixedScaleUnit = stream.getInt();
   }
   if (version >= 10) m_settings.verticalStretch = stream.getInt();

@@ -66,6 +66,10 @@ com::ComPtr<grphcs::IGraphics> createGraphics(int32_t width, int32_t height, int
   return target;
 }
 
+com::ComPtr<grphcs::IMarkupGraphics> createMarkupGraphics() {
+  return createProcessObject<grphcs::IMarkupGraphics>(ids::kCLSID_MarkupGraphics);
+}
+
 com::ComPtr<core::IColorValue> createColorValue() {
   return createProcessObject<core::IColorValue>(ids::kCLSID_ColorValue);
 }

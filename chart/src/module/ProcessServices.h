@@ -22,6 +22,7 @@ struct IXmobFactory;
 namespace grphcs {
 struct IGraphics;
 struct IGraphicsFactory;
+struct IMarkupGraphics;
 }
 
 namespace chart {
@@ -73,6 +74,10 @@ com::ComPtr<grphcs::IGraphicsFactory> createGraphicsFactory();
 /// factory made for the call; empty when there is no factory or it refuses the size. Text that
 /// is only measured asks for 1 x 1 with flag 0.
 com::ComPtr<grphcs::IGraphics> createGraphics(int32_t width, int32_t height, int32_t flag);
+/// A markup target of its own for one document, made from the platform's class; empty when the
+/// class cannot be made. The process's markup service is one object for every caller, so two
+/// threads drawing into it at once would write one document and free it under each other.
+com::ComPtr<grphcs::IMarkupGraphics> createMarkupGraphics();
 /// Platform values returned by colour-, line-, font- and border-valued properties.
 com::ComPtr<core::IColorValue> createColorValue();
 com::ComPtr<core::ILineValue> createLineValue();

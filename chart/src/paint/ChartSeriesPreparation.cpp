@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chart {
 
@@ -51,7 +52,10 @@ bool isStackedRangeType(ChartType type) {
 bool isIndicator(const SeriesData& series) { return series.GraphicalRepresentationType == 1; }
 
 /// Widens [min, max] and the absolute pair by one value; the first value sets them.
-void widen(SeriesExtremes& range, double value, bool& first) {
+void widen(SeriesExtremes& range, double sum, bool& first) {
+  // A stack of numbers near the end of the double range sums to infinity: the scale then ends
+  // at the largest double, as each of those numbers does.
+  const double value = std::isinf(sum) ? std::copysign(std::numeric_limits<double>::max(), sum) : sum;
   const double magnitude = std::fabs(value);
   if (first) {
     range.minValue = range.maxValue = value;

@@ -72,14 +72,15 @@ void HorizontalScaleElement::chooseLabelAngle(grphcs::IGraphics* target) {
     const Entry& previous = entries[i - 1];
     const Entry& next = entries[i];
     if (previous.size.width <= 0 || previous.size.height <= 0 || next.size.width <= 0 || next.size.height <= 0) continue;
-    const int64_t leftPrev = previous.x - previous.size.width / 2;
-    const int64_t leftNext = next.x - next.size.width / 2;
+    // In 64 bits: labels of a scale at the edge of the int range lie there too.
+    const int64_t leftPrev = int64_t{previous.x} - previous.size.width / 2;
+    const int64_t leftNext = int64_t{next.x} - next.size.width / 2;
     overlap = leftPrev <= leftNext + next.size.width && leftNext <= leftPrev + previous.size.width;
   }
   if (!overlap) return;
   bool collidesAt45 = false;
   for (std::size_t i = 1; i < entries.size() && !collidesAt45; ++i) {
-    const double distance = std::abs(entries[i].x - entries[i - 1].x);
+    const double distance = std::fabs(double(entries[i].x) - entries[i - 1].x);
     collidesAt45 = distance < ((entries[i].size.height + entries[i - 1].size.height) * 0.5) / 0.7071067812;
   }
   m_labelAngle = collidesAt45 ? 90.0 : 45.0;

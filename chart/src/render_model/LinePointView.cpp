@@ -7,6 +7,7 @@
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
 #include "paint/PixelRounding.h"
+#include "paint/PixelTruncation.h"
 #include "painters/series/MarkerCoverage.h"
 #include "render_model/AreaStyleBlock.h"
 #include "render_model/HitRecord.h"
@@ -97,7 +98,7 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
     mask[k] = point && value && range->first <= *value && *value <= range->second;
     geometry.line[k] = swapped ? PointF(vy, px) : PointF(px, vy);
     geometry.base[k] = swapped ? PointF(by, px) : PointF(px, by);
-    integerPoints[k] = core::Point(static_cast<int32_t>(geometry.line[k].x), static_cast<int32_t>(geometry.line[k].y));
+    integerPoints[k] = core::Point(truncatePixel(geometry.line[k].x), truncatePixel(geometry.line[k].y));
   }
   m_line->animateGeometryTo(geometry);
   m_line->setVisiblePoints(mask);
@@ -255,6 +256,12 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points, c
   if (!sameShapes || size < 1.0 || size > 1024.0 || size != std::floor(size)) return;
   if (static_cast<int64_t>(positions.size()) <= int64_t{right} - left + 1) return;
   const auto r = static_cast<int32_t>(size);
+  // Markers of points at the edge of the int range (values far beyond the scale) are all drawn:
+  // their coverage area has no int rectangle.
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+  if (int64_t{left} - r - 1 < kMin || int64_t{top} - r - 1 < kMin || int64_t{right} + r + 1 > kMax ||
+      int64_t{bottom} + r + 1 > kMax)
+    return;
   const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
   const std::vector<uint8_t> drawn = MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
   for (std::size_t k = 0; k < shapes.size(); ++k) shapes[k]->setPaintSkipped(!drawn[k]);
@@ -274,13 +281,15 @@ void LinePointView::layoutLabels(const RenderTransform& context, const std::vect
       label.setText(text);
       const core::Size size = label.measure(context, core::kEmptySize).turned;
       label.setZValue(editing ? kEditedLabelZ : kLabelZ);
-      const int32_t r = static_cast<int32_t>(sizes[k] + 0.5);
+      const int32_t r = truncatePixel(sizes[k] + 0.5);
       const core::Point& p = points[k];
-      label.setLimits(core::Rect(p.x - 2 * size.width - r, p.y - 2 * size.height - r, p.x + 2 * size.width + r,
-                                 p.y + 2 * size.height + r));
+      // Saturated: a point of a huge value lies at the edge of the int range.
+      const int64_t reachX = 2 * int64_t{size.width} + r, reachY = 2 * int64_t{size.height} + r;
+      label.setLimits(core::Rect(addPixels(p.x, -reachX), addPixels(p.y, -reachY), addPixels(p.x, reachX),
+                                 addPixels(p.y, reachY)));
       label.invalidate();
-      const core::Point anchor = swapped ? core::Point(p.x + half(size.width) + r, p.y)
-                                         : core::Point(p.x, p.y - half(size.height) - r);
+      const core::Point anchor = swapped ? core::Point(addPixels(p.x, int64_t{half(size.width)} + r), p.y)
+                                         : core::Point(p.x, addPixels(p.y, -(int64_t{half(size.height)} + r)));
       label.setAnchorPoint(PointF::fromPoint(anchor));
     } else if (const auto& label = m_labels[k]) {
       label->setText(tql::WString());

@@ -12,6 +12,7 @@
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
 #include "paint/LineStylePen.h"
+#include "paint/PixelRounding.h"
 #include "render_model/FormattedTextEscape.h"
 #include "render_model/PlotContentHost.h"
 #include "render_model/PointScale.h"
@@ -171,7 +172,10 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
       else
         extra = m.bottom;
     }
-    core::Rect plot(content.left + left, content.top + top, content.right - right, content.bottom - bottom - extra);
+    // Saturated, as the general chart's areas are: a content inset by a huge border lies at the
+    // edge of the int range.
+    core::Rect plot(addPixels(content.left, left), addPixels(content.top, top), addPixels(content.right, -int64_t{right}),
+                    addPixels(content.bottom, -(int64_t{bottom} + extra)));
     if (plot.right < plot.left) plot.right = plot.left;
     if (plot.bottom < plot.top) plot.bottom = plot.top;
     if (!plot.intersect(content)) plot = core::Rect(content.left, content.top, content.left, content.top);
@@ -198,7 +202,8 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
     m_table->setPlotRect(m_plotRect);
     m_table->setTableRect(tableAtBottom
                               ? core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom)
-                              : core::Rect(content.left, content.bottom - extra, content.right, content.bottom));
+                              : core::Rect(content.left, addPixels(content.bottom, -int64_t{extra}), content.right,
+                                           content.bottom));
   }
 }
 

@@ -119,8 +119,8 @@ core::Point PointLabelView::placementPoint() const {
       return m_limits.bottomRight();
     case LabelLocation::LeftAndTopSpecified: {
       const double left = labelArea()->getLeft().toDouble(), top = labelArea()->getTop().toDouble();
-      return core::Point(roundPixel(m_limits.left + (m_limits.right - m_limits.left) * left),
-                         roundPixel(m_limits.top + (m_limits.bottom - m_limits.top) * top));
+      return core::Point(roundPixel(m_limits.left + (double(m_limits.right) - m_limits.left) * left),
+                         roundPixel(m_limits.top + (double(m_limits.bottom) - m_limits.top) * top));
     }
     default:
       return base;
@@ -128,11 +128,12 @@ core::Point PointLabelView::placementPoint() const {
 }
 
 void PointLabelView::clampToRect(core::Point& p, const core::Size& s, const core::Rect& rect) {
-  const int32_t hw = half(s.width), hh = half(s.height);
-  if (p.x + hw > rect.right) p.x = rect.right - hw;
-  if (p.y + hh > rect.bottom) p.y = rect.bottom - hh;
-  if (p.x - hw < rect.left) p.x = rect.left + hw;
-  if (p.y - hh < rect.top) p.y = rect.top + hh;
+  // In 64 bits, saturated: the label of a point of a huge value lies at the edge of the int range.
+  const int64_t hw = half(s.width), hh = half(s.height);
+  if (p.x + hw > rect.right) p.x = addPixels(rect.right, -hw);
+  if (p.y + hh > rect.bottom) p.y = addPixels(rect.bottom, -hh);
+  if (p.x - hw < rect.left) p.x = addPixels(rect.left, hw);
+  if (p.y - hh < rect.top) p.y = addPixels(rect.top, hh);
 }
 
 core::Point PointLabelView::position(const RenderTransform&, const core::Size& size) {
@@ -153,8 +154,8 @@ core::Point PointLabelView::anchorPoint(const RenderTransform&, const core::Size
 }
 
 core::Point PointLabelView::freePlace(const core::Size& s, const std::vector<ShapeElement*>& elements) const {
-  const int32_t stepX = std::max(1, (m_limits.right - m_limits.left) / kFreePlaceSteps);
-  const int32_t stepY = std::max(1, (m_limits.bottom - m_limits.top) / kFreePlaceSteps);
+  const int32_t stepX = std::max(1, rectWidth(m_limits) / kFreePlaceSteps);
+  const int32_t stepY = std::max(1, rectHeight(m_limits) / kFreePlaceSteps);
   auto key = [](const core::Point& p) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(p.x)) << 32) | static_cast<uint32_t>(p.y);
   };
@@ -166,24 +167,24 @@ core::Point PointLabelView::freePlace(const core::Size& s, const std::vector<Sha
   while (!queue.empty()) {
     const core::Point p = queue.front();
     queue.pop_front();
-    const core::Rect r(p.x, p.y, p.x + s.width, p.y + s.height);
+    const core::Rect r(p.x, p.y, addPixels(p.x, s.width), addPixels(p.y, s.height));
     bool inside = true;
     if (r.top < m_limits.top || r.right > m_limits.right)
       inside = false;
     else
-      enqueue(core::Point(p.x, p.y - stepY));
+      enqueue(core::Point(p.x, addPixels(p.y, -int64_t{stepY})));
     if (r.bottom > m_limits.bottom || r.left < m_limits.left)
       inside = false;
     else
-      enqueue(core::Point(p.x, p.y + stepY));
+      enqueue(core::Point(p.x, addPixels(p.y, stepY)));
     if (r.right > m_limits.right || r.bottom > m_limits.bottom)
       inside = false;
     else
-      enqueue(core::Point(p.x + stepX, p.y));
+      enqueue(core::Point(addPixels(p.x, stepX), p.y));
     if (r.left < m_limits.left || r.top < m_limits.top)
       inside = false;
     else
-      enqueue(core::Point(p.x - stepX, p.y));
+      enqueue(core::Point(addPixels(p.x, -int64_t{stepX}), p.y));
     if (!inside) continue;
     const grphcs::RectF box{static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(s.width),
                             static_cast<float>(s.height)};
@@ -196,7 +197,7 @@ core::Point PointLabelView::freePlace(const core::Size& s, const std::vector<Sha
         break;
       }
     }
-    if (!taken) return core::Point(p.x + half(s.width), p.y + half(s.height));
+    if (!taken) return core::Point(addPixels(p.x, half(s.width)), addPixels(p.y, half(s.height)));
   }
   return core::Point(0, 0);
 }

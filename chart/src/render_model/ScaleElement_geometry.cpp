@@ -234,8 +234,8 @@ int32_t ScaleElement::labelStep(grphcs::IGraphics* target) {
       if (extentPrev <= 0 || extentNext <= 0 || previous.size.width <= 0 || previous.size.height <= 0 ||
           next.size.width <= 0 || next.size.height <= 0)
         return false;
-      const int64_t startPrev = roundPixel(previous.along) - extentPrev / 2;
-      const int64_t startNext = roundPixel(next.along) - extentNext / 2;
+      const int64_t startPrev = int64_t{roundPixel(previous.along)} - extentPrev / 2;
+      const int64_t startNext = int64_t{roundPixel(next.along)} - extentNext / 2;
       return startPrev <= startNext + extentNext && startNext <= startPrev + extentPrev;
     }
     const double distance = std::fabs(next.along - previous.along);

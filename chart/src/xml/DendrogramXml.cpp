@@ -116,7 +116,7 @@ void readEntry(XmlObjectReader& in, const StoreKind& kind, IChartItem& item, uin
         link->setSecondItem(unsigned32Of(in.readNumber(XmlFault::TypeError)));
         return true;
       case kDistance:
-        link->setDistance(in.readNumber(XmlFault::TypeError).toDouble());
+        link->setDistance(in.readFiniteDouble(XmlFault::TypeError));
         return true;
     }
     return false;
@@ -206,7 +206,7 @@ void readDendrogramXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
         dendrogram.setScaleItemCount(unsigned32Of(in.readNumber(XmlFault::TypeError)));
         return true;
       case kItemMinWidth:
-        dendrogram.setItemMinWidth(in.readNumber(XmlFault::TypeError).toDouble());
+        dendrogram.setItemMinWidth(in.readFiniteDouble(XmlFault::TypeError));
         return true;
       case kLineColor:
         dendrogram.setLineColor(in.readColor(XmlFault::TypeError));

@@ -79,7 +79,7 @@ void readPivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
       case kScaleKeeping: chart.setHorizontalScaleKeeping(in.readEnum(xmlenum::kPivotChartScaleKeeping)); return true;
       case kValueCount: chart.setHorizontalScaleValueCount(countOf(in.readNumber(XmlFault::TypeError))); return true;
       case kValueMinWidth:
-        chart.setHorizontalScaleValueMinWidth(in.readNumber(XmlFault::TypeError).toDouble());
+        chart.setHorizontalScaleValueMinWidth(in.readFiniteDouble(XmlFault::TypeError));
         return true;
       case kChartType: chart.setPivotChartType(in.readEnum(xmlenum::kPivotChartType)); return true;
       case kPointsValuesShowMode:

@@ -4,6 +4,8 @@
 #include "platform/core/RecordValues.h"
 #include "xml/XmlErrors.h"
 
+#include <cmath>
+
 namespace chart {
 
 namespace {
@@ -107,6 +109,12 @@ core::Numeric XmlObjectReader::readNumber(XmlFault fault) {
   core::Value value = readValue();
   if (!value.isNumeric()) fail(fault);
   return value.getNumeric();
+}
+
+double XmlObjectReader::readFiniteDouble(XmlFault fault) {
+  const double number = readNumber(fault).toDouble();
+  if (!std::isfinite(number)) fail(fault);
+  return number;
 }
 
 int32_t XmlObjectReader::readInteger(XmlFault fault) { return readNumber(fault).toInt32(); }

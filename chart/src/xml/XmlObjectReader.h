@@ -77,6 +77,9 @@ class XmlObjectReader {
   int32_t readEnum(const XmlEnumeration& enumeration);
   bool readBoolean(XmlFault fault);
   core::Numeric readNumber(XmlFault fault);
+  /// A number as the double it is kept in; one beyond the double range raises the error of fault,
+  /// since the writer could not write the infinity it would become.
+  double readFiniteDouble(XmlFault fault);
   /// The whole part of a number, saturated to 32 bits.
   int32_t readInteger(XmlFault fault);
   tql::WString readString(XmlFault fault);

@@ -82,38 +82,45 @@ bool readStrings(MODX_Process& process, const char* module, std::u16string_view 
 
 MODX_ResourceBundle::~MODX_ResourceBundle() { cleanup(); }
 
-MODX_ResourceBundle::Table* MODX_ResourceBundle::loadedTable() {
-  MODX_Process* process = current_process();
-  // Without a process nothing is cached, so that the texts appear once a host is there.
-  if (!process) return nullptr;
-  tql::WString language = process->getUILanguage();
-  if (language.empty()) language = tql::WString(u"en");
-  if (m_table && m_table->language == language) return m_table;
-
+MODX_ResourceBundle::Table* MODX_ResourceBundle::readTable(MODX_Process& process, const tql::WString& language) const {
   Table* table = memx_new<Table>();
   table->language = language;
   std::string content;
-  bool found = readStrings(*process, m_moduleName, language.view(), content);
-  if (!found && language.view() != u"en") found = readStrings(*process, m_moduleName, u"en", content);
+  bool found = readStrings(process, m_moduleName, language.view(), content);
+  if (!found && language.view() != u"en") found = readStrings(process, m_moduleName, u"en", content);
   try {
     if (found) parseStrings(content, table->texts);
   } catch (...) {
     memx_delete_size(table);
     throw;
   }
-  if (m_table) memx_delete_size(m_table);
-  m_table = table;
-  return m_table;
+  return table;
 }
 
 bool MODX_ResourceBundle::findText(std::string_view key, tql::WString& text) {
+  MODX_Process* process = current_process();
+  // Without a process nothing is cached, so that the texts appear once a host is there.
+  if (!process) return false;
+  // The process is asked without the bundle's lock: a thread that holds a lock of the process
+  // (making an object whose construction looks up a text) may be waiting for this one.
+  tql::WString language = process->getUILanguage();
+  if (language.empty()) language = tql::WString(u"en");
+  auto lookUp = [&] {
+    auto found = m_table->texts.find(std::string(key));
+    if (found == m_table->texts.end() || found->second.empty()) return false;
+    text = found->second;
+    return true;
+  };
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_table && m_table->language == language) return lookUp();
+  }
+  Table* table = readTable(*process, language);
   std::lock_guard<std::mutex> lock(m_mutex);
-  Table* table = loadedTable();
-  if (!table) return false;
-  auto found = table->texts.find(std::string(key));
-  if (found == table->texts.end() || found->second.empty()) return false;
-  text = found->second;
-  return true;
+  // Another thread may have read the same texts meanwhile; either table serves.
+  if (m_table) memx_delete_size(m_table);
+  m_table = table;
+  return lookUp();
 }
 
 void MODX_ResourceBundle::cleanup() {

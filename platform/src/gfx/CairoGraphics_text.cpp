@@ -38,8 +38,13 @@ void drawBlock(cairo_t* cr, CairoTargetDetail& detail, const TextBlock& block, c
                     double(clipBox->bottom) - clipBox->top);
     cairo_clip(cr);
   }
+  // The surface and every clip, in the coordinates of the lines.
+  TextWindow window;
+  cairo_clip_extents(cr, &window.left, &window.top, &window.right, &window.bottom);
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
-  for (const LaidLine& line : block.lines) measurer.drawLine(cr, line.text.view(), font, line.x, line.top, isAntialiased);
+  for (const LaidLine& line : block.lines)
+    if (lineCanShow(line, block.metrics, window))
+      measurer.drawLine(cr, line.text.view(), font, line.x, line.top, isAntialiased);
   cairo_new_path(cr);
   cairo_restore(cr);
 }

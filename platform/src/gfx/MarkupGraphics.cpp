@@ -13,7 +13,9 @@
 #include "platform/tql/Utf.h"
 
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace grphcs {
 
@@ -143,7 +145,34 @@ struct MarkupDocument {
     svg.useClip(state.state().clips);
     double angle = escapementRadians(font);
     Matrix placed = angle == 0.0 ? transform() : transform().prepended(turnAbout(angle, pivotX, pivotY));
-    svg.text(block, font, measurer->characterHeight(font), brush, placed, clipBox);
+    svg.text(block, font, measurer->characterHeight(font), brush, placed, clipBox, visibleWindow(placed, clipBox));
+  }
+  /// The document's area, and the clip box when there is one, in the coordinates that placed
+  /// maps to the document: where text can show. Everything when placed cannot be inverted.
+  TextWindow visibleWindow(const Matrix& placed, const core::Rect* clipBox) const {
+    constexpr double kEverywhere = std::numeric_limits<double>::max();
+    TextWindow window{-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
+    const double det = double(placed.m11) * placed.m22 - double(placed.m12) * placed.m21;
+    if (det != 0.0 && std::isfinite(det)) {
+      window = TextWindow{kEverywhere, kEverywhere, -kEverywhere, -kEverywhere};
+      for (double X : {double(area.left), double(area.right)}) {
+        for (double Y : {double(area.top), double(area.bottom)}) {
+          const double x = (double(placed.m22) * (X - placed.dx) - double(placed.m21) * (Y - placed.dy)) / det;
+          const double y = (double(placed.m11) * (Y - placed.dy) - double(placed.m12) * (X - placed.dx)) / det;
+          window.left = std::min(window.left, x);
+          window.right = std::max(window.right, x);
+          window.top = std::min(window.top, y);
+          window.bottom = std::max(window.bottom, y);
+        }
+      }
+    }
+    if (clipBox) {
+      window.left = std::max(window.left, double(clipBox->left));
+      window.top = std::max(window.top, double(clipBox->top));
+      window.right = std::min(window.right, double(clipBox->right));
+      window.bottom = std::min(window.bottom, double(clipBox->bottom));
+    }
+    return window;
   }
   void endGroup() {
     if (groups.back()) svg.closeGroup();

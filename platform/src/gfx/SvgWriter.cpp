@@ -567,7 +567,8 @@ void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, 
 }
 
 void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double characterHeight,
-                     const ops::BrushValue& brush, const Matrix& transform, const core::Rect* clipBox) {
+                     const ops::BrushValue& brush, const Matrix& transform, const core::Rect* clipBox,
+                     const TextWindow& window) {
   if (block.lines.empty()) return;
   Paint paint;
   if (!paintOf(brush, transform, paint)) return;
@@ -617,7 +618,7 @@ void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double
   m_body.append(attributes, writePaint(attributes, paint));
   m_body += ">\n";
   for (const LaidLine& line : block.lines) {
-    if (line.text.empty()) continue;
+    if (line.text.empty() || !lineCanShow(line, block.metrics, window)) continue;
     m_body += "<text x=\"";
     appendNumber(m_body, line.x);
     m_body += "\" y=\"";

@@ -114,9 +114,10 @@ class SvgWriter {
   void fillEllipse(const PointF (&points)[shapes::kEllipsePoints], const ops::BrushValue& brush,
                    const Matrix& transform);
   void fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix, const Matrix& transform);
-  /// Text lines in transform's user space (which already holds any turn), clipped to clipBox there.
+  /// Text lines in transform's user space (which already holds any turn), clipped to clipBox there;
+  /// the lines that cannot show in window (in the same space, see lineCanShow) are not written.
   void text(const TextBlock& block, const core::KyLogFont& font, double characterHeight, const ops::BrushValue& brush,
-            const Matrix& transform, const core::Rect* clipBox);
+            const Matrix& transform, const core::Rect* clipBox, const TextWindow& window);
   void image(const std::vector<uint8_t>& png, core::Size size, const Matrix& transform);
 
   /// Escapes UTF-8 text for element content and double-quoted attribute values; characters that

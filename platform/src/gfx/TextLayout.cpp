@@ -402,6 +402,12 @@ void TextBlock::offset(double dx, double dy) {
   }
 }
 
+bool lineCanShow(const LaidLine& line, const FontMetrics& metrics, const TextWindow& window) {
+  const double margin = metrics.lineHeight();
+  return !(line.top + 2.0 * margin < window.top || line.top - margin > window.bottom ||
+           line.x + line.width + margin < window.left || line.x - margin > window.right);
+}
+
 TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
                       const core::Rect& box, const TextOptions& options) {
   return placeInBox(Layouter(measurer, font), text, box, options);

@@ -94,6 +94,20 @@ core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_vie
 TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run, const core::KyLogFont& font, int32_t x,
                     int32_t y);
 
+/// The part of a target that text can show in, in the coordinates its block was laid out in.
+struct TextWindow {
+  double left = 0.0;
+  double top = 0.0;
+  double right = 0.0;
+  double bottom = 0.0;
+};
+
+/// Whether a line of a block laid out with metrics can leave ink inside window: false when the
+/// line's box, widened by a line height on every side (overhanging glyphs, italics and accents
+/// stay within that), lies wholly outside it. The targets draw only the lines that can: a long
+/// text wrapped in a small picture costs its visible lines, and no pixel changes.
+bool lineCanShow(const LaidLine& line, const FontMetrics& metrics, const TextWindow& window);
+
 /// The escapement of a font in radians, counterclockwise.
 double escapementRadians(const core::KyLogFont& font);
 

@@ -130,7 +130,7 @@ HRESULT TestProcess::createShared(ClassEntry& entry, const IID& iid, void** out)
 HRESULT TestProcess::createObjectResult(const CLSID& clsid, const IID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  std::unique_lock<std::recursive_mutex> lock(m_mutex);
   ClassEntry* entry = findEntry(clsid);
   if (!entry) return REGDB_E_CLASSNOTREG;
   HRESULT hr = S_OK;
@@ -139,11 +139,18 @@ HRESULT TestProcess::createObjectResult(const CLSID& clsid, const IID& iid, void
   } else {
     com::ComPtr<IClassFactory> factory;
     hr = factoryOf(*entry, factory);
+    const ModuleId module = entry->info.module;
+    // The object is made without the process's lock: its construction takes locks of its own
+    // (a resource bundle, a factory's), and another thread may hold one of those while it asks
+    // the process for a service.
+    lock.unlock();
     if (SUCCEEDED(hr)) hr = factory->CreateInstance(nullptr, iid, out);
     // A binding ends when the registry that takes it ends, which may be after the module's
     // revocation: its code must stay mapped as long as such a binding may live.
-    if (SUCCEEDED(hr) && *out && isXmlTypeBinding(static_cast<IUnknown*>(*out)))
-      m_modules[entry->info.module].keepMapped = true;
+    if (SUCCEEDED(hr) && *out && isXmlTypeBinding(static_cast<IUnknown*>(*out))) {
+      lock.lock();
+      m_modules[module].keepMapped = true;
+    }
   }
   if (FAILED(hr)) *out = nullptr;
   return hr;
@@ -157,11 +164,14 @@ bool TestProcess::createAggregated(const CLSID& clsid, IUnknown* outer, IUnknown
   if (!inner) return false;
   *inner = nullptr;
   if (!outer) return false;
-  std::lock_guard<std::recursive_mutex> lock(m_mutex);
-  ClassEntry* entry = findEntry(clsid);
-  if (!entry) return false;
   com::ComPtr<IClassFactory> factory;
-  if (FAILED(factoryOf(*entry, factory))) return false;
+  {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    ClassEntry* entry = findEntry(clsid);
+    if (!entry) return false;
+    if (FAILED(factoryOf(*entry, factory))) return false;
+  }
+  // Made without the process's lock, as createObjectResult makes its objects.
   HRESULT hr = factory->CreateInstance(outer, IUnknown::iid, reinterpret_cast<void**>(inner));
   if (FAILED(hr)) *inner = nullptr;
   return SUCCEEDED(hr) && *inner;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 
 #include "ChartStreamLegacyWriter.h"
 #include "ChartStreamTestSupport.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/Picture.h"
 
 namespace chart::test {
 namespace {
@@ -82,6 +85,76 @@ TEST_F(ChartStreamFuzzTest, DamagedStreamsRaiseAndLeaveTheChartAsItWas) {
     }
     EXPECT_GT(failures, c.variants / 4);
   }
+}
+
+/// The offsets of the double items of a stream, nested lists included.
+std::vector<std::size_t> doubleItemOffsets(const std::vector<uint8_t>& bytes) {
+  std::vector<std::size_t> offsets;
+  core::ListInStream stream(bytes);
+  while (!stream.atEnd()) {
+    switch (stream.peekType()) {
+      case core::ListItemType::Double:
+        offsets.push_back(stream.position());
+        stream.getDouble();
+        break;
+      case core::ListItemType::BeginList: stream.getBeginOfList(); break;
+      case core::ListItemType::EndList: stream.getEndOfList(); break;
+      case core::ListItemType::Bool: stream.getBool(); break;
+      case core::ListItemType::Int32: stream.getInt(); break;
+      case core::ListItemType::UInt32: stream.getUInt(); break;
+      case core::ListItemType::Int64: stream.getInt64(); break;
+      case core::ListItemType::UInt64: stream.getUInt64(); break;
+      case core::ListItemType::Numeric: stream.getNumeric(); break;
+      case core::ListItemType::WString: stream.getWString(); break;
+      case core::ListItemType::String: stream.getString(); break;
+      case core::ListItemType::Guid: stream.getGUID(); break;
+      case core::ListItemType::Date: stream.getDate(); break;
+      case core::ListItemType::Bytes: stream.getBytes(); break;
+    }
+  }
+  return offsets;
+}
+
+TEST_F(ChartStreamFuzzTest, OldFormatsWithADoubleAtTheEdgeOfTheRangesLoadOrAreRefusedAndWhatLoadsPaints) {
+  // Each double of the stream in turn takes each value; a stream that loads paints on both routes.
+  const double extremes[] = {2147483648.0, -2147483648.0, 1e308, -1e308};
+  // Line, column and scatter: the line marks, the category labels and the scatter plot.
+  const int32_t types[] = {0, 4, 43};
+  com::ComPtr<IChart> target = createChart();
+  int32_t painted = 0;
+  for (int32_t legacyVersion : {12, 34, 57}) {
+    for (int32_t type : types) {
+      LegacyChart spec;
+      spec.version = legacyVersion;
+      spec.chartType = type;
+      const std::vector<uint8_t> base = writeLegacyChartStream(spec);
+      const std::vector<std::size_t> offsets = doubleItemOffsets(base);
+      ASSERT_FALSE(offsets.empty());
+      for (std::size_t at : offsets) {
+        for (double value : extremes) {
+          SCOPED_TRACE("version " + std::to_string(legacyVersion) + ", type " + std::to_string(type) +
+                       ", double at " + std::to_string(at) + " = " + std::to_string(value));
+          std::vector<uint8_t> bytes = base;
+          std::memcpy(&bytes[at + 1], &value, sizeof value);
+          try {
+            readChartBytes(body(target), bytes);
+          } catch (const core::Exception&) {
+            continue;
+          }
+          ++painted;
+          for (int32_t version : {80315, 80324}) {
+            setCompatibilityVersion(version);
+            for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
+              core::KyPicture picture;
+              EXPECT_NO_THROW(target->getPicture(picture, 120, 80, format, false, nullptr, nullptr, nullptr))
+                  << "route " << version << ", format " << format;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(painted, 0);
 }
 
 TEST_F(ChartStreamFuzzTest, HugeCountsAreRefusedBeforeAllocation) {

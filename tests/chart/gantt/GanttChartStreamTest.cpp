@@ -2,7 +2,10 @@
 // forms that leave the object as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "GanttChartTestSupport.h"
@@ -199,6 +202,31 @@ TEST_F(GanttChartStreamTest, ADamagedFormIsRefusedAndLeavesTheChartAsItWas) {
   }
   EXPECT_FALSE(target.isLoaded());
   EXPECT_EQ(target.getShowData(), 5);
+}
+
+TEST_F(GanttChartStreamTest, AFixedScaleCellWidthThatNoFormCanWriteIsRefused) {
+  GanttChart& source = makeFullChart();
+  constexpr double kMarker = 12345.5;
+  source.setFixedScaleCellWidth(kMarker);
+  const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
+  core::ListOutStream probe;
+  probe.put(kMarker);
+  const auto at = std::search(bytes.begin(), bytes.end(), probe.bytes().begin(), probe.bytes().end());
+  ASSERT_NE(at, bytes.end());
+  GanttChart& target = makeFullChart();
+  const std::vector<uint8_t> before = saveBytes(static_cast<IGanttChart*>(&target));
+  for (double width : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(width);
+    std::vector<uint8_t> hostile = bytes;
+    std::memcpy(&hostile[static_cast<std::size_t>(at - bytes.begin()) + 1], &width, sizeof width);
+    EXPECT_NE(loadBytes(static_cast<IGanttChart*>(&target), hostile), S_OK);
+    EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&target)), before);
+  }
+  // The largest double is a number and reads back.
+  source.setFixedScaleCellWidth(std::numeric_limits<double>::max());
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&target), saveBytes(static_cast<IGanttChart*>(&source))), S_OK);
+  EXPECT_EQ(target.getFixedScaleCellWidth(), std::numeric_limits<double>::max());
 }
 
 TEST_F(GanttChartStreamTest, CountsBeyondTheStreamAreRefused) {

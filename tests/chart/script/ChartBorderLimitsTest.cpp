@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "chart/dendrogram/DendrogramTestSupport.h"
 #include "chart/script/ScriptValueLimitsTestSupport.h"
 
 namespace chart::test {
@@ -38,6 +39,29 @@ TEST_F(ChartBorderLimitsTest, HugeBordersPaintRepeatedlyInEveryAreaAndChartFamil
         driver().set(target, u"Border", borderValue(core::KyBorder(style, kWidest)));
         for (int k = 0; k < 3; ++k)
           EXPECT_NO_THROW(driver().call(chart, u"GetPicture", {core::Value(80), core::Value(60)}));
+      }
+    }
+  }
+}
+
+TEST_F(ChartBorderLimitsTest, HugePlotAreaBordersPaintOnDendrogramsAndPivotChartsOnBothRoutes) {
+  const int32_t widths[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max() - 1};
+  const int32_t styles[] = {1, 5, 200, 4, 7};
+  for (int32_t version : {kClassicVersion, 80324}) {
+    for (bool dendrogram : {true, false}) {
+      for (int32_t width : widths) {
+        for (int32_t style : styles) {
+          SCOPED_TRACE(std::string(dendrogram ? "dendrogram" : "pivot chart") + ", version " +
+                       std::to_string(version) + ", width " + std::to_string(width) + ", style " +
+                       std::to_string(style));
+          // Built where every property is there, painted on the route of the version.
+          setCompatibilityVersion(80324);
+          const core::Value chart = dendrogram ? scriptBuiltDendrogram(driver()) : driver().create(u"PivotChart");
+          driver().set(driver().get(chart, u"PlotArea"), u"Border", borderValue(core::KyBorder(style, width)));
+          setCompatibilityVersion(version);
+          for (int k = 0; k < 2; ++k)
+            EXPECT_NO_THROW(driver().call(chart, u"GetPicture", {core::Value(80), core::Value(60)}));
+        }
       }
     }
   }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "chart/script/ScriptValueLimitsTestSupport.h"
+#include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "platform/core/PersistentObject.h"
+#include "platform/core/Picture.h"
 #include "script/ChartAxisObject.h"
 
 namespace chart::test {
@@ -78,6 +80,37 @@ TEST_F(ChartNumberRangeTest, TheLargestDoublesAndTinyFractionsAreKeptAndReadBack
       // What the chart kept comes back exactly: the sub-objects and the late area items keep it whole.
       EXPECT_TRUE(driver().get(objectAt(reread, w.object), w.property).equals(driver().get(objectAt(chart, w.object), w.property)));
       EXPECT_NO_THROW(driver().call(reread, u"GetPicture", {core::Value(40), core::Value(30)}));
+    }
+  }
+}
+
+TEST_F(ChartNumberRangeTest, CellsBeyondTheDoubleRangePaintInEveryTypeAndOnBothRoutes) {
+  // A cell takes any number; its picture, that of its stream read back, in both formats.
+  const core::Numeric beyond = core::Numeric::fromString("1e309");
+  for (int32_t version : {kClassicVersion, 80324}) {
+    setCompatibilityVersion(version);
+    for (int32_t type = 0; type < kChartTypeCount; ++type) {
+      for (const core::Numeric& huge : {beyond, -beyond}) {
+        SCOPED_TRACE("version " + std::to_string(version) + ", type " + std::to_string(type) + ", " +
+                     (huge > core::Numeric() ? "1e309" : "-1e309"));
+        const core::Value chart = newChart();
+        driver().set(chart, u"PointCount", core::Value(3));
+        driver().set(chart, u"SeriesCount", core::Value(2));
+        chartOf(chart).setChartTypeNotify(type);
+        // Two at one point: a stack of them is beyond the doubles too.
+        driver().call(chart, u"SetValue", {core::Value(0), core::Value(0), core::Value(huge)});
+        driver().call(chart, u"SetValue", {core::Value(0), core::Value(1), core::Value(huge)});
+        driver().call(chart, u"SetValue", {core::Value(1), core::Value(1), core::Value(5)});
+        const core::Value reread = newChart();
+        ASSERT_NO_THROW(readChartBytes(chartOf(reread), writeChartBytes(chartOf(chart))));
+        for (const core::Value& painted : {chart, reread}) {
+          for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
+            core::KyPicture picture;
+            EXPECT_NO_THROW(chartOf(painted).getPicture(picture, 64, 48, format, false, nullptr, nullptr, nullptr))
+                << "format " << format;
+          }
+        }
+      }
     }
   }
 }

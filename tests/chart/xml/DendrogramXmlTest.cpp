@@ -80,6 +80,8 @@ TEST_F(DendrogramXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldDendrogramAsIt
   const core::Value original = scriptBuilt();
   const std::string xml = write(original);
   const std::string drawn = plotLog(original);
+  const std::string beyondDoubleWidth = "<chm:ItemMinWidth>1" + std::string(309, '0');
+  const std::string beyondDoubleDistance = "<chm:Distance>1" + std::string(309, '0');
   const struct {
     const char* name;
     const char* anchor;
@@ -101,6 +103,10 @@ TEST_F(DendrogramXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldDendrogramAsIt
        "<chm:Width>1</chm:Width><chm:Flags>", 11},
       {"a scale item count that is no number", "<chm:Dendrogram", "<chm:ScaleItemCount>6<",
        "<chm:ScaleItemCount xsi:type=\"xs:string\">six<", 6},
+      // Digits put before the value: a number of more than 309 digits, beyond the double range.
+      {"an item minimum width beyond the double range", "<chm:Dendrogram", "<chm:ItemMinWidth>",
+       beyondDoubleWidth.c_str(), 6},
+      {"a link distance beyond the double range", "<chm:Links>", "<chm:Distance>", beyondDoubleDistance.c_str(), 6},
       {"an item text that is no string", "<chm:Key>1</chm:Key>", "<chm:ColorId>",
        "<chm:Text xsi:type=\"xs:boolean\">true</chm:Text><chm:ColorId>", 6},
   };

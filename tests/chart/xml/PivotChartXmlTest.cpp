@@ -115,6 +115,14 @@ TEST_F(PivotChartXmlTest, ABrokenDocumentIsRefused) {
     broken.replace(begin, end + close.size() - begin, c.replacement);
     EXPECT_EQ(readErrorCode(broken), c.code);
   }
+  // A minimum width beyond the double range, which no number could write again: digits put
+  // before the written width.
+  std::string beyondDouble = write(valueOf(configured(static_cast<int32_t>(PivotScaleKeeping::MinimumWidth))));
+  const std::string open = "<chm:HorizontalScaleValueMinWidth>";
+  const std::size_t at = beyondDouble.find(open);
+  ASSERT_NE(at, std::string::npos);
+  beyondDouble.insert(at + open.size(), "1" + std::string(309, '0'));
+  EXPECT_EQ(readErrorCode(beyondDouble), 6);
 }
 
 }  // namespace

@@ -170,3 +170,72 @@ TEST(CairoTextTest, MarkupLaysTextOutWithTheMeasuringTargetsMetrics) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text that wraps to one or two characters a line in a narrow box, of glyphs that reach above
+// and below the line (accents, descenders, italics).
+tql::WString longWrappedText(std::size_t length) {
+  const std::u16string_view pieces = u"Wgj\u00C5y\u00C9f|Q";
+  std::u16string text;
+  for (std::size_t i = 0; i < length; ++i) text += pieces[i % pieces.size()];
+  return tql::WString(text);
+}
+
+TEST(CairoTextTest, LinesOutsideTheSurfaceOrTheClipAreLeftOutWithoutChangingAPixel) {
+  // The same text drawn into a surface that holds all of its lines and, moved up by offset, into
+  // a small one: the small one's pixels are the big one's at the same place of the text.
+  const tql::WString text = longWrappedText(800);
+  constexpr int32_t kWidth = 64, kHeight = 48, kOffset = 6000, kTall = 16000;
+  for (bool clipped : {false, true}) {
+    for (bool italic : {false, true}) {
+      SCOPED_TRACE(std::string(clipped ? "clipped to the box" : "unclipped") + (italic ? ", italic" : ""));
+      core::KyLogFont font = gfxtest::font(16);
+      font.lfItalic = italic;
+      TextOptions options;
+      options.wordWrap = true;
+      options.optionA = clipped;
+      BrushSpec black(0xFF000000u);
+      com::ComPtr<IGraphics> big = CairoGraphics::create(core::Size(kWidth, kTall));
+      ASSERT_EQ(big->drawText(text.data(), static_cast<int32_t>(text.size()), core::Rect(2, 0, 14, kTall), font,
+                              &black, options),
+                S_OK);
+      com::ComPtr<IGraphics> small = CairoGraphics::create(core::Size(kWidth, kHeight));
+      ASSERT_EQ(small->drawText(text.data(), static_cast<int32_t>(text.size()),
+                                core::Rect(2, -kOffset, 14, kTall - kOffset), font, &black, options),
+                S_OK);
+      int32_t inked = 0;
+      for (int32_t y = 0; y < kHeight; ++y)
+        for (int32_t x = 0; x < kWidth; ++x) {
+          const uint32_t expected = CairoGraphics::from(big.get())->pixel(x, y + kOffset);
+          ASSERT_EQ(CairoGraphics::from(small.get())->pixel(x, y), expected) << x << ", " << y;
+          if (expected >> 24) ++inked;
+        }
+      EXPECT_GT(inked, 0) << "the window shows text";
+    }
+  }
+}
+
+TEST(CairoTextTest, AMillionCharacterTextInASmallMarkupPictureWritesItsVisibleLinesOnly) {
+  const tql::WString text = longWrappedText(std::size_t{1} << 20);
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  com::ComPtr<IGraphics> measuring = CairoGraphics::create(core::Size(1, 1));
+  ASSERT_EQ(markup->beginDocument(measuring.get(), tql::WString(), core::Rect(0, 0, 64, 48), 0), S_OK);
+  TextOptions options;
+  options.wordWrap = true;
+  BrushSpec black(0xFF000000u);
+  ASSERT_EQ(markup->drawText(text.data(), static_cast<int32_t>(text.size()), core::Rect(0, 0, 64, 0),
+                             gfxtest::font(16), &black, options),
+            S_OK);
+  tql::WString document;
+  ASSERT_EQ(markup->takeDocumentText(&document, 0, 0), S_OK);
+  const std::string svg = tql::toUtf8(document);
+  std::size_t lines = 0;
+  for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) ++lines;
+  // 48 pixels hold three lines of 16-pixel text; the widened window takes two more on each side.
+  EXPECT_GE(lines, 3u);
+  EXPECT_LE(lines, 8u);
+  EXPECT_LT(svg.size(), 4096u);
+}
+
+}  // namespace

@@ -202,7 +202,7 @@ void readGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
         chart.setIntervalRepresentation(in.readEnum(xmlenum::kGanttChartIntervalRepresentation));
         return true;
       case kSpanCount:
-        chart.setFixedScaleCellWidth(in.readNumber(XmlFault::TypeError).toDouble());
+        chart.setFixedScaleCellWidth(in.readFiniteDouble(XmlFault::TypeError));
         return true;
       case kSpanUnit:
         chart.setFixedScaleUnit(in.readEnum(xmlenum::kTimeScaleUnitType));

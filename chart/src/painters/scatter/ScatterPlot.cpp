@@ -75,8 +75,8 @@ void ScatterPlot::getAxisMapping(double& originX, double& originY, double& pixel
   const ScatterValueRange& x = m_axes.x.scaleRange;
   const ScatterValueRange& y = m_axes.y.scaleRange;
   // Doubles, so that a zero span gives what the division gives instead of a decimal's error.
-  pixelsPerUnitX = static_cast<double>(plot.right - plot.left) / (x.maximum - x.minimum).toDouble();
-  pixelsPerUnitY = static_cast<double>(plot.bottom - plot.top) / (y.minimum - y.maximum).toDouble();
+  pixelsPerUnitX = (static_cast<double>(plot.right) - plot.left) / (x.maximum - x.minimum).toDouble();
+  pixelsPerUnitY = (static_cast<double>(plot.bottom) - plot.top) / (y.minimum - y.maximum).toDouble();
   originX = plot.left - ((x.minimum - core::Numeric(m_axes.xDataMin)).toDouble() * pixelsPerUnitX);
   originY = plot.bottom - y.minimum.toDouble() * pixelsPerUnitY;
 }
@@ -109,7 +109,7 @@ bool ScatterPlot::mapVerticalSegment(const core::Value& value, bool categorical,
   }
   const core::Rect& plot = m_layout.plot;
   const core::Numeric bottom(plot.bottom);
-  const core::Numeric height(plot.bottom - plot.top);
+  const core::Numeric height(int64_t{plot.bottom} - plot.top);
   from.y = (bottom - height * fromFraction).toInt32();
   to.y = (bottom - height * toFraction).toInt32();
   const double xValue = x.toDouble();
@@ -131,7 +131,7 @@ bool ScatterPlot::mapHorizontalSegment(const core::Numeric& value, const core::N
   }
   const core::Rect& plot = m_layout.plot;
   const core::Numeric left(plot.left);
-  const core::Numeric width(plot.right - plot.left);
+  const core::Numeric width(int64_t{plot.right} - plot.left);
   from.x = (left + width * fromFraction).toInt32();
   to.x = (left + width * toFraction).toInt32();
   from.y = to.y = mapValueToY(plot.top, plot.bottom, range, y.toDouble());
@@ -172,7 +172,7 @@ void ScatterPlot::layout(grphcs::IGraphics* target, const core::Rect& area, Char
 double ScatterPlot::getBubbleDiameter(int32_t position, int32_t point) const {
   bool missing = false;
   const core::Rect& plot = m_layout.plot;
-  const int32_t side = std::min(plot.right - plot.left, plot.bottom - plot.top);
+  const int32_t side = std::min(rectWidth(plot), rectHeight(plot));
   return m_bubbleSizer.sizeOf(position, point, missing) * static_cast<double>(side) / 400.0;
 }
 

@@ -163,7 +163,7 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   const ScatterAxisMapping yMapping(plot.bottom, plot.top, yRange);
   const Bounds bounds{xRange.minimum.toDouble(), xRange.maximum.toDouble(), yRange.minimum.toDouble(),
                       yRange.maximum.toDouble()};
-  const int32_t minSide = std::min(plot.right - plot.left, plot.bottom - plot.top);
+  const int32_t minSide = std::min(rectWidth(plot), rectHeight(plot));
   const double bubbleScale = static_cast<double>(minSide) / 400.0;
   const bool shaded = bubble && props.Gradient && !context.monochrome;
   // Without a selection, pointer emphasis or points of their own colour every value of a series

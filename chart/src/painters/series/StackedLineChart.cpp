@@ -152,7 +152,8 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       core::Numeric value;
       percents[p] = core::Numeric();
       const double hundredth = totals[p] / 100.0;
-      if (present && hundredth > 0.0 && calculation.getPointNumeric(s, point, value))
+      // A total beyond the double range, as one of no values, gives no percentages.
+      if (present && hundredth > 0.0 && std::isfinite(hundredth) && calculation.getPointNumeric(s, point, value))
         percents[p] = value / numericOf(hundredth);
       stacked[p] = isNegativeStack(v) ? negative[p] : positive[p];
       marked[p] = core::Point(roundPixel(x), addPixels(calculation.originY, -int64_t{roundPixel(coordinate(stacked[p]))}));

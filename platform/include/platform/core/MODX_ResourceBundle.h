@@ -19,6 +19,8 @@
 
 namespace core {
 
+struct MODX_Process;
+
 /// The texts of one module. Constant-initialisable, so a module may keep its bundle as a static
 /// that exists before any other static initialiser runs. Texts are read on the first lookup for
 /// the process's UI language (falling back to "en" when that language has no file) and again
@@ -41,7 +43,8 @@ class PLATFORM_API MODX_ResourceBundle {
 
  private:
   struct Table;
-  Table* loadedTable();
+  /// The texts of language read through process; raises what parsing raises.
+  Table* readTable(MODX_Process& process, const tql::WString& language) const;
 
   const char* m_moduleName;
   std::mutex m_mutex;

@@ -270,6 +270,8 @@ TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) 
        6},
       {"an interval begin that is no date",
        document("GanttChart", "<chm:Interval><chm:Key>1</chm:Key><chm:Begin>soon</chm:Begin></chm:Interval>"), 6},
+      {"a span count beyond the double range, which no number could write again",
+       document("GanttChart", "<chm:SpanCount>1" + std::string(309, '0') + "</chm:SpanCount>"), 6},
       {"a document cut short", xml.substr(0, xml.size() / 2), 11},
   };
   for (const auto& c : cases) {
