@@ -46,11 +46,6 @@ bench: deps
 # with the writers and runs each target for FUZZ_SECONDS seconds, four at a time (fuzz/run.sh).
 fuzz: deps
 	@./scripts/install-deps.sh fuzz
-	@# The sources capture structured bindings in lambdas, which clang accepts from version 16 on.
-	@command -v clang++-16 >/dev/null || { echo "Installing: clang-16 libclang-rt-16-dev"; \
-	  sudo=$$( [ "$$(id -u)" -eq 0 ] || echo sudo ); $$sudo apt-get update -qq && \
-	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-	  clang-16 libclang-rt-16-dev >/dev/null; }
 	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" -DCHART_SANITIZE=ON -DCHART_BUILD_FUZZ=ON \
 	  -DCHART_BUILD_TESTS=OFF -DCHART_BUILD_BENCH=OFF >/dev/null

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Quiet and quick when everything is already there.
-# With the argument "fuzz": clang and its runtimes (libFuzzer, the sanitizers) for make fuzz.
+# With the argument "fuzz": clang 16 and its runtimes (libFuzzer, the sanitizers) for make fuzz.
 set -euo pipefail
 
 packages=(
@@ -12,7 +12,8 @@ packages=(
   faketime
 )
 if [ "${1:-}" = "fuzz" ]; then
-  packages=(clang libclang-rt-14-dev)
+  # clang 16: the sources capture structured bindings in lambdas, which clang 14 refuses.
+  packages=(clang-16 libclang-rt-16-dev)
 fi
 
 missing=()
