@@ -11,8 +11,8 @@ namespace chart {
 
 namespace {
 
-/// Points nearer than this (squared) to the last one drawn add nothing to a straight or smooth
-/// curve, so that dense series do not fill the path with invisible segments.
+/// The last point of a straight curve moves on, and a smooth curve takes a point, only at this
+/// squared distance or more, so that dense series do not bend the path at every invisible step.
 constexpr float kMinimumSquaredStep = 2.0f;
 constexpr float kHitDistance = 5.0f;
 
@@ -40,20 +40,20 @@ void forEachPoint(const std::vector<Segment>& segments, Visit visit) {
     for (std::ptrdiff_t i = s.from; i != s.to; i += s.step) visit((*s.points)[static_cast<std::size_t>(i)]);
 }
 
-/// A point too near the last one kept is left out rather than joined to it: joining it and then
-/// going on from the last point kept would send the line back to that point again and again.
-/// The final point is always reached, so the line ends where the data ends.
+/// Each point is joined to the last point kept, which moves on only to a point at least the step
+/// away: a run of nearer points fans out from the point kept and collapses into it on screen.
 void appendStraight(const std::vector<Segment>& segments, grphcs::GraphicsPath& path) {
-  std::vector<PointF> kept;
-  bool skipped = false;
-  PointF latest;
+  bool first = true;
+  PointF last;
   forEachPoint(segments, [&](const PointF& p) {
-    latest = p;
-    skipped = !kept.empty() && squaredDistance(p, kept.back()) < kMinimumSquaredStep;
-    if (!skipped) kept.push_back(p);
+    if (first) {
+      last = p;
+      first = false;
+      return;
+    }
+    path.addLinePointsF(last, p);
+    if (squaredDistance(p, last) >= kMinimumSquaredStep) last = p;
   });
-  if (skipped) kept.push_back(latest);
-  for (std::size_t i = 0; i + 1 < kept.size(); ++i) path.addLinePointsF(kept[i], kept[i + 1]);
 }
 
 void appendStep(const std::vector<Segment>& segments, grphcs::GraphicsPath& path) {

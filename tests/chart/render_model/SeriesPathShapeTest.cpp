@@ -112,12 +112,12 @@ TEST_F(SeriesPathShapeTest, StepsRunAcrossThenUpAndDensePointsCollapse) {
   g.line = {PointF(0.0f, 50.0f), PointF(1.0f, 50.0f), PointF(1.5f, 50.0f), PointF(10.0f, 50.0f)};
   g.base.resize(4);
   dense.setGeometry(g);
-  EXPECT_EQ(paintLog(dense), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1.5,50); "
-                                        "addLinePointsF (1.5,50) (10,50); startFigure}"}))
-      << "a point nearer than the step to the last one kept is left out";
+  EXPECT_EQ(paintLog(dense), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1,50); "
+                                        "addLinePointsF (0,50) (1.5,50); addLinePointsF (1.5,50) (10,50); startFigure}"}))
+      << "a point nearer than the step is joined to the last one kept, which stays";
 }
 
-TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
+TEST_F(SeriesPathShapeTest, DensePointsAreJoinedToTheLastPointKept) {
   struct Case {
     const char* name;
     int32_t mode;
@@ -126,11 +126,12 @@ TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"a zigzag within the step keeps only the points that move on", SeriesPathShape::SeparateRuns,
+      {"a zigzag within the step fans out from the point kept", SeriesPathShape::SeparateRuns,
        {PointF(0.0f, 50.0f), PointF(0.5f, 49.0f), PointF(0.2f, 50.5f), PointF(1.0f, 48.0f), PointF(1.2f, 48.2f),
         PointF(9.0f, 40.0f)},
        {},
-       "addLinePointsF (0,50) (1,48); addLinePointsF (1,48) (9,40); startFigure"},
+       "addLinePointsF (0,50) (0.5,49); addLinePointsF (0,50) (0.2,50.5); addLinePointsF (0,50) (1,48); "
+       "addLinePointsF (1,48) (1.2,48.2); addLinePointsF (1,48) (9,40); startFigure"},
       {"the last point is reached even when it is near", SeriesPathShape::SeparateRuns,
        {PointF(0.0f, 50.0f), PointF(10.0f, 50.0f), PointF(10.5f, 50.0f)},
        {},
@@ -142,7 +143,7 @@ TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
       {"a value out of range is stepped over by the joined line", SeriesPathShape::JoinRuns,
        {PointF(0.0f, 50.0f), PointF(0.5f, 50.5f), PointF(5.0f, 90.0f), PointF(1.0f, 49.5f), PointF(8.0f, 40.0f)},
        {true, true, false, true, true},
-       "addLinePointsF (0,50) (8,40)"},
+       "addLinePointsF (0,50) (0.5,50.5); addLinePointsF (0,50) (1,49.5); addLinePointsF (0,50) (8,40)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,7 +159,7 @@ TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
   }
 }
 
-TEST_F(SeriesPathShapeTest, ALineDenserThanItsPixelsKeepsEveryPointThatMovesOn) {
+TEST_F(SeriesPathShapeTest, ALineDenserThanItsPixelsKeepsEveryPoint) {
   // Eleven points per pixel column, each further than the step from the one before: whatever the
   // pen's joins and dashes, none is left out.
   const std::vector<PointF> dense = {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f), PointF(10.5f, 52.0f),
@@ -236,7 +237,7 @@ RasterDifference rasterDifference(grphcs::IGraphics* a, grphcs::IGraphics* b, co
   return out;
 }
 
-TEST(SeriesPathShapeRasterTest, ADenseLineIsRasterisedAsTheLineThroughEveryPointThatMovesOn) {
+TEST(SeriesPathShapeRasterTest, ADenseLineIsRasterisedAsEveryPointJoinedToTheLastOneKept) {
   // A slow wave with noise of a few pixels, as a measured signal looks: 4,000 points over 360
   // pixel columns, so that every column holds eleven points.
   const core::Size size(400, 300);
@@ -267,24 +268,23 @@ TEST(SeriesPathShapeRasterTest, ADenseLineIsRasterisedAsTheLineThroughEveryPoint
     RenderTransform context;
     context.target = drawn.get();
     shape.paint(context);
-    // The same points joined one by one, without any shortcut but the rule of the step: a point
-    // nearer than the square root of two pixels to the last point kept is left out, the last
-    // point of the series is always reached.
+    // The same points without any shortcut: each joined to the last point kept, which moves on
+    // only to a point at least the square root of two pixels away.
     com::ComPtr<grphcs::IGraphics> ruled = raster();
     com::ComPtr<grphcs::GraphicsPath> path;
     ASSERT_TRUE(SUCCEEDED(ruled->createPath(path.put())));
     PointF last = g.line.front();
     for (std::size_t i = 1; i < g.line.size(); ++i) {
       const PointF d = g.line[i] - last;
-      if (d.x * d.x + d.y * d.y < 2.0f && i + 1 < g.line.size()) continue;
       path->addLinePointsF(last, g.line[i]);
-      last = g.line[i];
+      if (d.x * d.x + d.y * d.y >= 2.0f) last = g.line[i];
     }
     path->startFigure();
     ruled->drawPath(&pen, path.get());
 
     // Thinning each pixel column to its extremes changed 1,810 pixels (pen width 1) and 300
-    // (width 2) by up to 175 levels here: no shortcut may change a pixel.
+    // (width 2) by up to 175 levels here, leaving the nearer points out 105 and 78 by up to 162:
+    // no shortcut may change a pixel.
     const RasterDifference difference = rasterDifference(drawn.get(), ruled.get(), size);
     EXPECT_EQ(difference.differing, 0) << "largest channel difference " << difference.largest;
     EXPECT_EQ(difference.largest, 0);
