@@ -5,8 +5,8 @@
 //   bench_render_workloads [--version V] WORKLOAD FORMAT OUTFILE REPS
 //
 // WORKLOAD a..e, FORMAT png or svg; V is the host compatibility version the charts are made and
-// drawn at (default 80315, where every type paints itself; the default host version 80324 sends
-// the axis, pie and donut charts through the render model).
+// drawn at (default 80324, the host's default, which sends the axis, pie and donut charts through
+// the render model; 80315 is the last version where every type paints itself).
 //
 // Prints GEN_MS once (building the chart) and RENDER_MS per render (picture made and file
 // written). A workload whose series painter does not exist yet is not measured: the program says
@@ -22,7 +22,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "module/ChartModule.h"
 #include "module/ChartUpdateGuard.h"
@@ -42,8 +41,8 @@ namespace {
 
 constexpr int32_t kWidth = 1600;
 constexpr int32_t kHeight = 900;
-/// The last host version whose charts of every type paint themselves.
-constexpr int32_t kHostVersion = chart::kVersion8_3_15;
+/// The version a host that sets none runs at: what users get.
+constexpr int32_t kHostVersion = host::FakeAppEnvironment::kDefaultCompatibilityVersion;
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
 // Chart types and label types by their numbers in the system enumerations.

@@ -10,6 +10,7 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Random.h"
 #include "platform/tql/Utf.h"
 
 namespace chartrender {
@@ -56,6 +57,16 @@ struct Entry {
 /// Before this version every type is painted the classic way.
 constexpr int32_t kClassicVersion = chart::kVersion8_3_15;
 
+/// The seed of the process' generator before each sample chart is made, so that the pictures of
+/// a type at both versions, and with its annotations, draw the same sample numbers.
+constexpr uint32_t kSampleSeed = 1;
+
+/// The sample chart of a type, its sample data drawn from the generator seeded anew.
+com::ComPtr<chart::IChart> seededSampleChart(ChartRenderer& renderer, int32_t type) {
+  core::seedProcessRandom(kSampleSeed);
+  return renderer.sampleChart(type);
+}
+
 /// The PNG and SVG pictures of chart under the names of entry, listed on out.
 void writePictures(ChartRenderer& renderer, chart::IChart& chart, const std::filesystem::path& root,
                    const std::string& pngFile, const std::string& svgFile, const RenderRequest& request,
@@ -93,7 +104,7 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     Entry entry;
     entry.type = type;
     renderer.setVersion(request.version);
-    com::ComPtr<chart::IChart> chart = renderer.sampleChart(type.number);
+    com::ComPtr<chart::IChart> chart = seededSampleChart(renderer, type.number);
     entry.drawn = renderer.drawsSeries(*chart, type.number);
     const std::string stem = twoDigits(type.number) + "-" + type.english + (entry.drawn ? "" : "-no-series");
     entry.png = stem + ".png";
@@ -106,7 +117,7 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
         entry.classicPng = stem + "-" + std::to_string(kClassicVersion) + ".png";
         entry.classicSvg = stem + "-" + std::to_string(kClassicVersion) + ".svg";
         renderer.setVersion(kClassicVersion);
-        com::ComPtr<chart::IChart> classicChart = renderer.sampleChart(type.number);
+        com::ComPtr<chart::IChart> classicChart = seededSampleChart(renderer, type.number);
         writePictures(renderer, *classicChart, root, entry.classicPng, entry.classicSvg, classic, out);
       }
     } catch (const core::Exception& error) {
@@ -125,7 +136,7 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
       const std::string stem = twoDigits(number) + "-" + plain.type.english + "-annotated";
       entry.png = stem + ".png";
       entry.svg = stem + ".svg";
-      com::ComPtr<chart::IChart> chart = renderer.sampleChart(number);
+      com::ComPtr<chart::IChart> chart = seededSampleChart(renderer, number);
       addSampleAnnotations(*chart, number);
       try {
         writePictures(renderer, *chart, root, entry.png, entry.svg, request, out);

@@ -1,22 +1,26 @@
 #include "engine/SampleRandom.h"
 
+#include "platform/core/Random.h"
+
 namespace chart {
 
-int32_t Lcg15Random::next() {
-  // Unsigned arithmetic wraps as the library's does; the result never exceeds 15 bits.
-  m_state = m_state * 214013u + 2531011u;
-  return static_cast<int32_t>((m_state >> 16) & 0x7FFFu);
-}
+int32_t Lcg15Random::next() { return core::nextRandom(m_state); }
 
 namespace {
-Lcg15Random& moduleRandom() {
-  static Lcg15Random random;
+/// The process' generator of the platform library, which the host may seed.
+class ProcessSampleRandom final : public SampleRandom {
+ public:
+  int32_t next() override { return core::processRandom(); }
+};
+
+ProcessSampleRandom& processSampleRandom() {
+  static ProcessSampleRandom random;
   return random;
 }
 SampleRandom* g_override = nullptr;
 }  // namespace
 
-SampleRandom& sampleRandom() { return g_override ? *g_override : moduleRandom(); }
+SampleRandom& sampleRandom() { return g_override ? *g_override : processSampleRandom(); }
 
 SampleRandom* setSampleRandom(SampleRandom* random) {
   SampleRandom* previous = g_override;

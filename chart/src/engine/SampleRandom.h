@@ -2,12 +2,14 @@
 // The random numbers of sample data: 15-bit values as the platform's C library gives them.
 #include <cstdint>
 
+#include "platform/core/Random.h"
+
 namespace chart {
 
 /// A source of numbers 0 to 32767.
 class SampleRandom {
  public:
-  static constexpr int32_t kMax = 32767;
+  static constexpr int32_t kMax = core::kRandomMax;
 
   virtual ~SampleRandom() = default;
   virtual int32_t next() = 0;
@@ -25,10 +27,11 @@ class Lcg15Random final : public SampleRandom {
   uint32_t m_state;
 };
 
-/// The generator that sample data of every chart draws from (module-wide, not owned by charts).
+/// The generator that sample data of every chart draws from: the platform library's generator of
+/// the process (not owned by charts), so a host that seeds it gets the same sample data again.
 SampleRandom& sampleRandom();
-/// Replaces the module-wide generator for a test and returns the one before; null restores the
-/// module's own generator. The caller keeps ownership of random.
+/// Replaces the generator for a test and returns the one before; null restores the process'
+/// generator. The caller keeps ownership of random.
 SampleRandom* setSampleRandom(SampleRandom* random);
 
 }  // namespace chart

@@ -1,5 +1,6 @@
 #include "interactive/GraphicsMarkupTagger.h"
 
+#include <charconv>
 #include <string>
 
 #include "engine/IChart.h"
@@ -9,10 +10,17 @@ namespace chart {
 
 namespace {
 
-/// A number in decimal without grouping or leading zeros.
+/// Appends a number in decimal without grouping or leading zeros.
+void appendDecimal(tql::WString& text, int64_t n) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+  for (const char* c = digits; c != end; ++c) text.push_back(static_cast<char16_t>(*c));
+}
+
 tql::WString decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return tql::WString(std::u16string(digits.begin(), digits.end()));
+  tql::WString text;
+  appendDecimal(text, n);
+  return text;
 }
 
 // The legend entry kinds that name a series: a series and a value of one.
@@ -75,13 +83,22 @@ void GraphicsMarkupTagger::beginItem(const ChartItemRef& item) {
     open(tql::WString());
     return;
   }
-  const tql::WString series = decimal(seriesNumber(item.first));
+  // One text built in place: a dense series opens a group for every value it draws.
+  const int32_t series = seriesNumber(item.first);
+  tql::WString text;
+  text.reserve(48);
   if (item.kind == ChartItemRef::Series) {
-    open(tql::WString(u"class=\"chs_") + series + tql::WString(u"\""));
-    return;
+    text += u"class=\"chs_";
+  } else {
+    text += u"class=\"chv_";
+    appendDecimal(text, series);
+    text += u'_';
+    appendDecimal(text, item.second);
+    text += u" chs_";
   }
-  open(tql::WString(u"class=\"chv_") + series + tql::WString(u"_") + decimal(item.second) + tql::WString(u" chs_") +
-       series + tql::WString(u"\""));
+  appendDecimal(text, series);
+  text += u'"';
+  open(text);
 }
 
 void GraphicsMarkupTagger::beginLegendItemQuoted(const ChartItemRef& item) {

@@ -190,14 +190,16 @@ void ModelChartPresenter::paint(const RenderTransform& context) {
 }
 
 void ModelChartPresenter::paintTagged(const RenderTransform& context, const std::vector<ShapeElement*>& elements) {
-  // Legend entries are named as legend items, every other element by the item it stands for.
+  // Legend entries are named as legend items, every other element by the item it stands for. An
+  // element that draws nothing gets no group: a dense series would otherwise fill the document
+  // with an empty group for each of its covered markers.
   std::vector<ShapeElement*> legendElements;
   if (m_legendArea) m_legendArea->content().collectElements(m_lastContext, legendElements);
   const std::unordered_set<ShapeElement*> legend(legendElements.begin(), legendElements.end());
   ChartMarkupTagger& tagger = *context.markupTagger;
   for (ShapeElement* element : elements) {
     const ChartItemRef& item = element->itemRef();
-    if (item.kind == ChartItemRef::None) {
+    if (item.kind == ChartItemRef::None || element->drawsNothing()) {
       element->paint(context);
       continue;
     }

@@ -162,13 +162,17 @@ void PointScale::stackValues() {
       }
       if (!group.normalized) continue;
       const double total = up - down;
-      const double factor = std::fabs(total) > kDoubleEpsilon ? 100.0 / total : 0.0;
+      // A share is its deviation divided by the span, then scaled: multiplying by 100 / total
+      // instead can put the top of the stack an ulp above 100, and the value scale then rounds
+      // up to its next step (150 %).
+      const bool spans = std::fabs(total) > kDoubleEpsilon;
+      auto percent = [&](double value) { return spans ? (value - base) / total * 100.0 : 0.0; };
       for (const SeriesPair& member : group.members) {
         ValueColumn* column = member.first->valueColumnAt(member.first->valueDimension());
         if (!column || k >= column->size() || !(*column)[k]) continue;
-        (*column)[k] = (*(*column)[k] - base) * factor;
+        (*column)[k] = percent(*(*column)[k]);
         ValueCell& start = member.first->startValues()[k];
-        if (start) start = (*start - base) * factor;
+        if (start) start = percent(*start);
       }
     }
   }

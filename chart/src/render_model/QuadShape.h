@@ -38,6 +38,7 @@ class QuadShape : public CachedPathShape<QuadGeometry> {
   /// may change.
   void setPaintSkipped(bool skipped) { m_paintSkipped = skipped; }
   bool isPaintSkipped() const { return m_paintSkipped; }
+  bool drawsNothing() const override { return m_paintSkipped; }
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;

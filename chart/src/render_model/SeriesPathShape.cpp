@@ -11,8 +11,8 @@ namespace chart {
 
 namespace {
 
-/// Points nearer than this (squared) to the last one drawn add nothing to a straight or smooth
-/// curve, so that dense series do not fill the path with invisible segments.
+/// The last point of a straight curve moves on, and a smooth curve takes a point, only at this
+/// squared distance or more, so that dense series do not bend the path at every invisible step.
 constexpr float kMinimumSquaredStep = 2.0f;
 constexpr float kHitDistance = 5.0f;
 
@@ -40,58 +40,20 @@ void forEachPoint(const std::vector<Segment>& segments, Visit visit) {
     for (std::ptrdiff_t i = s.from; i != s.to; i += s.step) visit((*s.points)[static_cast<std::size_t>(i)]);
 }
 
-/// A round-joined solid stroke covers a run of points within one pixel column much as it covers
-/// their first, lowest, highest and last points: every point left out lies within a pixel of the
-/// kept segment between the extremes. Applied only where the points outnumber the columns they
-/// span, so that a line of ordinary density keeps every point.
-std::vector<PointF> thinDenseColumns(std::vector<PointF> points) {
-  if (points.size() < 3) return points;
-  float left = points.front().x, right = left;
-  for (const PointF& p : points) {
-    left = std::fmin(left, p.x);
-    right = std::fmax(right, p.x);
-  }
-  if (static_cast<double>(points.size()) <= std::floor(right) - std::floor(left) + 2.0) return points;
-  std::vector<PointF> kept;
-  kept.reserve(points.size());
-  auto keep = [&](const PointF& p) {
-    if (kept.empty() || !(kept.back().x == p.x && kept.back().y == p.y)) kept.push_back(p);
-  };
-  std::size_t i = 0;
-  while (i < points.size()) {
-    const float column = std::floor(points[i].x);
-    std::size_t end = i + 1;
-    while (end < points.size() && std::floor(points[end].x) == column) ++end;
-    std::size_t low = i, high = i;
-    for (std::size_t k = i; k < end; ++k) {
-      if (points[k].y < points[low].y) low = k;
-      if (points[k].y > points[high].y) high = k;
-    }
-    keep(points[i]);
-    keep(points[std::min(low, high)]);
-    keep(points[std::max(low, high)]);
-    keep(points[end - 1]);
-    i = end;
-  }
-  if (kept.size() == 1) kept.push_back(kept.front());
-  return kept;
-}
-
-/// A point too near the last one kept is left out rather than joined to it: joining it and then
-/// going on from the last point kept would send the line back to that point again and again.
-/// The final point is always reached, so the line ends where the data ends.
-void appendStraight(const std::vector<Segment>& segments, bool thinColumns, grphcs::GraphicsPath& path) {
-  std::vector<PointF> kept;
-  bool skipped = false;
-  PointF latest;
+/// Each point is joined to the last point kept, which moves on only to a point at least the step
+/// away: a run of nearer points fans out from the point kept and collapses into it on screen.
+void appendStraight(const std::vector<Segment>& segments, grphcs::GraphicsPath& path) {
+  bool first = true;
+  PointF last;
   forEachPoint(segments, [&](const PointF& p) {
-    latest = p;
-    skipped = !kept.empty() && squaredDistance(p, kept.back()) < kMinimumSquaredStep;
-    if (!skipped) kept.push_back(p);
+    if (first) {
+      last = p;
+      first = false;
+      return;
+    }
+    path.addLinePointsF(last, p);
+    if (squaredDistance(p, last) >= kMinimumSquaredStep) last = p;
   });
-  if (skipped) kept.push_back(latest);
-  if (thinColumns) kept = thinDenseColumns(std::move(kept));
-  for (std::size_t i = 0; i + 1 < kept.size(); ++i) path.addLinePointsF(kept[i], kept[i + 1]);
 }
 
 void appendStep(const std::vector<Segment>& segments, grphcs::GraphicsPath& path) {
@@ -138,13 +100,10 @@ void appendSmooth(const std::vector<Segment>& segments, const SeriesCurve& curve
   }
 }
 
-/// thinColumns: the curve is stroked solid with round joins, so dense straight stretches may be
-/// thinned to their column extremes.
-void appendCurve(const std::vector<Segment>& segments, const SeriesCurve& curve, grphcs::GraphicsPath& path,
-                 bool thinColumns = false) {
+void appendCurve(const std::vector<Segment>& segments, const SeriesCurve& curve, grphcs::GraphicsPath& path) {
   switch (curve.kind) {
     case SeriesCurve::Straight:
-      appendStraight(segments, thinColumns, path);
+      appendStraight(segments, path);
       break;
     case SeriesCurve::Smooth:
       appendSmooth(segments, curve, path);
@@ -256,13 +215,11 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
   const SeriesPathGeometry& g = geometry();
   if (!path || g.line.size() <= 1) return;
   const std::vector<Run> runs = visibleRuns();
-  const grphcs::PenSpec& pen = drawStyle().pen();
-  const bool thin = pen.dashStyle == grphcs::kDashSolid && pen.lineJoin == grphcs::kJoinRound;
   if (m_connectionMode == JoinRuns) {
     std::vector<Segment> segments;
     segments.reserve(runs.size());
     for (const Run& run : runs) segments.push_back(forward(g.line, run));
-    if (!segments.empty()) appendCurve(segments, m_lineCurve, *path, thin);
+    if (!segments.empty()) appendCurve(segments, m_lineCurve, *path);
     return;
   }
   // The base list has an entry per line point (the owner fills both), but a geometry set from
@@ -276,7 +233,7 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
         connector(run.start);
       } else {
         if (run.start != 0) connector(run.start);
-        appendCurve({forward(g.line, run)}, m_lineCurve, *path, thin);
+        appendCurve({forward(g.line, run)}, m_lineCurve, *path);
         if (run.end != g.line.size()) connector(run.end - 1);
       }
       path->startFigure();
@@ -289,7 +246,7 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
       path->addArcF(p.x - r, p.y - r, 2 * r, 2 * r, 180.0, 180.0);
       path->closeFigure();
     } else {
-      appendCurve({forward(g.line, run)}, m_lineCurve, *path, thin);
+      appendCurve({forward(g.line, run)}, m_lineCurve, *path);
     }
     path->startFigure();
   }

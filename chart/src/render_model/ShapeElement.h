@@ -29,6 +29,9 @@ class ShapeElement {
 
   /// Draws the element with the context's target; a null target draws nothing.
   virtual void paint(const RenderTransform& context) = 0;
+  /// True when paint is known to draw nothing now (a marker that others cover); painting it
+  /// still updates what paint keeps, such as bounds. False when it may draw.
+  virtual bool drawsNothing() const { return false; }
 
   const grphcs::RectF& bounds() const { return m_bounds; }
   /// The painting order; shapes that order themselves by depth answer their own.

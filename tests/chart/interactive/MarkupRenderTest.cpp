@@ -2,6 +2,7 @@
 // the chart service and through GetPicture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,33 @@ TEST_F(MarkupRenderTest, MarkupTextOfTheRenderModelIsTaggedEscapedAndRefusesBadS
   tql::WString text;
   EXPECT_NE(service.renderMarkupText(chart.get(), 40, 30, 1.0, text, false, false, u"", 0), nullptr);
   EXPECT_FALSE(text.empty());
+}
+
+
+// A dense line at the default version leaves out the markers that others cover; the markup names
+// only what is drawn, so no value group stands empty.
+TEST_F(MarkupRenderTest, CoveredMarkersOfADenseLineGetNoGroupsOfTheirOwn) {
+  setCompatibilityVersion(80324);
+  constexpr int32_t kPoints = 2000;
+  com::ComPtr<IChart> chart = makeChart(1, kPoints, core::Rect(0, 0, 400, 300));
+  chart->setChartTypeNotify(0);
+  ChartTestAccess::properties(body(chart)).Animation = 2;
+  SeriesData& series = ChartTestAccess::ownSeries(body(chart)).edit(0);
+  for (int32_t i = 0; i < kPoints; ++i)
+    series.Values[static_cast<std::size_t>(i)].setValue(core::Value(10.0 + std::sin(0.003 * i) + 0.1 * (i % 7)));
+  body(chart).refreshPaintState();
+  tql::WString text;
+  ASSERT_NE(getRuntimeEnvironment()->renderMarkupText(chart.get(), 400, 300, 1.0, text, false, true, u"", 0), nullptr);
+  const std::string svg = tql::toUtf8(text);
+  std::size_t groups = 0;
+  for (std::size_t at = svg.find("<g class=\"chv_"); at != std::string::npos; at = svg.find("<g class=\"chv_", at + 1)) {
+    ++groups;
+    const std::size_t end = svg.find('>', at);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_NE(svg.compare(end + 1, 5, "\n</g>"), 0) << "an empty group at " << svg.substr(at, end - at + 1);
+  }
+  EXPECT_GT(groups, 0u);
+  EXPECT_LT(groups, static_cast<std::size_t>(kPoints)) << "most markers lie under others";
 }
 
 }  // namespace

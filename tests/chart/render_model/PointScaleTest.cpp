@@ -163,6 +163,23 @@ TEST_F(PointScaleTest, ANormalizedStackSpansOneHundred) {
   }
 }
 
+TEST_F(PointScaleTest, ANormalizedStackTopsAtExactlyOneHundredAndItsScaleStopsThere) {
+  // 0.5 + 0.7 = 1.2, and 1.2 x (100 / 1.2) is an ulp above 100.
+  FakeSeries a(1, {0.5, 10.0});
+  FakeSeries b(2, {0.7, 30.0});
+  a.mode = b.mode = ScaledSeries::kNormalized;
+  attach(a);
+  attach(b);
+  setCategories(2);
+  m_points.prepare();
+  m_values.prepare();
+  EXPECT_EQ(b.valuesColumn(), (ValueColumn{100.0, 100.0}));
+  EXPECT_DOUBLE_EQ(*a.valuesColumn()[0], 0.5 / 1.2 * 100.0);
+  const auto range = m_values.range();
+  ASSERT_TRUE(range.has_value());
+  EXPECT_EQ(range->second, 100.0) << "the percent scale ends at 100, not at the next step beyond it";
+}
+
 TEST_F(PointScaleTest, StackBasesOfANormalizedGroupAreInPercent) {
   FakeSeries a(1, {30.0});
   FakeSeries b(2, {-10.0});

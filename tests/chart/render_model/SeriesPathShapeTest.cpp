@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
+#include "platform/grphcs/CairoGraphics.h"
+#include "platform/grphcs/GraphicsPath.h"
 
 namespace chart {
 namespace {
@@ -107,12 +112,12 @@ TEST_F(SeriesPathShapeTest, StepsRunAcrossThenUpAndDensePointsCollapse) {
   g.line = {PointF(0.0f, 50.0f), PointF(1.0f, 50.0f), PointF(1.5f, 50.0f), PointF(10.0f, 50.0f)};
   g.base.resize(4);
   dense.setGeometry(g);
-  EXPECT_EQ(paintLog(dense), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1.5,50); "
-                                        "addLinePointsF (1.5,50) (10,50); startFigure}"}))
-      << "a point nearer than the step to the last one kept is left out";
+  EXPECT_EQ(paintLog(dense), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1,50); "
+                                        "addLinePointsF (0,50) (1.5,50); addLinePointsF (1.5,50) (10,50); startFigure}"}))
+      << "a point nearer than the step is joined to the last one kept, which stays";
 }
 
-TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
+TEST_F(SeriesPathShapeTest, DensePointsAreJoinedToTheLastPointKept) {
   struct Case {
     const char* name;
     int32_t mode;
@@ -121,11 +126,12 @@ TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"a zigzag within the step keeps only the points that move on", SeriesPathShape::SeparateRuns,
+      {"a zigzag within the step fans out from the point kept", SeriesPathShape::SeparateRuns,
        {PointF(0.0f, 50.0f), PointF(0.5f, 49.0f), PointF(0.2f, 50.5f), PointF(1.0f, 48.0f), PointF(1.2f, 48.2f),
         PointF(9.0f, 40.0f)},
        {},
-       "addLinePointsF (0,50) (1,48); addLinePointsF (1,48) (9,40); startFigure"},
+       "addLinePointsF (0,50) (0.5,49); addLinePointsF (0,50) (0.2,50.5); addLinePointsF (0,50) (1,48); "
+       "addLinePointsF (1,48) (1.2,48.2); addLinePointsF (1,48) (9,40); startFigure"},
       {"the last point is reached even when it is near", SeriesPathShape::SeparateRuns,
        {PointF(0.0f, 50.0f), PointF(10.0f, 50.0f), PointF(10.5f, 50.0f)},
        {},
@@ -137,7 +143,7 @@ TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
       {"a value out of range is stepped over by the joined line", SeriesPathShape::JoinRuns,
        {PointF(0.0f, 50.0f), PointF(0.5f, 50.5f), PointF(5.0f, 90.0f), PointF(1.0f, 49.5f), PointF(8.0f, 40.0f)},
        {true, true, false, true, true},
-       "addLinePointsF (0,50) (8,40)"},
+       "addLinePointsF (0,50) (0.5,50.5); addLinePointsF (0,50) (1,49.5); addLinePointsF (0,50) (8,40)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,7 +159,9 @@ TEST_F(SeriesPathShapeTest, DensePointsNeverSendTheLineBackToAnEarlierPoint) {
   }
 }
 
-TEST_F(SeriesPathShapeTest, ARoundJoinedSolidLineDenserThanItsPixelsKeepsTheExtremesOfEachColumn) {
+TEST_F(SeriesPathShapeTest, ALineDenserThanItsPixelsKeepsEveryPoint) {
+  // Eleven points per pixel column, each further than the step from the one before: whatever the
+  // pen's joins and dashes, none is left out.
   const std::vector<PointF> dense = {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f), PointF(10.5f, 52.0f),
                                      PointF(10.75f, 55.0f), PointF(11.0f, 40.0f), PointF(11.5f, 45.0f)};
   const std::string every =
@@ -163,20 +171,10 @@ TEST_F(SeriesPathShapeTest, ARoundJoinedSolidLineDenserThanItsPixelsKeepsTheExtr
     const char* name;
     uint32_t join;
     uint32_t dash;
-    std::vector<PointF> line;
-    std::string expected;
   };
-  const std::vector<Case> cases = {
-      {"round joins: first, extremes and last of each column", grphcs::kJoinRound, grphcs::kDashSolid, dense,
-       "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.75,55); addLinePointsF (10.75,55) (11,40); "
-       "addLinePointsF (11,40) (11.5,45); startFigure"},
-      {"mitred joins keep every point", grphcs::kJoinMiter, grphcs::kDashSolid, dense, every},
-      {"dashes keep every point", grphcs::kJoinRound, grphcs::kDashSolid + 1, dense, every},
-      {"no more points than columns: every point", grphcs::kJoinRound, grphcs::kDashSolid,
-       {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f), PointF(10.5f, 52.0f), PointF(20.0f, 40.0f)},
-       "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.5,52); addLinePointsF (10.5,52) (20,40); "
-       "startFigure"},
-  };
+  const Case cases[] = {{"round joins", grphcs::kJoinRound, grphcs::kDashSolid},
+                        {"mitred joins", grphcs::kJoinMiter, grphcs::kDashSolid},
+                        {"dashes", grphcs::kJoinRound, grphcs::kDashSolid + 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DrawStyle style = penOnly();
@@ -185,12 +183,12 @@ TEST_F(SeriesPathShapeTest, ARoundJoinedSolidLineDenserThanItsPixelsKeepsTheExtr
     SeriesPathShape shape;
     shape.setDrawStyle(style);
     SeriesPathGeometry g;
-    g.line = c.line;
-    g.base.assign(c.line.size(), PointF(0.0f, 100.0f));
+    g.line = dense;
+    g.base.assign(dense.size(), PointF(0.0f, 100.0f));
     shape.setGeometry(g);
     const std::vector<std::string> log = paintLog(shape);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log.front().find("path{" + c.expected + "}"), std::string::npos) << log.front();
+    EXPECT_NE(log.front().find("path{" + every + "}"), std::string::npos) << log.front();
   }
 }
 
@@ -212,6 +210,85 @@ TEST_F(SeriesPathShapeTest, AnimationMovesExtraPointsFromTheLastOne) {
   to.line = {PointF(0.0f, 20.0f), PointF(10.0f, 30.0f), PointF(30.0f, 50.0f)};
   GeometryTraits<SeriesPathGeometry>::interpolate(from, to, 0.5, out);
   EXPECT_EQ(out.line, (std::vector<PointF>{PointF(0.0f, 10.0f), PointF(10.0f, 20.0f), PointF(20.0f, 30.0f)}));
+}
+
+
+/// How far two rasters are apart: the pixels whose channels differ by more than a grey level of
+/// 16, and the largest channel difference.
+struct RasterDifference {
+  int64_t differing = 0;
+  int32_t largest = 0;
+};
+
+RasterDifference rasterDifference(grphcs::IGraphics* a, grphcs::IGraphics* b, core::Size size) {
+  const grphcs::CairoGraphics* left = grphcs::CairoGraphics::from(a);
+  const grphcs::CairoGraphics* right = grphcs::CairoGraphics::from(b);
+  RasterDifference out;
+  for (int32_t y = 0; y < size.height; ++y)
+    for (int32_t x = 0; x < size.width; ++x) {
+      const uint32_t p = left->pixel(x, y), q = right->pixel(x, y);
+      int32_t worst = 0;
+      for (int32_t shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
+                                         static_cast<int32_t>((q >> shift) & 0xFFu)));
+      out.largest = std::max(out.largest, worst);
+      if (worst > 16) ++out.differing;
+    }
+  return out;
+}
+
+TEST(SeriesPathShapeRasterTest, ADenseLineIsRasterisedAsEveryPointJoinedToTheLastOneKept) {
+  // A slow wave with noise of a few pixels, as a measured signal looks: 4,000 points over 360
+  // pixel columns, so that every column holds eleven points.
+  const core::Size size(400, 300);
+  constexpr int32_t kPoints = 4000;
+  SeriesPathGeometry g;
+  for (int32_t i = 0; i < kPoints; ++i) {
+    const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+    const double value = 100.0 * std::sin(0.003 * i) + 20.0 * noise;
+    g.line.emplace_back(static_cast<float>(20.0 + 360.0 * i / kPoints), static_cast<float>(150.0 - value));
+    g.base.emplace_back(static_cast<float>(20.0 + 360.0 * i / kPoints), 280.0f);
+  }
+  for (const float width : {1.0f, 2.0f}) {
+    SCOPED_TRACE(::testing::Message() << "pen width " << width);
+    grphcs::PenSpec pen(0xFF2DB4FFu, width);
+    pen.lineJoin = grphcs::kJoinRound;
+    const DrawStyle style(pen, 0x00FFFFFFu);
+    auto raster = [&] {
+      com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+      const grphcs::BrushSpec white(0xFFFFFFFFu);
+      target->fillRectangle(&white, core::Rect(0, 0, size.width, size.height), nullptr);
+      return target;
+    };
+    // The shape as it draws the series.
+    com::ComPtr<grphcs::IGraphics> drawn = raster();
+    SeriesPathShape shape;
+    shape.setDrawStyle(style);
+    shape.setGeometry(g);
+    RenderTransform context;
+    context.target = drawn.get();
+    shape.paint(context);
+    // The same points without any shortcut: each joined to the last point kept, which moves on
+    // only to a point at least the square root of two pixels away.
+    com::ComPtr<grphcs::IGraphics> ruled = raster();
+    com::ComPtr<grphcs::GraphicsPath> path;
+    ASSERT_TRUE(SUCCEEDED(ruled->createPath(path.put())));
+    PointF last = g.line.front();
+    for (std::size_t i = 1; i < g.line.size(); ++i) {
+      const PointF d = g.line[i] - last;
+      path->addLinePointsF(last, g.line[i]);
+      if (d.x * d.x + d.y * d.y >= 2.0f) last = g.line[i];
+    }
+    path->startFigure();
+    ruled->drawPath(&pen, path.get());
+
+    // Thinning each pixel column to its extremes changed 1,810 pixels (pen width 1) and 300
+    // (width 2) by up to 175 levels here, leaving the nearer points out 105 and 78 by up to 162:
+    // no shortcut may change a pixel.
+    const RasterDifference difference = rasterDifference(drawn.get(), ruled.get(), size);
+    EXPECT_EQ(difference.differing, 0) << "largest channel difference " << difference.largest;
+    EXPECT_EQ(difference.largest, 0);
+  }
 }
 
 }  // namespace
