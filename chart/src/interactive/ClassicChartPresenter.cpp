@@ -334,7 +334,7 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
   if (!chart) return tql::WString();
   const tql::WString language = chart->currentLanguage();
   tql::WString text;
-  if (const LegendRegion* label = chart->findLabelRegionAt(point)) {
+  if (const std::optional<LegendRegion> label = chart->findLabelRegionAt(point)) {
     // Only a label whose text did not fit its box offers its full text.
     if (!label->textClipped) return text;
     switch (label->kind) {
@@ -373,7 +373,7 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
 bool ClassicChartPresenter::legendItemAt(const core::Point& point, ChartItemRef& out) {
   Chart* chart = body();
   if (!chart || chart->getAnimationRunningState()) return false;
-  const LegendRegion* label = chart->findLabelRegionAt(point);
+  const std::optional<LegendRegion> label = chart->findLabelRegionAt(point);
   if (!label) return false;
   switch (label->kind) {
     case kLabelSeries:

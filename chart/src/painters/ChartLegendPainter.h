@@ -59,9 +59,9 @@ class ChartLegendPainter {
   /// decisions without the selection's highlight (Stock charts: the active series whatever the
   /// index). False, sample untouched, without such a series.
   bool getSeriesSampleStyle(int32_t series, LegendEntry& sample) const;
-  /// The sample of trend line number of the series whose id has ownerKey as its low 32 bits,
-  /// sign-extended. False, sample untouched, when the chart has no such trend line.
-  bool getItemSampleStyle(int32_t ownerKey, int32_t number, LegendEntry& sample) const;
+  /// The sample of trend line number of the series with identifier seriesId. False, sample
+  /// untouched, when the chart has no such trend line.
+  bool getItemSampleStyle(int64_t seriesId, int32_t number, LegendEntry& sample) const;
 
   const std::vector<LegendEntry>& entries() const { return m_entries; }
   int32_t widestText() const { return m_widestText; }

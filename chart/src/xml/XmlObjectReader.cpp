@@ -1,5 +1,6 @@
 #include "xml/XmlObjectReader.h"
 
+#include "engine/ChartNumberRange.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
 #include "xml/XmlErrors.h"
@@ -107,6 +108,12 @@ core::Numeric XmlObjectReader::readNumber(XmlFault fault) {
   core::Value value = readValue();
   if (!value.isNumeric()) fail(fault);
   return value.getNumeric();
+}
+
+core::Numeric XmlObjectReader::readNumberInDoubleRange(XmlFault fault) {
+  core::Numeric number = readNumber(fault);
+  if (!fitsInDouble(number)) fail(fault);
+  return number;
 }
 
 int32_t XmlObjectReader::readInteger(XmlFault fault) { return readNumber(fault).toInt32(); }

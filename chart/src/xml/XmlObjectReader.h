@@ -77,6 +77,9 @@ class XmlObjectReader {
   int32_t readEnum(const XmlEnumeration& enumeration);
   bool readBoolean(XmlFault fault);
   core::Numeric readNumber(XmlFault fault);
+  /// A number that the chart carries as a double (bounds, base values): beyond the double range
+  /// it raises the fault too.
+  core::Numeric readNumberInDoubleRange(XmlFault fault);
   /// The whole part of a number, saturated to 32 bits.
   int32_t readInteger(XmlFault fault);
   tql::WString readString(XmlFault fault);
