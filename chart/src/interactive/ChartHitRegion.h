@@ -117,6 +117,8 @@ struct LegendRegion {
   int32_t second = 0;
   int32_t kind = 0;
   bool textClipped = false;
+  /// A trend-line entry's whole series identifier (second holds its low word).
+  int64_t seriesKey = 0;
 };
 
 class PaintRecords;

@@ -293,6 +293,7 @@ void Chart::getSecondaryHitRegions(std::vector<ChartHitRegion>& out) {
         // The trend line's number and its series' key.
         region.series = label.first;
         region.point = label.second;
+        region.seriesKey = label.seriesKey;
         region.itemKind = ChartHitRegion::kRoleTrendline;
         break;
       default:

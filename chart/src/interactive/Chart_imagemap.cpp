@@ -186,7 +186,8 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
       outline.series = previousPoint;
       outline.point = previousKey;
     }
-    outline.seriesKey = outline.series;
+    // A trend-line entry names its series by the whole identifier.
+    outline.seriesKey = previousKind == 2 ? region.seriesKey : outline.series;
     for (std::size_t i = 0; i < 4; ++i) outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
     outline.points.push_back(outlinePoint(region.x[0], region.y[0]));
   }

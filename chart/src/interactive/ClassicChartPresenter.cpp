@@ -340,7 +340,7 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
     switch (label->kind) {
       case kLabelTrendline:
         if (com::ComPtr<ITrendline> line =
-                com::queryInterface<ITrendline>(chart->getTrendline(int64_t{label->second}, label->first).get()))
+                com::queryInterface<ITrendline>(chart->getTrendline(label->seriesKey, label->first).get()))
           text = line->legendText();
         break;
       case kLabelPoint:
@@ -384,7 +384,7 @@ bool ClassicChartPresenter::legendItemAt(const core::Point& point, ChartItemRef&
         out = ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(label->first), 0};
       return true;
     case kLabelTrendline:
-      out = ChartItemRef{ChartItemRef::SeriesItem, int64_t{label->second},
+      out = ChartItemRef{ChartItemRef::SeriesItem, label->seriesKey,
                          static_cast<int64_t>(static_cast<uint32_t>(label->first))};
       return true;
     default:

@@ -253,6 +253,7 @@ void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const co
       entry.kind = LegendEntry::kTrendline;
       entry.index = static_cast<int32_t>(j);
       entry.ownerKey = ownerKeyOf(seriesId);
+      entry.seriesId = seriesId;
       addEntry(std::move(entry), target, font);
     }
   }
@@ -308,6 +309,7 @@ bool ChartLegendPainter::getItemSampleStyle(int64_t seriesId, int32_t number, Le
   sample.kind = LegendEntry::kTrendline;
   sample.index = number;
   sample.ownerKey = ownerKeyOf(seriesId);
+  sample.seriesId = seriesId;
   sample.selected = false;
   return true;
 }

@@ -37,6 +37,8 @@ struct LegendEntry {
   bool lineSample = false;
   int32_t kind = kSeries;
   int32_t ownerKey = kSeriesOwnerKey;
+  /// A trend-line entry's whole series identifier (ownerKey holds its low word).
+  int64_t seriesId = 0;
   /// The series index (-1 the summary series) or the trend line's number in its collection.
   int32_t index = 0;
   /// The series is selected: its marker is drawn black.

@@ -259,6 +259,7 @@ TEST_F(ChartHitTestTest, TrendLineQueriesUseTheWholeSeriesIdentifier) {
     ASSERT_NE(line, nullptr);
     line->setTextStrings(test::englishText(toolTip));
     line->setDetails(core::GenericValue(core::Value(details)));
+    line->setShowInLegend(true);
   };
   addLine(kWide, u"wide", 2);
   addLine(kLow, u"low", 1);
@@ -278,7 +279,13 @@ TEST_F(ChartHitTestTest, TrendLineQueriesUseTheWholeSeriesIdentifier) {
   EXPECT_EQ(sample.ownerKey, static_cast<int32_t>(kLow)) << "the legend's markup key stays the low word";
   EXPECT_FALSE(legend.getItemSampleStyle(kWide, 1, sample));
 
+  chart->setShowLegendNotify(true);
   paint(chart);
+  std::vector<ChartHitRegion> secondary;
+  chart->getSecondaryHitRegions(secondary);
+  EXPECT_TRUE(std::any_of(secondary.begin(), secondary.end(), [&](const ChartHitRegion& region) {
+    return region.itemKind == ChartHitRegion::kRoleTrendline && region.seriesKey == kWide;
+  })) << "the legend entry of the wide series' trend line";
   std::vector<ImageMapArea> areas;
   chart->buildImageMap(areas, m_rect);
   int32_t wide = 0;
@@ -287,7 +294,7 @@ TEST_F(ChartHitTestTest, TrendLineQueriesUseTheWholeSeriesIdentifier) {
       ++wide;
       EXPECT_TRUE(area.details.equals(core::Value(2)));
     }
-  EXPECT_GT(wide, 0) << "the image map names the wide series' trend line";
+  EXPECT_GT(wide, 1) << "the image map names the wide series' trend line and its legend entry";
 }
 
 TEST_F(ChartHitTestTest, ScaleLabelsAreSecondaryRegionsOfTheirPoints) {
