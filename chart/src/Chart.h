@@ -528,10 +528,10 @@ class Chart : public com::ObjectRoot<Chart>,
   bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
                                   uint8_t* flag) override;
   bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) override;
-  void getItemDetails(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
+  void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind, core::GenericValue& out) override;
   void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
-  void getItemToolTip(core::LocalWString& out, int32_t series, int32_t point, int32_t kind) override;
-  void getItemToolTipText(tql::WString& out, int32_t series, int32_t point, int32_t kind) override;
+  void getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point, int32_t kind) override;
+  void getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point, int32_t kind) override;
   void getSeriesTitle(tql::WString& out, int32_t series) override;
   void getPointTitle(tql::WString& out, int32_t point) override;
   void getSeriesDetails(int32_t series, core::GenericValue& out) override;
@@ -800,9 +800,16 @@ class Chart : public com::ObjectRoot<Chart>,
   /// At the chart's end: every cached ChartPoint, ChartSeries and ChartValue object, and every
   /// cached area and collection object, is told that the chart is gone and released.
   void releaseItemScriptObjects();
-  /// After a binary read: a cached ChartSeries or ChartPoint object whose item the read removed
-  /// is told that it is gone and leaves the cache; the others stay the same objects.
+  /// After a binary or XML read: a cached ChartSeries, ChartPoint or ChartValue object whose item
+  /// the read removed, or whose item was gone before the read, is told to detach and leaves the
+  /// cache; the others stay the same objects.
   void dropStaleItemObjects();
+  /// After a change that removes, adds or renumbers items: an object whose item is gone stays
+  /// attached and reports it so; one whose identifier a new item has taken since is told to
+  /// detach and leaves the cache, so that the new item gets an object of its own.
+  void settleItemObjects();
+  /// The walk of both: detachGone after a read.
+  void settleItemObjectCaches(bool detachGone);
 
   // The chart's own "Chart" script object, its script face and the area and collection objects
   // it hands to scripts (Chart_scriptobject.cpp).
@@ -957,7 +964,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Indexes outside the own data change nothing; no undo step is recorded.
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                 const tql::WString& toolTip, bool toolTipFormatted, SetOptions options, bool skipRecalculation);
-  /// Every own cell to 0; of the options only the invalid rectangle is read.
+  /// Every own cell to 0, and the change log asks for all data; of the options only the invalid
+  /// rectangle is read.
   void clearAllValues(SetOptions options);
   /// Whether the cells still hold the generated demo values (the first script write clears them).
   void setValuesPristine(bool value) { m_ValuesPristine = value; }
@@ -1177,7 +1185,9 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Values-axis bounds (Chart_setters_axes.cpp).
 
-  /// No comparison: a bound written again still recalculates and reports.
+  /// No comparison: a bound written again still recalculates and reports. A number beyond the
+  /// double range raises core::property_value_mismatch here and in setBaseValue, and the area
+  /// coordinate setters do the same, before anything changes.
   void setMaxValue(const core::Numeric& value, SetOptions options);
   void setMinValue(const core::Numeric& value, SetOptions options);
   /// Compared by value; recordUndo is ignored.
@@ -1506,7 +1516,7 @@ class Chart : public com::ObjectRoot<Chart>,
                        core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
                        double* valueMax, double* columnWidth, double* originX, double* originY);
   /// The first label region (legend entry, label) in drawing order that holds point; null when none.
-  const LegendRegion* findLabelRegionAt(const core::Point& point) const;
+  std::optional<LegendRegion> findLabelRegionAt(const core::Point& point) const;
   /// Forgets the markers of hovered values, which the next hover places again.
   void clearHighlightMarkers() { m_paintRecords.clearHighlightMarkers(); }
 
@@ -1582,7 +1592,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setNotified(T& stored, const T& value, uint32_t steps);
 
   // Finishing steps of the collection operations (Chart_series.cpp).
-  /// The sample list of the kind changed follows the own data; the data set is chosen again.
+  /// The sample list of the kind changed follows the own data; the data set is chosen again;
+  /// the cached script objects are settled (settleItemObjects).
   void refreshSampleData(bool series);
   /// Raises the component's error when a given identifier names a series (point) already.
   void checkIdUnused(int64_t id, bool series);
@@ -1646,9 +1657,15 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* m_BoundScriptObject = nullptr;
   /// The bound object or the own one, which hold it already.
   IUnknown* m_ScriptObjectInUse = nullptr;
-  std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_SeriesScriptObjects;
-  std::unordered_map<int64_t, com::ComPtr<IUnknown>> m_PointScriptObjects;
-  std::map<std::pair<int64_t, int64_t>, com::ComPtr<IUnknown>> m_ValueScriptObjects;
+  /// A cached item object; itemGone: its item was gone at the last check, and the object stays
+  /// attached, reporting it so, until a new item takes the identifier.
+  struct CachedItemObject {
+    com::ComPtr<IUnknown> object;
+    bool itemGone = false;
+  };
+  std::unordered_map<int64_t, CachedItemObject> m_SeriesScriptObjects;
+  std::unordered_map<int64_t, CachedItemObject> m_PointScriptObjects;
+  std::map<std::pair<int64_t, int64_t>, CachedItemObject> m_ValueScriptObjects;
   std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
   ChartScriptFace m_scriptFace{*this};
 

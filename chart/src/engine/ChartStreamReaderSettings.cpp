@@ -4,6 +4,7 @@
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/GaugeQualityBandInterfaces.h"
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartNumberRange.h"
 #include "engine/ChartStreamFormat.h"
@@ -106,9 +107,9 @@ void ChartStreamReader::readRow(Row row) {
     readOptionalInt(s, value);
   else
     static_assert(Row::stream != Item::Explicit, "explicit items are read beside the list");
-  // The script setter takes the items of the ChartType enumeration only, and painters dispatch on them.
-  if constexpr (Row::id == ChartAttributeId::ChartType)
-    if (!isNamedChartType(value)) throwDamagedChartStream();
+  // The script setters take the items of these enumerations only, and painters dispatch on them.
+  if constexpr (holdsEnumerationItem(Row::id))
+    if (!isEnumerationItem(*attributeEnumeration(Row::id), value)) throwDamagedChartStream();
   Row::in(m_content.attributes) = takenValue(row, std::move(value), m_version);
   stageAttribute(Row::id);
 }

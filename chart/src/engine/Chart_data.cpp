@@ -3,6 +3,7 @@
 
 #include "Chart.h"
 #include "engine/ChartCustomModel.h"
+#include "engine/ChartNumberRange.h"
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "engine/SampleRandom.h"
@@ -280,6 +281,8 @@ void Chart::setValue(int32_t point, int32_t series, const core::Value& value, co
 }
 
 void Chart::clearAllValues(SetOptions options) {
+  // Every cell changes: a copy of the chart needs all of them.
+  markAllDataChanged();
   for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
     for (ChartValueData& cell : m_SeriesList.edit(i).Values) {
       cell.Value = core::Value(core::Numeric(0));
@@ -415,14 +418,14 @@ void Chart::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, 
   auto cached = m_ValueScriptObjects.find(std::make_pair(pointId, seriesId));
   if (cached != m_ValueScriptObjects.end()) {
     out = nullptr;
-    cached->second->QueryInterface(ids::kIID_IContext, out.putVoid());
+    cached->second.object->QueryInterface(ids::kIID_IContext, out.putVoid());
     return;
   }
   out = nullptr;
   com::ComPtr<ChartValueBinding> binding = createProcessObject<ChartValueBinding>(ids::kCLSID_ChartValue);
   if (!binding) return;
   binding->bind(this, seriesId, pointId);
-  m_ValueScriptObjects.emplace(std::make_pair(pointId, seriesId), binding.as<IUnknown>());
+  m_ValueScriptObjects.emplace(std::make_pair(pointId, seriesId), CachedItemObject{binding.as<IUnknown>(), false});
   binding->QueryInterface(ids::kIID_IContext, out.putVoid());
 }
 
@@ -442,6 +445,8 @@ void Chart::setAreaCoordinates(int32_t area, const core::Numeric& left, const co
                                const core::Numeric& top, const core::Numeric& bottom, bool given) {
   AreaPlacementHolder* holder = m_AreasLayout.holder(area);
   if (!holder) return;
+  // The layout pass and the stream carry the coordinates as doubles.
+  for (const core::Numeric* coordinate : {&left, &right, &top, &bottom}) requireFitsInDouble(*coordinate);
   holder->Left = left;
   holder->Right = right;
   holder->Top = top;

@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/host/ChartHostExtension.h"
 
+#include <limits>
 #include <vector>
 
 namespace chart {
@@ -212,6 +213,11 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
     }
 
     if (renumberIds) {
+      // Both ranges are checked before any identifier changes, so a refused renumbering leaves
+      // the loaded records with their unique identifiers.
+      constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+      if (firstSeriesId > kLargest - m_StoredSeriesCount || firstPointId > kLargest - m_StoredPointCount)
+        throwIdentifiersExhausted();
       int64_t seriesId = firstSeriesId;
       for (int32_t i = 0; i < m_StoredSeriesCount; ++i)
         if (m_SeriesList.contains(i)) m_SeriesList.edit(i).Id = ++seriesId;
@@ -220,6 +226,7 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
       for (int32_t j = 0; j < m_StoredPointCount; ++j)
         if (m_PointList.contains(j)) m_PointList.edit(j).Id = ++pointId;
       m_NextPointId = pointId;
+      settleItemObjects();
     }
   }
   markChanged();

@@ -25,6 +25,8 @@ void Chart::refreshSampleData(bool series) {
   else
     rebuildSamplePoints();
   selectActiveDataSet();
+  // An object of a removed item must not come to name a new item that takes its identifier.
+  settleItemObjects();
 }
 
 void Chart::recordHostUndo() {

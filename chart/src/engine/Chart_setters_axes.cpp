@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartNumberRange.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "paint/ScatterAxisContext.h"
@@ -48,17 +49,20 @@ bool copyAxis(IChartAxis* target, IUnknown* source) {
 // Bounds of the values axis in the protocol form.
 
 void Chart::setMaxValue(const core::Numeric& value, SetOptions options) {
+  requireFitsInDouble(value);
   if (m_ValuesAxis) m_ValuesAxis->setMaxValue(core::GenericValue(core::Value(value)));
   // A bound is never compared: the axis may keep it in another representation than it was given.
   finishChange(kAll, options, m_AreasLayout.bounds());
 }
 
 void Chart::setMinValue(const core::Numeric& value, SetOptions options) {
+  requireFitsInDouble(value);
   if (m_ValuesAxis) m_ValuesAxis->setMinValue(core::GenericValue(core::Value(value)));
   finishChange(kAll, options, m_AreasLayout.bounds());
 }
 
 void Chart::setBaseValue(const core::Numeric& value, SetOptions options) {
+  requireFitsInDouble(value);
   if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
   m_ValuesAxis->setBaseValue(value);
   finishChange(kNoUndo, options, m_AreasLayout.bounds());
@@ -74,6 +78,7 @@ bool Chart::getAutoMinValue(bool* out) {
 // The values axis through the main interface.
 
 void Chart::setBaseValueNotify(const core::Numeric& value) {
+  requireFitsInDouble(value);
   if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
   m_ValuesAxis->setBaseValue(value);
   finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
@@ -132,6 +137,7 @@ void Chart::setPointsAxisMinValueDetectionMethod(int32_t method) {
 }
 
 void Chart::setPointsAxisBaseValue(const core::Numeric& value) {
+  requireFitsInDouble(value);
   if (!m_PointsAxis || sameSetting(m_PointsAxis->getBaseValue(), value)) return;
   m_PointsAxis->setBaseValue(value);
   core::Rect scratch;

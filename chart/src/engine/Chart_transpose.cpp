@@ -120,6 +120,7 @@ void Chart::transpose() {
   rebuildSampleSeries();
   rebuildSamplePoints();
   selectActiveDataSet();
+  settleItemObjects();
   markChanged();
 
   // Nothing above asked for a recalculation, so one request covers the whole change.

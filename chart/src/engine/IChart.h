@@ -219,6 +219,8 @@ struct IChart : IUnknown {
   virtual int32_t getMaxSeriesPercent() = 0;
   virtual void setSpaceModeNotify(int32_t value) = 0;
   virtual int32_t getSpaceMode() = 0;
+  /// Base values, bounds and area coordinates beyond the double range raise
+  /// core::property_value_mismatch and change nothing, as the script setters do.
   virtual void setBaseValueNotify(const core::Numeric& value) = 0;
   virtual core::Numeric getBaseValue() = 0;
   virtual void setOutlineNotify(bool value) = 0;
@@ -475,10 +477,12 @@ struct IChart : IUnknown {
   virtual bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
                                           uint8_t* flag) = 0;
   virtual bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) = 0;
-  virtual void getItemDetails(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) = 0;
+  /// seriesKey: the series index (the reference collection for kinds 5 and 6); for trend-line
+  /// kinds (2 and 3) the whole identifier of the trend line's series.
+  virtual void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind, core::GenericValue& out) = 0;
   virtual void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) = 0;
-  virtual void getItemToolTip(core::LocalWString& out, int32_t series, int32_t point, int32_t kind) = 0;
-  virtual void getItemToolTipText(tql::WString& out, int32_t series, int32_t point, int32_t kind) = 0;
+  virtual void getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point, int32_t kind) = 0;
+  virtual void getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point, int32_t kind) = 0;
   virtual void getSeriesTitle(tql::WString& out, int32_t series) = 0;
   virtual void getPointTitle(tql::WString& out, int32_t point) = 0;
   virtual void getSeriesDetails(int32_t series, core::GenericValue& out) = 0;

@@ -1,6 +1,7 @@
 #include "interactive/ChartHitRegion.h"
 
 #include "paint/CubicBezier.h"
+#include "paint/PaintRecords.h"
 #include "paint/HitGeometry.h"
 #include "paint/NearestPoint.h"
 #include "paint/PixelTruncation.h"
@@ -224,6 +225,22 @@ bool ChartHitRegion::intersectsRect(const core::Rect& rect) const {
 
 bool quadContainsPoint(const std::array<double, 4>& x, const std::array<double, 4>& y, double px, double py) {
   return quadHoldsPoint(x.data(), y.data(), px, py);
+}
+
+std::vector<LegendRegion> secondaryHitRegions(const PaintRecords& records) {
+  std::vector<LegendRegion> regions = records.legendRegions();
+  for (const TextQuadRecord& text : records.textRegions()) {
+    if (text.itemKind != kTextRegionSeries && text.itemKind != kTextRegionPoint) continue;
+    LegendRegion region;
+    std::copy(std::begin(text.cornerX), std::end(text.cornerX), region.x.begin());
+    std::copy(std::begin(text.cornerY), std::end(text.cornerY), region.y.begin());
+    region.first = text.itemIndex;
+    region.second = text.secondIndex;
+    region.kind = text.itemKind;
+    region.textClipped = text.flag;
+    regions.push_back(region);
+  }
+  return regions;
 }
 
 }  // namespace chart

@@ -3,6 +3,7 @@
 // series items, the positions of drawn values, the legend items and their expand buttons.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 
@@ -116,7 +117,16 @@ struct LegendRegion {
   int32_t second = 0;
   int32_t kind = 0;
   bool textClipped = false;
+  /// A trend-line entry's whole series identifier (second holds its low word).
+  int64_t seriesKey = 0;
 };
+
+class PaintRecords;
+
+/// The secondary hit regions in the order the hit tests, outlines and selection walk them: the
+/// legend's entries, then the texts of the scales and the data table that stand for a series
+/// (kind 0) or a point (kind 1), with the text's item index as first and its cut flag.
+std::vector<LegendRegion> secondaryHitRegions(const PaintRecords& records);
 
 /// The expand button of a tree legend item: the item's number in the series title provider and
 /// the button's square (left, right, top, bottom).

@@ -174,9 +174,8 @@ void ChartTooltipTexts::buildValueLine(HitRecord& record, const ChartLegendPaint
 
 void ChartTooltipTexts::buildTrendlineLine(HitRecord& record, const ChartLegendPainter& legend) const {
   LegendEntry sample;
-  const int32_t owner = static_cast<int32_t>(static_cast<uint32_t>(record.item.first));
   const int32_t number = static_cast<int32_t>(record.item.second);
-  if (legend.getItemSampleStyle(owner, number, sample)) {
+  if (legend.getItemSampleStyle(record.item.first, number, sample)) {
     record.colour = sample.color;
     applySample(record, sample);
   }

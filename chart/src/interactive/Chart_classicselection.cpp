@@ -78,14 +78,17 @@ bool selectValue(ChartSelectedObjects& selection, int64_t series, int64_t point,
 
 }  // namespace
 
-const LegendRegion* Chart::findLabelRegionAt(const core::Point& point) const {
-  return findLabelRegion(m_paintRecords.legendRegions(), point, [](int32_t) { return true; });
+std::optional<LegendRegion> Chart::findLabelRegionAt(const core::Point& point) const {
+  const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintRecords);
+  const LegendRegion* found = findLabelRegion(regions, point, [](int32_t) { return true; });
+  return found ? std::optional<LegendRegion>(*found) : std::nullopt;
 }
 
 bool Chart::selectLabelAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
-  const LegendRegion* region = findLabelRegion(m_paintRecords.legendRegions(), point, [](int32_t kind) {
+  const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintRecords);
+  const LegendRegion* region = findLabelRegion(regions, point, [](int32_t kind) {
     return kind == kLabelSeries || kind == kLabelPoint;
   });
   if (!region) return false;
@@ -116,8 +119,8 @@ bool Chart::addPointsInRect(const core::Rect& rect) {
 bool Chart::selectValueAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
-  if (const LegendRegion* label = findLabelRegion(m_paintRecords.legendRegions(), point,
-                                                  [](int32_t kind) { return kind == kLabelSeries; }))
+  const std::vector<LegendRegion> labels = secondaryHitRegions(m_paintRecords);
+  if (const LegendRegion* label = findLabelRegion(labels, point, [](int32_t kind) { return kind == kLabelSeries; }))
     return selectSeries(*selection, getSeriesIdAt(label->first), exclusive);
 
   int32_t series = 0;
@@ -268,7 +271,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
 
 void Chart::getSecondaryHitRegions(std::vector<ChartHitRegion>& out) {
   out.clear();
-  for (const LegendRegion& label : m_paintRecords.legendRegions()) {
+  for (const LegendRegion& label : secondaryHitRegions(m_paintRecords)) {
     ChartHitRegion region;
     region.kind = ChartHitRegion::kQuadrilateral;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -290,6 +293,7 @@ void Chart::getSecondaryHitRegions(std::vector<ChartHitRegion>& out) {
         // The trend line's number and its series' key.
         region.series = label.first;
         region.point = label.second;
+        region.seriesKey = label.seriesKey;
         region.itemKind = ChartHitRegion::kRoleTrendline;
         break;
       default:

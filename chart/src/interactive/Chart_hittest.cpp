@@ -139,7 +139,7 @@ bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t&
 
 bool Chart::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
                                        uint8_t* flag) {
-  for (const LegendRegion& region : m_paintRecords.legendRegions()) {
+  for (const LegendRegion& region : secondaryHitRegions(m_paintRecords)) {
     if (!quadContainsPoint(region.x, region.y, x, y)) continue;
     kind = region.kind;
     series = region.first;

@@ -146,6 +146,9 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
     outline.kind = region.itemKind;
     if (mapSeriesOrder && region.itemKind == ChartHitRegion::kRoleValue && region.series != -1)
       outline.series = calculation.toModelSeriesIndex(region.series);
+    const bool trendline = region.itemKind == ChartHitRegion::kRoleTrendline ||
+                           region.itemKind == ChartHitRegion::kRoleTrendlineLabel;
+    outline.seriesKey = trendline ? region.seriesKey : outline.series;
     switch (region.kind) {
       case ChartHitRegion::kSegment:
         appendSegment(region, outline.points);
@@ -165,7 +168,7 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
 
   int32_t previousKind = 1, previousKey = kWholeItem, previousPoint = kWholeItem;
   bool started = false;
-  for (const LegendRegion& region : m_paintRecords.legendRegions()) {
+  for (const LegendRegion& region : secondaryHitRegions(m_paintRecords)) {
     if (!started || region.kind != previousKind || region.first != previousKey ||
         (region.kind == 2 && region.second != previousPoint)) {
       started = true;
@@ -186,6 +189,8 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
       outline.series = previousPoint;
       outline.point = previousKey;
     }
+    // A trend-line entry names its series by the whole identifier.
+    outline.seriesKey = previousKind == 2 ? region.seriesKey : outline.series;
     for (std::size_t i = 0; i < 4; ++i) outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
     outline.points.push_back(outlinePoint(region.x[0], region.y[0]));
   }
@@ -206,11 +211,11 @@ void Chart::buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& re
       getSeriesDetails(outline.series, area.details);
       getSeriesTitle(area.text, outline.series);
     } else {
-      getItemDetails(outline.series, outline.point, outline.kind, area.details);
+      getItemDetails(outline.seriesKey, outline.point, outline.kind, area.details);
       core::LocalWString toolTip;
-      getItemToolTip(toolTip, outline.series, outline.point, outline.kind);
+      getItemToolTip(toolTip, outline.seriesKey, outline.point, outline.kind);
       area.text = toolTip.selectString(currentLanguage());
-      if (area.text.empty()) getItemToolTipText(area.text, outline.series, outline.point, outline.kind);
+      if (area.text.empty()) getItemToolTipText(area.text, outline.seriesKey, outline.point, outline.kind);
     }
     areas.push_back(std::move(area));
   }

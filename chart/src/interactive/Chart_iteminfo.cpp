@@ -27,8 +27,15 @@ const ChartValueData* cellAt(const SeriesData* series, int32_t point) {
   return &series->Values[static_cast<std::size_t>(point)];
 }
 
-/// A trend line's series key from the 32 bits the interface carries, sign-extended.
-int64_t trendlineKey(int32_t series) { return static_cast<int64_t>(series); }
+bool isTrendlineKind(int32_t kind) { return kind == kKindTrendline || kind == kKindTrendlineText; }
+
+/// The series index (or reference collection) of an item query other than a trend line's, whose
+/// series argument is the whole series key; false for a number that no index can be.
+bool seriesIndexOf(int64_t series, int32_t& index) {
+  if (series < INT32_MIN || series > INT32_MAX) return false;
+  index = static_cast<int32_t>(series);
+  return true;
+}
 
 /// The reference band (kind 5) or line (kind 6) at position of the values-axis (collection 1) or
 /// points-axis (0) collection; null when there is none.
@@ -45,16 +52,18 @@ IReferenceItem* referenceItemAt(Chart& chart, int32_t collection, int32_t positi
 
 }  // namespace
 
-void Chart::getItemDetails(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) {
+void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind, core::GenericValue& out) {
+  if (isTrendlineKind(kind)) {
+    getTrendlineDetails(seriesKey, point, out);
+    return;
+  }
+  int32_t series = 0;
+  if (!seriesIndexOf(seriesKey, series)) return;
   switch (kind) {
     case kKindValue:
       // Hit regions carry display indexes; the cell is found in model order as for the value.
       if (const ChartValueData* cell = cellAt(getRenderSeries(series == -1 ? -1 : toModelSeriesIndex(series)), point))
         out.assign(cell->Details);
-      return;
-    case kKindTrendline:
-    case kKindTrendlineText:
-      getTrendlineDetails(trendlineKey(series), point, out);
       return;
     case kKindScatterValue:
       if (ScatterDataModel* model = scatterDataModel()) model->getValueDetails(series, point, out);
@@ -84,18 +93,19 @@ void Chart::getItemValue(int32_t series, int32_t point, int32_t kind, core::Gene
     if (const ChartValueData* cell = cellAt(getRenderSeries(series), point)) out.assign(cell->Value);
 }
 
-void Chart::getItemToolTip(core::LocalWString& out, int32_t series, int32_t point, int32_t kind) {
+void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point, int32_t kind) {
   out = core::LocalWString();
+  if (isTrendlineKind(kind)) {
+    if (com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, point).get()))
+      out = line->textStrings();
+    return;
+  }
+  int32_t series = 0;
+  if (!seriesIndexOf(seriesKey, series)) return;
   switch (kind) {
     case kKindValue:
       if (const ChartValueData* cell = cellAt(getRenderSeries(m_calculator.toModelSeriesIndex(series)), point))
         out = cell->ToolTip.getData();
-      return;
-    case kKindTrendline:
-    case kKindTrendlineText:
-      if (com::ComPtr<ITrendline> line =
-              com::queryInterface<ITrendline>(getSeriesTrendline(trendlineKey(series), point).get()))
-        out = line->textStrings();
       return;
     case kKindScatterValue:
       if (ScatterDataModel* model = scatterDataModel())
@@ -116,9 +126,15 @@ void Chart::getItemToolTip(core::LocalWString& out, int32_t series, int32_t poin
   }
 }
 
-void Chart::getItemToolTipText(tql::WString& out, int32_t series, int32_t point, int32_t kind) {
+void Chart::getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point, int32_t kind) {
   out.clear();
-  if (kind == kKindValue || kind == kKindPointValue) {
+  if (isTrendlineKind(kind)) {
+    if (com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, point).get()))
+      out = line->displayText(kind == kKindTrendlineText);
+    return;
+  }
+  int32_t series = 0;
+  if ((kind == kKindValue || kind == kKindPointValue) && seriesIndexOf(seriesKey, series)) {
     tql::WString seriesTitle, pointTitle;
     getSeriesTitle(seriesTitle, series == -1 ? -1 : toModelSeriesIndex(series));
     getPointTitle(pointTitle, point);
@@ -126,12 +142,6 @@ void Chart::getItemToolTipText(tql::WString& out, int32_t series, int32_t point,
     getItemValue(series, point, kKindValue, value);
     const core::Numeric number = value.isNumeric() ? value.getNumeric() : core::Numeric();
     out = seriesTitle + u" " + pointTitle + u" " + number.round(3).toString();
-    return;
-  }
-  if (kind == kKindTrendline || kind == kKindTrendlineText) {
-    if (com::ComPtr<ITrendline> line =
-            com::queryInterface<ITrendline>(getSeriesTrendline(trendlineKey(series), point).get()))
-      out = line->displayText(kind == kKindTrendlineText);
   }
 }
 

@@ -334,13 +334,13 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
   if (!chart) return tql::WString();
   const tql::WString language = chart->currentLanguage();
   tql::WString text;
-  if (const LegendRegion* label = chart->findLabelRegionAt(point)) {
+  if (const std::optional<LegendRegion> label = chart->findLabelRegionAt(point)) {
     // Only a label whose text did not fit its box offers its full text.
     if (!label->textClipped) return text;
     switch (label->kind) {
       case kLabelTrendline:
         if (com::ComPtr<ITrendline> line =
-                com::queryInterface<ITrendline>(chart->getTrendline(int64_t{label->second}, label->first).get()))
+                com::queryInterface<ITrendline>(chart->getTrendline(label->seriesKey, label->first).get()))
           text = line->legendText();
         break;
       case kLabelPoint:
@@ -371,7 +371,7 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
 bool ClassicChartPresenter::legendItemAt(const core::Point& point, ChartItemRef& out) {
   Chart* chart = body();
   if (!chart || chart->getAnimationRunningState()) return false;
-  const LegendRegion* label = chart->findLabelRegionAt(point);
+  const std::optional<LegendRegion> label = chart->findLabelRegionAt(point);
   if (!label) return false;
   switch (label->kind) {
     case kLabelSeries:
@@ -382,7 +382,7 @@ bool ClassicChartPresenter::legendItemAt(const core::Point& point, ChartItemRef&
         out = ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(label->first), 0};
       return true;
     case kLabelTrendline:
-      out = ChartItemRef{ChartItemRef::SeriesItem, int64_t{label->second},
+      out = ChartItemRef{ChartItemRef::SeriesItem, label->seriesKey,
                          static_cast<int64_t>(static_cast<uint32_t>(label->first))};
       return true;
     default:

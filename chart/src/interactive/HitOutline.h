@@ -25,6 +25,9 @@ struct HitOutline {
   int32_t point = -1;
   int32_t kind = 0;
   tql::WString text;
+  /// The series argument of the item queries: series, except that a trend line's outline
+  /// carries the whole identifier of its series (series holds its low word).
+  int64_t seriesKey = -1;
 };
 
 /// One clickable area: its polygon, the item's details value and its text.

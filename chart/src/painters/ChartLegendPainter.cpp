@@ -25,6 +25,12 @@ namespace {
 
 using ct = ChartType;
 
+/// The key a trend-line entry carries in its legend region and markup: the low 32 bits of its
+/// series' identifier.
+int32_t ownerKeyOf(int64_t seriesId) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(seriesId) & 0xFFFFFFFFu));
+}
+
 constexpr int32_t kShowAuto = 0;
 constexpr int32_t kShow = 1;
 constexpr int32_t kMarkerSquare = 1;
@@ -246,7 +252,8 @@ void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const co
       entry.lineSample = !m_legacy;
       entry.kind = LegendEntry::kTrendline;
       entry.index = static_cast<int32_t>(j);
-      entry.ownerKey = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(seriesId) & 0xFFFFFFFFu));
+      entry.ownerKey = ownerKeyOf(seriesId);
+      entry.seriesId = seriesId;
       addEntry(std::move(entry), target, font);
     }
   }
@@ -287,8 +294,8 @@ bool ChartLegendPainter::getSeriesSampleStyle(int32_t series, LegendEntry& sampl
   return true;
 }
 
-bool ChartLegendPainter::getItemSampleStyle(int32_t ownerKey, int32_t number, LegendEntry& sample) const {
-  const auto found = m_chart.trendlines().find(int64_t{ownerKey});
+bool ChartLegendPainter::getItemSampleStyle(int64_t seriesId, int32_t number, LegendEntry& sample) const {
+  const auto found = m_chart.trendlines().find(seriesId);
   if (found == m_chart.trendlines().end() || number < 0) return false;
   com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(found->second.get());
   if (!lines || static_cast<uint32_t>(number) >= lines->count()) return false;
@@ -301,7 +308,8 @@ bool ChartLegendPainter::getItemSampleStyle(int32_t ownerKey, int32_t number, Le
   sample.line = line->line();
   sample.kind = LegendEntry::kTrendline;
   sample.index = number;
-  sample.ownerKey = ownerKey;
+  sample.ownerKey = ownerKeyOf(seriesId);
+  sample.seriesId = seriesId;
   sample.selected = false;
   return true;
 }

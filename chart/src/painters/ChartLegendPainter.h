@@ -37,6 +37,8 @@ struct LegendEntry {
   bool lineSample = false;
   int32_t kind = kSeries;
   int32_t ownerKey = kSeriesOwnerKey;
+  /// A trend-line entry's whole series identifier (ownerKey holds its low word).
+  int64_t seriesId = 0;
   /// The series index (-1 the summary series) or the trend line's number in its collection.
   int32_t index = 0;
   /// The series is selected: its marker is drawn black.
@@ -59,9 +61,9 @@ class ChartLegendPainter {
   /// decisions without the selection's highlight (Stock charts: the active series whatever the
   /// index). False, sample untouched, without such a series.
   bool getSeriesSampleStyle(int32_t series, LegendEntry& sample) const;
-  /// The sample of trend line number of the series whose id has ownerKey as its low 32 bits,
-  /// sign-extended. False, sample untouched, when the chart has no such trend line.
-  bool getItemSampleStyle(int32_t ownerKey, int32_t number, LegendEntry& sample) const;
+  /// The sample of trend line number of the series with identifier seriesId. False, sample
+  /// untouched, when the chart has no such trend line.
+  bool getItemSampleStyle(int64_t seriesId, int32_t number, LegendEntry& sample) const;
 
   const std::vector<LegendEntry>& entries() const { return m_entries; }
   int32_t widestText() const { return m_widestText; }

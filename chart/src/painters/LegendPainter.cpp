@@ -145,7 +145,7 @@ void LegendPainter::paint() const {
 }
 
 void LegendPainter::recordRegion(const Frame& frame, const core::Rect& box, int32_t first, int32_t second,
-                                 int32_t kind, bool textClipped) const {
+                                 int32_t kind, bool textClipped, int64_t seriesKey) const {
   if (!frame.recordRegions) return;
   LegendRegion region;
   region.x = {static_cast<double>(box.left), static_cast<double>(box.left), static_cast<double>(box.right),
@@ -156,6 +156,7 @@ void LegendPainter::recordRegion(const Frame& frame, const core::Rect& box, int3
   region.second = second;
   region.kind = kind;
   region.textClipped = textClipped;
+  region.seriesKey = seriesKey;
   m_context.records->addLegendRegion(region);
 }
 
@@ -285,7 +286,7 @@ void LegendPainter::paintGrid(const Frame& frame) const {
         if (SUCCEEDED(target->measureTextBlock(entry.text.c_str(), -1, room, frame.font, options, &needed)))
           clipped = height(needed) > height(text) || needed.width() > text.width();
         recordRegion(frame, core::Rect(addPixels(text.left, -int64_t{sw}), text.top, text.right, text.bottom),
-                     entry.index, entry.ownerKey, entry.kind, clipped);
+                     entry.index, entry.ownerKey, entry.kind, clipped, entry.seriesId);
       }
     }
     if (++c > cols) {

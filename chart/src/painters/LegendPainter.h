@@ -67,8 +67,9 @@ class LegendPainter {
   struct Frame;
   void paintGrid(const Frame& frame) const;
   void paintTree(const Frame& frame, SeriesTitleProvider& provider) const;
+  /// seriesKey: a trend-line entry's whole series identifier.
   void recordRegion(const Frame& frame, const core::Rect& box, int32_t first, int32_t second, int32_t kind,
-                    bool textClipped) const;
+                    bool textClipped, int64_t seriesKey = 0) const;
   /// The sample's fill: the colour, opaque black for black marker samples, or in monochrome
   /// output the pass's hatch of the colour.
   std::unique_ptr<grphcs::BrushBase> sampleBrush(const Frame& frame, uint32_t color, bool black) const;

@@ -36,6 +36,7 @@ struct Bound {
 
 bool setBound(Bound bound, const core::GenericValue& value) {
   if (value.isNumeric()) {
+    if (!fitsInDouble(value.getNumeric())) return false;
     bound.number = value.getNumeric();
     bound.isNumber = true;
     return true;
@@ -125,6 +126,11 @@ HRESULT ChartAxisObject::finalConstruct() {
   m_extension = makeExtension(ids::kCATID_ChartAxisExtension, asUnknown());
   attachExtension<Extension>(m_extension.get(), static_cast<IChartAxis*>(this));
   return S_OK;
+}
+
+void ChartAxisObject::setBaseValue(const core::Numeric& value) {
+  requireFitsInDouble(value);
+  m_settings.baseValue = value;
 }
 
 bool ChartAxisObject::setMaxValue(const core::GenericValue& value) {

@@ -68,7 +68,7 @@ class ChartAxisObject : public com::ObjectRoot<ChartAxisObject>,
   int32_t getMaxValueDetectionMethod() override { return m_settings.maxDetection; }
   void setMinValueDetectionMethod(int32_t method) override { m_settings.minDetection = method; }
   int32_t getMinValueDetectionMethod() override { return m_settings.minDetection; }
-  void setBaseValue(const core::Numeric& value) override { m_settings.baseValue = value; }
+  void setBaseValue(const core::Numeric& value) override;
   const core::Numeric& getBaseValue() override { return m_settings.baseValue; }
   bool setMaxValue(const core::GenericValue& value) override;
   core::Value getMaxValue() override;

@@ -21,29 +21,41 @@ com::ComPtr<core::IContext> asContext(const com::ComPtr<IUnknown>& object) {
 
 /// The cached object of id, or a new object of class clsid bound to chart and id and kept in the
 /// cache; null when the process cannot make one.
-com::ComPtr<core::IContext> cachedItemObject(std::unordered_map<int64_t, com::ComPtr<IUnknown>>& cache, int64_t id,
-                                             const CLSID& clsid, IChart* chart) {
+template <class Cache>
+com::ComPtr<core::IContext> cachedItemObject(Cache& cache, int64_t id, const CLSID& clsid, IChart* chart) {
   auto found = cache.find(id);
-  if (found != cache.end()) return asContext(found->second);
+  if (found != cache.end()) return asContext(found->second.object);
   com::ComPtr<ChartItemBinding> binding = createProcessObject<ChartItemBinding>(clsid);
   if (!binding) return nullptr;
   binding->bind(chart, id);
   com::ComPtr<IUnknown> object = binding.as<IUnknown>();
-  cache.emplace(id, object);
+  cache.emplace(id, typename Cache::mapped_type{object, false});
   return asContext(object);
 }
 
-/// Tells every cached item object whose identifier is gone that its item is gone, and drops it
-/// from the cache, so that a later lookup makes a fresh object.
-template <class IsGone>
-void detachItemObjects(std::unordered_map<int64_t, com::ComPtr<IUnknown>>& cache, IsGone isGone) {
+void detachObject(IUnknown* object) {
+  if (com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(object)) binding->detach();
+  if (com::ComPtr<ChartValueBinding> binding = com::queryInterface<ChartValueBinding>(object)) binding->detach();
+}
+
+/// Brings a cache in line with the items. An object whose item is gone is detached and dropped
+/// when detachGone (after a read), else kept attached and marked; an object that was marked and
+/// whose key names an item again belongs to an item that is gone: it is detached and dropped, so
+/// that it never comes to name the new item.
+template <class Cache, class IsGone>
+void settleCache(Cache& cache, bool detachGone, IsGone isGone) {
   for (auto entry = cache.begin(); entry != cache.end();) {
-    if (!isGone(entry->first)) {
+    const bool gone = isGone(entry->first);
+    if (gone && !detachGone) {
+      entry->second.itemGone = true;
       ++entry;
       continue;
     }
-    if (com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(entry->second.get()))
-      binding->detach();
+    if (!gone && !entry->second.itemGone) {
+      ++entry;
+      continue;
+    }
+    detachObject(entry->second.object.get());
     entry = cache.erase(entry);
   }
 }
@@ -100,22 +112,31 @@ com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
   return cachedItemObject(m_SeriesScriptObjects, seriesId, ids::kCLSID_ChartSeries, this);
 }
 
-void Chart::dropStaleItemObjects() {
+void Chart::settleItemObjectCaches(bool detachGone) {
   int32_t index = 0;
   // The same test as the lookups', so that what is kept is what a lookup would hand out.
-  detachItemObjects(m_SeriesScriptObjects,
-                    [&](int64_t id) { return id != m_SummarySeries.Id && !findSeriesIndexById(id, index); });
-  detachItemObjects(m_PointScriptObjects, [&](int64_t id) { return !findPointIndexById(id, index); });
+  auto seriesGone = [&](int64_t id) { return id != m_SummarySeries.Id && !findSeriesIndexById(id, index); };
+  auto pointGone = [&](int64_t id) { return !findPointIndexById(id, index); };
+  settleCache(m_SeriesScriptObjects, detachGone, seriesGone);
+  settleCache(m_PointScriptObjects, detachGone, pointGone);
+  // A cell goes with its series or its point.
+  settleCache(m_ValueScriptObjects, detachGone, [&](const std::pair<int64_t, int64_t>& cell) {
+    return seriesGone(cell.second) || pointGone(cell.first);
+  });
 }
 
+void Chart::dropStaleItemObjects() { settleItemObjectCaches(true); }
+
+void Chart::settleItemObjects() { settleItemObjectCaches(false); }
+
 void Chart::releaseItemScriptObjects() {
-  for (auto* cache : {&m_PointScriptObjects, &m_SeriesScriptObjects})
-    detachItemObjects(*cache, [](int64_t) { return true; });
-  for (auto& [cell, object] : m_ValueScriptObjects) {
-    com::ComPtr<ChartValueBinding> binding = com::queryInterface<ChartValueBinding>(object.get());
-    if (binding) binding->detach();
-  }
-  m_ValueScriptObjects.clear();
+  auto release = [](auto& cache) {
+    for (auto& [key, cached] : cache) detachObject(cached.object.get());
+    cache.clear();
+  };
+  release(m_PointScriptObjects);
+  release(m_SeriesScriptObjects);
+  release(m_ValueScriptObjects);
   // Areas and collections that scripts still hold must report the chart as gone.
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) {
     detachPartObject(part.get());

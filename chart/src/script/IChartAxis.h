@@ -30,9 +30,11 @@ struct IChartAxis : IUnknown {
   virtual int32_t getMaxValueDetectionMethod() = 0;
   virtual void setMinValueDetectionMethod(int32_t method) = 0;
   virtual int32_t getMinValueDetectionMethod() = 0;
+  /// A number beyond the double range raises core::property_value_mismatch and changes nothing.
   virtual void setBaseValue(const core::Numeric& value) = 0;
   virtual const core::Numeric& getBaseValue() = 0;
-  /// A number or a date becomes the bound; any other value answers false and changes nothing.
+  /// A number or a date becomes the bound; any other value, and a number beyond the double
+  /// range, answers false and changes nothing.
   virtual bool setMaxValue(const core::GenericValue& value) = 0;
   /// The bound in use: a number or a date.
   virtual core::Value getMaxValue() = 0;

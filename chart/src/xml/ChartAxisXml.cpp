@@ -46,7 +46,7 @@ void readChartAxisXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* se
   in.readProperties([&](int32_t number) {
     switch (number) {
       case kBaseValue:
-        axis->setBaseValue(in.readNumber(XmlFault::ReadError));
+        axis->setBaseValue(in.readNumberInDoubleRange(XmlFault::ReadError));
         return true;
       case kMinValue:
         if (!axis->setMinValue(in.readValue())) in.failRead();

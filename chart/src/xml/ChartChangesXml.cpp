@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Chart.h"
@@ -93,6 +94,23 @@ void writeCollectionChange(XmlObjectWriter& out, int32_t number, const Collectio
   });
 }
 
+/// The value cells the delta carries: those the log names and, while the chart still shows its
+/// sample values, every cell of the series and points it records as added. Each side gives new
+/// cells sample values of its own drawing, so only the sender's reach both copies alike.
+std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(Chart& chart, const ChartChangeLog& log,
+                                                              const std::unordered_map<int64_t, int32_t>& series,
+                                                              const std::unordered_map<int64_t, int32_t>& points) {
+  std::unordered_set<ValueCellId, ValueCellIdHash> cells = log.changedValueCells();
+  if (!chart.getValuesPristine()) return cells;
+  for (const CollectionChangeRecord& change : log.seriesCollectionChanges())
+    if (change.kind == CollectionChangeRecord::kAdded && series.contains(change.itemId))
+      for (const auto& [pointId, index] : points) cells.insert(ValueCellId(change.itemId, pointId));
+  for (const CollectionChangeRecord& change : log.pointCollectionChanges())
+    if (change.kind == CollectionChangeRecord::kAdded && points.contains(change.itemId))
+      for (const auto& [seriesId, index] : series) cells.insert(ValueCellId(seriesId, change.itemId));
+  return cells;
+}
+
 void writeIncrementalPart(XmlObjectWriter& out, Chart& chart, const ChartChangeLog& log) {
   for (const CollectionChangeRecord& change : log.pointCollectionChanges())
     writeCollectionChange(out, kPointChange, change);
@@ -122,7 +140,7 @@ void writeIncrementalPart(XmlObjectWriter& out, Chart& chart, const ChartChangeL
       writeSeriesDataXml(out, kSeries, record, chart, type);
     }
   }
-  for (const ValueCellId& cell : sorted<ValueCellId>(log.changedValueCells())) {
+  for (const ValueCellId& cell : sorted<ValueCellId>(cellsToSend(chart, log, series, points))) {
     auto s = series.find(cell.first);
     auto p = points.find(cell.second);
     if (s == series.end() || p == points.end()) continue;

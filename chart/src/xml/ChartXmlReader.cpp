@@ -351,19 +351,19 @@ bool ChartXmlReader::readProperty(int32_t number) {
       c.setShowLegend(m_in.readBoolean(XmlFault::TypeError), silent);
       return true;
     case kBaseValue:
-      c.setBaseValue(m_in.readNumber(XmlFault::TypeError), silent);
+      c.setBaseValue(m_in.readNumberInDoubleRange(XmlFault::TypeError), silent);
       return true;
     case kAutoMaxValue:
       c.setAutoMaxValue(m_in.readBoolean(XmlFault::TypeError));
       return true;
     case kMaxValue:
-      c.setMaxValue(m_in.readNumber(XmlFault::TypeError), silent);
+      c.setMaxValue(m_in.readNumberInDoubleRange(XmlFault::TypeError), silent);
       return true;
     case kAutoMinValue:
       c.setAutoMinValue(m_in.readBoolean(XmlFault::TypeError));
       return true;
     case kMinValue:
-      c.setMinValue(m_in.readNumber(XmlFault::TypeError), silent);
+      c.setMinValue(m_in.readNumberInDoubleRange(XmlFault::TypeError), silent);
       return true;
     case kAreasPlaced:
       c.setAreasPlaced(m_in.readBoolean(XmlFault::TypeError));
@@ -438,6 +438,8 @@ void ChartXmlReader::complete() {
   }
   if (!m_chart.getSeriesDesign()) m_chart.ensureUniqueSeriesIds();
   if (!m_chart.getPointsDesign()) m_chart.ensureUniquePointIds();
+  // The records read carry their own identifiers.
+  m_chart.dropStaleItemObjects();
 }
 
 }  // namespace chart

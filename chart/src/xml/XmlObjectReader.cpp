@@ -1,5 +1,6 @@
 #include "xml/XmlObjectReader.h"
 
+#include "engine/ChartNumberRange.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
 #include "xml/XmlErrors.h"
@@ -111,11 +112,13 @@ core::Numeric XmlObjectReader::readNumber(XmlFault fault) {
   return value.getNumeric();
 }
 
-double XmlObjectReader::readFiniteDouble(XmlFault fault) {
-  const double number = readNumber(fault).toDouble();
-  if (!std::isfinite(number)) fail(fault);
+core::Numeric XmlObjectReader::readNumberInDoubleRange(XmlFault fault) {
+  core::Numeric number = readNumber(fault);
+  if (!fitsInDouble(number)) fail(fault);
   return number;
 }
+
+double XmlObjectReader::readFiniteDouble(XmlFault fault) { return readNumberInDoubleRange(fault).toDouble(); }
 
 int32_t XmlObjectReader::readInteger(XmlFault fault) { return readNumber(fault).toInt32(); }
 

@@ -77,8 +77,10 @@ class XmlObjectReader {
   int32_t readEnum(const XmlEnumeration& enumeration);
   bool readBoolean(XmlFault fault);
   core::Numeric readNumber(XmlFault fault);
-  /// A number as the double it is kept in; one beyond the double range raises the error of fault,
-  /// since the writer could not write the infinity it would become.
+  /// A number that the chart carries as a double (bounds, base values): beyond the double range
+  /// it raises the error of fault, since the writer could not write the infinity it would become.
+  core::Numeric readNumberInDoubleRange(XmlFault fault);
+  /// The same number as the double it is kept in.
   double readFiniteDouble(XmlFault fault);
   /// The whole part of a number, saturated to 32 bits.
   int32_t readInteger(XmlFault fault);

@@ -1,10 +1,11 @@
-// The attribute list as one walk: every row changed alone is told apart by the comparison and
-// survives the copy and the binary stream.
+// The attribute list as one walk: every row changed alone (an enumeration setting to another of
+// its items) is told apart by the comparison and survives the copy and the binary stream.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ChartStreamTestSupport.h"
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartStreamParts.h"
@@ -27,6 +28,13 @@ int32_t otherValue(int32_t current, AttributeRange range) {
   return current + 1;
 }
 int64_t otherValue(int64_t current, AttributeRange) { return current + 1; }
+/// Another item of the enumeration the attribute holds: the stream takes no other number.
+int32_t otherItem(const CLSID& enumeration, int32_t current) {
+  for (int32_t candidate : {current + 1, current - 1})
+    if (isEnumerationItem(enumeration, candidate)) return candidate;
+  ADD_FAILURE() << "the enumeration has one item only";
+  return current;
+}
 /// Whole percents, since the copy goes through the percent properties of the funnels.
 double otherValue(double current, AttributeRange) { return current != 0.5 ? 0.5 : 0.25; }
 std::optional<int32_t> otherValue(const std::optional<int32_t>& current, AttributeRange range) {
@@ -94,7 +102,10 @@ TEST_F(ChartAttributeListTest, EveryRowChangedAloneIsComparedCopiedAndStreamed) 
     ++rows;
     ChartAttributeValues changed = unchanged;
     auto& value = row.in(changed);
-    value = otherValue(value, row.range);
+    if constexpr (holdsEnumerationItem(decltype(row)::id))
+      value = otherItem(*attributeEnumeration(row.id), value);
+    else
+      value = otherValue(value, row.range);
     const com::ComPtr<IChart> read = readChart(bytesWith(body(base), changed));
     EXPECT_TRUE(sameSetting(row.in(body(read).storedAttributes()), value)) << "read as written";
     EXPECT_EQ(differing(read, reference), Names{row.name}) << "the comparison tells the row alone";

@@ -379,6 +379,45 @@ TEST_F(ChartBindingTest, NewerHostsRenumberTheLoadedItems) {
   }
 }
 
+TEST_F(ChartBindingTest, RenumberingStopsAtTheLargestIdentifier) {
+  constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+  struct Case {
+    const char* name;
+    int64_t seriesCounter;
+    int64_t pointCounter;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"both series fit", kLargest - 2, 0, false},
+      {"the second series does not fit", kLargest - 1, 0, true},
+      {"the point does not fit", 0, kLargest, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setCompatibilityVersion(80315);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& chartBody = body(chart);
+    ChartTestAccess::fillOwnData(chartBody, 2, 1);
+    chart->setNextSeriesId(c.seriesCounter);
+    chart->setNextPointId(c.pointCounter);
+    const int64_t seriesIds[] = {ChartTestAccess::ownSeries(chartBody)[0].Id, ChartTestAccess::ownSeries(chartBody)[1].Id};
+    com::ComPtr<TestDataObject> data =
+        makeData({{10, "Region"}, {20, "Q1"}}, {{{20, core::Value(1)}}, {{20, core::Value(2)}}});
+    if (c.refused) {
+      EXPECT_THROW(chartBody.setHost(asUnknown(data)), core::Exception);
+      EXPECT_EQ(ChartTestAccess::ownSeries(chartBody)[0].Id, seriesIds[0]) << "no identifier changed";
+      EXPECT_EQ(ChartTestAccess::ownSeries(chartBody)[1].Id, seriesIds[1]);
+      EXPECT_EQ(chart->getNextSeriesId(), c.seriesCounter);
+    } else {
+      chartBody.setHost(asUnknown(data));
+      EXPECT_EQ(ChartTestAccess::ownSeries(chartBody)[1].Id, kLargest);
+      EXPECT_EQ(chart->getNextSeriesId(), kLargest);
+    }
+    EXPECT_FALSE(chart->areUpdatesSuspended());
+    chartBody.setHost(nullptr);
+  }
+}
+
 TEST_F(ChartBindingTest, AnEventOfTheDataObjectReloads) {
   com::ComPtr<IChart> chart = createChart();
   Chart& chartBody = body(chart);

@@ -243,7 +243,7 @@ inline void fillRichChart(Chart& engine) {
   chart.setFunnelNeckHeightNotify(25);
   chart.setFunnelNeckWidthNotify(35);
   chart.setFunnelSpaceNotify(5);
-  chart.setValuesBySeriesConnectionNotify(2);
+  chart.setValuesBySeriesConnectionNotify(1);
   chart.setValuesBySeriesConnectionLinesNotify(core::KyLine(4, 2));
   chart.setValuesBySeriesConnectionColorNotify(core::Color(0xBBBBBBu));
   chart.setScaleLinesNotify(core::KyLine(5, 2));
@@ -274,7 +274,7 @@ inline void fillRichChart(Chart& engine) {
   chart.setBeginGaugeAngleNotify(10);
   chart.setEndGaugeAngleNotify(170);
   chart.setGaugeThicknessNotify(9);
-  chart.setGaugeChartValuesScaleLabelsLocationNotify(2);
+  chart.setGaugeChartValuesScaleLabelsLocationNotify(0);
   chart.setGaugeChartValuesScaleLabelsArcDirectionNotify(true);
   chart.setGaugeBushThicknessNotify(6);
   chart.setGaugeBushColorNotify(core::Color(0xEEEEEEu));

@@ -1,5 +1,6 @@
 // The stream reader holds settings to what the setters take (the identifier counters, the chart
-// type, the numbers carried as doubles): a stream beyond that is damaged and changes nothing.
+// type and the other enumeration settings, the numbers carried as doubles): a stream beyond that
+// is damaged and changes nothing.
 // What it takes, areas placed at huge coordinates included, the painters draw without overflow.
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@
 
 #include "ChartStreamTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartTypes.h"
+#include "enums/EnumCatalogue.h"
 #include "module/ChartStrings.h"
 #include "platform/core/Picture.h"
+#include "xml/ChartXmlProperties.h"
 
 namespace chart::test {
 namespace {
@@ -95,6 +99,111 @@ TEST_F(ChartStreamValueChecksTest, SettingsNoSetterTakesMakeTheStreamDamaged) {
     }
     EXPECT_EQ(writeChartBytes(chart), before);
   }
+}
+
+/// The chart's properties as the attribute rows of the Props kind address them.
+struct PropsOnly {
+  ChartProperties& props;
+};
+
+/// The item numbers of a system enumeration, or of the platform's alignment.
+std::vector<int32_t> itemsOf(const CLSID& valueType) {
+  if (valueType == ids::kTYPE_Alignment) return {0, 1, 2, 3};
+  std::vector<int32_t> numbers;
+  for (const EnumerationDescriptor& enumeration : kEnumerations)
+    if (enumeration.valueType == valueType)
+      for (const core::EnumValItem& item : enumeration.itemTable->items) numbers.push_back(item.number());
+  EXPECT_FALSE(numbers.empty()) << "no enumeration has the value type";
+  return numbers;
+}
+
+/// Calls visit(row name, setter of a number into a chart, the enumeration's value type) for every
+/// attribute that holds enumeration items.
+template <class Visit>
+void forEachEnumeratedAttribute(Visit&& visit) {
+  forEachChartAttribute([&](auto row) {
+    using Row = decltype(row);
+    if constexpr (holdsEnumerationItem(Row::id)) {
+      std::function<void(Chart&, int32_t)> set = [](Chart& chart, int32_t number) {
+        Row::in(PropsOnly{ChartTestAccess::properties(chart)}) = number;
+      };
+      visit(std::string(Row::name), set, *attributeEnumeration(Row::id));
+    }
+  });
+}
+
+TEST_F(ChartStreamValueChecksTest, EnumerationSettingsOutsideTheirItemsMakeTheStreamDamaged) {
+  com::ComPtr<IChart> target = createChart();
+  Chart& chart = body(target);
+  chart.setSeriesCount(1, CountOptions());
+  const std::vector<uint8_t> before = writeChartBytes(chart);
+  int32_t attributes = 0;
+  forEachEnumeratedAttribute([&](const std::string& name, const std::function<void(Chart&, int32_t)>& set,
+                                 const CLSID& valueType) {
+    ++attributes;
+    for (int32_t number : {1027, -1027, std::numeric_limits<int32_t>::min()}) {
+      SCOPED_TRACE(name + " = " + std::to_string(number));
+      ASSERT_FALSE(isEnumerationItem(valueType, number));
+      EXPECT_THROW(readChartBytes(chart, streamOf([&](Chart& c) { set(c, number); })), core::Exception);
+      EXPECT_EQ(writeChartBytes(chart), before);
+    }
+    for (int32_t item : itemsOf(valueType)) {
+      SCOPED_TRACE(name + " item " + std::to_string(item));
+      com::ComPtr<IChart> reread = createChart();
+      ASSERT_NO_THROW(readChartBytes(body(reread), streamOf([&](Chart& c) { set(c, item); })));
+      forEachChartAttribute([&](auto row) {
+        using Row = decltype(row);
+        if constexpr (holdsEnumerationItem(Row::id)) {
+          if (std::string(Row::name) == name) {
+            EXPECT_EQ(Row::in(PropsOnly{ChartTestAccess::properties(body(reread))}), item);
+          }
+        }
+      });
+    }
+  });
+  EXPECT_EQ(attributes, 25);
+}
+
+TEST_F(ChartStreamValueChecksTest, AnAnimationNumberOutsideItsItemsIsKept) {
+  com::ComPtr<IChart> chart = createChart();
+  ASSERT_NO_THROW(readChartBytes(body(chart), streamOf([](Chart& c) { ChartTestAccess::properties(c).Animation = 1027; })));
+  EXPECT_EQ(ChartTestAccess::properties(body(chart)).Animation, 1027);
+}
+
+TEST_F(ChartStreamValueChecksTest, TheEnumerationSettingsAreThoseOfTheXmlForm) {
+  // Every enumeration property of the XML form names the enumeration the binary reader checks
+  // its attribute against; Animation keeps any number in both.
+  struct XmlEnumProperty {
+    ChartAttributeId attribute;
+    const CLSID* valueType;
+  };
+#define TEST_KIND_Enum(Name) &ids::kTYPE_##Name
+#define TEST_KIND_Int nullptr
+#define TEST_KIND_Unsigned nullptr
+#define TEST_KIND_Bool nullptr
+#define TEST_KIND_Text nullptr
+#define TEST_KIND_Local nullptr
+#define TEST_KIND_Color nullptr
+#define TEST_KIND_Font nullptr
+#define TEST_KIND_Border nullptr
+#define TEST_KIND_Line nullptr
+#define TEST_KIND_OptionalInt nullptr
+#define TEST_XML_PROPERTY(Number, Attribute, Kind, Omitted, Since) {ChartAttributeId::Attribute, TEST_KIND_##Kind},
+  const XmlEnumProperty properties[] = {CHART_XML_PROPERTIES(TEST_XML_PROPERTY)};
+#undef TEST_XML_PROPERTY
+  int32_t enumerated = 0;
+  for (const XmlEnumProperty& property : properties) {
+    if (!property.valueType) continue;
+    SCOPED_TRACE(static_cast<int>(property.attribute));
+    if (property.attribute == ChartAttributeId::Animation) {
+      EXPECT_EQ(attributeEnumeration(property.attribute), nullptr);
+      continue;
+    }
+    ++enumerated;
+    ASSERT_NE(attributeEnumeration(property.attribute), nullptr);
+    EXPECT_EQ(*attributeEnumeration(property.attribute), *property.valueType);
+  }
+  EXPECT_EQ(enumerated, 25) << "the binary reader checks every enumeration setting of the XML form";
 }
 
 TEST_F(ChartStreamValueChecksTest, AreasAtHugeCoordinatesLoadAndPaintInEveryChartType) {

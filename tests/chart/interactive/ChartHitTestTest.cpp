@@ -2,6 +2,7 @@
 // point must lie in, and the tooltip rows and item texts built from the hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -242,6 +243,84 @@ TEST_F(ChartHitTestTest, ATrendLineCaptionReadsLiterallyInItsRow) {
   record.item = ChartItemRef{ChartItemRef::SeriesItem, 10, 0};
   ChartTooltipTexts(engine).buildLine(record, ChartLegendPainter(engine.paintContext(nullptr, false)));
   EXPECT_EQ(textOf(record), "a<<b>>");
+}
+
+TEST_F(ChartHitTestTest, TrendLineQueriesUseTheWholeSeriesIdentifier) {
+  // Two series whose identifiers share their low 32 bits: a query narrowed to 32 bits finds the
+  // other series' trend line, or none.
+  constexpr int64_t kLow = 10;
+  constexpr int64_t kWide = (int64_t{1} << 32) + kLow;
+  com::ComPtr<IChart> chart = paintedChart(0, {{1, 2, 3}, {2, 3, 5}});
+  Chart& engine = body(chart);
+  ASSERT_EQ(ChartTestAccess::ownSeries(engine)[0].Id, kLow);
+  ChartTestAccess::ownSeries(engine).edit(1).Id = kWide;
+  auto addLine = [&](int64_t seriesId, const char16_t* toolTip, int32_t details) {
+    com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(engine.getSeriesTrendlines(seriesId));
+    ASSERT_TRUE(lines);
+    ITrendline* line = lines->add();
+    ASSERT_NE(line, nullptr);
+    line->setTextStrings(test::englishText(toolTip));
+    line->setDetails(core::GenericValue(core::Value(details)));
+    line->setShowInLegend(true);
+  };
+  addLine(kWide, u"wide", 2);
+  addLine(kLow, u"low", 1);
+
+  core::LocalWString toolTip;
+  chart->getItemToolTip(toolTip, kWide, 0, ChartHitRegion::kRoleTrendline);
+  EXPECT_EQ(test::utf8(toolTip.selectString(tql::WString(u"en"))), "wide");
+  core::GenericValue details;
+  chart->getItemDetails(kWide, 0, ChartHitRegion::kRoleTrendlineLabel, details);
+  EXPECT_TRUE(details.equals(core::Value(2)));
+  chart->getItemToolTip(toolTip, kWide, 0, ChartHitRegion::kRoleValue);
+  EXPECT_TRUE(toolTip.selectString(tql::WString(u"en")).empty()) << "no series has that index";
+
+  const ChartLegendPainter legend(engine.paintContext(nullptr, false));
+  LegendEntry sample;
+  ASSERT_TRUE(legend.getItemSampleStyle(kWide, 0, sample));
+  EXPECT_EQ(sample.ownerKey, static_cast<int32_t>(kLow)) << "the legend's markup key stays the low word";
+  EXPECT_FALSE(legend.getItemSampleStyle(kWide, 1, sample));
+
+  chart->setShowLegendNotify(true);
+  paint(chart);
+  std::vector<ChartHitRegion> secondary;
+  chart->getSecondaryHitRegions(secondary);
+  EXPECT_TRUE(std::any_of(secondary.begin(), secondary.end(), [&](const ChartHitRegion& region) {
+    return region.itemKind == ChartHitRegion::kRoleTrendline && region.seriesKey == kWide;
+  })) << "the legend entry of the wide series' trend line";
+  std::vector<ImageMapArea> areas;
+  chart->buildImageMap(areas, m_rect);
+  int32_t wide = 0;
+  for (const ImageMapArea& area : areas)
+    if (test::utf8(area.text) == "wide") {
+      ++wide;
+      EXPECT_TRUE(area.details.equals(core::Value(2)));
+    }
+  EXPECT_GT(wide, 1) << "the image map names the wide series' trend line and its legend entry";
+}
+
+TEST_F(ChartHitTestTest, ScaleLabelsAreSecondaryRegionsOfTheirPoints) {
+  com::ComPtr<IChart> chart = paintedChart(4, {{1, 2, 3}, {2, 3, 4}});
+  Chart& engine = body(chart);
+  std::vector<ImageMapArea> areas;
+  chart->buildImageMap(areas, m_rect);
+  int32_t labels = 0;
+  for (const TextQuadRecord& text : engine.paintRecords().textRegions()) {
+    if (text.itemKind != kTextRegionPoint) continue;
+    ++labels;
+    SCOPED_TRACE(text.itemIndex);
+    const int32_t x = static_cast<int32_t>(std::lround((text.cornerX[0] + text.cornerX[2]) / 2));
+    const int32_t y = static_cast<int32_t>(std::lround((text.cornerY[0] + text.cornerY[2]) / 2));
+    int32_t kind = -1, series = -1, point = -1;
+    ASSERT_TRUE(chart->findSecondaryRegionAtPoint(x, y, kind, series, point, nullptr));
+    EXPECT_EQ(kind, kTextRegionPoint);
+    EXPECT_EQ(series, text.itemIndex);
+    const std::string title = "P" + std::to_string(text.itemIndex);
+    EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const ImageMapArea& area) {
+      return test::utf8(area.text) == title && area.points.size() == 5;
+    })) << "the image map names the label's point";
+  }
+  EXPECT_EQ(labels, 3) << "one label per point";
 }
 
 TEST_F(ChartHitTestTest, ItemTextsOfAValue) {

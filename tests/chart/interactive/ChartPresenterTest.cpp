@@ -264,12 +264,23 @@ TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
   com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
   ASSERT_TRUE(snapshots);
 
-  const std::vector<ChartHitRegion> labels = snapshots->legendHitRegions();
+  const std::vector<ChartHitRegion> regions = snapshots->legendHitRegions();
+  // The legend's entries come first; the labels of the points scale follow as point entries.
+  std::vector<ChartHitRegion> labels;
+  for (const ChartHitRegion& region : regions) {
+    EXPECT_EQ(region.kind, ChartHitRegion::kQuadrilateral);
+    if (region.itemKind == ChartHitRegion::kRoleValue) {
+      EXPECT_TRUE(labels.size() == static_cast<std::size_t>(&region - regions.data())) << "before the scale labels";
+      labels.push_back(region);
+    } else {
+      EXPECT_EQ(region.itemKind, ChartHitRegion::kRolePoint);
+      EXPECT_EQ(region.series, -2);
+    }
+  }
   ASSERT_EQ(labels.size(), 2u) << "one entry per series";
+  EXPECT_GT(regions.size(), labels.size()) << "the points scale's labels";
   const ChartHitRegion* second = nullptr;
   for (const ChartHitRegion& label : labels) {
-    EXPECT_EQ(label.kind, ChartHitRegion::kQuadrilateral);
-    EXPECT_EQ(label.itemKind, ChartHitRegion::kRoleValue) << "series entries";
     EXPECT_EQ(label.point, -2);
     if (label.series == 1) second = &label;
   }

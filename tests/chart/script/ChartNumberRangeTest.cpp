@@ -1,9 +1,10 @@
 // The numbers a chart carries as doubles (area coordinates, the axes' bounds and base values, the
-// scale step): their script setters refuse what a double cannot hold, and the axis and the scale
-// refuse such a number in their own lists, so that whatever a setter took survives the chart's
-// stream and its pictures.
+// scale step): their script setters and the host's C++ setters refuse what a double cannot hold,
+// and the axis and the scale refuse such a number in their own lists, so that whatever a setter
+// took survives the chart's stream and its pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,27 @@ HRESULT loadBytes(IUnknown* object, std::vector<uint8_t> bytes) {
   com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
   if (!persistent) return E_NOINTERFACE;
   return persistent->load(core::MemoryInStorage::create(std::move(bytes)).get());
+}
+
+/// A list in the axis' own form with these numbers: the setters do not take a number beyond the
+/// double range, a hostile stream may carry one.
+std::vector<uint8_t> axisList(const core::Numeric& base, const core::Numeric& min, const core::Numeric& max) {
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  EXPECT_EQ(core::saveVersionedList(storage.get(), 0,
+                                    [&](core::ListOutStream& stream) {
+                                      stream.put(base);
+                                      stream.putBeginOfList();
+                                      stream.put(int32_t{0});
+                                      for (const core::Numeric* bound : {&min, &max}) {
+                                        stream.put(true);
+                                        stream.put(*bound);
+                                      }
+                                      stream.putEndOfList();
+                                      stream.put(int32_t{1});
+                                      stream.put(int32_t{1});
+                                    }),
+            S_OK);
+  return storage->takeBytes();
 }
 
 class ChartNumberRangeTest : public ScriptValueLimitsTest {};
@@ -126,43 +148,77 @@ TEST_F(ChartNumberRangeTest, PicturesStayAvailableAfterARefusedBaseValue) {
 
 TEST_F(ChartNumberRangeTest, AxisAndScaleListsWithSuchANumberAreRefused) {
   const core::Numeric huge = core::Numeric::fromString("1e400");
+  auto newAxis = [] { return com::ComPtr<IUnknown>(makeChartAxisObject().as<IUnknown>()); };
+  auto newScale = [] {
+    com::ComPtr<IChartScale> scale = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
+    scale->setScaleStep(core::Numeric(3));
+    return com::ComPtr<IUnknown>(scale.as<IUnknown>());
+  };
   struct Case {
     const char* name;
-    std::function<com::ComPtr<IUnknown>(bool)> make;
+    std::function<com::ComPtr<IUnknown>()> make;
+    std::function<std::vector<uint8_t>()> hostileList;
   };
   const Case cases[] = {
-      {"axis base value",
-       [&](bool hostile) {
-         com::ComPtr<IChartAxis> axis = makeChartAxisObject();
-         axis->setBaseValue(hostile ? huge : core::Numeric(3));
-         return com::ComPtr<IUnknown>(axis.as<IUnknown>());
-       }},
-      {"axis maximum",
-       [&](bool hostile) {
-         com::ComPtr<IChartAxis> axis = makeChartAxisObject();
-         axis->setMaxValue(core::GenericValue(core::Value(hostile ? huge : core::Numeric(3))));
-         return com::ComPtr<IUnknown>(axis.as<IUnknown>());
-       }},
-      {"axis minimum",
-       [&](bool hostile) {
-         com::ComPtr<IChartAxis> axis = makeChartAxisObject();
-         axis->setMinValue(core::GenericValue(core::Value(hostile ? -huge : core::Numeric(3))));
-         return com::ComPtr<IUnknown>(axis.as<IUnknown>());
-       }},
-      {"scale step",
-       [&](bool hostile) {
+      {"axis base value", newAxis, [&] { return axisList(huge, 1, 2); }},
+      {"axis maximum", newAxis, [&] { return axisList(3, 1, huge); }},
+      {"axis minimum", newAxis, [&] { return axisList(3, -huge, 2); }},
+      {"scale step", newScale,
+       [&] {
          com::ComPtr<IChartScale> scale = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
-         scale->setScaleStep(hostile ? huge : core::Numeric(3));
-         return com::ComPtr<IUnknown>(scale.as<IUnknown>());
+         scale->setScaleStep(huge);
+         return saveBytes(scale.get());
        }},
+  };
+  const com::ComPtr<IUnknown> axis = newAxis();
+  ASSERT_EQ(loadBytes(axis.get(), axisList(3, 1, 2)), S_OK) << "the hand-written form is the axis' own";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const com::ComPtr<IUnknown> target = c.make();
+    const std::vector<uint8_t> before = saveBytes(target.get());
+    EXPECT_TRUE(FAILED(loadBytes(target.get(), c.hostileList())));
+    EXPECT_EQ(saveBytes(target.get()), before);
+  }
+}
+
+TEST_F(ChartNumberRangeTest, TheHostSettersRefuseNumbersBeyondTheDoubleRange) {
+  const core::Numeric huge = core::Numeric::fromString("-1e400");
+  const core::Numeric one(1);
+  struct Case {
+    const char* name;
+    std::function<void(Chart& chart)> write;
+  };
+  auto axisOf = [](Chart& chart, bool values) {
+    return com::queryInterface<IChartAxis>(values ? chart.getValuesAxis() : chart.getPointsAxis());
+  };
+  const Case cases[] = {
+      {"base value", [&](Chart& c) { c.setBaseValueNotify(huge); }},
+      {"maximum", [&](Chart& c) { c.setMaxValueNotify(huge); }},
+      {"minimum", [&](Chart& c) { c.setMinValueNotify(huge); }},
+      {"points axis base value", [&](Chart& c) { c.setPointsAxisBaseValue(huge); }},
+      {"title area left", [&](Chart& c) { c.setTitleAreaCoordinates(huge, one, one, one, true); }},
+      {"legend area bottom", [&](Chart& c) { c.setLegendAreaCoordinates(one, one, one, huge, true); }},
+      {"plot area top", [&](Chart& c) { c.setPlotAreaCoordinates(one, one, huge, one, true); }},
+      {"values axis base value", [&](Chart& c) { axisOf(c, true)->setBaseValue(huge); }},
+      {"points axis base value, the axis itself", [&](Chart& c) { axisOf(c, false)->setBaseValue(huge); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const com::ComPtr<IUnknown> target = c.make(false);
-    const std::vector<uint8_t> before = saveBytes(target.get());
-    EXPECT_TRUE(FAILED(loadBytes(target.get(), saveBytes(c.make(true).get()))));
-    EXPECT_EQ(saveBytes(target.get()), before);
+    const core::Value chart = newChart();
+    Chart& engine = chartOf(chart);
+    const std::vector<uint8_t> bytes = writeChartBytes(chartOf(chart));
+    EXPECT_THROW(c.write(engine), core::property_value_mismatch);
+    EXPECT_EQ(writeChartBytes(chartOf(chart)), bytes);
   }
+
+  // The bounds of an axis answer false, as for a value of another type.
+  const core::Value chart = newChart();
+  com::ComPtr<IChartAxis> axis = axisOf(chartOf(chart), true);
+  const std::vector<uint8_t> bytes = writeChartBytes(chartOf(chart));
+  EXPECT_FALSE(axis->setMaxValue(core::GenericValue(core::Value(huge))));
+  EXPECT_FALSE(axis->setMinValue(core::GenericValue(core::Value(huge))));
+  EXPECT_FALSE(chartOf(chart).setPointsAxisMaxValue(core::Value(huge)));
+  EXPECT_EQ(writeChartBytes(chartOf(chart)), bytes);
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ class ChartObjectMethodsTest : public test::ChartObjectFixture {
 TEST_F(ChartObjectMethodsTest, SetValueStoresTheCellAndRecordsIt) {
   core::Value chart = chartWith(3, 2);
   Chart& body = chartOf(chart);
+  // The first value ends the sample values: every cell changes, and the log asks for all data.
+  body.resetChanges();
+  driver().call(chart, u"SetValue", {core::Value(0), core::Value(0), core::Value(1)});
+  EXPECT_TRUE(body.changeLog().hasAllDataChanged());
   body.resetChanges();
   driver().call(chart, u"SetValue", {core::Value(2), core::Value(1), core::Value(42), core::Value(u"details")});
   core::GenericValue stored;

@@ -52,9 +52,11 @@ TEST_F(ChartValueObjectTest, FirstValueReplacesTheDemoValues) {
   EXPECT_TRUE(cell(0, 0).Value.equals(core::Value(5)));
   EXPECT_TRUE(cell(1, 2).Value.equals(core::Value(0)));
   EXPECT_FALSE(chartBody().getValuesPristine());
-  EXPECT_TRUE(valueChangeRecorded(0, 0));
+  EXPECT_TRUE(chartBody().changeLog().hasAllDataChanged()) << "every cell changed";
+  chartBody().changeLog().resetChanges();
   cell(1, 2).setValue(core::Value(9));
   driver().set(value, u"Value", core::Value(6));
+  EXPECT_TRUE(valueChangeRecorded(0, 0));
   EXPECT_TRUE(cell(1, 2).Value.equals(core::Value(9)));
   EXPECT_TRUE(driver().get(value, u"Value").equals(core::Value(6)));
 }

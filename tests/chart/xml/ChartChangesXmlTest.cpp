@@ -131,6 +131,12 @@ class ChartChangesXmlTest : public XmlFormTest {
     expectInSync(sync());
   }
 
+  /// One change a script makes to the source.
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+
   std::unique_ptr<host::ScriptDriver> m_driver;
   com::ComPtr<xmob::IXmobFactory> m_language;
   com::ComPtr<IChart> m_source;
@@ -147,10 +153,6 @@ TEST_F(ChartChangesXmlTest, ANewChartTravelsWholeInItsCompactForm) {
 
 TEST_F(ChartChangesXmlTest, ScriptChangesKeepTwoChartsInSync) {
   startInSync();
-  struct Step {
-    const char* name;
-    std::function<void()> change;
-  };
   const Step steps[] = {
       {"a series added", [&] { driver().call(seriesCollection(), u"Add", {core::Value(u"North")}); }},
       {"a point inserted", [&] { driver().call(points(), u"Insert", {core::Value(1), core::Value(u"Feb")}); }},
@@ -172,6 +174,33 @@ TEST_F(ChartChangesXmlTest, ScriptChangesKeepTwoChartsInSync) {
     const std::string delta = sync();
     EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 0) << delta;
     expectInSync(delta);
+  }
+}
+
+TEST_F(ChartChangesXmlTest, TwoCopiesWithSampleValuesStayInSync) {
+  auto chart = [&] { return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject())); };
+  const Step steps[] = {
+      {"a series added", [&] { driver().call(seriesCollection(), u"Add", {core::Value(u"North")}); }},
+      {"a point inserted", [&] { driver().call(points(), u"Insert", {core::Value(1), core::Value(u"Feb")}); }},
+      {"the series count raised", [&] { driver().set(chart(), u"SeriesCount", core::Value(5)); }},
+      {"the first value set clears the others", [&] { driver().set(valueObject(1, 1), u"Value", core::Value(7)); }},
+      {"the first SetValue clears the others",
+       [&] { driver().call(chart(), u"SetValue", {core::Value(0), core::Value(1), core::Value(9)}); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    m_source = newChart();
+    m_copy = newChart();
+    source().setSeriesCount(2, CountOptions());
+    source().setPointCount(3, CountOptions());
+    ASSERT_TRUE(source().getValuesPristine());
+    expectInSync(sync());
+    step.change();
+    const std::string delta = sync();
+    expectInSync(delta);
+    // Further sample cells come after a change that the copy took.
+    driver().call(points(), u"Add");
+    expectInSync(sync());
   }
 }
 
