@@ -151,24 +151,23 @@ TEST_F(ChartRenderToolTest, ThePictureFormatFollowsTheFileNameAndAContradictionI
     EXPECT_EQ(bytes.rfind("\x89PNG", 0) == 0, !c.isSvg);
   }
   struct Refused {
-    const char* arguments;
+    const char* options;
+    const char* file;
     const char* message;
   };
-  for (const Refused& c : {Refused{"--format png --out x.svg", "--format png contradicts"},
-                           Refused{"--format markup --out x.png", "--format markup contradicts"},
-                           Refused{"--format svg --out x.png", "--format svg contradicts"},
-                           Refused{"--out x.jpg", "cannot write \".jpg\" files: it writes .png and .svg"},
-                           Refused{"--format gif --out x.png", "unknown format \"gif\""}}) {
-    SCOPED_TRACE(c.arguments);
-    const std::string arguments = c.arguments;
-    const std::string out = arguments.substr(arguments.rfind(' ') + 1);
-    const ToolRun run = runChartRender("--type Pie " + arguments.substr(0, arguments.rfind(' ') + 1) + path(out.c_str()));
+  for (const Refused& c : {Refused{"--format png", "x.svg", "--format png contradicts"},
+                           Refused{"--format markup", "x.png", "--format markup contradicts"},
+                           Refused{"--format svg", "x.png", "--format svg contradicts"},
+                           Refused{"", "x.jpg", "cannot write \".jpg\" files: it writes .png and .svg"},
+                           Refused{"--format gif", "x.png", "unknown format \"gif\""}}) {
+    SCOPED_TRACE(std::string(c.options) + " " + c.file);
+    const ToolRun run = runChartRender(std::string("--type Pie ") + c.options + " --out " + path(c.file));
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
     EXPECT_EQ(lineCount(run.output), 1u) << run.output;
     EXPECT_EQ(run.output.rfind("chart-render: ", 0), 0u) << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-    EXPECT_FALSE(std::filesystem::exists(m_dir / out));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / c.file));
   }
 }
 
