@@ -14,6 +14,7 @@
 #include "platform/core/LocalWString.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/TypeDomainPattern.h"
+#include "platform/core/ValueList.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
 
@@ -22,6 +23,16 @@ struct IXmobFactory;
 }
 
 namespace chart {
+
+/// A host's formatter of the object values of free reference items: the text of a value that
+/// answers ids::kIID_FormattableReferenceValue. The collections keep it for their items; no
+/// formatter is set by default.
+struct ReferenceValueFormatter : IUnknown {
+  virtual tql::WString formatValue(const core::Value& value) = 0;
+
+ protected:
+  ~ReferenceValueFormatter() = default;
+};
 
 struct IChart;
 struct IChartLabelArea;
@@ -269,12 +280,18 @@ struct IReferenceItemCollection : IUnknown {
   virtual void notifyItemListeners(IUnknown* handle) = 0;
   /// The kind of values the items hold: 1 numbers, 2 dates, 0 categories (point indexes), 3 other.
   virtual int32_t pointsAxisValueKind() = 0;
+  /// Resets list and adds one choice per point of the chart: the point's index and its text (or
+  /// "Point n" for a point without text); false without a chart.
+  virtual bool fillPointChoiceList(core::IValueList* list) = 0;
   /// Every item's value text followed by "; ", or the empty text when there are none.
   virtual tql::WString presentation() = 0;
   /// The automatic fill colour of band: its place in the chart's reference-band palette.
   virtual bool bandColor(IReferenceItem* band, core::Color& out) = 0;
   virtual void setValueTypes(const core::TypeDomainPattern& types) = 0;
   virtual const core::TypeDomainPattern& valueTypes() = 0;
+  /// Keeps formatter (counted; null drops it) for the value texts of the items.
+  virtual void setValueFormatter(ReferenceValueFormatter* formatter) = 0;
+  virtual ReferenceValueFormatter* valueFormatter() = 0;
   virtual bool callMethod(int32_t method, core::GenericValue* result,
                           const std::vector<core::GenericValue*>& params) = 0;
   /// ItemChangeListener::itemChanged(handle) on every listener.

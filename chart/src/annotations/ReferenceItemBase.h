@@ -38,6 +38,10 @@ class ReferenceItemHandle : public com::ObjectRoot<ReferenceItemHandle>,
   IReferenceItem* m_target = nullptr;
 };
 
+/// The text of point index of chart for the user: the point's text in the chart's language, or
+/// "Point n" (n counted from 1) when it has none. index must lie below the stored point count.
+tql::WString referencePointText(IChart& chart, int32_t index);
+
 /// The item a handle (or row) names: asked for ReferenceItemHandleTarget; null for another kind
 /// of handle or when the item is gone.
 IReferenceItem* referenceItemOfHandle(IUnknown* handle);
