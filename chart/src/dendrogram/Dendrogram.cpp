@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "Chart.h"
+#include "chartobject/DendrogramText.h"
 #include "dendrogram/DendrogramHitTest.h"
 #include "dendrogram/DendrogramLayoutEngine.h"
 #include "dendrogram/DendrogramLeafScroll.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "dendrogram/DendrogramPainter.h"
-#include "dendrogram/DendrogramText.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/MethodIndexCache.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Chart.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "interactive/TextFitting.h"
 #include "module/ChartStrings.h"
 #include "module/ColorShading.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"
 

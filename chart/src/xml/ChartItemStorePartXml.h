@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "module/ProcessServices.h"
 #include "xml/ChartItemEntryXml.h"
 #include "xml/XmlErrors.h"

@@ -4,7 +4,7 @@
 
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "ChartService.h"
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 
 namespace chart::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttChartSeries.h"
 #include "gantt/GanttColorRecords.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/BackgroundIntervalCollection.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttDataInterfaces.h"

@@ -1,4 +1,4 @@
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"

@@ -2,7 +2,7 @@
 // The script type of a chart object's area: a derived type over one of the chart's area types.
 #include <set>
 
-#include "dendrogram/DerivedTypeObject.h"
+#include "chartobject/DerivedTypeObject.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ModuleClassRecord.h"
 #include "platform/core/ValueInterfaces.h"

@@ -1,8 +1,8 @@
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 
 #include "ChartService.h"
-#include "dendrogram/ChartItem.h"
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartItem.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "engine/IChart.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ConnectionEnumerators.h"

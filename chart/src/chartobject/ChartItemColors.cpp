@@ -1,6 +1,6 @@
-#include "dendrogram/ChartItemColors.h"
+#include "chartobject/ChartItemColors.h"
 
-#include "dendrogram/ColorRecordTableImpl.h"
+#include "chartobject/ColorRecordTableImpl.h"
 #include "platform/core/ListStream.h"
 
 namespace chart {

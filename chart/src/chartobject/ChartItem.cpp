@@ -1,7 +1,7 @@
-#include "dendrogram/ChartItem.h"
+#include "chartobject/ChartItem.h"
 
 #include "ChartService.h"
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "module/ValuePersistence.h"

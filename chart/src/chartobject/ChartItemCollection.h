@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "module/ScriptContextDefExt.h"
 #include "module/ScriptRows.h"
 #include "platform/com/ObjectRoot.h"

@@ -1,8 +1,8 @@
 // The shown-row order of an item store: which items are rows, in which order, and expanding and
 // collapsing. In collapsed-substitute mode an item's leading children flagged shownWhenCollapsed
 // stand in for its ordinary children while it is collapsed (or has no ordinary child).
-#include "dendrogram/ChartItemStore.h"
-#include "dendrogram/ChartItem.h"
+#include "chartobject/ChartItemStore.h"
+#include "chartobject/ChartItem.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "dendrogram/AreaTypeObject.h"
+#include "chartobject/AreaTypeObject.h"
 
-#include "dendrogram/AreaScriptObject.h"
-#include "dendrogram/ChartObjectBase.h"
+#include "chartobject/AreaScriptObject.h"
+#include "chartobject/ChartObjectBase.h"
 #include "dendrogram/DendrogramPlotArea.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"

@@ -1,4 +1,4 @@
-#include "dendrogram/DerivedTypeObject.h"
+#include "chartobject/DerivedTypeObject.h"
 
 #include "engine/CompatibilityVersions.h"
 #include "module/ChartStrings.h"

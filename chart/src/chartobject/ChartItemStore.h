@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "annotations/AnnotationConnectionPoint.h"
-#include "dendrogram/ChartItemColors.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemColors.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/core/PersistentObject.h"

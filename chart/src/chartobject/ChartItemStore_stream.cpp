@@ -1,7 +1,7 @@
 // The item store's list-stream form, copying a store, and the soundness check of a tree read
 // from outside.
-#include "dendrogram/ChartItemStore.h"
-#include "dendrogram/ChartItem.h"
+#include "chartobject/ChartItemStore.h"
+#include "chartobject/ChartItem.h"
 #include "module/ChartException.h"
 #include "platform/com/HResultOf.h"
 #include "platform/core/ListStream.h"

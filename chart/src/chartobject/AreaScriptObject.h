@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "module/ScriptContextDefExt.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ContextBases.h"

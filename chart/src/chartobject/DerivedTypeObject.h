@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/ContextDefCached.h"

@@ -1,4 +1,4 @@
-#include "dendrogram/ChartObjectBase.h"
+#include "chartobject/ChartObjectBase.h"
 
 #include "Chart.h"
 #include "module/ChartException.h"

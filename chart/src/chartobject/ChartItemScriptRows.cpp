@@ -1,7 +1,7 @@
-#include "dendrogram/ChartItemScriptRows.h"
+#include "chartobject/ChartItemScriptRows.h"
 
-#include "dendrogram/ChartItem.h"
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItem.h"
+#include "chartobject/ChartItemCollection.h"
 #include "platform/com/ids/PlatformValueIds.h"
 
 namespace chart {

@@ -1,4 +1,4 @@
-#include "dendrogram/AreaScriptObject.h"
+#include "chartobject/AreaScriptObject.h"
 
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"

@@ -1,7 +1,7 @@
-#include "dendrogram/ChartObjectClassRecords.h"
+#include "chartobject/ChartObjectClassRecords.h"
 
-#include "dendrogram/AreaTypeObject.h"
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/AreaTypeObject.h"
+#include "chartobject/ChartItemCollection.h"
 #include "dendrogram/DendrogramPlotArea.h"
 #include "gantt/GanttChartPlotArea.h"
 #include "module/CategoryMaps.h"

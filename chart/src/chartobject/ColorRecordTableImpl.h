@@ -1,6 +1,6 @@
 #pragma once
 // The operations of ColorRecordTable, for the sources that instantiate it for their records.
-#include "dendrogram/ColorRecordTable.h"
+#include "chartobject/ColorRecordTable.h"
 #include "module/ChartException.h"
 #include "platform/core/ListStream.h"
 

@@ -1,4 +1,4 @@
-#include "dendrogram/DendrogramText.h"
+#include "chartobject/DendrogramText.h"
 
 #include "platform/grphcs/IGraphics.h"
 

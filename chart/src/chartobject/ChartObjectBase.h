@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "engine/BinarySerializable.h"
 #include "engine/ChartContextInterfaces.h"
 #include "module/ScriptContextDefExt.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "dendrogram/ChartItemInterfaces.h"
-#include "dendrogram/ColorRecordTable.h"
+#include "chartobject/ChartItemInterfaces.h"
+#include "chartobject/ColorRecordTable.h"
 
 namespace chart {
 

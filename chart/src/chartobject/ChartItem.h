@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <span>
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
-#include "platform/com/InterfaceMap.h"
 #include "module/ScriptContextDefExt.h"
+#include "platform/com/InterfaceMap.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/StyleResources.h"
