@@ -11,6 +11,7 @@
 #include "chartobject/ChartObjectInterfaces.h"
 #include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
+#include "engine/IChartScale.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttDataColumnInterfaces.h"
 #include "gantt/GanttDataInterfaces.h"
@@ -35,7 +36,6 @@
 #include "platform/tql/Utf.h"
 #include "platform/xmob/XMOBException.h"
 #include "platform/xmob/XmobServices.h"
-#include "script/IChartScale.h"
 
 namespace chartrender {
 

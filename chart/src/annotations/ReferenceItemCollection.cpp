@@ -3,11 +3,11 @@
 #include "annotations/ListEditingRows.h"
 #include "annotations/ReferenceCollectionEditing.h"
 #include "engine/IChart.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
-#include "script/IChartColorPaletteDescription.h"
 
 namespace chart {
 

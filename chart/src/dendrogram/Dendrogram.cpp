@@ -9,6 +9,7 @@
 #include "dendrogram/DendrogramLeafScroll.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "dendrogram/DendrogramPainter.h"
+#include "engine/IChartScale.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/MethodIndexCache.h"
@@ -26,7 +27,6 @@
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartScale.h"
 #include "script/chart/ChartTypeObject.h"
 
 namespace chart {

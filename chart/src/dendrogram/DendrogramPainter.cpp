@@ -9,9 +9,9 @@
 #include "dendrogram/DendrogramDrawnRegions.h"
 #include "dendrogram/DendrogramLayoutModel.h"
 #include "dendrogram/DendrogramSource.h"
-#include "interactive/TextFitting.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/PixelRounding.h"
+#include "paint/TextFitting.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {

@@ -4,10 +4,10 @@
 
 #include "Chart.h"
 #include "chartobject/ChartItemInterfaces.h"
-#include "interactive/TextFitting.h"
 #include "module/ChartStrings.h"
 #include "module/ColorShading.h"
 #include "paint/LinePen.h"
+#include "paint/TextFitting.h"
 #include "pivot/PivotChart.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"

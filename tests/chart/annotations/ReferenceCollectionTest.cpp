@@ -4,10 +4,10 @@
 #include <string>
 
 #include "ReferenceTestSupport.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "platform/com/Advise.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
-#include "script/IChartColorPaletteDescription.h"
 
 namespace chart::test {
 namespace {

@@ -2,9 +2,9 @@
 // The typed interface of a chart's tooltip settings.
 #include <cstdint>
 
+#include "engine/ChartLink.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/ChartEngineIds.h"
-#include "script/ChartLink.h"
 
 namespace chart {
 

@@ -3,10 +3,10 @@
 // around the chart, its plot area, series, values, legend items and labels on the drawing target.
 #include <cstdint>
 
+#include "paint/ChartItemRef.h"
 #include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Geometry.h"
-#include "render_model/ChartItemRef.h"
 
 namespace chart {
 

@@ -1,4 +1,4 @@
-#include "painters/AreaBorderPainter.h"
+#include "paint/AreaBorderPainter.h"
 
 #include "paint/BorderFigure.h"
 

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ChartLink.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Color.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/tql/BasicString.h"
-#include "script/ChartLink.h"
 
 namespace chart {
 

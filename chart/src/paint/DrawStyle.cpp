@@ -1,7 +1,7 @@
-#include "render_model/DrawStyle.h"
+#include "paint/DrawStyle.h"
 
+#include "paint/Argb.h"
 #include "platform/grphcs/IGraphics.h"
-#include "render_model/Argb.h"
 
 namespace chart {
 

@@ -1,15 +1,15 @@
-#include "xml/DendrogramXml.h"
+#include "dendrogram/DendrogramXml.h"
 
 #include <vector>
 
+#include "chartobject/ChartItemEntryXml.h"
 #include "chartobject/ChartItemStore.h"
+#include "chartobject/ChartItemStorePartXml.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "engine/IChart.h"
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
-#include "xml/ChartItemEntryXml.h"
-#include "xml/ChartItemStorePartXml.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

@@ -3,13 +3,13 @@
 // chart engine reads and writes its three axes.
 #include <cstdint>
 
+#include "engine/ChartLink.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Date.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
-#include "script/ChartLink.h"
 
 namespace chart {
 

@@ -1,10 +1,10 @@
-#include "interactive/ServiceDrawing.h"
+#include "paint/ServiceDrawing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "interactive/TextFitting.h"
+#include "paint/TextFitting.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {

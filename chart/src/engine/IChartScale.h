@@ -3,6 +3,7 @@
 // its layout and painters, and the XML forms talk to the four scales of a chart through it.
 #include <cstdint>
 
+#include "engine/ChartLink.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Color.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
-#include "script/ChartLink.h"
 
 namespace chart {
 

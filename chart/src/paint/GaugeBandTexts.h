@@ -2,7 +2,7 @@
 // The texts a gauge quality band shows: its plain string when it holds one, otherwise its
 // multi-language text in the given language. The painter, the tooltips and the image map share
 // them, so that a band reads the same wherever it appears.
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "platform/tql/BasicString.h"
 
 namespace chart {

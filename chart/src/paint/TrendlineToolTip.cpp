@@ -1,6 +1,6 @@
-#include "annotations/TrendlineToolTip.h"
+#include "paint/TrendlineToolTip.h"
 
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 
 namespace chart {
 

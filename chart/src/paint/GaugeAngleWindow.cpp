@@ -1,8 +1,8 @@
-#include "annotations/GaugeAngleWindow.h"
+#include "paint/GaugeAngleWindow.h"
 
 #include <cmath>
 
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 
 namespace chart {
 

@@ -1,4 +1,4 @@
-#include "xml/PivotChartXml.h"
+#include "pivot/PivotChartXml.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "render_model/PointF.h"
+#include "paint/PointF.h"
 
 #include <cmath>
 

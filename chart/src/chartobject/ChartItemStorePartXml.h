@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <exception>
 
+#include "chartobject/ChartItemEntryXml.h"
 #include "chartobject/ChartItemStore.h"
 #include "module/ProcessServices.h"
-#include "xml/ChartItemEntryXml.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 

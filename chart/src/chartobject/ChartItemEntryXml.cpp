@@ -1,4 +1,4 @@
-#include "xml/ChartItemEntryXml.h"
+#include "chartobject/ChartItemEntryXml.h"
 
 #include <algorithm>
 #include <limits>

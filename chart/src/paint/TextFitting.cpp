@@ -1,4 +1,4 @@
-#include "interactive/TextFitting.h"
+#include "paint/TextFitting.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "painters/PointMarker.h"
+#include "paint/PointMarker.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "xml/TimeScaleXml.h"
+#include "gantt/xml/TimeScaleXml.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "painters/ColorBlend.h"
+#include "paint/ColorBlend.h"
 
 #include <cmath>
 
-#include "render_model/DrawStyle.h"
+#include "paint/DrawStyle.h"
 
 namespace chart {
 

@@ -1,4 +1,4 @@
-#include "interactive/ChartServiceTables.h"
+#include "paint/ChartServiceTables.h"
 
 #include "engine/ChartTypes.h"
 #include "module/ModuleStatics.h"

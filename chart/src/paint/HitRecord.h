@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "paint/ChartItemRef.h"
 #include "platform/core/Geometry.h"
 #include "platform/grphcs/Pen.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/ChartItemRef.h"
 
 namespace chart {
 
