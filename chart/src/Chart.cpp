@@ -6,9 +6,13 @@
 #include "ChartService.h"
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/GaugeQualityBandsListener.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
+#include "engine/IChartToolTipSettings.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
@@ -20,10 +24,6 @@
 #include "platform/core/MODX_Process.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 

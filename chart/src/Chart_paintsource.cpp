@@ -4,7 +4,7 @@
 // one painter call.
 
 #include "engine/ChartCustomModel.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"

@@ -5,13 +5,13 @@
 
 #include "ChartService.h"
 #include "engine/ChartCustomModel.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
-#include "painters/scatter/ScatterPlot.h"
 #include "paint/TypeRenderer.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "platform/host/ChartHostExtension.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "Chart.h"
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ChartException.h"

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "annotations/AnnotationInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Creator.h"
@@ -15,7 +16,6 @@
 #include "platform/core/ValueInterfaces.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "script/ChartLabelAreaObject.h"
-#include "script/IChartLabelArea.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {

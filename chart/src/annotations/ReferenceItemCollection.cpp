@@ -4,11 +4,11 @@
 #include "annotations/ReferenceCollectionEditing.h"
 #include "annotations/ReferenceItemBase.h"
 #include "engine/IChart.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
-#include "script/IChartColorPaletteDescription.h"
 
 namespace chart {
 

@@ -8,9 +8,9 @@
 
 #include "annotations/AnnotationCollection.h"
 #include "annotations/ListEditingInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartLabelArea.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {

@@ -3,18 +3,18 @@
 #include <limits>
 
 #include "Chart.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
 #include "engine/NotImplemented.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

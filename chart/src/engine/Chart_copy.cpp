@@ -11,15 +11,15 @@
 #include <cstdint>
 
 #include "annotations/ChartReferenceCollections.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartCollectionLimits.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
 #include "module/ChartUpdateGuard.h"
 #include "script/CommonSettingsObject.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

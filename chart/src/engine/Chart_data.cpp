@@ -2,13 +2,13 @@
 #include <stdexcept>
 
 #include "Chart.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartNumberRange.h"
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "engine/SampleRandom.h"
 #include "module/ChartBindings.h"
-#include "dendrogram/ChartObjectInterfaces.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "Chart.h"
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "platform/core/Clock.h"
 #include "platform/host/ChartHostExtension.h"
 

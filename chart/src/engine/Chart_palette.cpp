@@ -10,10 +10,10 @@
 
 #include "annotations/IValueAppearance.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
-#include "script/IChartColorPaletteDescription.h"
 
 namespace chart {
 

@@ -3,18 +3,18 @@
 #include <variant>
 
 #include "Chart.h"
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartStreamContent.h"
 #include "engine/ChartStreamParts.h"
 #include "engine/ChartStreamReader.h"
 #include "engine/ChartStreamWriter.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartException.h"
 #include "module/ChartUpdateGuard.h"
 #include "platform/com/HResultOf.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/host/ChartHostExtension.h"
-#include "annotations/ChartTrendlineInterfaces.h"
 
 namespace chart {
 

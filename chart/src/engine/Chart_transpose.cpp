@@ -1,7 +1,7 @@
 #include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/SampleRandom.h"
-#include "interactive/ChartServiceTables.h"
+#include "paint/ChartServiceTables.h"
 
 #include <algorithm>
 #include <memory>

@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "Chart.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartServiceTables.h"
+#include "interactive/ChartHitTest.h"
+#include "interactive/HitRegionSearch.h"
 #include "interactive/SelectionOutlines.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/ValueColors.h"
 #include "painters/pie/PieGeometry.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/grphcs/IGraphics.h"
-#include "interactive/ChartHitTest.h"
-#include "interactive/ChartSelectedObjects.h"
-#include "interactive/HitRegionSearch.h"
 
 namespace chart {
 

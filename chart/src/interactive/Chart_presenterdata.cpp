@@ -5,7 +5,7 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartServiceTables.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/ValueColors.h"
 #include "painters/ChartLegendPainter.h"
 

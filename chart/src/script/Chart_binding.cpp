@@ -4,11 +4,11 @@
 // out (one per identifier), and the copy of one language's texts into another.
 
 #include "ChartService.h"
+#include "engine/IChartScale.h"
 #include "interactive/TextUtilities.h"
 #include "module/ChartBindings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/ScriptInterfaces.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

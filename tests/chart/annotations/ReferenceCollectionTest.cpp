@@ -4,13 +4,13 @@
 #include <string>
 
 #include "ReferenceTestSupport.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "platform/com/Advise.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/ValueList.h"
 #include "platform/core/ContextBases.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartColorPaletteDescription.h"
 
 namespace chart::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "module/ChartStrings.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotChartDimensionItem.h"

@@ -10,7 +10,7 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "module/ModuleStatics.h"
 #include "pivot/PivotChart.h"
 #include "platform/com/Creator.h"

@@ -7,8 +7,8 @@
 
 #include "Chart.h"
 #include "XmlTestSupport.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "chart/engine/ChartStreamTestSupport.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "platform/core/Coding.h"
 
 namespace chart::test {
