@@ -247,20 +247,18 @@ void Chart::setValuesEditMode(int32_t value) {
   setAttribute<attribute::ValuesEditMode>(value, kMarkChanged, SetOptions::silent());
 }
 void Chart::setSeriesOrderInLegend(int32_t value) {
-  if (storeIfChanged(m_props.SeriesOrderInLegend, value))
-    finishChange(kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  setAttribute<attribute::SeriesOrderInLegend>(value, kMarkChanged | kRedraw, SetOptions::notifying(nullptr));
 }
 void Chart::setBarChartPointsOrder(int32_t value) {
-  if (storeIfChanged(m_props.BarChartPointsOrder, value))
-    finishChange(kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  setAttribute<attribute::BarChartPointsOrder>(value, kMarkChanged | kRedraw, SetOptions::notifying(nullptr));
 }
 void Chart::setNonnumericValueUse(int32_t value) {
-  if (storeIfChanged(m_props.NonnumericValueUse, value))
-    finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  setAttribute<attribute::NonnumericValueUse>(value, kRecalculate | kMarkChanged | kRedraw,
+                                              SetOptions::notifying(nullptr));
 }
 void Chart::setPointsConnectionAcrossSkippedValues(int32_t value) {
-  if (storeIfChanged(m_props.PointsConnectionAcrossSkippedValues, value))
-    finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  setAttribute<attribute::PointsConnectionAcrossSkippedValues>(value, kRecalculate | kMarkChanged | kRedraw,
+                                                               SetOptions::notifying(nullptr));
 }
 
 }  // namespace chart

@@ -126,12 +126,13 @@ TEST_F(ChartAttributeSetterTest, EnumerationSettersRefuseNonItemsAndStoreItems) 
 }
 
 TEST_F(ChartAttributeSetterTest, MainInterfaceSettersRefuseNonItems) {
-  // The plain setters share the generated one; these three have sequences of their own.
+  // The plain setters share the generated one; the first three have sequences of their own.
   const std::function<void(IChart&, int32_t)> setters[] = {
       [](IChart& c, int32_t v) { c.setChartTypeNotify(v); },
       [](IChart& c, int32_t v) { c.setOrientationNotify(v); },
       [](IChart& c, int32_t v) { c.setAutoSeriesSeparationNotify(v); },
       [](IChart& c, int32_t v) { c.setLabelTypeNotify(v); },
+      [](IChart& c, int32_t v) { c.setNonnumericValueUse(v); },
   };
   for (std::size_t i = 0; i < std::size(setters); ++i) {
     SCOPED_TRACE(i);
