@@ -134,7 +134,7 @@ void Chart::applyPointReferenceMarks() {
     }
   }
 
-  MarkedBands bands = buildBandRuns(m_markedPointBands, isRadarType(type), m_StoredPointCount);
+  MarkedBands bands = buildBandRuns(m_markedPointBands, isRadarType(type), m_data.own().PointCount);
   m_markedPointBands.clear();
   com::ComPtr<IReferenceItemCollection> bandTarget =
       com::queryInterface<IReferenceItemCollection>(m_PointsReferenceBands.get());

@@ -22,7 +22,7 @@ HRESULT Chart::attachContext(IUnknown* context) {
       return;
     }
     com::ComPtr<TemplateChartSource> templates = com::queryInterface<TemplateChartSource>(context);
-    if (templates && !m_ChartSourceKey.empty() && m_StoredSeriesCount == 0 && m_StoredPointCount == 0) {
+    if (templates && !m_ChartSourceKey.empty() && m_data.own().SeriesCount == 0 && m_data.own().PointCount == 0) {
       com::ComPtr<TemplateChartProvider> provider;
       templates->getChartProvider(provider.put());
       if (provider) {

@@ -97,7 +97,7 @@ bool Chart::selectLabelAt(const core::Point& point, bool exclusive) {
 }
 
 bool Chart::addPointsInRect(const core::Rect& rect) {
-  const int32_t count = *m_pointCountInUse;
+  const int32_t count = m_data.inUse().PointCount;
   ChartSelectedObjects* selection = selectedObjects();
   if (count <= 0 || !selection) return false;
   if (rect.width() <= 0 && rect.height() <= 0) return selectLabelAt(rect.center(), false);

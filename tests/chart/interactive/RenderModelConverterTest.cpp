@@ -364,7 +364,8 @@ TEST_F(RenderModelConverterTest, OneVisibleColumnSeriesPlacesThePointsInSlots) {
 }
 
 TEST_F(RenderModelConverterTest, TheGapBetweenCategoriesFollowsTheSpaceMode) {
-  const std::pair<int32_t, double> cases[] = {{0, 0.0}, {1, 1.0 / 3.0}, {2, 0.5}, {9, 1.0 / 3.0}};
+  // 9 is no space mode: the setter refuses it, and the gap of mode 2 stays.
+  const std::pair<int32_t, double> cases[] = {{0, 0.0}, {1, 1.0 / 3.0}, {2, 0.5}, {9, 0.5}};
   for (const auto& [mode, gap] : cases) {
     m_chart->setSpaceModeNotify(mode);
     convert();
