@@ -1,7 +1,7 @@
 #include "gantt/GanttChartLinkObject.h"
 
+#include "chartobject/ChartItemCollection.h"
 #include "engine/ChartAttributeEnumerations.h"
-#include "dendrogram/ChartItemCollection.h"
 #include "gantt/GanttScriptSupport.h"
 #include "module/ChartException.h"
 #include "platform/com/Creator.h"
