@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "gantt/router/LinkRecord.h"
@@ -111,7 +112,9 @@ class GroupRouting {
     horizontals.clear();
     verticals.clear();
     const int32_t y0 = g.level;
-    for (const EdgeGroupMember& p : m_ports) {
+    m_lanes.resize(m_ports.size());
+    for (std::size_t i = 0; i < m_ports.size(); ++i) {
+      const EdgeGroupMember& p = m_ports[i];
       if (p.rowKey != g.rowKey) continue;
       const uint64_t px = p.port.time;
       const int32_t py = p.port.y;
@@ -125,11 +128,16 @@ class GroupRouting {
       }
       uint64_t x = m_side.outward(px, m_lead);
       const int32_t yv = y0 - m_c;
+      // The row's level only rises during a call, so each pass tests a longer lane than the pass
+      // before: a lane that was blocked is blocked again, and the search goes on from the lane the
+      // last pass found, with the tests the lanes before it would fail left out.
+      if (m_lanes[i]) x = *m_lanes[i];
       for (;;) {
         if (!m_search.inBudget()) return false;
         if (m_search.isVerticalFree(x, yv, py)) break;
         x = m_side.outward(x, m_step);
       }
+      m_lanes[i] = x;
       g.minX = std::min(g.minX, x);
       g.maxX = std::max(g.maxX, x);
       g.level = std::min(g.level, yv);
@@ -264,6 +272,8 @@ class GroupRouting {
   const uint64_t m_lead;
   const uint64_t m_step;
   std::vector<RowGroup> m_groups;
+  /// Per port, the lane its last row pass found.
+  std::vector<std::optional<uint64_t>> m_lanes;
   RowPieces m_horizontals;
   RowPieces m_verticals;
   uint64_t m_x = 0;
