@@ -72,15 +72,18 @@ void setUpRows(chart::LinkRouterEngine& router, chart::GanttRouteSource& source,
 
 void BM_RouteDenseRows(benchmark::State& state) {
   DenseRows source(state.range(0));
-  chart::LinkRouterEngine router;
-  setUpRows(router, source, state.range(0) / 2 + 2);
   std::vector<chart::LinkRecord> out;
+  chart::RoutingStatistics statistics;
   for (auto _ : state) {
+    // A router of its own per pass, as a layout makes one: a router asked again with the same
+    // input hands back the routes of its last pass.
+    chart::LinkRouterEngine router;
+    setUpRows(router, source, state.range(0) / 2 + 2);
     out.clear();
     router.computeRoutes(out);
     benchmark::DoNotOptimize(out.data());
+    statistics = router.statistics();
   }
-  const chart::RoutingStatistics& statistics = router.statistics();
   state.counters["records"] = static_cast<double>(out.size());
   state.counters["dispatches"] = statistics.dispatches;
   state.counters["routed_share"] =
