@@ -180,12 +180,39 @@ class GroupRouting {
       m_top = std::min(m_top, g.level);
       m_bottom = std::max(m_bottom, g.level);
     }
+    const StubSearch search{m_x, m_x, m_top, m_bottom};
+    // A stub blocked over a span is blocked over any span that holds it: when this span holds the
+    // last search's and starts on its ladder before the stub it found, the places in between
+    // would fail again, and the search goes on from that stub.
+    if (m_lastStub && m_top <= m_lastStub->top && m_bottom >= m_lastStub->bottom &&
+        m_lastStub->passes(m_side, m_x, m_step))
+      m_x = m_lastStub->found;
     for (;;) {
       if (!m_search.inBudget()) return false;
-      if (m_search.isVerticalFree(m_x, m_top, m_bottom)) return true;
+      if (m_search.isVerticalFree(m_x, m_top, m_bottom)) break;
       m_x = m_side.outward(m_x, m_step);
     }
+    m_lastStub = search;
+    m_lastStub->found = m_x;
+    return true;
   }
+
+  /// Where a stub search started, the stub it found and the span it tested.
+  struct StubSearch {
+    uint64_t start;
+    uint64_t found;
+    int32_t top;
+    int32_t bottom;
+
+    /// Whether x is a place of this search's ladder from its start up to its stub (unwrapped).
+    bool passes(const Side& side, uint64_t x, uint64_t step) const {
+      const uint64_t near = side.endEdge ? start : found;
+      const uint64_t far = side.endEdge ? found : start;
+      if (x < near || x > far) return false;
+      const uint64_t offset = side.endEdge ? x - start : start - x;
+      return step != 0 && offset % step == 0;
+    }
+  };
 
   /// Whether every row's last piece reaches the stub; false only when the budget ran out.
   bool reachStub(bool& reached) {
@@ -274,6 +301,7 @@ class GroupRouting {
   std::vector<RowGroup> m_groups;
   /// Per port, the lane its last row pass found.
   std::vector<std::optional<uint64_t>> m_lanes;
+  std::optional<StubSearch> m_lastStub;
   RowPieces m_horizontals;
   RowPieces m_verticals;
   uint64_t m_x = 0;
