@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "interactive/ChartHitRegion.h"
 #include "interactive/HitRegionSearch.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 
 namespace {
