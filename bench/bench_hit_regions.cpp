@@ -1,6 +1,7 @@
-// The region search of the classic hit test among 100,000 and 1,000,000 recorded regions: a
+// The region search of the classic hit test among 250,000 and 1,000,000 recorded regions: a
 // column chart's quadrilaterals on a grid with a line's segments over them, searched for the
-// region under a point of the plot. Figure: microseconds per hit test.
+// region under a point of the plot, by the walk of the whole store and by the records' index
+// (whose building, once per paint, is measured apart). Figure: microseconds per hit test.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "interactive/HitRegionSearch.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/PaintRecords.h"
 
 namespace {
 
@@ -42,24 +44,64 @@ std::deque<chart::ChartHitRegion> recordedRegions(int64_t count) {
   return regions;
 }
 
+/// Points spread over the whole grid, so that a walk runs through the regions before them.
+class QueryPoints {
+ public:
+  explicit QueryPoints(int64_t count) : m_rows(static_cast<int32_t>(count / kColumnsPerRow)) {}
+  core::Point next() {
+    m_seed = m_seed * 1664525u + 1013904223u;
+    return core::Point(static_cast<int32_t>(m_seed % static_cast<uint32_t>(kColumnsPerRow * kCellWidth)),
+                       static_cast<int32_t>((m_seed >> 8) % static_cast<uint32_t>(m_rows * kCellHeight)));
+  }
+
+ private:
+  int32_t m_rows;
+  uint32_t m_seed = 12345;
+};
+
+chart::PaintRecords recordsOf(int64_t count) {
+  chart::PaintRecords records;
+  for (const chart::ChartHitRegion& region : recordedRegions(count)) records.addHitRegion(region);
+  return records;
+}
+
 void hitTestAmongRecordedRegions(benchmark::State& state) {
   std::deque<chart::ChartHitRegion> regions = recordedRegions(state.range(0));
-  const int32_t rows = static_cast<int32_t>(state.range(0) / kColumnsPerRow);
+  QueryPoints points(state.range(0));
   int64_t found = 0;
-  uint32_t seed = 12345;
   for (auto _ : state) {
-    // Points spread over the whole grid, so that the search runs through the regions before them.
-    seed = seed * 1664525u + 1013904223u;
-    const core::Point at(static_cast<int32_t>(seed % static_cast<uint32_t>(kColumnsPerRow * kCellWidth)),
-                         static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(rows * kCellHeight)));
-    const chart::ChartHitRegion* region = chart::findRegionAtPoint(regions, at);
+    const chart::ChartHitRegion* region = chart::findRegionAtPoint(regions, points.next());
     if (region) ++found;
     benchmark::DoNotOptimize(region);
   }
   state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(hitTestAmongRecordedRegions)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+void indexedHitTestAmongRecordedRegions(benchmark::State& state) {
+  chart::PaintRecords records = recordsOf(state.range(0));
+  records.hitRegionIndex();
+  QueryPoints points(state.range(0));
+  int64_t found = 0;
+  for (auto _ : state) {
+    const chart::ChartHitRegion* region = chart::findRegionAtPoint(records, points.next());
+    if (region) ++found;
+    benchmark::DoNotOptimize(region);
+  }
+  state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
+void buildHitRegionIndex(benchmark::State& state) {
+  std::deque<chart::ChartHitRegion> regions = recordedRegions(state.range(0));
+  for (auto _ : state) {
+    chart::HitRegionIndex index;
+    index.build(regions);
+    benchmark::DoNotOptimize(&index);
+  }
+}
+
+BENCHMARK(hitTestAmongRecordedRegions)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(indexedHitTestAmongRecordedRegions)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(buildHitRegionIndex)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -240,11 +240,13 @@ void ChartStreamReader::readValueCells() {
         const uint64_t cells = static_cast<uint64_t>(m_seriesCount) * static_cast<uint64_t>(m_pointCount);
         requireRemaining(cells, kCellBytes);
         m_cellsRead = true;
-        m_content.cells.assign(static_cast<std::size_t>(cells), ChartValueData());
+        // Each cell is made once, in place, from the chart's own or a fresh one.
+        m_content.cells.clear();
+        m_content.cells.reserve(static_cast<std::size_t>(cells));
         for (int32_t i = 0; i < m_seriesCount; ++i) {
           for (int32_t j = 0; j < m_pointCount; ++j) {
-            ChartValueData& cell = m_content.cells[static_cast<std::size_t>(i) * m_pointCount + j];
-            if (const ChartValueData* own = currentCell(i, j)) cell = *own;
+            const ChartValueData* own = currentCell(i, j);
+            ChartValueData& cell = own ? m_content.cells.emplace_back(*own) : m_content.cells.emplace_back();
             cell.setValue(readStreamValue());
             cell.Details = readStreamValue();
             if (v >= 23) cell.setToolTipText(s.getWString());

@@ -242,7 +242,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
           std::vector<ChartValueData>& values = m_data.own().Series.edit(i).Values;
           if (values.size() < static_cast<std::size_t>(points)) values.resize(static_cast<std::size_t>(points));
           for (int32_t j = 0; j < points; ++j)
-            values[static_cast<std::size_t>(j)] = content.cells[static_cast<std::size_t>(i) * points + j];
+            values[static_cast<std::size_t>(j)] = std::move(content.cells[static_cast<std::size_t>(i) * points + j]);
         }
       },
   };

@@ -95,7 +95,7 @@ void ChartHitTest::hitTestPlotArea(const core::Point& point, HitTestResult& resu
   }
   if ((hoverOnly && !allPointValues) || isRegionType(t)) {
     result.placement = 4;
-    if (const ChartHitRegion* region = findValueRegionAt(m_chart.paintRecords().hitRegions(), point)) {
+    if (const ChartHitRegion* region = findValueRegionAt(m_chart.paintRecords(), point)) {
       HitRecord record;
       record.item = m_chart.itemRefForRegion(*region);
       result.hits.push_back(record);
@@ -205,7 +205,7 @@ void ChartHitTest::hitTestDrawnPoints(const core::Point& point, HitTestResult& r
   }
   const DrawnPoint* hit = nullptr;
   for (const DrawnPoint& candidate : sorted) {
-    if (findOccludingRegionAt(records.hitRegions(), point, candidate)) continue;
+    if (findOccludingRegionAt(records, point, candidate)) continue;
     hit = &candidate;
     break;
   }

@@ -83,13 +83,13 @@ double Chart::markerHitRadius(int32_t series, int32_t point) {
 }
 
 ChartHitRegion* Chart::findRegionAtPoint(const core::Point& point) {
-  return chart::findRegionAtPoint(m_paintRecords.hitRegions(), point);
+  return chart::findRegionAtPoint(m_paintRecords, point);
 }
 
 ChartHitRegion* Chart::findLineSeriesRegionAt(const core::Point& point) {
   if (!isColumnOrBarNonNormalizedType(chartTypeOf(m_props.ChartType))) return nullptr;
   const ChartCalculator& calculation = currentCalculator();
-  return findRegionAt(m_paintRecords.hitRegions(), point, [&](const ChartHitRegion& region) {
+  return findRegionAt(m_paintRecords, point, [&](const ChartHitRegion& region) {
     if (region.itemKind != ChartHitRegion::kRoleValue) return false;
     const SeriesData* record = renderSeries(calculation.toModelSeriesIndex(region.series));
     return record && record->GraphicalRepresentationType == 1;

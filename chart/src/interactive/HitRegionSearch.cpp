@@ -2,21 +2,46 @@
 
 namespace chart {
 
+namespace {
+
+bool isAnyRegion(const ChartHitRegion&) { return true; }
+
+bool isValueRegion(const ChartHitRegion& region) {
+  return region.itemKind == ChartHitRegion::kRoleValue || region.itemKind == ChartHitRegion::kRoleScatterLine;
+}
+
+/// The regions that may hide the drawn point: values of its series or a later one, at a later point.
+auto occludes(const DrawnPoint& drawn) {
+  return [&drawn](const ChartHitRegion& region) {
+    return region.itemKind == ChartHitRegion::kRoleValue && region.series >= drawn.series && region.point > drawn.point;
+  };
+}
+
+}  // namespace
+
 ChartHitRegion* findRegionAtPoint(std::deque<ChartHitRegion>& regions, const core::Point& at) {
-  return findRegionAt(regions, at, [](const ChartHitRegion&) { return true; });
+  return findRegionAt(regions, at, isAnyRegion);
+}
+
+ChartHitRegion* findRegionAtPoint(PaintRecords& records, const core::Point& at) {
+  return findRegionAt(records, at, isAnyRegion);
 }
 
 ChartHitRegion* findValueRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at) {
-  return findRegionAt(regions, at, [](const ChartHitRegion& region) {
-    return region.itemKind == ChartHitRegion::kRoleValue || region.itemKind == ChartHitRegion::kRoleScatterLine;
-  });
+  return findRegionAt(regions, at, isValueRegion);
+}
+
+ChartHitRegion* findValueRegionAt(PaintRecords& records, const core::Point& at) {
+  return findRegionAt(records, at, isValueRegion);
 }
 
 ChartHitRegion* findOccludingRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at,
                                       const DrawnPoint& drawn) {
-  return findRegionAt(regions, at, [&drawn](const ChartHitRegion& region) {
-    return region.itemKind == ChartHitRegion::kRoleValue && region.series >= drawn.series && region.point > drawn.point;
-  });
+  return findRegionAt(regions, at, occludes(drawn));
+}
+
+ChartHitRegion* findOccludingRegionAt(PaintRecords& records, const core::Point& at, const DrawnPoint& drawn) {
+  return findRegionAt(records, at, occludes(drawn));
 }
 
 void drawnPointsInRect(const std::vector<DrawnPoint>& points, const core::Rect& rect, std::vector<DrawnPoint>& out) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chart {
 
@@ -181,6 +182,108 @@ bool ChartHitRegion::containsPoint(int32_t x, int32_t y) {
     default:
       return false;
   }
+}
+
+ChartHitRegion::Reach ChartHitRegion::hitBounds(std::array<double, 4>& box) const {
+  const std::array<double, 16>& c = coordinates;
+  // How many coordinates the kind's test reads, and whether it reads the base.
+  std::size_t used = 0;
+  bool usesBase = false;
+  switch (kind) {
+    case kSegment: used = 4; break;
+    case kSector: used = 6; break;
+    case kQuadrilateral:
+    case kBezier: used = 8; break;
+    case kBezierToVerticalBase:
+    case kBezierArea:
+      used = 8;
+      usesBase = true;
+      break;
+    case kBezierBand:
+    case kBezierBandBetween: used = 16; break;
+    case kOuterWall:
+    case kInnerWall: used = 11; break;
+    default: return Reach::Nowhere;
+  }
+  if (!std::all_of(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(used), [](double v) { return std::isfinite(v); }) ||
+      (usesBase && !std::isfinite(base)))
+    return Reach::Anywhere;
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  // The box of the points (x, y pairs) from first to last, widened by reach.
+  auto pointsBox = [&](std::size_t first, std::size_t last, double reach) {
+    left = right = c[first];
+    top = bottom = c[first + 1];
+    for (std::size_t i = first + 2; i < last; i += 2) {
+      left = std::min(left, c[i]);
+      right = std::max(right, c[i]);
+      top = std::min(top, c[i + 1]);
+      bottom = std::max(bottom, c[i + 1]);
+    }
+    left -= reach;
+    right += reach;
+    top -= reach;
+    bottom += reach;
+  };
+  switch (kind) {
+    case kSegment: pointsBox(0, 4, kSegmentReach); break;
+    case kQuadrilateral: {
+      // The test runs on the corners in single precision.
+      float fx[4], fy[4];
+      for (std::size_t i = 0; i < 4; ++i) {
+        fx[i] = static_cast<float>(c[i]);
+        fy[i] = static_cast<float>(c[4 + i]);
+      }
+      left = *std::min_element(fx, fx + 4);
+      right = *std::max_element(fx, fx + 4);
+      top = *std::min_element(fy, fy + 4);
+      bottom = *std::max_element(fy, fy + 4);
+      // A corner list taken as closed without being closed exactly leaves its winding unbalanced
+      // along a row, so the row holds points beyond the corners.
+      const bool closed = std::fabs(fx[3] - fx[0]) < kFloatEpsilon && std::fabs(fy[3] - fy[0]) < kFloatEpsilon;
+      if (closed && (fx[3] != fx[0] || fy[3] != fy[0])) {
+        left = -std::numeric_limits<double>::infinity();
+        right = std::numeric_limits<double>::infinity();
+      }
+      break;
+    }
+    case kSector: {
+      const double reach = std::max(std::fabs(c[4]), std::fabs(c[5]));
+      left = c[0] - reach;
+      right = c[0] + reach;
+      top = c[1] - reach;
+      bottom = c[1] + reach;
+      break;
+    }
+    case kBezier:
+      // A curve lies within the hull of its control points.
+      pointsBox(0, 8, kSegmentReach);
+      break;
+    case kBezierToVerticalBase:
+      pointsBox(0, 8, 0.0);
+      left = std::min(left, base);
+      right = std::max(right, base);
+      break;
+    case kBezierArea:
+      pointsBox(0, 8, 0.0);
+      top = std::min(top, base);
+      bottom = std::max(bottom, base);
+      break;
+    case kBezierBand:
+    case kBezierBandBetween: pointsBox(0, 16, 0.0); break;
+    default: {
+      // A wall band: between its top points across, from their higher one down to the rim's
+      // lowest point plus the depth.
+      left = std::min(c[6], c[8]);
+      right = std::max(c[6], c[8]);
+      top = std::min(c[7], c[9]);
+      bottom = c[1] + std::fabs(c[5]) + std::max(c[10], 0.0);
+      break;
+    }
+  }
+  // Room for the rounding of the tests (single-precision corners, curve roots found numerically).
+  auto grow = [](double v) { return 1.0 + std::fabs(v) * 0x1p-20; };
+  box = {left - grow(left), top - grow(top), right + grow(right), bottom + grow(bottom)};
+  return Reach::Box;
 }
 
 bool ChartHitRegion::intersectsRect(const core::Rect& rect) const {

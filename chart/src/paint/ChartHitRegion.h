@@ -70,6 +70,13 @@ struct ChartHitRegion {
   /// Single-precision squared distance of the point from a segment region's segment, its ends
   /// clamped.
   float segmentDistanceSquared(int32_t x, int32_t y) const;
+
+  /// Where containsPoint can hold: nowhere (a kind that never matches), inside a box, or anywhere
+  /// (coordinates that are not finite, whose tests have no box a search could trust).
+  enum class Reach { Nowhere, Box, Anywhere };
+  /// The inclusive box (left, top, right, bottom) outside which containsPoint never holds, grown a
+  /// little past the tests' own rounding; box is set only when the answer is Reach::Box.
+  Reach hitBounds(std::array<double, 4>& box) const;
 };
 
 /// Whether the point lies inside the quadrilateral of the four corners (crossing count; a point on

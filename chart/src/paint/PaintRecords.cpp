@@ -16,7 +16,16 @@ void PaintRecords::restartDrawnPoints(int32_t points, int32_t series) {
   m_drawnPoints.reserve(static_cast<std::size_t>(std::min<uint64_t>(wanted, kMaxReservedPoints)));
 }
 
+const HitRegionIndex& PaintRecords::hitRegionIndex() {
+  if (!m_hasHitRegionIndex) {
+    m_hitRegionIndex.build(m_hitRegions);
+    m_hasHitRegionIndex = true;
+  }
+  return m_hitRegionIndex;
+}
+
 void PaintRecords::clear() {
+  dropHitRegionIndex();
   m_hitRegions.clear();
   m_drawnPoints.clear();
   m_legendRegions.clear();

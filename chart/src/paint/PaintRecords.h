@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "paint/ChartHitRegion.h"
+#include "paint/HitRegionIndex.h"
 #include "paint/TextQuadRecord.h"
 #include "platform/core/Geometry.h"
 
@@ -22,10 +23,16 @@ class PaintRecords {
   static constexpr std::size_t kMaxReservedPoints = std::size_t{1} << 20;
 
   /// Regions are kept in the order drawn, so a search meets the first drawn item first.
-  void addHitRegion(const ChartHitRegion& region) { m_hitRegions.push_back(region); }
+  void addHitRegion(const ChartHitRegion& region) {
+    dropHitRegionIndex();
+    m_hitRegions.push_back(region);
+  }
   /// Reference bands, lines and their labels go to the front: a search meets them before the
   /// data they annotate.
-  void addReferenceHitRegion(const ChartHitRegion& region) { m_hitRegions.push_front(region); }
+  void addReferenceHitRegion(const ChartHitRegion& region) {
+    dropHitRegionIndex();
+    m_hitRegions.push_front(region);
+  }
   void addDrawnPoint(const core::Point& position, int32_t series, int32_t point) {
     m_drawnPoints.push_back(DrawnPoint{position, series, point});
   }
@@ -47,7 +54,10 @@ class PaintRecords {
 
   const std::deque<ChartHitRegion>& hitRegions() const { return m_hitRegions; }
   /// The hit test's view: point tests of curve regions write the nearer point into the region.
+  /// The regions' shapes stay as recorded (the index over them would not see a change).
   std::deque<ChartHitRegion>& hitRegions() { return m_hitRegions; }
+  /// The index over the hit regions' boxes, built at the first search after they changed.
+  const HitRegionIndex& hitRegionIndex();
   const std::vector<DrawnPoint>& drawnPoints() const { return m_drawnPoints; }
   const std::vector<LegendRegion>& legendRegions() const { return m_legendRegions; }
   const std::vector<ExpandButtonRegion>& expandButtons() const { return m_expandButtons; }
@@ -60,6 +70,14 @@ class PaintRecords {
   std::vector<ExpandButtonRegion> m_expandButtons;
   std::vector<BandSectorHit> m_bandSectors;
   std::vector<TextQuadRecord> m_textRegions;
+  HitRegionIndex m_hitRegionIndex;
+  bool m_hasHitRegionIndex = false;
+
+  void dropHitRegionIndex() {
+    if (!m_hasHitRegionIndex) return;
+    m_hitRegionIndex = HitRegionIndex();
+    m_hasHitRegionIndex = false;
+  }
 
  public:
   /// Markers the classic presenter draws over highlighted values; it empties them itself, so a

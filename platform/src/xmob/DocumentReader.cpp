@@ -119,9 +119,26 @@ XmobTypeObject* DocumentReader::resolveTypeTag(const std::string& qualifiedName)
   std::string_view prefix = colon == std::string::npos ? std::string_view() : std::string_view(qualifiedName).substr(0, colon);
   std::string_view local = colon == std::string::npos ? std::string_view(qualifiedName)
                                                       : std::string_view(qualifiedName).substr(colon + 1);
-  std::optional<std::string> ns = m_pull->lookupNamespace(prefix);
+  std::optional<std::string_view> ns = m_pull->lookupNamespace(prefix);
   com::ComPtr<XmobTypeObject> type;
-  if (ns && !local.empty()) type = m_table->findType(tql::fromUtf8(*ns), tql::fromUtf8(local));
+  if (ns && !local.empty()) {
+    // A document repeats a few tags in every value: the types found last answer again.
+    for (const TagCache& tag : m_recentTags) {
+      if (tag.namespaceUri == *ns && tag.localName == local) {
+        m_heldType = tag.type;
+        return m_heldType.get();
+      }
+    }
+    type = m_table->findType(tql::fromUtf8(*ns), tql::fromUtf8(local));
+    // An implicit type may still be replaced by a package's, so only a final one is kept.
+    if (type && !type->isImplicit()) {
+      TagCache entry{std::string(*ns), std::string(local), type};
+      if (m_recentTags.size() < kRecentTags)
+        m_recentTags.push_back(std::move(entry));
+      else
+        m_recentTags[m_nextRecentTag++ % kRecentTags] = std::move(entry);
+    }
+  }
   if (!type) {
     tql::WString text(u"unknown type tag \"");
     text += tql::fromUtf8(qualifiedName);

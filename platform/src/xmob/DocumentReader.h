@@ -123,6 +123,15 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   bool m_isNil = false;
   bool m_hasTypeTag = false;
   std::unordered_map<CacheKey, XmobPropertyObject*, CacheKeyHash> m_propertyCache;
+  /// Type tags resolved lately, by namespace and local name.
+  struct TagCache {
+    std::string namespaceUri;
+    std::string localName;
+    com::ComPtr<XmobTypeObject> type;
+  };
+  static constexpr std::size_t kRecentTags = 8;
+  std::vector<TagCache> m_recentTags;
+  std::size_t m_nextRecentTag = 0;
   std::string m_text;
   int32_t m_valueLine = 0;
   std::string_view m_valueName;

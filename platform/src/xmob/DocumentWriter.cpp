@@ -136,7 +136,15 @@ XmobTypeObject* DocumentWriter::declaredTypeOf(IXmobProperty* property) {
 
 void DocumentWriter::writeTypeTag(IXmobType* type) {
   requireOpenElement(u"a type tag");
-  const std::string& typePrefix = prefixFor(type->namespaceUri(), true);
+  auto cached = m_typeTags.find(type);
+  if (cached != m_typeTags.end()) {
+    // Both prefixes were declared on the root.
+    if (!m_pending.empty()) declarePending();
+    m_xml.writeAttribute(m_typeAttribute, cached->second.text);
+    return;
+  }
+  const tql::WString& ns = type->namespaceUri();
+  const std::string& typePrefix = prefixFor(ns, true);
   std::string value = typePrefix;
   value += ':';
   value += tql::toUtf8(type->name());
@@ -144,6 +152,11 @@ void DocumentWriter::writeTypeTag(IXmobType* type) {
   std::string attribute = xsi + ":type";
   if (!m_pending.empty()) declarePending();
   m_xml.writeAttribute(attribute, value);
+  if (m_rootNamespaces.contains(std::u16string(ns.view())) &&
+      m_rootNamespaces.contains(std::u16string(kXmlSchemaInstanceNamespace))) {
+    m_typeAttribute = std::move(attribute);
+    m_typeTags.emplace(type, TypeTag{com::ComPtr<IXmobType>(type), std::move(value)});
+  }
 }
 
 void DocumentWriter::writeNil() {

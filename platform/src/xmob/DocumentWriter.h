@@ -92,6 +92,14 @@ class DocumentWriter : public com::ObjectRoot<DocumentWriter>, public IXmobWrite
   std::u16string m_scratchKey;
   /// Qualified element names of properties whose namespace the root declared.
   std::unordered_map<IXmobProperty*, std::string> m_propertyNames;
+  /// The xsi:type texts of types in the root's namespaces, whose prefixes hold for the whole
+  /// document; each entry keeps its type alive, so its address names no other type.
+  struct TypeTag {
+    com::ComPtr<IXmobType> type;
+    std::string text;
+  };
+  std::unordered_map<IXmobType*, TypeTag> m_typeTags;
+  std::string m_typeAttribute;
   std::unordered_map<IXmobProperty*, XmobTypeObject*> m_declaredTypes;
   std::string m_scratch;
 };

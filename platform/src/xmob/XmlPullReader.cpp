@@ -320,8 +320,35 @@ std::string_view XmlPullReader::qualifiedName() const {
   return view(xmlTextReaderConstName(m_impl->reader));
 }
 
+namespace {
+
+constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+
+bool sameText(const xmlChar* text, std::string_view expected) {
+  return text && std::string_view(reinterpret_cast<const char*>(text)) == expected;
+}
+
+}  // namespace
+
 std::optional<std::string> XmlPullReader::attribute(std::string_view localName, std::string_view namespaceUri) const {
   if (m_nodeType != NodeType::StartElement || !m_hasAttributes) return std::nullopt;
+  // The element's own attribute list answers without the copies of names and value that the
+  // reader's lookup makes; namespace declarations and values of several nodes take that lookup.
+  xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader);
+  if (node && node->type == XML_ELEMENT_NODE && namespaceUri != kXmlnsNamespace) {
+    xmlAttrPtr a = node->properties;
+    for (; a; a = a->next) {
+      if (!sameText(a->name, localName)) continue;
+      const bool sameNamespace = namespaceUri.empty() ? a->ns == nullptr : (a->ns && sameText(a->ns->href, namespaceUri));
+      if (!sameNamespace) continue;
+      xmlNodePtr content = a->children;
+      if (!content) return std::string();
+      if (content->type == XML_TEXT_NODE && !content->next && content->content)
+        return std::string(reinterpret_cast<const char*>(content->content));
+      break;
+    }
+    if (!a) return std::nullopt;
+  }
   std::string name(localName);
   std::string ns(namespaceUri);
   xmlChar* value = xmlTextReaderGetAttributeNs(m_impl->reader, reinterpret_cast<const xmlChar*>(name.c_str()),
@@ -332,15 +359,14 @@ std::optional<std::string> XmlPullReader::attribute(std::string_view localName, 
   return result;
 }
 
-std::optional<std::string> XmlPullReader::lookupNamespace(std::string_view prefix) const {
+std::optional<std::string_view> XmlPullReader::lookupNamespace(std::string_view prefix) const {
   if (m_nodeType != NodeType::StartElement && m_nodeType != NodeType::EndElement) return std::nullopt;
+  xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader);
+  if (!node) return std::nullopt;
   std::string p(prefix);
-  xmlChar* uri =
-      xmlTextReaderLookupNamespace(m_impl->reader, p.empty() ? nullptr : reinterpret_cast<const xmlChar*>(p.c_str()));
-  if (!uri) return std::nullopt;
-  std::string result(reinterpret_cast<const char*>(uri));
-  xmlFree(uri);
-  return result;
+  xmlNsPtr ns = xmlSearchNs(node->doc, node, p.empty() ? nullptr : reinterpret_cast<const xmlChar*>(p.c_str()));
+  if (!ns || !ns->href) return std::nullopt;
+  return std::string_view(reinterpret_cast<const char*>(ns->href));
 }
 
 bool XmlPullReader::isAtEnd(xml2::Position where) const {
@@ -381,8 +407,20 @@ int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
 
 int32_t XmlPullReader::startElementColumn() const {
   if (m_columnElement == m_startElements) return m_column;
-  std::string needle("<");
-  needle += qualifiedName();
+  // The start tag as written, from the node's own prefix: asking the reader for the qualified
+  // name would look it up in the parser's dictionary on every element.
+  std::string& needle = m_needle;
+  needle.assign("<");
+  xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader);
+  if (node && node->type == XML_ELEMENT_NODE) {
+    if (node->ns && node->ns->prefix) {
+      needle += reinterpret_cast<const char*>(node->ns->prefix);
+      needle += ':';
+    }
+    needle += m_localName;
+  } else {
+    needle += qualifiedName();
+  }
   std::string_view text = lineText(m_line);
   if (m_cursorLine != m_line) {
     m_cursorLine = m_line;

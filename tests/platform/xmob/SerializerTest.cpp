@@ -61,6 +61,10 @@ TEST_F(SerializerTest, BadDocumentsRaiseCodeAndPositionAndLeaveTheValue) {
       {"out of range", "  <chm:Count>2147483648</chm:Count>\n</chm:Toy>", 6, 3},
       {"wrong tagged kind", "  <chm:Title xsi:type=\"xs:boolean\">true</chm:Title>\n</chm:Toy>", 6, 3},
       {"unknown type tag", "  <chm:Title xsi:type=\"xs:nothing\">x</chm:Title>\n</chm:Toy>", 1, 3},
+      {"a type tag after its prefix is bound again",
+       "  <chm:Title xsi:type=\"xs:string\">a</chm:Title>\n"
+       "  <chm:Title xmlns:xs=\"urn:other\" xsi:type=\"xs:string\">b</chm:Title>\n</chm:Toy>",
+       1, 4},
       {"text in content", "  stray\n  <chm:Count>1</chm:Count>\n</chm:Toy>", 11, 3},
       {"element inside a value", "  <chm:Count><chm:Count>1</chm:Count></chm:Count>\n</chm:Toy>", 6, 3},
       {"truncated", "  <chm:Count>1</chm:Count>\n  <chm:Title>abc", 11, 4},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xmob/XMOBException.h"
@@ -49,6 +51,38 @@ TEST(XmlPullReaderTest, WriterOutputReadsBack) {
   ASSERT_EQ(reader.read(), NodeType::Text);
   // The carriage return survives because the writer escapes it.
   EXPECT_EQ(reader.text(), "a < b\r\n\"c\"");
+}
+
+TEST(XmlPullReaderTest, AttributesAndPrefixesAreFoundByNamespace) {
+  XmlPullReader reader(
+      "<r xmlns:p=\"urn:a\" xmlns:q=\"urn:b\">"
+      "<e type=\"plain\" p:type=\"in a\" q:type=\"in b\" text=\"x &amp; &#x41;&lt;\" empty=\"\"/>"
+      "<f xmlns:p=\"urn:c\" p:type=\"in c\"/></r>");
+  ASSERT_EQ(reader.read(), NodeType::StartElement);
+  EXPECT_EQ(reader.attribute("type", ""), std::nullopt) << "namespace declarations are no attributes";
+  ASSERT_EQ(reader.read(), NodeType::StartElement);
+  struct Case {
+    const char* localName;
+    const char* namespaceUri;
+    std::optional<std::string> value;
+  };
+  const Case cases[] = {
+      {"type", "", "plain"},          {"type", "urn:a", "in a"}, {"type", "urn:b", "in b"},
+      {"type", "urn:c", std::nullopt}, {"text", "", "x & A<"},   {"empty", "", ""},
+      {"missing", "", std::nullopt},  {"text", "urn:a", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.localName) + " in \"" + c.namespaceUri + "\"");
+    EXPECT_EQ(reader.attribute(c.localName, c.namespaceUri), c.value);
+  }
+  EXPECT_EQ(reader.lookupNamespace("p"), std::optional<std::string_view>("urn:a"));
+  EXPECT_EQ(reader.lookupNamespace("z"), std::nullopt);
+  ASSERT_EQ(reader.read(), NodeType::EndElement);
+  ASSERT_EQ(reader.read(), NodeType::StartElement);
+  EXPECT_EQ(reader.lookupNamespace("p"), std::optional<std::string_view>("urn:c")) << "the inner declaration holds";
+  EXPECT_EQ(reader.lookupNamespace("q"), std::optional<std::string_view>("urn:b"));
+  EXPECT_EQ(reader.attribute("type", "urn:c"), std::optional<std::string>("in c"));
+  EXPECT_EQ(reader.attribute("type", "urn:a"), std::nullopt);
 }
 
 struct FailureCase {

@@ -67,8 +67,8 @@ class PLATFORM_API XmlPullReader {
   /// The value of an attribute of the current start element; empty when it has none.
   std::optional<std::string> attribute(std::string_view localName, std::string_view namespaceUri) const;
   /// The namespace bound to prefix at the current element (empty prefix: the default namespace);
-  /// empty when unbound.
-  std::optional<std::string> lookupNamespace(std::string_view prefix) const;
+  /// empty when unbound. The view stays valid for the reader's lifetime.
+  std::optional<std::string_view> lookupNamespace(std::string_view prefix) const;
 
   /// Of the current text node; valid until the next read.
   std::string_view text() const { return m_text; }
@@ -122,6 +122,8 @@ class PLATFORM_API XmlPullReader {
   mutable int32_t m_cursorLine = 0;
   mutable std::size_t m_cursorOffset = 0;
   mutable int32_t m_cursorColumn = 1;
+  /// The start tag searched for last, kept so that a search allocates nothing.
+  mutable std::string m_needle;
 };
 
 }  // namespace xmob
