@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/HitRegionSearch.h"
 
 namespace {

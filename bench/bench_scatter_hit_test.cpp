@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Chart.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "module/ChartModule.h"
 #include "module/ChartUpdateGuard.h"
 #include "module/ClassTable.h"

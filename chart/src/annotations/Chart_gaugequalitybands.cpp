@@ -5,7 +5,7 @@
 
 #include "annotations/GaugeQualityBandInterfaces.h"
 #include "annotations/GaugeQualityBandsListener.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 #include "platform/xmob/XmobInterfaces.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitRegionSearch.h"
 #include "paint/ChartAreasLayout.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/SeriesInfo.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"

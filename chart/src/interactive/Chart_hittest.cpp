@@ -8,7 +8,7 @@
 #include "annotations/TrendlineToolTip.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartTooltipTexts.h"
 #include "interactive/HitRegionSearch.h"

@@ -5,7 +5,7 @@
 
 #include "annotations/GaugeBandTexts.h"
 #include "engine/ChartCustomModel.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/HitOutline.h"
 #include "paint/PixelRounding.h"
 #include "paint/SeriesPathBuilder.h"

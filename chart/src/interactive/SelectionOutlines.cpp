@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartCalculator.h"
 #include "painters/PointMarker.h"
 #include "platform/grphcs/IGraphics.h"

@@ -4,7 +4,7 @@
 
 #include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartCalculator.h"
 #include "paint/CubicBezier.h"

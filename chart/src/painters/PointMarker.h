@@ -3,6 +3,7 @@
 // gradient, and the legend line sample built from a line and a marker.
 #include <cstdint>
 
+#include "paint/MarkerKind.h"
 #include "platform/core/Geometry.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/DrawBuffers.h"
@@ -14,16 +15,6 @@ struct GraphicsPath;
 }
 
 namespace chart {
-
-/// Marker kinds that draw_marker draws; every other kind (0 None, and 4 Auto and 5 Alternation,
-/// which callers resolve before drawing) draws nothing.
-enum class MarkerKind : int32_t {
-  Square = 1,
-  Circle = 2,
-  Rhombus = 3,
-  ShadedBall = 6,
-  TranslucentShadedBall = 7,
-};
 
 /// The area a drawn marker covers, for callers that record hit regions: a quadrilateral (corners
 /// in order round the shape, unrounded) or a full ellipse of at least 5 pixels radius.

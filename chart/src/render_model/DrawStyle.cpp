@@ -1,5 +1,6 @@
 #include "render_model/DrawStyle.h"
 
+#include "paint/ColorBlend.h"
 #include "platform/grphcs/IGraphics.h"
 #include "render_model/Argb.h"
 
@@ -37,6 +38,11 @@ DrawStyle fillStyle(uint32_t brushColor) {
   DrawStyle style;
   style.brush().color = brushColor;
   return style;
+}
+
+void blend_style_colors(DrawStyle& style, uint8_t level, float weight) {
+  blend_color(style.pen().color, level, weight);
+  blend_color(style.brush().color, level, weight);
 }
 
 }  // namespace chart

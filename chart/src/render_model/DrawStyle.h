@@ -42,4 +42,7 @@ class DrawStyle {
 /// A style that only fills, with the given colour (the pen is the default style's).
 DrawStyle fillStyle(uint32_t brushColor);
 
+/// blend_color on the style's pen colour, then on its brush colour.
+void blend_style_colors(DrawStyle& style, uint8_t level, float weight);
+
 }  // namespace chart

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "module/ChartException.h"
 
 namespace chart::test {

@@ -12,7 +12,7 @@
 #include "annotations/ReferenceInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/CompatibilityVersions.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartTooltipTexts.h"
 #include "interactive/ChartValueHits.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"

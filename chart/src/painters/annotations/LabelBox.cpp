@@ -12,7 +12,7 @@
 #include "paint/ChartSource.h"
 #include "paint/HitGeometry.h"
 #include "paint/MonochromeBrushCache.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/ServiceDrawing.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"

@@ -6,7 +6,7 @@
 
 #include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartProperties.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"

@@ -8,7 +8,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/LinePen.h"

@@ -6,7 +6,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/TextFitting.h"
 #include "paint/ChartCalculator.h"
 #include "paint/LinePen.h"

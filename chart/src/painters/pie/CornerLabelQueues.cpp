@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/ChartProperties.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartCalculator.h"

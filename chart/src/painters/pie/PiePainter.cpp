@@ -6,7 +6,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
 #include "engine/ColorShadingCompat.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/AnimationTransform.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/MarkupScopes.h"

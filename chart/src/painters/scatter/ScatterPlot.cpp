@@ -3,7 +3,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"

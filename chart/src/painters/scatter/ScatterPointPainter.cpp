@@ -9,7 +9,7 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"

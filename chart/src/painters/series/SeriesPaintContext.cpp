@@ -11,7 +11,7 @@
 #include "paint/GraphicsClipGuard.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "interactive/ChartServiceTables.h"
 #include "paint/MarkupScopes.h"

@@ -9,7 +9,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"

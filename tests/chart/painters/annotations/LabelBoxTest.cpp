@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chart/paint/ChartPaintTestSupport.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "painters/annotations/LabelBox.h"

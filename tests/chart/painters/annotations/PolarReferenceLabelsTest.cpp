@@ -13,7 +13,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/annotations/ReferenceTestItems.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintLayers.h"
 #include "paint/PaintRecords.h"
 #include "painters/annotations/LabelBox.h"

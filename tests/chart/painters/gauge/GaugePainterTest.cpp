@@ -13,7 +13,7 @@
 #include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "painters/gauge/GaugeScalePainter.h"

@@ -13,7 +13,7 @@
 #include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 #include "paint/ScatterDataModel.h"
 #include "painters/scales/ScaleElementBase.h"

@@ -13,7 +13,7 @@
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartPaintDeadline.h"

@@ -13,7 +13,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "paint/SeriesPathBuilder.h"
 #include "painters/PointMarker.h"
-#include "painters/series/MarkerCoverage.h"
+#include "paint/MarkerCoverage.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "render_model/DrawStyle.h"

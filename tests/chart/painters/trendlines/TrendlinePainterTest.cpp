@@ -12,7 +12,7 @@
 #include "paint/ChartAreasLayout.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "platform/core/Picture.h"
 
 namespace chart::test {

@@ -1,4 +1,4 @@
-#include "painters/series/MarkerCoverage.h"
+#include "paint/MarkerCoverage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <numeric>
 #include <span>
 
-#include "painters/PointMarker.h"
+#include "paint/MarkerKind.h"
 
 namespace chart {
 

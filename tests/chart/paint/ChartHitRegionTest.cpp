@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "interactive/HitRegionSearch.h"
 
 namespace chart::test {

@@ -1,4 +1,4 @@
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 
 #include "paint/CubicBezier.h"
 #include "paint/PaintRecords.h"
