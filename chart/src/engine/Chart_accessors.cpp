@@ -7,7 +7,6 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"

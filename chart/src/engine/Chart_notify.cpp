@@ -90,7 +90,7 @@ void Chart::markAllDataChanged() { m_ChartChangeLog.markAllDataChanged(); }
 void Chart::recordSeriesChanged(int64_t seriesId) {
   m_ChartChangeLog.recordSeriesChanged(seriesId, m_StoredSeriesCount, m_StoredPointCount);
 }
-bool Chart::isChangeLogSaturated() { return m_ChartChangeLog.isSaturated(m_StoredSeriesCount, m_StoredPointCount); }
+
 uint8_t Chart::getChangeLogFlag() { return m_changeLogFlag; }
 
 }  // namespace chart

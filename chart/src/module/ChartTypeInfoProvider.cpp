@@ -37,8 +37,8 @@ constexpr const GUID* kGanttTypes[] = {&core::kUUIDNull,
                                        &core::kGridTypeInfoCategory,
                                        &core::kEditTypeInfoCategory};
 
-// A type joins its block when its classes are built; the blocks of types still to come are
-// listed with their categories already, so that the order of the blocks stays fixed.
+// The blocks of types this component does not register stay empty but keep their categories, so
+// that the order of the blocks stays fixed.
 constexpr TypeInfoEntry kChartTypes[] = {
     {&ids::kTYPE_ChartType, nullptr, 100092, true, 4},
     {&ids::kTYPE_PivotChartType, nullptr, 100094, true, 5},
