@@ -7,11 +7,11 @@
 
 #include "engine/SeriesInfo.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartItemRef.h"
+#include "paint/HitRecord.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/HitRecord.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {

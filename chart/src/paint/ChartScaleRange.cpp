@@ -4,12 +4,12 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "paint/NiceStep.h"
 #include "paint/PixelRounding.h"
-#include "script/IChartScale.h"
 
 #include <cmath>
 #include <limits>

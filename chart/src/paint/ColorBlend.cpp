@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "paint/DrawStyle.h"
+
 namespace chart {
 
 namespace {
@@ -23,6 +25,11 @@ uint32_t blendedColor(uint32_t color, uint8_t level, float weight) {
   const uint32_t green = blendChannel((color >> 8) & 0xFFu, grey, weight, inverse);
   const uint32_t blue = blendChannel(color & 0xFFu, grey, weight, inverse);
   return (color & 0xFF000000u) | (red << 16) | (green << 8) | blue;
+}
+
+void blend_style_colors(DrawStyle& style, uint8_t level, float weight) {
+  blend_color(style.pen().color, level, weight);
+  blend_color(style.brush().color, level, weight);
 }
 
 }  // namespace chart

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <span>
 
-#include "paint/MarkerKind.h"
+#include "paint/PointMarker.h"
 
 namespace chart {
 

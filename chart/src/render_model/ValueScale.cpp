@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 #include "paint/NiceStep.h"
 #include "platform/core/Exception.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -1,17 +1,18 @@
-// Blending a style's colours, segment crossing, the corner label flow, the polyline batcher and the scaled
-// circle marker.
+// Blending a style's colours, segment crossing, the corner label flow, the polyline batcher and
+// the scaled circle marker.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "paint/ColorBlend.h"
+#include "paint/DrawStyle.h"
+#include "paint/PointMarker.h"
 #include "painters/CornerLabelFlow.h"
-#include "painters/PointMarker.h"
 #include "painters/PolylineBatcher.h"
 #include "painters/SegmentIntersection.h"
 #include "platform/grphcs/RecordingGraphics.h"
-#include "render_model/DrawStyle.h"
 
 namespace chart {
 namespace {

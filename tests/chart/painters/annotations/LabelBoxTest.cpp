@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/IChartLabelArea.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
@@ -13,7 +14,6 @@
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Border.h"
 #include "platform/core/Font.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 namespace {

@@ -14,11 +14,11 @@
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/HitRecord.h"
 #include "paint/PaintRecords.h"
 #include "paint/ScatterDataModel.h"
 #include "painters/scales/ScaleElementBase.h"
 #include "platform/tql/Utf.h"
-#include "render_model/HitRecord.h"
 
 namespace chart {
 namespace {
