@@ -72,15 +72,18 @@ void setUpRows(chart::LinkRouterEngine& router, chart::GanttRouteSource& source,
 
 void BM_RouteDenseRows(benchmark::State& state) {
   DenseRows source(state.range(0));
-  chart::LinkRouterEngine router;
-  setUpRows(router, source, state.range(0) / 2 + 2);
   std::vector<chart::LinkRecord> out;
+  chart::RoutingStatistics statistics;
   for (auto _ : state) {
+    // A router of its own per pass, as a layout makes one: a router asked again with the same
+    // input hands back the routes of its last pass.
+    chart::LinkRouterEngine router;
+    setUpRows(router, source, state.range(0) / 2 + 2);
     out.clear();
     router.computeRoutes(out);
     benchmark::DoNotOptimize(out.data());
+    statistics = router.statistics();
   }
-  const chart::RoutingStatistics& statistics = router.statistics();
   state.counters["records"] = static_cast<double>(out.size());
   state.counters["dispatches"] = statistics.dispatches;
   state.counters["routed_share"] =
@@ -88,6 +91,32 @@ void BM_RouteDenseRows(benchmark::State& state) {
   state.counters["after_budget"] = statistics.budgetFallbacks;
 }
 BENCHMARK(BM_RouteDenseRows)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+/// A clock that stands still: the budget never runs out.
+struct StoppedClock : core::MicrosecondClock {
+  uint64_t now() const override { return 1; }
+};
+
+/// The same passes without a budget: the routed share they reach is the one to keep within it.
+void BM_RouteDenseRowsWithoutBudget(benchmark::State& state) {
+  DenseRows source(state.range(0));
+  StoppedClock clock;
+  std::vector<chart::LinkRecord> out;
+  chart::RoutingStatistics statistics;
+  for (auto _ : state) {
+    chart::LinkRouterEngine router;
+    setUpRows(router, source, state.range(0) / 2 + 2);
+    router.setClock(clock);
+    out.clear();
+    router.computeRoutes(out);
+    benchmark::DoNotOptimize(out.data());
+    statistics = router.statistics();
+  }
+  state.counters["dispatches"] = statistics.dispatches;
+  state.counters["routed_share"] =
+      statistics.dispatches == 0 ? 0.0 : static_cast<double>(statistics.routed) / statistics.dispatches;
+}
+BENCHMARK(BM_RouteDenseRowsWithoutBudget)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// A clock whose every reading after the first lies past the budget.
 struct SpentClock : core::MicrosecondClock {

@@ -1569,7 +1569,7 @@ class Chart : public com::ObjectRoot<Chart>,
   const core::Rect& areaRect(int32_t area);
   /// The border of an area taken up by its placement; the plot area also recalculates.
   void applyAreaBorder(int32_t area);
-  /// The setter of attribute rows (engine/ChartAttributeSetter.h): a number that is no item of
+  /// The setter of attribute rows (ChartAttributeSetter.h): a number that is no item of
   /// the row's enumeration is refused (false, nothing changes); otherwise the value is compared,
   /// stored when new, and then steps run with the rectangle of area (kWholeChart: the bounds).
   static constexpr int32_t kWholeChart = -1;

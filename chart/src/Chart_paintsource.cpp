@@ -3,6 +3,7 @@
 // What painters read of the chart (its ChartSource side), and the paint context it builds for
 // one painter call.
 
+#include "paint/DrawableText.h"
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
@@ -46,7 +47,7 @@ HRESULT Chart::legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const
   return reading(*this).createLegendFont(target, out);
 }
 
-tql::WString Chart::titleText() const { return reading(*this).getTitleText(); }
+tql::WString Chart::titleText() const { return drawableText(reading(*this).getTitleText()); }
 
 const AreaPlacementHolder& Chart::titleArea() const { return m_currentLayout->titleHolder(); }
 const AreaPlacementHolder& Chart::legendArea() const { return m_currentLayout->legendHolder(); }

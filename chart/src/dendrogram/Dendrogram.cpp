@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "Chart.h"
 #include "chartobject/DendrogramText.h"
 #include "dendrogram/DendrogramHitTest.h"
@@ -480,6 +481,10 @@ void Dendrogram::readList(core::IInPersistenceStorage* storage, int32_t mode) {
   const bool verticalLabels = stream.getBool();
   stream.skipListContent();
   stream.getEndOfList();
+  // Only an item of its enumeration can be written back.
+  if (!holdsEnumerationItems({{ids::kTYPE_DendrogramOrientation, orientationValue},
+                              {ids::kTYPE_DendrogramScaleKeeping, scaleKeeping}}))
+    throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
   m_orientation = orientationValue;
   m_scaleKeeping = scaleKeeping;
   m_scaleItemCount = scaleItemCount;

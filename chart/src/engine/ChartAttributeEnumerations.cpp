@@ -18,4 +18,10 @@ bool isEnumerationItem(const CLSID& valueType, int32_t number) {
   return false;
 }
 
+bool holdsEnumerationItems(std::initializer_list<StoredEnumeration> settings) {
+  for (const StoredEnumeration& setting : settings)
+    if (setting.value != setting.fresh && !isEnumerationItem(setting.valueType, setting.value)) return false;
+  return true;
+}
+
 }  // namespace chart

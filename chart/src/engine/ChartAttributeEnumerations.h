@@ -2,7 +2,9 @@
 // The attributes whose values are items of a system enumeration. The script setters store items
 // only, so the binary reader refuses any other number: painters switch on these values.
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
+#include <optional>
 
 #include "engine/ChartAttributes.h"
 #include "platform/com/Guid.h"
@@ -62,5 +64,16 @@ inline const CLSID* attributeEnumeration(ChartAttributeId id) {
 /// Whether number is an item of the system enumeration (or the platform's alignment) with that
 /// value type; false for a type that names neither.
 bool isEnumerationItem(const CLSID& valueType, int32_t number);
+
+/// A setting that a binary reader read, with the value a fresh object holds where the forms leave
+/// that value out (none where they always write the setting).
+struct StoredEnumeration {
+  const CLSID& valueType;
+  int32_t value;
+  std::optional<int32_t> fresh = std::nullopt;
+};
+/// Whether every setting holds an item of its enumeration or its fresh value, which is what the
+/// forms can write back: a reader refuses anything else as a damaged stream.
+bool holdsEnumerationItems(std::initializer_list<StoredEnumeration> settings);
 
 }  // namespace chart

@@ -10,6 +10,10 @@ void checkCollectionCount(int64_t count, int64_t otherCount) {
   if (otherCount > 0 && count * otherCount > kMaxValueCells) throwChartError("IDS_CHART_ERR_COLLECTION_SIZE");
 }
 
+void checkLinkCountRoom(int64_t count) {
+  if (count < 0 || count >= kMaxLinkCount) throwChartError("IDS_CHART_ERR_LINK_COUNT");
+}
+
 void throwIdentifiersExhausted() { throwChartError("IDS_CHART_ERR_IDS_EXHAUSTED"); }
 
 void checkCollectionIndex(int64_t index, int32_t count, bool series) {

@@ -1,6 +1,7 @@
 #pragma once
-// The bounds that the chart's series and point operations accept from scripts, streams and change
-// logs, and the checks that raise the component's error before anything changes.
+// The one set of bounds on what any path (script, binary stream, XML form, change delta) may make:
+// series, points, value cells, links; and the checks that raise the component's error before
+// anything changes or is allocated.
 #include <cstdint>
 #include <limits>
 
@@ -10,6 +11,8 @@ namespace chart {
 inline constexpr int32_t kMaxCollectionCount = 1000000;
 /// The most value cells (series x points) a chart holds: a hostile count must not exhaust memory.
 inline constexpr int64_t kMaxValueCells = int64_t{1} << 23;
+/// The most links a Gantt chart holds, made by any path (script, binary stream, XML).
+inline constexpr int64_t kMaxLinkCount = kMaxCollectionCount;
 /// A series or point count whose records a stored form (binary or XML) does not carry, and the
 /// value cells of a binary form that carries none, cost memory without costing input bytes: every
 /// reader holds them to these.
@@ -19,6 +22,8 @@ inline constexpr int64_t kMaxCellsWithoutData = int64_t{1} << 18;
 /// Raises "Too many series or points" unless 0 <= count <= kMaxCollectionCount and
 /// count x otherCount stays within kMaxValueCells.
 void checkCollectionCount(int64_t count, int64_t otherCount);
+/// Raises "Too many links" unless a chart holding count links may take one more.
+void checkLinkCountRoom(int64_t count);
 /// Raises the series or point index error unless 0 <= index < count.
 void checkCollectionIndex(int64_t index, int32_t count, bool series);
 

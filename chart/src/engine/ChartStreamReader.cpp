@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamParts.h"
@@ -66,6 +67,12 @@ core::Value ChartStreamReader::readStreamValue() {
 double ChartStreamReader::readFiniteDouble() {
   const double value = m_stream.getDouble();
   if (!std::isfinite(value)) throwDamagedChartStream();
+  return value;
+}
+
+int32_t ChartStreamReader::readEnumerationItem(const CLSID& valueType, bool zeroAllowed) {
+  const int32_t value = m_stream.getInt();
+  if (!(zeroAllowed && value == 0) && !isEnumerationItem(valueType, value)) throwDamagedChartStream();
   return value;
 }
 
@@ -240,7 +247,7 @@ void ChartStreamReader::readSeriesRecord(int32_t index) {
   SeriesData& record = item.record;
   core::from_stream(m_stream, record.Color);
   core::from_stream(m_stream, record.Line);
-  record.Marker = m_stream.getInt();
+  record.Marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
   record.Text.deserialize(m_stream);
   if (v < 2) {
     core::Rect ignored;
@@ -281,7 +288,7 @@ void ChartStreamReader::readPointRecord(int32_t index) {
   if (v >= 19) {
     core::from_stream(m_stream, late.Color);
     core::from_stream(m_stream, late.Line);
-    late.Marker = m_stream.getInt();
+    late.Marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
     late.SeparateWhenSeries = m_stream.getBool();
     late.IndicatorWhenSeries = m_stream.getBool();
   }

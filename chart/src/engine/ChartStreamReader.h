@@ -8,6 +8,7 @@
 #include "engine/ChartAttributes.h"
 #include "engine/ChartStreamContent.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Guid.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
 
@@ -67,6 +68,9 @@ class ChartStreamReader {
   core::Value readStreamValue();
   core::Numeric readFiniteNumeric();
   double readFiniteDouble();
+  /// An item of the enumeration with that value type (or 0 where zeroAllowed: the unset value);
+  /// any other number is a damaged stream.
+  int32_t readEnumerationItem(const CLSID& valueType, bool zeroAllowed = false);
   /// The count n read as int, checked against the limits before anything is allocated;
   /// itemBytes is the least a counted entry takes in the stream.
   int32_t readCollectionCount(int64_t otherCount, std::size_t itemBytes);

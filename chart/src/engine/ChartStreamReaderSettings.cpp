@@ -259,7 +259,7 @@ void ChartStreamReader::readValueCells() {
     throwDamagedChartStream();
 
   if (v >= 46) {
-    const int32_t kind = s.getInt();
+    const int32_t kind = readEnumerationItem(ids::kTYPE_ChartColorPalette);
     if (IChartColorPaletteDescription* palette = scratchPalette(false)) palette->setColorPalette(kind);
   } else if (v >= 43) {
     const bool kind = s.getBool();
@@ -299,8 +299,8 @@ void ChartStreamReader::readLateItems() {
       for (int32_t k = 0; k <= m_seriesCount; ++k) {
         const int32_t index = k == m_seriesCount ? kSummarySeriesIndex : k;
         s.getBeginOfList();
-        const int32_t inLegend = s.getInt();
-        const int32_t inChart = s.getInt();
+        const int32_t inLegend = readEnumerationItem(ids::kTYPE_ShowInChartLegend, true);
+        const int32_t inChart = readEnumerationItem(ids::kTYPE_ShowInChart, true);
         s.getEndOfList();
         stage(stream_item::SeriesShowFlags{index, inLegend, inChart});
       }
@@ -333,7 +333,12 @@ void ChartStreamReader::readLateItems() {
   if (v >= 64) readLateRecords();
   if (v >= 62 && v != 64) readAreaCoordinates(true);
   if (v >= 63 && v != 64 && v != 65) {
-    for (int32_t area : kStreamAreas) stage(stream_item::AreaPlacement{area, s.getInt()});
+    for (int32_t area : kStreamAreas) {
+      const CLSID& type = area == kAreaPlot     ? ids::kTYPE_ChartPlotAreaPlacement
+                          : area == kAreaLegend ? ids::kTYPE_ChartLegendPlacement
+                                                : ids::kTYPE_ChartTitleAreaPlacement;
+      stage(stream_item::AreaPlacement{area, readEnumerationItem(type)});
+    }
     readAreaCoordinates(true);
   } else {
     stage(stream_item::DefaultAreaPlacements{});
@@ -361,17 +366,17 @@ void ChartStreamReader::readLateRecords() {
       SeriesData& late = item.late;
       s.getBeginOfList();
       core::from_stream(s, late.Color);
-      late.Marker = s.getInt();
+      late.Marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
       if (v >= 72) {
-        late.StackType = s.getInt();
-        late.GraphicalRepresentationType = s.getInt();
-        late.UsedValueAxis = s.getInt();
+        late.StackType = readEnumerationItem(ids::kTYPE_ChartSeriesStackType, true);
+        late.GraphicalRepresentationType = readEnumerationItem(ids::kTYPE_ChartSeriesGraphicalRepresentationType, true);
+        late.UsedValueAxis = readEnumerationItem(ids::kTYPE_UsedChartValuesAxis, true);
         late.StackGroup = s.getWString();
         late.LabelValueFormat = readLocal(s);
         late.LabelPercentFormat = readLocal(s);
         late.DataTableFormat = readLocal(s);
       }
-      if (v >= 73) late.ValuesEditMode = s.getInt();
+      if (v >= 73) late.ValuesEditMode = readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true);
       s.skipListContent();
       s.getEndOfList();
       stage(std::move(item));

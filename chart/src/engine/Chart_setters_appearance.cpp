@@ -1,5 +1,5 @@
 #include "Chart.h"
-#include "engine/ChartAttributeSetter.h"
+#include "ChartAttributeSetter.h"
 
 #include <cmath>
 #include <cstdint>

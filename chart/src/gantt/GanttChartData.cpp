@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ChartCollectionLimits.h"
 #include "gantt/GanttValueDataInterfaces.h"
 #include "module/ProcessServices.h"
 
@@ -148,6 +149,8 @@ IGanttChartLink* GanttChartData::addLink(uint64_t begin, uint64_t end, bool reus
     IGanttChartLink* candidate = findLink(begin, begin, end, type);
     if (candidate && findLink(end, begin, end, type)) return candidate;
   }
+  // Every path that makes a link comes here: two entries per link.
+  checkLinkCountRoom(static_cast<int64_t>(m_links.size() / 2));
   com::ComPtr<IGanttChartLink> link = createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
   if (!link) return nullptr;
   link->setBegin(begin);

@@ -1,7 +1,9 @@
 #include "gantt/GanttChartLinkObject.h"
 
 #include "chartobject/ChartItemCollection.h"
+#include "engine/ChartAttributeEnumerations.h"
 #include "gantt/GanttScriptSupport.h"
+#include "module/ChartException.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"
@@ -78,6 +80,9 @@ HRESULT GanttChartLinkObject::load(core::IInPersistenceStorage* storage) {
         staged.end = stream.getUInt64();
         staged.linkType = stream.getInt();
         core::from_stream(stream, staged.color);
+        // Only an item of its enumeration can be written back.
+        if (!holdsEnumerationItems({{ids::kTYPE_GanttChartLinkType, staged.linkType}}))
+          throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         return staged;
       },
       [&](const Staged& staged) {

@@ -11,6 +11,7 @@
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Format.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/Terms.h"
@@ -31,10 +32,10 @@ std::u16string keyOf(const tql::WString& name) { return std::u16string(name.view
   throw makeChartException(core::collect_error_bad_index(), core::Exception::categoryOf(kChartErrorCategory));
 }
 
-tql::WString textOf(const core::GenericValue& value) {
-  if (value.isString() || value.isObject()) return value.getString();
-  return tql::WString();
-}
+/// The text a data-table cell shows: a string as it is, a number, date or Boolean in its default
+/// presentation (numeric columns are aligned as numbers, so they must have a text), an object its
+/// own presentation, nothing for an empty cell.
+tql::WString textOf(const core::GenericValue& value) { return core::format(value, tql::WString()); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -222,6 +223,19 @@ void GanttChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
     m_settings.textPlacement = stream.getInt();
     m_settings.intervalTextRepresentation = stream.getInt();
   }
+  // Only an item of its enumeration can be written back (the kept form is read back on a throw).
+  if (!holdsEnumerationItems(
+          {{ids::kTYPE_GanttChartScaleKeeping, m_scaleKeeping},
+           {ids::kTYPE_TimeScaleUnitType, m_periodicVariantUnit},
+           {ids::kTYPE_GanttChartIntervalRepresentation, m_intervalRepresentation},
+           {ids::kTYPE_TimeScaleUnitType, m_fixedScaleUnit},
+           {ids::kTYPE_GanttChartVerticalStretch, m_settings.verticalStretch},
+           {ids::kTYPE_GanttChartValueTextRepresentation, m_settings.valueTextRepresentation},
+           {ids::kTYPE_ShowInGanttChart, m_settings.showPointsText},
+           {ids::kTYPE_ShowInGanttChart, m_settings.showData},
+           {ids::kTYPE_GanttChartTextPlacementType, m_settings.textPlacement},
+           {ids::kTYPE_GanttChartIntervalTextRepresentation, m_settings.intervalTextRepresentation}}))
+    throwDamaged();
   stream.skipListContent();
   stream.getEndOfList();
   buildSampleData(true);

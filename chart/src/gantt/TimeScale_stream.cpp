@@ -1,6 +1,7 @@
 // The list forms of a time scale and of its levels.
 #include <vector>
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "gantt/TimeScale.h"
 #include "gantt/TimeScaleItem.h"
 #include "module/ChartException.h"
@@ -116,6 +117,10 @@ HRESULT TimeScaleItem::load(core::IInPersistenceStorage* storage) {
           core::from_stream(stream, staged.textColor);
         }
         if (version >= 8) staged.showPeriodicalLabels = stream.getBool();
+        // Only an item of its enumeration can be written back.
+        if (!holdsEnumerationItems({{ids::kTYPE_TimeScaleUnitType, staged.unit},
+                                    {ids::kTYPE_TimeScaleDayFormat, staged.dayFormat}}))
+          throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         return staged;
       },
       [&](StagedLevel&& staged) {
@@ -182,6 +187,8 @@ HRESULT TimeScale::load(core::IInPersistenceStorage* storage) {
         }
         if (version >= 2) core::from_stream(stream, staged.textColor);
         if (version >= 3) staged.currentLevelIndex = stream.getInt();
+        if (!holdsEnumerationItems({{ids::kTYPE_TimeScalePosition, staged.location}}))
+          throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         return staged;
       },
       [&](Staged&& staged) {

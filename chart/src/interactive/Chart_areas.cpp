@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "paint/DrawableText.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/ChartCustomModel.h"
@@ -25,7 +26,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
 
   int32_t compatibilityVersion() override { return chart::compatibilityVersion(); }
   bool hasLegend() override { return !m_chart.customModel() || m_chart.customModel()->hasLegend(); }
-  tql::WString titleText() override { return m_chart.getTitleText(); }
+  tql::WString titleText() override { return drawableText(m_chart.getTitleText()); }
   bool titleFont(grphcs::IGraphics* target, core::KyLogFont& font) override {
     return SUCCEEDED(m_chart.createTitleFont(target, font));
   }

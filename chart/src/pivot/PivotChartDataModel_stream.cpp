@@ -1,6 +1,8 @@
 // The binary form of the pivot data model: its two item stores, its value map and the two
 // values-show modes. The field layout is not part of it.
 #include "module/ProcessServices.h"
+#include "engine/ChartAttributeEnumerations.h"
+#include "module/ChartException.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChartDataModel.h"
 #include "platform/com/HResultException.h"
@@ -68,6 +70,10 @@ void PivotChartDataModel::readForm(core::IInPersistenceStorage* storage) {
   const int32_t seriesMode = stream.getInt();
   stream.skipListContent();
   stream.getEndOfList();
+  // Only an item of its enumeration can be written back.
+  if (!holdsEnumerationItems({{ids::kTYPE_PivotChartValuesShowMode, pointsMode},
+                              {ids::kTYPE_PivotChartValuesShowMode, seriesMode}}))
+    throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
   detachFieldObjects();
   detachResourceObjects();
   m_pointsValuesShowMode = pointsMode;

@@ -1,6 +1,7 @@
 // The binary form of the pivot chart: the aggregated chart, the data model and the pivot
 // chart's own settings.
 #include "chartobject/ChartItemInterfaces.h"
+#include "engine/ChartAttributeEnumerations.h"
 #include "module/ChartException.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChart.h"
@@ -62,6 +63,11 @@ void PivotChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
     const int32_t chartType = stream.getInt();
     const int32_t orientation = stream.getInt();
     const uint32_t topLevelCount = stream.getUInt();
+    // Only an item of its enumeration can be written back.
+    if (!holdsEnumerationItems({{ids::kTYPE_PivotChartScaleKeeping, keeping},
+                                {ids::kTYPE_PivotChartType, chartType},
+                                {ids::kTYPE_PivotChartLabelsOrientation, orientation}}))
+      throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
     m_horizontalScaleKeeping = keeping;
     // Stored as read, without the setters' limits: a count of 0 or a width below 1 is what the
     // form holds, and the fill copes with either.

@@ -1,5 +1,6 @@
 #include "render_model/ChartAreaView.h"
 
+#include "paint/DrawableText.h"
 #include "engine/IChart.h"
 #include "module/ModuleStatics.h"
 #include "render_model/ViewContext.h"
@@ -80,7 +81,7 @@ uint32_t ChartAreaView::textColor() const {
   return m_presenter ? m_presenter->styleColorArgb(color) : 0xFF000000u;
 }
 
-tql::WString ChartAreaView::text() const { return m_chart ? m_chart->getTitleText() : tql::WString(); }
+tql::WString ChartAreaView::text() const { return m_chart ? drawableText(m_chart->getTitleText()) : tql::WString(); }
 
 AreaPlacement ChartAreaView::placementFractions() const {
   AreaPlacement placement;

@@ -1,5 +1,6 @@
 #include "script/ChartAxisObject.h"
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartNumberRange.h"
 #include "module/ChartStrings.h"
 #include "platform/com/Creator.h"
@@ -277,6 +278,11 @@ HRESULT ChartAxisObject::load(core::IInPersistenceStorage* storage) {
         stream.getEndOfList();
         stream.get(staged.maxDetection);
         stream.get(staged.minDetection);
+        const ChartAxisSettings fresh;
+        if (!holdsEnumerationItems(
+                {{ids::kTYPE_ChartBoundaryDetectionMethod, staged.maxDetection, fresh.maxDetection},
+                 {ids::kTYPE_ChartBoundaryDetectionMethod, staged.minDetection, fresh.minDetection}}))
+          core::throwPlatformError(u"A boundary detection method of the axis is no item of its enumeration");
         // A number that no setter takes makes the stream damaged.
         if (!fitsInDouble(staged.baseValue) || (staged.minIsNumber && !fitsInDouble(staged.minNumber)) ||
             (staged.maxIsNumber && !fitsInDouble(staged.maxNumber)))

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
@@ -197,6 +198,9 @@ HRESULT ChartColorPaletteDescriptionObject::load(core::IInPersistenceStorage* st
       [&](core::ListInStream& stream, int32_t) {
         PaletteSettings staged = m_settings;
         stream.get(staged.kind);
+        // Only an item of its enumeration (or the value the forms leave out) can be written back.
+        if (!holdsEnumerationItems({{ids::kTYPE_ChartColorPalette, staged.kind, PaletteSettings{}.kind}}))
+          core::throwPlatformError(u"The palette is no item of its enumeration");
         core::from_stream(stream, staged.startColor);
         core::from_stream(stream, staged.endColor);
         stream.get(staged.maxColors);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "module/ChartStrings.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
@@ -146,6 +147,12 @@ void ChartLabelAreaObject::readList(core::ListInStream& stream, LabelAreaSetting
   }
   stream.skipListContent();
   stream.getEndOfList();
+  // Only an item of its enumeration (or the value the forms leave out) can be written back.
+  const LabelAreaSettings fresh;
+  if (!holdsEnumerationItems({{ids::kTYPE_ChartLabelLocation, settings.location, fresh.location},
+                              {ids::kTYPE_ChartMarkerType, settings.marker, fresh.marker},
+                              {ids::kTYPE_ChartLabelsOrientation, settings.orientation, fresh.orientation}}))
+    core::throwPlatformError(u"A setting of the label area is no item of its enumeration");
 }
 
 void ChartLabelAreaObject::assign(IChartLabelArea* other) {

@@ -1,5 +1,6 @@
 // The list form, equality and copy of ChartScaleObject.
 #include "engine/ChartNumberRange.h"
+#include "engine/ChartAttributeEnumerations.h"
 #include "platform/com/HResultException.h"
 #include "platform/core/Exception.h"
 #include "script/ChartScaleObject.h"
@@ -104,6 +105,18 @@ HRESULT ChartScaleObject::load(core::IInPersistenceStorage* storage) {
           stream.get(s.scaleMarkLocation);
         }
         if (version >= 2) stream.get(s.showInChart);
+        // Only an item of its enumeration (or the value the forms leave out) can be written back.
+        const ChartScaleSettings fresh;
+        if (!holdsEnumerationItems({{ids::kTYPE_ShowChartScaleTitle, s.showTitle, fresh.showTitle},
+                                    {ids::kTYPE_ChartScaleTitleTextSource, s.titleTextSource, fresh.titleTextSource},
+                                    {ids::kTYPE_ChartScaleTitlePlacement, s.titlePlacement, fresh.titlePlacement},
+                                    {ids::kTYPE_ChartGridLinesShowMode, s.gridLinesShowMode, fresh.gridLinesShowMode},
+                                    {ids::kTYPE_ChartScaleLabelLocation, s.scaleLabelLocation, fresh.scaleLabelLocation},
+                                    {ids::kTYPE_ChartLabelsOrientation, s.labelOrientation, fresh.labelOrientation},
+                                    {ids::kTYPE_ChartScaleLocation, s.scaleLocation, fresh.scaleLocation},
+                                    {ids::kTYPE_ChartScaleMarkLocation, s.scaleMarkLocation, fresh.scaleMarkLocation},
+                                    {ids::kTYPE_ShowInChart, s.showInChart, fresh.showInChart}}))
+          core::throwPlatformError(u"A setting of the scale is no item of its enumeration");
         // The painters take the step as a double: a step beyond that range makes the stream damaged.
         if (!fitsInDouble(s.scaleStep)) core::throwPlatformError(u"The scale step lies beyond the range of a chart");
         return staged;

@@ -1,5 +1,6 @@
 #include "script/ChartToolTipSettings.h"
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartTypes.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ListStream.h"
@@ -59,6 +60,16 @@ HRESULT ChartToolTipSettings::load(core::IInPersistenceStorage* storage) {
         stream.get(staged.valuesToolTipFillType);
         stream.get(staged.showPointsPopupReferenceLine);
         stream.get(staged.showValuesPopupReferenceLine);
+        // Only an item of its enumeration (or the value the forms leave out) can be written back.
+        const Values fresh;
+        if (!holdsEnumerationItems(
+                {{ids::kTYPE_ChartValuesToolTipShowMode, staged.valuesToolTipShowMode, fresh.valuesToolTipShowMode},
+                 {ids::kTYPE_ChartValuesToolTipFillType, staged.valuesToolTipFillType, fresh.valuesToolTipFillType},
+                 {ids::kTYPE_ShowChartPopupReferenceLine, staged.showPointsPopupReferenceLine,
+                  fresh.showPointsPopupReferenceLine},
+                 {ids::kTYPE_ShowChartPopupReferenceLine, staged.showValuesPopupReferenceLine,
+                  fresh.showValuesPopupReferenceLine}}))
+          core::throwPlatformError(u"A tool tip setting is no item of its enumeration");
         return staged;
       },
       [&](Values staged) { m_values = std::move(staged); });

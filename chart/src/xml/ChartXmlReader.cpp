@@ -63,8 +63,7 @@ ChartXmlReader::ChartXmlReader(XmlObjectReader& in, Chart& chart, bool renewSubO
 ChartXmlReader::~ChartXmlReader() = default;
 
 template <class Record, class ReadOne, class Apply>
-void ChartXmlReader::readPendingRecords(int32_t number, ReadOne readOne, Apply apply) {
-  const int32_t count = *m_pendingCount;
+void ChartXmlReader::readPendingRecords(int32_t number, int32_t count, ReadOne readOne, Apply apply) {
   // Each record is read whole before the list grows for the next, so the list costs what the
   // document's records cost.
   std::vector<Record> staged;
@@ -74,19 +73,18 @@ void ChartXmlReader::readPendingRecords(int32_t number, ReadOne readOne, Apply a
     readOne(staged.emplace_back());
   }
   m_pendingCount.reset();
-  apply(count, staged);
+  apply(staged);
 }
 
 void ChartXmlReader::readSeriesRecords() {
   // A record where the chart keeps no series records is refused before anything is read.
   if (!m_chart.getSeriesDesign()) m_in.fail(XmlFault::TypeError);
-  if (m_pendingCount) {
+  if (m_pendingCount || m_held) {
+    const int32_t count = m_pendingCount ? *m_pendingCount : m_held->seriesCount;
+    if (count == 0) m_in.failRead();
     readPendingRecords<SeriesData>(
-        kSeries, [&](SeriesData& read) { readSeriesDataXml(m_in, read, m_chart); },
-        [&](int32_t count, const std::vector<SeriesData>& records) {
-          m_chart.setSeriesCount(count, CountOptions(SetOptions::silent()).deferring().restoringIds());
-          for (int32_t i = 0; i < count; ++i) m_chart.setSeriesData(i, records[static_cast<std::size_t>(i)], false);
-        });
+        kSeries, count, [&](SeriesData& read) { readSeriesDataXml(m_in, read, m_chart); },
+        [&](std::vector<SeriesData>& records) { takeCount(true, count, &records, nullptr); });
     return;
   }
   const int32_t count = m_chart.getStoredSeriesCount();
@@ -103,13 +101,12 @@ void ChartXmlReader::readSeriesRecords() {
 
 void ChartXmlReader::readPointRecords() {
   if (!m_chart.getPointsDesign()) m_in.fail(XmlFault::TypeError);
-  if (m_pendingCount) {
+  if (m_pendingCount || m_held) {
+    const int32_t count = m_pendingCount ? *m_pendingCount : m_held->pointCount;
+    if (count == 0) m_in.failRead();
     readPendingRecords<PointData>(
-        kPoint, [&](PointData& read) { readPointDataXml(m_in, read); },
-        [&](int32_t count, const std::vector<PointData>& records) {
-          m_chart.setPointCount(count, CountOptions(SetOptions::silent()).deferring().restoringIds());
-          for (int32_t i = 0; i < count; ++i) m_chart.setPointData(i, records[static_cast<std::size_t>(i)], false);
-        });
+        kPoint, count, [&](PointData& read) { readPointDataXml(m_in, read); },
+        [&](std::vector<PointData>& records) { takeCount(false, count, nullptr, &records); });
     return;
   }
   const int32_t count = m_chart.getStoredPointCount();
@@ -120,6 +117,89 @@ void ChartXmlReader::readPointRecords() {
     PointData read;
     readPointDataXml(m_in, read);
     m_chart.setPointData(j, read, false);
+  }
+}
+
+int32_t ChartXmlReader::gridCount(bool series) const {
+  if (m_held) return series ? m_held->seriesCount : m_held->pointCount;
+  return series ? m_chart.getStoredSeriesCount() : m_chart.getStoredPointCount();
+}
+
+void ChartXmlReader::takeCount(bool series, int32_t count, std::vector<SeriesData>* seriesRecords,
+                               std::vector<PointData>* pointRecords) {
+  const int64_t cells = int64_t{count} * gridCount(!series);
+  if (!m_held && cells <= kMaxCellsWithoutData) {
+    const CountOptions options = CountOptions(SetOptions::silent()).deferring().restoringIds();
+    if (series) {
+      m_chart.setSeriesCount(count, options);
+      if (seriesRecords)
+        for (int32_t i = 0; i < count; ++i) m_chart.setSeriesData(i, (*seriesRecords)[static_cast<std::size_t>(i)], false);
+    } else {
+      m_chart.setPointCount(count, options);
+      if (pointRecords)
+        for (int32_t j = 0; j < count; ++j) m_chart.setPointData(j, (*pointRecords)[static_cast<std::size_t>(j)], false);
+    }
+    return;
+  }
+  if (!m_held) m_held = HeldGrid{m_chart.getStoredSeriesCount(), m_chart.getStoredPointCount(), {}, {}, {}, {}};
+  HeldGrid& held = *m_held;
+  if (series) {
+    held.seriesCount = count;
+    if (seriesRecords) held.series = std::move(*seriesRecords);
+    else if (held.series && held.series->size() > static_cast<std::size_t>(count)) held.series->resize(count);
+  } else {
+    held.pointCount = count;
+    if (pointRecords) held.points = std::move(*pointRecords);
+    else if (held.points && held.points->size() > static_cast<std::size_t>(count)) held.points->resize(count);
+  }
+  if (cells <= kMaxCellsWithoutData) applyHeldGrid();
+}
+
+void ChartXmlReader::applyHeldGrid() {
+  HeldGrid held = std::move(*m_held);
+  m_held.reset();
+  const CountOptions options = CountOptions(SetOptions::silent()).deferring().restoringIds();
+  auto applySeries = [&] {
+    m_chart.setSeriesCount(held.seriesCount, options);
+    if (held.series)
+      for (std::size_t i = 0; i < held.series->size(); ++i)
+        m_chart.setSeriesData(static_cast<int32_t>(i), (*held.series)[i], false);
+  };
+  auto applyPoints = [&] {
+    m_chart.setPointCount(held.pointCount, options);
+    if (held.points)
+      for (std::size_t j = 0; j < held.points->size(); ++j)
+        m_chart.setPointData(static_cast<int32_t>(j), (*held.points)[j], false);
+  };
+  // The shrinking count first, so that the grid never passes through more cells than it ends with.
+  if (held.pointCount < m_chart.getStoredPointCount()) {
+    applyPoints();
+    applySeries();
+  } else {
+    applySeries();
+    applyPoints();
+  }
+  const SetOptions silent = SetOptions::silent();
+  if (held.currentSeries) m_chart.setCurrentSeries(*held.currentSeries, silent);
+  if (held.currentPoint) m_chart.setCurrentPoint(*held.currentPoint, silent);
+}
+
+void ChartXmlReader::readHeldValueCells() {
+  const int32_t seriesCount = m_held->seriesCount;
+  const int32_t pointCount = m_held->pointCount;
+  // Cells the chart has keep what the document leaves out of an item, as they do without a hold.
+  std::vector<ChartValueData> cells =
+      readValueCellListXml(m_in, seriesCount, pointCount, [&](int32_t s, int32_t p) {
+        const ChartValueData* own = s < m_chart.getStoredSeriesCount() && p < m_chart.getStoredPointCount()
+                                        ? m_chart.getValueData(s, p)
+                                        : nullptr;
+        return own ? *own : ChartValueData();
+      });
+  applyHeldGrid();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const int32_t s = static_cast<int32_t>(i / static_cast<std::size_t>(pointCount));
+    const int32_t p = static_cast<int32_t>(i % static_cast<std::size_t>(pointCount));
+    if (ChartValueData* cell = m_chart.getValueData(s, p)) *cell = std::move(cells[i]);
   }
 }
 
@@ -309,17 +389,13 @@ bool ChartXmlReader::readProperty(int32_t number) {
       const int64_t count = m_in.readNumber(XmlFault::TypeError).toInt64();
       const bool series = number == kSeriesCount;
       // Bounded before anything grows: a hostile count must not exhaust memory.
-      checkCollectionCount(count, series ? c.getStoredPointCount() : c.getStoredSeriesCount());
+      checkCollectionCount(count, gridCount(!series));
       if (count > kMaxCountWithoutRecords) {
         m_pendingCount = static_cast<int32_t>(count);
         m_pendingCountNumber = number;
         return true;
       }
-      const CountOptions options = CountOptions(silent).deferring().restoringIds();
-      if (series)
-        c.setSeriesCount(static_cast<int32_t>(count), options);
-      else
-        c.setPointCount(static_cast<int32_t>(count), options);
+      takeCount(series, static_cast<int32_t>(count), nullptr, nullptr);
       return true;
     }
     case kSeries:
@@ -339,11 +415,17 @@ bool ChartXmlReader::readProperty(int32_t number) {
       readPointRecords();
       return true;
     case kSeriesIndex:
-      c.setCurrentSeries(m_in.readInteger(XmlFault::TypeError), silent);
+    case kPointIndex: {
+      const int32_t index = m_in.readInteger(XmlFault::TypeError);
+      // The current items of a held grid are set once it is built.
+      if (m_held)
+        (number == kSeriesIndex ? m_held->currentSeries : m_held->currentPoint) = index;
+      else if (number == kSeriesIndex)
+        c.setCurrentSeries(index, silent);
+      else
+        c.setCurrentPoint(index, silent);
       return true;
-    case kPointIndex:
-      c.setCurrentPoint(m_in.readInteger(XmlFault::TypeError), silent);
-      return true;
+    }
     case kShowTitle:
       c.setShowTitle(m_in.readBoolean(XmlFault::TypeError), silent);
       return true;
@@ -402,6 +484,8 @@ bool ChartXmlReader::readProperty(int32_t number) {
       }
       if (number == kValueCellsFlag)
         c.setValuesPristine(m_in.readBoolean(XmlFault::TypeError));
+      else if (m_held)
+        readHeldValueCells();
       else
         readRealDataItemsXml(m_in, c);
       return true;
@@ -426,12 +510,14 @@ bool ChartXmlReader::readProperty(int32_t number) {
   // The compact form: the binary form takes effect at once, later properties apply on top.
   CompactChartForm form;
   if (!readCompactChartProperty(m_in, number, form)) return false;
+  // The binary form brings its own counts and cells: a grid held so far is replaced by them.
+  m_held.reset();
   applyCompactChartForm(c, form);
   return true;
 }
 
 void ChartXmlReader::complete() {
-  if (m_pendingCount) m_in.failRead();
+  if (m_pendingCount || m_held) m_in.failRead();
   if (m_chart.hostCompatibilityVersion() >= kVersion8_3_10) {
     if (!m_chart.getSeriesDesign()) m_chart.applyPaletteColorsToSeries();
     if (!m_chart.getPointsDesign()) m_chart.applyPaletteColorsToPoints();

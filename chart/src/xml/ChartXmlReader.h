@@ -3,7 +3,10 @@
 // the compact form (160, 161), to a chart.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "engine/PointData.h"
+#include "engine/SeriesData.h"
 #include "module/ChartUpdateGuard.h"
 #include "xml/XmlObjectReader.h"
 
@@ -32,18 +35,27 @@ class ChartXmlReader {
   bool readProperty(int32_t number);
   /// After the end of the content: palette colours and unique identifiers for series and points
   /// that the document did not give as records. A count beyond the records-less limit that no
-  /// records followed raises the read error.
+  /// records followed, or counts of more cells than a document may name without carrying them
+  /// that no value cells followed, raise the read error.
   void complete();
 
  private:
   void readSeriesRecords();
   void readPointRecords();
-  /// Records of a count beyond the records-less limit: read into a list first, the count and
-  /// the records applied once all of them were read.
+  /// Records of a count beyond the records-less limit or of a held grid: count of them read into
+  /// a list first, handed to apply once all of them were read.
   template <class Record, class ReadOne, class Apply>
-  void readPendingRecords(int32_t number, ReadOne readOne, Apply apply);
+  void readPendingRecords(int32_t number, int32_t count, ReadOne readOne, Apply apply);
   bool readSubObject(int32_t number);
   bool readScaleSetting(int32_t number);
+  /// A count read (with its records, if read with it): applied, or held while the grid it makes
+  /// has more cells than a document may name without carrying them.
+  void takeCount(bool series, int32_t count, std::vector<SeriesData>* seriesRecords,
+                 std::vector<PointData>* pointRecords);
+  int32_t gridCount(bool series) const;
+  /// Builds the held grid: counts (the shrinking one first), records and current items.
+  void applyHeldGrid();
+  void readHeldValueCells();
 
   XmlObjectReader& m_in;
   Chart& m_chart;
@@ -52,6 +64,17 @@ class ChartXmlReader {
   /// before anything grows, as the binary reader holds such a count to the stream's bytes.
   std::optional<int32_t> m_pendingCount;
   int32_t m_pendingCountNumber = 0;
+  /// Counts whose grid has more cells than kMaxCellsWithoutData: nothing grows until the value
+  /// cells are read, as the binary reader holds such a grid to the stream's bytes.
+  struct HeldGrid {
+    int32_t seriesCount = 0;
+    int32_t pointCount = 0;
+    std::optional<std::vector<SeriesData>> series;
+    std::optional<std::vector<PointData>> points;
+    std::optional<int32_t> currentSeries;
+    std::optional<int32_t> currentPoint;
+  };
+  std::optional<HeldGrid> m_held;
   ChartUpdateGuard<IChart> m_guard;
 };
 

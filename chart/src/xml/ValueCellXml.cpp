@@ -1,7 +1,9 @@
 #include "xml/ValueCellXml.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/ChartCollectionLimits.h"
 #include "engine/ChartValueData.h"
 #include "engine/IChart.h"
 #include "module/XmlNamespaces.h"
@@ -89,27 +91,37 @@ void readRealDataItemXml(XmlObjectReader& in, ChartValueData& cell) {
   });
 }
 
-void readRealDataItemsXml(XmlObjectReader& in, IChart& chart) {
-  const int32_t seriesCount = chart.getStoredSeriesCount();
-  const int32_t pointCount = chart.getStoredPointCount();
+std::vector<ChartValueData> readValueCellListXml(XmlObjectReader& in, int32_t seriesCount, int32_t pointCount,
+                                                 const std::function<ChartValueData(int32_t, int32_t)>& base) {
   const std::size_t cellCount =
       seriesCount > 0 && pointCount > 0 ? static_cast<std::size_t>(seriesCount) * static_cast<std::size_t>(pointCount)
                                         : 0;
-  // Read into copies of the cells, so that a list that fails half-way changes none of them.
   std::vector<ChartValueData> staged;
-  staged.reserve(cellCount);
+  // Room for the cells that a document may name without carrying them; beyond that the list
+  // grows with the items read, so it costs what the document's items cost.
+  staged.reserve(std::min<std::size_t>(cellCount, static_cast<std::size_t>(kMaxCellsWithoutData)));
   in.readRecord([&](int32_t number) {
     if (number != kItem || staged.size() >= cellCount) return false;
     const int32_t s = static_cast<int32_t>(staged.size() / static_cast<std::size_t>(pointCount));
     const int32_t p = static_cast<int32_t>(staged.size() % static_cast<std::size_t>(pointCount));
-    const ChartValueData* cell = chart.getValueData(s, p);
-    if (!cell) in.failRead();
-    staged.push_back(*cell);
+    staged.push_back(base(s, p));
     readRealDataItemXml(in, staged.back());
     return true;
   });
   if (staged.size() != cellCount) in.failRead();
-  for (std::size_t i = 0; i < cellCount; ++i) {
+  return staged;
+}
+
+void readRealDataItemsXml(XmlObjectReader& in, IChart& chart) {
+  const int32_t seriesCount = chart.getStoredSeriesCount();
+  const int32_t pointCount = chart.getStoredPointCount();
+  // Read into copies of the cells, so that a list that fails half-way changes none of them.
+  std::vector<ChartValueData> staged = readValueCellListXml(in, seriesCount, pointCount, [&](int32_t s, int32_t p) {
+    const ChartValueData* cell = chart.getValueData(s, p);
+    if (!cell) in.failRead();
+    return *cell;
+  });
+  for (std::size_t i = 0; i < staged.size(); ++i) {
     const int32_t s = static_cast<int32_t>(i / static_cast<std::size_t>(pointCount));
     const int32_t p = static_cast<int32_t>(i % static_cast<std::size_t>(pointCount));
     *chart.getValueData(s, p) = std::move(staged[i]);

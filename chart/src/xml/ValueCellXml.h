@@ -4,6 +4,8 @@
 // that the chart's own form (and the "DataChanges" part of its change delta) writes inside its
 // properties; an item's place in the list is its address.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/core/Value.h"
 #include "xml/XmlObjectReader.h"
@@ -29,6 +31,11 @@ void writeRealDataItemXml(XmlObjectWriter& parent, int32_t number, const ChartVa
 /// hold exactly one item per cell; otherwise (or on any error) the read error (code 11) or the
 /// error of the item is raised and no cell changes.
 void readRealDataItemsXml(XmlObjectReader& in, IChart& chart);
+/// Reads the list element the reader stands on as the cells of a grid of seriesCount x pointCount,
+/// series by series, each item read over base(series, point); exactly one item per cell, else the
+/// read error. Nothing is reserved beyond the cells a document may name without carrying them.
+std::vector<ChartValueData> readValueCellListXml(XmlObjectReader& in, int32_t seriesCount, int32_t pointCount,
+                                                 const std::function<ChartValueData(int32_t, int32_t)>& base);
 /// Reads the item element the reader stands on into cell and moves past it; on an error the
 /// cell keeps what was read so far (readRealDataItemsXml reads into copies). A tool tip that is
 /// no string or a formatted flag that is no Boolean raises the read type error (code 6); an

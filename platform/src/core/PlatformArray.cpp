@@ -19,6 +19,7 @@ constexpr int32_t kArrayFormVersion = 0;
 
 class PlatformArray : public com::ObjectRoot<PlatformArray>,
                       public ValueImplBase,
+                      public ContextCore,
                       public IPlatformArray,
                       public IndexedCollectionAccess,
                       public CollectionEnumerable,
@@ -27,6 +28,7 @@ class PlatformArray : public com::ObjectRoot<PlatformArray>,
  public:
   static constexpr com::InterfaceEntry<PlatformArray> kInterfaceMap[] = {
       com::entry<PlatformArray, IPlatformArray>(),       com::entry<PlatformArray, IValue>(),
+      com::entry<PlatformArray, IContext>(),
       com::entry<PlatformArray, IndexedCollectionAccess>(), com::entry<PlatformArray, CollectionEnumerable>(),
       com::entry<PlatformArray, ValueCopy>(),            com::entry<PlatformArray, PersistentObject>()};
 

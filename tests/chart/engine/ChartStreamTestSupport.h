@@ -157,7 +157,7 @@ inline void fillRichChart(Chart& engine) {
     chart.setSeriesDetails(i, at(i));
     chart.setSeriesValue(i, core::GenericValue(at(i + 3)));
     chart.setSeriesColorPriority(i, true);
-    chart.setSeriesShowGraphicalDataRepresentationInChartLegend(i, 1 + i);
+    chart.setSeriesShowGraphicalDataRepresentationInChartLegend(i, i == 2 ? 0 : 1 + i);
     chart.setSeriesShowGraphicalDataRepresentationInChart(i, 2);
     chart.setSeriesStackType(i, 1);
     chart.setSeriesGraphicalRepresentationType(i, i == 0 ? 1 : 0);

@@ -84,6 +84,14 @@ TEST_F(GanttChartRegionsTest, ThePointOverTwoOverlappingBarsShowsBothWithTheirDa
   ASSERT_EQ(details->getCount(), 3);
   EXPECT_TRUE(details->getAt(1).isEmpty());
   EXPECT_EQ(details->getAt(2), core::Value(u"b details"));
+  // The script object is the array of the row's value and both intervals.
+  ASSERT_TRUE(tip.object);
+  com::ComPtr<core::IPlatformArray> objects = com::queryInterface<core::IPlatformArray>(tip.object.get());
+  ASSERT_TRUE(objects);
+  ASSERT_EQ(objects->getCount(), 3);
+  EXPECT_EQ(objects->getAt(0).queryObject<IGanttChartValue>().get(), chart.getValue(rows[0], true, false).get());
+  EXPECT_EQ(objects->getAt(1).queryObject<IGanttChartInterval>().get(), a);
+  EXPECT_EQ(objects->getAt(2).queryObject<IGanttChartInterval>().get(), b);
   // The date under the pointer lies on the overlap.
   const core::Value date = field(tip.date, u"Date");
   ASSERT_TRUE(date.isDate());

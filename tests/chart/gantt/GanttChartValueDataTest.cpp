@@ -41,7 +41,10 @@ TEST_F(GanttChartValueDataTest, ACellIsMadeOnFirstReadWithItsTypesDefault) {
   EXPECT_FALSE(cells->isCellDefaultById(2));
   tql::WString text;
   cells->getCellTextById(text, 2);
-  EXPECT_EQ(utf8(text), "");
+  EXPECT_EQ(utf8(text), "42");
+  ASSERT_TRUE(cells->setCellByIndex(0, core::GenericValue(core::Value(core::Numeric::fromString(u"-1234.5")))));
+  cells->getCellTextByIndex(text, 0);
+  EXPECT_EQ(utf8(text), "-1234.5");
   cells->setCell(u"Cost", 1, core::GenericValue(core::Value(u"many")));
   cells->getCellText(text, u"cost", 0);
   EXPECT_EQ(utf8(text), "many");

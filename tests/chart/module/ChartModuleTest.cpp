@@ -118,8 +118,9 @@ TEST_F(LoadedModuleTest, CreatesObjectsByClsid) {
   ASSERT_TRUE(provider);
   std::vector<core::TypeDescription> types;
   provider->describeTypes(core::kMobileAppTypeInfoCategory, 0, types);
-  ASSERT_EQ(types.size(), 1u);
-  EXPECT_EQ(types[0].typeName, tql::WString(u"ChartType"));
+  ASSERT_EQ(types.size(), 2u);
+  EXPECT_EQ(types[0].typeName, tql::WString(u"Chart"));
+  EXPECT_EQ(types[1].typeName, tql::WString(u"ChartType"));
 
   com::ComPtr<core::IEnumValFactory> manager =
       process.createObjectAs<core::IEnumValFactory>(ids::kCLSID_ChartLineTypeManager);

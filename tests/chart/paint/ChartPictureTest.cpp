@@ -7,6 +7,7 @@
 #include "paint/ScrollBarReport.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Picture.h"
+#include "platform/grphcs/DrawOperations.h"
 
 namespace chart {
 namespace {
@@ -93,6 +94,29 @@ TEST_F(ChartPictureTest, MarkupFormatGivesAnSvgDocumentOfTheChart) {
   EXPECT_EQ(document.rfind("<?xml", 0), 0u);
   EXPECT_NE(document.find("<svg"), std::string::npos);
   EXPECT_NE(document.find("Sales"), std::string::npos);
+}
+
+TEST_F(ChartPictureTest, ATitleLongerThanATextCallTakesIsDrawnAsItsBeginning) {
+  // "Qz" repeated, one character beyond what a text call takes; the beginning exactly at that limit.
+  const std::size_t limit = static_cast<std::size_t>(grphcs::ops::kMaxTextLength);
+  std::u16string longer(limit + 1, u'z');
+  for (std::size_t i = 0; i < longer.size(); i += 2) longer[i] = u'Q';
+  const std::u16string beginning = longer.substr(0, limit);
+  auto picture = [&](const std::u16string& title, int32_t version, int32_t format) {
+    setCompatibilityVersion(version);
+    com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 160, 120));
+    chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(title)));
+    core::KyPicture made;
+    chart->getPicture(made, 160, 120, format, false, nullptr, nullptr, nullptr);
+    return made.data();
+  };
+  for (int32_t version : {80315, 80324}) {
+    SCOPED_TRACE(version);
+    const std::vector<uint8_t> markup = picture(longer, version, core::kPictureFormatMarkup);
+    EXPECT_NE(std::string(markup.begin(), markup.end()).find(">QzQz"), std::string::npos) << "the title is drawn";
+    EXPECT_EQ(markup, picture(beginning, version, core::kPictureFormatMarkup));
+    EXPECT_EQ(picture(longer, version, core::kPictureFormatPng), picture(beginning, version, core::kPictureFormatPng));
+  }
 }
 
 TEST_F(ChartPictureTest, ScrollBarReportsAreWrittenOnlyWhenAsked) {

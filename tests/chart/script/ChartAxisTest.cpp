@@ -2,6 +2,8 @@
 // presentation, list form, equality and copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chart/script/ValueTypeTestSupport.h"
 #include "script/ChartAxisObject.h"
 #include "script/ValueTypeInterfaces.h"
@@ -133,8 +135,20 @@ TEST_F(ChartAxisTest, ListFormRoundTripsAndAcceptsNewerLists) {
   axis->setMinValue(core::GenericValue(core::Value(core::Date(2020, 5, 6))));
   axis->setMaxValue(core::GenericValue(core::Value(40)));
   axis->setMaxValueDetectionMethod(2);
-  axis->setMinValueDetectionMethod(5);  // outside the enumeration: stored and read as it is
+  axis->setMinValueDetectionMethod(1);
   const std::vector<uint8_t> bytes = test::saveBytes(axis.get());
+  {
+    // The minimum's method is the list's last number: one outside the enumeration, which would
+    // not write as XML, makes the stream damaged.
+    const uint8_t last[] = {0x02, 1, 0, 0, 0, 0x0D};
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(last), std::end(last));
+    ASSERT_NE(at, bytes.end());
+    std::vector<uint8_t> odd = bytes;
+    odd[static_cast<std::size_t>(at - bytes.begin()) + 1] = 5;
+    com::ComPtr<IChartAxis> read = makeChartAxisObject();
+    EXPECT_NE(test::loadBytes(read.get(), odd), S_OK);
+    EXPECT_TRUE(read.as<ValueComparison>()->isEqualTo(makeChartAxisObject().get(), nullptr, {}));
+  }
 
   struct Case {
     const char* name;
@@ -149,7 +163,7 @@ TEST_F(ChartAxisTest, ListFormRoundTripsAndAcceptsNewerLists) {
     core::Date date;
     EXPECT_TRUE(read->getMinDate(date));
     EXPECT_EQ(date, core::Date(2020, 5, 6));
-    EXPECT_EQ(read->getMinValueDetectionMethod(), 5);
+    EXPECT_EQ(read->getMinValueDetectionMethod(), 1);
   }
 }
 

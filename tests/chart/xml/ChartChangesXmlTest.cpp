@@ -12,6 +12,7 @@
 #include "chart/script/ItemScriptTestSupport.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/IChartToolTipSettings.h"
@@ -375,6 +376,8 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
        "<chm:Chart><chm:SeriesCount>4000000000</chm:SeriesCount></chm:Chart>", 11},
       {"a whole chart with a million points and no records",
        "<chm:Chart><chm:SeriesCount>8</chm:SeriesCount><chm:PointCount>1000000</chm:PointCount></chm:Chart>", 11},
+      {"a whole chart naming 128 x 65,536 cells and carrying none",
+       "<chm:Chart><chm:SeriesCount>128</chm:SeriesCount><chm:PointCount>65536</chm:PointCount></chm:Chart>", 11},
       // A valid change before the fault is not applied either.
       {"a good change, then a bad one",
        "<chm:PointChange><chm:Deleted>100</chm:Deleted></chm:PointChange><chm:NextSeriesId>" + earlierSeries +
@@ -392,6 +395,44 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
                                   document("ChartChanges", "<chm:NextSeriesId>&e;</chm:NextSeriesId>")),
             11);
   EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
+}
+
+TEST_F(ChartChangesXmlTest, TheLimitsHoldOnTheScriptTheXmlAndTheDeltaPaths) {
+  startInSync();
+  auto chart = [&] { return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject())); };
+  // Each limit as the counts that pass it; the larger count comes second.
+  struct Limit {
+    const char* name;
+    int64_t series;
+    int64_t points;
+    bool scriptMayMake;
+  };
+  const Limit limits[] = {
+      {"series beyond the count limit", int64_t{kMaxCollectionCount} + 1, 1, false},
+      {"points beyond the count limit", 1, int64_t{kMaxCollectionCount} + 1, false},
+      {"cells beyond the grid limit", 4096, 4096, false},
+      // A script pays for its cells with its own calls; a document must carry them.
+      {"cells named without being carried", 128, 65536, true},
+  };
+  for (const Limit& limit : limits) {
+    SCOPED_TRACE(limit.name);
+    const std::string counts = "<chm:SeriesCount>" + std::to_string(limit.series) + "</chm:SeriesCount><chm:PointCount>" +
+                               std::to_string(limit.points) + "</chm:PointCount>";
+    EXPECT_EQ(readErrorCode(document("Chart", counts)), 11) << "the chart's own document";
+    const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
+    EXPECT_EQ(readDelta(copy(), document("ChartChanges", "<chm:Chart>" + counts + "</chm:Chart>")), 11) << "a delta";
+    EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
+    if (limit.scriptMayMake) continue;
+    const bool seriesFirst = limit.series <= limit.points;
+    driver().set(chart(), seriesFirst ? u"SeriesCount" : u"PointCount",
+                 core::Value(static_cast<int32_t>(seriesFirst ? limit.series : limit.points)));
+    const std::vector<uint8_t> script = writeChartBytes(source(), kStreamMode);
+    const int64_t second = seriesFirst ? limit.points : limit.series;
+    EXPECT_ANY_THROW(driver().set(chart(), seriesFirst ? u"PointCount" : u"SeriesCount",
+                                  core::Value(core::Numeric(second))))
+        << "a script";
+    EXPECT_EQ(writeChartBytes(source(), kStreamMode), script);
+  }
 }
 
 TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {

@@ -66,6 +66,27 @@ TEST_F(ChartXmlTest, ACountBeyondTheRecordsLessLimitIsTakenWithItsRecords) {
   EXPECT_EQ(chart->getPointIdAt(kPoints - 1), 1000 + kPoints - 1);
 }
 
+TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCarries) {
+  // Just over the cells a document may name without carrying them: the grid waits for its cells.
+  constexpr int32_t kSeries = 513, kPoints = 512;
+  com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+  ChartTestAccess::fillOwnData(*static_cast<Chart*>(chart.get()), kSeries, kPoints);
+  static_cast<Chart*>(chart.get())->getValueData(kSeries - 1, kPoints - 1)->setValue(core::Value(42));
+  const std::string xml = write(valueOf(chart.get()));
+  com::ComPtr<IChart> back = read(xml).queryObject<IChart>();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->getStoredSeriesCount(), kSeries);
+  EXPECT_EQ(back->getStoredPointCount(), kPoints);
+  const ChartValueData* last = static_cast<Chart*>(back.get())->getValueData(kSeries - 1, kPoints - 1);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->Value, core::Value(42));
+  // The same document without its cells makes no chart.
+  const std::size_t cells = xml.find("<chm:Values>");
+  const std::size_t end = xml.find("</chm:Values>", cells);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(readErrorCode(xml.substr(0, cells) + xml.substr(end + std::string("</chm:Values>").size())), 11);
+}
+
 TEST_F(ChartXmlTest, ANewChartComesBackAsItWas) {
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
   expectRoundTrip(chart.get(), kEveryProperty);

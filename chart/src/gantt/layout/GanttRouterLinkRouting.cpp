@@ -17,9 +17,18 @@ GanttRouterLinkRouting::GanttRouterLinkRouting(RouterMaker makeRouter) : m_makeR
 
 GanttRouterLinkRouting::~GanttRouterLinkRouting() = default;
 
+void GanttRouterLinkRouting::clear() {
+  m_records.clear();
+  m_router = nullptr;
+}
+
 void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   m_records.clear();
   const GanttLayoutFields& f = engine.fields();
+  // The provisional run's router serves the final run only; any other run makes its own.
+  com::ComPtr<IGanttLinkRouter> kept = std::move(m_router);
+  m_router = nullptr;
+  if (!f.rowHeightFinal) kept = nullptr;
   if (rectHeight(f.bodyRect) <= 0 || rectWidth(f.bodyRect) <= 0 || f.rowHeight == 0 || f.barHeight == 0) return;
   IUnknown* gantt = engine.ganttChart();
   if (!gantt || !engine.source()) return;
@@ -37,7 +46,7 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   core::Date end;
   chart->getDisplayedInterval(begin, end);
 
-  const com::ComPtr<IGanttLinkRouter> router = m_makeRouter();
+  const com::ComPtr<IGanttLinkRouter> router = kept ? kept : m_makeRouter();
   if (!router) return;
   router->setChart(chart.get());
   router->setPlotRect(&plot);
@@ -51,6 +60,7 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   router->setShownInterval(&begin, &end);
   router->setPortMargin(f.linkLineWidth);
   router->computeRoutes(&m_records);
+  if (!f.rowHeightFinal) m_router = router;
 }
 
 std::vector<RoutedRowSegment> GanttRouterLinkRouting::horizontalSegments() const {

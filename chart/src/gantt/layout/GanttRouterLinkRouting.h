@@ -12,9 +12,11 @@ namespace chart {
 
 struct IGanttLinkRouter;
 
-/// A router lives for one run and times its own budget, so the provisional and the final run of
-/// one layout each have a budget of their own. Without a body, a row or bar height, links, the
-/// chart's internal interface or a router the run keeps no routes.
+/// A router lives for one layout: the run with the provisional row height makes it and the final
+/// run uses it again and then lets it go, so that the final run takes the provisional run's routes
+/// where its input is the same (the router compares). Each run that routes times its own budget.
+/// Without a body, a row or bar height, links, the chart's internal interface or a router the run
+/// keeps no routes.
 class GanttRouterLinkRouting : public GanttLinkRouting {
  public:
   /// Makes the router of a run; empty when it cannot.
@@ -24,7 +26,7 @@ class GanttRouterLinkRouting : public GanttLinkRouting {
   explicit GanttRouterLinkRouting(RouterMaker makeRouter = RouterMaker());
   ~GanttRouterLinkRouting() override;
 
-  void clear() override { m_records.clear(); }
+  void clear() override;
   void route(GanttLayoutEngine& engine) override;
   std::vector<RoutedRowSegment> horizontalSegments() const override;
   std::vector<LinkRouteInput> drawableRoutes() const override;
@@ -34,6 +36,8 @@ class GanttRouterLinkRouting : public GanttLinkRouting {
  private:
   RouterMaker m_makeRouter;
   std::vector<LinkRecord> m_records;
+  /// The router of the provisional run, until the final run.
+  com::ComPtr<IGanttLinkRouter> m_router;
 };
 
 }  // namespace chart

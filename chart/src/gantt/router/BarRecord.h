@@ -37,6 +37,8 @@ struct BarRecord {
   int endPortCount() const { return portCount(endIn, endOut); }
 
   static int portCount(const std::optional<RoutePoint>& in, const std::optional<RoutePoint>& out);
+
+  friend bool operator==(const BarRecord&, const BarRecord&) = default;
 };
 
 /// A port that may be absent, read as the point (0, 0).

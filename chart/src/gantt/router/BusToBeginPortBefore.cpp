@@ -5,6 +5,7 @@
 
 #include "gantt/router/BusToBeginPortSearch.h"
 #include "gantt/router/LinkRecord.h"
+#include "gantt/router/LinkRouterEngine.h"
 
 namespace chart {
 
@@ -105,6 +106,11 @@ bool searchFromSide(StrategySearch& s, const BeginPortProblem& k, const SideLeve
                     int32_t& found) {
   // The first level does not depend on the lane: without room there, no lane can succeed.
   if (!level.hasRoom(level.first)) return false;
+  // Past the last bar and piece every lane searches alike, so a lane there that finds nothing ends
+  // the search: the lanes after it, all of them, would find nothing either (only the budget would
+  // end them). The bound is taken once the lanes have passed the bars.
+  const LinkRouterEngine& router = *s.context().router;
+  std::optional<uint64_t> bound;
   for (int32_t e = level.eFirst; k.busTop <= e && e <= k.busBottom;) {
     for (uint64_t sx = k.busX + k.step;; sx += k.step) {
       if (level.testsLeave && !s.H(k.busX, sx, e)) break;
@@ -123,6 +129,8 @@ bool searchFromSide(StrategySearch& s, const BeginPortProblem& k, const SideLeve
         }
         if (!moveLevel(y, level.delta)) return false;
       }
+      if (!bound && sx >= router.barsRight()) bound = router.laneBound(k.step);
+      if (bound && sx >= *bound) return false;
     }
     if (!moveLevel(e, level.eDelta)) return false;
   }

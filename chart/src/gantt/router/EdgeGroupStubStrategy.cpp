@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "gantt/router/LinkRecord.h"
@@ -111,7 +112,9 @@ class GroupRouting {
     horizontals.clear();
     verticals.clear();
     const int32_t y0 = g.level;
-    for (const EdgeGroupMember& p : m_ports) {
+    m_lanes.resize(m_ports.size());
+    for (std::size_t i = 0; i < m_ports.size(); ++i) {
+      const EdgeGroupMember& p = m_ports[i];
       if (p.rowKey != g.rowKey) continue;
       const uint64_t px = p.port.time;
       const int32_t py = p.port.y;
@@ -125,11 +128,16 @@ class GroupRouting {
       }
       uint64_t x = m_side.outward(px, m_lead);
       const int32_t yv = y0 - m_c;
+      // The row's level only rises during a call, so each pass tests a longer lane than the pass
+      // before: a lane that was blocked is blocked again, and the search goes on from the lane the
+      // last pass found, with the tests the lanes before it would fail left out.
+      if (m_lanes[i]) x = *m_lanes[i];
       for (;;) {
         if (!m_search.inBudget()) return false;
         if (m_search.isVerticalFree(x, yv, py)) break;
         x = m_side.outward(x, m_step);
       }
+      m_lanes[i] = x;
       g.minX = std::min(g.minX, x);
       g.maxX = std::max(g.maxX, x);
       g.level = std::min(g.level, yv);
@@ -172,12 +180,39 @@ class GroupRouting {
       m_top = std::min(m_top, g.level);
       m_bottom = std::max(m_bottom, g.level);
     }
+    const StubSearch search{m_x, m_x, m_top, m_bottom};
+    // A stub blocked over a span is blocked over any span that holds it: when this span holds the
+    // last search's and starts on its ladder before the stub it found, the places in between
+    // would fail again, and the search goes on from that stub.
+    if (m_lastStub && m_top <= m_lastStub->top && m_bottom >= m_lastStub->bottom &&
+        m_lastStub->passes(m_side, m_x, m_step))
+      m_x = m_lastStub->found;
     for (;;) {
       if (!m_search.inBudget()) return false;
-      if (m_search.isVerticalFree(m_x, m_top, m_bottom)) return true;
+      if (m_search.isVerticalFree(m_x, m_top, m_bottom)) break;
       m_x = m_side.outward(m_x, m_step);
     }
+    m_lastStub = search;
+    m_lastStub->found = m_x;
+    return true;
   }
+
+  /// Where a stub search started, the stub it found and the span it tested.
+  struct StubSearch {
+    uint64_t start;
+    uint64_t found;
+    int32_t top;
+    int32_t bottom;
+
+    /// Whether x is a place of this search's ladder from its start up to its stub (unwrapped).
+    bool passes(const Side& side, uint64_t x, uint64_t step) const {
+      const uint64_t near = side.endEdge ? start : found;
+      const uint64_t far = side.endEdge ? found : start;
+      if (x < near || x > far) return false;
+      const uint64_t offset = side.endEdge ? x - start : start - x;
+      return step != 0 && offset % step == 0;
+    }
+  };
 
   /// Whether every row's last piece reaches the stub; false only when the budget ran out.
   bool reachStub(bool& reached) {
@@ -264,6 +299,9 @@ class GroupRouting {
   const uint64_t m_lead;
   const uint64_t m_step;
   std::vector<RowGroup> m_groups;
+  /// Per port, the lane its last row pass found.
+  std::vector<std::optional<uint64_t>> m_lanes;
+  std::optional<StubSearch> m_lastStub;
   RowPieces m_horizontals;
   RowPieces m_verticals;
   uint64_t m_x = 0;

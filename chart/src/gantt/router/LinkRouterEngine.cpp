@@ -48,14 +48,47 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
   m_records.clear();
   m_recordIndexValid = false;
   m_statistics = {};
+  std::optional<PassMemo> lastPass = std::move(m_lastPass);
+  m_lastPass.reset();
   if (m_strategies.empty()) m_strategies = buildRouteStrategyTable();
   if (m_strategies.empty()) return;
   collectBars();
   if (m_bars.empty()) return;
   collectRecords();
   if (m_records.empty()) return;
-  routeRecords();
+  if (lastPass && hasInputOf(*lastPass)) {
+    placeAllPorts();
+    m_records = lastPass->routed;
+    m_recordIndexValid = false;
+    m_statistics = lastPass->statistics;
+    m_lastPass = std::move(lastPass);
+  } else {
+    PassMemo memo{m_settings, m_bars, m_rowKeys, m_records, {}, {}};
+    routePieces();
+    // A pass that the budget cut short could find more another time: only a whole one is kept.
+    if (!m_budgetSpent) {
+      memo.routed = m_records;
+      memo.statistics = m_statistics;
+      m_lastPass = std::move(memo);
+    }
+  }
+  if (m_settings.buildPolylines) tracePolylines(*this);
   out.insert(out.end(), m_records.begin(), m_records.end());
+}
+
+bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
+  LinkRouterSettings settings = m_settings;
+  settings.buildPolylines = memo.settings.buildPolylines;
+  if (!(settings == memo.settings) || m_rowKeys != memo.rowKeys || !(m_bars == memo.bars)) return false;
+  if (m_records.size() != memo.collected.size()) return false;
+  for (std::size_t i = 0; i < m_records.size(); ++i) {
+    const LinkRecord& a = m_records[i];
+    const LinkRecord& b = memo.collected[i];
+    if (a.fromAnchors != b.fromAnchors || a.toAnchors != b.toAnchors || a.links.size() != b.links.size()) return false;
+    for (std::size_t j = 0; j < a.links.size(); ++j)
+      if (a.links[j].get() != b.links[j].get()) return false;
+  }
+  return true;
 }
 
 void LinkRouterEngine::collectRecords() {
@@ -133,14 +166,24 @@ RouteContext LinkRouterEngine::makeContext(uint64_t startTime) {
   return context;
 }
 
-void LinkRouterEngine::routeRecords() {
-  // One reading for the whole pass: its records share the budget.
-  const uint64_t startTime = m_clock->now();
-  RouteContext context = makeContext(startTime);
+void LinkRouterEngine::placeAllPorts() {
   for (const LinkRecord& record : m_records) {
     for (const LinkAnchor& anchor : record.fromAnchors) placePorts(anchor.intervalId, anchor.isBegin());
     for (const LinkAnchor& anchor : record.toAnchors) placePorts(anchor.intervalId, anchor.isBegin());
   }
+}
+
+void LinkRouterEngine::routeRecords() {
+  routePieces();
+  if (m_settings.buildPolylines) tracePolylines(*this);
+}
+
+void LinkRouterEngine::routePieces() {
+  m_budgetSpent = false;
+  // One reading for the whole pass: its records share the budget.
+  const uint64_t startTime = m_clock->now();
+  RouteContext context = makeContext(startTime);
+  placeAllPorts();
   startPieceIndex();
   // A bar lookup may throw out of the pass; the index must not outlive it.
   struct IndexScope {
@@ -158,7 +201,6 @@ void LinkRouterEngine::routeRecords() {
     assignRows(record);
     indexFinishedRecord(index);
   }
-  if (m_settings.buildPolylines) tracePolylines(*this);
 }
 
 void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, DispatchKey key) {
@@ -186,7 +228,11 @@ void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, 
   ++m_statistics.unrouted;
 }
 
-bool LinkRouterEngine::withinBudget(uint64_t startTime) const { return isWithinBudget(m_clock->now(), startTime); }
+bool LinkRouterEngine::withinBudget(uint64_t startTime) const {
+  const bool within = isWithinBudget(m_clock->now(), startTime);
+  if (!within) m_budgetSpent = true;
+  return within;
+}
 
 void LinkRouterEngine::assignRows(LinkRecord& record) const {
   const int64_t rowCount = static_cast<int64_t>(m_rowKeys.size());

@@ -2,6 +2,7 @@
 // The router's work behind its COM object: bars, link records, ports, dispatch, collision tests
 // and the routing pass.
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ struct LinkRouterSettings {
   core::Date shownEnd;
   /// Pixels kept from the bar's edges when two ports share one.
   int32_t portMargin = 0;
+
+  friend bool operator==(const LinkRouterSettings&, const LinkRouterSettings&) = default;
 };
 
 /// How the dispatches of the last pass ended.
@@ -72,17 +75,25 @@ class LinkRouterEngine {
   /// The clock of the budget, borrowed; it must outlive the engine.
   void setClock(const core::MicrosecondClock& clock) { m_clock = &clock; }
   /// Replaces the strategy table (an empty one is built by the next pass).
-  void setStrategies(RouteStrategyTable table) { m_strategies = std::move(table); }
+  void setStrategies(RouteStrategyTable table) {
+    m_strategies = std::move(table);
+    m_lastPass.reset();
+  }
   const RouteStrategyTable& strategies() const { return m_strategies; }
 
   /// Routes the source's links and appends copies of the finished records to out. Nothing is
-  /// appended without strategies, shown bars or a link between two shown bars.
+  /// appended without strategies, shown bars or a link between two shown bars. A pass whose bars,
+  /// records and settings (polylines aside) equal those of the pass before, when that one ended
+  /// within its budget, takes that pass's pieces instead of searching them again: the searches
+  /// would find the same (a layout routes once with a provisional row height and once with the
+  /// final one, which is mostly the same).
   void computeRoutes(std::vector<LinkRecord>& out);
 
   // Bars and ports.
   /// The bars; a change through this accessor drops the outermost tables.
   BarMap& bars() {
     m_outermostValid = false;
+    m_barsRight = 0;  // unknown after a change from outside: searches ask laneBound at once
     stopPieceIndex();
     return m_bars;
   }
@@ -112,7 +123,10 @@ class LinkRouterEngine {
   void collectRecords();
 
   // The routing pass over the records, and its parts.
+  /// The pieces of every record, then their polylines when the settings ask for them.
   void routeRecords();
+  /// The routing pass without the polylines.
+  void routePieces();
   /// The context of a pass whose budget starts at startTime.
   RouteContext makeContext(uint64_t startTime);
   /// Lets the first applicable strategy of key (or of the swapped key) route the problem, or lay
@@ -132,9 +146,30 @@ class LinkRouterEngine {
   void setPieceIndexThreshold(std::size_t records) { m_pieceIndexThreshold = records; }
   /// Whether the pass's budget from startTime still lasts; reads the clock.
   bool withinBudget(uint64_t startTime) const;
+  /// A time from which on every vertical with that right margin is clear whatever its ends, and
+  /// every horizontal that reaches it from an earlier time meets the same bars and pieces: no bar or
+  /// placed piece lies there or later. A search that moves a lane later cannot find anything there
+  /// that it did not find at the first lane past this time. Scans every bar and piece.
+  uint64_t laneBound(uint64_t rightMargin) const;
+  /// A time from which on no bar lies (laneBound without the pieces); kept by collectBars.
+  uint64_t barsRight() const { return m_barsRight; }
 
  private:
   void mergeRecords(bool byStart);
+  void placeAllPorts();
+  /// What a pass was given and what it routed from it, kept for a pass with the same input.
+  struct PassMemo {
+    LinkRouterSettings settings;
+    BarMap bars;
+    std::vector<uint64_t> rowKeys;
+    /// The records as collected: anchors and links.
+    std::vector<LinkRecord> collected;
+    /// The records with their pieces, before any polyline.
+    std::vector<LinkRecord> routed;
+    RoutingStatistics statistics;
+  };
+  /// Whether the bars, row keys, collected records and settings (polylines aside) are memo's.
+  bool hasInputOf(const PassMemo& memo) const;
   void placePorts(uint64_t intervalId, bool beginEdge);
   /// A record that names an interval, with the edges of the interval its anchors hold.
   struct RecordOfInterval {
@@ -165,6 +200,7 @@ class LinkRouterEngine {
   GanttRouteSource* m_source = nullptr;
   const core::MicrosecondClock* m_clock;
   BarMap m_bars;
+  uint64_t m_barsRight = 0;
   std::vector<LinkRecord> m_records;
   std::vector<uint64_t> m_rowKeys;
   RouteStrategyTable m_strategies;
@@ -183,6 +219,9 @@ class LinkRouterEngine {
   /// One past the last record that held pieces when the pass began.
   std::size_t m_piecesBeforePassEnd = 0;
   std::size_t m_pieceIndexThreshold = 64;
+  /// Set by a budget test that found the budget spent.
+  mutable bool m_budgetSpent = false;
+  std::optional<PassMemo> m_lastPass;
 };
 
 }  // namespace chart

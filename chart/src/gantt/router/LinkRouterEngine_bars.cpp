@@ -31,6 +31,7 @@ inline uint8_t edgeOf(const LinkAnchor& anchor, bool isStart) {
 
 void LinkRouterEngine::collectBars() {
   m_bars.clear();
+  m_barsRight = 0;
   m_rowKeys.clear();
   m_outermostValid = false;
   if (!m_source) return;
@@ -52,6 +53,8 @@ void LinkRouterEngine::collectBars() {
       m_bars.emplace(interval.id, std::move(bar));  // the first record of an id wins
     }
   }
+  m_barsRight = 0;
+  for (const auto& [id, bar] : m_bars) m_barsRight = std::max({m_barsRight, bar.right(), bar.left() + 1});
 }
 
 const std::unordered_map<uint64_t, uint64_t>& LinkRouterEngine::outermost(bool beginEdge) {

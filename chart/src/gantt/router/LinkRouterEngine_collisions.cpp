@@ -4,6 +4,7 @@
 #include "gantt/router/LinkRouterEngine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace chart {
 
@@ -85,6 +86,26 @@ bool LinkRouterEngine::isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32
   for (const auto& [id, bar] : m_bars)
     if (entersBarZone(PieceBox::of(bar), x, ymin, ymax, leftMargin, rightMargin)) return false;
   return true;
+}
+
+uint64_t LinkRouterEngine::laneBound(uint64_t rightMargin) const {
+  // Saturating: a bound at the top of the time range is never passed.
+  auto plus = [](uint64_t a, uint64_t b) {
+    uint64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<uint64_t>::max() : sum;
+  };
+  uint64_t bound = 0;
+  // A horizontal from an earlier time meets a box while it reaches past the box's left end; a
+  // vertical meets a bar's zones left of its right end and a placed vertical within the margin.
+  auto reach = [&](const PieceBox& box, uint64_t margin) {
+    bound = std::max({bound, plus(box.left, 1), plus(box.right, margin)});
+  };
+  for (const auto& [id, bar] : m_bars) reach(PieceBox::of(bar), 1);
+  for (const LinkRecord& record : m_records) {
+    for (const RouteEntry& piece : record.horizontals) reach(PieceBox::of(piece), 1);
+    for (const RouteEntry& piece : record.verticals) reach(PieceBox::of(piece), plus(rightMargin, 1));
+  }
+  return bound;
 }
 
 }  // namespace chart

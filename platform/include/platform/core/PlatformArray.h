@@ -28,7 +28,8 @@ struct IPlatformArray : IUnknown {
 
 /// Creator of the array class ids::kCLSID_PlatformArray for the host's class table (no
 /// aggregation). The array also answers IValue (type ids::kTYPE_Array; equal only to itself),
-/// IndexedCollectionAccess, CollectionEnumerable, ValueCopy (a new array of the same elements) and
+/// IContext (a script object without members of its own: scripts reach the elements through the
+/// collection faces), IndexedCollectionAccess, CollectionEnumerable, ValueCopy (a new array of the same elements) and
 /// PersistentObject (its elements saved as GenericValue::serialize writes them).
 PLATFORM_API HRESULT createPlatformArrayInstance(IUnknown* outer, const IID& iid, void** out);
 /// A new empty array; std::bad_alloc when out of memory.

@@ -36,18 +36,44 @@ RowLayout row() {
   return r;
 }
 
-TEST(GanttBarArrangementTest, ThreeNestedIntervalsGiveOneNarrowedOverlapWithAllThree) {
+TEST(GanttBarArrangementTest, ABarInsideAnOverlapSplitsItAndLosesNoneOfIt) {
+  // [0,100] and [50,150] overlap over [50,100]; [60,70] lies inside that overlap.
   const std::vector<BarSpan> spans = {{1, 0, 100, 0, 100}, {2, 50, 150, 50, 150}, {3, 60, 70, 60, 70}};
-  EXPECT_EQ(findOverlaps(spans), (std::vector<OverlapSpan>{{60, 70, {1, 2, 3}}}));
+  EXPECT_EQ(findOverlaps(spans),
+            (std::vector<OverlapSpan>{{50, 60, {1, 2}}, {60, 70, {1, 2, 3}}, {70, 100, {1, 2}}}));
 
   RowLayout r = row();
   arrangeRowBars(r, {{1, at(0), at(100), u"a"}, {2, at(50), at(150), u"b"}, {3, at(60), at(70), u"c"}}, frame());
   ASSERT_EQ(r.bars.size(), 3u);
-  ASSERT_EQ(r.overlaps.size(), 1u);
-  EXPECT_EQ(r.overlaps[0].rect, core::Rect(160, 54, 170, 74));
-  EXPECT_EQ(r.overlaps[0].intervalIds, (std::set<uint64_t>{1, 2, 3}));
-  EXPECT_EQ(r.overlaps[0].rowId, r.rowId);
-  EXPECT_EQ(r.overlaps[0].outline, makeBarOutline(r.overlaps[0].rect, 3));
+  ASSERT_EQ(r.overlaps.size(), 3u);
+  EXPECT_EQ(r.overlaps[1].rect, core::Rect(160, 54, 170, 74));
+  EXPECT_EQ(r.overlaps[1].intervalIds, (std::set<uint64_t>{1, 2, 3}));
+  EXPECT_EQ(r.overlaps[1].rowId, r.rowId);
+  EXPECT_EQ(r.overlaps[1].outline, makeBarOutline(r.overlaps[1].rect, 3));
+  EXPECT_EQ(r.overlaps[0].rect, core::Rect(150, 54, 160, 74));
+  EXPECT_EQ(r.overlaps[2].rect, core::Rect(170, 54, 200, 74));
+}
+
+TEST(GanttBarArrangementTest, OverlapsFollowTheBarsOverEachStretch) {
+  struct Case {
+    const char* name;
+    std::vector<BarSpan> spans;
+    std::vector<OverlapSpan> want;
+  };
+  const Case cases[] = {
+      {"bars meeting end to end do not overlap", {{1, 0, 50, 0, 50}, {2, 50, 90, 50, 90}}, {}},
+      {"a bar over two others apart", {{1, 0, 10, 0, 10}, {2, 100, 200, 100, 200}, {3, 5, 150, 5, 150}},
+       {{5, 10, {1, 3}}, {100, 150, {2, 3}}}},
+      {"one bar hands over to the next inside a third",
+       {{1, 0, 100, 0, 100}, {2, 10, 50, 10, 50}, {3, 50, 90, 50, 90}},
+       {{10, 50, {1, 2}}, {50, 90, {1, 3}}}},
+      {"equal bars overlap over their whole width", {{1, 20, 40, 20, 40}, {2, 20, 40, 20, 40}}, {{20, 40, {1, 2}}}},
+      {"only the visible parts count", {{1, -50, 30, 0, 30}, {2, -20, 40, 0, 40}}, {{0, 30, {1, 2}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(findOverlaps(c.spans), c.want);
+  }
 }
 
 TEST(GanttBarArrangementTest, OverlapsApartStaySeparate) {

@@ -161,32 +161,53 @@ TEST_F(GanttRouterLinkRoutingTest, NothingToRouteMakesNoRouter) {
   }
 }
 
-TEST_F(GanttRouterLinkRoutingTest, TheFinalRunOfALayoutHasABudgetOfItsOwn) {
+TEST_F(GanttRouterLinkRoutingTest, TheFinalRunTakesTheProvisionalRoutesOrRoutesWithABudgetOfItsOwn) {
   m_gantt->addLink(1, 2, false, 2);
   FakeClock clock;
   GanttLinkRouter* router = nullptr;
-  RoutingStatistics provisional;
+  int made = 0;
   GanttRouterLinkRouting step([&] {
-    // What the router made before this one counted, read before the step releases it.
-    if (router) provisional = router->engine().statistics();
-    com::ComPtr<IGanttLinkRouter> made = com::makeObject<GanttLinkRouter, IGanttLinkRouter>(clock);
-    router = static_cast<GanttLinkRouter*>(made.get());
-    m_lastRouter = made;
-    return made;
+    ++made;
+    com::ComPtr<IGanttLinkRouter> created = com::makeObject<GanttLinkRouter, IGanttLinkRouter>(clock);
+    router = static_cast<GanttLinkRouter*>(created.get());
+    m_lastRouter = created;
+    return created;
   });
   GanttLayoutFields& f = engine().fields();
-  f.rowHeightFinal = false;
-  step.route(engine());
-  // The provisional run used up three seconds and more.
-  clock.value += 3000001;
+  struct Case {
+    const char* name;
+    int32_t finalRowHeight;
+    bool routesAgain;
+  };
+  const Case cases[] = {{"the row height stays: the provisional routes serve", 30, false},
+                        {"the row height changes: the final run routes anew", 34, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    made = 0;
+    f.rowHeight = 30;
+    f.rowHeightFinal = false;
+    step.route(engine());
+    EXPECT_EQ(router->engine().statistics().routed, 1u);
+    EXPECT_TRUE(step.drawableRoutes()[0].polylines.empty());
+    // The provisional run used up three seconds and more.
+    clock.value += 3000001;
+    const uint64_t reads = clock.reads;
+    f.rowHeight = c.finalRowHeight;
+    f.rowHeightFinal = true;
+    step.route(engine());
+    // One router serves both runs of a layout.
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(clock.reads > reads, c.routesAgain);
+    const RoutingStatistics& final = router->engine().statistics();
+    EXPECT_EQ(final.routed, 1u);
+    EXPECT_EQ(final.budgetFallbacks, 0u);
+    ASSERT_EQ(step.drawableRoutes().size(), 1u);
+    EXPECT_FALSE(step.drawableRoutes()[0].polylines.empty());
+  }
+  // The next layout's runs have a router of their own.
   f.rowHeightFinal = true;
   step.route(engine());
-  EXPECT_EQ(provisional.routed, 1u);
-  const RoutingStatistics& final = router->engine().statistics();
-  EXPECT_EQ(final.routed, 1u);
-  EXPECT_EQ(final.budgetFallbacks, 0u);
-  ASSERT_EQ(step.drawableRoutes().size(), 1u);
-  EXPECT_FALSE(step.drawableRoutes()[0].polylines.empty());
+  EXPECT_EQ(made, 2);
 }
 
 TEST_F(GanttRouterLinkRoutingTest, TheProcessMakesTheRealRouter) {

@@ -117,6 +117,19 @@ TEST_F(BusToBeginPortStrategiesTest, RoutesTheFoundShape) {
   }
 }
 
+TEST_F(BusToBeginPortStrategiesTest, ASearchFromTheBusSideThatCannotSucceedEndsPastTheLastPiece) {
+  // The bus line is blocked, so the levels beside the bar fail; the level under the bar (34, the
+  // only one with room) is blocked at every time by a horizontal from 50 to 1000. Every lane right
+  // of the bus fails there alike: past 1000 no lane can find more, and the search ends instead of
+  // taking the rest of the budget. The level over the bar was found before: it is laid.
+  placeRecord(engine, {h(50, 34, 1000)}, {v(200, 0, 38)});
+  describe({200, 100, 20, 10});
+  clock.step = 1;
+  expectRouted(kKey, {h(200, 40, 204), h(95, 6, 204, kRowB), stub(95, 20, 100)},
+               {v(204, 6, 40, kEndBus), v(95, 6, 20, kBeginBus)});
+  EXPECT_LT(clock.reads, 5000u);
+}
+
 TEST_F(BusToBeginPortStrategiesTest, WithoutARouteOrBudgetTheFallbackIsLaid) {
   struct Case {
     const char* name;

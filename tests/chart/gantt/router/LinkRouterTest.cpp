@@ -2,6 +2,8 @@
 // context of the pass, row keys, polylines and the interface.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "gantt/router/GanttLinkRouter.h"
 #include "gantt/router/PolylineTracer.h"
@@ -249,6 +251,74 @@ TEST_F(LinkRouterTest, PassRoutesEachRecordAndTracesItsPolylines) {
 
   engine.settings().buildPolylines = false;
   EXPECT_TRUE(compute()[0].polylines.empty());
+}
+
+TEST_F(LinkRouterTest, APassGivenWhatThePassBeforeWasGivenTakesItsPiecesWithoutSearching) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  source.addRow({{3, 150, 250}});
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(1, 3, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  engine.setStrategies(buildRouteStrategyTable());
+  LinkRouterEngine fresh;
+  setUpEngine(fresh, source, clock);
+  std::vector<LinkRecord> want;
+  fresh.computeRoutes(want);
+  ASSERT_EQ(want.size(), 2u);
+
+  // A provisional pass without polylines, then the final one with them: the final one searches
+  // nothing (reads no clock) and gives what one pass with polylines gives.
+  engine.settings().buildPolylines = false;
+  const std::vector<LinkRecord> provisional = compute();
+  engine.settings().buildPolylines = true;
+  const uint64_t reads = clock.reads;
+  const std::vector<LinkRecord> final = compute();
+  EXPECT_EQ(clock.reads, reads);
+  ASSERT_EQ(final.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(provisional[i].horizontals, want[i].horizontals);
+    EXPECT_EQ(provisional[i].verticals, want[i].verticals);
+    EXPECT_TRUE(provisional[i].polylines.empty());
+    EXPECT_EQ(final[i].horizontals, want[i].horizontals);
+    EXPECT_EQ(final[i].verticals, want[i].verticals);
+    EXPECT_EQ(final[i].polylines, want[i].polylines);
+    EXPECT_EQ(final[i].links, want[i].links);
+  }
+  EXPECT_EQ(engine.statistics().routed, fresh.statistics().routed);
+
+  // Another row pitch, another link or a moved bar is another input: the pass searches again.
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"row pitch", [&] { engine.settings().rowPitch = 32; }},
+      {"a link more", [&] { source.addLink(2, 3, kEndEnd); }},
+      {"a later bar", [&] { source.addRow({{5, 400, 450}}); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.apply();
+    const uint64_t before = clock.reads;
+    compute();
+    EXPECT_GT(clock.reads, before);
+    const uint64_t again = clock.reads;
+    compute();
+    EXPECT_EQ(clock.reads, again);
+  }
+
+  // A pass cut short by the budget is not taken again: the next one searches anew.
+  engine.settings().rowPitch = 30;
+  clock.step = 3000001;
+  compute();
+  ASSERT_GT(engine.statistics().budgetFallbacks, 0u);
+  clock.step = 0;
+  const uint64_t before = clock.reads;
+  compute();
+  EXPECT_GT(clock.reads, before);
+  EXPECT_EQ(engine.statistics().budgetFallbacks, 0u);
 }
 
 TEST_F(LinkRouterTest, PolylinesRunThroughSplitPiecesAndEndOnAHorizontal) {

@@ -151,13 +151,15 @@ TEST_F(RouteDispatchTest, EachPassReadsTheClockOnceAtItsStartAndOncePerDispatch)
   EXPECT_EQ(clock.reads, 1u + engine.statistics().dispatches);
   EXPECT_EQ(calls[0].context.startTime, 1000u);
 
-  // A later pass, such as the final run of a layout after its provisional one, starts its own
-  // three seconds whatever the pass before it spent.
+  // A later pass that routes, such as the final run of a layout whose row height changed after
+  // its provisional one, starts its own three seconds whatever the pass before it spent.
   clock.value += 3000001;
   calls.clear();
+  engine.settings().rowPitch = 32;
   engine.computeRoutes(out);
   EXPECT_EQ(engine.statistics().budgetFallbacks, 0u);
   EXPECT_EQ(engine.statistics().routed, 2u);
+  ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].context.startTime, 3001001u);
 }
 
