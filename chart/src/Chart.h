@@ -69,7 +69,6 @@
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartMarkupTagger.h"
-#include "paint/ChartPainterCoverage.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartSource.h"
 #include "paint/MonochromeBrushCache.h"
@@ -130,7 +129,6 @@ class Chart : public com::ObjectRoot<Chart>,
               public core::PersistentObject,
               public LanguageStrings,
               public ChartSource,
-              public ChartPainterCoverage,
               private ChartCalculationSink {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
@@ -145,7 +143,6 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, core::PersistentObject>(),
       com::entry<Chart, LanguageStrings>(),
       com::entry<Chart, ChartChangeTransfer>(),
-      com::entry<Chart, ChartPainterCoverage>(),
   };
 
   /// Series index and identifier of the summary series (engine/SeriesData.h).
@@ -1004,7 +1001,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample);
   tql::WString getSeriesLabelValueFormat(int32_t series);
   tql::WString getSeriesLabelPercentFormat(int32_t series);
-  tql::WString getSeriesDataTableFormat(int32_t series);
   tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
                                  const tql::WString& pointText, const core::Numeric& value,
                                  const core::Numeric& percent);
@@ -1041,7 +1037,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setResetStamp(uint32_t stamp);
   /// The change log's recorders that the script objects call.
   ChartChangeLog& changeLog() { return m_ChartChangeLog; }
-  bool isChangeLogSaturated();
 
   // Attribute setters of the change protocol (Chart_protocol.cpp, Chart_setters_*.cpp). Each takes
   // the value and its SetOptions (engine/SetOptions.h): notify (drop the paint layers and ask the
@@ -1231,8 +1226,7 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Painting. Painters (painters/) read the chart through a PaintContext that the chart builds
   // for each call; the members below are the entry points that other parts and tests call, and
-  // forward to the painter that does the work. Parts whose painters are not built yet are left
-  // out of the picture.
+  // forward to the painter that does the work.
 
   /// Black-and-white output: backgrounds white, frames and texts black, fills hatched. The flag
   /// is the one the single-pass paints and the draws into a foreign target read.
@@ -1250,8 +1244,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The body layer: data prepared, drawn points restarted, the series by their type (the
   /// scatter plot for Scatter and Bubble), then the reference lines over them.
   void paintBody(grphcs::IGraphics* surface, bool monochrome);
-  /// The titles of the scales (painters/ScaleTitlePainter.h).
-  void paintScaleTitles(grphcs::IGraphics* target, bool monochrome);
   void paintLayerUnderData(grphcs::IGraphics* target, bool monochrome);
   void paintLayerScales(grphcs::IGraphics* target, bool monochrome);
   void paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome);
@@ -1283,26 +1275,19 @@ class Chart : public com::ObjectRoot<Chart>,
   /// a legend paint with a target leaves no legend layout pending.
   void paintTitle(grphcs::IGraphics* target, bool monochrome);
   void paintLegend(grphcs::IGraphics* target, bool monochrome);
-  /// The legend content rectangle (source, or the own layout's) less the host's scroll bar when
-  /// the legend scrolls.
-  void legendItemsRect(core::Rect& out, const core::Rect* source);
   /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
   /// height. Sets the legend's last index, page and first index (the first clamped).
   bool computeLegendScrolling();
   /// round(2 x scale factor), half away from zero, saturating.
   int32_t twoPixelsScaled();
-  /// The widest legend text and the line height; false (nothing written) without items.
-  bool measureLegendItems(int32_t unused, int32_t& maxTextWidth, int32_t& lineHeight, grphcs::IGraphics* target);
-  /// The tallest legend text wrapped to textWidth.
-  void measureLegendItemHeight(int32_t textWidth, int32_t unused, int32_t& maxHeight, grphcs::IGraphics* target);
   /// The brush of black-and-white output for a fill colour, from the cache of this paint pass.
   void monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush);
   /// The funnel settings a renderer gives at its registration, without notice; a value that is
   /// not finite is refused.
   void storeFunnelSettings(const FunnelSettings& settings);
-  /// ChartPainterCoverage: the series of the type are drawn by a painter of this chart's
-  /// painters (for the funnels, with their renderer registered).
-  bool drawsSeriesOf(int32_t chartType) override;
+  /// Whether the series of the type are drawn by a painter of this chart's painters (for the
+  /// funnels, with their renderer registered).
+  bool drawsSeriesOf(int32_t chartType);
   /// The painters of the chart's parts (borrowed; they outlive the chart); null restores the
   /// built-in ones. Tests put spies here.
   void setPainters(const ChartPainters* painters) { m_painters = painters ? painters : &builtInPainters(); }
@@ -1440,10 +1425,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The points-axis value at a drawn position, interpolated between the neighbouring points
   /// (extrapolated past the ends); position + 1 without axis values.
   double pointsAxisValueAt(bool useAxisValues, double position);
-  /// What the last recalculation found in the point titles.
-  bool arePointValuesDates() const;
-  bool arePointValuesNumbers() const;
-  core::Date getFirstPointDate() const;
 
   // ChartSource: what the calculation reads (Chart_source.cpp; plotViewRect in Chart_zoom.cpp,
   // paletteColor in Chart_accessors.cpp). currentLanguage, isLineSeries, createFont,

@@ -5,7 +5,6 @@
 
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartDataHostInterfaces.h"
-#include "engine/NotImplemented.h"
 #include "module/ProcessServices.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/ChartHostExtension.h"

@@ -15,7 +15,6 @@
 #include "paint/TypeDispatch.h"
 #include "painters/LegendPainter.h"
 #include "painters/PlotAreaPainter.h"
-#include "painters/ScaleTitlePainter.h"
 #include "painters/ShadedFramePainter.h"
 #include "painters/TitlePainter.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
@@ -196,9 +195,6 @@ void Chart::paintLegend(grphcs::IGraphics* target, bool monochrome) {
   m_LegendLayoutPending = false;
 }
 
-void Chart::legendItemsRect(core::Rect& out, const core::Rect* source) {
-  out = LegendPainter::itemsRect(*this, source);
-}
 
 bool Chart::computeLegendScrolling() {
   ScrollBarState& bar = m_scrollBars[kLegendScrollBar];
@@ -216,13 +212,7 @@ bool Chart::computeLegendScrolling() {
 
 int32_t Chart::twoPixelsScaled() { return LegendPainter::twoPixelsScaled(*this); }
 
-bool Chart::measureLegendItems(int32_t, int32_t& maxTextWidth, int32_t& lineHeight, grphcs::IGraphics* target) {
-  return LegendPainter(paintContext(target, false)).measureItems(maxTextWidth, lineHeight);
-}
 
-void Chart::measureLegendItemHeight(int32_t textWidth, int32_t, int32_t& maxHeight, grphcs::IGraphics* target) {
-  LegendPainter(paintContext(target, false)).measureItemHeight(textWidth, maxHeight);
-}
 
 void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
   // A picture of a chart object's chart shows the owner's plot, as its body layer does.
@@ -252,8 +242,5 @@ void Chart::drawByChartType(grphcs::IGraphics* target, bool monochrome) {
   chart::drawByChartType(paintContext(target, monochrome));
 }
 
-void Chart::paintScaleTitles(grphcs::IGraphics* target, bool monochrome) {
-  ScaleTitlePainter(paintContext(target, monochrome)).paint();
-}
 
 }  // namespace chart

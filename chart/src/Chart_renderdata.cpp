@@ -77,8 +77,7 @@ double Chart::pointsAxisValueAt(bool useAxisValues, double position) {
   return a + (position - index) * (b - a);
 }
 
-bool Chart::arePointValuesDates() const { return m_calculator.pointTitlesAreDates; }
-bool Chart::arePointValuesNumbers() const { return m_calculator.pointTitlesAreNumbers; }
-core::Date Chart::getFirstPointDate() const { return m_calculator.earliestPointDate; }
+
+
 
 }  // namespace chart

@@ -19,7 +19,6 @@
 #include "gantt/TimeScaleInterfaces.h"
 #include "interactive/ChartPresenter.h"
 #include "interactive/TimeUnits.h"
-#include "paint/ChartPainterCoverage.h"
 #include "pivot/IPivotChart.h"
 #include "platform/com/Identifiers.h"
 #include "platform/com/ids/GanttIds.h"
@@ -327,11 +326,6 @@ std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderReq
   chart.getPicture(picture, request.width, request.height, format, false, nullptr, nullptr, nullptr);
   if (picture.data().empty()) core::throwPlatformError(u"The chart gave an empty picture");
   return picture.data();
-}
-
-bool ChartRenderer::drawsSeries(chart::IChart& chart, int32_t type) {
-  com::ComPtr<chart::ChartPainterCoverage> coverage = com::queryInterface<chart::ChartPainterCoverage>(&chart);
-  return coverage && coverage->drawsSeriesOf(type);
 }
 
 void ChartRenderer::setVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }

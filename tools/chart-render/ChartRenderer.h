@@ -64,8 +64,6 @@ class ChartRenderer {
   com::ComPtr<chart::IChart> xmlChart(const std::string& file);
   /// The picture of chart in the requested size and format.
   std::vector<uint8_t> render(chart::IChart& chart, const RenderRequest& request);
-  /// Whether the component draws the series of chart's type; false when it does not tell.
-  bool drawsSeries(chart::IChart& chart, int32_t type);
   /// Sets the host's compatibility version: the charts made and drawn after it are at version.
   void setVersion(int32_t version);
   /// Whether the chart service presents chart through the render model at the current version

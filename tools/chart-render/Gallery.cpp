@@ -45,7 +45,6 @@ std::string versionText(int32_t version) {
 
 struct Entry {
   tools::EnumerationItem type;
-  bool drawn = false;
   std::string png;
   std::string svg;
   /// The same chart painted the classic way at kClassicVersion, for a type the render model
@@ -105,8 +104,7 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     entry.type = type;
     renderer.setVersion(request.version);
     com::ComPtr<chart::IChart> chart = seededSampleChart(renderer, type.number);
-    entry.drawn = renderer.drawsSeries(*chart, type.number);
-    const std::string stem = twoDigits(type.number) + "-" + type.english + (entry.drawn ? "" : "-no-series");
+    const std::string stem = twoDigits(type.number) + "-" + type.english;
     entry.png = stem + ".png";
     entry.svg = stem + ".svg";
     try {
@@ -131,7 +129,7 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
   std::vector<Entry> annotated;
   for (const int32_t number : kAnnotatedTypes) {
     for (const Entry& plain : entries) {
-      if (plain.type.number != number || !plain.drawn) continue;
+      if (plain.type.number != number) continue;
       Entry entry = plain;
       const std::string stem = twoDigits(number) + "-" + plain.type.english + "-annotated";
       entry.png = stem + ".png";
@@ -176,19 +174,18 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
        << ".cell{border:1px solid #ccc;padding:8px}\n.cell img{width:100%;height:auto;display:block}\n"
        << ".name{font-weight:bold}\n.state{font-size:90%;margin-top:4px}\n"
        << ".pair{display:flex;gap:8px}\n.pair figure{flex:1;margin:0}\nfigcaption{font-size:90%}\n"
-       << ".wide{grid-column:span 2}\n.notdrawn{background:#f4f4f4;color:#777}\n.notdrawn .state{color:#a33}\n</style>\n</head>\n<body>\n"
+       << ".wide{grid-column:span 2}\n</style>\n</head>\n<body>\n"
        << "<h1>Chart types</h1>\n<p>Every type over its sample data, " << request.width << " x " << request.height
        << " pixels, drawn at host compatibility version " << version << " (" << request.version << ")."
        << " The types the render model presents at that version stand beside their classic painting at "
        << versionText(kClassicVersion) << " (" << kClassicVersion << ").</p>\n"
        << "<div class=\"grid\">\n";
   std::vector<std::string> drawn;
-  std::vector<std::string> notDrawn;
   for (const Entry& e : entries) {
     const std::string name = std::to_string(e.type.number) + " " + e.type.english;
-    (e.drawn ? drawn : notDrawn).push_back(e.type.english);
+    drawn.push_back(e.type.english);
     const bool pair = !e.classicPng.empty();
-    html << "<div class=\"cell" << (e.drawn ? "" : " notdrawn") << (pair ? " wide" : "") << "\">\n<div class=\"name\">"
+    html << "<div class=\"cell" << (pair ? " wide" : "") << "\">\n<div class=\"name\">"
          << htmlEscaped(name)
          << " <span lang=\"ru\">(" << htmlEscaped(e.type.russian) << ")</span></div>\n";
     if (pair) {
@@ -197,13 +194,9 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
       writeFigure(html, e.classicPng, e.classicSvg, name + " at " + versionText(kClassicVersion),
                   versionText(kClassicVersion) + ": classic painting");
       html << "</div>\n";
-      if (!e.drawn) html << "<div class=\"state\">the classic painter of this type's series does not exist yet</div>\n";
-    } else if (e.drawn) {
+    } else {
       html << "<a href=\"" << e.svg << "\"><img src=\"" << e.png << "\" alt=\"" << htmlEscaped(name) << "\"></a>\n"
            << "<div class=\"state\">drawn at " << version << "</div>\n";
-    } else {
-      html << "<div class=\"state\">not drawn: the painter of this type's series does not exist yet. "
-           << "<a href=\"" << e.png << "\">Picture without the series</a> (plot area, title and legend only).</div>\n";
     }
     html << "</div>\n";
   }
@@ -233,12 +226,11 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     }
     html << "</div>\n";
   }
-  html << "<p class=\"note\">Drawn (" << drawn.size() << " of " << entries.size()
-       << " types): " << htmlEscaped(list(drawn)) << ".<br>\nNot drawn yet (" << notDrawn.size()
-       << "): " << htmlEscaped(list(notDrawn)) << ".</p>\n</body>\n</html>\n";
+  html << "<p class=\"note\">Drawn (" << drawn.size() << " types): " << htmlEscaped(list(drawn))
+       << ".</p>\n</body>\n</html>\n";
   tools::writeFile((root / "index.html").string(), html.str());
   out << (root / "index.html").string() << "\n";
-  out << "drawn " << drawn.size() << " of " << entries.size() << " chart types: " << list(drawn) << "\n";
+  out << "drawn " << drawn.size() << " chart types: " << list(drawn) << "\n";
 }
 
 }  // namespace chartrender

@@ -9,7 +9,6 @@
 #include "engine/IChartAxis.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "engine/IChartScale.h"
-#include "engine/NotImplemented.h"
 #include "engine/ReferenceInterfaces.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"

@@ -6,7 +6,6 @@
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartNumberRange.h"
 #include "engine/ChartTypes.h"
-#include "engine/NotImplemented.h"
 #include "engine/SampleRandom.h"
 #include "module/ChartBindings.h"
 #include "module/ProcessServices.h"

@@ -131,14 +131,6 @@ tql::WString Chart::getSeriesLabelPercentFormat(int32_t series) {
   return m_props.LabelPercentFormat.selectString(language);
 }
 
-tql::WString Chart::getSeriesDataTableFormat(int32_t series) {
-  tql::WString language = currentLanguage();
-  if (const SeriesData* record = getRenderSeries(series)) {
-    tql::WString own = record->DataTableFormat.selectString(language);
-    if (!own.empty()) return own;
-  }
-  return m_props.DataTableFormat.selectString(language);
-}
 
 tql::WString Chart::getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
                                       const tql::WString& pointText, const core::Numeric& value,

@@ -90,7 +90,7 @@ void Chart::markAllDataChanged() { m_ChartChangeLog.markAllDataChanged(); }
 void Chart::recordSeriesChanged(int64_t seriesId) {
   m_ChartChangeLog.recordSeriesChanged(seriesId, m_data.own().SeriesCount, m_data.own().PointCount);
 }
-bool Chart::isChangeLogSaturated() { return m_ChartChangeLog.isSaturated(m_data.own().SeriesCount, m_data.own().PointCount); }
+
 uint8_t Chart::getChangeLogFlag() { return m_changeLogFlag; }
 
 }  // namespace chart

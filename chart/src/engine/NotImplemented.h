@@ -1,5 +1,6 @@
 #pragma once
-// The one way the engine says that an operation is not built yet.
+// The one way the engine refuses an operation it cannot do in this process (a part whose class
+// the process does not have).
 
 namespace chart {
 

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <utility>
 
+#include "paint/ColorBlend.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "paint/PointMarker.h"
@@ -175,12 +176,6 @@ void PathStroker::call(grphcs::IGraphics& target, double width) {
   if (m_path) target.drawPath(&m_pen, m_path.get());
 }
 
-uint32_t lightenedHoverColor(uint32_t argb) {
-  auto channel = [argb](int shift) {
-    const double c = static_cast<double>((argb >> shift) & 0xFFu);
-    return static_cast<uint32_t>(c * 0.6 + 255.0 * 0.4) << shift;
-  };
-  return (argb & 0xFF000000u) | channel(16) | channel(8) | channel(0);
-}
+uint32_t lightenedHoverColor(uint32_t argb) { return blendedColor(argb, 255, 0.4f); }
 
 }  // namespace chart

@@ -158,7 +158,7 @@ class PathStroker {
   grphcs::PenSpec m_pen;
 };
 
-/// The colour lightened as a hover shows it: each channel c x 0.6 + 255 x 0.4, alpha kept.
+/// The colour lightened as a hover shows it: 40 % of the way to white (blend_color), alpha kept.
 uint32_t lightenedHoverColor(uint32_t argb);
 
 }  // namespace chart

@@ -8,6 +8,7 @@
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
+#include "paint/NiceStep.h"
 #include "paint/PixelRounding.h"
 
 #include <cmath>
@@ -19,33 +20,26 @@ namespace {
 
 constexpr double kDoubleEpsilon = 2.220446049250313e-16;
 
-/// 10^exponent as an exact decimal: a step of a tiny or huge range lies beyond the doubles.
-core::Numeric powerOfTen(int32_t exponent) {
-  const uint8_t one = 1;
-  return core::Numeric::fromParts(false, &one, 1, -exponent);
+/// Brings a positive x between 1 and 10 by powers of ten, counted in e; x of 0 or below stays.
+void toMantissa(core::Numeric& x, int32_t& e) {
+  const core::Numeric ten(10);
+  const core::Numeric one(1);
+  while (x > ten) {
+    x /= ten;
+    ++e;
+  }
+  while (x < one && x > core::Numeric()) {
+    x *= ten;
+    --e;
+  }
 }
-
 
 core::Numeric automaticStep(const core::Numeric& min, const core::Numeric& max) {
   core::Numeric r = max - min;
   int32_t e = 0;
+  toMantissa(r, e);
   const core::Numeric ten(10);
-  const core::Numeric one(1);
-  while (r > ten) {
-    r /= ten;
-    ++e;
-  }
-  while (r < one && r > core::Numeric()) {
-    r *= ten;
-    --e;
-  }
-  int32_t m = 10;
-  if (r < one)
-    m = 1;
-  else if (r < core::Numeric(2))
-    m = 2;
-  else if (r < core::Numeric(5))
-    m = 5;
+  const int32_t m = kNiceMultiples[niceMultipleIndex(r, NiceRounding::Above)];
   core::Numeric step = core::Numeric(m) / ten;
   if (e != 0) step *= powerOfTen(e);
   return step;
@@ -175,23 +169,8 @@ void advanceNiceStep(core::Numeric& step, int32_t n) {
   if (!(step > core::Numeric())) return;
   core::Numeric x = step;
   int32_t e = 0;
-  const core::Numeric ten(10);
-  const core::Numeric one(1);
-  for (;;) {
-    if (x < one) {
-      x *= ten;
-      --e;
-    } else if (x > ten) {
-      x /= ten;
-      ++e;
-    } else {
-      break;
-    }
-  }
-  x = x.round(0);
-  static constexpr int32_t kSequence[] = {1, 2, 5, 10};
-  int32_t i = 0;
-  while (i < 3 && core::Numeric(kSequence[i]) < x) ++i;
+  toMantissa(x, e);
+  int32_t i = niceMultipleIndex(x.round(0), NiceRounding::AtLeast);
   for (int32_t k = 0; k < n; ++k) {
     if (i == 3) {
       i = 1;
@@ -200,7 +179,7 @@ void advanceNiceStep(core::Numeric& step, int32_t n) {
       ++i;
     }
   }
-  step = powerOfTen(e) * core::Numeric(kSequence[i]);
+  step = powerOfTen(e) * core::Numeric(kNiceMultiples[i]);
 }
 
 void ChartCalculator::computeValueScale() {

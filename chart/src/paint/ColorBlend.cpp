@@ -17,15 +17,14 @@ uint32_t blendChannel(uint32_t channel, float level, float weight, float inverse
 
 }  // namespace
 
-uint32_t blend_color(uint32_t& color, uint8_t level, float weight) {
+uint32_t blendedColor(uint32_t color, uint8_t level, float weight) {
   if (!std::isfinite(weight)) return color;
   const float inverse = 1.0f - weight;
   const float grey = static_cast<float>(level);
   const uint32_t red = blendChannel((color >> 16) & 0xFFu, grey, weight, inverse);
   const uint32_t green = blendChannel((color >> 8) & 0xFFu, grey, weight, inverse);
   const uint32_t blue = blendChannel(color & 0xFFu, grey, weight, inverse);
-  color = (color & 0xFF000000u) | (red << 16) | (green << 8) | blue;
-  return color;
+  return (color & 0xFF000000u) | (red << 16) | (green << 8) | blue;
 }
 
 void blend_style_colors(DrawStyle& style, uint8_t level, float weight) {

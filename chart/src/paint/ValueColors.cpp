@@ -9,6 +9,7 @@
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "module/ColorShading.h"
+#include "paint/ColorBlend.h"
 #include "paint/ChartCalculator.h"
 #include "paint/TypeRenderer.h"
 #include "platform/core/Color.h"
@@ -19,7 +20,7 @@ namespace chart {
 namespace {
 
 constexpr uint32_t kDimmedGrey = 0xFFC8C8C8u;
-constexpr int32_t kBlendGrey = 240;
+constexpr uint8_t kBlendGrey = 240;
 constexpr float kBlendWeight = 0.8f;
 constexpr int32_t kOutlineDarkening = 30;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
@@ -33,15 +34,6 @@ bool isHoveredSeries(const ItemEmphasis::Item& item) {
 }
 
 }  // namespace
-
-uint32_t blendColor(uint32_t color, int32_t grey, float weight) {
-  auto channel = [&](int shift) {
-    const float c = static_cast<float>((color >> shift) & 0xFFu);
-    const float blended = c * (1.0f - weight) + static_cast<float>(grey) * weight;
-    return static_cast<uint32_t>(blended) & 0xFFu;
-  };
-  return (color & 0xFF000000u) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
-}
 
 int32_t ValueColors::modelIndex(int32_t series) const { return m_context.calculation->toModelSeriesIndex(series); }
 
@@ -97,7 +89,7 @@ uint32_t ValueColors::applySelectionHighlight(uint32_t color, int32_t modelSerie
   if (item.series == modelSeries && item.point == kWholeSeries) return color;
   if (selection->involvesSeries(seriesId(modelSeries))) return color;
   if (isHoveredSeries(item)) return kDimmedGrey;
-  return blendColor(color, kBlendGrey, kBlendWeight);
+  return blendedColor(color, kBlendGrey, kBlendWeight);
 }
 
 uint32_t ValueColors::highlightedSeriesColor(int32_t series) const {

@@ -85,8 +85,4 @@ class ValueColors {
   PaintContext m_context;
 };
 
-/// Each of red, green and blue becomes channel x (1 - weight) + grey x weight in single
-/// precision, truncated; alpha stays.
-uint32_t blendColor(uint32_t color, int32_t grey, float weight);
-
 }  // namespace chart

@@ -35,7 +35,7 @@ bool lineAreaColumnDrawsType(int32_t type) {
 
 const ChartPainters& builtInPainters() {
   // The chart-type families, the scatter plot, the scales, the data table and the annotations
-  // have painters of their own; a slot stays empty until its painter is built.
+  // have painters of their own.
   static const ChartPainters painters = [] {
     ChartPainters built;
     built.gauge = drawGauge;

@@ -10,7 +10,7 @@
 #include "paint/HitRecord.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
-#include "painters/series/MarkerCoverage.h"
+#include "paint/MarkerCoverage.h"
 #include "render_model/AreaStyleBlock.h"
 #include "render_model/ScaleMapping.h"
 #include "render_model/SeriesDescription.h"

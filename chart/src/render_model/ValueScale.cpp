@@ -1,17 +1,15 @@
 #include "render_model/ValueScale.h"
 
 #include <cmath>
-#include <string>
 
 #include "engine/IChartAxis.h"
 #include "engine/IChartScale.h"
+#include "paint/NiceStep.h"
 #include "platform/core/Exception.h"
 
 namespace chart {
 
 namespace {
-
-core::Numeric powerOfTen(int32_t exponent) { return core::Numeric::fromString("1e" + std::to_string(exponent)); }
 
 /// The axis' bound when its detection mode uses one: mode 1 takes it, any other mode only
 /// when it lies beyond the data (further out for the maximum when above, for the minimum
@@ -33,24 +31,8 @@ void ValueScale::niceStep(core::Numeric& value, bool roundNearest) {
   if (!(magnitude > 0.0) || !std::isfinite(magnitude)) return;
   const int32_t exponent = static_cast<int32_t>(std::floor(std::log10(magnitude)));
   const core::Numeric power = powerOfTen(exponent);
-  const core::Numeric fraction = value / power;
-  int32_t n = 10;
-  if (roundNearest) {
-    if (fraction < core::Numeric(1.5))
-      n = 1;
-    else if (fraction < core::Numeric(3))
-      n = 2;
-    else if (fraction < core::Numeric(7))
-      n = 5;
-  } else {
-    if (fraction <= core::Numeric(1))
-      n = 1;
-    else if (fraction <= core::Numeric(2))
-      n = 2;
-    else if (fraction <= core::Numeric(5))
-      n = 5;
-  }
-  value = core::Numeric(n) * power;
+  const int32_t n = niceMultipleIndex(value / power, roundNearest ? NiceRounding::Nearest : NiceRounding::AtLeast);
+  value = core::Numeric(kNiceMultiples[n]) * power;
 }
 
 void ValueScale::valueBounds(double& min, double& max, bool& minFixed, bool& maxFixed, IChartAxis* axis) {

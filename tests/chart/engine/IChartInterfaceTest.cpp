@@ -1,5 +1,5 @@
 // Operations of the chart's main interface reached through the interface itself, from its first
-// operations to its last; those that are not built yet say so instead of answering.
+// operations to its last; those the chart refuses say so instead of answering.
 #include <gtest/gtest.h>
 
 #include <functional>

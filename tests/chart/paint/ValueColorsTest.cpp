@@ -8,6 +8,7 @@
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
 #include "module/ColorShading.h"
+#include "paint/ColorBlend.h"
 #include "platform/grphcs/Pen.h"
 
 namespace chart {
@@ -36,7 +37,7 @@ class ValueColorsTest : public test::ChartPaintTest {
 
 TEST(BlendColorTest, ChannelsMoveTowardTheGreyAndAlphaStays) {
   // 0x20 x 0.2 + 240 x 0.8 = 198.4 -> 198 (0xC6); 0x40 -> 204.8 -> 204 (0xCC); 0x60 -> 211.2 -> 211.
-  EXPECT_EQ(blendColor(0x80204060u, 240, 0.8f), 0x80C6CCD3u);
+  EXPECT_EQ(blendedColor(0x80204060u, 240, 0.8f), 0x80C6CCD3u);
 }
 
 TEST_F(ValueColorsTest, WithoutASelectionColoursStayAndInversionKeepsAlpha) {
@@ -52,10 +53,10 @@ TEST_F(ValueColorsTest, ASelectedValueKeepsItsSeriesAndDimsTheOthers) {
   for (int32_t point = 0; point < 3; ++point) {
     SCOPED_TRACE(point);
     EXPECT_EQ(colors().valueColor(0, point, false), kColors[0]);
-    EXPECT_EQ(colors().valueColor(2, point, false), blendColor(kColors[2], 240, 0.8f));
+    EXPECT_EQ(colors().valueColor(2, point, false), blendedColor(kColors[2], 240, 0.8f));
   }
   EXPECT_EQ(colors().highlightedSeriesColor(0), kColors[0]);
-  EXPECT_EQ(colors().highlightedSeriesColor(1), blendColor(kColors[1], 240, 0.8f));
+  EXPECT_EQ(colors().highlightedSeriesColor(1), blendedColor(kColors[1], 240, 0.8f));
 }
 
 TEST_F(ValueColorsTest, OutlinePensOfSelectedAndUnselectedValues) {

@@ -1,5 +1,5 @@
-// Colour blending, segment crossing, the corner label flow, the polyline batcher and the scaled
-// circle marker.
+// Blending a style's colours, segment crossing, the corner label flow, the polyline batcher and
+// the scaled circle marker.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,28 +23,6 @@ std::vector<std::string> callNames(grphcs::IGraphics* graphics) {
     names.push_back(line.substr(0, line.find(' ')));
   }
   return names;
-}
-
-TEST(ColorBlend, MovesTowardTheGreyLevel) {
-  struct Case {
-    const char* name;
-    uint32_t color;
-    uint8_t level;
-    float weight;
-    uint32_t expected;
-  };
-  const Case cases[] = {
-      {"weight 0 keeps the colour", 0x80123456u, 200, 0.0f, 0x80123456u},
-      {"weight 1 gives the grey level, alpha kept", 0x80123456u, 200, 1.0f, 0x80C8C8C8u},
-      {"paler by 0.4 toward white truncates", 0xFF000000u, 255, 0.4f, 0xFF666666u},
-      {"a weight that is not finite changes nothing", 0xFF102030u, 200, std::nanf(""), 0xFF102030u},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    uint32_t color = c.color;
-    EXPECT_EQ(blend_color(color, c.level, c.weight), c.expected);
-    EXPECT_EQ(color, c.expected);
-  }
 }
 
 TEST(ColorBlend, StyleBlendsPenThenBrush) {

@@ -32,17 +32,9 @@ uint32_t ganttScaleTextColor(GanttPaintSource& source, bool monochrome) {
   return source.timeScaleTextColor().value_or(source.roleColor(GanttColorRole::ScaleText));
 }
 
-uint32_t ganttLighten(uint32_t color) {
-  // Each channel as 0.6c + 102 in single precision, truncated: 0 becomes 102, 255 stays.
-  uint32_t out = color & 0xFF000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const float channel = static_cast<float>((color >> shift) & 0xFFu);
-    out |= static_cast<uint32_t>(channel * 0.6f + 102.0f) << shift;
-  }
-  return out;
-}
+uint32_t ganttLighten(uint32_t color) { return blendedColor(color, 255, 0.4f); }
 
-uint32_t ganttFade(uint32_t color) { return blend_color(color, 255, 0.6f); }
+uint32_t ganttFade(uint32_t color) { return blendedColor(color, 255, 0.6f); }
 
 uint32_t ganttDarken(uint32_t color) { return shadeColorDarker(color, 30); }
 

@@ -16,7 +16,7 @@
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
-#include "painters/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/FunnelRenderers.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/com/ComPtr.h"
@@ -240,7 +240,7 @@ bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer
   applyOpacity(color, scope.transform());
   const grphcs::PenSpec edge = edgePen(context, section, color);
   const grphcs::PenSpec seam(context.monochrome ? color & 0xFF000000u : color, 1);
-  const auto brush = makeFillBrush(context, color);
+  const auto brush = makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
 
   const double B = shape.bottomWidth;
   const double T = shape.topWidth;
@@ -339,9 +339,12 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, 
   shadeColorDarker(darker, kShadePercent);
   const grphcs::PenSpec pen = edgePen(context, section, color);
   const bool shadedMonochrome = context.chart->hostCompatibilityVersion() <= kShadedMonochromeUpTo;
-  const auto mainBrush = makeFillBrush(context, color);
-  const auto backBrush = makeFillBrush(context, context.monochrome && !shadedMonochrome ? color : darker);
-  const auto upperBrush = makeFillBrush(context, context.monochrome && !shadedMonochrome ? color : lighter);
+  const auto mainBrush = makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
+  const bool plainMonochrome = context.monochrome && !shadedMonochrome;
+  const auto backBrush =
+      makeFillBrush(context, context.monochrome, plainMonochrome ? color : darker, UncachedMonochrome::OwnCache);
+  const auto upperBrush =
+      makeFillBrush(context, context.monochrome, plainMonochrome ? color : lighter, UncachedMonochrome::OwnCache);
 
   const bool farIsUpper = farEllipse.box.top <= baseEllipse.box.top;
   const Ellipse& upper = farIsUpper ? farEllipse : baseEllipse;

@@ -17,7 +17,7 @@
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
-#include "painters/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "painters/gauge/GaugeScalePainter.h"
 #include "platform/com/ComPtr.h"
@@ -83,7 +83,7 @@ void drawBush(const PaintContext& context, const GaugeGeometry& g) {
   if (rB < 2) return;
   uint32_t color = 0;
   resolveStyleColor(color, settings.GaugeBushColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
-  const auto brush = makeFillBrush(context, color);
+  const auto brush = makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
   grphcs::PenSpec outline;
   outline.color = context.monochrome || settings.Outline ? kOpaqueBlack : color;
   const core::Rect box = g.circleBox(rB);
@@ -157,7 +157,7 @@ void drawGaugeValues(const PaintContext& context) {
 
     uint32_t color = colors.valueColor(item.series, point, false);
     applyOpacity(color, transform);
-    const auto brush = makeFillBrush(context, color);
+    const auto brush = makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
     grphcs::PenSpec outline;
     const bool outlined = colors.valueOutlinePen(item.series, point, outline, nullptr);
     if (!context.monochrome && (!outlined || (representation == kNeedle && bushPercent == 0))) outline.color = color;

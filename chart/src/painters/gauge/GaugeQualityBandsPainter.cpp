@@ -12,7 +12,7 @@
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ServiceDrawing.h"
-#include "painters/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/Brush.h"
@@ -72,7 +72,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
 
     uint32_t fill = kOpaqueBlack;
     resolveStyleColor(fill, band->backColor(), chart.styleObject(), core::kInvalidKyStyleEntryId);
-    const auto brush = makeFillBrush(context, fill);
+    const auto brush = makeFillBrush(context, context.monochrome, fill, UncachedMonochrome::OwnCache);
     com::ComPtr<grphcs::GraphicsPath> path;
     if (SUCCEEDED(target.createPath(path.put())) && path) {
       const core::Rect outer = g.circleBox(R);

@@ -18,7 +18,7 @@
 #include "paint/PixelRounding.h"
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
-#include "painters/series/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"

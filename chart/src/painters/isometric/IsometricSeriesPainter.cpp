@@ -25,7 +25,7 @@
 #include "paint/PolyLine.h"
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
-#include "painters/series/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/surface/SurfacePaintSupport.h"
 #include "platform/grphcs/Brush.h"

@@ -23,7 +23,7 @@
 #include "paint/PixelRounding.h"
 #include "paint/PointMarker.h"
 #include "paint/ValueColors.h"
-#include "painters/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -216,7 +216,7 @@ void RadarPaint::drawAreaSeries(int32_t s, uint32_t color) {
   grphcs::PenSpec outline;
   const bool outlined = m_colors.seriesOutlinePen(s, outline);
   const grphcs::PenSpec seriesPen(color, 1);
-  const auto brush = makeFillBrush(m_context, color);
+  const auto brush = makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
   if (com::ComPtr<grphcs::GraphicsPath> path =
           buildRadarSeriesPath(m_context, true, s, m_vertices, m_present, true, m_centre)) {
     path->setFillMode(1);
@@ -228,7 +228,7 @@ void RadarPaint::fillFromCentre(int32_t s, const std::vector<core::Point>& verti
   grphcs::PenSpec outline;
   const bool outlined = m_colors.seriesOutlinePen(s, outline);
   const grphcs::PenSpec seriesPen(color, 1);
-  const auto brush = makeFillBrush(m_context, color);
+  const auto brush = makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
   m_context.target->fillPolygon(brush.get(), vertices.data(), static_cast<int32_t>(vertices.size()), 0,
                                 outlined || m_context.monochrome ? &outline : &seriesPen);
   if (!isRecordingHits(m_context)) return;
@@ -246,7 +246,7 @@ void RadarPaint::drawBand(int32_t s, uint32_t color, bool first) {
   if (first) {
     fillFromCentre(s, m_vertices, color);
   } else {
-    const auto brush = makeFillBrush(m_context, color);
+    const auto brush = makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
     std::vector<core::Point> band(m_vertices);
     band.insert(band.end(), m_previous.rbegin(), m_previous.rend());
     m_context.target->fillPolygon(brush.get(), band.data(), static_cast<int32_t>(band.size()), 1, nullptr);

@@ -16,7 +16,7 @@
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
 #include "painters/series/AreaColumnPainters.h"
-#include "painters/series/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
 #include "platform/grphcs/Brush.h"

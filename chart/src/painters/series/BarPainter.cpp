@@ -25,7 +25,7 @@
 #include "paint/ValueColors.h"
 #include "painters/series/ColumnGeometry.h"
 #include "painters/series/ColumnPainters.h"
-#include "painters/series/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/ValueLabels.h"

@@ -24,7 +24,7 @@
 #include "paint/ValuePixelMapping.h"
 #include "painters/series/AreaColumnPainters.h"
 #include "painters/series/ColumnGeometry.h"
-#include "painters/series/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"

@@ -24,7 +24,7 @@
 #include "paint/ValueColors.h"
 #include "paint/ValuePixelMapping.h"
 #include "painters/PolylineBatcher.h"
-#include "painters/series/MarkerCoverage.h"
+#include "paint/MarkerCoverage.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -180,16 +180,8 @@ class ValueMarks {
     bool hasShape = false;
     // The hit shapes of the markers after the first are moved copies of its shape.
     const bool hits = isRecordingHits(m_paint);
-    // The markers drawn, listed without a branch: drawn and left-out ones follow in no order
-    // that a branch per marker could guess.
-    std::vector<uint32_t> drawnAt(drawn.size());
-    std::size_t drawnCount = 0;
     for (std::size_t k = 0; k < drawn.size(); ++k) {
-      drawnAt[drawnCount] = static_cast<uint32_t>(k);
-      drawnCount += drawn[k];
-    }
-    for (std::size_t i = 0; i < drawnCount; ++i) {
-      const std::size_t k = drawnAt[i];
+      if (!drawn[k]) continue;
       const core::Point& p = m_heldPositions[k];
       if (hasShape && figures && add_square_marker_figure(*figures, kind, p.x, p.y, m_size)) {
         hasFigures = true;

@@ -13,7 +13,7 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/ValueColors.h"
-#include "painters/series/FillBrush.h"
+#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/surface/SurfacePaintSupport.h"
 #include "platform/grphcs/Brush.h"

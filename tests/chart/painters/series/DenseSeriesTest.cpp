@@ -14,7 +14,7 @@
 #include "paint/DrawStyle.h"
 #include "paint/PointMarker.h"
 #include "paint/SeriesPathBuilder.h"
-#include "painters/series/MarkerCoverage.h"
+#include "paint/MarkerCoverage.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "render_model/QuadShape.h"

@@ -2,6 +2,7 @@
 // Which markers of a dense series can be left out without changing a pixel.
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -45,6 +46,39 @@ class MarkerCoverage {
   std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(Covered covered,
                                                                                    double penWidth) const;
 
+  /// Pixels a marker touches, relative to its centre, along one of its rows (toX inclusive), that
+  /// it either covers wholly or not.
+  struct Run {
+    int64_t dy;
+    int64_t fromX;
+    int64_t toX;
+    bool inside;
+  };
+
+  // The walks below come in pairs: a fast path for the common case and the general loop that it
+  // must agree with.
+
+  /// Adds the steps of a marker at p to a map of box (a count per pixel, row by row, and one entry
+  /// more): +1 at the first pixel of each inside run and -1 just past its last, runs cut to box.
+  template <class Count>
+  static void addSteps(Count* map, const core::Rect& box, const core::Point& p, const std::vector<Run>& runs);
+  /// Where addSteps puts the steps of a marker whose runs all lie in a map of that width, as
+  /// offsets from the entry of its centre.
+  static std::vector<std::pair<int64_t, int64_t>> stepOffsets(const std::vector<Run>& runs, int64_t width);
+  /// addSteps for a marker whose runs all lie in the map, by those offsets from centre, the entry
+  /// of its centre: no run is cut.
+  template <class Count>
+  static void addStepsInside(Count* centre, const std::vector<std::pair<int64_t, int64_t>>& offsets);
+
+  /// Turns a row of covered flags (0 or not) into run lengths: per pixel, how many covered pixels
+  /// run from it to the right, at most 255; 0 where it is not covered.
+  static void countCoveredRuns(uint8_t* row, int64_t width);
+  /// Whether every pixel from left to right (inclusive) of a row of run lengths is covered, taking
+  /// a step per run.
+  static bool runsCover(const uint8_t* row, int64_t left, int64_t right);
+  /// The same, pixel by pixel.
+  static bool pixelsCover(const uint8_t* row, int64_t left, int64_t right);
+
  private:
   /// The pixels a marker touches run from -r to this past its centre in both directions.
   int64_t reach() const;
@@ -55,14 +89,7 @@ class MarkerCoverage {
   core::Rect touchedBox(const std::vector<core::Point>& positions) const;
   /// Whether markers of this kind, size and area are tracked at all.
   bool tracked() const;
-  /// The pixels a marker touches, relative to its centre, as runs along its rows of pixels that
-  /// it either covers wholly or not.
-  struct Run {
-    int64_t dy;
-    int64_t fromX;
-    int64_t toX;
-    bool inside;
-  };
+  /// The pixels a marker touches, relative to its centre, as runs along its rows.
   std::vector<Run> runs() const;
 
   core::Rect m_area;

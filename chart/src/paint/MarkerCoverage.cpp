@@ -1,4 +1,4 @@
-#include "painters/series/MarkerCoverage.h"
+#include "paint/MarkerCoverage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -89,9 +89,9 @@ struct Keeping {
 
 /// Decides what of each group is left out, in the groups' order; covered receives the pixels
 /// that the drawn markers cover wholly. Count holds how many groups cover a pixel wholly.
-template <class Count, class Runs>
-std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRuns, const Keeping& keeping,
-                             MarkerCoverage::Covered* covered) {
+template <class Count>
+std::vector<Kept> keepGroups(std::span<const Group> groups, const std::vector<MarkerCoverage::Run>& insideRuns,
+                             const Keeping& keeping, MarkerCoverage::Covered* covered) {
   const core::Rect& box = keeping.box;
   const int64_t width = widthOf(box);
   const int64_t side = keeping.side;
@@ -110,22 +110,12 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
   auto centreOf = [&](const core::Point& p) {
     return cover.data() + (int64_t{p.y} - box.top) * width + (int64_t{p.x} - box.left);
   };
-  // The steps of such a marker, as offsets from its centre in the map.
-  std::vector<std::pair<int64_t, int64_t>> steps;
-  for (const auto& run : insideRuns) steps.emplace_back(run.dy * width + run.fromX, run.dy * width + run.toX + 1);
+  const std::vector<std::pair<int64_t, int64_t>> steps = MarkerCoverage::stepOffsets(insideRuns, width);
   for (const Group& group : groups) {
-    if (!wholly(group.at)) {
-      forEachInsideSpan(cover.data(), box, group.at, insideRuns, [](Count* row, int64_t from, int64_t to) {
-        ++row[from];
-        --row[to + 1];
-      });
-      continue;
-    }
-    Count* centre = centreOf(group.at);
-    for (const auto& [up, down] : steps) {
-      ++centre[up];
-      --centre[down];
-    }
+    if (wholly(group.at))
+      MarkerCoverage::addStepsInside(centreOf(group.at), steps);
+    else
+      MarkerCoverage::addSteps(cover.data(), box, group.at, insideRuns);
   }
   std::partial_sum(cover.begin(), cover.end() - lanes, cover.begin());
   // The block tests take whole lanes: the pixels past a block's right side that its last lane
@@ -195,6 +185,69 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const Runs& insideRu
 }
 
 }  // namespace
+
+template <class Count>
+void MarkerCoverage::addSteps(Count* map, const core::Rect& box, const core::Point& p, const std::vector<Run>& runs) {
+  forEachInsideSpan(map, box, p, runs, [](Count* row, int64_t from, int64_t to) {
+    ++row[from];
+    --row[to + 1];
+  });
+}
+
+std::vector<std::pair<int64_t, int64_t>> MarkerCoverage::stepOffsets(const std::vector<Run>& runs, int64_t width) {
+  std::vector<std::pair<int64_t, int64_t>> offsets;
+  for (const Run& run : runs)
+    if (run.inside) offsets.emplace_back(run.dy * width + run.fromX, run.dy * width + run.toX + 1);
+  return offsets;
+}
+
+template <class Count>
+void MarkerCoverage::addStepsInside(Count* centre, const std::vector<std::pair<int64_t, int64_t>>& offsets) {
+  for (const auto& [up, down] : offsets) {
+    ++centre[up];
+    --centre[down];
+  }
+}
+
+template void MarkerCoverage::addSteps<uint16_t>(uint16_t*, const core::Rect&, const core::Point&,
+                                                 const std::vector<Run>&);
+template void MarkerCoverage::addSteps<uint32_t>(uint32_t*, const core::Rect&, const core::Point&,
+                                                 const std::vector<Run>&);
+template void MarkerCoverage::addStepsInside<uint16_t>(uint16_t*, const std::vector<std::pair<int64_t, int64_t>>&);
+template void MarkerCoverage::addStepsInside<uint32_t>(uint32_t*, const std::vector<std::pair<int64_t, int64_t>>&);
+
+void MarkerCoverage::countCoveredRuns(uint8_t* row, int64_t width) {
+  uint8_t after = 0;
+  auto count = [&](int64_t x) {
+    row[x] = row[x] ? static_cast<uint8_t>(std::min(after + 1, 255)) : uint8_t{0};
+    after = row[x];
+  };
+  // Eight pixels at a time from the right: most of a band's box is not covered, and eight
+  // uncovered pixels stay 0 and end the run without a step each.
+  int64_t x = width;
+  for (; x >= 8; x -= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, row + x - 8, sizeof eight);
+    if (eight == 0) {
+      after = 0;
+      continue;
+    }
+    for (int64_t i = 1; i <= 8; ++i) count(x - i);
+  }
+  while (x-- > 0) count(x);
+}
+
+bool MarkerCoverage::runsCover(const uint8_t* row, int64_t left, int64_t right) {
+  for (int64_t x = left; x <= right; x += row[x])
+    if (!row[x]) return false;
+  return true;
+}
+
+bool MarkerCoverage::pixelsCover(const uint8_t* row, int64_t left, int64_t right) {
+  for (int64_t x = left; x <= right; ++x)
+    if (!row[x]) return false;
+  return true;
+}
 
 MarkerCoverage::MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares)
     : m_area(area), m_kind(kind), m_r(halfExtent), m_squares(squares) {}
@@ -287,25 +340,8 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   // Per pixel, how many covered pixels run from it to the right (at most 255), so that a row of
   // the test below takes a step per 255 pixels instead of one per pixel.
   const int64_t width = widthOf(map.box);
-  for (std::size_t rowStart = 0; rowStart < map.pixels.size(); rowStart += static_cast<std::size_t>(width)) {
-    uint8_t after = 0;
-    auto count = [&](std::size_t x) {
-      after = map.pixels[x] = map.pixels[x] ? static_cast<uint8_t>(std::min(after + 1, 255)) : uint8_t{0};
-    };
-    // Eight pixels at a time from the right: most of a band's box is not covered, and eight
-    // uncovered pixels stay 0 and end the run without a step each.
-    std::size_t x = rowStart + static_cast<std::size_t>(width);
-    for (; x >= rowStart + 8; x -= 8) {
-      uint64_t eight;
-      std::memcpy(&eight, map.pixels.data() + x - 8, sizeof eight);
-      if (eight == 0) {
-        after = 0;
-        continue;
-      }
-      for (std::size_t i = 1; i <= 8; ++i) count(x - i);
-    }
-    while (x-- > rowStart) count(x);
-  }
+  for (std::size_t rowStart = 0; rowStart < map.pixels.size(); rowStart += static_cast<std::size_t>(width))
+    countCoveredRuns(map.pixels.data() + rowStart, width);
   auto runs = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
   // are the farthest), moved by at most half a pixel onto pixel centres.
@@ -330,9 +366,7 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
     if (left < box.left || top < box.top || right >= box.right || bottom >= box.bottom) return false;
     const int64_t width = widthOf(box);
     for (int64_t y = top; y <= bottom; ++y) {
-      const uint8_t* row = runs->data() + (y - box.top) * width - box.left;
-      for (int64_t x = left; x <= right; x += row[x])
-        if (!row[x]) return false;
+      if (!runsCover(runs->data() + (y - box.top) * width - box.left, left, right)) return false;
     }
     return true;
   };

@@ -1,4 +1,4 @@
-#include "painters/FillBrush.h"
+#include "paint/FillBrush.h"
 
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
@@ -6,12 +6,12 @@
 
 namespace chart {
 
-std::unique_ptr<grphcs::BrushBase> makeFillBrush(const PaintContext& context, uint32_t argb) {
-  if (!context.monochrome) return std::make_unique<grphcs::BrushSpec>(argb);
+std::unique_ptr<grphcs::BrushBase> makeFillBrush(const PaintContext& context, bool monochrome, uint32_t argb,
+                                                 UncachedMonochrome uncached) {
   std::unique_ptr<grphcs::BrushBase> brush;
-  if (context.monochromeBrushes) {
+  if (monochrome && context.monochromeBrushes) {
     context.monochromeBrushes->brushFor(argb, brush);
-  } else {
+  } else if (monochrome && uncached == UncachedMonochrome::OwnCache) {
     MonochromeBrushCache own;
     own.brushFor(argb, brush);
   }
