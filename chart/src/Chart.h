@@ -1455,9 +1455,9 @@ class Chart : public com::ObjectRoot<Chart>,
   core::Date getFirstPointDate() const;
 
   // ChartSource: what the calculation reads (Chart_source.cpp; plotViewRect in Chart_zoom.cpp,
-  // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage, isLineSeries, createFont,
-  // createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and isRefreshSuspended,
-  // declared with their concerns, implement it as well.
+  // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage,
+  // isLineSeries, createFont, createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and
+  // isRefreshSuspended, declared with their concerns, implement it as well.
   const ChartProperties& properties() const override;
   int32_t hostCompatibilityVersion() const override;
   double scaleFactor() const override;

@@ -116,7 +116,6 @@ uint32_t Chart::allowedAnimationEffects() {
   }
 }
 
-
 void Chart::setPaintDeadline(IUnknown* deadline) { m_paintState.setPaintDeadline(deadline); }
 void Chart::setMarkupTagger(IUnknown* tagger) { m_paintState.setMarkupTagger(tagger); }
 

@@ -80,11 +80,13 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
       m_paintState.layers[kLayerPlotBackground] =
           std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
-    if (!m_paintState.layers[kLayerUnderData]) m_paintState.layers[kLayerUnderData] = callback(&Chart::paintLayerUnderData);
+    if (!m_paintState.layers[kLayerUnderData])
+      m_paintState.layers[kLayerUnderData] = callback(&Chart::paintLayerUnderData);
     if (!m_paintState.layers[kLayerBody]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
       if (surface) paintBody(surface.get(), isMonochrome());
-      m_paintState.layers[kLayerBody] = std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
+      m_paintState.layers[kLayerBody] =
+          std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
     if (!m_paintState.layers[kLayerScales]) m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerScales);
   }
@@ -95,7 +97,8 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
 
 void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   prepareDataForPaint();
-  if (m_paintState.interactive) m_paintState.records().restartDrawnPoints(getStoredPointCount(), m_currentCalculator->displaySeriesCount);
+  if (m_paintState.interactive)
+    m_paintState.records().restartDrawnPoints(getStoredPointCount(), m_currentCalculator->displaySeriesCount);
   if (paintOwnerPlot(surface, monochrome, m_paintState.interactive)) return;
   const PaintContext context = paintContext(surface, monochrome);
   const ChartPainters& painters = m_paintState.painters();
@@ -167,7 +170,8 @@ void Chart::paintLayerCustom(grphcs::IGraphics* target, bool monochrome) {
   if (!m_CustomModel) return;
   core::Rect area;
   getPlotViewRect(area);
-  m_CustomModel->paint(target, monochrome ? 1 : 0, m_paintState.interactive ? 1 : 0, area, m_paintState.calculatorModelContext);
+  m_CustomModel->paint(target, monochrome ? 1 : 0, m_paintState.interactive ? 1 : 0, area,
+                       m_paintState.calculatorModelContext);
   if (m_paintState.interactive) {
     m_paintState.layoutPassPending = false;
     m_paintState.legendLayoutPending = true;

@@ -120,9 +120,7 @@ void Chart::animationTransform(int32_t series, int32_t point, AnimationTransform
   if (m_animation) m_animation->computeTransform(series, point, out);
 }
 
-bool Chart::isPaintDeadlineExpired() const {
-  return m_paintState.isPaintDeadlineExpired();
-}
+bool Chart::isPaintDeadlineExpired() const { return m_paintState.isPaintDeadlineExpired(); }
 
 bool Chart::isAnimationAtStart() const { return m_animation && m_animation->isAtStart(); }
 
@@ -174,8 +172,6 @@ void Chart::getHitRegions(std::vector<ChartHitRegion>& out) {
 
 void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) { out = m_paintState.records().drawnPoints(); }
 
-TypeRendererRef Chart::findTypeRenderer() const {
-  return m_paintState.typeRendererFor(m_props.ChartType);
-}
+TypeRendererRef Chart::findTypeRenderer() const { return m_paintState.typeRendererFor(m_props.ChartType); }
 
 }  // namespace chart

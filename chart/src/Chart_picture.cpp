@@ -105,7 +105,8 @@ struct ScaleGeometry {
 
 void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_paintState.scaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_paintState.scaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
   m_paintState.drawingZoom = zoom;
 
   // The draw places a copy of the layout on the target and calculates on a calculation state of
@@ -146,7 +147,8 @@ void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect&
 
 void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_paintState.scaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_paintState.scaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
   m_paintState.drawingZoom = zoom;
   m_paintState.foreignTarget = true;
   AtExit restore([this] { m_paintState.foreignTarget = false; });

@@ -192,9 +192,7 @@ IUnknown* Chart::getMarkupTagger() { return m_paintState.markupTagger(); }
 
 int32_t Chart::getZoom() { return m_paintState.zoom; }
 double Chart::getScaleFactor() { return m_paintState.scaleFactor; }
-void Chart::refreshScaleFactor() {
-  m_paintState.refreshScaleFactor(getHostDpi());
-}
+void Chart::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
 const core::Rect* Chart::getBounds() { return &m_AreasLayout.bounds(); }
 int32_t Chart::getSelectedArea() {
   int32_t area = m_AreasLayout.selectedArea();

@@ -29,8 +29,8 @@ const core::Font& Chart::replaceAutomaticFont(const core::Font& font) const {
 
 HRESULT Chart::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const {
   if (!target) return E_POINTER;
-  return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(), core::kInvalidKyStyleEntryId, m_paintState.zoom, angle,
-                                   1);
+  return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(), core::kInvalidKyStyleEntryId,
+                                   m_paintState.zoom, angle, 1);
 }
 
 HRESULT Chart::createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,

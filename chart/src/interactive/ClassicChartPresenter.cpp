@@ -54,7 +54,6 @@ class PaintRequestScope {
   const RenderTransform& m_request;
 };
 
-
 /// The one element of a reference collection, or null when it holds none or several.
 IUnknown* singleReference(IUnknown* collection) {
   com::ComPtr<IReferenceItemCollection> references = com::queryInterface<IReferenceItemCollection>(collection);
@@ -126,7 +125,8 @@ void ClassicChartPresenter::paintInteractive(const RenderTransform& context) {
 
   const ChartSource& source = m_source->paintSource();
   IUnknown* pointsLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointBands));
-  if (!pointsLine) pointsLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
+  if (!pointsLine)
+    pointsLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
   IUnknown* valuesLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractiveValueLines));
   stepPopupReferenceLines(pointsLine, valuesLine);
 
@@ -290,7 +290,7 @@ void ClassicChartPresenter::axisGeometry(double* pointStart, double* pointEnd, c
                                          double* originY) {
   if (body())
     m_source->getAxisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart, valueEnd, valueMin, valueMax,
-                           columnWidth, originX, originY);
+                              columnWidth, originX, originY);
 }
 
 std::vector<SeriesInfo> ClassicChartPresenter::seriesInfos() {

@@ -136,10 +136,9 @@ bool ClassicChartPresenter::addPieHighlight(int32_t s, int32_t d, int32_t p) {
   const int32_t cy = centre.y;
   const uint32_t color = pointColor(d, p);
   const core::Rect pie(cx - calc.pieRadiusX, cy - calc.pieRadiusY, cx + calc.pieRadiusX, cy + calc.pieRadiusY);
-  m_areaEffects.push_back(std::make_shared<PieHighlightEffect>(m_source->getHostElementFactory().get(), this, pie,
-                                                               kHalfPi - a0, kHalfPi - a1, lightenedHoverColor(color),
-                                                               (color & 0x00FFFFFFu) | kOutlineAlpha, 0.0f, 1.0f,
-                                                               0.0f, kSliceBandGrowth));
+  m_areaEffects.push_back(std::make_shared<PieHighlightEffect>(
+      m_source->getHostElementFactory().get(), this, pie, kHalfPi - a0, kHalfPi - a1, lightenedHoverColor(color),
+      (color & 0x00FFFFFFu) | kOutlineAlpha, 0.0f, 1.0f, 0.0f, kSliceBandGrowth));
   return true;
 }
 
@@ -157,9 +156,8 @@ bool ClassicChartPresenter::addColumnHighlight(int32_t d, int32_t p) {
   HitTestResult column;
   values.addSpanHitRecords(p, std::vector<ValueSpan>{*found}, column, m_source->categoryCoordinate(p, d));
   if (column.anchor.width() == 0 || column.anchor.height() == 0) return true;
-  m_areaEffects.push_back(std::make_shared<ColumnHighlightEffect>(m_source->getHostElementFactory().get(), this,
-                                                                  column.anchor, lightenedHoverColor(pointColor(d, p)),
-                                                                  0.0f, 1.0f));
+  m_areaEffects.push_back(std::make_shared<ColumnHighlightEffect>(
+      m_source->getHostElementFactory().get(), this, column.anchor, lightenedHoverColor(pointColor(d, p)), 0.0f, 1.0f));
   return true;
 }
 
