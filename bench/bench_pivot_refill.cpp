@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Chart.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
 #include "pivot/PivotChart.h"

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "Chart.h"
-#include "interactive/ChartHitRegion.h"
 #include "module/ChartModule.h"
 #include "module/ChartUpdateGuard.h"
 #include "module/ClassTable.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/HitRecord.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/LocalWString.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
 #include "platform/host/TestProcess.h"
-#include "render_model/HitRecord.h"
 
 namespace {
 

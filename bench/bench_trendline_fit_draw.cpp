@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "Chart.h"
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/TrendlineRegression.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/PaintContext.h"
+#include "paint/TrendlineRegression.h"
 #include "painters/trendlines/TrendlinePainter.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Value.h"

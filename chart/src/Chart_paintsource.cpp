@@ -4,10 +4,10 @@
 // one painter call.
 
 #include "engine/ChartCustomModel.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"
@@ -43,8 +43,8 @@ const AreaPlacementHolder& Chart::legendArea() const { return m_currentLayout->l
 const AreaPlacementHolder& Chart::plotArea() const { return m_currentLayout->plotHolder(); }
 
 const PointData* Chart::pointInUse(int32_t index) const {
-  if (index < 0 || index >= m_pointsInUse->size()) return nullptr;
-  return &(*m_pointsInUse)[index];
+  if (index < 0 || index >= m_data.inUse().Points.size()) return nullptr;
+  return &m_data.inUse().Points[index];
 }
 
 int32_t Chart::displayedSeriesCount() const {
@@ -61,9 +61,9 @@ const SeriesData* Chart::displayedSeries(int32_t displayIndex) const {
     if (index < 0 || static_cast<std::size_t>(index) >= order.size()) return nullptr;
     index = order[static_cast<std::size_t>(index)];
   }
-  if (index < 0) return m_summaryInUse;
+  if (index < 0) return &m_data.inUse().Summary;
   if (index >= seriesCountInUse()) return nullptr;
-  return &(*m_seriesInUse)[index];
+  return &m_data.inUse().Series[index];
 }
 
 bool Chart::pointsConnected() const {

@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/ChartItemRef.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Geometry.h"
-#include "render_model/ChartItemRef.h"
 
 namespace core {
 class GenericValue;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/IChart.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartToolTipSettings.h"
+#include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartPresenterSource.h"
 #include "interactive/ChartValueHits.h"
@@ -14,20 +15,19 @@
 #include "interactive/HoverEffect.h"
 #include "interactive/HoverEffects.h"
 #include "interactive/SelectionOutlines.h"
+#include "module/ProcessServices.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
+#include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "render_model/ItemTracker.h"
 #include "painters/ChartLegendPainter.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "module/ProcessServices.h"
-#include "paint/ScatterDataModel.h"
 #include "platform/core/Date.h"
 #include "platform/core/DateSpan.h"
 #include "platform/core/Line.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 

@@ -4,11 +4,11 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/IChart.h"
-#include "interactive/ChartMarkupTagger.h"
 #include "interactive/ChartPresenterSource.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/RenderModelConverter.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartMarkupTagger.h"
 #include "paint/ChartSource.h"
 #include "platform/host/ElementFactory.h"
 #include "render_model/AreaViewArrangement.h"

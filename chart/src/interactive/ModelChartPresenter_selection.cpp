@@ -7,13 +7,13 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/ChartSelectedObjects.h"
 #include "engine/IChart.h"
 #include "interactive/ChartPresenterSource.h"
 #include "paint/ChartSource.h"
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartValueData.h"
+#include "engine/CompatibilityVersions.h"
 #include "interactive/ChartPresenterSite.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"

@@ -1,6 +1,6 @@
 #include "paint/ChartPaintState.h"
 
-#include "interactive/ChartMarkupTagger.h"
+#include "paint/ChartMarkupTagger.h"
 #include "paint/ChartPaintDeadline.h"
 
 namespace chart {

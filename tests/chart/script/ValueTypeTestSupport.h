@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/enums/EnumTestSupport.h"
+#include "engine/ChartLink.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
@@ -21,7 +22,6 @@
 #include "platform/host/ScriptDriver.h"
 #include "platform/host/TestProcess.h"
 #include "platform/tql/Utf.h"
-#include "script/ChartLink.h"
 
 namespace chart::test {
 
