@@ -65,10 +65,12 @@
 #include "engine/SeriesData.h"
 #include "engine/SeriesTitleProvider.h"
 #include "engine/SetOptions.h"
+#include "interactive/ChartPresenterSource.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartMarkupTagger.h"
+#include "paint/ChartPaintState.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartSource.h"
 #include "paint/MonochromeBrushCache.h"
@@ -97,6 +99,7 @@ struct ElementFactory;
 namespace chart {
 
 class ChartDrawnItem;
+class ChartValueHits;
 struct IChartObject;
 struct LayoutEngine;
 class ShapeElement;
@@ -129,6 +132,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public core::PersistentObject,
               public LanguageStrings,
               public ChartSource,
+              public ChartPresenterSource,
               private ChartCalculationSink {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
@@ -143,6 +147,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, core::PersistentObject>(),
       com::entry<Chart, LanguageStrings>(),
       com::entry<Chart, ChartChangeTransfer>(),
+      com::entry<Chart, ChartPresenterSource>(),
   };
 
   /// Series index and identifier of the summary series (engine/SeriesData.h).
@@ -1230,8 +1235,8 @@ class Chart : public com::ObjectRoot<Chart>,
 
   /// Black-and-white output: backgrounds white, frames and texts black, fills hatched. The flag
   /// is the one the single-pass paints and the draws into a foreign target read.
-  bool isMonochrome() const { return m_paintPassFlag; }
-  void setMonochrome(bool value) { m_paintPassFlag = value; }
+  bool isMonochrome() const { return m_paintState.monochrome; }
+  void setMonochrome(bool value) { m_paintState.monochrome = value; }
   /// What one painter call reads: target, flag, this chart as its source, the own calculation
   /// and the monochrome brushes of the pass (Chart_paintsource.cpp).
   PaintContext paintContext(grphcs::IGraphics* target, bool monochrome);
@@ -1290,14 +1295,14 @@ class Chart : public com::ObjectRoot<Chart>,
   bool drawsSeriesOf(int32_t chartType);
   /// The painters of the chart's parts (borrowed; they outlive the chart); null restores the
   /// built-in ones. Tests put spies here.
-  void setPainters(const ChartPainters* painters) { m_painters = painters ? painters : &builtInPainters(); }
+  void setPainters(const ChartPainters* painters) { m_paintState.setPainters(painters); }
   /// What the paints recorded since the last recalculation.
-  const PaintRecords& paintRecords() const { return m_paintRecords; }
+  const PaintRecords& paintRecords() const { return m_paintState.records(); }
 
   // Hit tests of the classic presenter over the paint records (interactive/Chart_hittest.cpp).
   /// The records for the hit test, which names the nearer point in curve regions it tests, and
   /// for the presenter's highlight markers.
-  PaintRecords& paintRecords() { return m_paintRecords; }
+  PaintRecords& paintRecords() { return m_paintState.records(); }
   /// The chart item a recorded region stands for (kind None for an unknown role).
   ChartItemRef itemRefForRegion(const ChartHitRegion& region);
   /// The radius within which the drawn point of model series at point is hit (its marker size is
@@ -1308,7 +1313,12 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The region of a series drawn as a line inside a column or bar chart under point, or null.
   ChartHitRegion* findLineSeriesRegionAt(const core::Point& point);
   /// The centre coordinate of point j, at display series k's bar in a clustered chart.
-  double categoryCoordinate(int32_t j, int32_t k);
+  double categoryCoordinate(int32_t j, int32_t k) override;
+  /// ChartPresenterSource: the category under point (interactive/ChartHitTest.h), and the chart
+  /// itself as the presenters' read-only source.
+  int32_t categoryAtPoint(const core::Point& point, double& centre) override;
+  const ChartSource& paintSource() const override { return *this; }
+  ChartValueHits valueHits() override;
   /// The highlight marker under point (the last drawn wins); false, outputs untouched, for none.
   bool findMarkerAt(const core::Point& point, int32_t& series, int32_t& point2);
   /// Replaces result's hits by the tooltip rows (interactive/ChartTooltipTexts.h).
@@ -1346,19 +1356,19 @@ class Chart : public com::ObjectRoot<Chart>,
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
-  bool isInteractive() const override { return m_interactive; }
-  bool isDrawingToForeignTarget() const override { return m_foreignTarget; }
-  bool isDrawingOnTemporaryLayout() const override { return m_temporaryLayout; }
-  bool isReportingPictureScrollBars() const override { return m_pictureScrollBars; }
-  int32_t paintMode() const override { return m_paintMode; }
+  bool isInteractive() const override { return m_paintState.interactive; }
+  bool isDrawingToForeignTarget() const override { return m_paintState.foreignTarget; }
+  bool isDrawingOnTemporaryLayout() const override { return m_paintState.temporaryLayout; }
+  bool isReportingPictureScrollBars() const override { return m_paintState.pictureScrollBars; }
+  int32_t paintMode() const override { return m_paintState.paintMode; }
   // ChartSource: the paint pipeline's readers (Chart_paintsource.cpp).
-  bool isAnimationRunning() const override { return m_animationRunning; }
+  bool isAnimationRunning() const override { return m_paintState.animationRunning; }
   bool isPaintDeadlineExpired() const override;
-  bool hasPaintDeadline() const override { return m_paintDeadline != nullptr; }
+  bool hasPaintDeadline() const override { return m_paintState.hasPaintDeadline(); }
   bool isAnimationAtStart() const override;
   void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
   bool mayAnimateItems() const override { return m_animation != nullptr; }
-  bool areLegendRegionsPending() const override { return m_LegendLayoutPending; }
+  bool areLegendRegionsPending() const override { return m_paintState.legendLayoutPending; }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
   int32_t customLegendExtraHeight(bool temporary) const override;
   void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect, bool recordRegions,
@@ -1368,7 +1378,7 @@ class Chart : public com::ObjectRoot<Chart>,
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
-  com::ComPtr<IUnknown> makeSelectedPointBands() const override;
+  IUnknown* selectedPointBands() const override { return m_paintState.selectedPointBands.get(); }
   IUnknown* gaugeQualityBands() const override;
 
   // ChartSource: what the scale elements read (Chart_scalesource.cpp).
@@ -1377,7 +1387,7 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
   bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
   bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  const ChartPainters& chartPainters() const override { return *m_painters; }
+  const ChartPainters& chartPainters() const override { return m_paintState.painters(); }
   tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
 
@@ -1427,9 +1437,9 @@ class Chart : public com::ObjectRoot<Chart>,
   double pointsAxisValueAt(bool useAxisValues, double position);
 
   // ChartSource: what the calculation reads (Chart_source.cpp; plotViewRect in Chart_zoom.cpp,
-  // paletteColor in Chart_accessors.cpp). currentLanguage, isLineSeries, createFont,
-  // createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and isRefreshSuspended,
-  // declared with their concerns, implement it as well.
+  // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage,
+  // isLineSeries, createFont, createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and
+  // isRefreshSuspended, declared with their concerns, implement it as well.
   const ChartProperties& properties() const override;
   int32_t hostCompatibilityVersion() const override;
   double scaleFactor() const override;
@@ -1500,7 +1510,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The first label region (legend entry, label) in drawing order that holds point; null when none.
   std::optional<LegendRegion> findLabelRegionAt(const core::Point& point) const;
   /// Forgets the markers of hovered values, which the next hover places again.
-  void clearHighlightMarkers() { m_paintRecords.clearHighlightMarkers(); }
+  void clearHighlightMarkers() { m_paintState.records().clearHighlightMarkers(); }
 
  private:
   // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
@@ -1546,7 +1556,17 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
-  uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic, bool black);
+  uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic, bool black) const;
+  /// formatValueLabel and formatLabelValue of the main interface, which only read.
+  tql::WString composeValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
+                                 const core::Numeric& value, const core::LocalWString& valueFormat,
+                                 const core::Numeric& percent, const core::LocalWString& percentFormat,
+                                 const tql::WString& delimiter) const;
+  void formatLabelNumber(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) const;
+  /// A new collection of point bands attached to the chart, one band over each selected point
+  /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
+  /// selection or when the process makes no collection.
+  com::ComPtr<IUnknown> makeSelectedPointBands();
   HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const;
   /// The pen of a border or scale line of that style in color, with the ends lines are drawn with.
   void makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const;
@@ -1642,38 +1662,9 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartScriptFace m_scriptFace{*this};
 
   // Painting state.
-  bool m_LayoutPassPending = false;
-  bool m_LegendLayoutPending = false;
-  bool m_interactive = false;
-  bool m_paintOptionA = false;
-  bool m_layoutScrolling = false;
-  bool m_paintPassFlag = false;
-  std::array<int32_t, 6> m_paintWords{};
-  int32_t m_Zoom = 100;
-  double m_ScaleFactor = 1.0;
-  bool m_hostFlag = false;
-  /// The custom model's context for the calculation, handed back to the model when it paints
-  /// (not owned).
-  void* m_calculatorModelContext = nullptr;
-  /// Renderers of the chart types without a painter of their own, by chart type.
-  std::map<int32_t, TypeRendererRef> m_typeRenderers;
-  /// The painters of the chart's parts, and what interactive paints recorded.
-  const ChartPainters* m_painters = &builtInPainters();
-  PaintRecords m_paintRecords;
+  ChartPaintState m_paintState;
   /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
   CornerLabelFlow m_cornerLabelFlow;
-  MonochromeBrushCache m_monochromeBrushes;
-  /// True while the chart draws into a foreign target (no legend regions are recorded).
-  bool m_foreignTarget = false;
-  /// True while a draw into a foreign target works on a temporary layout and calculation.
-  bool m_temporaryLayout = false;
-  /// True while getPicture renders with the scroll-bar report requested.
-  bool m_pictureScrollBars = false;
-  /// True while getPicture renders: nothing reads what painters record there (the picture's
-  /// recalculation clears it, and the next screen paint records anew), so painters get no records.
-  bool m_renderingPicture = false;
-  /// The zoom of the last draw into a foreign target.
-  int32_t m_drawingZoom = 100;
 
   // Data host binding.
   bool m_ValuesNotStored = false;
@@ -1735,7 +1726,6 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_overlayReferenceBands;
   com::ComPtr<IUnknown> m_overlayReferenceLines;
   com::ComPtr<IUnknown> m_overlayReferenceLines2;
-  PaintLayerTable m_paintLayers;
   com::ComPtr<IUnknown> m_SelectedObjects;
   /// m_SelectedObjects as the set's own interface, queried once: painters ask for it per value,
   /// and the object is made once and never replaced. Kept alive by m_SelectedObjects.
@@ -1755,14 +1745,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
   std::shared_ptr<ItemTracker> m_itemTracker;
-  /// An animation was in progress at the last paint.
-  bool m_animationRunning = false;
-  /// Installed for a timed test render or a markup paint, held while installed.
-  com::ComPtr<IUnknown> m_paintDeadline;
-  com::ComPtr<IUnknown> m_markupTagger;
-  /// The installed tagger's markup interface, which painters call through their context.
-  com::ComPtr<ChartMarkupTagger> m_tagger;
-  int32_t m_paintMode = 0;
   bool m_RegisteredWithService = false;
   ChartChangeLog m_ChartChangeLog;
   uint8_t m_changeLogFlag = 0;

@@ -179,16 +179,20 @@ com::ComPtr<ChartSelectedObjects> ChartServiceObject::selectedObjectsFromXml(xmo
   return readChartSelectedObjectsXml(serializer, reader, context);
 }
 
-bool ChartServiceObject::isClassicRendering(IChart* chart) {
+bool isClassicRenderingFor(bool hasCustomModel, int32_t chartType) {
   // The render model presents the line, area, column and bar families, and pies and donuts from
   // 8.3.24 on; a custom model always paints through the chart itself.
-  if (!chart || chart->getCustomModel()) return true;
+  if (hasCustomModel) return true;
   const int32_t version = compatibilityVersion();
   if (version < kVersion8_3_16) return true;
-  const ChartType type = chartTypeOf(chart->getChartType());
+  const ChartType type = chartTypeOf(chartType);
   if (isAxisFamilyType(type) && !isStockType(type)) return false;
   if (isPieOrDonutType(type)) return version < kVersion8_3_24;
   return true;
+}
+
+bool ChartServiceObject::isClassicRendering(IChart* chart) {
+  return !chart || isClassicRenderingFor(chart->getCustomModel() != nullptr, chart->getChartType());
 }
 
 void ChartServiceObject::coerceToColumnType(IChart* chart) {

@@ -273,4 +273,8 @@ class ChartServiceObject : public com::ObjectRoot<ChartServiceObject>, public Ch
   ChartsAnimationSetting m_animationSetting;
 };
 
+/// Whether a chart of chartType, with or without a custom model, paints through its own painting
+/// at the process's compatibility version rather than through the render model.
+bool isClassicRenderingFor(bool hasCustomModel, int32_t chartType);
+
 }  // namespace chart

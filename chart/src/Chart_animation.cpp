@@ -116,11 +116,7 @@ uint32_t Chart::allowedAnimationEffects() {
   }
 }
 
-
-void Chart::setPaintDeadline(IUnknown* deadline) { m_paintDeadline = com::ComPtr<IUnknown>(deadline); }
-void Chart::setMarkupTagger(IUnknown* tagger) {
-  m_markupTagger = com::ComPtr<IUnknown>(tagger);
-  m_tagger = com::queryInterface<ChartMarkupTagger>(tagger);
-}
+void Chart::setPaintDeadline(IUnknown* deadline) { m_paintState.setPaintDeadline(deadline); }
+void Chart::setMarkupTagger(IUnknown* tagger) { m_paintState.setMarkupTagger(tagger); }
 
 }  // namespace chart

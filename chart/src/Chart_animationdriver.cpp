@@ -53,18 +53,18 @@ bool Chart::getAnimationRunningState() {
 }
 
 bool Chart::refreshAnimationState() {
-  const bool wasRunning = m_animationRunning;
-  m_animationRunning = false;
+  const bool wasRunning = m_paintState.animationRunning;
+  m_paintState.animationRunning = false;
   if (m_animation) {
     if (m_data.inUse().PointCount > 0)
       m_animation->setArea(m_calculator.displaySeriesCount, m_data.inUse().PointCount, m_calculator.plotRect);
     if (m_animation->busy())
-      m_animationRunning = true;
+      m_paintState.animationRunning = true;
     else if (m_animation->started())
-      m_animationRunning = m_animation->easedProgress() < ChartAnimationState::kFinishedProgress;
+      m_paintState.animationRunning = m_animation->easedProgress() < ChartAnimationState::kFinishedProgress;
   }
-  if (wasRunning && !m_animationRunning) dropPaintLayer(kBackgroundLayer);
-  return m_animationRunning;
+  if (wasRunning && !m_paintState.animationRunning) dropPaintLayer(kBackgroundLayer);
+  return m_paintState.animationRunning;
 }
 
 }  // namespace chart

@@ -12,7 +12,7 @@
 namespace chart {
 
 void Chart::prepareLayout() {
-  if (!m_LayoutPassPending) return;
+  if (!m_paintState.layoutPassPending) return;
   // Without a measuring target the pass stays pending for the next request.
   com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
   if (!measuring) return;
@@ -25,16 +25,16 @@ void Chart::prepareLayout() {
   }
   core::Rect view;
   getPlotViewRect(view);
-  m_CustomModel->paint(measuring.get(), 0, 1, view, m_calculatorModelContext);
-  m_LayoutPassPending = false;
-  m_LegendLayoutPending = true;
+  m_CustomModel->paint(measuring.get(), 0, 1, view, m_paintState.calculatorModelContext);
+  m_paintState.layoutPassPending = false;
+  m_paintState.legendLayoutPending = true;
   if (getShowLegend()) paintLegend(measuring.get(), false);
 }
 
 void Chart::setCustomModel(ChartCustomModel* model) {
   // The host keeps the model alive while it is set: the chart holds no reference.
   m_CustomModel = model;
-  m_calculatorModelContext = model ? model->getCalculatorContext() : nullptr;
+  m_paintState.calculatorModelContext = model ? model->getCalculatorContext() : nullptr;
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->customModelChanged();
 }
 

@@ -48,14 +48,14 @@ com::ComPtr<grphcs::IGraphics> createLayerSurface(const core::Rect& rect, IUnkno
 
 const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics* target, const core::Rect* rect, void*) {
   refreshPaintState();
-  if (!target || !rect) return &m_paintLayers;
-  if (m_interactive) m_frameOrigin = core::Point(rect->left, rect->top);
+  if (!target || !rect) return &m_paintState.layers;
+  if (m_paintState.interactive) m_frameOrigin = core::Point(rect->left, rect->top);
   IUnknown* attached = target->attachedObject();
   com::ComPtr<grphcs::AttachedPaintSite> site = com::queryInterface<grphcs::AttachedPaintSite>(attached);
   if (site) site->paintStarting();
   paint(target, *rect, attached);
   if (site) site->paintFinished(true);
-  return &m_paintLayers;
+  return &m_paintState.layers;
 }
 
 void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached) {
@@ -71,33 +71,36 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
 
   const bool customPaints = m_CustomModel && m_CustomModel->paintsItself();
   if (customPaints) {
-    if (!m_paintLayers[kLayerScales]) m_paintLayers[kLayerScales] = callback(&Chart::paintLayerCustom);
+    if (!m_paintState.layers[kLayerScales]) m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerCustom);
   } else {
-    if (!m_paintLayers[kLayerPlotBackground]) {
+    if (!m_paintState.layers[kLayerPlotBackground]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
       if (surface) paintPlotBackground(surface.get(), isMonochrome());
-      m_paintLayers[kLayerPlotBackground] =
+      m_paintState.layers[kLayerPlotBackground] =
           std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
-    if (!m_paintLayers[kLayerUnderData]) m_paintLayers[kLayerUnderData] = callback(&Chart::paintLayerUnderData);
-    if (!m_paintLayers[kLayerBody]) {
+    if (!m_paintState.layers[kLayerUnderData])
+      m_paintState.layers[kLayerUnderData] = callback(&Chart::paintLayerUnderData);
+    if (!m_paintState.layers[kLayerBody]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
       if (surface) paintBody(surface.get(), isMonochrome());
-      m_paintLayers[kLayerBody] = std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
+      m_paintState.layers[kLayerBody] =
+          std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
-    if (!m_paintLayers[kLayerScales]) m_paintLayers[kLayerScales] = callback(&Chart::paintLayerScales);
+    if (!m_paintState.layers[kLayerScales]) m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerScales);
   }
-  if (!m_paintLayers[kLayerTitleAndLegend])
-    m_paintLayers[kLayerTitleAndLegend] = callback(&Chart::paintLayerTitleAndLegend);
-  if (!m_paintLayers[kLayerOverData]) m_paintLayers[kLayerOverData] = callback(&Chart::paintLayerOverData);
+  if (!m_paintState.layers[kLayerTitleAndLegend])
+    m_paintState.layers[kLayerTitleAndLegend] = callback(&Chart::paintLayerTitleAndLegend);
+  if (!m_paintState.layers[kLayerOverData]) m_paintState.layers[kLayerOverData] = callback(&Chart::paintLayerOverData);
 }
 
 void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   prepareDataForPaint();
-  if (m_interactive) m_paintRecords.restartDrawnPoints(getStoredPointCount(), m_currentCalculator->displaySeriesCount);
-  if (paintOwnerPlot(surface, monochrome, m_interactive)) return;
+  if (m_paintState.interactive)
+    m_paintState.records().restartDrawnPoints(getStoredPointCount(), m_currentCalculator->displaySeriesCount);
+  if (paintOwnerPlot(surface, monochrome, m_paintState.interactive)) return;
   const PaintContext context = paintContext(surface, monochrome);
-  const ChartPainters& painters = *m_painters;
+  const ChartPainters& painters = m_paintState.painters();
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
     if (painters.scatterPlot) painters.scatterPlot(context);
   } else {
@@ -113,9 +116,9 @@ void Chart::refreshPaintState() {
   // Regions are recorded once after each recalculation, which clears them, and only while no
   // animation runs.
   const bool running = refreshAnimationState();
-  const bool collects = m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !m_paintRecords.hasRegions();
-  m_interactive = collects && !running;
-  m_monochromeBrushes.reset();
+  const bool collects = m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !m_paintState.records().hasRegions();
+  m_paintState.interactive = collects && !running;
+  m_paintState.monochromeBrushes().reset();
 }
 
 void Chart::prepareDataForPaint() {
@@ -133,27 +136,27 @@ void Chart::prepareDataForPaint() {
 }
 
 void Chart::paintLayerUnderData(grphcs::IGraphics* target, bool monochrome) {
-  if (const auto bands = m_painters->referenceBands)
+  if (const auto bands = m_paintState.painters().referenceBands)
     bands(paintContext(target, monochrome), nullptr, m_overlayReferenceBands.get());
 }
 
 void Chart::paintLayerScales(grphcs::IGraphics* target, bool monochrome) {
   PlotAreaPainter(paintContext(target, monochrome)).paintOverData();
-  if (m_interactive) {
-    m_LayoutPassPending = false;
-    m_LegendLayoutPending = true;
+  if (m_paintState.interactive) {
+    m_paintState.layoutPassPending = false;
+    m_paintState.legendLayoutPending = true;
   }
 }
 
 void Chart::paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome) {
   if (getShowLegend()) paintLegend(target, monochrome);
   if (getShowTitle()) paintTitle(target, monochrome);
-  if (m_paintMode != 2) drawAreaSelection(target);
+  if (m_paintState.paintMode != 2) drawAreaSelection(target);
 }
 
 void Chart::paintLayerOverData(grphcs::IGraphics* target, bool monochrome) {
   const PaintContext context = paintContext(target, monochrome);
-  const ChartPainters& painters = *m_painters;
+  const ChartPainters& painters = m_paintState.painters();
   if (painters.referenceLines)
     painters.referenceLines(context, nullptr, m_overlayReferenceBands.get(), m_overlayReferenceLines2.get(),
                             m_overlayReferenceLines.get());
@@ -166,19 +169,20 @@ void Chart::paintLayerCustom(grphcs::IGraphics* target, bool monochrome) {
   if (!m_CustomModel) return;
   core::Rect area;
   getPlotViewRect(area);
-  m_CustomModel->paint(target, monochrome ? 1 : 0, m_interactive ? 1 : 0, area, m_calculatorModelContext);
-  if (m_interactive) {
-    m_LayoutPassPending = false;
-    m_LegendLayoutPending = true;
+  m_CustomModel->paint(target, monochrome ? 1 : 0, m_paintState.interactive ? 1 : 0, area,
+                       m_paintState.calculatorModelContext);
+  if (m_paintState.interactive) {
+    m_paintState.layoutPassPending = false;
+    m_paintState.legendLayoutPending = true;
   }
 }
 
-void Chart::paintPlotAreaOnce(grphcs::IGraphics* target) { paintPlotArea(target, m_paintPassFlag); }
-void Chart::paintLegendOnce(grphcs::IGraphics* target) { paintLegend(target, m_paintPassFlag); }
-void Chart::paintTitleOnce(grphcs::IGraphics* target) { paintTitle(target, m_paintPassFlag); }
+void Chart::paintPlotAreaOnce(grphcs::IGraphics* target) { paintPlotArea(target, m_paintState.monochrome); }
+void Chart::paintLegendOnce(grphcs::IGraphics* target) { paintLegend(target, m_paintState.monochrome); }
+void Chart::paintTitleOnce(grphcs::IGraphics* target) { paintTitle(target, m_paintState.monochrome); }
 
 void Chart::monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
-  m_monochromeBrushes.brushFor(color, brush);
+  m_paintState.monochromeBrushes().brushFor(color, brush);
 }
 
 void Chart::getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
@@ -192,7 +196,7 @@ void Chart::paintTitle(grphcs::IGraphics* target, bool monochrome) {
 void Chart::paintLegend(grphcs::IGraphics* target, bool monochrome) {
   if (!target) return;
   LegendPainter(paintContext(target, monochrome)).paint();
-  m_LegendLayoutPending = false;
+  m_paintState.legendLayoutPending = false;
 }
 
 
@@ -216,15 +220,22 @@ int32_t Chart::twoPixelsScaled() { return LegendPainter::twoPixelsScaled(*this);
 
 void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
   // A picture of a chart object's chart shows the owner's plot, as its body layer does.
-  if (paintOwnerPlot(target, monochrome, m_interactive)) return;
+  if (paintOwnerPlot(target, monochrome, m_paintState.interactive)) return;
   const bool painted = PlotAreaPainter(paintContext(target, monochrome)).paint();
-  if (painted && m_interactive) {
-    m_LayoutPassPending = false;
-    m_LegendLayoutPending = true;
+  if (painted && m_paintState.interactive) {
+    m_paintState.layoutPassPending = false;
+    m_paintState.legendLayoutPending = true;
   }
 }
 
 void Chart::paintPlotBackground(grphcs::IGraphics* target, bool monochrome) {
+  // The painter reads the chart only; the bands it draws over the selected points, which are
+  // attached to the chart, are made here for this paint and dropped after it however it ends.
+  struct DropBands {
+    ChartPaintState& state;
+    ~DropBands() { state.selectedPointBands.reset(); }
+  } drop{m_paintState};
+  if (target && m_paintState.painters().referenceBands) m_paintState.selectedPointBands = makeSelectedPointBands();
   PlotAreaPainter(paintContext(target, monochrome)).paintBackground();
 }
 

@@ -6,10 +6,12 @@
 #include "paint/DrawableText.h"
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartSelectedObjects.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"
-#include "paint/ChartPaintDeadline.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -19,35 +21,23 @@ namespace {
 
 constexpr std::size_t kLegendScrollBar = static_cast<std::size_t>(host::kScrollBarLegend);
 
-/// The chart's own operations that these readers reuse are not const-qualified, as no operation
-/// of the main interface is; the ones called here only read.
-Chart& reading(const Chart& chart) { return const_cast<Chart&>(chart); }
-
 }  // namespace
 
 PaintContext Chart::paintContext(grphcs::IGraphics* target, bool monochrome) {
-  PaintContext context;
-  context.target = target;
-  context.monochrome = monochrome;
-  context.chart = this;
-  context.calculation = m_currentCalculator;
-  context.monochromeBrushes = &m_monochromeBrushes;
-  context.painters = m_painters;
-  context.records = m_renderingPicture ? nullptr : &m_paintRecords;
-  context.tagger = m_tagger.get();
+  PaintContext context = m_paintState.context(target, monochrome, this, m_currentCalculator);
   context.cornerLabelFlow = &m_cornerLabelFlow;
   return context;
 }
 
 HRESULT Chart::titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
-  return reading(*this).createTitleFont(target, out);
+  return makeFont(target, replaceAutomaticFont(m_props.TitleAreaFont), 0.0, out);
 }
 
 HRESULT Chart::legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
-  return reading(*this).createLegendFont(target, out);
+  return makeFont(target, replaceAutomaticFont(m_props.LegendAreaFont), 0.0, out);
 }
 
-tql::WString Chart::titleText() const { return drawableText(reading(*this).getTitleText()); }
+tql::WString Chart::titleText() const { return drawableText(m_props.TitleText.selectString(currentLanguage())); }
 
 const AreaPlacementHolder& Chart::titleArea() const { return m_currentLayout->titleHolder(); }
 const AreaPlacementHolder& Chart::legendArea() const { return m_currentLayout->legendHolder(); }
@@ -77,14 +67,37 @@ const SeriesData* Chart::displayedSeries(int32_t displayIndex) const {
   return &m_data.inUse().Series[index];
 }
 
-bool Chart::pointsConnected() const { return reading(*this).isPointsConnectionOn(); }
+bool Chart::pointsConnected() const {
+  if (m_props.PointsConnection == 1) return true;
+  if (m_props.PointsConnection != 0) return false;
+  return !isScatterOrBubbleType(chartTypeOf(m_props.ChartType));
+}
 
-bool Chart::legendOrderReversed() const { return reading(*this).isLegendOrderReversed(); }
+bool Chart::legendOrderReversed() const {
+  using enum ChartType;
+  if (m_props.SeriesOrderInLegend == 2) return true;
+  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < kVersion8_3_10) return false;
+  switch (chartTypeOf(m_props.ChartType)) {
+    case StackedArea:
+    case StackedColumn:
+    case StackedColumn3D:
+    case StackedLine:
+    case NormalizedArea:
+    case NormalizedColumn:
+    case NormalizedColumn3D:
+      return true;
+    case Bar:
+    case Bar3D:
+      return !isBarPointsOrderTopDown();
+    default:
+      return false;
+  }
+}
 
 int32_t Chart::legendFirstVisibleItem() const { return m_scrollBars[kLegendScrollBar].first; }
 
 std::optional<int32_t> Chart::hostScrollBarWidth() const {
-  com::ComPtr<host::ChartHostExtension> extension = reading(*this).hostExtension();
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (!extension) return std::nullopt;
   return extension->getVerticalScrollBarWidth();
 }
@@ -108,11 +121,7 @@ void Chart::animationTransform(int32_t series, int32_t point, AnimationTransform
   if (m_animation) m_animation->computeTransform(series, point, out);
 }
 
-bool Chart::isPaintDeadlineExpired() const {
-  if (!m_paintDeadline) return false;
-  com::ComPtr<ChartPaintDeadline> deadline = com::queryInterface<ChartPaintDeadline>(m_paintDeadline.get());
-  return deadline && deadline->isExpired();
-}
+bool Chart::isPaintDeadlineExpired() const { return m_paintState.isPaintDeadlineExpired(); }
 
 bool Chart::isAnimationAtStart() const { return m_animation && m_animation->isAtStart(); }
 
@@ -159,17 +168,11 @@ bool Chart::scatterModelHasData() const {
 }
 
 void Chart::getHitRegions(std::vector<ChartHitRegion>& out) {
-  out.assign(m_paintRecords.hitRegions().begin(), m_paintRecords.hitRegions().end());
+  out.assign(m_paintState.records().hitRegions().begin(), m_paintState.records().hitRegions().end());
 }
 
-void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) { out = m_paintRecords.drawnPoints(); }
+void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) { out = m_paintState.records().drawnPoints(); }
 
-TypeRendererRef Chart::findTypeRenderer() const {
-  const int32_t type = m_props.ChartType;
-  const auto found = m_typeRenderers.find(type);
-  if (found == m_typeRenderers.end() || !found->second || !found->second->supportsChartType(type))
-    return TypeRendererRef();
-  return found->second;
-}
+TypeRendererRef Chart::findTypeRenderer() const { return m_paintState.typeRendererFor(m_props.ChartType); }
 
 }  // namespace chart

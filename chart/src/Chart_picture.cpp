@@ -56,7 +56,7 @@ class AtExit {
 
 void Chart::draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) {
   // The main interface's draw takes no zoom of its own: it draws at the chart's zoom.
-  draw(target, rect, static_cast<int32_t>(m_Zoom), inPlace);
+  draw(target, rect, static_cast<int32_t>(m_paintState.zoom), inPlace);
 }
 
 void Chart::draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace) {
@@ -70,17 +70,17 @@ void Chart::drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool m
   com::ComPtr<grphcs::AttachedPaintSite> site =
       com::queryInterface<grphcs::AttachedPaintSite>(target ? target->attachedObject() : nullptr);
   if (site) site->paintStarting();
-  const bool wholeChart = m_paintMode != kInPlaceMode;
+  const bool wholeChart = m_paintState.paintMode != kInPlaceMode;
   {
-    AtExit reset([this] { m_paintMode = 0; });
+    AtExit reset([this] { m_paintState.paintMode = 0; });
     drawWithTemporaryLayout(target, rect, monochrome, zoom);
   }
   if (site) site->paintFinished(wholeChart);
 }
 
 void Chart::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
-  m_paintMode = kInPlaceMode;
-  AtExit reset([this] { m_paintMode = 0; });
+  m_paintState.paintMode = kInPlaceMode;
+  AtExit reset([this] { m_paintState.paintMode = 0; });
   drawWithOwnLayout(target, rect, monochrome, zoom);
 }
 
@@ -105,8 +105,9 @@ struct ScaleGeometry {
 
 void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_ScaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_Zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
-  m_drawingZoom = zoom;
+  m_paintState.scaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_paintState.drawingZoom = zoom;
 
   // The draw places a copy of the layout on the target and calculates on a calculation state of
   // its own, so the chart's own rectangles and calculation never change; only the scales'
@@ -120,15 +121,15 @@ void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect&
       saved[i].titleRect = m_scales[i]->getTitleRect();
       m_scales[i]->getLinePoints(saved[i].lineStart, saved[i].lineEnd);
     }
-  m_foreignTarget = true;
-  m_temporaryLayout = true;
+  m_paintState.foreignTarget = true;
+  m_paintState.temporaryLayout = true;
   m_currentLayout = &layout;
   m_currentCalculator = &calculation;
   AtExit restore([&] {
     m_currentLayout = &m_AreasLayout;
     m_currentCalculator = &m_calculator;
-    m_foreignTarget = false;
-    m_temporaryLayout = false;
+    m_paintState.foreignTarget = false;
+    m_paintState.temporaryLayout = false;
     // Painting stores where the reference bands and lines went, and the labels of the layered
     // paint read it. This draw stored its own layout's places: the cached surfaces that draw the
     // bands and lines are painted again, so that they store the chart's places before the labels.
@@ -146,10 +147,11 @@ void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect&
 
 void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_ScaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_Zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
-  m_drawingZoom = zoom;
-  m_foreignTarget = true;
-  AtExit restore([this] { m_foreignTarget = false; });
+  m_paintState.scaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_paintState.drawingZoom = zoom;
+  m_paintState.foreignTarget = true;
+  AtExit restore([this] { m_paintState.foreignTarget = false; });
   placeLayout(m_AreasLayout, rect, target);
   paintForeign(target, rect, monochrome);
 }
@@ -157,8 +159,8 @@ void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect,
 void Chart::paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome) {
   refreshPaintState();
   prepareDataForPaint();
-  if (m_interactive) m_frameOrigin = core::Point(rect.left, rect.top);
-  const bool framed = m_paintMode != kInPlaceMode;
+  if (m_paintState.interactive) m_frameOrigin = core::Point(rect.left, rect.top);
+  const bool framed = m_paintState.paintMode != kInPlaceMode;
   if (!m_props.Transparent && framed) {
     uint32_t color = kOpaqueWhite;
     if (!monochrome) resolveStyleColor(color, m_props.BackColor, m_Style.get(), core::kInvalidKyStyleEntryId);
@@ -168,7 +170,7 @@ void Chart::paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool
   if (m_CustomModel && m_CustomModel->paintsItself()) {
     core::Rect area;
     getPlotViewRect(area);
-    m_CustomModel->paint(target, monochrome ? 1 : 0, 0, area, m_calculatorModelContext);
+    m_CustomModel->paint(target, monochrome ? 1 : 0, 0, area, m_paintState.calculatorModelContext);
   } else {
     paintPlotArea(target, monochrome);
   }
@@ -204,12 +206,12 @@ void Chart::renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect)
   // What a presenter's render-once request does for a chart that paints itself: a fresh zoom and
   // chart rectangle, a recalculation on the target, and an in-place draw of the whole chart.
   setZoom(100, true);
-  m_renderingPicture = true;
-  AtExit restore([this] { m_renderingPicture = false; });
+  m_paintState.renderingPicture = true;
+  AtExit restore([this] { m_paintState.renderingPicture = false; });
   // Nothing changes the cells between the recalculation and the placement that recalculates again.
   const ChartCalculator::ScannedExtremesScope scannedOnce(*m_currentCalculator);
   recalculateAndRefresh(false, target);
-  drawWithOwnLayout(target, rect, m_paintPassFlag, 100);
+  drawWithOwnLayout(target, rect, m_paintState.monochrome, 100);
 }
 
 void Chart::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend) {
@@ -269,7 +271,7 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
   {
     AtExit restore([&] {
       target->setTextRenderingMode(savedTextMode);
-      m_pictureScrollBars = false;
+      m_paintState.pictureScrollBars = false;
     });
     if (!m_props.PlotAreaTransparent) {
       const grphcs::BrushSpec white(kOpaqueWhite);
@@ -277,7 +279,7 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
     } else {
       target->setTextRenderingMode(kPictureTextRenderingMode);
     }
-    if (reportScrollBars) m_pictureScrollBars = true;
+    if (reportScrollBars) m_paintState.pictureScrollBars = true;
     if (isClassicRendering())
       renderPictureOnce(target.get(), picture);
     else

@@ -4,19 +4,13 @@
 
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChartScale.h"
+#include "module/ProcessServices.h"
 #include "paint/LinePen.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/grphcs/Pen.h"
 
 namespace chart {
-
-namespace {
-
-/// The chart's own operations reused here are not const-qualified; the ones called only read.
-Chart& reading(const Chart& chart) { return const_cast<Chart&>(chart); }
-
-}  // namespace
 
 HRESULT Chart::scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
                               core::KyLogFont& out) const {
@@ -33,12 +27,12 @@ uint32_t Chart::scaleLabelColor(IChartScale* scale, bool monochrome) const {
   core::Color automatic;
   const core::Color color = scale->getLabelColor();
   if (color.isAutomatic()) scale->getDefaultLabelColor(automatic);
-  return reading(*this).resolveItemColor(out, color, automatic, false);
+  return resolveItemColor(out, color, automatic, false);
 }
 
 uint32_t Chart::scaleLineColor(const core::Color& given, const core::Color& automatic, bool monochrome) const {
   uint32_t color = 0xFF000000u;
-  if (!monochrome) reading(*this).resolveItemColor(color, given, automatic, false);
+  if (!monochrome) resolveItemColor(color, given, automatic, false);
   return color;
 }
 
@@ -62,7 +56,7 @@ bool Chart::makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpe
   core::Color automatic;
   const core::Color given = scale->getGridLineColor();
   if (!monochrome && given.isAutomatic()) scale->getDefaultGridLineColor(automatic);
-  makeLinePen(line.kind(), line.width(), scaleLineColor(given, automatic, monochrome), pen, m_ScaleFactor);
+  makeLinePen(line.kind(), line.width(), scaleLineColor(given, automatic, monochrome), pen, m_paintState.scaleFactor);
   pen.dashCap = grphcs::kCapRound;
   return true;
 }
@@ -82,6 +76,15 @@ tql::WString Chart::formatScaleNumber(const core::LocalWString& format, const co
   }
 }
 
-bool Chart::isBarPointsOrderTopDown() const { return reading(*this).isBarPointsTopToBottom(); }
+bool Chart::isBarPointsOrderTopDown() const {
+  switch (m_props.BarChartPointsOrder) {
+    case 1:
+      return true;
+    case 0:
+      return compatibilityVersion() >= kVersion8_3_10;
+    default:
+      return false;
+  }
+}
 
 }  // namespace chart

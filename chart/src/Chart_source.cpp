@@ -19,7 +19,7 @@ const ChartProperties& Chart::properties() const { return m_props; }
 
 int32_t Chart::hostCompatibilityVersion() const { return compatibilityVersion(); }
 
-double Chart::scaleFactor() const { return m_ScaleFactor; }
+double Chart::scaleFactor() const { return m_paintState.scaleFactor; }
 
 IUnknown* Chart::styleObject() const { return m_Style.get(); }
 
@@ -35,14 +35,6 @@ const SeriesData* Chart::renderSeries(int32_t series) const {
   if (series == kSummarySeries) return &m_data.inUse().Summary;
   if (series < 0 || series >= m_data.inUse().SeriesCount || !m_data.inUse().Series.contains(series)) return nullptr;
   return &m_data.inUse().Series[series];
-}
-
-tql::WString Chart::valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                                   const tql::WString& pointText, const core::Numeric& value,
-                                   const core::Numeric& percent) const {
-  // The label formats go through the main interface's formatting operation, which reads only but,
-  // like every operation of that interface, is not const.
-  return const_cast<Chart*>(this)->getValueLabelText(series, labelType, seriesText, pointText, value, percent);
 }
 
 IChartScale* Chart::scale(ChartScaleRole role) const { return m_scales[static_cast<std::size_t>(role)].get(); }
@@ -69,9 +61,8 @@ bool Chart::rendersClassically() const {
   // A chart object that draws or lays out the plot itself (a dendrogram, a Gantt chart) is drawn
   // through the chart's own painting, which calls it back; the render model knows nothing of it.
   if (ownerTakesPlot()) return true;
-  // The service asks through the main interface, whose operations it calls only read.
-  ChartService* service = getRuntimeEnvironment();
-  return service && service->isClassicRendering(const_cast<Chart*>(this));
+  // Without the module's service the chart is presented through the render model.
+  return getRuntimeEnvironment() && isClassicRenderingFor(m_CustomModel != nullptr, m_props.ChartType);
 }
 
 void Chart::setSeriesDrawColor(int32_t series, uint32_t color) {
@@ -115,12 +106,12 @@ void Chart::finishTypeRenderer() {
   if (TypeRendererRef renderer = findTypeRenderer()) renderer->afterRecalculate(*this);
 }
 
-void Chart::requestLayoutPass() { m_LayoutPassPending = true; }
+void Chart::requestLayoutPass() { m_paintState.layoutPassPending = true; }
 
 void Chart::beginRecalculationPass(bool ownCalculation) {
   if (m_CustomModel) m_CustomModel->beginRecalculation(true);
   if (!ownCalculation) return;
-  m_paintRecords.clear();
+  m_paintState.records().clear();
   if (m_CustomModel) m_CustomModel->clearDrawnRegions();
 }
 

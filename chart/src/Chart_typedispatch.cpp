@@ -14,9 +14,7 @@
 namespace chart {
 
 bool Chart::registerTypeRenderer(int32_t type, TypeRendererRef renderer) {
-  if (!renderer || !renderer->supportsChartType(type)) return false;
-  m_typeRenderers.erase(type);
-  m_typeRenderers.emplace(type, renderer);
+  if (!m_paintState.registerTypeRenderer(type, renderer)) return false;
   FunnelSettings settings{m_props.FunnelSpace, m_props.FunnelNeckWidth, m_props.FunnelNeckHeight,
                           m_props.FunnelDepthLimit, m_props.FunnelDepthRatio};
   renderer->getParameters(settings);
@@ -48,11 +46,10 @@ void Chart::storeFunnelSettings(const FunnelSettings& settings) {
 }
 
 bool Chart::drawsSeriesOf(int32_t chartType) {
-  if (!chart::drawsSeriesOf(*m_painters, chartType)) return false;
+  if (!chart::drawsSeriesOf(m_paintState.painters(), chartType)) return false;
   if (bodyPainterFor(chartTypeOf(chartType)) != BodyPainter::Renderer || isScatterOrBubbleType(chartTypeOf(chartType)))
     return true;
-  const auto found = m_typeRenderers.find(chartType);
-  return found != m_typeRenderers.end() && found->second && found->second->supportsChartType(chartType);
+  return static_cast<bool>(m_paintState.typeRendererFor(chartType));
 }
 
 }  // namespace chart

@@ -23,7 +23,7 @@ void Chart::setGaugeChartQualityBands(IUnknown* bands) {
 }
 
 bool Chart::findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) {
-  for (const BandSectorHit& sector : m_paintRecords.bandSectors()) {
+  for (const BandSectorHit& sector : m_paintState.records().bandSectors()) {
     const double dx = static_cast<double>(x) - sector.cx;
     const double dy = static_cast<double>(y) - sector.cy;
     const double distance = std::hypot(dx, dy);

@@ -161,12 +161,11 @@ void Chart::applyPointReferenceMarks() {
   }
 }
 
-com::ComPtr<IUnknown> Chart::makeSelectedPointBands() const {
+com::ComPtr<IUnknown> Chart::makeSelectedPointBands() {
   com::ComPtr<ChartSelectedObjects> selection = com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get());
   if (!selection || selection->hasNoPoints()) return {};
-  Chart& self = const_cast<Chart&>(*this);
   com::ComPtr<IUnknown> collection =
-      makeChartReferenceCollection(static_cast<IChart*>(&self), ids::kCLSID_ReferenceBandCollection, 1);
+      makeChartReferenceCollection(static_cast<IChart*>(this), ids::kCLSID_ReferenceBandCollection, 1);
   if (!collection) return {};
   using enum ChartType;
   const ChartType type = chartTypeOf(m_props.ChartType);
@@ -175,7 +174,7 @@ com::ComPtr<IUnknown> Chart::makeSelectedPointBands() const {
                              isRadarType(type) || isScatterOrBubbleType(type);
   for (int64_t id : selection->points()) {
     int32_t index = -1;
-    if (!self.findPointIndexById(id, index)) continue;
+    if (!findPointIndexById(id, index)) continue;
     com::ComPtr<IReferenceBand> band = createReferenceBandObject();
     if (!band) continue;
     band->setBegin(core::GenericValue(index));

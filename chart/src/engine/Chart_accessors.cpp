@@ -57,7 +57,7 @@ int32_t Chart::getStoredSeriesCount2() { return m_data.own().SeriesCount; }
 int32_t Chart::getStoredPointCount2() { return m_data.own().PointCount; }
 bool Chart::getShowTitle() { return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone; }
 int32_t Chart::getTitleAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaTitle); }
-tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(currentLanguage()); }
+tql::WString Chart::getTitleText() { return titleText(); }
 bool Chart::getShowLegend() { return m_AreasLayout.getPlacementMode(kAreaLegend) != kLegendPlacementNone; }
 int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
 int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
@@ -185,15 +185,13 @@ IUnknown* Chart::getGaugeChartQualityBands() { return m_GaugeChartQualityBands.g
 bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
 tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
 ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
-IUnknown* Chart::getMarkupTagger() { return m_markupTagger.get(); }
+IUnknown* Chart::getMarkupTagger() { return m_paintState.markupTagger(); }
 
 // Zoom, scroll bars and the host's view.
 
-int32_t Chart::getZoom() { return m_Zoom; }
-double Chart::getScaleFactor() { return m_ScaleFactor; }
-void Chart::refreshScaleFactor() {
-  m_ScaleFactor = static_cast<double>(static_cast<uint32_t>(m_Zoom)) * getHostDpi() / 96.0 / 100.0;
-}
+int32_t Chart::getZoom() { return m_paintState.zoom; }
+double Chart::getScaleFactor() { return m_paintState.scaleFactor; }
+void Chart::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
 const core::Rect* Chart::getBounds() { return &m_AreasLayout.bounds(); }
 int32_t Chart::getSelectedArea() {
   int32_t area = m_AreasLayout.selectedArea();
@@ -232,18 +230,18 @@ bool Chart::queryHostBooleanOption() {
 
 // Paint-time flags, stored without notification.
 
-bool Chart::getPaintPassFlag() { return m_paintPassFlag; }
-void Chart::setPaintPassFlag(bool value) { m_paintPassFlag = value; }
+bool Chart::getPaintPassFlag() { return m_paintState.monochrome; }
+void Chart::setPaintPassFlag(bool value) { m_paintState.monochrome = value; }
 int32_t Chart::toModelSeriesIndex(int32_t displayIndex) { return m_calculator.toModelSeriesIndex(displayIndex); }
-bool Chart::getLayoutPassPending() { return m_LayoutPassPending; }
-void Chart::setLayoutPassPending(bool value) { m_LayoutPassPending = value; }
-bool Chart::getLegendLayoutPending() { return m_LegendLayoutPending; }
-void Chart::setLegendLayoutPending(bool value) { m_LegendLayoutPending = value; }
-bool Chart::getPaintOptionA() { return m_paintOptionA; }
-void Chart::setPaintOptionA(bool value) { m_paintOptionA = value; }
-bool Chart::getLayoutScrolling() { return m_layoutScrolling; }
-bool Chart::getHostFlag() { return m_hostFlag; }
-void Chart::setHostFlag(bool value) { m_hostFlag = value; }
+bool Chart::getLayoutPassPending() { return m_paintState.layoutPassPending; }
+void Chart::setLayoutPassPending(bool value) { m_paintState.layoutPassPending = value; }
+bool Chart::getLegendLayoutPending() { return m_paintState.legendLayoutPending; }
+void Chart::setLegendLayoutPending(bool value) { m_paintState.legendLayoutPending = value; }
+bool Chart::getPaintOptionA() { return m_paintState.paintOptionA; }
+void Chart::setPaintOptionA(bool value) { m_paintState.paintOptionA = value; }
+bool Chart::getLayoutScrolling() { return m_paintState.layoutScrolling; }
+bool Chart::getHostFlag() { return m_paintState.hostFlag; }
+void Chart::setHostFlag(bool value) { m_paintState.hostFlag = value; }
 bool Chart::getValuesPristine() { return m_ValuesPristine; }
 ChartAnimationState* Chart::getAnimationDriver() { return m_animation.get(); }
 
@@ -386,44 +384,11 @@ bool Chart::typeOffersPointsConnection() {
   return chart::typeOffersPointsConnection(chartTypeOf(m_props.ChartType));
 }
 
-bool Chart::isBarPointsTopToBottom() {
-  switch (m_props.BarChartPointsOrder) {
-    case 1:
-      return true;
-    case 0:
-      return compatibilityVersion() >= kVersion8_3_10;
-    default:
-      return false;
-  }
-}
+bool Chart::isBarPointsTopToBottom() { return isBarPointsOrderTopDown(); }
 
-bool Chart::isLegendOrderReversed() {
-  using enum ChartType;
-  if (m_props.SeriesOrderInLegend == 2) return true;
-  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < kVersion8_3_10) return false;
-  switch (chartTypeOf(m_props.ChartType)) {
+bool Chart::isLegendOrderReversed() { return legendOrderReversed(); }
 
-    case StackedArea:
-    case StackedColumn:
-    case StackedColumn3D:
-    case StackedLine:
-    case NormalizedArea:
-    case NormalizedColumn:
-    case NormalizedColumn3D:
-      return true;
-    case Bar:
-    case Bar3D:
-      return !isBarPointsTopToBottom();
-    default:
-      return false;
-  }
-}
-
-bool Chart::isPointsConnectionOn() {
-  if (m_props.PointsConnection == 1) return true;
-  if (m_props.PointsConnection != 0) return false;
-  return !isScatterOrBubbleType(chartTypeOf(m_props.ChartType));
-}
+bool Chart::isPointsConnectionOn() { return pointsConnected(); }
 
 // Slots that accept their arguments and do nothing.
 

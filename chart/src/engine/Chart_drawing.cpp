@@ -29,8 +29,8 @@ const core::Font& Chart::replaceAutomaticFont(const core::Font& font) const {
 
 HRESULT Chart::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const {
   if (!target) return E_POINTER;
-  return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(), core::kInvalidKyStyleEntryId, m_Zoom, angle,
-                                   1);
+  return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(), core::kInvalidKyStyleEntryId,
+                                   m_paintState.zoom, angle, 1);
 }
 
 HRESULT Chart::createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
@@ -53,13 +53,9 @@ HRESULT Chart::createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) 
   return makeFont(target, m_props.LabelFont, 0.0, out);
 }
 
-HRESULT Chart::createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out) {
-  return makeFont(target, replaceAutomaticFont(m_props.TitleAreaFont), 0.0, out);
-}
+HRESULT Chart::createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out) { return titleFont(target, out); }
 
-HRESULT Chart::createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out) {
-  return makeFont(target, replaceAutomaticFont(m_props.LegendAreaFont), 0.0, out);
-}
+HRESULT Chart::createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out) { return legendFont(target, out); }
 
 HRESULT Chart::createPlotAreaFont(grphcs::IGraphics* target, bool vertical, core::KyLogFont& out) {
   return createFont(target, vertical, nullptr, out);
@@ -69,7 +65,8 @@ HRESULT Chart::createFontOp(grphcs::IGraphics* target, bool vertical, const core
   return createFont(target, vertical, font, out);
 }
 
-uint32_t Chart::resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic, bool black) {
+uint32_t Chart::resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic,
+                                 bool black) const {
   if (black) {
     out = 0xFF000000u;
     return out;
@@ -108,7 +105,7 @@ bool Chart::makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& p
   if (line.isNone()) return false;
   uint32_t color = 0;
   resolveItemLineColor(color, item, black);
-  makeLinePen(line.kind(), line.width(), color, pen, m_ScaleFactor);
+  makeLinePen(line.kind(), line.width(), color, pen, m_paintState.scaleFactor);
   pen.dashCap = grphcs::kCapRound;
   return true;
 }
@@ -124,7 +121,7 @@ bool Chart::makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec&
 }
 
 void Chart::makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const {
-  makeLinePen(line.kind(), line.width(), color, pen, m_ScaleFactor);
+  makeLinePen(line.kind(), line.width(), color, pen, m_paintState.scaleFactor);
   pen.startCap = grphcs::kCapSquare;
   pen.endCap = grphcs::kCapSquare;
   pen.dashCap = grphcs::kCapRound;

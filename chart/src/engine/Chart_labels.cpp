@@ -135,21 +135,34 @@ tql::WString Chart::getSeriesLabelPercentFormat(int32_t series) {
 tql::WString Chart::getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
                                       const tql::WString& pointText, const core::Numeric& value,
                                       const core::Numeric& percent) {
-  const SeriesData* record = getRenderSeries(series);
+  return valueLabelText(series, labelType, seriesText, pointText, value, percent);
+}
+
+tql::WString Chart::valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
+                                   const tql::WString& pointText, const core::Numeric& value,
+                                   const core::Numeric& percent) const {
+  const SeriesData* record = renderSeries(series);
   if (!record) return tql::WString();
   tql::WString language = currentLanguage();
   const core::LocalWString& valueFormat =
       record->LabelValueFormat.getString(language).empty() ? m_props.LabelValueFormat : record->LabelValueFormat;
   const core::LocalWString& percentFormat =
       record->LabelPercentFormat.getString(language).empty() ? m_props.LabelPercentFormat : record->LabelPercentFormat;
-  return formatValueLabel(labelType, seriesText, pointText, value, valueFormat, percent, percentFormat,
-                          m_props.LabelDelimiter);
+  return composeValueLabel(labelType, seriesText, pointText, value, valueFormat, percent, percentFormat,
+                           m_props.LabelDelimiter);
 }
 
 tql::WString Chart::formatValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
                                      const core::Numeric& value, const core::LocalWString& valueFormat,
                                      const core::Numeric& percent, const core::LocalWString& percentFormat,
                                      const tql::WString& delimiter) {
+  return composeValueLabel(labelType, seriesText, pointText, value, valueFormat, percent, percentFormat, delimiter);
+}
+
+tql::WString Chart::composeValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
+                                      const core::Numeric& value, const core::LocalWString& valueFormat,
+                                      const core::Numeric& percent, const core::LocalWString& percentFormat,
+                                      const tql::WString& delimiter) const {
   using namespace label_type;
   tql::WString language = currentLanguage();
   core::Numeric v = value;
@@ -159,9 +172,9 @@ tql::WString Chart::formatValueLabel(int32_t labelType, const tql::WString& seri
   bool hasPercent = !p.isZero();
 
   tql::WString valueText;
-  formatLabelValue(valueFormat, v, valueText);
+  formatLabelNumber(valueFormat, v, valueText);
   tql::WString percentText;
-  formatLabelValue(percentFormat, p, percentText);
+  formatLabelNumber(percentFormat, p, percentText);
   percentText += u"%";
 
   tql::WString text;
@@ -262,6 +275,10 @@ tql::WString formatNumericValue(const tql::WString& formatText, const core::Nume
 }  // namespace
 
 void Chart::formatLabelValue(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) {
+  formatLabelNumber(format, value, out);
+}
+
+void Chart::formatLabelNumber(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) const {
   tql::WString text = format.selectString(currentLanguage());
   if (compatibilityVersion() < kVersion8_3_15) {
     out = text.empty() ? value.toString() : core::format(core::Value(value), text);

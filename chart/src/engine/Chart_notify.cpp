@@ -57,12 +57,12 @@ void Chart::notifyChanged(const core::Rect*, bool dropLayers) {
 }
 
 void Chart::dropPaintLayer(int32_t index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= m_paintLayers.size()) return;
-  m_paintLayers[static_cast<std::size_t>(index)].reset();
+  if (index < 0 || static_cast<std::size_t>(index) >= m_paintState.layers.size()) return;
+  m_paintState.layers[static_cast<std::size_t>(index)].reset();
 }
 
 void Chart::dropPaintLayers() {
-  for (std::shared_ptr<PaintLayer>& layer : m_paintLayers) layer.reset();
+  for (std::shared_ptr<PaintLayer>& layer : m_paintState.layers) layer.reset();
 }
 
 void Chart::invalidateView(const core::Rect*) { notifyChanged(nullptr, true); }

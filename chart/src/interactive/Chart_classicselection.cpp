@@ -79,7 +79,7 @@ bool selectValue(ChartSelectedObjects& selection, int64_t series, int64_t point,
 }  // namespace
 
 std::optional<LegendRegion> Chart::findLabelRegionAt(const core::Point& point) const {
-  const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintRecords);
+  const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintState.records());
   const LegendRegion* found = findLabelRegion(regions, point, [](int32_t) { return true; });
   return found ? std::optional<LegendRegion>(*found) : std::nullopt;
 }
@@ -87,7 +87,7 @@ std::optional<LegendRegion> Chart::findLabelRegionAt(const core::Point& point) c
 bool Chart::selectLabelAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
-  const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintRecords);
+  const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintState.records());
   const LegendRegion* region = findLabelRegion(regions, point, [](int32_t kind) {
     return kind == kLabelSeries || kind == kLabelPoint;
   });
@@ -119,7 +119,7 @@ bool Chart::addPointsInRect(const core::Rect& rect) {
 bool Chart::selectValueAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
-  const std::vector<LegendRegion> labels = secondaryHitRegions(m_paintRecords);
+  const std::vector<LegendRegion> labels = secondaryHitRegions(m_paintState.records());
   if (const LegendRegion* label = findLabelRegion(labels, point, [](int32_t kind) { return kind == kLabelSeries; }))
     return selectSeries(*selection, getSeriesIdAt(label->first), exclusive);
 
@@ -127,7 +127,7 @@ bool Chart::selectValueAt(const core::Point& point, bool exclusive) {
   int32_t pointIndex = 0;
   if (isMarkedPointType(chartTypeOf(m_props.ChartType))) {
     // On these types a value is found only when it is the hovered one.
-    if (!findHighlightMarkerAt(m_paintRecords.highlightMarkers(), point, series, pointIndex)) return false;
+    if (!findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series, pointIndex)) return false;
     series = m_calculator.toModelSeriesIndex(series);
   } else {
     const ChartHitRegion* region = findRegionAtPoint(point);
@@ -166,7 +166,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
     }
   };
   auto selectRegions = [&](auto accept, auto outline) {
-    std::deque<ChartHitRegion>& regions = m_paintRecords.hitRegions();
+    std::deque<ChartHitRegion>& regions = m_paintState.records().hitRegions();
     std::vector<bool> visited(regions.size(), false);
     auto sameItem = [&](std::size_t a, std::size_t b) {
       return regions[a].itemKind == regions[b].itemKind && regions[a].series == regions[b].series &&
@@ -237,7 +237,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
   };
   auto selectDrawnPoints = [&](auto outline) {
     std::vector<DrawnPoint> inside;
-    drawnPointsInRect(m_paintRecords.drawnPoints(), rect, inside);
+    drawnPointsInRect(m_paintState.records().drawnPoints(), rect, inside);
     for (const DrawnPoint& drawn : inside) {
       if (collecting)
         outline(drawn);
@@ -271,7 +271,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
 
 void Chart::getSecondaryHitRegions(std::vector<ChartHitRegion>& out) {
   out.clear();
-  for (const LegendRegion& label : secondaryHitRegions(m_paintRecords)) {
+  for (const LegendRegion& label : secondaryHitRegions(m_paintState.records())) {
     ChartHitRegion region;
     region.kind = ChartHitRegion::kQuadrilateral;
     for (std::size_t i = 0; i < 4; ++i) {

@@ -9,6 +9,7 @@
 #include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartTooltipTexts.h"
+#include "interactive/ChartValueHits.h"
 #include "interactive/HitRegionSearch.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartItemRef.h"
@@ -37,6 +38,12 @@ void Chart::hitTest(const core::Point& point, HitTestResult& result, bool allPoi
 void Chart::buildTooltipRecords(HitTestResult& result) { ChartTooltipTexts(*this).buildRecords(result); }
 
 double Chart::categoryCoordinate(int32_t j, int32_t k) { return ChartHitTest(*this).categoryCoordinate(j, k); }
+
+int32_t Chart::categoryAtPoint(const core::Point& point, double& centre) {
+  return ChartHitTest(*this).categoryAtPoint(point, centre);
+}
+
+ChartValueHits Chart::valueHits() { return ChartValueHits(*this); }
 
 ChartItemRef Chart::itemRefForRegion(const ChartHitRegion& region) {
   ChartItemRef item;
@@ -83,13 +90,13 @@ double Chart::markerHitRadius(int32_t series, int32_t point) {
 }
 
 ChartHitRegion* Chart::findRegionAtPoint(const core::Point& point) {
-  return chart::findRegionAtPoint(m_paintRecords, point);
+  return chart::findRegionAtPoint(m_paintState.records(), point);
 }
 
 ChartHitRegion* Chart::findLineSeriesRegionAt(const core::Point& point) {
   if (!isColumnOrBarNonNormalizedType(chartTypeOf(m_props.ChartType))) return nullptr;
   const ChartCalculator& calculation = currentCalculator();
-  return findRegionAt(m_paintRecords, point, [&](const ChartHitRegion& region) {
+  return findRegionAt(m_paintState.records(), point, [&](const ChartHitRegion& region) {
     if (region.itemKind != ChartHitRegion::kRoleValue) return false;
     const SeriesData* record = renderSeries(calculation.toModelSeriesIndex(region.series));
     return record && record->GraphicalRepresentationType == 1;
@@ -97,7 +104,7 @@ ChartHitRegion* Chart::findLineSeriesRegionAt(const core::Point& point) {
 }
 
 bool Chart::findMarkerAt(const core::Point& point, int32_t& series, int32_t& point2) {
-  return findHighlightMarkerAt(m_paintRecords.highlightMarkers(), point, series, point2);
+  return findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series, point2);
 }
 
 tql::WString Chart::trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) {
@@ -139,7 +146,7 @@ bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t&
 
 bool Chart::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
                                        uint8_t* flag) {
-  for (const LegendRegion& region : secondaryHitRegions(m_paintRecords)) {
+  for (const LegendRegion& region : secondaryHitRegions(m_paintState.records())) {
     if (!quadContainsPoint(region.x, region.y, x, y)) continue;
     kind = region.kind;
     series = region.first;
@@ -153,7 +160,7 @@ bool Chart::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int3
 bool Chart::hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) {
   // Legend items are recorded as the series title provider's items only while it draws the legend.
   if (!m_titleProvider) return false;
-  for (const LegendRegion& region : m_paintRecords.legendRegions()) {
+  for (const LegendRegion& region : m_paintState.records().legendRegions()) {
     if (!quadContainsPoint(region.x, region.y, x, y)) continue;
     provider = region.second;
     itemIndex = region.first;

@@ -107,7 +107,7 @@ std::vector<OutlinePoint> bandOutline(const BandSectorHit& s, int32_t n) {
 void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vector<HitOutline>& bandOutlines,
                              const core::Rect& rect, bool mapSeriesOrder) {
   // A fresh measuring paint at rect refills every list.
-  m_paintRecords.clear();
+  m_paintState.records().clear();
   setBounds(rect);
   recalculate();
   prepareLayout();
@@ -116,7 +116,7 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
   com::ComPtr<IGaugeQualityBandCollection> bands =
       com::queryInterface<IGaugeQualityBandCollection>(getGaugeChartQualityBands());
   const tql::WString language = currentLanguage();
-  for (const BandSectorHit& sector : m_paintRecords.bandSectors()) {
+  for (const BandSectorHit& sector : m_paintState.records().bandSectors()) {
     HitOutline outline;
     outline.points = bandOutline(sector, bandSteps);
     IGaugeQualityBand* band =
@@ -133,7 +133,7 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
 
   const ChartCalculator& calculation = currentCalculator();
   int32_t lastSeries = -1, lastPoint = -1, lastKind = 0;
-  for (const ChartHitRegion& region : m_paintRecords.hitRegions()) {
+  for (const ChartHitRegion& region : m_paintState.records().hitRegions()) {
     if (regionOutlines.empty() || region.series != lastSeries || region.point != lastPoint ||
         region.itemKind != lastKind || region.itemKind == ChartHitRegion::kRoleTrendline)
       regionOutlines.emplace_back();
@@ -168,7 +168,7 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
 
   int32_t previousKind = 1, previousKey = kWholeItem, previousPoint = kWholeItem;
   bool started = false;
-  for (const LegendRegion& region : secondaryHitRegions(m_paintRecords)) {
+  for (const LegendRegion& region : secondaryHitRegions(m_paintState.records())) {
     if (!started || region.kind != previousKind || region.first != previousKey ||
         (region.kind == 2 && region.second != previousPoint)) {
       started = true;
@@ -230,7 +230,7 @@ void Chart::buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& re
 
 void Chart::getLegendItemOutlines(std::vector<HitOutline>& outlines) {
   prepareLayout();
-  for (const LegendRegion& region : m_paintRecords.legendRegions()) {
+  for (const LegendRegion& region : m_paintState.records().legendRegions()) {
     HitOutline outline;
     for (std::size_t i = 0; i < 4; ++i) outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
     outline.series = region.first;

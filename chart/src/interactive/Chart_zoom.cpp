@@ -39,7 +39,7 @@ bool sameTriple(const std::array<int32_t, 3>& before, int32_t last, int32_t page
 }  // namespace
 
 void Chart::setZoom(int32_t percent, bool resetBounds) {
-  m_Zoom = percent;
+  m_paintState.zoom = percent;
   refreshScaleFactor();
   if (resetBounds) m_AreasLayout.chartRectHolder().outerRect = core::Rect();
 }
@@ -191,7 +191,7 @@ void Chart::scrollBy(int32_t delta, int32_t kind) {
     first = static_cast<int32_t>(std::clamp<int64_t>(moved, INT32_MIN, INT32_MAX));
   }
   // The recorded positions of items are stale until the next layout pass.
-  m_LayoutPassPending = true;
+  m_paintState.layoutPassPending = true;
   if (m_ownerObject) m_ownerObject->clearDrawnRegions();
   if (m_CustomModel) {
     m_CustomModel->scrolled();

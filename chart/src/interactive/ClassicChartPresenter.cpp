@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
-#include "Chart.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
+#include "engine/IChart.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesTitleProvider.h"
-#include "interactive/ChartHitTest.h"
+#include "interactive/ChartPresenterSource.h"
 #include "interactive/HoverEffect.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartCalculator.h"
 #include "paint/ChartMarkupTagger.h"
+#include "paint/ChartSource.h"
 #include "paint/GaugeBandTexts.h"
 #include "paint/PaintLayers.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
@@ -34,7 +36,7 @@ constexpr int32_t kClassicRenderVersion = kVersion8_3_15;
 /// exception.
 class PaintRequestScope {
  public:
-  PaintRequestScope(Chart& chart, RenderTransform& last, const RenderTransform& request)
+  PaintRequestScope(IChart& chart, RenderTransform& last, const RenderTransform& request)
       : m_chart(chart), m_last(last), m_request(request) {
     m_chart.setMarkupTagger(request.markupTagger);
   }
@@ -47,14 +49,10 @@ class PaintRequestScope {
   PaintRequestScope& operator=(const PaintRequestScope&) = delete;
 
  private:
-  Chart& m_chart;
+  IChart& m_chart;
   RenderTransform& m_last;
   const RenderTransform& m_request;
 };
-
-ChartSelectedObjects* selectionOf(Chart& chart) {
-  return static_cast<ChartSelectedObjects*>(chart.selectedObjects());
-}
 
 /// The one element of a reference collection, or null when it holds none or several.
 IUnknown* singleReference(IUnknown* collection) {
@@ -71,8 +69,6 @@ ClassicChartPresenter::~ClassicChartPresenter() {
   if (m_hoverClock) m_hoverClock->stop();
 }
 
-Chart* ClassicChartPresenter::body() const { return static_cast<Chart*>(m_chart); }
-
 int32_t ClassicChartPresenter::zoomPercent(double scale) {
   const double percent = scale * 100.0;
   return static_cast<int32_t>(percent >= 0.0 ? percent + 0.5 : percent - 0.5);
@@ -80,12 +76,14 @@ int32_t ClassicChartPresenter::zoomPercent(double scale) {
 
 void ClassicChartPresenter::setChart(IChart* chart) {
   m_chart = chart;
-  if (Chart* engine = body()) engine->selectActiveDataSet();
+  // Borrowed as the chart is: the chart's own object answers it.
+  m_source = chart ? com::queryInterface<ChartPresenterSource>(chart).get() : nullptr;
+  if (IChart* engine = body()) engine->selectActiveDataSetOp();
   m_isCalculated = false;
 }
 
 void ClassicChartPresenter::paint(const RenderTransform& context) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return;
   if (context.target) {
     if (com::ComPtr<grphcs::GraphicsRenderVersion> version =
@@ -100,16 +98,16 @@ void ClassicChartPresenter::paint(const RenderTransform& context) {
 }
 
 void ClassicChartPresenter::paintOnce(const RenderTransform& context) {
-  Chart& chart = *body();
+  IChart& chart = *body();
   chart.setZoom(zoomPercent(context.fontScale), true);
   chart.recalculateAndRefresh(false, context.target);
   chart.setPaintPassFlag(context.monochrome);
   // Without a target the request only lays the chart out.
-  if (context.target) chart.draw(context.target, context.area, 100, true);
+  if (context.target) m_source->draw(context.target, context.area, 100, true);
 }
 
 void ClassicChartPresenter::paintInteractive(const RenderTransform& context) {
-  Chart& chart = *body();
+  IChart& chart = *body();
   chart.animationTick(0, &context.area);
   const int32_t zoom = zoomPercent(context.fontScale);
   const core::Rect* own = chart.getBounds();
@@ -120,14 +118,16 @@ void ClassicChartPresenter::paintInteractive(const RenderTransform& context) {
     chart.dropPaintLayers();
     chart.setBounds(context.area);
     if (!m_isCalculated) {
-      chart.calculator().recalculate(nullptr);
+      m_source->calculator().recalculate(nullptr);
       m_isCalculated = true;
     }
   }
 
-  IUnknown* pointsLine = singleReference(chart.referenceCollection(ReferenceCollectionRole::InteractivePointBands));
-  if (!pointsLine) pointsLine = singleReference(chart.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
-  IUnknown* valuesLine = singleReference(chart.referenceCollection(ReferenceCollectionRole::InteractiveValueLines));
+  const ChartSource& source = m_source->paintSource();
+  IUnknown* pointsLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointBands));
+  if (!pointsLine)
+    pointsLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
+  IUnknown* valuesLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractiveValueLines));
   stepPopupReferenceLines(pointsLine, valuesLine);
 
   if (!context.target) return;
@@ -148,7 +148,7 @@ void ClassicChartPresenter::stepEffects(std::vector<std::shared_ptr<HoverEffect>
 }
 
 core::Rect ClassicChartPresenter::areaRect(int32_t area) const {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return core::kEmptyRect;
   core::Rect rect;
   chart->getAreaFrameRect(area, rect.left, rect.top, rect.right, rect.bottom);
@@ -162,7 +162,7 @@ core::Rect ClassicChartPresenter::titleAreaRect() { return areaRect(kAreaTitle);
 
 HitTestResult ClassicChartPresenter::hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) {
   HitTestResult result;
-  Chart* chart = body();
+  IChart* chart = body();
   // While the entrance animation is still to come, nothing stands where it will be drawn.
   if (!chart || chart->getAnimationRunningState()) return result;
   chart->hitTest(point, result, allPointValues, hoverOnly);
@@ -170,18 +170,18 @@ HitTestResult ClassicChartPresenter::hitTest(const core::Point& point, bool allP
 }
 
 bool ClassicChartPresenter::plotItemAt(const core::Point& point, ChartItemRef& out) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return false;
   ChartHitRegion region;
   if (!chart->findValueAtPoint(point, region.series, region.point, region.itemKind)) return false;
-  const ChartItemRef item = chart->itemRefForRegion(region);
+  const ChartItemRef item = m_source->itemRefForRegion(region);
   if (item.kind == ChartItemRef::None) return false;
   out = item;
   return true;
 }
 
 bool ClassicChartPresenter::clearSelection() {
-  ChartSelectedObjects* selection = selectionOf(*body());
+  ChartSelectedObjects* selection = body() ? m_source->paintSource().selectedObjects() : nullptr;
   if (!selection || selection->isEmpty()) return false;
   selection->clear();
   return true;
@@ -190,23 +190,23 @@ bool ClassicChartPresenter::clearSelection() {
 void ClassicChartPresenter::selectionPreview(const core::Rect& rect,
                                              std::vector<std::shared_ptr<ShapeElement>>& out) {
   out.clear();
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart || isClickRect(rect)) return;
-  chart->selectValuesInRect(rect, true, false, &out);
+  m_source->selectValuesInRect(rect, true, false, &out);
 }
 
 bool ClassicChartPresenter::addToSelection(const core::Rect& rect) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return false;
-  if (isClickRect(rect)) return chart->selectValueAt(rect.center(), false);
-  return chart->selectValuesInRect(rect, false, false, nullptr);
+  if (isClickRect(rect)) return m_source->selectValueAt(rect.center(), false);
+  return m_source->selectValuesInRect(rect, false, false, nullptr);
 }
 
 bool ClassicChartPresenter::toggleSelection(const core::Rect& rect) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return false;
-  if (isClickRect(rect)) return chart->selectValueAt(rect.center(), false);
-  return chart->selectValuesInRect(rect, false, true, nullptr);
+  if (isClickRect(rect)) return m_source->selectValueAt(rect.center(), false);
+  return m_source->selectValuesInRect(rect, false, true, nullptr);
 }
 
 bool ClassicChartPresenter::replaceSelection(const core::Rect& rect) {
@@ -217,12 +217,12 @@ bool ClassicChartPresenter::replaceSelection(const core::Rect& rect) {
 }
 
 bool ClassicChartPresenter::selectItemAt(const core::Point& point) {
-  Chart* chart = body();
-  return chart && chart->selectValueAt(point, true);
+  IChart* chart = body();
+  return chart && m_source->selectValueAt(point, true);
 }
 
 bool ClassicChartPresenter::scaleArea(core::Rect& rect, bool& isVertical) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart || !chart->isPointsAxisCategorical()) return false;
   chart->getPresenterPlotRect(rect);
   isVertical = isBarType(chartTypeOf(chart->getChartType()));
@@ -230,58 +230,57 @@ bool ClassicChartPresenter::scaleArea(core::Rect& rect, bool& isVertical) {
 }
 
 bool ClassicChartPresenter::replacePointSelection(const core::Rect& rect) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return false;
   const bool cleared = clearSelection();
   const bool changed =
-      isClickRect(rect) ? chart->selectLabelAt(rect.center(), false) : chart->addPointsInRect(rect);
+      isClickRect(rect) ? m_source->selectLabelAt(rect.center(), false) : m_source->addPointsInRect(rect);
   return cleared || changed;
 }
 
 bool ClassicChartPresenter::addPointsToSelection(const core::Rect& rect) {
-  Chart* chart = body();
-  return chart && chart->addPointsInRect(rect);
+  IChart* chart = body();
+  return chart && m_source->addPointsInRect(rect);
 }
 
 bool ClassicChartPresenter::togglePointsInRect(const core::Rect& rect) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return true;
-  const int32_t count = chart->pointCountInUse();
-  ChartSelectedObjects* selection = selectionOf(*chart);
+  const int32_t count = m_source->paintSource().pointCountInUse();
+  ChartSelectedObjects* selection = m_source->paintSource().selectedObjects();
   if (count <= 0 || !selection) return true;
-  const ChartHitTest hits(*chart);
   double unused = 0.0;
-  int32_t first = std::clamp(hits.categoryAtPoint(rect.topLeft(), unused), 0, count - 1);
-  int32_t last = std::clamp(hits.categoryAtPoint(rect.bottomRight(), unused), 0, count - 1);
+  int32_t first = std::clamp(m_source->categoryAtPoint(rect.topLeft(), unused), 0, count - 1);
+  int32_t last = std::clamp(m_source->categoryAtPoint(rect.bottomRight(), unused), 0, count - 1);
   if (first > last) std::swap(first, last);
   for (int32_t i = first; i <= last; ++i) selection->togglePoint(chart->getPointIdAt(i));
   return true;
 }
 
 bool ClassicChartPresenter::selectLabelAt(const core::Point& point) {
-  Chart* chart = body();
-  return chart && chart->selectLabelAt(point, true);
+  IChart* chart = body();
+  return chart && m_source->selectLabelAt(point, true);
 }
 
 void ClassicChartPresenter::refreshSelection() {
-  if (Chart* chart = body()) chart->invalidateLayersAndNotifyOp();
+  if (IChart* chart = body()) chart->invalidateLayersAndNotifyOp();
 }
 
 std::vector<ChartHitRegion> ClassicChartPresenter::plotHitRegions() {
   std::vector<ChartHitRegion> out;
-  if (Chart* chart = body()) chart->getHitRegions(out);
+  if (IChart* chart = body()) chart->getHitRegions(out);
   return out;
 }
 
 std::vector<ChartHitRegion> ClassicChartPresenter::legendHitRegions() {
   std::vector<ChartHitRegion> out;
-  if (Chart* chart = body()) chart->getSecondaryHitRegions(out);
+  if (IChart* chart = body()) chart->getSecondaryHitRegions(out);
   return out;
 }
 
 std::vector<DrawnPoint> ClassicChartPresenter::drawnPoints() {
   std::vector<DrawnPoint> out;
-  if (Chart* chart = body()) chart->getDrawnPoints(out);
+  if (IChart* chart = body()) chart->getDrawnPoints(out);
   return out;
 }
 
@@ -289,52 +288,53 @@ void ClassicChartPresenter::axisGeometry(double* pointStart, double* pointEnd, c
                                          core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
                                          double* valueMin, double* valueMax, double* columnWidth, double* originX,
                                          double* originY) {
-  if (Chart* chart = body())
-    chart->getAxisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart, valueEnd, valueMin, valueMax,
-                           columnWidth, originX, originY);
+  if (body())
+    m_source->getAxisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart, valueEnd, valueMin, valueMax,
+                              columnWidth, originX, originY);
 }
 
 std::vector<SeriesInfo> ClassicChartPresenter::seriesInfos() {
   std::vector<SeriesInfo> out;
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return out;
-  out.resize(static_cast<std::size_t>(std::max(0, chart->seriesCountInUse())));
+  out.resize(static_cast<std::size_t>(std::max(0, m_source->paintSource().seriesCountInUse())));
   for (std::size_t s = 0; s < out.size(); ++s) chart->getSeriesInfo(static_cast<int32_t>(s), out[s]);
   return out;
 }
 
 std::vector<PointInfo> ClassicChartPresenter::pointInfos() {
   std::vector<PointInfo> out;
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return out;
-  out.resize(static_cast<std::size_t>(std::max(0, chart->pointCountInUse())));
+  out.resize(static_cast<std::size_t>(std::max(0, m_source->paintSource().pointCountInUse())));
   for (std::size_t p = 0; p < out.size(); ++p) chart->getPointInfo(static_cast<int32_t>(p), out[p]);
   return out;
 }
 
 core::Rect ClassicChartPresenter::scaleAreaRect() {
   core::Rect rect;
-  if (Chart* chart = body()) chart->getPresenterPlotRect(rect);
+  if (IChart* chart = body()) chart->getPresenterPlotRect(rect);
   return rect;
 }
 
 bool ClassicChartPresenter::pieGeometry(double& left, double& top, double& right, double& bottom) {
-  Chart* chart = body();
+  IChart* chart = body();
   return chart && chart->getPieEllipse(left, top, right, bottom);
 }
 
 bool ClassicChartPresenter::scatterSeriesRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                                                std::vector<core::GenericValue>& pointsAxisValues) {
-  Chart* chart = body();
+  IChart* chart = body();
   return chart && chart->getScatterRoles(axisSeries, bubbleSizeSeries, pointsAxisValues);
 }
 
 tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return tql::WString();
-  const tql::WString language = chart->currentLanguage();
+  const ChartSource& source = m_source->paintSource();
+  const tql::WString language = source.currentLanguage();
   tql::WString text;
-  if (const std::optional<LegendRegion> label = chart->findLabelRegionAt(point)) {
+  if (const std::optional<LegendRegion> label = m_source->findLabelRegionAt(point)) {
     // Only a label whose text did not fit its box offers its full text.
     if (!label->textClipped) return text;
     switch (label->kind) {
@@ -347,7 +347,7 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
         chart->getPointTitle(text, label->first);
         break;
       case kLabelSeries:
-        if (SeriesTitleProvider* provider = chart->seriesTitleProvider())
+        if (SeriesTitleProvider* provider = source.seriesTitleProvider())
           text = provider->itemPresentation(label->first, language);
         else
           chart->getSeriesTitle(text, label->first);
@@ -369,14 +369,14 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
 }
 
 bool ClassicChartPresenter::legendItemAt(const core::Point& point, ChartItemRef& out) {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart || chart->getAnimationRunningState()) return false;
-  const std::optional<LegendRegion> label = chart->findLabelRegionAt(point);
+  const std::optional<LegendRegion> label = m_source->findLabelRegionAt(point);
   if (!label) return false;
   switch (label->kind) {
     case kLabelSeries:
       // A tree legend names its entries by the provider's item numbers.
-      if (chart->seriesTitleProvider())
+      if (m_source->paintSource().seriesTitleProvider())
         out = ChartItemRef{ChartItemRef::Series, static_cast<int64_t>(static_cast<uint32_t>(label->first)), 0};
       else
         out = ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(label->first), 0};

@@ -11,8 +11,8 @@
 
 namespace chart {
 
-class Chart;
 class HoverEffect;
+struct ChartPresenterSource;
 
 /// Kind 0. The chart and the site are borrowed. Selection goes through the chart's selection
 /// operations and its selected-objects set; hovered items are emphasised by the chart's item
@@ -78,7 +78,8 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   const core::Value& valuesLineCurrent() const { return m_valuesLineCurrent; }
 
  private:
-  Chart* body() const;
+  /// The chart while it answers the presenters' source; null otherwise.
+  IChart* body() const { return m_source ? m_chart : nullptr; }
   core::Rect areaRect(int32_t area) const;
   void paintOnce(const RenderTransform& context);
   void paintInteractive(const RenderTransform& context);
@@ -102,6 +103,8 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   bool clearSelection();
 
   IChart* m_chart = nullptr;
+  /// The chart's source for its presenters, borrowed as the chart is.
+  ChartPresenterSource* m_source = nullptr;
   ChartPresenterSite* m_site = nullptr;
   bool m_isCalculated = false;
   /// The previous request without its drawing target.

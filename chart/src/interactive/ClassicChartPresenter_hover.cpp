@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Chart.h"
 #include "engine/ChartTypePredicates.h"
+#include "engine/IChart.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChartToolTipSettings.h"
 #include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartPresenterSite.h"
+#include "interactive/ChartPresenterSource.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/ClassicChartPresenter.h"
 #include "interactive/HoverEffect.h"
 #include "interactive/HoverEffects.h"
 #include "interactive/SelectionOutlines.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartCalculator.h"
+#include "paint/ChartSource.h"
+#include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
+#include "render_model/ItemTracker.h"
 #include "painters/ChartLegendPainter.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/core/Date.h"
@@ -87,10 +93,10 @@ void ClassicChartPresenter::setHighlightedItems(const std::vector<ChartItemRef>&
   m_highlightedItems = items;
   for (const std::shared_ptr<HoverEffect>& effect : m_markerEffects) effect->fadeOut();
   for (const std::shared_ptr<HoverEffect>& effect : m_areaEffects) effect->fadeOut();
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return;
-  chart->clearHighlightMarkers();
-  chart->itemTracker().reset();
+  m_source->clearHighlightMarkers();
+  m_source->itemTracker().reset();
   for (const ChartItemRef& item : items)
     if (!startHighlightEffect(item)) startHovering(item);
   if (!items.empty()) updatePopupReferenceLines(items);
@@ -98,7 +104,7 @@ void ClassicChartPresenter::setHighlightedItems(const std::vector<ChartItemRef>&
 
 bool ClassicChartPresenter::startHighlightEffect(const ChartItemRef& item) {
   if (item.kind != ChartItemRef::Value) return false;
-  Chart& chart = *body();
+  IChart& chart = *body();
   const ChartType type = chartTypeOf(chart.getChartType());
   const bool columns = isColumnOrBarType(type);
   if (!isConnectedPointsType(type) && !columns && !isTypeInCeilTapeWaterfallSurfaceSet(type) &&
@@ -107,21 +113,20 @@ bool ClassicChartPresenter::startHighlightEffect(const ChartItemRef& item) {
   int32_t s = 0;
   int32_t d = 0;
   int32_t p = 0;
-  if (!chart.findSeriesIndexById(item.first, s) || !chart.calculator().findDisplaySeriesIndex(s, d) ||
+  if (!chart.findSeriesIndexById(item.first, s) || !m_source->calculator().findDisplaySeriesIndex(s, d) ||
       !chart.findPointIndexById(item.second, p))
     return false;
   if (type == ChartType::Pie) return addPieHighlight(s, d, p);
-  if (columns && !ChartValueHits(chart).isLineSeries(d)) return addColumnHighlight(d, p);
+  if (columns && !m_source->valueHits().isLineSeries(d)) return addColumnHighlight(d, p);
   return addMarkerHighlight(s, d, p);
 }
 
 uint32_t ClassicChartPresenter::pointColor(int32_t displaySeries, int32_t point) const {
-  return ValueColors(body()->paintContext(nullptr, false)).pointColor(displaySeries, point);
+  return ValueColors(m_source->paintContext(nullptr, false)).pointColor(displaySeries, point);
 }
 
 bool ClassicChartPresenter::addPieHighlight(int32_t s, int32_t d, int32_t p) {
-  Chart& chart = *body();
-  const ChartCalculator& calc = chart.calculator();
+  const ChartCalculator& calc = m_source->calculator();
   const PieSlice* slice = calc.pieSlice(s);
   if (!slice) return true;
   const double a0 = slice->sliceStart;
@@ -131,19 +136,17 @@ bool ClassicChartPresenter::addPieHighlight(int32_t s, int32_t d, int32_t p) {
   const int32_t cy = centre.y;
   const uint32_t color = pointColor(d, p);
   const core::Rect pie(cx - calc.pieRadiusX, cy - calc.pieRadiusY, cx + calc.pieRadiusX, cy + calc.pieRadiusY);
-  m_areaEffects.push_back(std::make_shared<PieHighlightEffect>(chart.getHostElementFactory().get(), this, pie,
-                                                               kHalfPi - a0, kHalfPi - a1, lightenedHoverColor(color),
-                                                               (color & 0x00FFFFFFu) | kOutlineAlpha, 0.0f, 1.0f,
-                                                               0.0f, kSliceBandGrowth));
+  m_areaEffects.push_back(std::make_shared<PieHighlightEffect>(
+      m_source->getHostElementFactory().get(), this, pie, kHalfPi - a0, kHalfPi - a1, lightenedHoverColor(color),
+      (color & 0x00FFFFFFu) | kOutlineAlpha, 0.0f, 1.0f, 0.0f, kSliceBandGrowth));
   return true;
 }
 
 bool ClassicChartPresenter::addColumnHighlight(int32_t d, int32_t p) {
-  Chart& chart = *body();
-  const ChartCalculator& calc = chart.calculator();
+  const ChartCalculator& calc = m_source->calculator();
   // Wide columns are emphasised by the chart's own painting through the item tracker.
   if (calc.columnWidth > kThinColumnWidth) return false;
-  const ChartValueHits values(chart);
+  const ChartValueHits values = m_source->valueHits();
   std::vector<ValueSpan> spans;
   values.collectValueSpans(p, spans);
   const int32_t model = calc.toModelSeriesIndex(d);
@@ -151,23 +154,22 @@ bool ClassicChartPresenter::addColumnHighlight(int32_t d, int32_t p) {
                                   [model](const ValueSpan& span) { return span.seriesIndex == model; });
   if (found == spans.end()) return true;
   HitTestResult column;
-  values.addSpanHitRecords(p, std::vector<ValueSpan>{*found}, column, chart.categoryCoordinate(p, d));
+  values.addSpanHitRecords(p, std::vector<ValueSpan>{*found}, column, m_source->categoryCoordinate(p, d));
   if (column.anchor.width() == 0 || column.anchor.height() == 0) return true;
-  m_areaEffects.push_back(std::make_shared<ColumnHighlightEffect>(chart.getHostElementFactory().get(), this,
-                                                                  column.anchor, lightenedHoverColor(pointColor(d, p)),
-                                                                  0.0f, 1.0f));
+  m_areaEffects.push_back(std::make_shared<ColumnHighlightEffect>(
+      m_source->getHostElementFactory().get(), this, column.anchor, lightenedHoverColor(pointColor(d, p)), 0.0f, 1.0f));
   return true;
 }
 
 bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) {
-  Chart& chart = *body();
-  const std::vector<DrawnPoint>& drawn = chart.paintRecords().drawnPoints();
+  IChart& chart = *body();
+  const std::vector<DrawnPoint>& drawn = m_source->paintRecords().drawnPoints();
   const auto at = std::find_if(drawn.begin(), drawn.end(),
                                [d, p](const DrawnPoint& point) { return point.series == d && point.point == p; });
   if (at == drawn.end()) return false;
   const ChartType type = chartTypeOf(chart.getChartType());
   LegendEntry sample;
-  ChartLegendPainter(chart.paintContext(nullptr, false)).getSeriesSampleStyle(s, sample);
+  ChartLegendPainter(m_source->paintContext(nullptr, false)).getSeriesSampleStyle(s, sample);
   const bool lineType = type == ChartType::Line || type == ChartType::StackedLine || type == ChartType::RadarLine ||
                         type == ChartType::RadarStackedLine;
   int32_t kind = sample.markerKind;
@@ -181,7 +183,7 @@ bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) 
   float startSize = size;
   float targetSize = 2 * size;
   if (type == ChartType::Bubble) {
-    const ScatterPlot* plot = chart.scatterPlot();
+    const ScatterPlot* plot = m_source->paintSource().scatterPlot();
     if (!plot) return true;
     const double diameter = plot->getBubbleDiameter(s, p);
     size = static_cast<float>(std::fabs(diameter));
@@ -193,15 +195,15 @@ bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) 
     kind = kCircleMarker;
     startSize = 0.0f;
   }
-  m_markerEffects.push_back(std::make_shared<MarkerHighlightEffect>(chart.getHostElementFactory().get(), this, kind,
+  m_markerEffects.push_back(std::make_shared<MarkerHighlightEffect>(m_source->getHostElementFactory().get(), this, kind,
                                                                     at->position, color, startSize, targetSize, size,
                                                                     type == ChartType::Bubble));
-  chart.paintRecords().addHighlightMarker(HighlightMarker{at->position.x, at->position.y, 3 * size, d, p});
+  m_source->paintRecords().addHighlightMarker(HighlightMarker{at->position.x, at->position.y, 3 * size, d, p});
   return true;
 }
 
 bool ClassicChartPresenter::startHovering(const ChartItemRef& item) {
-  Chart& chart = *body();
+  IChart& chart = *body();
   int32_t series = 0;
   if (!chart.findSeriesIndexById(item.first, series)) return false;
   const ChartType type = chartTypeOf(chart.getChartType());
@@ -209,12 +211,12 @@ bool ClassicChartPresenter::startHovering(const ChartItemRef& item) {
     case ChartItemRef::Series:
     case ChartItemRef::SeriesItem:
       // The surfaces but Surface itself emphasise no whole series.
-      if (!isSurfaceType(type)) chart.itemTracker().setCurrentItem(series, ItemTracker::kWholeSeries);
+      if (!isSurfaceType(type)) m_source->itemTracker().setCurrentItem(series, ItemTracker::kWholeSeries);
       return true;
     case ChartItemRef::Value: {
       int32_t point = 0;
       if (!chart.findPointIndexById(item.second, point)) return false;
-      chart.itemTracker().setCurrentItem(series, point);
+      m_source->itemTracker().setCurrentItem(series, point);
       return true;
     }
     default:
@@ -223,13 +225,13 @@ bool ClassicChartPresenter::startHovering(const ChartItemRef& item) {
 }
 
 void ClassicChartPresenter::removePopupReferenceLines() {
-  Chart& chart = *body();
+  IChart& chart = *body();
   chart.setOverlayReferenceItem(nullptr);
   chart.setOverlayReferenceLine(nullptr);
 }
 
 void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartItemRef>& items) {
-  Chart& chart = *body();
+  IChart& chart = *body();
   const ChartItemRef& last = items.back();
   if (last.kind != ChartItemRef::Value) {
     removePopupReferenceLines();
@@ -252,7 +254,7 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
     double upper = 0.0;
     if (hasSeries && hasPoint) {
       std::vector<ValueSpan> spans;
-      ChartValueHits(chart).collectValueSpans(point, spans);
+      m_source->valueHits().collectValueSpans(point, spans);
       for (const ValueSpan& span : spans)
         if (span.seriesIndex == series) {
           upper = span.upper;
@@ -283,7 +285,7 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
     core::Value target{core::Numeric(point)};
     if (scatter) {
       core::GenericValue axisValue;
-      const ScatterDataModel* model = chart.scatterDataModel();
+      const ScatterDataModel* model = m_source->scatterDataModel();
       target = model && model->getPointsAxisValueAsValue(point, axisValue) ? core::Value(axisValue) : core::Value();
     }
     com::ComPtr<IUnknown> reference;
@@ -314,7 +316,7 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
 
   if (!clockWanted) return;
   if (!m_hoverClock) {
-    if (com::ComPtr<host::ElementFactory> factory = chart.getHostElementFactory())
+    if (com::ComPtr<host::ElementFactory> factory = m_source->getHostElementFactory())
       m_hoverClock = factory->createTimeline(this);
   }
   if (m_hoverClock) m_hoverClock->start(kGlideSeconds, 0.0);

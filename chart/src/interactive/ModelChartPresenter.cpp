@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "Chart.h"
 #include "engine/ChartTypePredicates.h"
+#include "engine/IChart.h"
+#include "interactive/ChartPresenterSource.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/RenderModelConverter.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartMarkupTagger.h"
+#include "paint/ChartSource.h"
 #include "platform/host/ElementFactory.h"
 #include "render_model/AreaViewArrangement.h"
 #include "render_model/ChartView.h"
@@ -65,13 +67,13 @@ ModelChartPresenter::~ModelChartPresenter() {
   m_plotHost.reset();
 }
 
-Chart* ModelChartPresenter::body() const { return static_cast<Chart*>(m_chart); }
-
 void ModelChartPresenter::setChart(IChart* chart) {
   m_chart = chart;
-  if (Chart* engine = body()) {
-    engine->selectActiveDataSet();
-    m_context.setStyleSource(com::ComPtr<IUnknown>(engine->getStyle()), engine->getHostDpi());
+  // Borrowed as the chart is: the chart's own object answers it.
+  m_source = chart ? com::queryInterface<ChartPresenterSource>(chart).get() : nullptr;
+  if (IChart* engine = body()) {
+    engine->selectActiveDataSetOp();
+    m_context.setStyleSource(com::ComPtr<IUnknown>(engine->getStyle()), m_source->getHostDpi());
   }
   m_built = false;
 }
@@ -94,16 +96,17 @@ bool ModelChartPresenter::buildAreaViews() {
 }
 
 bool ModelChartPresenter::buildPlotAreaView() {
-  Chart* chart = body();
+  IChart* chart = body();
   if (!chart) return false;
-  const ChartType type = chart->chartType();
+  const ChartSource& source = m_source->paintSource();
+  const ChartType type = chartTypeOf(chart->getChartType());
   if (isConnectedPointsType(type) || isColumnOrBarType(type) || isPieOrDonutType(type)) {
     if (!m_plotArea) {
       m_plotArea = std::make_shared<PlotAreaView>(m_chart, &m_context);
-      m_plotHost = std::make_unique<PlotAreaHost>(*m_plotArea, chart);
+      m_plotHost = std::make_unique<PlotAreaHost>(*m_plotArea, &source);
     }
     RenderModelConverter(m_chart).convertChartToRenderModel(*m_plotArea, *this);
-    const int64_t pairs = int64_t{std::max(chart->seriesCountInUse(), 0)} * std::max(chart->pointCountInUse(), 0);
+    const int64_t pairs = int64_t{std::max(source.seriesCountInUse(), 0)} * std::max(source.pointCountInUse(), 0);
     m_context.setAnimationsOff(pairs > kMaxAnimatedPairs || chart->getAnimation() == kAnimationDontUse);
     m_plotArea->refreshSelection();
   }
@@ -138,8 +141,8 @@ void ModelChartPresenter::arrange(const RenderTransform& context) {
   arrangeAreaViews(context, context.area, *m_plotArea, *m_legendArea, *m_titleArea);
   ++m_arrangements;
   // The chart's own functions (selection frames, its hit test by area) see the same rectangles.
-  if (Chart* chart = body()) {
-    ChartAreasLayout& layout = chart->areasLayout();
+  if (body()) {
+    ChartAreasLayout& layout = m_source->areasLayout();
     layout.chartRectHolder().outerRect = context.area;
     layout.chartRectHolder().contentRect = context.area;
     auto tell = [](AreaPlacementHolder& holder, const ChartView* view) {
@@ -153,9 +156,9 @@ void ModelChartPresenter::arrange(const RenderTransform& context) {
   m_lastContext = context;
   m_lastContext.target = nullptr;
   m_lastContext.markupTagger = nullptr;
-  if (const Chart* chart = body()) {
-    m_builtSeriesCount = chart->seriesCountInUse();
-    m_builtPointCount = chart->pointCountInUse();
+  if (body()) {
+    m_builtSeriesCount = m_source->paintSource().seriesCountInUse();
+    m_builtPointCount = m_source->paintSource().pointCountInUse();
   }
   m_built = true;
 }

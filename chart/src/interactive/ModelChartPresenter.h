@@ -13,7 +13,7 @@
 
 namespace chart {
 
-class Chart;
+struct ChartPresenterSource;
 class ChartView;
 class LegendAreaView;
 class PlotAreaHost;
@@ -89,7 +89,8 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   int32_t arrangementCount() const { return m_arrangements; }
 
  private:
-  Chart* body() const;
+  /// The chart while it answers the presenters' source; null otherwise.
+  IChart* body() const { return m_source ? m_chart : nullptr; }
   /// All three, plot first; false when one fails.
   bool buildAreaViews();
   bool buildPlotAreaView();
@@ -122,6 +123,8 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   std::vector<ChartItemRef> itemsOfSelection(const core::Rect& rect);
 
   IChart* m_chart = nullptr;
+  /// The chart's source for its presenters, borrowed as the chart is.
+  ChartPresenterSource* m_source = nullptr;
   ChartPresenterSite* m_site = nullptr;
   ViewContext m_context;
   std::shared_ptr<PlotAreaView> m_plotArea;

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <optional>
 
-#include "Chart.h"
 #include "engine/ChartSelectedObjects.h"
+#include "engine/IChart.h"
+#include "interactive/ChartPresenterSource.h"
+#include "paint/ChartSource.h"
 #include "engine/ChartValueData.h"
 #include "engine/CompatibilityVersions.h"
 #include "interactive/ChartPresenterSite.h"
@@ -252,8 +254,8 @@ void ModelChartPresenter::refreshSelection() {
 }
 
 ValueDragInfo ModelChartPresenter::valueDragInfoAt(const core::Point& point) {
-  if (!m_chart || !m_plotArea) return ValueDragInfo();
-  if (compatibilityVersion() >= kVersion8_3_18 && body()->isValueEditLocked()) return ValueDragInfo();
+  if (!body() || !m_plotArea) return ValueDragInfo();
+  if (compatibilityVersion() >= kVersion8_3_18 && m_source->isValueEditLocked()) return ValueDragInfo();
   const std::vector<ChartItemRef> items = itemsAt(point);
   if (items.empty() || items.front().kind != ChartItemRef::Value) return ValueDragInfo();
   const ChartItemRef& item = items.front();

@@ -7,7 +7,10 @@
 
 #include <cmath>
 
-#include "Chart.h"
+#include "engine/IChart.h"
+#include "interactive/ChartPresenterSource.h"
+#include "paint/ChartSource.h"
+#include "engine/SeriesData.h"
 #include "engine/SeriesInfo.h"
 #include "render_model/HitShape.h"
 #include "render_model/LegendAreaView.h"
@@ -66,9 +69,9 @@ bool regionShapeOf(const ShapeElement& element, ChartHitRegion& region) {
 }  // namespace
 
 bool ModelChartPresenter::snapshotIsCurrent() const {
-  const Chart* chart = body();
-  return m_built && chart && chart->seriesCountInUse() == m_builtSeriesCount &&
-         chart->pointCountInUse() == m_builtPointCount;
+  if (!m_built || !body()) return false;
+  const ChartSource& source = m_source->paintSource();
+  return source.seriesCountInUse() == m_builtSeriesCount && source.pointCountInUse() == m_builtPointCount;
 }
 
 bool ModelChartPresenter::scaleArea(core::Rect& rect, bool& vertical) {
@@ -86,7 +89,7 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
   std::vector<ChartHitRegion> regions;
   if (!view || !m_chart || !snapshotIsCurrent()) return regions;
   const std::vector<ShapeElement*> elements = sortedElementsOf(*view);
-  const int32_t pointCount = body()->pointCountInUse();
+  const int32_t pointCount = m_source->paintSource().pointCountInUse();
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     const ShapeElement& element = **it;
     const ChartItemRef& item = element.itemRef();
@@ -181,7 +184,7 @@ void ModelChartPresenter::axisGeometry(double* pointStart, double* pointEnd, cor
 std::vector<SeriesInfo> ModelChartPresenter::seriesInfos() {
   std::vector<SeriesInfo> infos;
   if (!m_plotArea || !snapshotIsCurrent()) return infos;
-  Chart* chart = body();
+  IChart* chart = body();
   for (const std::shared_ptr<PlotSeries>& plotSeries : m_plotArea->seriesViews()) {
     auto* series = dynamic_cast<SeriesView*>(plotSeries.get());
     PointViewBase* view = series ? series->pointView() : nullptr;

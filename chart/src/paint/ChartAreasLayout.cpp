@@ -161,22 +161,24 @@ void ChartAreasLayout::assign(const ChartAreasLayout& other) {
   m_plot.assign(other.m_plot);
 }
 
-AreaPlacementHolder* ChartAreasLayout::holder(int32_t area) {
+template <class Layout>
+auto* ChartAreasLayout::holderOf(Layout& layout, int32_t area) {
+  using Holder = decltype(&layout.m_plot);
   switch (area) {
     case kAreaPlot:
-      return &m_plot;
+      return &layout.m_plot;
     case kAreaLegend:
-      return &m_legend;
+      return &layout.m_legend;
     case kAreaTitle:
-      return &m_title;
+      return &layout.m_title;
     default:
-      return nullptr;
+      return Holder{nullptr};
   }
 }
 
-const AreaPlacementHolder* ChartAreasLayout::holder(int32_t area) const {
-  return const_cast<ChartAreasLayout*>(this)->holder(area);
-}
+AreaPlacementHolder* ChartAreasLayout::holder(int32_t area) { return holderOf(*this, area); }
+
+const AreaPlacementHolder* ChartAreasLayout::holder(int32_t area) const { return holderOf(*this, area); }
 
 int32_t ChartAreasLayout::getPlacementMode(int32_t area) const {
   const AreaPlacementHolder* h = holder(area);

@@ -206,6 +206,9 @@ class ChartAreasLayout {
   int32_t cursorAt(const core::Point& point, bool areasLocked) const;
 
  private:
+  /// The one switch behind both holder overloads; the holder is const when the layout is.
+  template <class Layout>
+  static auto* holderOf(Layout& layout, int32_t area);
   void commit(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source);
   /// legend: the metrics of an automatic legend (legendMode neither coordinates nor none), taken
   /// when the legend mode was decided.

@@ -245,11 +245,10 @@ class ChartSource {
   /// paint order of its series change while it lays out and paints; null before construction
   /// made it.
   virtual ScatterPlot* scatterPlot() const = 0;
-  /// A new collection of point bands attached to the chart, one band over each selected point
-  /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
-  /// selection or when the process makes no collection. It highlights the selected points under
-  /// the data for one paint.
-  virtual com::ComPtr<IUnknown> makeSelectedPointBands() const = 0;
+  /// The point bands over the selected points that the chart makes before it paints the plot
+  /// background and drops after it (borrowed); null outside that paint, without a selection or
+  /// when the process makes no collection. They highlight the selected points under the data.
+  virtual IUnknown* selectedPointBands() const = 0;
   /// The gauge's quality bands (its GaugeChartQualityBands collection, borrowed); null when the
   /// chart has none.
   virtual IUnknown* gaugeQualityBands() const = 0;

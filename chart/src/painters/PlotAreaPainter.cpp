@@ -143,8 +143,7 @@ void PlotAreaPainter::paintBackground() const {
   painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                           collection(chart, ReferenceCollectionRole::PointsBands));
   // The selected points stand out on bands of their own under the data.
-  if (com::ComPtr<IUnknown> selected = chart.makeSelectedPointBands())
-    painters.referenceBands(m_context, nullptr, selected.get());
+  if (IUnknown* selected = chart.selectedPointBands()) painters.referenceBands(m_context, nullptr, selected);
 }
 
 }  // namespace chart

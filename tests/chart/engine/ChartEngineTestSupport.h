@@ -73,7 +73,7 @@ struct ChartTestAccess {
   }
   /// Zoom in percent with the scale factor that follows it (the zoom setter is not built).
   static void setZoom(Chart& chart, int32_t percent) {
-    chart.m_Zoom = percent;
+    chart.m_paintState.zoom = percent;
     chart.refreshScaleFactor();
   }
 };

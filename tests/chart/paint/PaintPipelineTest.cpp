@@ -13,6 +13,7 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/PainterSpies.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/IChartScale.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/PaintLayers.h"
@@ -270,6 +271,48 @@ TEST_F(PaintPipelineTest, DrawingAtAnotherSizeKeepsTheOwnCalculationAndScalesAls
   EXPECT_THROW(chart->draw(target.get(), core::Rect(0, 0, 600, 400), false), std::runtime_error);
   engine.setPainters(&m_spies.painters());
   expectOwnStateKept();
+}
+
+/// What the reference-band painter was handed for the selected points (painters are plain
+/// functions, so the spy keeps its state here).
+struct SelectedBandsSpy {
+  static inline std::vector<IUnknown*> handed;
+  static inline bool readTheChartsBands = true;
+  static inline bool throws = false;
+  static void paint(const PaintContext& context, IUnknown* values, IUnknown* points) {
+    if (values) return;
+    readTheChartsBands = readTheChartsBands && context.chart->selectedPointBands() == points;
+    handed.push_back(points);
+    if (throws) throw std::runtime_error("painter failed");
+  }
+};
+
+TEST_F(PaintPipelineTest, TheSelectedPointsHaveBandsOfTheirOwnOnlyWhileThePlotBackgroundPaints) {
+  com::ComPtr<IChart> chart = spiedChart(core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  ASSERT_NE(engine.selectedObjects(), nullptr);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(300, 200);
+  SelectedBandsSpy::handed.clear();
+  ChartPainters painters = m_spies.painters();
+  painters.referenceBands = &SelectedBandsSpy::paint;
+  engine.setPainters(&painters);
+
+  engine.paintPlotBackground(target.get(), false);
+  EXPECT_TRUE(SelectedBandsSpy::handed.empty()) << "no selection, no bands";
+
+  engine.selectedObjects()->addPoint(chart->getPointIdAt(1));
+  engine.paintPlotBackground(target.get(), false);
+  ASSERT_EQ(SelectedBandsSpy::handed.size(), 1u);
+  EXPECT_NE(SelectedBandsSpy::handed[0], nullptr);
+  EXPECT_TRUE(SelectedBandsSpy::readTheChartsBands);
+  EXPECT_EQ(engine.selectedPointBands(), nullptr);
+
+  SelectedBandsSpy::throws = true;
+  EXPECT_THROW(engine.paintPlotBackground(target.get(), false), std::runtime_error);
+  SelectedBandsSpy::throws = false;
+  EXPECT_EQ(SelectedBandsSpy::handed.size(), 2u);
+  EXPECT_EQ(engine.selectedPointBands(), nullptr);
+  engine.setPainters(&m_spies.painters());
 }
 
 TEST_F(PaintPipelineTest, TheTemporaryCalculationLaysOutTheTargetsRectangle) {

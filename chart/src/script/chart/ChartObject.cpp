@@ -26,7 +26,8 @@ HRESULT ChartObject::internalQueryInterface(const IID& iid, void** out) {
 void ChartObject::finalRelease() {
   if (!m_ownChart) return;
   // The chart must not answer its host with an object that is going.
-  static_cast<Chart*>(m_ownChart.get())->setScriptObject(nullptr);
+  if (com::ComPtr<ChartScriptBinding> binding = com::queryInterface<ChartScriptBinding>(m_ownChart.get()))
+    binding->setScriptObject(nullptr);
   m_chart = nullptr;
   m_ownChart = nullptr;
 }
@@ -40,9 +41,9 @@ Chart& ChartObject::ensureChartModel() {
   if (!m_ownChart) {
     // A failure leaves the object unbound; the next call tries again.
     com::ComPtr<IChart> chart = createChartModel();
-    Chart* body = static_cast<Chart*>(chart.get());
     // The chart answers its host with this object instead of making a script face of its own.
-    body->setScriptObject(asUnknown());
+    if (com::ComPtr<ChartScriptBinding> binding = com::queryInterface<ChartScriptBinding>(chart.get()))
+      binding->setScriptObject(asUnknown());
     m_ownChart = std::move(chart);
   }
   m_chart = static_cast<Chart*>(m_ownChart.get());

@@ -33,6 +33,8 @@ inline constexpr IID kIID_ChartPainterCoverage = com::guid("{1FA72B66-142B-4754-
 /// The deadline under which a chart paints: painters stop once it has expired (identifier of our
 /// own).
 inline constexpr IID kIID_ChartPaintDeadline = com::guid("{DD45E3DD-207B-4011-8DC0-E32327CEC763}");
+/// What the chart's presenters ask of the chart beyond its main interface (identifier of our own).
+inline constexpr IID kIID_ChartPresenterSource = com::guid("{D99B4B38-791C-4114-89B2-1F640ACC8BEF}");
 /// The component's chart presenter facade and its interface.
 inline constexpr CLSID kCLSID_ChartPresenter = com::guid("{86703C56-1EA7-4004-A860-CB4B332DEEA9}");
 inline constexpr IID kIID_ChartPresenter = com::guid("{5A345BED-0623-492B-90B1-AE11C88DCCEC}");

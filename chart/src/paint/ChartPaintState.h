@@ -1,0 +1,111 @@
+#pragma once
+// What a chart keeps between and during its paints: the flags of the paint protocol, the zoom and
+// the scale factor that follows it, the layer table, the renderers of the chart types without a
+// painter of their own, the painters, what the interactive paints recorded, the monochrome brushes
+// of a pass and the objects a host installs around a paint (deadline, markup tagger).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "paint/ChartPainters.h"
+#include "paint/MonochromeBrushCache.h"
+#include "paint/PaintContext.h"
+#include "paint/PaintLayers.h"
+#include "paint/PaintRecords.h"
+#include "paint/TypeRenderer.h"
+#include "platform/com/ComPtr.h"
+
+namespace chart {
+
+/// The chart owns one as a member. The plain flags are public state that the chart's accessors
+/// read and write; the parts with rules of their own are reached through the operations below.
+class ChartPaintState {
+ public:
+  ChartPaintState();
+  ~ChartPaintState();
+  ChartPaintState(const ChartPaintState&) = delete;
+  ChartPaintState& operator=(const ChartPaintState&) = delete;
+
+  /// A layout pass runs before the next paint (the custom model, an owner's plot).
+  bool layoutPassPending = false;
+  /// The legend's regions are still to be recorded by a legend paint.
+  bool legendLayoutPending = false;
+  /// The paint records hit regions, drawn points and the frame origin.
+  bool interactive = false;
+  bool paintOptionA = false;
+  bool layoutScrolling = false;
+  /// Black-and-white output of the single-pass paints and of the draws into a foreign target.
+  bool monochrome = false;
+  int32_t zoom = 100;
+  /// What pens and pixel sizes are multiplied by; follows the zoom and the host's DPI.
+  double scaleFactor = 1.0;
+  bool hostFlag = false;
+  /// The custom model's context for the calculation, handed back to the model when it paints
+  /// (not owned).
+  void* calculatorModelContext = nullptr;
+  /// True while the chart draws into a foreign target (no legend regions are recorded).
+  bool foreignTarget = false;
+  /// True while a draw into a foreign target works on a temporary layout and calculation.
+  bool temporaryLayout = false;
+  /// True while getPicture renders with the scroll-bar report requested.
+  bool pictureScrollBars = false;
+  /// True while getPicture renders: nothing reads what painters record there (the picture's
+  /// recalculation clears it, and the next screen paint records anew), so painters get no records.
+  bool renderingPicture = false;
+  /// The zoom of the last draw into a foreign target.
+  int32_t drawingZoom = 100;
+  /// An animation was in progress at the last paint.
+  bool animationRunning = false;
+  int32_t paintMode = 0;
+  /// The bands over the selected points while the plot background paints (painters/PlotAreaPainter.h).
+  com::ComPtr<IUnknown> selectedPointBands;
+  /// The cached layers of the picture; a change drops them.
+  std::array<std::shared_ptr<PaintLayer>, kPaintLayerCount> layers;
+
+  /// zoom x dpi / 96 / 100, with a negative zoom read as the unsigned number it was stored as.
+  void refreshScaleFactor(double hostDpi);
+
+  /// Keeps renderer for type, replacing the one it had; false (nothing kept) for a null renderer
+  /// or one that does not accept the type.
+  bool registerTypeRenderer(int32_t type, TypeRendererRef renderer);
+  /// The renderer kept for type when it still accepts the type; empty otherwise.
+  TypeRendererRef typeRendererFor(int32_t type) const;
+
+  /// The painters of the chart's parts (borrowed; they outlive the chart); null restores the
+  /// built-in ones.
+  void setPainters(const ChartPainters* painters) { m_painters = painters ? painters : &builtInPainters(); }
+  const ChartPainters& painters() const { return *m_painters; }
+
+  PaintRecords& records() { return m_records; }
+  const PaintRecords& records() const { return m_records; }
+  MonochromeBrushCache& monochromeBrushes() { return m_monochromeBrushes; }
+
+  /// Held while installed; null removes it.
+  void setPaintDeadline(IUnknown* deadline);
+  bool hasPaintDeadline() const { return m_paintDeadline != nullptr; }
+  /// False without a deadline or when the installed object is no paint deadline.
+  bool isPaintDeadlineExpired() const;
+  /// Held while installed; null removes it. An object without the markup interface is held but
+  /// tags nothing.
+  void setMarkupTagger(IUnknown* tagger);
+  IUnknown* markupTagger() const { return m_markupTagger.get(); }
+
+  /// What one painter call reads, with source and calculation borrowed for it: the monochrome
+  /// brushes, painters and tagger of this state, and its records unless a picture is rendering.
+  /// The corner label flow is the caller's to add.
+  PaintContext context(grphcs::IGraphics* target, bool monochrome, const ChartSource* source,
+                       const ChartCalculator* calculation);
+
+ private:
+  std::map<int32_t, TypeRendererRef> m_typeRenderers;
+  const ChartPainters* m_painters = &builtInPainters();
+  PaintRecords m_records;
+  MonochromeBrushCache m_monochromeBrushes;
+  com::ComPtr<IUnknown> m_paintDeadline;
+  com::ComPtr<IUnknown> m_markupTagger;
+  /// The installed tagger's markup interface, which painters call through their context.
+  com::ComPtr<ChartMarkupTagger> m_tagger;
+};
+
+}  // namespace chart
