@@ -57,7 +57,7 @@ int32_t Chart::getStoredSeriesCount2() { return m_data.own().SeriesCount; }
 int32_t Chart::getStoredPointCount2() { return m_data.own().PointCount; }
 bool Chart::getShowTitle() { return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone; }
 int32_t Chart::getTitleAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaTitle); }
-tql::WString Chart::getTitleText() { return titleText(); }
+tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(currentLanguage()); }
 bool Chart::getShowLegend() { return m_AreasLayout.getPlacementMode(kAreaLegend) != kLegendPlacementNone; }
 int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
 int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
