@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "interactive/ChartHitRegion.h"
 #include "interactive/HitRegionSearch.h"
+#include "paint/ChartHitRegion.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "dendrogram/ChartItem.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItem.h"
+#include "chartobject/ChartItemStore.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ObjectRoot.h"
 

@@ -14,7 +14,7 @@
 
 #include "Chart.h"
 #include "common/ChartModuleProcess.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
 #include "platform/com/ComPtr.h"

@@ -10,14 +10,15 @@
 
 #include "Chart.h"
 #include "common/ChartModuleProcess.h"
-#include "interactive/ChartHitRegion.h"
 #include "module/ChartUpdateGuard.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/HitRecord.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/LocalWString.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
-#include "render_model/HitRecord.h"
+
 
 namespace {
 

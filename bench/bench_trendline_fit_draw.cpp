@@ -12,10 +12,10 @@
 
 #include "Chart.h"
 #include "common/ChartModuleProcess.h"
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/TrendlineRegression.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/PaintContext.h"
+#include "paint/TrendlineRegression.h"
 #include "painters/trendlines/TrendlinePainter.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Value.h"

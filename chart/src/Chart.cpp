@@ -6,9 +6,13 @@
 #include "ChartService.h"
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/GaugeQualityBandsListener.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
+#include "engine/IChartToolTipSettings.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
@@ -20,10 +24,6 @@
 #include "platform/core/MODX_Process.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 
@@ -31,23 +31,12 @@ namespace {
 
 constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 
-core::Color styleColor(int32_t entry) { return core::Color(core::CompositeID::predefined(entry)); }
-
 }  // namespace
 
 Chart::Chart()
     : m_eventSource(*static_cast<IChart*>(this)),
       m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()),
-      m_link(ChartLink::create(*this)),
-      m_seriesInUse(&m_SeriesList),
-      m_pointsInUse(&m_PointList),
-      m_summaryInUse(&m_SummarySeries),
-      m_seriesCountInUse(&m_StoredSeriesCount),
-      m_pointCountInUse(&m_StoredPointCount),
-      m_activePointInUse(&m_ActivePoint),
-      m_activeSeriesInUse(&m_ActiveSeries) {
-  m_props.Border = core::KyBorder(0, 0, core::kControlsBordersClass);
-  m_props.BorderColor = styleColor(-22);
+      m_link(ChartLink::create(*this)) {
   m_ScatterDataModel = com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
   m_ScatterAxisContext = com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
   registerFunnelRenderers();
@@ -85,39 +74,10 @@ HRESULT Chart::finalConstruct() {
   int32_t version = compatibilityVersion();
   createSubObjects();
 
-  m_props.TitleAreaBorder = core::KyBorder(0, 0, core::kControlsBordersClass);
-  m_props.LegendAreaBorder = core::KyBorder(0, 0, core::kControlsBordersClass);
-  m_props.PlotAreaBorder = core::KyBorder(0, 0, core::kControlsBordersClass);
-  m_props.LabelBorder = core::KyBorder(1, 1, core::kControlsBordersClass);
+  assignConstructionDefaults(storedAttributeRefs(), version);
 
-  core::Font areaFont = version < kVersion8_3_10 ? core::Font(core::FontKind::Style, -20) : core::Font();
-  m_props.TitleAreaFont = areaFont;
-  m_props.LegendAreaFont = areaFont;
-  m_props.PlotAreaFont = areaFont;
-  m_props.LabelFont = core::Font();
-
-  m_props.TitleAreaBorderColor = styleColor(-22);
-  m_props.LegendAreaBorderColor = styleColor(-22);
-  m_props.PlotAreaBorderColor = styleColor(-22);
-  m_props.BackColor = styleColor(-1);
-  m_props.TitleAreaBackColor = styleColor(-1);
-  m_props.LegendAreaBackColor = styleColor(-1);
-  m_props.PlotAreaBackColor = core::Color(0xFFFFFFu);
-  m_props.TitleAreaTextColor = styleColor(-3);
-  m_props.LegendAreaTextColor = styleColor(-3);
-  m_props.PlotAreaTextColor = styleColor(-3);
-  m_props.ScaleColor = version < kVersion8_3_11 ? core::Color(0xA9A9A9u) : core::Color();
-  m_props.LabelTextColor = styleColor(-3);
-  m_props.SurfaceColor = core::Color(0x0000A9u);
-  m_props.GaugeBushColor = core::Color(0xA9A9A9u);
-  m_props.LabelBackColor = core::Color();
-  m_props.LabelBorderColor = core::Color();
-  m_props.ScaleLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
-  m_props.ValuesBySeriesConnectionLines = core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass);
-  m_props.ValuesBySeriesConnectionColor = core::Color(0u);
-
-  makeDefaultSeriesRecord(kSummarySeries, m_SummarySeries, false, false);
-  m_SummarySeries.Id = ++m_NextSeriesId;
+  makeDefaultSeriesRecord(kSummarySeries, m_data.own().Summary, false, false);
+  m_data.own().Summary.Id = ++m_NextSeriesId;
 
   for (std::size_t i = 0; i < m_scales.size(); ++i) {
     static constexpr int32_t kScaleKinds[] = {2, 3, 1, 3};
@@ -183,31 +143,30 @@ void Chart::bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind) {
 }
 
 void Chart::applyConstructionDefaults(int32_t version) {
+  const ChartProperties defaults = newChartAttributes(version).props;
   // The chart type goes in as its setter with notification does it, without undo.
-  m_props.ChartType = chartTypeNumber(version < kVersion8_3_16 ? ChartType::Column3D : ChartType::Column);
+  m_props.ChartType = defaults.ChartType;
 
   recalculate();
   markChanged();
   notifyChanged(nullptr, true);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
-  if (version >= kVersion8_3_16 && m_props.Outline) {
-    m_props.Outline = false;
+  if (m_props.Outline != defaults.Outline) {
+    m_props.Outline = defaults.Outline;
     markChanged();
   }
-
-  int32_t labelLocation = version < kVersion8_3_24 ? 0 : 4;
-  if (m_props.LabelLocation != labelLocation) {
-    m_props.LabelLocation = labelLocation;
+  if (m_props.LabelLocation != defaults.LabelLocation) {
+    m_props.LabelLocation = defaults.LabelLocation;
     recalculate();
     markChanged();
   }
-  if (m_props.SpaceMode != 1) {
-    m_props.SpaceMode = 1;
+  if (m_props.SpaceMode != defaults.SpaceMode) {
+    m_props.SpaceMode = defaults.SpaceMode;
     recalculate();
     markChanged();
   }
-  if (!m_props.Light) {
-    m_props.Light = true;
+  if (m_props.Light != defaults.Light) {
+    m_props.Light = defaults.Light;
     markChanged();
   }
 }

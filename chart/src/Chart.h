@@ -48,25 +48,27 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BinarySerializable.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
+#include "engine/ChartData.h"
 #include "engine/ChartDataHostSink.h"
+#include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
-#include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
-#include "engine/SetOptions.h"
 #include "engine/SeriesTitleProvider.h"
-#include "interactive/ChartMarkupTagger.h"
+#include "engine/SetOptions.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartMarkupTagger.h"
 #include "paint/ChartPainterCoverage.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartSource.h"
@@ -74,14 +76,13 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/TypeRenderer.h"
-#include "render_model/ItemTracker.h"
 #include "painters/CornerLabelFlow.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/grphcs/Pen.h"
-#include "script/ChartLink.h"
+#include "render_model/ItemTracker.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
 
@@ -1053,21 +1054,21 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyPropertyChange(SetOptions options);
   /// No comparison: renews the reset stamp (recordUndo, and a new type or a zero stamp), runs the
   /// whole tail and tells the host extension that the type changed.
-  void setChartType(int32_t value, SetOptions options);
-  void setLabelType(int32_t value, SetOptions options);
+  bool setChartType(int32_t value, SetOptions options);
+  bool setLabelType(int32_t value, SetOptions options);
   void setLabelFont(const core::Font& value, SetOptions options);
   void setTransparentLabel(bool value, SetOptions options);
   void setLabelBackColor(const core::Color& value, SetOptions options);
   void setLabelBorder(const core::KyBorder& value, SetOptions options);
   void setLabelBorderColor(const core::Color& value, SetOptions options);
   void setLabelDelimiter(const tql::WString& value, SetOptions options);
-  void setLabelLocation(int32_t value, SetOptions options);
+  bool setLabelLocation(int32_t value, SetOptions options);
   /// Multi-language texts are never compared: every write is a change.
   void setLabelValueFormat(const core::LocalWString& value, SetOptions options);
   void setLabelPercentFormat(const core::LocalWString& value, SetOptions options);
   void setLabelTextColor(const core::Color& value, SetOptions options);
   /// Recalculates but reports nothing; redraws only for the types drawn in three dimensions.
-  void setOrientation(int32_t value, SetOptions options);
+  bool setOrientation(int32_t value, SetOptions options);
   /// No comparison: writes the title placement of the compatibility version (8 hides).
   void setShowTitle(bool value, SetOptions options);
   void setTitleText(const core::LocalWString& value, SetOptions options);
@@ -1095,9 +1096,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPlotAreaTextColor(const core::Color& value, SetOptions options);
   void setPlotAreaFont(const core::Font& value, SetOptions options);
   void setShowScale(bool value, SetOptions options);
-  void setSplineMode(int32_t value, SetOptions options);
+  bool setSplineMode(int32_t value, SetOptions options);
   void setSplineStrain(int32_t value, SetOptions options);
-  void setSemitransparencyMode(int32_t value, SetOptions options);
+  bool setSemitransparencyMode(int32_t value, SetOptions options);
   /// Percent 0..100 becomes the alpha 255..0; a percent above 100 is ignored.
   void setSemitransparencyPercent(uint32_t percent, SetOptions options);
   /// SeriesInRowsRaw; no recalculation of its own.
@@ -1113,7 +1114,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// An empty name detaches the data host; otherwise the data host or the host's binder must
   /// accept the name. True when the name was stored.
   bool setDataSourceName(const tql::WString& name, bool detachFlag);
-  void setAutoSeriesSeparation(int32_t value, SetOptions options);
+  bool setAutoSeriesSeparation(int32_t value, SetOptions options);
   void setHideBaseValue(bool value, SetOptions options);
 
   // Chart-type settings of the change protocol (Chart_setters_types.cpp).
@@ -1122,16 +1123,16 @@ class Chart : public com::ObjectRoot<Chart>,
   void setFunnelNeckHeight(uint32_t percent, SetOptions options);
   void setFunnelNeckWidth(uint32_t percent, SetOptions options);
   void setFunnelSpace(uint32_t percent, SetOptions options);
-  void setValuesBySeriesConnection(int32_t value, SetOptions options);
+  bool setValuesBySeriesConnection(int32_t value, SetOptions options);
   void setValuesBySeriesConnectionLines(const core::KyLine& value, SetOptions options);
   void setValuesBySeriesConnectionColor(const core::Color& value, SetOptions options);
   void setSurfaceColor(const core::Color& value, SetOptions options);
-  void setRadarChartScaleType(int32_t value, SetOptions options);
-  void setGaugeChartValueRepresentation(int32_t value, SetOptions options);
+  bool setRadarChartScaleType(int32_t value, SetOptions options);
+  bool setGaugeChartValueRepresentation(int32_t value, SetOptions options);
   void setBeginGaugeAngle(int32_t value, SetOptions options);
   void setEndGaugeAngle(int32_t value, SetOptions options);
   void setGaugeThickness(int32_t value, SetOptions options);
-  void setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options);
+  bool setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options);
   void setGaugeChartValuesScaleLabelsArcDirection(bool value, SetOptions options);
   void setGaugeBushThickness(int32_t value, SetOptions options);
   void setGaugeBushColor(const core::Color& value, SetOptions options);
@@ -1140,19 +1141,19 @@ class Chart : public com::ObjectRoot<Chart>,
   void setShowDataTable(bool value, SetOptions options);
   void setVerticalLinesDataTable(bool value, SetOptions options);
   void setHorizontalLinesInDataTable(bool value, SetOptions options);
-  void setAlignDataTable(int32_t value, SetOptions options);
+  bool setAlignDataTable(int32_t value, SetOptions options);
   void setDataTableFormat(const core::LocalWString& value, SetOptions options);
   void setKeysInDataTable(bool value, SetOptions options);
   void setPlotAreaTransparent(bool value, SetOptions options);
   void setPlotAreaBackColor(const core::Color& value, SetOptions options);
-  void setSeriesOrderInLegend(int32_t value, SetOptions options);
-  void setBarChartPointsOrder(int32_t value, SetOptions options);
-  void setNonnumericValueUse(int32_t value, SetOptions options);
-  void setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options);
-  void setMaxSeries(int32_t value, SetOptions options);
+  bool setSeriesOrderInLegend(int32_t value, SetOptions options);
+  bool setBarChartPointsOrder(int32_t value, SetOptions options);
+  bool setNonnumericValueUse(int32_t value, SetOptions options);
+  bool setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options);
+  bool setMaxSeries(int32_t value, SetOptions options);
   void setMaxSeriesCount(int32_t value, SetOptions options);
   void setMaxSeriesPercent(int32_t value, SetOptions options);
-  void setSpaceMode(int32_t value, SetOptions options);
+  bool setSpaceMode(int32_t value, SetOptions options);
   void setOutline(bool value, SetOptions options);
   void setLight(bool value, SetOptions options);
   void setGradient(bool value, SetOptions options);
@@ -1161,16 +1162,16 @@ class Chart : public com::ObjectRoot<Chart>,
   void setActiveSeries(int32_t value, SetOptions options);
   /// Stores and reports only; the options are ignored.
   void setAnimation(int32_t value, SetOptions options);
-  void setPointsAxisValuesSource(int32_t value, SetOptions options);
+  bool setPointsAxisValuesSource(int32_t value, SetOptions options);
   void setPointsAxisSeries(int32_t value, SetOptions options);
-  void setBubbleSizeValueSource(int32_t value, SetOptions options);
+  bool setBubbleSizeValueSource(int32_t value, SetOptions options);
   void setBubbleSizeCommonSeries(int32_t value, SetOptions options);
-  void setBubbleSizing(int32_t value, SetOptions options);
-  void setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options);
+  bool setBubbleSizing(int32_t value, SetOptions options);
+  bool setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options);
   void setDefaultBubbleSize(int32_t value, SetOptions options);
   void setMinBubbleSize(int32_t value, SetOptions options);
   void setMaxBubbleSize(int32_t value, SetOptions options);
-  void setPointsConnection(int32_t value, SetOptions options);
+  bool setPointsConnection(int32_t value, SetOptions options);
   /// Compared unclamped, stored limited to 0..100.
   void setDonutChartInnerRadius(int32_t value, SetOptions options);
   /// Optionals compared unclamped, stored limited to -360..360, -360..360 and 0..200.
@@ -1342,11 +1343,11 @@ class Chart : public com::ObjectRoot<Chart>,
   const AreaPlacementHolder& legendArea() const override;
   const AreaPlacementHolder& plotArea() const override;
   const core::Rect& chartRect() const override { return m_currentLayout->bounds(); }
-  int32_t seriesCountInUse() const override { return m_seriesInUse->size(); }
-  int32_t pointCountInUse() const override { return m_pointsInUse->size(); }
-  int32_t activeSeriesInUse() const override { return *m_activeSeriesInUse; }
-  int32_t activePointInUse() const override { return *m_activePointInUse; }
-  const SeriesData* summaryRenderSeries() const override { return m_summaryInUse; }
+  int32_t seriesCountInUse() const override { return m_data.inUse().Series.size(); }
+  int32_t pointCountInUse() const override { return m_data.inUse().Points.size(); }
+  int32_t activeSeriesInUse() const override { return m_data.inUse().ActiveSeries; }
+  int32_t activePointInUse() const override { return m_data.inUse().ActivePoint; }
+  const SeriesData* summaryRenderSeries() const override { return &m_data.inUse().Summary; }
   const PointData* pointInUse(int32_t index) const override;
   int32_t displayedSeriesCount() const override;
   const SeriesData* displayedSeries(int32_t displayIndex) const override;
@@ -1587,9 +1588,17 @@ class Chart : public com::ObjectRoot<Chart>,
   const core::Rect& areaRect(int32_t area);
   /// The border of an area taken up by its placement; the plot area also recalculates.
   void applyAreaBorder(int32_t area);
-  /// The shared sequence of the main interface's plain setters: compare, store, then steps.
-  template <class T>
-  void setNotified(T& stored, const T& value, uint32_t steps);
+  /// The setter of attribute rows (engine/ChartAttributeSetter.h): a number that is no item of
+  /// the row's enumeration is refused (false, nothing changes); otherwise the value is compared,
+  /// stored when new, and then steps run with the rectangle of area (kWholeChart: the bounds).
+  static constexpr int32_t kWholeChart = -1;
+  template <class Row>
+  bool setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options, int32_t area = kWholeChart);
+  template <class Row>
+  static bool refusesAttributeValue(const typename Row::Type& value);
+  /// setAttribute for the main interface's plain setters: notifying, no rectangle.
+  template <class Row>
+  void setNotified(const typename Row::Type& value, uint32_t steps);
 
   // Finishing steps of the collection operations (Chart_series.cpp).
   /// The sample list of the kind changed follows the own data; the data set is chosen again;
@@ -1626,29 +1635,11 @@ class Chart : public com::ObjectRoot<Chart>,
   uint64_t m_recalculationRequests = 0;
 
   ChartProperties m_props;
-  int32_t m_StoredSeriesCount = 0;
-  int32_t m_StoredPointCount = 0;
-  int32_t m_SampleSeriesCount = 0;
-  int32_t m_SamplePointCount = 0;
-  int32_t m_ActivePoint = 0;
-  int32_t m_SampleActivePoint = 0;
-  int32_t m_ActiveSeries = 0;
-  int32_t m_SampleActiveSeries = 0;
 
-  // Data: the own and the sample data set, and the data set in use.
-  RecordList<SeriesData> m_SeriesList;
-  RecordList<PointData> m_PointList;
-  SeriesData m_SummarySeries;
-  RecordList<SeriesData> m_SampleSeriesList;
-  RecordList<PointData> m_SamplePointList;
-  SeriesData m_SampleSummarySeries;
-  RecordList<SeriesData>* m_seriesInUse;
-  RecordList<PointData>* m_pointsInUse;
-  SeriesData* m_summaryInUse;
-  int32_t* m_seriesCountInUse;
-  int32_t* m_pointCountInUse;
-  int32_t* m_activePointInUse;
-  int32_t* m_activeSeriesInUse;
+  // Data: the own and the sample data set, and the one in use.
+  ChartData m_data;
+  /// Every row of the attribute list, writable: for the setters and the construction defaults.
+  ChartAttributeRefs storedAttributeRefs();
 
   // Script objects (each cache holds one reference per entry).
   com::ComPtr<IUnknown> m_OwnScriptObject;

@@ -2,9 +2,9 @@
 
 // Drawing a chart once through a fresh presenter, tagged as markup when asked.
 
+#include "engine/ChartSelectedObjects.h"
 #include "engine/IChart.h"
 #include "interactive/ChartPresenter.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "interactive/GraphicsMarkupTagger.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"

@@ -8,9 +8,9 @@
 #include "ChartService.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartsViewSettings.h"
 #include "module/ProcessServices.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "script/IChartsViewSettings.h"
 
 namespace chart {
 namespace {

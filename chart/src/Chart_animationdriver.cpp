@@ -56,8 +56,8 @@ bool Chart::refreshAnimationState() {
   const bool wasRunning = m_animationRunning;
   m_animationRunning = false;
   if (m_animation) {
-    if (*m_pointCountInUse > 0)
-      m_animation->setArea(m_calculator.displaySeriesCount, *m_pointCountInUse, m_calculator.plotRect);
+    if (m_data.inUse().PointCount > 0)
+      m_animation->setArea(m_calculator.displaySeriesCount, m_data.inUse().PointCount, m_calculator.plotRect);
     if (m_animation->busy())
       m_animationRunning = true;
     else if (m_animation->started())

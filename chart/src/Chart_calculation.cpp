@@ -6,9 +6,9 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ScatterDataModel.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

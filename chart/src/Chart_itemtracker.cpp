@@ -32,8 +32,8 @@ void Chart::syncItemTracker() {
     const int32_t cells = static_cast<int32_t>(record.Values.size());
     for (int32_t point = 0; point < cells && tracker.hasEntries(); ++point) tracker.applyEntries({series, point}, nullptr);
   };
-  for (int32_t i = 0; i < m_seriesInUse->size() && tracker.hasEntries(); ++i) settle(i, (*m_seriesInUse)[i]);
-  if (m_summaryInUse) settle(-1, *m_summaryInUse);
+  for (int32_t i = 0; i < m_data.inUse().Series.size() && tracker.hasEntries(); ++i) settle(i, m_data.inUse().Series[i]);
+  settle(-1, m_data.inUse().Summary);
 }
 
 }  // namespace chart

@@ -2,7 +2,7 @@
 // the owner it calls back while it paints, lays itself out and recalculates.
 #include "Chart.h"
 
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "module/ProcessServices.h"
 #include "platform/grphcs/IGraphics.h"

@@ -10,9 +10,9 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
+#include "paint/AreaBorderPainter.h"
 #include "paint/PaintLayers.h"
 #include "paint/TypeDispatch.h"
-#include "painters/AreaBorderPainter.h"
 #include "painters/LegendPainter.h"
 #include "painters/PlotAreaPainter.h"
 #include "painters/ScaleTitlePainter.h"
@@ -127,9 +127,9 @@ void Chart::prepareDataForPaint() {
   };
   // Only object values are converted again; a series whose cells the calculator has just scanned
   // and found without one is passed over.
-  for (int32_t i = 0; i < m_seriesInUse->size(); ++i)
-    if (!m_currentCalculator->scannedWithoutObjectValues(i, (*m_seriesInUse)[i])) refresh(m_seriesInUse->edit(i));
-  if (m_summaryInUse) refresh(*m_summaryInUse);
+  for (int32_t i = 0; i < m_data.inUse().Series.size(); ++i)
+    if (!m_currentCalculator->scannedWithoutObjectValues(i, m_data.inUse().Series[i])) refresh(m_data.inUse().Series.edit(i));
+  refresh(m_data.inUse().Summary);
   syncItemTracker();
 }
 

@@ -4,7 +4,7 @@
 // one painter call.
 
 #include "engine/ChartCustomModel.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"
@@ -53,8 +53,8 @@ const AreaPlacementHolder& Chart::legendArea() const { return m_currentLayout->l
 const AreaPlacementHolder& Chart::plotArea() const { return m_currentLayout->plotHolder(); }
 
 const PointData* Chart::pointInUse(int32_t index) const {
-  if (index < 0 || index >= m_pointsInUse->size()) return nullptr;
-  return &(*m_pointsInUse)[index];
+  if (index < 0 || index >= m_data.inUse().Points.size()) return nullptr;
+  return &m_data.inUse().Points[index];
 }
 
 int32_t Chart::displayedSeriesCount() const {
@@ -71,9 +71,9 @@ const SeriesData* Chart::displayedSeries(int32_t displayIndex) const {
     if (index < 0 || static_cast<std::size_t>(index) >= order.size()) return nullptr;
     index = order[static_cast<std::size_t>(index)];
   }
-  if (index < 0) return m_summaryInUse;
+  if (index < 0) return &m_data.inUse().Summary;
   if (index >= seriesCountInUse()) return nullptr;
-  return &(*m_seriesInUse)[index];
+  return &m_data.inUse().Series[index];
 }
 
 bool Chart::pointsConnected() const { return reading(*this).isPointsConnectionOn(); }

@@ -7,8 +7,9 @@
 #include <array>
 #include <string>
 
-#include "engine/ChartCustomModel.h"
 #include "ChartService.h"
+#include "engine/ChartCustomModel.h"
+#include "engine/IChartScale.h"
 #include "interactive/ChartPresenter.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
@@ -25,7 +26,6 @@
 #include "platform/grphcs/MarkupDocumentBytes.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/tql/Utf.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

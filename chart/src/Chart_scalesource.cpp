@@ -3,11 +3,11 @@
 // What the scale elements and their label generators read of the chart (its ChartSource side).
 
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartScale.h"
 #include "paint/LinePen.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -5,13 +5,13 @@
 
 #include "ChartService.h"
 #include "engine/ChartCustomModel.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
-#include "painters/scatter/ScatterPlot.h"
 #include "paint/TypeRenderer.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "platform/host/ChartHostExtension.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 
@@ -23,18 +23,18 @@ double Chart::scaleFactor() const { return m_ScaleFactor; }
 
 IUnknown* Chart::styleObject() const { return m_Style.get(); }
 
-const RecordList<SeriesData>& Chart::seriesInUse() const { return *m_seriesInUse; }
+const RecordList<SeriesData>& Chart::seriesInUse() const { return m_data.inUse().Series; }
 
-const RecordList<PointData>& Chart::pointsInUse() const { return *m_pointsInUse; }
+const RecordList<PointData>& Chart::pointsInUse() const { return m_data.inUse().Points; }
 
-const SeriesData& Chart::summaryInUse() const { return *m_summaryInUse; }
+const SeriesData& Chart::summaryInUse() const { return m_data.inUse().Summary; }
 
-int32_t Chart::dataSetPointCount() const { return *m_pointCountInUse; }
+int32_t Chart::dataSetPointCount() const { return m_data.inUse().PointCount; }
 
 const SeriesData* Chart::renderSeries(int32_t series) const {
-  if (series == kSummarySeries) return m_summaryInUse;
-  if (series < 0 || series >= *m_seriesCountInUse || !m_seriesInUse->contains(series)) return nullptr;
-  return &(*m_seriesInUse)[series];
+  if (series == kSummarySeries) return &m_data.inUse().Summary;
+  if (series < 0 || series >= m_data.inUse().SeriesCount || !m_data.inUse().Series.contains(series)) return nullptr;
+  return &m_data.inUse().Series[series];
 }
 
 tql::WString Chart::valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
@@ -76,13 +76,13 @@ bool Chart::rendersClassically() const {
 
 void Chart::setSeriesDrawColor(int32_t series, uint32_t color) {
   if (series == kSummarySeries)
-    m_summaryInUse->DrawColor = color;
-  else if (m_seriesInUse->contains(series))
-    m_seriesInUse->edit(series).DrawColor = color;
+    m_data.inUse().Summary.DrawColor = color;
+  else if (m_data.inUse().Series.contains(series))
+    m_data.inUse().Series.edit(series).DrawColor = color;
 }
 
 void Chart::setSummaryValue(std::size_t point, const core::Value& value) {
-  if (point < m_summaryInUse->Values.size()) m_summaryInUse->Values[point].setValue(value);
+  if (point < m_data.inUse().Summary.Values.size()) m_data.inUse().Summary.Values[point].setValue(value);
 }
 
 void Chart::rebuildScatterRoles() {

@@ -1,8 +1,8 @@
 #include "AnnotatedSamples.h"
 
-#include "annotations/GaugeQualityBandInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChart.h"
+#include "engine/ReferenceInterfaces.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Value.h"
 

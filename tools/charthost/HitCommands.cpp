@@ -8,6 +8,7 @@
 #include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
 #include "interactive/HitOutline.h"
+#include "paint/HitRecord.h"
 #include "paint/PaintLayers.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/com/ids/GraphicsIds.h"
@@ -18,7 +19,6 @@
 #include "platform/host/ModuleLoader.h"
 #include "platform/host/TestProcess.h"
 #include "platform/tql/Utf.h"
-#include "render_model/HitRecord.h"
 
 namespace charthost {
 

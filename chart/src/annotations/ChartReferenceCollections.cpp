@@ -1,6 +1,6 @@
 #include "annotations/ChartReferenceCollections.h"
 
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/ProcessServices.h"
 #include "platform/core/PersistentObject.h"
 

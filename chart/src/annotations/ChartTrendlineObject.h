@@ -3,15 +3,15 @@
 // persistent object.
 #include <cstdint>
 
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/TrendlineRegression.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/IChartLabelArea.h"
 #include "module/ScriptObjectBase.h"
+#include "paint/TrendlineRegression.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/ValueInterfaces.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

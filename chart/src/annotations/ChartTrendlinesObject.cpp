@@ -5,10 +5,10 @@
 #include "annotations/ChartTrendlineObject.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartServiceTables.h"
 #include "interactive/TextUtilities.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartServiceTables.h"
 #include "platform/core/Exception.h"
 #include "platform/xmob/XmobInterfaces.h"
 

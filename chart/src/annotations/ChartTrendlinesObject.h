@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "annotations/AnnotationCollection.h"
-#include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/ListEditingInterfaces.h"
-#include "annotations/TrendlineRegression.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/IChartLabelArea.h"
 #include "module/ScriptRows.h"
-#include "script/IChartLabelArea.h"
+#include "paint/TrendlineRegression.h"
 
 namespace chart {
 

@@ -3,9 +3,9 @@
 // The chart's gauge quality band collection: taking a collection and the subscription to it, and
 // the band under a point of the last interactive paint.
 
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "annotations/GaugeQualityBandsListener.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 #include "platform/xmob/XmobInterfaces.h"
 

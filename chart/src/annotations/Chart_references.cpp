@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Chart.h"
-#include "engine/CompatibilityVersions.h"
 #include "annotations/ChartReferenceCollections.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/CompatibilityVersions.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/PaintObjects.h"
 #include "paint/ScatterDataModel.h"
 
@@ -134,7 +134,7 @@ void Chart::applyPointReferenceMarks() {
     }
   }
 
-  MarkedBands bands = buildBandRuns(m_markedPointBands, isRadarType(type), m_StoredPointCount);
+  MarkedBands bands = buildBandRuns(m_markedPointBands, isRadarType(type), m_data.own().PointCount);
   m_markedPointBands.clear();
   com::ComPtr<IReferenceItemCollection> bandTarget =
       com::queryInterface<IReferenceItemCollection>(m_PointsReferenceBands.get());

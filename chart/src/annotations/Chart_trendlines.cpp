@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "Chart.h"
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ChartException.h"
@@ -131,8 +131,8 @@ int32_t Chart::countTrendlinesBeforeSeries(int64_t seriesId) {
   int32_t index = 0;
   if (!findSeriesIndexById(seriesId, index) || index <= 0) return 0;
   int32_t total = 0;
-  for (int32_t i = 0; i < index && i < m_seriesInUse->size(); ++i) {
-    auto found = m_trendlines.find((*m_seriesInUse)[i].Id);
+  for (int32_t i = 0; i < index && i < m_data.inUse().Series.size(); ++i) {
+    auto found = m_trendlines.find(m_data.inUse().Series[i].Id);
     if (found == m_trendlines.end()) continue;
     if (com::ComPtr<ITrendlines> trendlines = trendlinesOf(found->second.get()))
       total += static_cast<int32_t>(trendlines->count());

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "annotations/AnnotationInterfaces.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"

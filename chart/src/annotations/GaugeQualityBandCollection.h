@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "annotations/AnnotationCollection.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "annotations/ListEditingInterfaces.h"
 #include "engine/ChartContextInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "module/ScriptRows.h"
 #include "script/ValueTypeInterfaces.h"
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "platform/com/ComPtr.h"
 
 namespace chart {

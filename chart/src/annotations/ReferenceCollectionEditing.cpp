@@ -7,11 +7,11 @@
 #include "annotations/ListEditingRows.h"
 #include "annotations/ReferenceItemBase.h"
 #include "engine/IChart.h"
+#include "engine/IChartLabelArea.h"
 #include "module/ChartStrings.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/RecordValues.h"
 #include "platform/core/Terms.h"
-#include "script/IChartLabelArea.h"
 #include "script/ValueTypeSupport.h"
 
 namespace chart {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "annotations/ListEditingInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 
 namespace chart {
 

@@ -29,6 +29,16 @@ tql::WString codeOf(const com::ComPtr<xmob::IXmobFactory>& context) {
 
 }  // namespace
 
+tql::WString referencePointText(IChart& chart, int32_t index) {
+  PointInfo info;
+  chart.getPointInfo(index, info);
+  com::ComPtr<xmob::IXmobFactory> context;
+  chart.getLanguageContext(context);
+  tql::WString text = info.Text.getString(codeOf(context));
+  if (!text.empty()) return text;
+  return loadChartString("IDS_CHARTPOINT") + u" " + core::string_ito(index + 1, 10);
+}
+
 IReferenceItem* referenceItemOfHandle(IUnknown* handle) {
   com::ComPtr<ReferenceItemHandleTarget> target = com::queryInterface<ReferenceItemHandleTarget>(handle);
   return target ? target->target() : nullptr;
@@ -136,15 +146,7 @@ tql::WString ReferenceItemBase::formatValueText(const core::Value& value, bool i
     IChart* chart = m_owner ? m_owner->chart() : nullptr;
     if (chart && value.isNumeric()) {
       const int64_t n = value.getNumeric().toInt64();
-      if (n >= 0 && n < chart->getStoredPointCount()) {
-        PointInfo info;
-        chart->getPointInfo(static_cast<int32_t>(n), info);
-        com::ComPtr<xmob::IXmobFactory> context;
-        chart->getLanguageContext(context);
-        tql::WString text = info.Text.getString(codeOf(context));
-        if (!text.empty()) return text;
-        return loadChartString("IDS_CHARTPOINT") + u" " + core::string_ito(static_cast<int32_t>(n + 1), 10);
-      }
+      if (n >= 0 && n < chart->getStoredPointCount()) return referencePointText(*chart, static_cast<int32_t>(n));
     }
     return plainFormat(value);
   }
@@ -152,6 +154,15 @@ tql::WString ReferenceItemBase::formatValueText(const core::Value& value, bool i
     const int32_t kind = m_owner ? m_owner->pointsAxisValueKind() : 3;
     if (kind == 1 && isZeroNumber(value)) return tql::WString(u"0");
     return plainFormat(value);
+  }
+  // A free item's object value may be presented by the host's formatter.
+  if (ReferenceValueFormatter* formatter = m_owner ? m_owner->valueFormatter() : nullptr) {
+    void* formattable = nullptr;
+    if (core::IValue* object = value.getIValue();
+        object && SUCCEEDED(object->QueryInterface(ids::kIID_FormattableReferenceValue, &formattable)) && formattable) {
+      static_cast<IUnknown*>(formattable)->Release();
+      return formatter->formatValue(value);
+    }
   }
   return plainFormat(value);
 }

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "annotations/AnnotationInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Creator.h"
@@ -15,7 +16,6 @@
 #include "platform/core/ValueInterfaces.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "script/ChartLabelAreaObject.h"
-#include "script/IChartLabelArea.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {
@@ -37,6 +37,10 @@ class ReferenceItemHandle : public com::ObjectRoot<ReferenceItemHandle>,
  private:
   IReferenceItem* m_target = nullptr;
 };
+
+/// The text of point index of chart for the user: the point's text in the chart's language, or
+/// "Point n" (n counted from 1) when it has none. index must lie below the stored point count.
+tql::WString referencePointText(IChart& chart, int32_t index);
 
 /// The item a handle (or row) names: asked for ReferenceItemHandleTarget; null for another kind
 /// of handle or when the item is gone.

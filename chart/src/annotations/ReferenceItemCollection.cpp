@@ -2,12 +2,13 @@
 
 #include "annotations/ListEditingRows.h"
 #include "annotations/ReferenceCollectionEditing.h"
+#include "annotations/ReferenceItemBase.h"
 #include "engine/IChart.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
-#include "script/IChartColorPaletteDescription.h"
 
 namespace chart {
 
@@ -50,6 +51,7 @@ template <class Traits>
 void ReferenceItemCollection<Traits>::copyBindingTo(ReferenceItemCollection& clone) {
   clone.setChart(m_chart);
   clone.setValueTypes(m_valueTypes);
+  clone.setValueFormatter(m_valueFormatter.get());
   clone.setAxisKind(m_axisKind);
 }
 
@@ -120,6 +122,15 @@ int32_t ReferenceItemCollection<Traits>::pointsAxisValueKind() {
   if (m_axisKind == kReferenceValuesAxis) return 1;
   if (m_axisKind == kReferencePointsAxis) return m_chart ? m_chart->getPointsAxisValueKind() : 3;
   return 3;
+}
+
+template <class Traits>
+bool ReferenceItemCollection<Traits>::fillPointChoiceList(core::IValueList* list) {
+  if (!m_chart || !list) return false;
+  list->reset();
+  const int32_t count = m_chart->getStoredPointCount();
+  for (int32_t i = 0; i < count; ++i) list->add(tql::WString(), referencePointText(*m_chart, i), core::Value(i), core::kNULLFieldId);
+  return true;
 }
 
 template <class Traits>

@@ -8,9 +8,9 @@
 
 #include "annotations/AnnotationCollection.h"
 #include "annotations/ListEditingInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartLabelArea.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {
@@ -112,10 +112,15 @@ class ReferenceItemCollection : public AnnotationCollection<ReferenceItemCollect
   bool textsArePlain() override { return m_textsArePlain; }
   void notifyItemListeners(IUnknown* handle) override { fireItemListeners(handle); }
   int32_t pointsAxisValueKind() override;
+  bool fillPointChoiceList(core::IValueList* list) override;
   tql::WString presentation() override;
   bool bandColor(IReferenceItem* band, core::Color& out) override;
   void setValueTypes(const core::TypeDomainPattern& types) override { m_valueTypes = types; }
   const core::TypeDomainPattern& valueTypes() override { return m_valueTypes; }
+  void setValueFormatter(ReferenceValueFormatter* formatter) override {
+    m_valueFormatter = com::ComPtr<ReferenceValueFormatter>(formatter);
+  }
+  ReferenceValueFormatter* valueFormatter() override { return m_valueFormatter.get(); }
   bool callMethod(int32_t method, core::GenericValue* result,
                   const std::vector<core::GenericValue*>& params) override;
   void fireItemListeners(IUnknown* handle) override { this->fireItemChanged(handle); }
@@ -175,6 +180,7 @@ class ReferenceItemCollection : public AnnotationCollection<ReferenceItemCollect
   bool m_textsArePlain = false;
   bool m_pendingNewRow = false;
   core::TypeDomainPattern m_valueTypes;
+  com::ComPtr<ReferenceValueFormatter> m_valueFormatter;
   com::ComPtr<xmob::IXmobFactory> m_languageContext;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The handle that names a trend line without keeping it alive.
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "platform/com/ObjectRoot.h"
 
 namespace chart {

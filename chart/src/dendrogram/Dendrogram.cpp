@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "Chart.h"
+#include "chartobject/DendrogramText.h"
 #include "dendrogram/DendrogramHitTest.h"
 #include "dendrogram/DendrogramLayoutEngine.h"
 #include "dendrogram/DendrogramLeafScroll.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "dendrogram/DendrogramPainter.h"
-#include "dendrogram/DendrogramText.h"
+#include "engine/IChartScale.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/MethodIndexCache.h"
@@ -26,7 +27,6 @@
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartScale.h"
 #include "script/chart/ChartTypeObject.h"
 
 namespace chart {

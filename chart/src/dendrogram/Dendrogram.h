@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "dendrogram/ChartItemInterfaces.h"
-#include "dendrogram/ChartObjectBase.h"
+#include "chartobject/ChartItemInterfaces.h"
+#include "chartobject/ChartObjectBase.h"
 #include "dendrogram/DendrogramDrawnRegions.h"
 #include "dendrogram/DendrogramSource.h"
 #include "dendrogram/IDendrogram.h"

@@ -2,7 +2,7 @@
 // A dendrogram's item: a leaf that the dendrogram's links join.
 #include <span>
 
-#include "dendrogram/ChartItem.h"
+#include "chartobject/ChartItem.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/DendrogramIds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dendrogram's layout engine object: binds the layout model to its dendrogram and hands
 // its results to the drawing and the content extent.
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "dendrogram/DendrogramLayoutModel.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/DendrogramIds.h"

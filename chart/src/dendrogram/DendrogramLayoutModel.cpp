@@ -6,8 +6,8 @@
 #include <list>
 #include <unordered_map>
 
+#include "chartobject/DendrogramText.h"
 #include "dendrogram/DendrogramSource.h"
-#include "dendrogram/DendrogramText.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {

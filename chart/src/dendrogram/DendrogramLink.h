@@ -2,7 +2,7 @@
 // A dendrogram's link: a chart item that joins two items of the dendrogram at a distance.
 #include <span>
 
-#include "dendrogram/ChartItem.h"
+#include "chartobject/ChartItem.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "platform/com/ObjectRoot.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The store of a dendrogram's links.
 #include "annotations/AnnotationConnectionPoint.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "platform/com/ObjectRoot.h"
 

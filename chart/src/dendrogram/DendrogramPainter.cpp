@@ -5,13 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "chartobject/DendrogramText.h"
 #include "dendrogram/DendrogramDrawnRegions.h"
 #include "dendrogram/DendrogramLayoutModel.h"
 #include "dendrogram/DendrogramSource.h"
-#include "dendrogram/DendrogramText.h"
-#include "interactive/TextFitting.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/PixelRounding.h"
+#include "paint/TextFitting.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {

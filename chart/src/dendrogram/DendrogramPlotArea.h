@@ -3,7 +3,7 @@
 // dendrogram's own "VerticalLabels", "LineColor" and "LinkLines".
 #include <cstdint>
 
-#include "dendrogram/AreaScriptObject.h"
+#include "chartobject/AreaScriptObject.h"
 
 namespace chart {
 

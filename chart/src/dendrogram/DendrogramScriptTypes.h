@@ -2,10 +2,10 @@
 // The script types of the dendrogram's entries: "DendrogramItem", "DendrogramLink" and their
 // collections "DendrogramItemCollection" and "DendrogramLinkCollection", and the class of the
 // link collections.
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "platform/com/ObjectRoot.h"
-#include "platform/core/ModuleClassRecord.h"
 #include "platform/com/ids/DendrogramIds.h"
+#include "platform/core/ModuleClassRecord.h"
 #include "script/ValueTypeObjectBase.h"
 
 namespace chart {

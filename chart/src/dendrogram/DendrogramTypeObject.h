@@ -3,9 +3,9 @@
 // the dendrogram's own rows.
 #include <set>
 
-#include "dendrogram/DerivedTypeObject.h"
-#include "platform/com/ids/DendrogramIds.h"
+#include "chartobject/DerivedTypeObject.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/com/ids/DendrogramIds.h"
 #include "platform/core/ModuleClassRecord.h"
 #include "platform/core/ValueInterfaces.h"
 

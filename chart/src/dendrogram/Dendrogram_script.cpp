@@ -1,5 +1,5 @@
 // The own script rows of a dendrogram: its collections, areas and settings, "Clear" and "SetItem".
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "dendrogram/Dendrogram.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"

@@ -10,7 +10,8 @@
 //
 // ROW(Name, At, Type, Default, Range, Getter, Setter, Read, Copy, Stream, Since)
 //   Name     the attribute's own name: the field of ChartProperties, or the member m_Name of Chart
-//   At       Props (a field of ChartProperties) or Chart (a stored member of Chart)
+//   At       Props (a field of ChartProperties), Chart (a stored member of Chart) or Data (a field
+//            of the chart's own DataSet)
 //   Type     the stored type; enumeration values are stored as their numbers
 //   Default  the value a new chart engine object starts with (final construction then applies the
 //            defaults of the compatibility version)
@@ -108,8 +109,8 @@
   ROW(SpaceMode, Props, int32_t, 0, unbounded, getSpaceMode, setSpaceMode, StoreRecalcMark, Set, Int, 0)              \
   /* Look of the plot, the active items and the data table. */                                                        \
   ROW(Outline, Props, bool, true, unbounded, getOutline, setOutline, StoreMark, Set, Bool, 0)                         \
-  ROW(ActivePoint, Chart, int32_t, 0, unbounded, getActivePoint, setActivePoint, StoreRecalcMark, Set, Int, 0)        \
-  ROW(ActiveSeries, Chart, int32_t, 0, unbounded, getActiveSeries, setActiveSeries, StoreRecalcMark, Set, Int, 0)     \
+  ROW(ActivePoint, Data, int32_t, 0, unbounded, getActivePoint, setActivePoint, StoreRecalcMark, Set, Int, 0)        \
+  ROW(ActiveSeries, Data, int32_t, 0, unbounded, getActiveSeries, setActiveSeries, StoreRecalcMark, Set, Int, 0)     \
   ROW(Light, Props, bool, false, unbounded, getLight, setLight, StoreMark, Set, Bool, 0)                              \
   ROW(Gradient, Props, bool, false, unbounded, getGradient, setGradient, StoreMark, Set, Bool, 4)                     \
   /* The stored, inverted form of the property "SeriesInRows". */                                                    \
@@ -220,10 +221,50 @@
   ROW(Chart3DDepth, Props, std::optional<int32_t>, {}, between(0, 200), getChart3DDepth, setChart3DDepth, Store, Set, \
       OptionalInt, 74)
 
+/// What final construction gives a new chart where it differs from the Default column: one row per
+/// attribute, its value an expression of the compatibility version `version` the chart is made
+/// for. CHART_CONSTRUCTION_DEFAULTS go in together; CHART_CONSTRUCTION_CHANGES go in afterwards
+/// as changes the chart reports (a new chart type, then the look the version starts with).
+#define CHART_CONSTRUCTION_DEFAULTS(DEFAULT)                                                                          \
+  DEFAULT(Border, (core::KyBorder(0, 0, core::kControlsBordersClass)))                                                \
+  DEFAULT(BorderColor, (core::Color(core::CompositeID::predefined(-22))))                                             \
+  DEFAULT(TitleAreaBorder, (core::KyBorder(0, 0, core::kControlsBordersClass)))                                       \
+  DEFAULT(LegendAreaBorder, (core::KyBorder(0, 0, core::kControlsBordersClass)))                                      \
+  DEFAULT(PlotAreaBorder, (core::KyBorder(0, 0, core::kControlsBordersClass)))                                        \
+  DEFAULT(LabelBorder, (core::KyBorder(1, 1, core::kControlsBordersClass)))                                           \
+  DEFAULT(TitleAreaFont, (version < kVersion8_3_10 ? core::Font(core::FontKind::Style, -20) : core::Font()))          \
+  DEFAULT(LegendAreaFont, (version < kVersion8_3_10 ? core::Font(core::FontKind::Style, -20) : core::Font()))         \
+  DEFAULT(PlotAreaFont, (version < kVersion8_3_10 ? core::Font(core::FontKind::Style, -20) : core::Font()))           \
+  DEFAULT(TitleAreaBorderColor, (core::Color(core::CompositeID::predefined(-22))))                                    \
+  DEFAULT(LegendAreaBorderColor, (core::Color(core::CompositeID::predefined(-22))))                                   \
+  DEFAULT(PlotAreaBorderColor, (core::Color(core::CompositeID::predefined(-22))))                                     \
+  DEFAULT(BackColor, (core::Color(core::CompositeID::predefined(-1))))                                                \
+  DEFAULT(TitleAreaBackColor, (core::Color(core::CompositeID::predefined(-1))))                                       \
+  DEFAULT(LegendAreaBackColor, (core::Color(core::CompositeID::predefined(-1))))                                      \
+  DEFAULT(PlotAreaBackColor, (core::Color(0xFFFFFFu)))                                                                \
+  DEFAULT(TitleAreaTextColor, (core::Color(core::CompositeID::predefined(-3))))                                       \
+  DEFAULT(LegendAreaTextColor, (core::Color(core::CompositeID::predefined(-3))))                                      \
+  DEFAULT(PlotAreaTextColor, (core::Color(core::CompositeID::predefined(-3))))                                        \
+  DEFAULT(ScaleColor, (version < kVersion8_3_11 ? core::Color(0xA9A9A9u) : core::Color()))                            \
+  DEFAULT(LabelTextColor, (core::Color(core::CompositeID::predefined(-3))))                                           \
+  DEFAULT(SurfaceColor, (core::Color(0x0000A9u)))                                                                     \
+  DEFAULT(GaugeBushColor, (core::Color(0xA9A9A9u)))                                                                   \
+  DEFAULT(ScaleLines, (core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass)))                                          \
+  DEFAULT(ValuesBySeriesConnectionLines, (core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass)))                       \
+  DEFAULT(ValuesBySeriesConnectionColor, (core::Color(0u)))
+#define CHART_CONSTRUCTION_CHANGES(DEFAULT)                                                                           \
+  DEFAULT(ChartType, (chartTypeNumber(version < kVersion8_3_16 ? ChartType::Column3D : ChartType::Column)))           \
+  DEFAULT(Outline, (version < kVersion8_3_16))                                                                        \
+  DEFAULT(LabelLocation, (version < kVersion8_3_24 ? 0 : 4))                                                          \
+  DEFAULT(SpaceMode, (1))                                                                                             \
+  DEFAULT(Light, (true))
+
 /// The place of a row's value in an object with the field props (a ChartProperties) and one field
 /// per Chart row (ChartAttributeRefs, ChartAttributeValues).
 #define CHART_ATTRIBUTE_IN_Props(object, Name) (object).props.Name
 #define CHART_ATTRIBUTE_IN_Chart(object, Name) (object).Name
+#define CHART_ATTRIBUTE_IN_Data(object, Name) (object).Name
 /// The row's member inside the chart's own code.
 #define CHART_ATTRIBUTE_MEMBER_Props(Name) m_props.Name
 #define CHART_ATTRIBUTE_MEMBER_Chart(Name) m_##Name
+#define CHART_ATTRIBUTE_MEMBER_Data(Name) m_data.own().Name

@@ -102,10 +102,12 @@ struct BasicChartAttributeRefs {
   Ref<ChartProperties> props;
 #define CHART_ATTRIBUTE_REF_Props(Type, Name)
 #define CHART_ATTRIBUTE_REF_Chart(Type, Name) Ref<Type> Name;
+#define CHART_ATTRIBUTE_REF_Data(Type, Name) Ref<Type> Name;
 #define CHART_ATTRIBUTE_REF(Name, At, Type, ...) CHART_ATTRIBUTE_REF_##At(Type, Name)
   CHART_ATTRIBUTES(CHART_ATTRIBUTE_REF)
 #undef CHART_ATTRIBUTE_REF
 #undef CHART_ATTRIBUTE_REF_Chart
+#undef CHART_ATTRIBUTE_REF_Data
 #undef CHART_ATTRIBUTE_REF_Props
 };
 using ChartAttributeRefs = BasicChartAttributeRefs<false>;
@@ -115,6 +117,7 @@ using ChartAttributeConstRefs = BasicChartAttributeRefs<true>;
 /// chart's code: ChartAttributeRefs{m_props CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)}.
 #define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Props(Name)
 #define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Chart(Name) , m_##Name
+#define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Data(Name) , m_data.own().Name
 #define CHART_ATTRIBUTE_MEMBER_ARGUMENT(Name, At, ...) CHART_ATTRIBUTE_MEMBER_ARGUMENT_##At(Name)
 
 /// The chart's stored attributes as values: a staged or an expected state, or a state to write.
@@ -122,10 +125,12 @@ struct ChartAttributeValues {
   ChartProperties props;
 #define CHART_ATTRIBUTE_FIELD_Props(Type, Name, Default)
 #define CHART_ATTRIBUTE_FIELD_Chart(Type, Name, Default) Type Name = Default;
+#define CHART_ATTRIBUTE_FIELD_Data(Type, Name, Default) Type Name = Default;
 #define CHART_ATTRIBUTE_FIELD(Name, At, Type, Default, ...) CHART_ATTRIBUTE_FIELD_##At(Type, Name, Default)
   CHART_ATTRIBUTES(CHART_ATTRIBUTE_FIELD)
 #undef CHART_ATTRIBUTE_FIELD
 #undef CHART_ATTRIBUTE_FIELD_Chart
+#undef CHART_ATTRIBUTE_FIELD_Data
 #undef CHART_ATTRIBUTE_FIELD_Props
 
   ChartAttributeValues() = default;
@@ -134,6 +139,12 @@ struct ChartAttributeValues {
   ChartAttributeRefs refs();
   ChartAttributeConstRefs refs() const;
 };
+
+/// The attributes of a chart newly made for the compatibility version: every row's Default, then
+/// the construction defaults and changes of the list.
+ChartAttributeValues newChartAttributes(int32_t version);
+/// Assigns the rows of CHART_CONSTRUCTION_DEFAULTS their values for the version.
+void assignConstructionDefaults(ChartAttributeRefs target, int32_t version);
 
 /// The names of the rows whose values differ (by the setters' equality), in list order.
 std::vector<std::string_view> differingAttributes(ChartAttributeConstRefs a, ChartAttributeConstRefs b);

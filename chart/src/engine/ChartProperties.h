@@ -16,14 +16,17 @@
 
 namespace chart {
 
-/// Field names are the attributes' own; the rows at the chart (At Chart) are members of Chart.
+/// Field names are the attributes' own; the rows at the chart (At Chart) are members of Chart, those
+/// of the data (At Data) fields of its own data set.
 struct ChartProperties {
 #define CHART_PROPERTY_FIELD_Props(Type, Name, Default) Type Name = Default;
 #define CHART_PROPERTY_FIELD_Chart(Type, Name, Default)
+#define CHART_PROPERTY_FIELD_Data(Type, Name, Default)
 #define CHART_PROPERTY_FIELD(Name, At, Type, Default, ...) CHART_PROPERTY_FIELD_##At(Type, Name, Default)
   CHART_ATTRIBUTES(CHART_PROPERTY_FIELD)
 #undef CHART_PROPERTY_FIELD
 #undef CHART_PROPERTY_FIELD_Chart
+#undef CHART_PROPERTY_FIELD_Data
 #undef CHART_PROPERTY_FIELD_Props
 
   /// The funnel renderers' depth proportions: constants of the renderers without a property, not

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "annotations/ChartTrendlineInterfaces.h"
 #include "engine/ChartAttributes.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartValueData.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"

@@ -5,15 +5,15 @@
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamParts.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "module/StreamHelpers.h"
 #include "module/ValuePersistence.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

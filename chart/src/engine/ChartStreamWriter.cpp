@@ -3,6 +3,9 @@
 #include "ChartService.h"
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamParts.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
 #include "module/ChartException.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
@@ -12,9 +15,6 @@
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/host/ChartHostExtension.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

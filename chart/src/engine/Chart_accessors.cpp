@@ -3,18 +3,18 @@
 #include <limits>
 
 #include "Chart.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
 #include "engine/NotImplemented.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 
@@ -52,10 +52,10 @@ const core::LocalWString& Chart::getLabelValueFormat() { return m_props.LabelVal
 const core::LocalWString& Chart::getLabelPercentFormat() { return m_props.LabelPercentFormat; }
 core::Color Chart::getLabelTextColor() { return m_props.LabelTextColor; }
 int32_t Chart::getOrientation() { return m_props.Orientation; }
-int32_t Chart::getStoredSeriesCount() { return m_StoredSeriesCount; }
-int32_t Chart::getStoredPointCount() { return m_StoredPointCount; }
-int32_t Chart::getStoredSeriesCount2() { return m_StoredSeriesCount; }
-int32_t Chart::getStoredPointCount2() { return m_StoredPointCount; }
+int32_t Chart::getStoredSeriesCount() { return m_data.own().SeriesCount; }
+int32_t Chart::getStoredPointCount() { return m_data.own().PointCount; }
+int32_t Chart::getStoredSeriesCount2() { return m_data.own().SeriesCount; }
+int32_t Chart::getStoredPointCount2() { return m_data.own().PointCount; }
 bool Chart::getShowTitle() { return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone; }
 int32_t Chart::getTitleAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaTitle); }
 tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(currentLanguage()); }
@@ -120,8 +120,8 @@ int32_t Chart::getSpaceMode() { return m_props.SpaceMode; }
 bool Chart::getOutline() { return m_props.Outline; }
 bool Chart::getLight() { return m_props.Light; }
 bool Chart::getGradient() { return m_props.Gradient; }
-int32_t Chart::getActivePoint() { return m_ActivePoint; }
-int32_t Chart::getActiveSeries() { return m_ActiveSeries; }
+int32_t Chart::getActivePoint() { return m_data.own().ActivePoint; }
+int32_t Chart::getActiveSeries() { return m_data.own().ActiveSeries; }
 void Chart::setAutoSeriesText(bool value) { m_props.AutoSeriesText = value; }
 bool Chart::getAutoSeriesText() { return m_props.AutoSeriesText; }
 void Chart::setAutoPointText(bool value) { m_props.AutoPointText = value; }
@@ -161,10 +161,10 @@ core::Numeric Chart::getMinValue(bool* isSet) {
 // Further settings.
 
 void Chart::setSeriesDetails(int32_t series, const core::Value& details) {
-  if (m_SeriesList.contains(series) && series < m_StoredSeriesCount) m_SeriesList.edit(series).Details = details;
+  if (m_data.own().Series.contains(series) && series < m_data.own().SeriesCount) m_data.own().Series.edit(series).Details = details;
 }
 void Chart::setPointDetails(int32_t point, const core::Value& details) {
-  if (m_PointList.contains(point) && point < m_StoredPointCount) m_PointList.edit(point).Details = details;
+  if (m_data.own().Points.contains(point) && point < m_data.own().PointCount) m_data.own().Points.edit(point).Details = details;
 }
 bool Chart::getHideBaseValue() { return m_props.HideBaseValue; }
 void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
@@ -331,7 +331,7 @@ tql::WString& Chart::getSeriesScaleAutoTitle(tql::WString& out) {
 
 int32_t Chart::getPaletteColorCount(IUnknown* description) {
   if (sameObject(description, m_ColorPaletteDescription.get())) {
-    int32_t count = *m_seriesCountInUse;
+    int32_t count = m_data.inUse().SeriesCount;
     if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
     return count;
   }
@@ -365,18 +365,18 @@ bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) co
 }
 
 void Chart::applyPaletteColorsToSeries() {
-  int32_t count = *m_seriesCountInUse;
+  int32_t count = m_data.inUse().SeriesCount;
   if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
-  for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
+  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
     core::Color color;
-    if (paletteColor(i, count, isLineSeries(i), color)) m_SeriesList.edit(i).Color = color;
+    if (paletteColor(i, count, isLineSeries(i), color)) m_data.own().Series.edit(i).Color = color;
   }
 }
 
 void Chart::applyPaletteColorsToPoints() {
-  for (int32_t j = 0; j < m_PointList.size(); ++j) {
+  for (int32_t j = 0; j < m_data.own().Points.size(); ++j) {
     core::Color color;
-    if (paletteColor(j, *m_pointCountInUse, false, color)) m_PointList.edit(j).Color = color;
+    if (paletteColor(j, m_data.inUse().PointCount, false, color)) m_data.own().Points.edit(j).Color = color;
   }
 }
 

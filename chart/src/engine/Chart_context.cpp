@@ -1,15 +1,15 @@
 #include "Chart.h"
 #include "annotations/ChartReferenceCollections.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
+#include "engine/IChartToolTipSettings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/HResultOf.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 
@@ -22,7 +22,7 @@ HRESULT Chart::attachContext(IUnknown* context) {
       return;
     }
     com::ComPtr<TemplateChartSource> templates = com::queryInterface<TemplateChartSource>(context);
-    if (templates && !m_ChartSourceKey.empty() && m_StoredSeriesCount == 0 && m_StoredPointCount == 0) {
+    if (templates && !m_ChartSourceKey.empty() && m_data.own().SeriesCount == 0 && m_data.own().PointCount == 0) {
       com::ComPtr<TemplateChartProvider> provider;
       templates->getChartProvider(provider.put());
       if (provider) {

@@ -11,15 +11,15 @@
 #include <cstdint>
 
 #include "annotations/ChartReferenceCollections.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartCollectionLimits.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
 #include "module/ChartUpdateGuard.h"
 #include "script/CommonSettingsObject.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 
@@ -53,7 +53,7 @@ void Chart::copyFrom(IUnknown* source) {
   const int32_t seriesCount = src.getStoredSeriesCount();
   // The source's own counts fit the cell limit, but the new series count against this chart's
   // old point count may not: the old points go first then (their records are replaced anyway).
-  if (int64_t{seriesCount} * m_StoredPointCount > kMaxValueCells)
+  if (int64_t{seriesCount} * m_data.own().PointCount > kMaxValueCells)
     setPointCount(0, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
   setSeriesCount(seriesCount, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
   {

@@ -2,13 +2,13 @@
 #include <stdexcept>
 
 #include "Chart.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartNumberRange.h"
 #include "engine/ChartTypes.h"
 #include "engine/NotImplemented.h"
 #include "engine/SampleRandom.h"
 #include "module/ChartBindings.h"
-#include "dendrogram/ChartObjectInterfaces.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -17,10 +17,9 @@ namespace chart {
 // Data sets.
 
 bool Chart::selectActiveDataSet() {
-  const RecordList<SeriesData>* before = m_seriesInUse;
   bool sample = false;
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) {
-    bool design = !extension->isRuntimeMode() && (m_StoredSeriesCount == 0 || m_StoredPointCount == 0);
+    bool design = !extension->isRuntimeMode() && (m_data.own().SeriesCount == 0 || m_data.own().PointCount == 0);
     if (m_CustomModel && m_CustomModel->prefersOwnData())
       sample = false;
     else
@@ -28,32 +27,16 @@ bool Chart::selectActiveDataSet() {
   }
   // A chart object that keeps its own sample data (the pivot chart) has the chart show its own.
   if (m_ownerObject && m_ownerObject->suppressesSampleData()) sample = false;
-  if (sample) {
-    m_seriesInUse = &m_SampleSeriesList;
-    m_pointsInUse = &m_SamplePointList;
-    m_summaryInUse = &m_SampleSummarySeries;
-    m_seriesCountInUse = &m_SampleSeriesCount;
-    m_pointCountInUse = &m_SamplePointCount;
-    m_activePointInUse = &m_SampleActivePoint;
-    m_activeSeriesInUse = &m_SampleActiveSeries;
-  } else {
-    m_seriesInUse = &m_SeriesList;
-    m_pointsInUse = &m_PointList;
-    m_summaryInUse = &m_SummarySeries;
-    m_seriesCountInUse = &m_StoredSeriesCount;
-    m_pointCountInUse = &m_StoredPointCount;
-    m_activePointInUse = &m_ActivePoint;
-    m_activeSeriesInUse = &m_ActiveSeries;
-  }
+  const bool changed = m_data.useSample(sample);
   if (m_CustomModel) m_CustomModel->dataSetSelected();
   // The owning chart object chooses between its own real and sample stores at the same moment.
   if (m_ownerObject) m_ownerObject->recalculate();
-  return m_seriesInUse != before;
+  return changed;
 }
 
 bool Chart::selectActiveDataSetOp() { return selectActiveDataSet(); }
 
-bool Chart::isShowingSampleData() { return m_seriesInUse == &m_SampleSeriesList; }
+bool Chart::isShowingSampleData() { return m_data.isSampleInUse(); }
 
 void Chart::reselectDataSetIfHostAsks() {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
@@ -62,42 +45,15 @@ void Chart::reselectDataSetIfHostAsks() {
   recalculate();
 }
 
-void Chart::buildSampleData() {
-  SampleRandom& random = sampleRandom();
-  m_SampleSeriesList.clear();
-  m_SampleSeriesCount = kInitialSampleCount;
-  for (int32_t i = 0; i < m_SampleSeriesCount; ++i) {
-    auto record = std::make_unique<SeriesData>();
-    makeDefaultSeriesRecord(i, *record, true, false);
-    m_SampleSeriesList.append(std::move(record));
-  }
-  makeDefaultSeriesRecord(kSummarySeries, m_SampleSummarySeries, true, false);
-
-  m_SamplePointList.clear();
-  m_SamplePointCount = kInitialSampleCount;
-  for (int32_t j = 0; j < m_SamplePointCount; ++j) {
-    auto record = std::make_unique<PointData>();
-    makeDefaultPointRecord(j, *record, true);
-    m_SamplePointList.append(std::move(record));
-  }
-
-  for (int32_t i = 0; i < m_SampleSeriesCount; ++i) {
-    std::vector<ChartValueData>& cells = m_SampleSeriesList.edit(i).Values;
-    cells.assign(static_cast<std::size_t>(m_SamplePointCount), ChartValueData());
-    for (ChartValueData& cell : cells) cell.setSampleValue(random);
-  }
-  m_SampleSummarySeries.Values.assign(static_cast<std::size_t>(m_SamplePointCount), ChartValueData());
-}
-
 void Chart::setSeriesData(int32_t series, const SeriesData& record, bool recalculateAfter) {
   if (series == kSummarySeries) {
-    m_SummarySeries = record;
-    m_SampleSummarySeries = record;
-    m_SampleSummarySeries.TextGiven = true;
-  } else if (series >= 0 && series < m_StoredSeriesCount && m_SeriesList.contains(series)) {
-    m_SeriesList.edit(series) = record;
-    if (series < m_SampleSeriesCount && m_SampleSeriesList.contains(series)) {
-      SeriesData& sample = m_SampleSeriesList.edit(series);
+    m_data.own().Summary = record;
+    m_data.sample().Summary = record;
+    m_data.sample().Summary.TextGiven = true;
+  } else if (series >= 0 && series < m_data.own().SeriesCount && m_data.own().Series.contains(series)) {
+    m_data.own().Series.edit(series) = record;
+    if (series < m_data.sample().SeriesCount && m_data.sample().Series.contains(series)) {
+      SeriesData& sample = m_data.sample().Series.edit(series);
       sample = record;
       sample.TextGiven = true;
     }
@@ -108,10 +64,10 @@ void Chart::setSeriesData(int32_t series, const SeriesData& record, bool recalcu
 }
 
 void Chart::setPointData(int32_t point, const PointData& record, bool recalculateAfter) {
-  if (point < 0 || point >= m_StoredPointCount || !m_PointList.contains(point)) return;
-  m_PointList.edit(point) = record;
-  if (point < m_SamplePointCount && m_SamplePointList.contains(point)) {
-    PointData& sample = m_SamplePointList.edit(point);
+  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
+  m_data.own().Points.edit(point) = record;
+  if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
+    PointData& sample = m_data.sample().Points.edit(point);
     sample = record;
     sample.TextGiven = true;
   }
@@ -122,9 +78,9 @@ void Chart::syncSampleSeriesData(int64_t seriesId) {
   int32_t index = 0;
   if (!findSeriesIndexById(seriesId, index)) return;
   if (index == kSummarySeries) {
-    m_SampleSummarySeries = m_SummarySeries;
-  } else if (index < m_SampleSeriesCount && m_SampleSeriesList.contains(index) && m_SeriesList.contains(index)) {
-    m_SampleSeriesList.edit(index) = m_SeriesList[index];
+    m_data.sample().Summary = m_data.own().Summary;
+  } else if (index < m_data.sample().SeriesCount && m_data.sample().Series.contains(index) && m_data.own().Series.contains(index)) {
+    m_data.sample().Series.edit(index) = m_data.own().Series[index];
   }
   markChanged();
 }
@@ -132,8 +88,8 @@ void Chart::syncSampleSeriesData(int64_t seriesId) {
 void Chart::syncSamplePointData(int64_t pointId) {
   int32_t index = 0;
   if (!findPointIndexById(pointId, index)) return;
-  if (index < m_SamplePointCount && m_SamplePointList.contains(index) && m_PointList.contains(index))
-    m_SamplePointList.edit(index) = m_PointList[index];
+  if (index < m_data.sample().PointCount && m_data.sample().Points.contains(index) && m_data.own().Points.contains(index))
+    m_data.sample().Points.edit(index) = m_data.own().Points[index];
   markChanged();
 }
 
@@ -168,7 +124,7 @@ bool Chart::isLineSeries(int32_t series) const {
 
 // Series of the data set in use.
 
-const SeriesData* Chart::getSummaryRenderSeries() { return m_summaryInUse; }
+const SeriesData* Chart::getSummaryRenderSeries() { return &m_data.inUse().Summary; }
 
 const SeriesData* Chart::getRenderSeries(int32_t series) { return renderSeries(series); }
 
@@ -182,10 +138,10 @@ const SeriesData* Chart::getRenderSeriesById(int64_t seriesId) {
 ChartValueData* Chart::ownValueCell(int32_t series, int32_t point) {
   SeriesData* record = nullptr;
   if (series == kSummarySeries)
-    record = &m_SummarySeries;
-  else if (series >= 0 && series < m_StoredSeriesCount && m_SeriesList.contains(series))
-    record = &m_SeriesList.edit(series);
-  if (!record || point < 0 || point >= m_StoredPointCount) return nullptr;
+    record = &m_data.own().Summary;
+  else if (series >= 0 && series < m_data.own().SeriesCount && m_data.own().Series.contains(series))
+    record = &m_data.own().Series.edit(series);
+  if (!record || point < 0 || point >= m_data.own().PointCount) return nullptr;
   if (static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
   return &record->Values[static_cast<std::size_t>(point)];
 }
@@ -244,8 +200,8 @@ bool Chart::storeValueToolTip(int32_t series, int32_t point, const core::Formatt
 
 bool Chart::getSummaryValueAt(int32_t point, core::GenericValue& value, core::GenericValue& details,
                               tql::WString& toolTip) {
-  if (point < 0 || static_cast<std::size_t>(point) >= m_summaryInUse->Values.size()) return false;
-  const ChartValueData& cell = m_summaryInUse->Values[static_cast<std::size_t>(point)];
+  if (point < 0 || static_cast<std::size_t>(point) >= m_data.inUse().Summary.Values.size()) return false;
+  const ChartValueData& cell = m_data.inUse().Summary.Values[static_cast<std::size_t>(point)];
   value.assign(cell.Value);
   details.assign(cell.Details);
   toolTip = cell.getToolTipText();
@@ -261,7 +217,7 @@ ChartValueData* Chart::findValueCellByIds(int64_t seriesId, int64_t pointId) {
 
 void Chart::setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                      const tql::WString& toolTip, bool toolTipFormatted, SetOptions options, bool skipRecalculation) {
-  if (series < 0 || series >= m_StoredSeriesCount || point < 0 || point >= m_StoredPointCount) return;
+  if (series < 0 || series >= m_data.own().SeriesCount || point < 0 || point >= m_data.own().PointCount) return;
   ChartValueData* cell = ownValueCell(series, point);
   if (!cell) return;
   if (m_ValuesPristine) {
@@ -283,8 +239,8 @@ void Chart::setValue(int32_t point, int32_t series, const core::Value& value, co
 void Chart::clearAllValues(SetOptions options) {
   // Every cell changes: a copy of the chart needs all of them.
   markAllDataChanged();
-  for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
-    for (ChartValueData& cell : m_SeriesList.edit(i).Values) {
+  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
+    for (ChartValueData& cell : m_data.own().Series.edit(i).Values) {
       cell.Value = core::Value(core::Numeric(0));
       cell.NumberCache = 0.0;
       cell.HasNumber = true;
@@ -297,33 +253,33 @@ void Chart::clearAllValues(SetOptions options) {
 
 void Chart::getSeriesDataAt(int32_t series, SeriesData& out) {
   if (series == kSummarySeries)
-    out = m_SummarySeries;
-  else if (m_SeriesList.contains(series))
-    out = m_SeriesList[series];
+    out = m_data.own().Summary;
+  else if (m_data.own().Series.contains(series))
+    out = m_data.own().Series[series];
 }
 
 void Chart::getPointDataAt(int32_t point, PointData& out) {
-  if (m_PointList.contains(point)) out = m_PointList[point];
+  if (m_data.own().Points.contains(point)) out = m_data.own().Points[point];
 }
 
 SeriesData* Chart::findSeriesData(int64_t seriesId) {
   int32_t index = 0;
-  if (m_SeriesList.findIndex(seriesId, index)) return &m_SeriesList.edit(index);
-  return m_SummarySeries.Id == seriesId ? &m_SummarySeries : nullptr;
+  if (m_data.own().Series.findIndex(seriesId, index)) return &m_data.own().Series.edit(index);
+  return m_data.own().Summary.Id == seriesId ? &m_data.own().Summary : nullptr;
 }
 
 PointData* Chart::findPointData(int64_t pointId) {
   int32_t index = 0;
-  return m_PointList.findIndex(pointId, index) ? &m_PointList.edit(index) : nullptr;
+  return m_data.own().Points.findIndex(pointId, index) ? &m_data.own().Points.edit(index) : nullptr;
 }
 
 bool Chart::findSeriesIndexById(int64_t seriesId, int32_t& index) {
   int32_t found = 0;
-  if (m_seriesInUse->findIndex(seriesId, found) && found < *m_seriesCountInUse) {
+  if (m_data.inUse().Series.findIndex(seriesId, found) && found < m_data.inUse().SeriesCount) {
     index = found;
     return true;
   }
-  if (m_summaryInUse->Id == seriesId) {
+  if (m_data.inUse().Summary.Id == seriesId) {
     index = kSummarySeries;
     return true;
   }
@@ -332,22 +288,22 @@ bool Chart::findSeriesIndexById(int64_t seriesId, int32_t& index) {
 
 bool Chart::findPointIndexById(int64_t pointId, int32_t& index) {
   int32_t found = 0;
-  if (!m_pointsInUse->findIndex(pointId, found) || found >= *m_pointCountInUse) return false;
+  if (!m_data.inUse().Points.findIndex(pointId, found) || found >= m_data.inUse().PointCount) return false;
   index = found;
   return true;
 }
 
 int64_t Chart::getSeriesIdAt(int32_t series) {
-  if (series == kSummarySeries) return m_summaryInUse->Id;
+  if (series == kSummarySeries) return m_data.inUse().Summary.Id;
   if (series < 0) throw std::out_of_range("series index out of range");
-  if (series >= *m_seriesCountInUse || !m_seriesInUse->contains(series)) return -1;
-  return (*m_seriesInUse)[series].Id;
+  if (series >= m_data.inUse().SeriesCount || !m_data.inUse().Series.contains(series)) return -1;
+  return m_data.inUse().Series[series].Id;
 }
 
 int64_t Chart::getPointIdAt(int32_t point) {
   if (point < 0) throw std::out_of_range("point index out of range");
-  if (point >= *m_pointCountInUse || !m_pointsInUse->contains(point)) return -1;
-  return (*m_pointsInUse)[point].Id;
+  if (point >= m_data.inUse().PointCount || !m_data.inUse().Points.contains(point)) return -1;
+  return m_data.inUse().Points[point].Id;
 }
 
 int64_t& Chart::getNextSeriesId() { return m_NextSeriesId; }
@@ -356,12 +312,12 @@ int64_t& Chart::getNextPointId() { return m_NextPointId; }
 void Chart::setNextPointId(int64_t value) { m_NextPointId = value; }
 
 void Chart::ensureUniqueSeriesIds() {
-  m_SummarySeries.Id = kSummarySeriesId;
+  m_data.own().Summary.Id = kSummarySeriesId;
   std::set<int64_t> seen{kSummarySeriesId};
   int64_t largest = kSummarySeriesId;
   bool repeated = false;
-  for (int32_t i = 0; i < m_SeriesList.size() && !repeated; ++i) {
-    int64_t id = m_SeriesList[i].Id;
+  for (int32_t i = 0; i < m_data.own().Series.size() && !repeated; ++i) {
+    int64_t id = m_data.own().Series[i].Id;
     if (!seen.insert(id).second)
       repeated = true;
     else if (id > largest)
@@ -372,15 +328,15 @@ void Chart::ensureUniqueSeriesIds() {
     return;
   }
   m_NextSeriesId = kSummarySeriesId;
-  for (int32_t i = 0; i < m_SeriesList.size(); ++i) m_SeriesList.edit(i).Id = ++m_NextSeriesId;
+  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) m_data.own().Series.edit(i).Id = ++m_NextSeriesId;
 }
 
 void Chart::ensureUniquePointIds() {
   std::set<int64_t> seen;
   int64_t largest = 0;
   bool repeated = false;
-  for (int32_t j = 0; j < m_PointList.size() && !repeated; ++j) {
-    int64_t id = m_PointList[j].Id;
+  for (int32_t j = 0; j < m_data.own().Points.size() && !repeated; ++j) {
+    int64_t id = m_data.own().Points[j].Id;
     if (!seen.insert(id).second)
       repeated = true;
     else if (id > largest)
@@ -391,7 +347,7 @@ void Chart::ensureUniquePointIds() {
     return;
   }
   m_NextPointId = 0;
-  for (int32_t j = 0; j < m_PointList.size(); ++j) m_PointList.edit(j).Id = ++m_NextPointId;
+  for (int32_t j = 0; j < m_data.own().Points.size(); ++j) m_data.own().Points.edit(j).Id = ++m_NextPointId;
 }
 
 // Trend-line collections by series identifier.
@@ -409,9 +365,9 @@ bool Chart::removeSeriesTrendlines(int64_t seriesId) { return m_trendlines.erase
 
 void Chart::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
   out = nullptr;
-  if (series < 0 || point < 0 || series >= m_StoredSeriesCount || point >= m_StoredPointCount) return;
-  if (!m_SeriesList.contains(series) || !m_PointList.contains(point)) return;
-  getOrCreateValueObject(out, m_PointList[point].Id, m_SeriesList[series].Id);
+  if (series < 0 || point < 0 || series >= m_data.own().SeriesCount || point >= m_data.own().PointCount) return;
+  if (!m_data.own().Series.contains(series) || !m_data.own().Points.contains(point)) return;
+  getOrCreateValueObject(out, m_data.own().Points[point].Id, m_data.own().Series[series].Id);
 }
 
 void Chart::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId) {

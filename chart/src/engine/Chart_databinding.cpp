@@ -148,7 +148,7 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
     const bool loadRows = rowsAreSeries ? loadSeries : loadPoints;
     const tql::WString language = currentLanguage();
 
-    auto sideCount = [&](bool series) { return series ? m_StoredSeriesCount : m_StoredPointCount; };
+    auto sideCount = [&](bool series) { return series ? m_data.own().SeriesCount : m_data.own().PointCount; };
     auto setSideCount = [&](bool series, int32_t count) {
       if (series)
         setSeriesCount(count, CountOptions().deferring());
@@ -216,15 +216,15 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
       // Both ranges are checked before any identifier changes, so a refused renumbering leaves
       // the loaded records with their unique identifiers.
       constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
-      if (firstSeriesId > kLargest - m_StoredSeriesCount || firstPointId > kLargest - m_StoredPointCount)
+      if (firstSeriesId > kLargest - m_data.own().SeriesCount || firstPointId > kLargest - m_data.own().PointCount)
         throwIdentifiersExhausted();
       int64_t seriesId = firstSeriesId;
-      for (int32_t i = 0; i < m_StoredSeriesCount; ++i)
-        if (m_SeriesList.contains(i)) m_SeriesList.edit(i).Id = ++seriesId;
+      for (int32_t i = 0; i < m_data.own().SeriesCount; ++i)
+        if (m_data.own().Series.contains(i)) m_data.own().Series.edit(i).Id = ++seriesId;
       m_NextSeriesId = seriesId;
       int64_t pointId = firstPointId;
-      for (int32_t j = 0; j < m_StoredPointCount; ++j)
-        if (m_PointList.contains(j)) m_PointList.edit(j).Id = ++pointId;
+      for (int32_t j = 0; j < m_data.own().PointCount; ++j)
+        if (m_data.own().Points.contains(j)) m_data.own().Points.edit(j).Id = ++pointId;
       m_NextPointId = pointId;
       settleItemObjects();
     }

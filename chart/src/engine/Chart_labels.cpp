@@ -1,8 +1,8 @@
 #include "Chart.h"
 #include "ChartService.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Format.h"
@@ -38,8 +38,8 @@ void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sam
 
   int32_t version = compatibilityVersion();
   if (version < kVersion8_3_10) {
-    int32_t count = byPoint ? (sample ? m_SamplePointCount : *m_pointCountInUse)
-                            : (sample ? m_SampleSeriesCount : *m_seriesCountInUse);
+    int32_t count = byPoint ? (sample ? m_data.sample().PointCount : m_data.inUse().PointCount)
+                            : (sample ? m_data.sample().SeriesCount : m_data.inUse().SeriesCount);
     core::Color color;
     // Without a palette description the colour stays automatic: the palette applies when painting.
     record.Color = paletteColor(k, count, isLineSeries(k), color) ? color : core::Color();
@@ -68,33 +68,33 @@ void Chart::makeDefaultPointRecord(int32_t point, PointData& record, bool sample
 }
 
 void Chart::regenerateDefaultTitles() {
-  for (int32_t i = kSummarySeries; i < m_StoredSeriesCount; ++i) {
-    if (i != kSummarySeries && !m_SeriesList.contains(i)) break;
-    SeriesData copy = i == kSummarySeries ? m_SummarySeries : m_SeriesList[i];
+  for (int32_t i = kSummarySeries; i < m_data.own().SeriesCount; ++i) {
+    if (i != kSummarySeries && !m_data.own().Series.contains(i)) break;
+    SeriesData copy = i == kSummarySeries ? m_data.own().Summary : m_data.own().Series[i];
     if (copy.TextGiven) continue;
     SeriesData fresh;
     makeDefaultSeriesRecord(i, fresh, false, false);
     copy.Text = fresh.Text;
     setSeriesData(i, copy, false);
   }
-  for (int32_t j = 0; j < m_StoredPointCount && m_PointList.contains(j); ++j) {
-    PointData copy = m_PointList[j];
+  for (int32_t j = 0; j < m_data.own().PointCount && m_data.own().Points.contains(j); ++j) {
+    PointData copy = m_data.own().Points[j];
     if (copy.TextGiven) continue;
     PointData fresh;
     makeDefaultPointRecord(j, fresh, false);
     copy.Text = fresh.Text;
     setPointData(j, copy, false);
   }
-  for (int32_t i = kSummarySeries; i < m_SampleSeriesCount; ++i) {
-    if (i != kSummarySeries && !m_SampleSeriesList.contains(i)) break;
-    SeriesData& sample = i == kSummarySeries ? m_SampleSummarySeries : m_SampleSeriesList.edit(i);
+  for (int32_t i = kSummarySeries; i < m_data.sample().SeriesCount; ++i) {
+    if (i != kSummarySeries && !m_data.sample().Series.contains(i)) break;
+    SeriesData& sample = i == kSummarySeries ? m_data.sample().Summary : m_data.sample().Series.edit(i);
     if (sample.TextGiven) continue;
     SeriesData fresh;
     makeDefaultSeriesRecord(i, fresh, true, false);
     sample.Text = fresh.Text;
   }
-  for (int32_t j = 0; j < m_SamplePointCount && m_SamplePointList.contains(j); ++j) {
-    PointData& sample = m_SamplePointList.edit(j);
+  for (int32_t j = 0; j < m_data.sample().PointCount && m_data.sample().Points.contains(j); ++j) {
+    PointData& sample = m_data.sample().Points.edit(j);
     if (sample.TextGiven) continue;
     PointData fresh;
     makeDefaultPointRecord(j, fresh, true);

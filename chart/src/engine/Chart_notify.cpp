@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "Chart.h"
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "platform/core/Clock.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -88,9 +88,9 @@ void Chart::recordUndoAndMarkChanged() {
 void Chart::markPropertiesChanged() { m_ChartChangeLog.markPropertiesChanged(); }
 void Chart::markAllDataChanged() { m_ChartChangeLog.markAllDataChanged(); }
 void Chart::recordSeriesChanged(int64_t seriesId) {
-  m_ChartChangeLog.recordSeriesChanged(seriesId, m_StoredSeriesCount, m_StoredPointCount);
+  m_ChartChangeLog.recordSeriesChanged(seriesId, m_data.own().SeriesCount, m_data.own().PointCount);
 }
-bool Chart::isChangeLogSaturated() { return m_ChartChangeLog.isSaturated(m_StoredSeriesCount, m_StoredPointCount); }
+bool Chart::isChangeLogSaturated() { return m_ChartChangeLog.isSaturated(m_data.own().SeriesCount, m_data.own().PointCount); }
 uint8_t Chart::getChangeLogFlag() { return m_changeLogFlag; }
 
 }  // namespace chart

@@ -10,10 +10,10 @@
 
 #include "annotations/IValueAppearance.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
-#include "script/IChartColorPaletteDescription.h"
 
 namespace chart {
 
@@ -88,14 +88,14 @@ void Chart::getSeriesPaletteColorById(core::Color& out, int64_t seriesId) {
 }
 
 void Chart::getSeriesPaletteColor(core::Color& out, int32_t series) {
-  int32_t count = *m_seriesCountInUse;
+  int32_t count = m_data.inUse().SeriesCount;
   // With sizes from the next series only every second series is drawn.
   if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
   if (!paletteColor(series, count, isLineSeries(series), out)) out = emptyColor();
 }
 
 void Chart::getPointPaletteColor(core::Color& out, int32_t point) {
-  if (!paletteColor(point, *m_pointCountInUse, false, out)) out = emptyColor();
+  if (!paletteColor(point, m_data.inUse().PointCount, false, out)) out = emptyColor();
 }
 
 // Palette colours made explicit.
@@ -110,10 +110,10 @@ void Chart::fillSeriesColors(IUnknown* appearance) {
 
 void Chart::materializePaletteColors() {
   if (!m_ColorPaletteDescription) return;
-  const uint32_t count = static_cast<uint32_t>(m_SeriesList.size());
-  for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
-    if (!m_SeriesList[i].Color.isAutomatic()) continue;
-    m_SeriesList.edit(i).Color =
+  const uint32_t count = static_cast<uint32_t>(m_data.own().Series.size());
+  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
+    if (!m_data.own().Series[i].Color.isAutomatic()) continue;
+    m_data.own().Series.edit(i).Color =
         explicitColor(m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(i), count, false));
   }
 }
@@ -128,8 +128,8 @@ void Chart::fillSeriesColorsByValue(IUnknown* appearance) {
   std::vector<std::pair<int32_t, core::Color>> given;
   std::vector<PendingColor> pending;
   std::vector<CLSID> keyTypes;
-  for (int32_t i = 0; i < m_SeriesList.size(); ++i) {
-    const SeriesData& record = m_SeriesList[i];
+  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
+    const SeriesData& record = m_data.own().Series[i];
     if (!record.Color.isAutomatic()) continue;
     core::Value key = record.Value;
     if (key.isUndefined()) {
@@ -182,7 +182,7 @@ void Chart::fillSeriesColorsByValue(IUnknown* appearance) {
     std::set<uint32_t> used;
     for (const PendingColor& entry : pending) {
       uint32_t word = source->colorAt(static_cast<uint32_t>(entry.paletteIndex),
-                                      static_cast<uint32_t>(m_StoredSeriesCount), false) &
+                                      static_cast<uint32_t>(m_data.own().SeriesCount), false) &
                       0x00FFFFFFu;
       if (used.count(word)) word = makeDistinctColor(word, used);
       chosen.emplace_back(entry.series, explicitColor(word));
@@ -190,12 +190,12 @@ void Chart::fillSeriesColorsByValue(IUnknown* appearance) {
     }
   }
 
-  for (const auto& [series, color] : given) m_SeriesList.edit(series).Color = color;
+  for (const auto& [series, color] : given) m_data.own().Series.edit(series).Color = color;
   if (shades) {
     materializePaletteColors();
     return;
   }
-  for (const auto& [series, color] : chosen) m_SeriesList.edit(series).Color = color;
+  for (const auto& [series, color] : chosen) m_data.own().Series.edit(series).Color = color;
 }
 
 uint32_t Chart::makeDistinctColor(uint32_t colorRef, const std::set<uint32_t>& used) {

@@ -36,7 +36,7 @@ bool Chart::typeSupportsSplines() {
   if (chart::isColumnOrBarNonNormalizedType(type)) {
     // Without a calculation the stored series count bounds the walk; an index the data set in use
     // has no record for is skipped.
-    for (int32_t i = 0; i < m_StoredSeriesCount && !hasSeriesDrawnAsLine; ++i) {
+    for (int32_t i = 0; i < m_data.own().SeriesCount && !hasSeriesDrawnAsLine; ++i) {
       const SeriesData* record = getRenderSeries(i);
       hasSeriesDrawnAsLine = record && record->GraphicalRepresentationType == 1;
     }

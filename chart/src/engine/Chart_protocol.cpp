@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "engine/ChartAttributeSetter.h"
 
 #include <cstdint>
 
@@ -123,7 +124,8 @@ void Chart::applyAreaBorder(int32_t area) {
   if (area == kAreaPlot) recalculate();
 }
 
-void Chart::setChartType(int32_t value, SetOptions options) {
+bool Chart::setChartType(int32_t value, SetOptions options) {
+  if (refusesAttributeValue<attribute::ChartType>(value)) return false;
   // Loading never renews the stamp: only a real, undoable change of type (or a chart that never
   // had a stamp) starts the animations and cached renderings afresh.
   if (options.recordUndo && (m_props.ChartType != value || m_ResetStamp == 0)) renewResetStamp();
@@ -131,6 +133,7 @@ void Chart::setChartType(int32_t value, SetOptions options) {
   if (options.notify && options.recordUndo) applyAutoTransposition();
   applyPropertyChange(options);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
+  return true;
 }
 
 void Chart::setShowTitle(bool value, SetOptions options) {

@@ -14,8 +14,8 @@ namespace chart {
 
 void Chart::checkIdUnused(int64_t id, bool series) {
   int32_t index = 0;
-  const bool taken = series ? m_SeriesList.findIndex(id, index) || id == m_SummarySeries.Id
-                            : m_PointList.findIndex(id, index);
+  const bool taken = series ? m_data.own().Series.findIndex(id, index) || id == m_data.own().Summary.Id
+                            : m_data.own().Points.findIndex(id, index);
   if (taken) throwChartError("IDS_CHART_ERR_DUPLICATE_ID");
 }
 
@@ -42,24 +42,20 @@ std::unique_ptr<SeriesData> Chart::makeNewSeries(int32_t index, int64_t id) {
   auto record = std::make_unique<SeriesData>();
   makeDefaultSeriesRecord(index, *record, false, false);
   record->Id = id;
-  record->Values.resize(static_cast<std::size_t>(m_StoredPointCount));
+  record->Values.resize(static_cast<std::size_t>(m_data.own().PointCount));
   if (m_ValuesPristine) {
     SampleRandom& random = sampleRandom();
     for (ChartValueData& cell : record->Values) cell.setSampleValue(random);
   }
-  if (index < m_SampleSeriesCount && m_SampleSeriesList.contains(index)) {
-    SeriesData& sample = m_SampleSeriesList.edit(index);
-    sample = *record;
-    sample.TextGiven = true;
-  }
+  m_data.mirrorSeries(index, *record);
   return record;
 }
 
 void Chart::setSeriesCount(int32_t count, CountOptions options) {
-  checkCollectionCount(count, m_StoredPointCount);
-  if (options.id && count > m_StoredSeriesCount) checkIdUnused(*options.id, true);
-  if (count != m_StoredSeriesCount) {
-    const int32_t oldCount = m_StoredSeriesCount;
+  checkCollectionCount(count, m_data.own().PointCount);
+  if (options.id && count > m_data.own().SeriesCount) checkIdUnused(*options.id, true);
+  if (count != m_data.own().SeriesCount) {
+    const int32_t oldCount = m_data.own().SeriesCount;
     // New records are complete before the list changes, so a failed allocation leaves it as it was.
     std::vector<std::unique_ptr<SeriesData>> added;
     int64_t counter = m_NextSeriesId;
@@ -67,12 +63,8 @@ void Chart::setSeriesCount(int32_t count, CountOptions options) {
       added.push_back(
           makeNewSeries(i, newEntryId(counter, options.idsRestored, options.id, i - oldCount + 1, i == count - 1)));
     m_NextSeriesId = counter;
-    if (count < oldCount) m_SeriesList.resize(count);
-    for (std::unique_ptr<SeriesData>& record : added) m_SeriesList.append(std::move(record));
-    m_StoredSeriesCount = count;
-
+    m_data.resizeSeries(count, std::move(added));
     m_props.CurrentSeries = count - 1;
-    if (m_ActiveSeries >= count) m_ActiveSeries = count > 0 ? count - 1 : 0;
 
     if (options.autoTransposition && !options.deferred && !options.idsRestored) applyAutoTransposition();
     refreshSampleData(true);
@@ -85,17 +77,16 @@ void Chart::setSeriesCount(int32_t count, CountOptions options) {
 }
 
 void Chart::insertSeries(int32_t index, SetOptions options, const int64_t* id) {
-  checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_StoredPointCount);
+  checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_data.own().PointCount);
   if (id) checkIdUnused(*id, true);
-  if (index >= m_StoredSeriesCount) {
+  if (index >= m_data.own().SeriesCount) {
     setSeriesCount(index + 1, CountOptions(options).withId(id));
     return;
   }
   int64_t counter = m_NextSeriesId;
   std::unique_ptr<SeriesData> record = makeNewSeries(index, newEntryId(counter, false, id, 1, true));
-  m_SeriesList.insert(index, std::move(record));
+  m_data.insertSeries(index, std::move(record));
   m_NextSeriesId = counter;
-  ++m_StoredSeriesCount;
 
   refreshSampleData(true);
   recalculate();
@@ -105,12 +96,11 @@ void Chart::insertSeries(int32_t index, SetOptions options, const int64_t* id) {
 }
 
 void Chart::deleteSeries(int32_t index, SetOptions options) {
-  checkCollectionIndex(index, m_StoredSeriesCount, true);
-  m_SeriesList.erase(index);
-  const int32_t count = --m_StoredSeriesCount;
+  checkCollectionIndex(index, m_data.own().SeriesCount, true);
+  m_data.deleteSeries(index);
+  const int32_t count = m_data.own().SeriesCount;
   // Stored indices below the new count stay, even where they now name the following series.
   if (m_props.CurrentSeries >= count) m_props.CurrentSeries = count > 0 ? 0 : -1;
-  if (m_ActiveSeries >= count) m_ActiveSeries = 0;
 
   if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(true);
@@ -122,10 +112,10 @@ void Chart::deleteSeries(int32_t index, SetOptions options) {
 }
 
 void Chart::moveSeries(int32_t from, int32_t to, SetOptions options) {
-  checkCollectionIndex(from, m_StoredSeriesCount, true);
-  checkCollectionIndex(to, m_StoredSeriesCount, true);
+  checkCollectionIndex(from, m_data.own().SeriesCount, true);
+  checkCollectionIndex(to, m_data.own().SeriesCount, true);
   // The record travels whole: attributes, identifier, value cells and resolved colour.
-  m_SeriesList.insert(to, m_SeriesList.take(from));
+  m_data.moveSeries(from, to);
 
   if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(true);

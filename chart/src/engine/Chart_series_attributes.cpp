@@ -138,10 +138,10 @@ void Chart::setPointColorPriority(int32_t point, bool value) {
 }
 
 void Chart::writePointAttributes(int32_t point, const PointData& record) {
-  if (point >= 0 && point < m_StoredPointCount && m_PointList.contains(point)) {
-    m_PointList.edit(point) = record;
-    if (point < m_SamplePointCount && m_SamplePointList.contains(point)) {
-      PointData& sample = m_SamplePointList.edit(point);
+  if (point >= 0 && point < m_data.own().PointCount && m_data.own().Points.contains(point)) {
+    m_data.own().Points.edit(point) = record;
+    if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
+      PointData& sample = m_data.sample().Points.edit(point);
       sample = record;
       sample.TextGiven = true;
     }

@@ -12,21 +12,21 @@ void Chart::setSeriesDesign(bool value) {
   m_SeriesDesign = value;
   const bool old = compatibilityVersion() < kVersion8_3_10;
   if (!getSeriesDesign() && !old) {
-    for (int32_t i = kSummarySeries; i < m_StoredSeriesCount; ++i) {
+    for (int32_t i = kSummarySeries; i < m_data.own().SeriesCount; ++i) {
       SeriesData fresh;
       makeDefaultSeriesRecord(i, fresh, false, false);
       if (i == kSummarySeries) {
-        fresh.Id = m_SummarySeries.Id;
-        m_SummarySeries = fresh;
-        m_SampleSummarySeries = fresh;
-        m_SampleSummarySeries.TextGiven = true;
+        fresh.Id = m_data.own().Summary.Id;
+        m_data.own().Summary = fresh;
+        m_data.sample().Summary = fresh;
+        m_data.sample().Summary.TextGiven = true;
         continue;
       }
-      if (!m_SeriesList.contains(i)) continue;
-      fresh.Id = m_SeriesList[i].Id;
-      m_SeriesList.edit(i) = fresh;
-      if (i < m_SampleSeriesCount && m_SampleSeriesList.contains(i)) {
-        SeriesData& sample = m_SampleSeriesList.edit(i);
+      if (!m_data.own().Series.contains(i)) continue;
+      fresh.Id = m_data.own().Series[i].Id;
+      m_data.own().Series.edit(i) = fresh;
+      if (i < m_data.sample().SeriesCount && m_data.sample().Series.contains(i)) {
+        SeriesData& sample = m_data.sample().Series.edit(i);
         sample = fresh;
         sample.TextGiven = true;
       }
@@ -43,15 +43,15 @@ void Chart::setPointsDesign(bool value) {
   m_PointsDesign = value;
   const bool old = compatibilityVersion() < kVersion8_3_10;
   if (!getPointsDesign() && !old) {
-    for (int32_t j = 0; j < m_StoredPointCount && m_PointList.contains(j); ++j) {
+    for (int32_t j = 0; j < m_data.own().PointCount && m_data.own().Points.contains(j); ++j) {
       // The identifier stays: every point at 0 would make lookups, the change log and the
       // script objects confuse the points.
       PointData fresh;
       makeDefaultPointRecord(j, fresh, false);
-      fresh.Id = m_PointList[j].Id;
-      m_PointList.edit(j) = fresh;
-      if (j < m_SamplePointCount && m_SamplePointList.contains(j)) {
-        PointData& sample = m_SamplePointList.edit(j);
+      fresh.Id = m_data.own().Points[j].Id;
+      m_data.own().Points.edit(j) = fresh;
+      if (j < m_data.sample().PointCount && m_data.sample().Points.contains(j)) {
+        PointData& sample = m_data.sample().Points.edit(j);
         sample = fresh;
         sample.TextGiven = true;
       }

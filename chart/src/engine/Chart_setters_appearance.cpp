@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "engine/ChartAttributeSetter.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,35 +24,29 @@ int64_t alphaOfPercent(uint32_t percent) {
 
 // Value labels: the whole sequence on the chart rectangle.
 
-void Chart::setLabelType(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.LabelType, value)) finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setLabelType(int32_t value, SetOptions options) {
+  return setAttribute<attribute::LabelType>(value, kAll, options);
 }
 void Chart::setLabelFont(const core::Font& value, SetOptions options) {
-  if (storeIfChanged(m_props.LabelFont, value)) finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::LabelFont>(value, kAll, options);
 }
 void Chart::setTransparentLabel(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.TransparentLabel, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::TransparentLabel>(value, kAll, options);
 }
 void Chart::setLabelBackColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.LabelBackColor, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::LabelBackColor>(value, kAll, options);
 }
 void Chart::setLabelBorder(const core::KyBorder& value, SetOptions options) {
-  if (storeIfChanged(m_props.LabelBorder, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::LabelBorder>(value, kAll, options);
 }
 void Chart::setLabelBorderColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.LabelBorderColor, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::LabelBorderColor>(value, kAll, options);
 }
 void Chart::setLabelDelimiter(const tql::WString& value, SetOptions options) {
-  if (storeIfChanged(m_props.LabelDelimiter, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::LabelDelimiter>(value, kAll, options);
 }
-void Chart::setLabelLocation(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.LabelLocation, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setLabelLocation(int32_t value, SetOptions options) {
+  return setAttribute<attribute::LabelLocation>(value, kAll, options);
 }
 void Chart::setLabelValueFormat(const core::LocalWString& value, SetOptions options) {
   m_props.LabelValueFormat = value;
@@ -62,16 +57,17 @@ void Chart::setLabelPercentFormat(const core::LocalWString& value, SetOptions op
   finishChange(kAll, options, m_AreasLayout.bounds());
 }
 void Chart::setLabelTextColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.LabelTextColor, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::LabelTextColor>(value, kAll, options);
 }
 
-void Chart::setOrientation(int32_t value, SetOptions options) {
-  if (!storeIfChanged(m_props.Orientation, value)) return;
+bool Chart::setOrientation(int32_t value, SetOptions options) {
+  if (refusesAttributeValue<attribute::Orientation>(value)) return false;
+  if (!storeIfChanged(m_props.Orientation, value)) return true;
   finishChange(kRecalculate | kInvalidRect, SetOptions::silent().reportingInto(options.invalid),
                m_AreasLayout.bounds());
   // Orientation matters for drawing only to the types drawn in depth.
   if (options.notify && isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
+  return true;
 }
 
 void Chart::setTitleText(const core::LocalWString& value, SetOptions options) {
@@ -105,8 +101,7 @@ void Chart::setBorderColor(const core::Color& value, SetOptions options) {
 // Title area.
 
 void Chart::setTitleAreaTransparent(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.TitleAreaTransparent, value))
-    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
+  setAttribute<attribute::TitleAreaTransparent>(value, kNoRecalculate, options);
 }
 void Chart::setTitleAreaBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
@@ -122,19 +117,16 @@ void Chart::setTitleAreaBorderColor(const core::Color& value, SetOptions options
   finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(getShowTitle()), areaRect(kAreaTitle));
 }
 void Chart::setTitleAreaTextColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.TitleAreaTextColor, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaTitle));
+  setAttribute<attribute::TitleAreaTextColor>(value, kNoRecalculateNoUndo, options, kAreaTitle);
 }
 void Chart::setTitleAreaFont(const core::Font& value, SetOptions options) {
-  if (storeIfChanged(m_props.TitleAreaFont, value))
-    finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::TitleAreaFont>(value, kNoUndo, options);
 }
 
 // Legend area.
 
 void Chart::setLegendAreaTransparent(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.LegendAreaTransparent, value))
-    finishChange(kNoRecalculate, options, areaRect(kAreaLegend));
+  setAttribute<attribute::LegendAreaTransparent>(value, kNoRecalculate, options, kAreaLegend);
 }
 void Chart::setLegendAreaBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
@@ -146,16 +138,13 @@ void Chart::setLegendAreaBorder(const core::KyBorder& value, SetOptions options)
   finishChange(kNoRecalculateNoUndo, options, m_AreasLayout.bounds());
 }
 void Chart::setLegendAreaBorderColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.LegendAreaBorderColor, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaLegend));
+  setAttribute<attribute::LegendAreaBorderColor>(value, kNoRecalculateNoUndo, options, kAreaLegend);
 }
 void Chart::setLegendAreaTextColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.LegendAreaTextColor, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaLegend));
+  setAttribute<attribute::LegendAreaTextColor>(value, kNoRecalculateNoUndo, options, kAreaLegend);
 }
 void Chart::setLegendAreaFont(const core::Font& value, SetOptions options) {
-  if (storeIfChanged(m_props.LegendAreaFont, value))
-    finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::LegendAreaFont>(value, kNoUndo, options);
 }
 
 // Plot area.
@@ -166,34 +155,26 @@ void Chart::setPlotAreaBorder(const core::KyBorder& value, SetOptions options) {
   finishChange(kNoRecalculateNoUndo, options, m_AreasLayout.bounds());
 }
 void Chart::setPlotAreaBorderColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.PlotAreaBorderColor, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::PlotAreaBorderColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setPlotAreaTextColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.PlotAreaTextColor, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::PlotAreaTextColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setPlotAreaFont(const core::Font& value, SetOptions options) {
-  if (storeIfChanged(m_props.PlotAreaFont, value))
-    finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::PlotAreaFont>(value, kNoUndo, options);
 }
 
 // Scale, smoothing and semitransparency.
 
-void Chart::setShowScale(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.ShowScale, value)) finishChange(kAll, options, m_AreasLayout.bounds());
-}
-void Chart::setSplineMode(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.SplineMode, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+void Chart::setShowScale(bool value, SetOptions options) { setAttribute<attribute::ShowScale>(value, kAll, options); }
+bool Chart::setSplineMode(int32_t value, SetOptions options) {
+  return setAttribute<attribute::SplineMode>(value, kAll, options);
 }
 void Chart::setSplineStrain(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.SplineStrain, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::SplineStrain>(value, kAll, options);
 }
-void Chart::setSemitransparencyMode(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.SemitransparencyMode, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setSemitransparencyMode(int32_t value, SetOptions options) {
+  return setAttribute<attribute::SemitransparencyMode>(value, kAll, options);
 }
 void Chart::setSemitransparencyPercent(uint32_t percent, SetOptions options) {
   int64_t alpha = alphaOfPercent(percent);
@@ -213,20 +194,19 @@ void Chart::setSeriesInRows(bool value, SetOptions options) {
 
 void Chart::setCurrentSeries(int32_t value, SetOptions options) {
   if (!storeIfChanged(m_props.CurrentSeries, value)) return;
-  if (m_props.CurrentSeries >= m_StoredSeriesCount)
-    m_props.CurrentSeries = m_StoredSeriesCount > 0 ? m_StoredSeriesCount - 1 : -1;
+  if (m_props.CurrentSeries >= m_data.own().SeriesCount)
+    m_props.CurrentSeries = m_data.own().SeriesCount > 0 ? m_data.own().SeriesCount - 1 : -1;
   finishChange(kUndoAlways | kInvalidRect | kRedraw, options, m_AreasLayout.bounds());
 }
 
 void Chart::setCurrentPoint(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.CurrentPoint, value))
-    finishChange(kUndoOnRequest | kInvalidRect | kRedraw, options, areaRect(kAreaPlot));
+  setAttribute<attribute::CurrentPoint>(value, kUndoOnRequest | kInvalidRect | kRedraw, options, kAreaPlot);
 }
 
 void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options, bool quiet) {
   // The own data is written whatever data set is shown: the sample data follows through
   // setSeriesData. An index that names no own series leaves the chart as it was.
-  if (series != kSummarySeries && (series < 0 || series >= m_StoredSeriesCount || !m_SeriesList.contains(series)))
+  if (series != kSummarySeries && (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
     return;
   SeriesData record;
   getSeriesDataAt(series, record);
@@ -239,7 +219,7 @@ void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOpt
 }
 
 void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptions options, bool quiet) {
-  if (point < 0 || point >= m_StoredPointCount || !m_PointList.contains(point)) return;
+  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
@@ -279,9 +259,11 @@ bool Chart::setDataSourceName(const tql::WString& name, bool detachFlag) {
   return true;
 }
 
-void Chart::setAutoSeriesSeparation(int32_t value, SetOptions options) {
+bool Chart::setAutoSeriesSeparation(int32_t value, SetOptions options) {
+  if (refusesAttributeValue<attribute::AutoSeriesSeparation>(value)) return false;
   m_props.AutoSeriesSeparation = value;
   finishChange(kAll, options, m_AreasLayout.bounds());
+  return true;
 }
 void Chart::setHideBaseValue(bool value, SetOptions options) {
   m_props.HideBaseValue = value;

@@ -6,9 +6,9 @@
 #include "engine/ChartNumberRange.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartAxis.h"
 #include "paint/ScatterAxisContext.h"
 #include "platform/host/ChartHostExtension.h"
-#include "script/IChartAxis.h"
 
 namespace chart {
 

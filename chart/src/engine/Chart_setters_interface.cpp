@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "engine/ChartAttributeSetter.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,12 +24,13 @@ constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
 
 }  // namespace
 
-template <class T>
-void Chart::setNotified(T& stored, const T& value, uint32_t steps) {
-  if (storeIfChanged(stored, value)) finishChange(steps, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+template <class Row>
+void Chart::setNotified(const typename Row::Type& value, uint32_t steps) {
+  setAttribute<Row>(value, steps, SetOptions::notifying(nullptr));
 }
 
 void Chart::setChartTypeNotify(int32_t value) {
+  if (refusesAttributeValue<attribute::ChartType>(value)) return;
   if (m_props.ChartType != value || m_ResetStamp == 0) renewResetStamp();
   m_props.ChartType = value;
   finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
@@ -37,105 +39,111 @@ void Chart::setChartTypeNotify(int32_t value) {
 
 // Full class.
 
-void Chart::setLabelTypeNotify(int32_t value) { setNotified(m_props.LabelType, value, kFull); }
-void Chart::setLabelFontNotify(const core::Font& value) { setNotified(m_props.LabelFont, value, kFull); }
-void Chart::setTransparentLabelNotify(bool value) { setNotified(m_props.TransparentLabel, value, kFull); }
-void Chart::setLabelBackColorNotify(const core::Color& value) { setNotified(m_props.LabelBackColor, value, kFull); }
-void Chart::setLabelBorderNotify(const core::KyBorder& value) { setNotified(m_props.LabelBorder, value, kFull); }
-void Chart::setLabelBorderColorNotify(const core::Color& value) { setNotified(m_props.LabelBorderColor, value, kFull); }
-void Chart::setLabelLocationNotify(int32_t value) { setNotified(m_props.LabelLocation, value, kFull); }
-void Chart::setLabelTextColorNotify(const core::Color& value) { setNotified(m_props.LabelTextColor, value, kFull); }
-void Chart::setTitleAreaFontNotify(const core::Font& value) { setNotified(m_props.TitleAreaFont, value, kFull); }
-void Chart::setLegendAreaFontNotify(const core::Font& value) { setNotified(m_props.LegendAreaFont, value, kFull); }
-void Chart::setPlotAreaFontNotify(const core::Font& value) { setNotified(m_props.PlotAreaFont, value, kFull); }
-void Chart::setShowScaleNotify(bool value) { setNotified(m_props.ShowScale, value, kFull); }
-void Chart::setSplineModeNotify(int32_t value) { setNotified(m_props.SplineMode, value, kFull); }
-void Chart::setSplineStrainNotify(int32_t value) { setNotified(m_props.SplineStrain, value, kFull); }
-void Chart::setSemitransparencyModeNotify(int32_t value) { setNotified(m_props.SemitransparencyMode, value, kFull); }
+void Chart::setLabelTypeNotify(int32_t value) { setNotified<attribute::LabelType>(value, kFull); }
+void Chart::setLabelFontNotify(const core::Font& value) { setNotified<attribute::LabelFont>(value, kFull); }
+void Chart::setTransparentLabelNotify(bool value) { setNotified<attribute::TransparentLabel>(value, kFull); }
+void Chart::setLabelBackColorNotify(const core::Color& value) { setNotified<attribute::LabelBackColor>(value, kFull); }
+void Chart::setLabelBorderNotify(const core::KyBorder& value) { setNotified<attribute::LabelBorder>(value, kFull); }
+void Chart::setLabelBorderColorNotify(const core::Color& value) {
+  setNotified<attribute::LabelBorderColor>(value, kFull);
+}
+void Chart::setLabelLocationNotify(int32_t value) { setNotified<attribute::LabelLocation>(value, kFull); }
+void Chart::setLabelTextColorNotify(const core::Color& value) { setNotified<attribute::LabelTextColor>(value, kFull); }
+void Chart::setTitleAreaFontNotify(const core::Font& value) { setNotified<attribute::TitleAreaFont>(value, kFull); }
+void Chart::setLegendAreaFontNotify(const core::Font& value) { setNotified<attribute::LegendAreaFont>(value, kFull); }
+void Chart::setPlotAreaFontNotify(const core::Font& value) { setNotified<attribute::PlotAreaFont>(value, kFull); }
+void Chart::setShowScaleNotify(bool value) { setNotified<attribute::ShowScale>(value, kFull); }
+void Chart::setSplineModeNotify(int32_t value) { setNotified<attribute::SplineMode>(value, kFull); }
+void Chart::setSplineStrainNotify(int32_t value) { setNotified<attribute::SplineStrain>(value, kFull); }
+void Chart::setSemitransparencyModeNotify(int32_t value) { setNotified<attribute::SemitransparencyMode>(value, kFull); }
 void Chart::setSemitransparencyPercentNotify(uint32_t value) {
   int64_t alpha = 255 - static_cast<int64_t>(std::floor(static_cast<double>(value) * 255.0 / 100.0 + 0.5));
   if (alpha < 0) return;
-  setNotified(m_props.SemitransparencyAlpha, static_cast<int32_t>(alpha), kFull);
+  setNotified<attribute::SemitransparencyAlpha>(static_cast<int32_t>(alpha), kFull);
 }
 void Chart::setFunnelNeckHeightNotify(uint32_t value) {
-  setNotified(m_props.FunnelNeckHeight, static_cast<double>(value) / 100.0, kFull);
+  setNotified<attribute::FunnelNeckHeight>(static_cast<double>(value) / 100.0, kFull);
 }
 void Chart::setFunnelNeckWidthNotify(uint32_t value) {
-  setNotified(m_props.FunnelNeckWidth, static_cast<double>(value) / 100.0, kFull);
+  setNotified<attribute::FunnelNeckWidth>(static_cast<double>(value) / 100.0, kFull);
 }
 void Chart::setFunnelSpaceNotify(uint32_t value) {
-  setNotified(m_props.FunnelSpace, static_cast<double>(value) / 100.0, kFull);
+  setNotified<attribute::FunnelSpace>(static_cast<double>(value) / 100.0, kFull);
 }
 void Chart::setValuesBySeriesConnectionNotify(int32_t value) {
-  setNotified(m_props.ValuesBySeriesConnection, value, kFull);
+  setNotified<attribute::ValuesBySeriesConnection>(value, kFull);
 }
 void Chart::setValuesBySeriesConnectionLinesNotify(const core::KyLine& value) {
-  setNotified(m_props.ValuesBySeriesConnectionLines, value, kFull);
+  setNotified<attribute::ValuesBySeriesConnectionLines>(value, kFull);
 }
-void Chart::setScaleLinesNotify(const core::KyLine& value) { setNotified(m_props.ScaleLines, value, kFull); }
-void Chart::setShowDataTableNotify(bool value) { setNotified(m_props.ShowDataTable, value, kFull); }
-void Chart::setKeysInDataTableNotify(bool value) { setNotified(m_props.KeysInDataTable, value, kFull); }
-void Chart::setMaxSeriesNotify(int32_t value) { setNotified(m_props.MaxSeries, value, kFull); }
-void Chart::setMaxSeriesCountNotify(int32_t value) { setNotified(m_props.MaxSeriesCount, value, kFull); }
-void Chart::setMaxSeriesPercentNotify(int32_t value) { setNotified(m_props.MaxSeriesPercent, value, kFull); }
-void Chart::setSpaceModeNotify(int32_t value) { setNotified(m_props.SpaceMode, value, kFull); }
-void Chart::setActivePointNotify(int32_t value) { setNotified(m_ActivePoint, value, kFull); }
-void Chart::setActiveSeriesNotify(int32_t value) { setNotified(m_ActiveSeries, value, kFull); }
+void Chart::setScaleLinesNotify(const core::KyLine& value) { setNotified<attribute::ScaleLines>(value, kFull); }
+void Chart::setShowDataTableNotify(bool value) { setNotified<attribute::ShowDataTable>(value, kFull); }
+void Chart::setKeysInDataTableNotify(bool value) { setNotified<attribute::KeysInDataTable>(value, kFull); }
+void Chart::setMaxSeriesNotify(int32_t value) { setNotified<attribute::MaxSeries>(value, kFull); }
+void Chart::setMaxSeriesCountNotify(int32_t value) { setNotified<attribute::MaxSeriesCount>(value, kFull); }
+void Chart::setMaxSeriesPercentNotify(int32_t value) { setNotified<attribute::MaxSeriesPercent>(value, kFull); }
+void Chart::setSpaceModeNotify(int32_t value) { setNotified<attribute::SpaceMode>(value, kFull); }
+void Chart::setActivePointNotify(int32_t value) { setNotified<attribute::ActivePoint>(value, kFull); }
+void Chart::setActiveSeriesNotify(int32_t value) { setNotified<attribute::ActiveSeries>(value, kFull); }
 void Chart::setGaugeChartValueRepresentationNotify(int32_t value) {
-  setNotified(m_props.GaugeChartValueRepresentation, value, kFull);
+  setNotified<attribute::GaugeChartValueRepresentation>(value, kFull);
 }
-void Chart::setBeginGaugeAngleNotify(int32_t value) { setNotified(m_props.BeginGaugeAngle, value, kFull); }
-void Chart::setEndGaugeAngleNotify(int32_t value) { setNotified(m_props.EndGaugeAngle, value, kFull); }
-void Chart::setGaugeThicknessNotify(int32_t value) { setNotified(m_props.GaugeThickness, value, kFull); }
+void Chart::setBeginGaugeAngleNotify(int32_t value) { setNotified<attribute::BeginGaugeAngle>(value, kFull); }
+void Chart::setEndGaugeAngleNotify(int32_t value) { setNotified<attribute::EndGaugeAngle>(value, kFull); }
+void Chart::setGaugeThicknessNotify(int32_t value) { setNotified<attribute::GaugeThickness>(value, kFull); }
 void Chart::setGaugeChartValuesScaleLabelsLocationNotify(int32_t value) {
-  setNotified(m_props.GaugeChartValuesScaleLabelsLocation, value, kFull);
+  setNotified<attribute::GaugeChartValuesScaleLabelsLocation>(value, kFull);
 }
 void Chart::setGaugeChartValuesScaleLabelsArcDirectionNotify(bool value) {
-  setNotified(m_props.GaugeChartValuesScaleLabelsArcDirection, value, kFull);
+  setNotified<attribute::GaugeChartValuesScaleLabelsArcDirection>(value, kFull);
 }
-void Chart::setGaugeBushThicknessNotify(int32_t value) { setNotified(m_props.GaugeBushThickness, value, kFull); }
+void Chart::setGaugeBushThicknessNotify(int32_t value) { setNotified<attribute::GaugeBushThickness>(value, kFull); }
 
 // No recalculation.
 
-void Chart::setTitleAreaTransparentNotify(bool value) { setNotified(m_props.TitleAreaTransparent, value, kNoRecalc); }
-void Chart::setLegendAreaTransparentNotify(bool value) {
-  setNotified(m_props.LegendAreaTransparent, value, kNoRecalc);
+void Chart::setTitleAreaTransparentNotify(bool value) {
+  setNotified<attribute::TitleAreaTransparent>(value, kNoRecalc);
 }
-void Chart::setPlotAreaTransparentNotify(bool value) { setNotified(m_props.PlotAreaTransparent, value, kNoRecalc); }
+void Chart::setLegendAreaTransparentNotify(bool value) {
+  setNotified<attribute::LegendAreaTransparent>(value, kNoRecalc);
+}
+void Chart::setPlotAreaTransparentNotify(bool value) { setNotified<attribute::PlotAreaTransparent>(value, kNoRecalc); }
 void Chart::setLegendAreaBorderColorNotify(const core::Color& value) {
-  setNotified(m_props.LegendAreaBorderColor, value, kNoRecalc);
+  setNotified<attribute::LegendAreaBorderColor>(value, kNoRecalc);
 }
 void Chart::setPlotAreaBackColorNotify(const core::Color& value) {
-  setNotified(m_props.PlotAreaBackColor, value, kNoRecalc);
+  setNotified<attribute::PlotAreaBackColor>(value, kNoRecalc);
 }
 void Chart::setPlotAreaBorderColorNotify(const core::Color& value) {
-  setNotified(m_props.PlotAreaBorderColor, value, kNoRecalc);
+  setNotified<attribute::PlotAreaBorderColor>(value, kNoRecalc);
 }
 void Chart::setTitleAreaTextColorNotify(const core::Color& value) {
-  setNotified(m_props.TitleAreaTextColor, value, kNoRecalc);
+  setNotified<attribute::TitleAreaTextColor>(value, kNoRecalc);
 }
 void Chart::setLegendAreaTextColorNotify(const core::Color& value) {
-  setNotified(m_props.LegendAreaTextColor, value, kNoRecalc);
+  setNotified<attribute::LegendAreaTextColor>(value, kNoRecalc);
 }
 void Chart::setPlotAreaTextColorNotify(const core::Color& value) {
-  setNotified(m_props.PlotAreaTextColor, value, kNoRecalc);
+  setNotified<attribute::PlotAreaTextColor>(value, kNoRecalc);
 }
 void Chart::setValuesBySeriesConnectionColorNotify(const core::Color& value) {
-  setNotified(m_props.ValuesBySeriesConnectionColor, value, kNoRecalc);
+  setNotified<attribute::ValuesBySeriesConnectionColor>(value, kNoRecalc);
 }
-void Chart::setScaleColorNotify(const core::Color& value) { setNotified(m_props.ScaleColor, value, kNoRecalc); }
+void Chart::setScaleColorNotify(const core::Color& value) { setNotified<attribute::ScaleColor>(value, kNoRecalc); }
 void Chart::setVerticalLinesDataTableNotify(bool value) {
-  setNotified(m_props.VerticalLinesDataTable, value, kNoRecalc);
+  setNotified<attribute::VerticalLinesDataTable>(value, kNoRecalc);
 }
 void Chart::setHorizontalLinesInDataTableNotify(bool value) {
-  setNotified(m_props.HorizontalLinesInDataTable, value, kNoRecalc);
+  setNotified<attribute::HorizontalLinesInDataTable>(value, kNoRecalc);
 }
-void Chart::setAlignDataTableNotify(int32_t value) { setNotified(m_props.AlignDataTable, value, kNoRecalc); }
-void Chart::setOutlineNotify(bool value) { setNotified(m_props.Outline, value, kNoRecalc); }
-void Chart::setLightNotify(bool value) { setNotified(m_props.Light, value, kNoRecalc); }
-void Chart::setGradientNotify(bool value) { setNotified(m_props.Gradient, value, kNoRecalc); }
-void Chart::setSurfaceColorNotify(const core::Color& value) { setNotified(m_props.SurfaceColor, value, kNoRecalc); }
-void Chart::setGaugeBushColorNotify(const core::Color& value) { setNotified(m_props.GaugeBushColor, value, kNoRecalc); }
+void Chart::setAlignDataTableNotify(int32_t value) { setNotified<attribute::AlignDataTable>(value, kNoRecalc); }
+void Chart::setOutlineNotify(bool value) { setNotified<attribute::Outline>(value, kNoRecalc); }
+void Chart::setLightNotify(bool value) { setNotified<attribute::Light>(value, kNoRecalc); }
+void Chart::setGradientNotify(bool value) { setNotified<attribute::Gradient>(value, kNoRecalc); }
+void Chart::setSurfaceColorNotify(const core::Color& value) { setNotified<attribute::SurfaceColor>(value, kNoRecalc); }
+void Chart::setGaugeBushColorNotify(const core::Color& value) {
+  setNotified<attribute::GaugeBushColor>(value, kNoRecalc);
+}
 
 // Redrawn only while the change can be seen.
 
@@ -187,6 +195,7 @@ void Chart::setLabelPercentFormatNotify(const core::LocalWString& value) {
   finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
 void Chart::setAutoSeriesSeparationNotify(int32_t value) {
+  if (refusesAttributeValue<attribute::AutoSeriesSeparation>(value)) return;
   m_props.AutoSeriesSeparation = value;
   finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
@@ -199,15 +208,16 @@ void Chart::setHideBaseValueNotify(bool value) {
 
 void Chart::setTransparentNotify(bool value) {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setTransparent(value);
-  setNotified(m_props.Transparent, value, kNoRecalc);
+  setNotified<attribute::Transparent>(value, kNoRecalc);
 }
 void Chart::setOrientationNotify(int32_t value) {
+  if (refusesAttributeValue<attribute::Orientation>(value)) return;
   if (!storeIfChanged(m_props.Orientation, value)) return;
   recalculate();
   // Orientation matters for drawing only to the types drawn in depth.
   if (isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
 }
-void Chart::setRadarChartScaleTypeNotify(int32_t value) { setNotified(m_props.RadarChartScaleType, value, kRedraw); }
+void Chart::setRadarChartScaleTypeNotify(int32_t value) { setNotified<attribute::RadarChartScaleType>(value, kRedraw); }
 
 // Forwarders to the protocol setters: notify, no undo, a scratch rectangle.
 
@@ -260,7 +270,7 @@ void Chart::setValueNotify(int32_t point, int32_t series, const core::Value& val
 // Texts and values of series and points; the own data is written, the sample data follows.
 
 void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
-  if (series != kSummarySeries && (series < 0 || series >= m_StoredSeriesCount || !m_SeriesList.contains(series)))
+  if (series != kSummarySeries && (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
     return;
   SeriesData record;
   getSeriesDataAt(series, record);
@@ -271,7 +281,7 @@ void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
 }
 
 void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
-  if (point < 0 || point >= m_StoredPointCount || !m_PointList.contains(point)) return;
+  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
@@ -281,7 +291,7 @@ void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
 }
 
 void Chart::setSeriesValue(int32_t series, const core::GenericValue& value) {
-  if (series != kSummarySeries && (series < 0 || series >= m_StoredSeriesCount || !m_SeriesList.contains(series)))
+  if (series != kSummarySeries && (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
     return;
   SeriesData record;
   getSeriesDataAt(series, record);
@@ -290,7 +300,7 @@ void Chart::setSeriesValue(int32_t series, const core::GenericValue& value) {
 }
 
 void Chart::setPointValue(int32_t point, const core::GenericValue& value) {
-  if (point < 0 || point >= m_StoredPointCount || !m_PointList.contains(point)) return;
+  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);
   record.Value = value;

@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "engine/ChartAttributeSetter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,159 +43,129 @@ void Chart::setFunnelSpace(uint32_t percent, SetOptions options) {
 
 // Connection of values across series, surfaces and radars.
 
-void Chart::setValuesBySeriesConnection(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.ValuesBySeriesConnection, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setValuesBySeriesConnection(int32_t value, SetOptions options) {
+  return setAttribute<attribute::ValuesBySeriesConnection>(value, kAll, options);
 }
 void Chart::setValuesBySeriesConnectionLines(const core::KyLine& value, SetOptions options) {
-  if (storeIfChanged(m_props.ValuesBySeriesConnectionLines, value))
-    finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::ValuesBySeriesConnectionLines>(value, kNoUndo, options);
 }
 void Chart::setValuesBySeriesConnectionColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.ValuesBySeriesConnectionColor, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::ValuesBySeriesConnectionColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setSurfaceColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.SurfaceColor, value))
-    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
+  setAttribute<attribute::SurfaceColor>(value, kNoRecalculate, options);
 }
-void Chart::setRadarChartScaleType(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.RadarChartScaleType, value))
-    finishChange(kUndoOnRequest | kInvalidRect | kRedraw, options, m_AreasLayout.bounds());
+bool Chart::setRadarChartScaleType(int32_t value, SetOptions options) {
+  return setAttribute<attribute::RadarChartScaleType>(value, kUndoOnRequest | kInvalidRect | kRedraw, options);
 }
 
 // Gauges.
 
-void Chart::setGaugeChartValueRepresentation(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.GaugeChartValueRepresentation, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setGaugeChartValueRepresentation(int32_t value, SetOptions options) {
+  return setAttribute<attribute::GaugeChartValueRepresentation>(value, kAll, options);
 }
 void Chart::setBeginGaugeAngle(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.BeginGaugeAngle, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::BeginGaugeAngle>(value, kAll, options);
 }
 void Chart::setEndGaugeAngle(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.EndGaugeAngle, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::EndGaugeAngle>(value, kAll, options);
 }
 void Chart::setGaugeThickness(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.GaugeThickness, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::GaugeThickness>(value, kAll, options);
 }
-void Chart::setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.GaugeChartValuesScaleLabelsLocation, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options) {
+  return setAttribute<attribute::GaugeChartValuesScaleLabelsLocation>(value, kAll, options);
 }
 void Chart::setGaugeChartValuesScaleLabelsArcDirection(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.GaugeChartValuesScaleLabelsArcDirection, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::GaugeChartValuesScaleLabelsArcDirection>(value, kAll, options);
 }
 void Chart::setGaugeBushThickness(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.GaugeBushThickness, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::GaugeBushThickness>(value, kAll, options);
 }
 void Chart::setGaugeBushColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.GaugeBushColor, value))
-    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
+  setAttribute<attribute::GaugeBushColor>(value, kNoRecalculate, options);
 }
 
 // Scales and the data table.
 
 void Chart::setScaleLines(const core::KyLine& value, SetOptions options) {
-  if (storeIfChanged(m_props.ScaleLines, value)) finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::ScaleLines>(value, kNoUndo, options);
 }
 void Chart::setScaleColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.ScaleColor, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::ScaleColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setShowDataTable(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.ShowDataTable, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+  setAttribute<attribute::ShowDataTable>(value, kAll, options);
 }
 void Chart::setVerticalLinesDataTable(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.VerticalLinesDataTable, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::VerticalLinesDataTable>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setHorizontalLinesInDataTable(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.HorizontalLinesInDataTable, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::HorizontalLinesInDataTable>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
-void Chart::setAlignDataTable(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.AlignDataTable, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+bool Chart::setAlignDataTable(int32_t value, SetOptions options) {
+  return setAttribute<attribute::AlignDataTable>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setDataTableFormat(const core::LocalWString& value, SetOptions options) {
   m_props.DataTableFormat = value;
   finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
 void Chart::setKeysInDataTable(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.KeysInDataTable, value))
-    finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::KeysInDataTable>(value, kNoUndo, options);
 }
 void Chart::setPlotAreaTransparent(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.PlotAreaTransparent, value))
-    finishChange(kNoRecalculate, options, areaRect(kAreaPlot));
+  setAttribute<attribute::PlotAreaTransparent>(value, kNoRecalculate, options, kAreaPlot);
 }
 void Chart::setPlotAreaBackColor(const core::Color& value, SetOptions options) {
-  if (storeIfChanged(m_props.PlotAreaBackColor, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::PlotAreaBackColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 
 // Order, skipped values and the series limit.
 
-void Chart::setSeriesOrderInLegend(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.SeriesOrderInLegend, value))
-    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
+bool Chart::setSeriesOrderInLegend(int32_t value, SetOptions options) {
+  return setAttribute<attribute::SeriesOrderInLegend>(value, kNoRecalculate, options);
 }
-void Chart::setBarChartPointsOrder(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.BarChartPointsOrder, value))
-    finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
+bool Chart::setBarChartPointsOrder(int32_t value, SetOptions options) {
+  return setAttribute<attribute::BarChartPointsOrder>(value, kNoRecalculate, options);
 }
-void Chart::setNonnumericValueUse(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.NonnumericValueUse, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setNonnumericValueUse(int32_t value, SetOptions options) {
+  return setAttribute<attribute::NonnumericValueUse>(value, kAll, options);
 }
-void Chart::setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.PointsConnectionAcrossSkippedValues, value))
-    finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options) {
+  return setAttribute<attribute::PointsConnectionAcrossSkippedValues>(value, kAll, options);
 }
-void Chart::setMaxSeries(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.MaxSeries, value)) finishChange(kAll, options, m_AreasLayout.bounds());
+bool Chart::setMaxSeries(int32_t value, SetOptions options) {
+  return setAttribute<attribute::MaxSeries>(value, kAll, options);
 }
 void Chart::setMaxSeriesCount(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.MaxSeriesCount, value))
-    finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::MaxSeriesCount>(value, kNoUndo, options);
 }
 void Chart::setMaxSeriesPercent(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.MaxSeriesPercent, value))
-    finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::MaxSeriesPercent>(value, kNoUndo, options);
 }
-void Chart::setSpaceMode(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.SpaceMode, value)) finishChange(kNoUndo, options, m_AreasLayout.bounds());
+bool Chart::setSpaceMode(int32_t value, SetOptions options) {
+  return setAttribute<attribute::SpaceMode>(value, kNoUndo, options);
 }
 
 // Look of the plot.
 
 void Chart::setOutline(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.Outline, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::Outline>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setLight(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.Light, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::Light>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setGradient(bool value, SetOptions options) {
-  if (storeIfChanged(m_props.Gradient, value))
-    finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
+  setAttribute<attribute::Gradient>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 
 // The active point and series belong to the own data; the sample data keeps its own pair.
 
 void Chart::setActivePoint(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_ActivePoint, value)) finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::ActivePoint>(value, kNoUndo, options);
 }
 void Chart::setActiveSeries(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_ActiveSeries, value)) finishChange(kNoUndo, options, m_AreasLayout.bounds());
+  setAttribute<attribute::ActiveSeries>(value, kNoUndo, options);
 }
 
 void Chart::setAnimation(int32_t value, SetOptions) {
@@ -203,24 +174,23 @@ void Chart::setAnimation(int32_t value, SetOptions) {
 
 // Scatter and bubble roles, donut hole, angles and depth: compare, store, the common tail.
 
-void Chart::setPointsAxisValuesSource(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.PointsAxisValuesSource, value)) applyPropertyChange(options);
+bool Chart::setPointsAxisValuesSource(int32_t value, SetOptions options) {
+  return setAttribute<attribute::PointsAxisValuesSource>(value, kAll, options);
 }
 void Chart::setPointsAxisSeries(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.PointsAxisSeries, value)) applyPropertyChange(options);
 }
-void Chart::setBubbleSizeValueSource(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.BubbleSizeValueSource, value)) applyPropertyChange(options);
+bool Chart::setBubbleSizeValueSource(int32_t value, SetOptions options) {
+  return setAttribute<attribute::BubbleSizeValueSource>(value, kAll, options);
 }
 void Chart::setBubbleSizeCommonSeries(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.BubbleSizeCommonSeries, value)) applyPropertyChange(options);
 }
-void Chart::setBubbleSizing(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.BubbleSizing, value)) applyPropertyChange(options);
+bool Chart::setBubbleSizing(int32_t value, SetOptions options) {
+  return setAttribute<attribute::BubbleSizing>(value, kAll, options);
 }
-void Chart::setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.BubbleChartNegativeValuesShowMode, value))
-    applyPropertyChange(options);
+bool Chart::setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options) {
+  return setAttribute<attribute::BubbleChartNegativeValuesShowMode>(value, kAll, options);
 }
 void Chart::setDefaultBubbleSize(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.DefaultBubbleSize, value)) applyPropertyChange(options);
@@ -231,8 +201,8 @@ void Chart::setMinBubbleSize(int32_t value, SetOptions options) {
 void Chart::setMaxBubbleSize(int32_t value, SetOptions options) {
   if (storeIfChanged(m_props.MaxBubbleSize, value)) applyPropertyChange(options);
 }
-void Chart::setPointsConnection(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.PointsConnection, value)) applyPropertyChange(options);
+bool Chart::setPointsConnection(int32_t value, SetOptions options) {
+  return setAttribute<attribute::PointsConnection>(value, kAll, options);
 }
 
 void Chart::setDonutChartInnerRadius(int32_t value, SetOptions options) {
@@ -271,26 +241,24 @@ void Chart::setAnimation(int32_t value) {
   if (storeIfChanged(m_props.Animation, value)) markChanged();
 }
 void Chart::setSelectionMode(int32_t value) {
-  if (storeIfChanged(m_props.SelectionMode, value)) markChanged();
+  setAttribute<attribute::SelectionMode>(value, kMarkChanged, SetOptions::silent());
 }
 void Chart::setValuesEditMode(int32_t value) {
-  if (storeIfChanged(m_props.ValuesEditMode, value)) markChanged();
+  setAttribute<attribute::ValuesEditMode>(value, kMarkChanged, SetOptions::silent());
 }
 void Chart::setSeriesOrderInLegend(int32_t value) {
-  if (storeIfChanged(m_props.SeriesOrderInLegend, value))
-    finishChange(kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  setAttribute<attribute::SeriesOrderInLegend>(value, kMarkChanged | kRedraw, SetOptions::notifying(nullptr));
 }
 void Chart::setBarChartPointsOrder(int32_t value) {
-  if (storeIfChanged(m_props.BarChartPointsOrder, value))
-    finishChange(kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  setAttribute<attribute::BarChartPointsOrder>(value, kMarkChanged | kRedraw, SetOptions::notifying(nullptr));
 }
 void Chart::setNonnumericValueUse(int32_t value) {
-  if (storeIfChanged(m_props.NonnumericValueUse, value))
-    finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  setAttribute<attribute::NonnumericValueUse>(value, kRecalculate | kMarkChanged | kRedraw,
+                                              SetOptions::notifying(nullptr));
 }
 void Chart::setPointsConnectionAcrossSkippedValues(int32_t value) {
-  if (storeIfChanged(m_props.PointsConnectionAcrossSkippedValues, value))
-    finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  setAttribute<attribute::PointsConnectionAcrossSkippedValues>(value, kRecalculate | kMarkChanged | kRedraw,
+                                                               SetOptions::notifying(nullptr));
 }
 
 }  // namespace chart

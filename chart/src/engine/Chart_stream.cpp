@@ -3,18 +3,18 @@
 #include <variant>
 
 #include "Chart.h"
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartStreamContent.h"
 #include "engine/ChartStreamParts.h"
 #include "engine/ChartStreamReader.h"
 #include "engine/ChartStreamWriter.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ChartException.h"
 #include "module/ChartUpdateGuard.h"
 #include "platform/com/HResultOf.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/host/ChartHostExtension.h"
-#include "annotations/ChartTrendlineInterfaces.h"
 
 namespace chart {
 
@@ -33,14 +33,18 @@ ChartAttributeConstRefs Chart::storedAttributes() const {
   return ChartAttributeConstRefs{m_props CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
 }
 
+ChartAttributeRefs Chart::storedAttributeRefs() {
+  return ChartAttributeRefs{m_props CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
+}
+
 void Chart::setDataSourceNameRaw(const tql::WString& name) { m_DataSourceName = name; }
 
 ChartStreamParts Chart::streamParts(bool forWriting) {
-  ChartStreamParts parts{.series = m_SeriesList,
-                         .summary = m_SummarySeries,
-                         .points = m_PointList,
-                         .storedSeriesCount = m_StoredSeriesCount,
-                         .storedPointCount = m_StoredPointCount,
+  ChartStreamParts parts{.series = m_data.own().Series,
+                         .summary = m_data.own().Summary,
+                         .points = m_data.own().Points,
+                         .storedSeriesCount = m_data.own().SeriesCount,
+                         .storedPointCount = m_data.own().PointCount,
                          .layout = m_AreasLayout,
                          .resetStamp = m_ResetStamp,
                          .trendlines = m_trendlines};
@@ -61,7 +65,7 @@ ChartStreamParts Chart::streamParts(bool forWriting) {
   // The series count, not the point count, is the palette's count for points too.
   parts.paletteColor = [this](int32_t index, bool seriesRecord, core::Color& out) {
     const bool isLine = seriesRecord && isLineSeries(index);
-    return paletteColor(index, m_SeriesList.size(), isLine, out);
+    return paletteColor(index, m_data.own().Series.size(), isLine, out);
   };
   parts.baseValue = getBaseValue();
   getAutoMaxValue(&parts.autoMaxValue);
@@ -123,7 +127,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
 #undef CHART_COMMIT_Set
   };
   auto ownSeries = [this](int32_t index) -> SeriesData& {
-    return index == kSummarySeries ? m_SummarySeries : m_SeriesList.edit(index);
+    return index == kSummarySeries ? m_data.own().Summary : m_data.own().Series.edit(index);
   };
 
   using namespace stream_item;
@@ -163,7 +167,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       },
       [&](const PointRecord& item) {
         setPointData(item.index, item.record, false);
-        PointData& own = m_PointList.edit(item.index);
+        PointData& own = m_data.own().Points.edit(item.index);
         own.Id = item.id;
         if (item.version >= 19) {
           own.Color = item.late.Color;
@@ -216,7 +220,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         own.ShowGraphicalDataRepresentationInChartLegend = item.inLegend;
         own.ShowGraphicalDataRepresentationInChart = item.inChart;
       },
-      [&](const LatePointColor& item) { m_PointList.edit(item.index).Color = item.color; },
+      [&](const LatePointColor& item) { m_data.own().Points.edit(item.index).Color = item.color; },
       [&](const LateSeries& item) {
         SeriesData& own = ownSeries(item.index);
         own.Color = item.late.Color;
@@ -235,7 +239,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       [&](const ValueCells&) {
         const int32_t points = content.cellPointCount;
         for (int32_t i = 0; i < content.cellSeriesCount; ++i) {
-          std::vector<ChartValueData>& values = m_SeriesList.edit(i).Values;
+          std::vector<ChartValueData>& values = m_data.own().Series.edit(i).Values;
           if (values.size() < static_cast<std::size_t>(points)) values.resize(static_cast<std::size_t>(points));
           for (int32_t j = 0; j < points; ++j)
             values[static_cast<std::size_t>(j)] = content.cells[static_cast<std::size_t>(i) * points + j];

@@ -2,10 +2,10 @@
 #include "ChartService.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "script/IChartColorPaletteDescription.h"
 
 namespace chart {
 

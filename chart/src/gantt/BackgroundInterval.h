@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "annotations/AnnotationInterfaces.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/BackgroundIntervalInterfaces.h"
 #include "module/ScriptContextDefExt.h"
 #include "platform/com/ObjectRoot.h"

@@ -1,6 +1,6 @@
 #include "gantt/BackgroundIntervalCollection.h"
 
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "engine/ChartDataHostInterfaces.h"
 #include "gantt/GanttScriptSupport.h"
 #include "gantt/IntervalListEnumerator.h"

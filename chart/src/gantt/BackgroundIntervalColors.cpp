@@ -1,6 +1,6 @@
 #include "gantt/BackgroundIntervalColors.h"
 
-#include "dendrogram/ColorRecordTableImpl.h"
+#include "chartobject/ColorRecordTableImpl.h"
 #include "platform/core/ListStream.h"
 
 namespace chart {

@@ -1,6 +1,6 @@
 #pragma once
 // The colour table of a background collection: each colour once, an interval keeps its position.
-#include "dendrogram/ColorRecordTable.h"
+#include "chartobject/ColorRecordTable.h"
 
 namespace chart {
 

@@ -1,6 +1,6 @@
 #include "gantt/GanttCellWalk.h"
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChartData.h"
 
 namespace chart {

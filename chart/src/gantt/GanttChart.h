@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "dendrogram/ChartObjectBase.h"
+#include "chartobject/ChartObjectBase.h"
 #include "gantt/GanttCellWalk.h"
-#include "gantt/GanttChartDragHost.h"
 #include "gantt/GanttChartData.h"
+#include "gantt/GanttChartDragHost.h"
 #include "gantt/GanttChartMembers.h"
 #include "gantt/GanttChartSettings.h"
 #include "gantt/GanttChartStores.h"
@@ -24,8 +24,8 @@
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/GanttLayoutIds.h"
-#include "platform/com/ids/HostIds.h"
 #include "platform/com/ids/GanttLayoutIds.h"
+#include "platform/com/ids/HostIds.h"
 #include "platform/core/Line.h"
 
 namespace chart {

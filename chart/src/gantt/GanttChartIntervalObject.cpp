@@ -1,6 +1,6 @@
 #include "gantt/GanttChartIntervalObject.h"
 
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "gantt/GanttDateRange.h"
 #include "gantt/GanttEnumerator.h"
 #include "gantt/GanttScriptSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What Gantt points and series share beyond the chart item: colour records larger than the item
 // store's pair, kept in their store's Gantt colour table.
-#include "dendrogram/ChartItem.h"
+#include "chartobject/ChartItem.h"
 #include "gantt/GanttColorTable.h"
 #include "platform/com/Creator.h"
 

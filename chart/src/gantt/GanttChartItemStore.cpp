@@ -1,6 +1,6 @@
 #include "gantt/GanttChartItemStore.h"
 
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "gantt/GanttColorSet.h"
 #include "gantt/IGanttChart.h"
 #include "module/ChartException.h"

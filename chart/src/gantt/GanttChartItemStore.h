@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "gantt/GanttColorTable.h"
 
 namespace chart {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Chart.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttDataColumnInterfaces.h"

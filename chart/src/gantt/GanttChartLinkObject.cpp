@@ -1,6 +1,6 @@
 #include "gantt/GanttChartLinkObject.h"
 
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "gantt/GanttScriptSupport.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEnumerationIds.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "dendrogram/AreaTypeObject.h"
+#include "chartobject/AreaTypeObject.h"
 #include "gantt/IGanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "platform/com/Creator.h"

@@ -4,7 +4,7 @@
 // placement.
 #include <cstdint>
 
-#include "dendrogram/AreaScriptObject.h"
+#include "chartobject/AreaScriptObject.h"
 #include "platform/core/ModuleClassRecord.h"
 
 namespace chart {

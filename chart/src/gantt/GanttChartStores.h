@@ -3,7 +3,7 @@
 // owned by the chart, speaking its language, and listened to.
 #include <cstdint>
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "platform/com/ComPtr.h"
 
 namespace xmob {

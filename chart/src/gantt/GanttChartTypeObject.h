@@ -5,7 +5,7 @@
 
 #include "annotations/GaugeQualityBandCollectionType.h"
 #include "annotations/ListEditingInterfaces.h"
-#include "dendrogram/DerivedTypeObject.h"
+#include "chartobject/DerivedTypeObject.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/GanttIds.h"
 #include "platform/core/ModuleClassRecord.h"

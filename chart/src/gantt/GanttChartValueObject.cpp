@@ -1,7 +1,7 @@
 #include "gantt/GanttChartValueObject.h"
 
-#include "dendrogram/ChartItemCollection.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemCollection.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttEnumerator.h"
 #include "gantt/GanttScriptSupport.h"
 #include "module/ChartException.h"

@@ -2,7 +2,7 @@
 // rows of a point and expanding or collapsing a point with the host's consent.
 #include "gantt/GanttChart.h"
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChartHostEvents.h"
 #include "gantt/GanttIdObjects.h"
 #include "module/ProcessServices.h"

@@ -1,7 +1,7 @@
 // The own script rows of a Gantt chart: its collections, areas and settings, and its methods from
 // "GetValue" to "FindIntervalByID".
-#include "dendrogram/ChartItemCollection.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemCollection.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "module/ChartException.h"
 #include "platform/com/ids/ChartEnumerationIds.h"

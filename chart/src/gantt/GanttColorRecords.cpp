@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dendrogram/ColorRecordTableImpl.h"
+#include "chartobject/ColorRecordTableImpl.h"
 #include "platform/core/ListStream.h"
 
 namespace chart {

@@ -2,8 +2,8 @@
 // The colour records of Gantt points and series, kept once each in their store's colour table.
 #include <tuple>
 
-#include "dendrogram/ChartItemColors.h"
-#include "dendrogram/ColorRecordTable.h"
+#include "chartobject/ChartItemColors.h"
+#include "chartobject/ColorRecordTable.h"
 
 namespace chart {
 

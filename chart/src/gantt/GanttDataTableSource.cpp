@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttValueDataInterfaces.h"
 #include "gantt/IGanttChart.h"
 #include "module/ProcessServices.h"

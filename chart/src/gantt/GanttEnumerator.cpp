@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "gantt/GanttDataTableWalks.h"
 #include "gantt/IntervalListEnumerator.h"
 #include "platform/com/Creator.h"

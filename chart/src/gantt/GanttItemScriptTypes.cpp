@@ -1,6 +1,6 @@
 #include "gantt/GanttItemScriptTypes.h"
 
-#include "dendrogram/ChartItemScriptRows.h"
+#include "chartobject/ChartItemScriptRows.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttChartSeries.h"
 #include "gantt/GanttEntryTypeObject.h"

@@ -2,7 +2,7 @@
 // The script types of Gantt points and series, "GanttChartPoint" and "GanttChartSeries", and of
 // their collections, "GanttChartPointCollection" and "GanttChartSeriesCollection", with the
 // classes of the collection objects.
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "platform/com/ids/GanttItemIds.h"
 #include "platform/core/ModuleClassRecord.h"
 

@@ -6,11 +6,11 @@
 #include "gantt/TimeScaleItemLabels.h"
 #include "gantt/TimeScaleItemsObject.h"
 #include "gantt/TimeScaleTypes.h"
+#include "gantt/xml/TimeScaleXml.h"
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"
 #include "module/XmlNamespaces.h"
 #include "platform/com/ids/ChartXmlBindingIds.h"
-#include "xml/TimeScaleXml.h"
 #include "xml/XmobTypeBinding.h"
 
 namespace chart {

@@ -2,7 +2,7 @@
 
 #include "annotations/AnnotationInterfaces.h"
 #include "annotations/ListEditingRows.h"
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "engine/ChartDataHostInterfaces.h"
 #include "gantt/GanttScriptSupport.h"
 #include "gantt/IntervalListEnumerator.h"

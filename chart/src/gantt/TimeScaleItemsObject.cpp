@@ -1,6 +1,6 @@
 #include "gantt/TimeScaleItemsObject.h"
 
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "gantt/GanttScriptSupport.h"
 #include "gantt/TimeScaleScriptSupport.h"
 #include "module/ChartException.h"

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartTypes.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChart.h"
+#include "engine/IChartScale.h"
 #include "engine/SeriesInfo.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Picture.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -3,7 +3,7 @@
 // the load of the animations already running.
 #include <cstdint>
 
-#include "interactive/ChartAnimationGovernor.h"
+#include "paint/ChartAnimationGovernor.h"
 #include "paint/ChartPaintDeadline.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"

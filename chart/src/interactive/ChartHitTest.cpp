@@ -1,20 +1,20 @@
 #include "interactive/ChartHitTest.h"
 
 #include "Chart.h"
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitRegionSearch.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/HitRecord.h"
 #include "paint/PixelRounding.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "render_model/HitRecord.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/SeriesInfo.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/ChartItemRef.h"
+#include "paint/HitRecord.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/HitRecord.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {

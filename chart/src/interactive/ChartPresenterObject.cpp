@@ -4,6 +4,7 @@
 
 #include "ChartService.h"
 #include "engine/IChart.h"
+#include "engine/IChartToolTipSettings.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ClassicChartPresenter.h"
 #include "interactive/ModelChartPresenter.h"
@@ -14,7 +15,6 @@
 #include "platform/core/MODX_Process.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 

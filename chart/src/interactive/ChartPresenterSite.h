@@ -2,11 +2,11 @@
 // What the chart presenter expects of the host's interactive chart control that shows it.
 #include <cstdint>
 
+#include "paint/ChartItemRef.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/Geometry.h"
-#include "render_model/ChartItemRef.h"
 
 namespace chart {
 

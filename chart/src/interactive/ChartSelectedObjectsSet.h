@@ -1,6 +1,6 @@
 #pragma once
 // The selected-objects set that every chart owns and the presenters change.
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"
 

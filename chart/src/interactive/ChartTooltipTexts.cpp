@@ -4,17 +4,17 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/ChartValueData.h"
+#include "engine/IChartToolTipSettings.h"
 #include "module/ChartStrings.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/HitRecord.h"
 #include "paint/LinePen.h"
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Format.h"
 #include "platform/core/FormattedString.h"
-#include "render_model/HitRecord.h"
-#include "script/IChartToolTipSettings.h"
 
 #include <algorithm>
 #include <cmath>

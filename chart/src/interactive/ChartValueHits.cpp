@@ -7,8 +7,8 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
+#include "paint/HitRecord.h"
 #include "paint/PixelRounding.h"
-#include "render_model/HitRecord.h"
 
 #include <algorithm>
 #include <cmath>

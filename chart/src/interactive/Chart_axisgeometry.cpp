@@ -58,7 +58,7 @@ void Chart::getAxisGeometry(double* pointStart, double* pointEnd, core::GenericV
   put(valueStart, start);
   put(valueEnd, end);
 
-  const int32_t count = *m_pointCountInUse;
+  const int32_t count = m_data.inUse().PointCount;
   core::GenericValue first;
   first.assign(0.0);
   core::GenericValue last;

@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "Chart.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartServiceTables.h"
+#include "interactive/ChartHitTest.h"
+#include "interactive/HitRegionSearch.h"
 #include "interactive/SelectionOutlines.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/ValueColors.h"
 #include "painters/pie/PieGeometry.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/grphcs/IGraphics.h"
-#include "interactive/ChartHitTest.h"
-#include "interactive/ChartSelectedObjects.h"
-#include "interactive/HitRegionSearch.h"
 
 namespace chart {
 
@@ -97,7 +97,7 @@ bool Chart::selectLabelAt(const core::Point& point, bool exclusive) {
 }
 
 bool Chart::addPointsInRect(const core::Rect& rect) {
-  const int32_t count = *m_pointCountInUse;
+  const int32_t count = m_data.inUse().PointCount;
   ChartSelectedObjects* selection = selectedObjects();
   if (count <= 0 || !selection) return false;
   if (rect.width() <= 0 && rect.height() <= 0) return selectLabelAt(rect.center(), false);

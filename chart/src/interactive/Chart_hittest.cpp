@@ -3,18 +3,18 @@
 // The operations of the main interface that ask what lies under a point of the chart as the last
 // interactive paint drew it, and the hit helpers the classic presenter shares.
 
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
-#include "annotations/TrendlineToolTip.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartTooltipTexts.h"
 #include "interactive/HitRegionSearch.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/ChartItemRef.h"
+#include "paint/HitRecord.h"
+#include "paint/TrendlineToolTip.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/HitRecord.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 // The outlines of what a chart's paint recorded, for hosts that show it as a picture with
 // clickable areas: data items, legend and label entries, gauge quality bands.
 
-#include "annotations/GaugeBandTexts.h"
 #include "engine/ChartCustomModel.h"
-#include "interactive/ChartHitRegion.h"
 #include "interactive/HitOutline.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/GaugeBandTexts.h"
 #include "paint/PixelRounding.h"
 #include "paint/SeriesPathBuilder.h"
 

@@ -3,10 +3,10 @@
 // What the host shows for a hit item: its details, value, tool tip, generated text, titles and
 // script object, by the item kinds that hit regions and image-map outlines carry.
 
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
+#include "paint/ChartItemRef.h"
 #include "paint/ScatterDataModel.h"
-#include "render_model/ChartItemRef.h"
 
 namespace chart {
 

@@ -5,7 +5,7 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartServiceTables.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/ValueColors.h"
 #include "painters/ChartLegendPainter.h"
 
@@ -27,13 +27,13 @@ void Chart::getLegendEntries(std::vector<LegendEntry>& out) {
   if (isScatterOrBubbleType(type)) {
     // Scatter and Bubble series are described by their data model, as their legend shows them.
     const ChartLegendPainter legend(paintContext(nullptr, false));
-    for (int32_t s = 0; s < m_seriesInUse->size(); ++s) {
+    for (int32_t s = 0; s < m_data.inUse().Series.size(); ++s) {
       LegendEntry entry;
       if (legend.getSeriesSampleStyle(s, entry)) out.push_back(entry);
     }
     return;
   }
-  const int32_t count = calculation.displaySeriesCount > 0 ? calculation.displaySeriesCount : m_seriesInUse->size();
+  const int32_t count = calculation.displaySeriesCount > 0 ? calculation.displaySeriesCount : m_data.inUse().Series.size();
   out.reserve(out.size() + static_cast<std::size_t>(std::max(count, 0)));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t k = calculation.toModelSeriesIndex(i);
@@ -60,8 +60,8 @@ void Chart::getLegendEntries(std::vector<LegendEntry>& out) {
 void Chart::getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) {
   if (!isTypeInColumnBarGraphScatterSet(chartTypeOf(getChartType()))) return;
   const ValueColors colors(paintContext(nullptr, false));
-  for (int32_t j = 0; j < m_pointsInUse->size(); ++j)
-    if ((*m_pointsInUse)[j].ColorPriority)
+  for (int32_t j = 0; j < m_data.inUse().Points.size(); ++j)
+    if (m_data.inUse().Points[j].ColorPriority)
       out.emplace_back(j, core::Color(core::argbToColorRef(colors.pointOwnColor(j)) & 0x00FFFFFFu));
 }
 

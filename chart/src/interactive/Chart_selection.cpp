@@ -3,7 +3,7 @@
 // The selection of points, series and values handed between the chart and the host: pruned of
 // items that are gone, and turned into and back from an array of the items' script objects.
 
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
 #include "module/ChartBindings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/PlatformArray.h"

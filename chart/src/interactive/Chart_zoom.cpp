@@ -1,6 +1,6 @@
 #include "Chart.h"
 
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 
 // Zoom, the area geometry of the main interface and the publication of the scroll bars to the
 // host. The chart uses its embedded area layout: no host installs another one in this build.

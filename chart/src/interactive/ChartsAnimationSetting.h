@@ -1,7 +1,7 @@
 #pragma once
 // The user setting "Common/ChartsAnimation": whether charts with automatic animation animate.
+#include "engine/IChartsViewSettings.h"
 #include "platform/com/ComPtr.h"
-#include "script/IChartsViewSettings.h"
 
 namespace chart {
 

@@ -4,24 +4,24 @@
 #include <cmath>
 
 #include "Chart.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartToolTipSettings.h"
+#include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/ClassicChartPresenter.h"
 #include "interactive/HoverEffect.h"
 #include "interactive/HoverEffects.h"
 #include "interactive/SelectionOutlines.h"
+#include "module/ProcessServices.h"
+#include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "painters/ChartLegendPainter.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "module/ProcessServices.h"
-#include "paint/ScatterDataModel.h"
 #include "platform/core/Date.h"
 #include "platform/core/DateSpan.h"
 #include "platform/core/Line.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 

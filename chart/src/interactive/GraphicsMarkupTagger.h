@@ -1,7 +1,7 @@
 #pragma once
 // The markup tagger of a markup render: it turns the painters' announcements into named groups
 // on the drawing target.
-#include "interactive/ChartMarkupTagger.h"
+#include "paint/ChartMarkupTagger.h"
 
 namespace grphcs {
 struct IGraphics;

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {

@@ -6,7 +6,7 @@
 
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
-#include "painters/PointMarker.h"
+#include "paint/PointMarker.h"
 #include "platform/grphcs/IGraphics.h"
 #include "render_model/Easing.h"
 

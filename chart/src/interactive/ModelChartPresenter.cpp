@@ -4,10 +4,10 @@
 
 #include "Chart.h"
 #include "engine/ChartTypePredicates.h"
-#include "interactive/ChartMarkupTagger.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/RenderModelConverter.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartMarkupTagger.h"
 #include "platform/host/ElementFactory.h"
 #include "render_model/AreaViewArrangement.h"
 #include "render_model/ChartView.h"

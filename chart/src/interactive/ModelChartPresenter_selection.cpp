@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "Chart.h"
-#include "engine/CompatibilityVersions.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartValueData.h"
+#include "engine/CompatibilityVersions.h"
 #include "interactive/ChartPresenterSite.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"

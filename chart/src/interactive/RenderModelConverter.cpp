@@ -7,19 +7,19 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
+#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "interactive/AreaViewHolder.h"
 #include "paint/ChartSource.h"
 #include "platform/com/ComPtr.h"
-#include "render_model/PlotAreaView.h"
 #include "render_model/Column3DPointView.h"
 #include "render_model/Pie3DPointView.h"
 #include "render_model/PiePointView.h"
+#include "render_model/PlotAreaView.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/ScaleView.h"
 #include "render_model/SeriesView.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

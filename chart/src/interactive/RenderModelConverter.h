@@ -8,10 +8,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
+#include "paint/DrawStyle.h"
 #include "platform/core/Color.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/DrawStyle.h"
 #include "render_model/ScaledSeries.h"
 
 namespace chart {

@@ -1,16 +1,16 @@
 // The data arrays, stack mode and stack group of each series view.
 #include "interactive/RenderModelConverter.h"
 
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
+#include "engine/IChartAxis.h"
 #include "engine/SeriesData.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/StringUtil.h"
 #include "render_model/SeriesView.h"
-#include "script/IChartAxis.h"
 
 namespace chart {
 

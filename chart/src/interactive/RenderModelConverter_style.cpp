@@ -4,14 +4,16 @@
 
 #include <algorithm>
 
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartLabelArea.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
-#include "engine/ChartProperties.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/ChartSource.h"
 #include "paint/LinePen.h"
 #include "platform/com/ComPtr.h"
@@ -19,8 +21,6 @@
 #include "platform/core/CompositeID.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/SeriesView.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "interactive/ChartHitRegion.h"
 #include "paint/ChartCalculator.h"
-#include "painters/PointMarker.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/PointMarker.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
 

@@ -5,6 +5,7 @@
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/DendrogramIds.h"
 #include "platform/com/ids/HostIds.h"
 
 namespace chart {
@@ -37,11 +38,57 @@ constexpr const GUID* kGanttTypes[] = {&core::kUUIDNull,
                                        &core::kGridTypeInfoCategory,
                                        &core::kEditTypeInfoCategory};
 
-// A type joins its block when its classes are built; the blocks of types still to come are
-// listed with their categories already, so that the order of the blocks stays fixed.
+// The names of the types that are no enumerations: their script names.
+const core::TermPair kChartName{u"Chart", u"Диаграмма"};
+const core::TermPair kDendrogramName{u"Dendrogram", u"Дендрограмма"};
+const core::TermPair kGaugeChartQualityBandsName{u"GaugeChartQualityBands", u"ПолосыИзмерительнойДиаграммы"};
+const core::TermPair kChartTrendlinesName{u"ChartTrendlines", u"ЛинииТрендаДиаграммы"};
+const core::TermPair kChartReferenceBandsName{u"ChartReferenceBands", u"ИнформационныеИнтервалыДиаграммы"};
+const core::TermPair kChartReferenceLinesName{u"ChartReferenceLines", u"ИнформационныеЛинииДиаграммы"};
+const core::TermPair kChartLabelAreaName{u"ChartLabelArea", u"ОбластьПодписиДиаграммы"};
+const core::TermPair kChartAxisName{u"ChartAxis", u"ОсьДиаграммы"};
+const core::TermPair kChartScaleName{u"ChartScale", u"ШкалаДиаграммы"};
+const core::TermPair kChartColorPaletteDescriptionName{u"ChartColorPaletteDescription",
+                                                       u"ОписаниеПалитрыЦветовДиаграммы"};
+const core::TermPair kChartReferenceLineName{u"ChartReferenceLine", u"ИнформационнаяЛинияДиаграммы"};
+const core::TermPair kChartReferenceBandName{u"ChartReferenceBand", u"ИнформационныйИнтервалДиаграммы"};
+const core::TermPair kGanttChartName{u"GanttChart", u"ДиаграммаГанта"};
+
+constexpr TypeInfoEntry kMainEntries[] = {
+    {&ids::kTYPE_Chart, &kChartName, 60030, false, 0},
+    {&ids::kTYPE_Dendrogram, &kDendrogramName, 60050, false, 2},
+};
+
 constexpr TypeInfoEntry kChartTypes[] = {
     {&ids::kTYPE_ChartType, nullptr, 100092, true, 4},
     {&ids::kTYPE_PivotChartType, nullptr, 100094, true, 5},
+};
+
+constexpr TypeInfoEntry kQualityBandsEntries[] = {
+    {&ids::kTYPE_GaugeChartQualityBands, &kGaugeChartQualityBandsName, 100090, true, kNoPicture},
+};
+
+constexpr TypeInfoEntry kTrendlinesEntries[] = {
+    {&ids::kTYPE_ChartTrendlines, &kChartTrendlinesName, 100090, true, kNoPicture},
+};
+
+// The bands have no group and the lines have one: the pickers list them so.
+constexpr TypeInfoEntry kReferenceEntries[] = {
+    {&ids::kTYPE_ChartReferenceBands, &kChartReferenceBandsName, 60031, false, kNoPicture},
+    {&ids::kTYPE_ChartReferenceLines, &kChartReferenceLinesName, 60031, true, kNoPicture},
+};
+
+constexpr TypeInfoEntry kValueTypeEntries[] = {
+    {&ids::kTYPE_ChartLabelArea, &kChartLabelAreaName, 96380, false, kNoPicture},
+    {&ids::kTYPE_ChartAxis, &kChartAxisName, 96382, false, kNoPicture},
+    {&ids::kTYPE_ChartScale, &kChartScaleName, 96381, false, kNoPicture},
+    {&ids::kTYPE_ChartColorPaletteDescription, &kChartColorPaletteDescriptionName, 96383, false, kNoPicture},
+    {&ids::kTYPE_ChartReferenceLine, &kChartReferenceLineName, 96384, false, kNoPicture},
+    {&ids::kTYPE_ChartReferenceBand, &kChartReferenceBandName, 96385, false, kNoPicture},
+};
+
+constexpr TypeInfoEntry kGanttEntries[] = {
+    {&ids::kTYPE_GanttChart, &kGanttChartName, 60040, false, 1},
 };
 
 constexpr TypeInfoEntry kEnumerationTypes[] = {
@@ -78,19 +125,20 @@ constexpr TypeInfoEntry kEnumerationTypes[] = {
 };
 
 constexpr TypeInfoEntry kMobileEntries[] = {
+    {&ids::kTYPE_Chart, &kChartName, 60030, false, 0},
     {&ids::kTYPE_ChartType, nullptr, 100092, false, 4},
 };
 
 const TypeInfoBlock kBlocks[] = {
-    {kMainTypes, {}},
+    {kMainTypes, kMainEntries},
     {kEditedValues, kChartTypes},
-    {kGridValues, {}},
-    {kGridValues, {}},
-    {kGridValues, {}},
+    {kGridValues, kQualityBandsEntries},
+    {kGridValues, kTrendlinesEntries},
+    {kGridValues, kReferenceEntries},
     {kEnumerationValues, kEnumerationTypes},
     {kMobileTypes, kMobileEntries},
-    {kValueTypes, {}},
-    {kGanttTypes, {}},
+    {kValueTypes, kValueTypeEntries},
+    {kGanttTypes, kGanttEntries},
 };
 
 // The type objects that pickers of grid columns ask for.

@@ -1,8 +1,8 @@
 #include "module/ModuleStatics.h"
 
 #include "engine/CompatibilityVersions.h"
+#include "paint/DrawStyle.h"
 #include "platform/core/CompositeID.h"
-#include "render_model/DrawStyle.h"
 
 namespace chart {
 

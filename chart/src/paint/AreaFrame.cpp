@@ -2,8 +2,8 @@
 
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/AreaBorderPainter.h"
 #include "paint/ChartSource.h"
-#include "painters/AreaBorderPainter.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/AppEnvironment.h"

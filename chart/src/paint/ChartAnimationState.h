@@ -3,7 +3,7 @@
 // by a host timeline, answering a transform for every series and point a painter draws.
 #include <cstdint>
 
-#include "interactive/ChartAnimationGovernor.h"
+#include "paint/ChartAnimationGovernor.h"
 #include "paint/IChartAnimation.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Geometry.h"

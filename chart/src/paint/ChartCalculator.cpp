@@ -7,6 +7,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/PointTitleValues.h"
 #include "engine/RecordList.h"
@@ -23,7 +24,6 @@
 #include "platform/core/Font.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -3,13 +3,14 @@
 // The layout of the plot by chart-type family for hosts from 8.3.11 on: the room of the scales and
 // the data table, the pie ellipse, the radar and the gauge.
 
-#include "annotations/GaugeAngleWindow.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartSource.h"
+#include "paint/GaugeAngleWindow.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -17,7 +18,6 @@
 #include "platform/core/Font.h"
 #include "platform/core/Format.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 #include <algorithm>
 #include <cmath>

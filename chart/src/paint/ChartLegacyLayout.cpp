@@ -9,16 +9,16 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
-#include "interactive/TextFitting.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
+#include "paint/TextFitting.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -6,11 +6,11 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartSource.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -10,12 +10,12 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -3,16 +3,18 @@
 // What surrounds the plot of an axis chart: the own areas of the scale titles, the origin of the
 // axes, the axis line of each scale and the height of the data table.
 
-#include "annotations/GaugeAngleWindow.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
 #include "engine/PointData.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartSource.h"
+#include "paint/GaugeAngleWindow.h"
 #include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -20,8 +22,6 @@
 #include "platform/core/Line.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,11 +4,11 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
-#include "script/IChartScale.h"
 
 #include <cmath>
 #include <limits>

@@ -8,6 +8,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartAxis.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
@@ -16,7 +17,6 @@
 #include "paint/PolyLine.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/core/Value.h"
-#include "script/IChartAxis.h"
 
 #include <algorithm>
 #include <cmath>

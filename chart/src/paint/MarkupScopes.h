@@ -4,7 +4,7 @@
 // passes. With a null tagger (no markup render runs) they do nothing.
 #include <cstdint>
 
-#include "interactive/ChartMarkupTagger.h"
+#include "paint/ChartMarkupTagger.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {

@@ -1,6 +1,6 @@
 #include "paint/PaintObjects.h"
 
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/ProcessServices.h"
 
 namespace chart {

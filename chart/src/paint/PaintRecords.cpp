@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "paint/PaintContext.h"
-#include "painters/PointMarker.h"
+#include "paint/PointMarker.h"
 
 namespace chart {
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/TextQuadRecord.h"
 #include "platform/core/Geometry.h"
 

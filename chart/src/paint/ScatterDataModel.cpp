@@ -1,7 +1,9 @@
 #include "paint/ScatterDataModel.h"
 
 #include "engine/ChartProperties.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartAxis.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
@@ -10,8 +12,6 @@
 #include "paint/ChartSource.h"
 #include "platform/core/Date.h"
 #include "platform/core/Exception.h"
-#include "interactive/ChartSelectedObjects.h"
-#include "script/IChartAxis.h"
 
 #include <algorithm>
 #include <cmath>

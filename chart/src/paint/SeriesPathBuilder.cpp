@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/CompatibilityVersions.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/CubicBezier.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"

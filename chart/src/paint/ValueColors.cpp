@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/TypeRenderer.h"

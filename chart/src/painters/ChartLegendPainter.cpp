@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <utility>
 
-#include "annotations/ChartTrendlineInterfaces.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartSelectedObjects.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartLabelArea.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartSelectedObjects.h"
-#include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartPainters.h"
 #include "paint/PixelRounding.h"
 #include "painters/annotations/LabelBox.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The crossing point of two line segments, used where outlines and lines are cut at a limit.
-#include "render_model/PointF.h"
+#include "paint/PointF.h"
 
 namespace chart {
 

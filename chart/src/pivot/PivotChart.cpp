@@ -1,7 +1,7 @@
 #include "pivot/PivotChart.h"
 
 #include "Chart.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Advise.h"

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <map>
 
-#include "dendrogram/ChartObjectBase.h"
+#include "chartobject/ChartObjectBase.h"
 #include "pivot/IPivotChart.h"
 #include "pivot/IPivotChartDataModel.h"
-#include "pivot/PivotScaleRecords.h"
 #include "pivot/PivotFieldTree.h"
+#include "pivot/PivotScaleRecords.h"
 #include "platform/com/ObjectRoot.h"
 
 namespace core {

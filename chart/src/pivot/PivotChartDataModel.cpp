@@ -1,7 +1,7 @@
 #include "pivot/PivotChartDataModel.h"
 
-#include "dendrogram/ChartItemStore.h"
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartItemStore.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "pivot/IPivotChart.h"

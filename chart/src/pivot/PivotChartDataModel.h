@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "annotations/AnnotationConnectionPoint.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "pivot/IPivotChartDataModel.h"
 #include "pivot/IPivotChartField.h"
 #include "pivot/PivotFieldValueRegistry.h"

@@ -3,7 +3,7 @@
 // data entry when two or more resources are shown (the data group's button).
 #include <algorithm>
 
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "pivot/IPivotChart.h"
 #include "pivot/PivotChartDataModel.h"
 #include "pivot/PivotScaleRecords.h"

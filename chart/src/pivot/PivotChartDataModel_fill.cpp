@@ -1,6 +1,6 @@
 // The fill of the pivot data model: the points and series trees and the value map, read from the
 // host's source through one slice cache per fill.
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "engine/SeriesData.h"
 #include "pivot/PivotChartDataModel.h"
 #include "pivot/PivotChartDimensionItem.h"

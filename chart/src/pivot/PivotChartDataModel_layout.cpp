@@ -3,7 +3,7 @@
 // name after the source reloaded.
 #include <algorithm>
 
-#include "interactive/ChartServiceTables.h"
+#include "paint/ChartServiceTables.h"
 #include "pivot/PivotChartDataModel.h"
 #include "pivot/PivotSourceErrorObject.h"
 #include "pivot/PivotSourceTranslatorException.h"

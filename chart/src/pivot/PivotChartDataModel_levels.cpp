@@ -2,7 +2,7 @@
 // shown items of the store that shows the field.
 #include <algorithm>
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "pivot/PivotChartDataModel.h"
 #include "pivot/PivotChartDimensionItem.h"
 #include "platform/core/ScriptInterfaces.h"

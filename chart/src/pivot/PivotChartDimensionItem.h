@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dendrogram/ChartItem.h"
+#include "chartobject/ChartItem.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/PivotIds.h"

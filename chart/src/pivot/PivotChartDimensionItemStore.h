@@ -1,6 +1,6 @@
 #pragma once
 // The store of a pivot chart's points or series tree.
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/PivotIds.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Chart.h"
-#include "dendrogram/ChartItemInterfaces.h"
-#include "interactive/TextFitting.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "module/ChartStrings.h"
 #include "module/ColorShading.h"
 #include "paint/LinePen.h"
+#include "paint/TextFitting.h"
 #include "pivot/PivotChart.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "Chart.h"
-#include "dendrogram/ChartItem.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItem.h"
+#include "chartobject/ChartItemStore.h"
 #include "module/ProcessServices.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"

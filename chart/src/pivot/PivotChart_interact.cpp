@@ -1,6 +1,6 @@
 // The pivot chart's answers to the pointer over its drawn scale and field buttons: expansion
 // clicks, tool-tip texts, and the target and marker of a field drag.
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "pivot/PivotChart.h"
 
 namespace chart {

@@ -1,6 +1,6 @@
 // The pivot chart's design-time sample: two groups of two points, two groups of two series and
 // a value for every pair, each group value the sum of its two children in both directions.
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "engine/IChart.h"
 #include "module/ProcessServices.h"
 #include "pivot/PivotChart.h"

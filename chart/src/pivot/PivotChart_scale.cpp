@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Chart.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "pivot/PivotChart.h"
 #include "platform/host/ChartHostExtension.h"
 

@@ -1,6 +1,6 @@
 // The binary form of the pivot chart: the aggregated chart, the data model and the pivot
 // chart's own settings.
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "module/ChartException.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChart.h"

@@ -1,6 +1,6 @@
 #include "pivot/PivotDimensionItemScriptTypes.h"
 
-#include "dendrogram/ChartItemScriptRows.h"
+#include "chartobject/ChartItemScriptRows.h"
 #include "gantt/GanttEntryTypeObject.h"
 #include "module/ScriptTypeNames.h"
 #include "pivot/PivotChartDimensionItem.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The script types "PivotChartDimensionItem" and "PivotChartDimensionItemCollection", and the
 // class of the collection objects.
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "platform/com/ids/PivotIds.h"
 #include "platform/core/ModuleClassRecord.h"
 

@@ -1,6 +1,6 @@
 #include "pivot/PivotFieldValueRegistry.h"
 
-#include "interactive/ChartServiceTables.h"
+#include "paint/ChartServiceTables.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PivotSourceException.h"
 

@@ -1,6 +1,6 @@
 #include "pivot/PivotScriptTypes.h"
 
-#include "dendrogram/AreaTypeObject.h"
+#include "chartobject/AreaTypeObject.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "module/ScriptTypeNames.h"

@@ -3,8 +3,8 @@
 // "PivotChartPlotArea", and the value classes of the three areas.
 #include <set>
 
-#include "dendrogram/AreaScriptObject.h"
-#include "dendrogram/DerivedTypeObject.h"
+#include "chartobject/AreaScriptObject.h"
+#include "chartobject/DerivedTypeObject.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/PivotIds.h"
 #include "platform/core/ModuleClassRecord.h"

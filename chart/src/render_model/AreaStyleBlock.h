@@ -2,10 +2,10 @@
 // One legend entry: its sample, its text and the chart item it stands for.
 #include <cstdint>
 
+#include "paint/ChartItemRef.h"
+#include "paint/DrawStyle.h"
 #include "platform/core/Font.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/DrawStyle.h"
 
 namespace chart {
 

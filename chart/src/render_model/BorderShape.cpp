@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "paint/Argb.h"
 #include "paint/BorderFigure.h"
-#include "render_model/Argb.h"
 
 namespace chart {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "paint/Argb.h"
 #include "paint/HitGeometry.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
-#include "render_model/Argb.h"
 #include "render_model/BoxShapeEx.h"
 
 namespace chart {

@@ -2,9 +2,9 @@
 // What the label views with a box share: the box (background and frame), the text, and the
 // operations on them that do not depend on the box's shape.
 #include "module/ModuleStatics.h"
+#include "paint/DrawStyle.h"
 #include "platform/core/Geometry.h"
 #include "platform/grphcs/IGraphics.h"
-#include "render_model/DrawStyle.h"
 #include "render_model/LabelViewBase.h"
 
 namespace chart {

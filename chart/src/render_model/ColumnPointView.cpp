@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
+#include "paint/HitRecord.h"
 #include "paint/PixelRounding.h"
-#include "render_model/HitRecord.h"
 #include "render_model/ScaleMapping.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

@@ -9,13 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "paint/ChartItemRef.h"
+#include "paint/DrawStyle.h"
 #include "platform/core/Font.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numeric.h"
 #include "platform/grphcs/Pen.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/DrawStyle.h"
 
 namespace chart {
 

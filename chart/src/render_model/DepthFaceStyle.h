@@ -2,8 +2,8 @@
 // What the 3-D point views do alike with the faces and walls that show a point's depth.
 #include <cstdint>
 
-#include "render_model/ChartItemRef.h"
-#include "render_model/DrawStyle.h"
+#include "paint/ChartItemRef.h"
+#include "paint/DrawStyle.h"
 
 namespace chart {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/IChartScale.h"
 #include "paint/PixelRounding.h"
 #include "render_model/ScaleView.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -1,6 +1,6 @@
 #include "render_model/ItemTracker.h"
 
-#include "painters/ColorBlend.h"
+#include "paint/ColorBlend.h"
 #include "render_model/Easing.h"
 
 namespace chart {

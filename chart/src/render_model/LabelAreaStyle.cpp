@@ -1,7 +1,7 @@
 #include "render_model/LabelAreaStyle.h"
 
+#include "engine/IChartLabelArea.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

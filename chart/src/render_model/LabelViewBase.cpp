@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
 #include "render_model/FreeSpaceLabelSet.h"
 #include "render_model/ShapeElement.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/IChartLabelArea.h"
+#include "paint/ChartItemRef.h"
+#include "paint/PointF.h"
 #include "platform/core/Font.h"
 #include "platform/tql/BasicString.h"
 #include "render_model/AnimationTiming.h"
-#include "render_model/ChartItemRef.h"
 #include "render_model/LabelAreaStyle.h"
-#include "script/IChartLabelArea.h"
-#include "render_model/PointF.h"
 #include "render_model/QuadShape.h"
 #include "render_model/RenderTransform.h"
 

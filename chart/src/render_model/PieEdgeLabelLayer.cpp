@@ -1,12 +1,12 @@
 #include "render_model/PieEdgeLabelLayer.h"
 
+#include "engine/IChartLabelArea.h"
 #include "render_model/PieLeaderLabelLayer.h"
 #include "render_model/PiePointView.h"
 #include "render_model/PlotLabelCollection.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/SeriesView.h"
 #include "render_model/SliceEdgeLabelView.h"
-#include "script/IChartLabelArea.h"
 
 #include <algorithm>
 #include <cmath>

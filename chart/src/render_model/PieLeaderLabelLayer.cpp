@@ -1,5 +1,6 @@
 #include "render_model/PieLeaderLabelLayer.h"
 
+#include "engine/IChartLabelArea.h"
 #include "paint/LabelCollisionIndex.h"
 #include "render_model/PlotLabelCollection.h"
 #include "render_model/PlotSeriesHost.h"
@@ -7,7 +8,6 @@
 #include "render_model/SeriesView.h"
 #include "render_model/SliceLabelGroup.h"
 #include "render_model/SliceLeaderLabelView.h"
-#include "script/IChartLabelArea.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "render_model/PiePlotContentView.h"
 
+#include "engine/IChartLabelArea.h"
 #include "render_model/CircularScaleElement.h"
 #include "render_model/PiePointView.h"
 #include "render_model/PlotContentHost.h"
 #include "render_model/ScaleView.h"
 #include "render_model/SeriesView.h"
-#include "render_model/SliceAnchor.h"
 #include "render_model/ShapeElement.h"
-#include "script/IChartLabelArea.h"
+#include "render_model/SliceAnchor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "paint/ChartItemRef.h"
 #include "platform/core/Geometry.h"
-#include "render_model/ChartItemRef.h"
 #include "render_model/CompositeView.h"
 #include "render_model/PieEdgeLabelLayer.h"
 #include "render_model/PieLeaderLabelLayer.h"

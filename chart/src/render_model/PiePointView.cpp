@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
+#include "paint/HitRecord.h"
 #include "render_model/CircularScaleElement.h"
-#include "render_model/HitRecord.h"
 #include "render_model/ScaleView.h"
 #include "render_model/SeriesView.h"
 #include "render_model/SliceEdgeLabelView.h"
 #include "render_model/SliceLeaderLabelView.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

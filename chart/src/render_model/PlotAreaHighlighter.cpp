@@ -5,8 +5,9 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/ChartSelectedObjects.h"
 #include "engine/IChart.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/IChartToolTipSettings.h"
 #include "paint/ChartSource.h"
 #include "render_model/NumberText.h"
 #include "render_model/PlotAreaView.h"
@@ -15,7 +16,6 @@
 #include "render_model/ScaleView.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 

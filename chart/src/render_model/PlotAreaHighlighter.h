@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "paint/ChartItemRef.h"
 #include "platform/com/ComPtr.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/ChartItemRef.h"
 
 namespace chart {
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
+#include "engine/ReferenceInterfaces.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "render_model/ChartView.h"
 #include "render_model/NumberText.h"
 #include "render_model/PointScale.h"
 #include "render_model/ValueScale.h"
 #include "script/ChartLabelAreaObject.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

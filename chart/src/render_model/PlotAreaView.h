@@ -8,13 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/IChartLabelArea.h"
 #include "platform/com/ComPtr.h"
 #include "render_model/ChartAreaView.h"
 #include "render_model/PlotAreaHighlighter.h"
 #include "render_model/PlotSeries.h"
 #include "render_model/ScaleOwner.h"
 #include "render_model/ScaleView.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <limits>
 
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
-#include "annotations/TrendlineToolTip.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartValueData.h"
+#include "engine/IChartScale.h"
+#include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
 #include "paint/LineStylePen.h"
 #include "paint/PixelRounding.h"
+#include "paint/TrendlineToolTip.h"
 #include "render_model/FormattedTextEscape.h"
 #include "render_model/PlotContentHost.h"
 #include "render_model/PointScale.h"
@@ -22,7 +23,6 @@
 #include "render_model/SeriesView.h"
 #include "render_model/ShapeElement.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "paint/HitRecord.h"
 #include "render_model/CompositeView.h"
 #include "render_model/DataTableView.h"
-#include "render_model/HitRecord.h"
 #include "render_model/PointLabelLayer.h"
 #include "render_model/ScaleOwner.h"
 

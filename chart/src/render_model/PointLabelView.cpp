@@ -5,11 +5,11 @@
 #include <deque>
 #include <unordered_set>
 
+#include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

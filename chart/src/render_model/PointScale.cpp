@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/IChartScale.h"
 #include "render_model/ScaleDrawElement.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/ChartProperties.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartValueData.h"
 #include "engine/SeriesData.h"
 #include "module/ColorShading.h"
-#include "engine/ChartProperties.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartSource.h"
-#include "painters/ColorBlend.h"
+#include "paint/ColorBlend.h"
 #include "render_model/AreaStyleBlock.h"
+#include "render_model/ElementOutline.h"
 #include "render_model/PlotSeriesHost.h"
 #include "render_model/PointLabelView.h"
-#include "render_model/SeriesView.h"
-#include "render_model/TrendLineView.h"
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "render_model/ShapeElement.h"
-#include "interactive/ChartHitRegion.h"
-#include "render_model/ElementOutline.h"
 #include "render_model/ScaleView.h"
 #include "render_model/SeriesDescription.h"
+#include "render_model/SeriesView.h"
+#include "render_model/ShapeElement.h"
+#include "render_model/TrendLineView.h"
 
 namespace chart {
 

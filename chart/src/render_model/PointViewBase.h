@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "paint/ChartItemRef.h"
+#include "paint/DrawStyle.h"
+#include "paint/PointF.h"
 #include "platform/core/Geometry.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/DrawStyle.h"
-#include "render_model/PointF.h"
 #include "render_model/RenderTransform.h"
 
 namespace grphcs {

@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "paint/Argb.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
-#include "render_model/Argb.h"
 
 namespace chart {
 

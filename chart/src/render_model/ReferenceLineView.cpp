@@ -1,6 +1,6 @@
 #include "render_model/ReferenceLineView.h"
 
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/PixelRounding.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/ScaleView.h"

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "paint/ChartItemRef.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Value.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/RenderTransform.h"
 #include "render_model/PointLabelView.h"
+#include "render_model/RenderTransform.h"
 
 namespace chart {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "paint/HitRecord.h"
+#include "paint/PointF.h"
 #include "platform/core/Geometry.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/HitRecord.h"
-#include "render_model/PointF.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/LineStylePen.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
@@ -12,8 +14,6 @@
 #include "render_model/ReferenceLineView.h"
 #include "render_model/ScaleView.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/IChartScale.h"
 #include "paint/PixelRounding.h"
 #include "render_model/PointScale.h"
 #include "render_model/ScaleView.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

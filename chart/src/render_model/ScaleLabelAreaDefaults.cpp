@@ -1,9 +1,9 @@
 #include "render_model/ScaleLabelAreaDefaults.h"
 
+#include "engine/IChartScale.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "render_model/ScaleView.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

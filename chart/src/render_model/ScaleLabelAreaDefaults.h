@@ -2,7 +2,7 @@
 // The automatic style of a scale's label area: the scale's label colour and font.
 #include <cstdint>
 
-#include "script/IChartLabelArea.h"
+#include "engine/IChartLabelArea.h"
 
 namespace chart {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/IChartScale.h"
 #include "platform/core/Border.h"
 #include "render_model/ScaleDrawElement.h"
 #include "render_model/ScaleElementFactory.h"
 #include "script/ChartLabelAreaObject.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

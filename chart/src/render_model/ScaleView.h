@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "paint/ChartItemRef.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/ChartItemRef.h"
 #include "render_model/ScaleLabelAreaDefaults.h"
 #include "render_model/ScaleOwner.h"
 #include "render_model/ScaledSeries.h"

@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "annotations/TrendlineRegression.h"
+#include "paint/DrawStyle.h"
+#include "paint/TrendlineRegression.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/DrawStyle.h"
 #include "render_model/PlotSeries.h"
 
 namespace chart {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include "paint/ChartItemRef.h"
+#include "paint/DrawStyle.h"
+#include "paint/PointF.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/DrawStyle.h"
 #include "render_model/HitShape.h"
-#include "render_model/PointF.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {

@@ -1,7 +1,7 @@
 #include "render_model/SliceAnchor.h"
 
+#include "engine/IChartLabelArea.h"
 #include "paint/HitGeometry.h"
-#include "script/IChartLabelArea.h"
 
 #include <cmath>
 

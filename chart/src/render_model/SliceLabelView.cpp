@@ -1,9 +1,9 @@
 #include "render_model/SliceLabelView.h"
 
+#include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartLabelArea.h"
 
 #include <cmath>
 

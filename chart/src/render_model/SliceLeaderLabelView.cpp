@@ -1,8 +1,8 @@
 #include "render_model/SliceLeaderLabelView.h"
 
+#include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
 #include "paint/PixelRounding.h"
-#include "script/IChartLabelArea.h"
 
 #include <algorithm>
 #include <cmath>

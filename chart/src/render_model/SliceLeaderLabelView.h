@@ -3,7 +3,7 @@
 // box locations), joined to its slice by a leader line.
 #include <optional>
 
-#include "render_model/DrawStyle.h"
+#include "paint/DrawStyle.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/SliceAnchor.h"
 #include "render_model/SliceLeaderLine.h"

@@ -1,10 +1,10 @@
 #include "render_model/SliceLeaderLine.h"
 
+#include "engine/IChartLabelArea.h"
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
 #include "render_model/SliceLeaderLabelView.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartLabelArea.h"
 
 #include <algorithm>
 #include <cmath>

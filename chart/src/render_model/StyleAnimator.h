@@ -2,7 +2,7 @@
 // The animator of a shape element's pen and brush.
 #include <optional>
 
-#include "render_model/DrawStyle.h"
+#include "paint/DrawStyle.h"
 #include "render_model/ElementAnimator.h"
 
 namespace chart {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "paint/Argb.h"
 #include "paint/HitGeometry.h"
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
-#include "render_model/Argb.h"
 #include "render_model/Matrix2D.h"
 
 namespace chart {

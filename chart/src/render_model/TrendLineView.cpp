@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/IChartLabelArea.h"
 #include "paint/LineStylePen.h"
 #include "render_model/AreaStyleBlock.h"
 #include "render_model/PointLabelView.h"
@@ -14,7 +15,6 @@
 #include "render_model/SeriesPathShape.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "annotations/TrendlineRegression.h"
+#include "paint/PointF.h"
+#include "paint/TrendlineRegression.h"
 #include "platform/com/ComPtr.h"
-#include "render_model/PointF.h"
 #include "render_model/RenderTransform.h"
 
 namespace chart {

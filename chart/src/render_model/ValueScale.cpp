@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 #include "platform/core/Exception.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -2,11 +2,11 @@
 // The value object of the script type "ChartAxis" / "ОсьДиаграммы": the bounds of one chart axis.
 #include <cstdint>
 
+#include "engine/IChartAxis.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/ValueInterfaces.h"
-#include "script/IChartAxis.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/IChartColorPaletteDescription.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/ValueInterfaces.h"
-#include "script/IChartColorPaletteDescription.h"
 #include "script/PaletteColorAlgorithm.h"
 #include "script/ValueTypeInterfaces.h"
 

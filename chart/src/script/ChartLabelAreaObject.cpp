@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "interactive/ChartServiceTables.h"
 #include "module/ChartStrings.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartServiceTables.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "script/ValueTypeSupport.h"

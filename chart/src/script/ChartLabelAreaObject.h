@@ -3,12 +3,12 @@
 // a block of label text of a chart is placed and drawn.
 #include <cstdint>
 
+#include "engine/IChartLabelArea.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/ValueInterfaces.h"
-#include "script/IChartLabelArea.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {

@@ -5,13 +5,13 @@
 // and copy (ChartScalePersistence.cpp) and the presentation text (ChartScalePresentation.cpp).
 #include <cstdint>
 
+#include "engine/IChartScale.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/ValueInterfaces.h"
 #include "script/ChartLabelAreaObject.h"
-#include "script/IChartScale.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {

@@ -2,9 +2,9 @@
 // The tooltip settings that every chart keeps as a persisted sub-object.
 #include <cstdint>
 
+#include "engine/IChartToolTipSettings.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 

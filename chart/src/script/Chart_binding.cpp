@@ -4,11 +4,11 @@
 // out (one per identifier), and the copy of one language's texts into another.
 
 #include "ChartService.h"
+#include "engine/IChartScale.h"
 #include "interactive/TextUtilities.h"
 #include "module/ChartBindings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/ScriptInterfaces.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {
@@ -90,14 +90,14 @@ void Chart::setScriptObject(IUnknown* object) {
 }
 
 com::ComPtr<core::IContext> Chart::makePointObject(int32_t index) {
-  if (index < 0 || index >= m_StoredPointCount || !m_PointList.contains(index)) return nullptr;
-  return pointObjectForId(m_PointList[index].Id);
+  if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index)) return nullptr;
+  return pointObjectForId(m_data.own().Points[index].Id);
 }
 
 com::ComPtr<core::IContext> Chart::makeSeriesObject(int32_t index) {
-  if (index == kSummarySeries) return seriesObjectForId(m_SummarySeries.Id);
-  if (index < 0 || index >= m_StoredSeriesCount || !m_SeriesList.contains(index)) return nullptr;
-  return seriesObjectForId(m_SeriesList[index].Id);
+  if (index == kSummarySeries) return seriesObjectForId(m_data.own().Summary.Id);
+  if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index)) return nullptr;
+  return seriesObjectForId(m_data.own().Series[index].Id);
 }
 
 com::ComPtr<core::IContext> Chart::pointObjectForId(int64_t pointId) {
@@ -108,14 +108,14 @@ com::ComPtr<core::IContext> Chart::pointObjectForId(int64_t pointId) {
 
 com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
   int32_t index = 0;
-  if (seriesId != m_SummarySeries.Id && !findSeriesIndexById(seriesId, index)) return nullptr;
+  if (seriesId != m_data.own().Summary.Id && !findSeriesIndexById(seriesId, index)) return nullptr;
   return cachedItemObject(m_SeriesScriptObjects, seriesId, ids::kCLSID_ChartSeries, this);
 }
 
 void Chart::settleItemObjectCaches(bool detachGone) {
   int32_t index = 0;
   // The same test as the lookups', so that what is kept is what a lookup would hand out.
-  auto seriesGone = [&](int64_t id) { return id != m_SummarySeries.Id && !findSeriesIndexById(id, index); };
+  auto seriesGone = [&](int64_t id) { return id != m_data.own().Summary.Id && !findSeriesIndexById(id, index); };
   auto pointGone = [&](int64_t id) { return !findPointIndexById(id, index); };
   settleCache(m_SeriesScriptObjects, detachGone, seriesGone);
   settleCache(m_PointScriptObjects, detachGone, pointGone);
@@ -149,7 +149,7 @@ void Chart::copyLanguageText(std::u16string_view targetCode, std::u16string_view
 }
 
 void Chart::processLanguageStrings(std::u16string_view target, std::u16string_view source) {
-  for (core::LocalWString* text : {&m_props.TitleText, &m_SummarySeries.Text, &m_props.LabelValueFormat,
+  for (core::LocalWString* text : {&m_props.TitleText, &m_data.own().Summary.Text, &m_props.LabelValueFormat,
                                    &m_props.LabelPercentFormat, &m_props.DataTableFormat})
     copyText(*text, target, source);
 
@@ -161,15 +161,15 @@ void Chart::processLanguageStrings(std::u16string_view target, std::u16string_vi
     scale->setTitleText(title);
   }
 
-  for (int32_t i = 0; i < m_StoredSeriesCount; ++i) {
-    if (!m_SeriesList.contains(i)) continue;
-    SeriesData& series = m_SeriesList.edit(i);
+  for (int32_t i = 0; i < m_data.own().SeriesCount; ++i) {
+    if (!m_data.own().Series.contains(i)) continue;
+    SeriesData& series = m_data.own().Series.edit(i);
     for (core::LocalWString* text :
          {&series.Text, &series.LabelValueFormat, &series.LabelPercentFormat, &series.DataTableFormat})
       copyText(*text, target, source);
   }
-  for (int32_t j = 0; j < m_StoredPointCount; ++j) {
-    if (m_PointList.contains(j)) copyText(m_PointList.edit(j).Text, target, source);
+  for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
+    if (m_data.own().Points.contains(j)) copyText(m_data.own().Points.edit(j).Text, target, source);
   }
 
   forwardLanguageStrings(m_GaugeChartQualityBands.get(), target, source);

@@ -77,13 +77,13 @@ void Chart::releaseOwnScriptObject() {
 }
 
 com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
-  for (int32_t j = 0; j < m_StoredPointCount; ++j) {
-    if (m_PointList.contains(j) && m_PointList[j].Value.equals(value)) return makePointObject(j);
+  for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
+    if (m_data.own().Points.contains(j) && m_data.own().Points[j].Value.equals(value)) return makePointObject(j);
   }
-  const int32_t index = m_StoredPointCount;
+  const int32_t index = m_data.own().PointCount;
   core::Rect invalid;
   setPointCount(index + 1, SetOptions::undoable(&invalid));
-  if (index >= m_StoredPointCount || !m_PointList.contains(index)) return nullptr;
+  if (index >= m_data.own().PointCount || !m_data.own().Points.contains(index)) return nullptr;
 
   PointData record;
   getPointDataAt(index, record);
@@ -92,21 +92,21 @@ com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
   if (!value.isEmpty()) record.Text = core::LocalWString();
   setPointData(index, record, false);
 
-  const int64_t id = m_PointList[index].Id;
-  const int64_t previous = index > 0 ? m_PointList[index - 1].Id : -1;
-  m_ChartChangeLog.recordPointAdded(id, previous, m_StoredSeriesCount, m_StoredPointCount);
-  m_ChartChangeLog.recordPointChanged(id, m_StoredSeriesCount, m_StoredPointCount);
+  const int64_t id = m_data.own().Points[index].Id;
+  const int64_t previous = index > 0 ? m_data.own().Points[index - 1].Id : -1;
+  m_ChartChangeLog.recordPointAdded(id, previous, m_data.own().SeriesCount, m_data.own().PointCount);
+  m_ChartChangeLog.recordPointChanged(id, m_data.own().SeriesCount, m_data.own().PointCount);
   return makePointObject(index);
 }
 
 com::ComPtr<core::IContext> Chart::setSeries(const core::GenericValue& value) {
-  for (int32_t i = 0; i < m_StoredSeriesCount; ++i) {
-    if (m_SeriesList.contains(i) && m_SeriesList[i].Value.equals(value)) return makeSeriesObject(i);
+  for (int32_t i = 0; i < m_data.own().SeriesCount; ++i) {
+    if (m_data.own().Series.contains(i) && m_data.own().Series[i].Value.equals(value)) return makeSeriesObject(i);
   }
-  const int32_t index = m_StoredSeriesCount;
+  const int32_t index = m_data.own().SeriesCount;
   core::Rect invalid;
   setSeriesCount(index + 1, SetOptions::undoable(&invalid));
-  if (index >= m_StoredSeriesCount || !m_SeriesList.contains(index)) return nullptr;
+  if (index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index)) return nullptr;
 
   SeriesData record;
   getSeriesDataAt(index, record);
@@ -114,20 +114,20 @@ com::ComPtr<core::IContext> Chart::setSeries(const core::GenericValue& value) {
   if (!value.isEmpty()) record.Text = core::LocalWString();
   setSeriesData(index, record, false);
 
-  const int64_t id = m_SeriesList[index].Id;
-  const int64_t previous = index > 0 ? m_SeriesList[index - 1].Id : -1;
-  m_ChartChangeLog.recordSeriesAdded(id, previous, m_StoredSeriesCount, m_StoredPointCount);
-  m_ChartChangeLog.recordSeriesChanged(id, m_StoredSeriesCount, m_StoredPointCount);
+  const int64_t id = m_data.own().Series[index].Id;
+  const int64_t previous = index > 0 ? m_data.own().Series[index - 1].Id : -1;
+  m_ChartChangeLog.recordSeriesAdded(id, previous, m_data.own().SeriesCount, m_data.own().PointCount);
+  m_ChartChangeLog.recordSeriesChanged(id, m_data.own().SeriesCount, m_data.own().PointCount);
   return makeSeriesObject(index);
 }
 
 int64_t Chart::ownItemId(int32_t index, bool point) {
   if (point) {
-    if (index < 0 || index >= m_StoredPointCount || !m_PointList.contains(index)) return -1;
-    return m_PointList[index].Id;
+    if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index)) return -1;
+    return m_data.own().Points[index].Id;
   }
-  if (index < 0 || index >= m_StoredSeriesCount || !m_SeriesList.contains(index)) return -1;
-  return m_SeriesList[index].Id;
+  if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index)) return -1;
+  return m_data.own().Series[index].Id;
 }
 
 com::ComPtr<IUnknown> Chart::partScriptObject(int32_t part) {

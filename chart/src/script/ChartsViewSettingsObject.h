@@ -2,10 +2,10 @@
 // The value object of the script type "ChartsViewSettings" / "НастройкаОтображенияДиаграмм".
 #include <cstdint>
 
+#include "engine/IChartsViewSettings.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"
-#include "script/IChartsViewSettings.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {

@@ -3,7 +3,7 @@
 // (ChartToolTipSettings, class ids::kCLSID_ChartToolTipSettings): four 32-bit settings whose
 // setters only store, a link to the chart set once after creation, and the list form of version
 // 0 with the four items in interface order.
-#include "script/IChartToolTipSettings.h"
+#include "engine/IChartToolTipSettings.h"
 
 namespace chart {
 

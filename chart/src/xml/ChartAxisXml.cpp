@@ -1,6 +1,6 @@
 #include "xml/ChartValueTypeXml.h"
 
-#include "script/IChartAxis.h"
+#include "engine/IChartAxis.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

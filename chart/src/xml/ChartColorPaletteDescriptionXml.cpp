@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "script/IChartColorPaletteDescription.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "script/PaletteColorAlgorithm.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"

@@ -1,6 +1,6 @@
 #include "xml/ChartValueTypeXml.h"
 
-#include "script/IChartLabelArea.h"
+#include "engine/IChartLabelArea.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

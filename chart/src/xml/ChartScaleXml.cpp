@@ -1,7 +1,7 @@
 #include "xml/ChartValueTypeXml.h"
 
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

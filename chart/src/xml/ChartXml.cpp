@@ -14,8 +14,16 @@ void writeChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* seria
   if (!chart) throw makeXmobWriteTypeError(binding, value);
   Chart& body = *static_cast<Chart*>(chart.get());
   if (body.getDataHost()) body.setHost(nullptr);
+  ChartXmlSwitches switches;
+  // A chart whose context transfers it by the XML form leaves its data out when the host says the
+  // reader gets the data another way.
+  if (body.isXmlFormOnly() && context) {
+    com::ComPtr<xmob::IXmobTransferExtension> transfer =
+        com::queryInterface<xmob::IXmobTransferExtension>(context->getExtension(ids::kIID_XmobTransferExtension).get());
+    if (transfer && transfer->transferMode() == xmob::IXmobTransferExtension::kDataByOtherWay) switches.data = false;
+  }
   XmlObjectWriter out(binding, serializer, writer, context);
-  writeChartXmlContent(out, body, value, ChartXmlSwitches{});
+  writeChartXmlContent(out, body, value, switches);
 }
 
 void readChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,

@@ -1,6 +1,6 @@
 #include "xml/ChartsViewSettingsXml.h"
 
-#include "script/IChartsViewSettings.h"
+#include "engine/IChartsViewSettings.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

@@ -1,7 +1,7 @@
 #include "xml/GaugeQualityBandXml.h"
 
 #include "annotations/GaugeQualityBand.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "module/ProcessServices.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"

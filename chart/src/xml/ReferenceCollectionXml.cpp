@@ -1,6 +1,6 @@
 #include "xml/ReferenceXml.h"
 
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

@@ -1,7 +1,7 @@
 #include "xml/ReferenceXml.h"
 
-#include "annotations/ReferenceInterfaces.h"
-#include "script/IChartLabelArea.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

@@ -5,7 +5,7 @@
 // "GanttChartIntervalsSelectionParams", the ids and the anchor of a Gantt chart's selection.
 // Each is written as the element of a property of the caller's type and read from the element
 // the reader stands on; the chart service offers them to the other subsystems.
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
 #include "interactive/GanttSelectionParams.h"
 #include "platform/com/ComPtr.h"
 #include "platform/xmob/XmobInterfaces.h"

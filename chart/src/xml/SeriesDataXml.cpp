@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "script/IChartLabelArea.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/IChartLabelArea.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

@@ -25,6 +25,7 @@ class ValueList : public com::ObjectRoot<ValueList>,
   void add(const tql::WString& name, const tql::WString& title, const Value& value, FieldId field) override {
     m_items.push_back(ValueListItem{name, title, value, field});
   }
+  void reset() override { m_items.clear(); }
   bool getItemAt(int32_t index, ValueListItem& item) override {
     if (index < 0 || static_cast<std::size_t>(index) >= m_items.size()) return false;
     item = m_items[static_cast<std::size_t>(index)];

@@ -1,12 +1,12 @@
 // Where quality bands fall on a gauge's arc, and the room the gauge's layout keeps for their
 // texts.
-#include "annotations/GaugeAngleWindow.h"
+#include "paint/GaugeAngleWindow.h"
 
 #include <gtest/gtest.h>
 
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "chart/paint/ChartWithValuesFixture.h"
 #include "engine/ChartProperties.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "paint/ChartCalculator.h"
 
 namespace chart {

@@ -2,11 +2,11 @@
 // by its listener, carried through the binary stream and through the copy.
 #include <gtest/gtest.h>
 
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "chart/engine/ChartStreamTestSupport.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartToolTipSettings.h"
 #include "platform/host/FakeChartHostExtension.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart::test {
 namespace {

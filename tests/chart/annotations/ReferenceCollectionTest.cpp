@@ -4,10 +4,13 @@
 #include <string>
 
 #include "ReferenceTestSupport.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "platform/com/Advise.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
-#include "script/IChartColorPaletteDescription.h"
+#include "platform/core/ValueList.h"
+#include "platform/core/ContextBases.h"
+#include "platform/xmob/XmobInterfaces.h"
 
 namespace chart::test {
 namespace {
@@ -197,6 +200,89 @@ TEST_F(ReferenceCollectionTest, PresentationListsEveryItemsValueText) {
   com::queryInterface<IReferenceLine>(lines->add())->setValue(core::GenericValue(0));
   com::queryInterface<IReferenceLine>(lines->add())->setValue(core::GenericValue(7));
   EXPECT_EQ(utf8(lines->presentation()), "0; 7; ");
+}
+
+TEST_F(ReferenceCollectionTest, PointChoicesNameEveryPointOfTheChart) {
+  chart().setPointCountNotify(3);
+  com::ComPtr<xmob::IXmobFactory> language;
+  chart().getLanguageContext(language);
+  ASSERT_TRUE(language);
+  core::LocalWString middle;
+  middle.setString(language->languageCode().view(), tql::WString(u"Middle"));
+  chart().setPointTextAt(1, middle);
+  chart().setPointTextAt(2, core::LocalWString());
+  com::ComPtr<core::IValueList> list;
+  ASSERT_EQ(core::createValueListInstance(nullptr, core::IValueList::iid, list.putVoid()), S_OK);
+  list->add(tql::WString(u"stale"), tql::WString(u"stale"), core::Value(9), core::kNULLFieldId);
+  ASSERT_TRUE(pointsLines()->fillPointChoiceList(list.get()));
+  ASSERT_EQ(list->getCount(), 3) << "the list starts afresh";
+  const char* const titles[] = {nullptr, "Middle", "Point 3"};
+  for (int32_t i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    core::ValueListItem item;
+    ASSERT_TRUE(list->getItemAt(i, item));
+    EXPECT_EQ(utf8(item.title), titles[i]);
+    EXPECT_TRUE(item.value.equals(core::Value(i)));
+  }
+  com::ComPtr<IReferenceItemCollection> free = objectOf<IReferenceItemCollection>(driver().create(u"ChartReferenceLines"));
+  EXPECT_FALSE(free->fillPointChoiceList(list.get())) << "a collection without a chart has no points";
+  EXPECT_EQ(list->getCount(), 3);
+}
+
+/// A value that the host's formatter knows how to present.
+struct FormattableValue : IUnknown {
+  static constexpr IID iid = ids::kIID_FormattableReferenceValue;
+};
+
+class FormattableObject : public com::ObjectRoot<FormattableObject>, public core::ValueImplBase, public FormattableValue {
+ public:
+  static constexpr com::InterfaceEntry<FormattableObject> kInterfaceMap[] = {
+      com::entry<FormattableObject, core::IValue>(), com::entry<FormattableObject, FormattableValue>()};
+  CLSID getTypeCLSID() override { return com::guid("{5E0C1D43-2A8B-4F57-9B0E-6C3D7A11F402}"); }
+};
+
+class PlainObject : public com::ObjectRoot<PlainObject>, public core::ValueImplBase {
+ public:
+  static constexpr com::InterfaceEntry<PlainObject> kInterfaceMap[] = {com::entry<PlainObject, core::IValue>()};
+  CLSID getTypeCLSID() override { return com::guid("{5E0C1D43-2A8B-4F57-9B0E-6C3D7A11F403}"); }
+};
+
+class Formatter : public com::ObjectRoot<Formatter>, public ReferenceValueFormatter {
+ public:
+  static constexpr com::InterfaceEntry<Formatter> kInterfaceMap[] = {com::entry<Formatter, IUnknown>()};
+  tql::WString formatValue(const core::Value&) override { return tql::WString(u"formatted"); }
+};
+
+TEST_F(ReferenceCollectionTest, TheHostsFormatterPresentsObjectValuesOfFreeItems) {
+  com::ComPtr<IReferenceItemCollection> free = objectOf<IReferenceItemCollection>(driver().create(u"ChartReferenceLines"));
+  com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(free->add());
+  auto valueOf = [](IUnknown* object) { return core::GenericValue(core::Value(com::queryInterface<core::IValue>(object))); };
+  com::ComPtr<IUnknown> formattable = com::makeObject<FormattableObject, IUnknown>();
+  line->setValue(valueOf(formattable.get()));
+  const tql::WString plain = free->item(0)->valueText();
+  EXPECT_NE(utf8(plain), "formatted") << "no formatter by default";
+
+  com::ComPtr<ReferenceValueFormatter> formatter = com::makeObject<Formatter, ReferenceValueFormatter>();
+  free->setValueFormatter(formatter.get());
+  EXPECT_EQ(free->valueFormatter(), formatter.get());
+  EXPECT_EQ(utf8(free->item(0)->valueText()), "formatted");
+  com::ComPtr<IReferenceItemCollection> clone =
+      com::queryInterface<IReferenceItemCollection>(com::queryInterface<core::ValueCopy>(free.get())->copy().get());
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(clone->valueFormatter(), formatter.get()) << "a clone keeps the formatter";
+
+  // Values the formatter does not know, and items of an axis, keep their own texts.
+  com::ComPtr<IUnknown> other = com::makeObject<PlainObject, IUnknown>();
+  line->setValue(valueOf(other.get()));
+  EXPECT_NE(utf8(free->item(0)->valueText()), "formatted");
+  line->setValue(core::GenericValue(7));
+  EXPECT_EQ(utf8(free->item(0)->valueText()), "7");
+  valuesLines()->setValueFormatter(formatter.get());
+  com::ComPtr<IReferenceLine> axisLine = com::queryInterface<IReferenceLine>(valuesLines()->add());
+  axisLine->setValue(valueOf(formattable.get()));
+  EXPECT_NE(utf8(valuesLines()->item(0)->valueText()), "formatted");
+  free->setValueFormatter(nullptr);
+  EXPECT_EQ(free->valueFormatter(), nullptr);
 }
 
 TEST_F(ReferenceCollectionTest, TheListFormReplacesTheItemsAndADamagedOneChangesNothing) {

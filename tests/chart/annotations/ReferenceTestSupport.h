@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "annotations/AnnotationInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartEngineTestSupport.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/RecordValues.h"
 #include "platform/host/ScriptDriver.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart::test {
 

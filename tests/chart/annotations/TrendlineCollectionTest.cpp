@@ -1,8 +1,8 @@
 #include <functional>
 
 #include "chart/annotations/TrendlineTestSupport.h"
-#include "interactive/ChartServiceTables.h"
 #include "module/ChartStrings.h"
+#include "paint/ChartServiceTables.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LocaleKeySet.h"
 

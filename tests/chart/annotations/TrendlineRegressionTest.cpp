@@ -1,4 +1,4 @@
-#include "annotations/TrendlineRegression.h"
+#include "paint/TrendlineRegression.h"
 
 #include <gtest/gtest.h>
 

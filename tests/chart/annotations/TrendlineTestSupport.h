@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/ChartTrendlineObject.h"
 #include "annotations/ChartTrendlinesObject.h"
 #include "annotations/TrendlineItemHandle.h"
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/IChartLabelArea.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/RecordValues.h"
 #include "platform/host/ScriptDriver.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart::test {
 

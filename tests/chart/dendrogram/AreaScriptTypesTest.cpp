@@ -4,8 +4,8 @@
 
 #include "Chart.h"
 #include "chart/dendrogram/ItemStoreTestSupport.h"
-#include "dendrogram/AreaTypeObject.h"
-#include "dendrogram/ChartObjectBase.h"
+#include "chartobject/AreaTypeObject.h"
+#include "chartobject/ChartObjectBase.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/dendrogram/ItemStoreTestSupport.h"
-#include "dendrogram/ChartItemColors.h"
+#include "chartobject/ChartItemColors.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
 

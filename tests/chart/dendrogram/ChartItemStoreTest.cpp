@@ -2,9 +2,9 @@
 // deleted-item rule and the collection objects scripts see.
 #include <gtest/gtest.h>
 
-#include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "ChartService.h"
-#include "dendrogram/ChartItemCollection.h"
+#include "chart/dendrogram/ItemStoreTestSupport.h"
+#include "chartobject/ChartItemCollection.h"
 
 namespace chart::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartObjectBase.h"
+#include "chartobject/ChartObjectBase.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"

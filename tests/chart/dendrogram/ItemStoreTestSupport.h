@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItem.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItem.h"
+#include "chartobject/ChartItemStore.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Advise.h"

@@ -9,8 +9,8 @@
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "engine/SampleRandom.h"
-#include "interactive/ChartAnimationGovernor.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartAnimationGovernor.h"
 #include "paint/ChartAnimationState.h"
 #include "platform/host/ManualElementFactory.h"
 

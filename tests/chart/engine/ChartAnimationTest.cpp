@@ -4,9 +4,9 @@
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartAxis.h"
 #include "module/ChartException.h"
 #include "platform/core/Exception.h"
-#include "script/IChartAxis.h"
 
 namespace chart::test {
 namespace {

@@ -29,24 +29,24 @@ struct ChartTestAccess {
   /// Replaces the own data by series x points records with identifiers starting at 10 and 100,
   /// every cell empty, and selects the data set again.
   static void fillOwnData(Chart& chart, int32_t series, int32_t points) {
-    chart.m_SeriesList.clear();
-    chart.m_PointList.clear();
+    chart.m_data.own().Series.clear();
+    chart.m_data.own().Points.clear();
     for (int32_t i = 0; i < series; ++i) {
       auto record = std::make_unique<SeriesData>();
       chart.makeDefaultSeriesRecord(i, *record, false, false);
       record->Id = 10 + i;
       record->Values.assign(static_cast<std::size_t>(points), ChartValueData());
-      chart.m_SeriesList.append(std::move(record));
+      chart.m_data.own().Series.append(std::move(record));
     }
     for (int32_t j = 0; j < points; ++j) {
       auto record = std::make_unique<PointData>();
       chart.makeDefaultPointRecord(j, *record, false);
       record->Id = 100 + j;
-      chart.m_PointList.append(std::move(record));
+      chart.m_data.own().Points.append(std::move(record));
     }
-    chart.m_StoredSeriesCount = series;
-    chart.m_StoredPointCount = points;
-    chart.m_SummarySeries.Values.assign(static_cast<std::size_t>(points), ChartValueData());
+    chart.m_data.own().SeriesCount = series;
+    chart.m_data.own().PointCount = points;
+    chart.m_data.own().Summary.Values.assign(static_cast<std::size_t>(points), ChartValueData());
     chart.selectActiveDataSet();
   }
   /// fillOwnData, then cell (s, p) holds the number value(s, p).
@@ -55,18 +55,18 @@ struct ChartTestAccess {
     fillOwnData(chart, series, points);
     for (int32_t s = 0; s < series; ++s)
       for (int32_t p = 0; p < points; ++p)
-        chart.m_SeriesList.edit(s).Values[static_cast<std::size_t>(p)].setValue(core::Value(value(s, p)));
+        chart.m_data.own().Series.edit(s).Values[static_cast<std::size_t>(p)].setValue(core::Value(value(s, p)));
   }
-  static RecordList<SeriesData>& ownSeries(Chart& chart) { return chart.m_SeriesList; }
-  static RecordList<PointData>& ownPoints(Chart& chart) { return chart.m_PointList; }
-  static const RecordList<SeriesData>& sampleSeries(Chart& chart) { return chart.m_SampleSeriesList; }
-  static const RecordList<PointData>& samplePoints(Chart& chart) { return chart.m_SamplePointList; }
-  static const SeriesData& sampleSummary(Chart& chart) { return chart.m_SampleSummarySeries; }
-  static const SeriesData& summary(Chart& chart) { return chart.m_SummarySeries; }
-  static SeriesData& ownSummary(Chart& chart) { return chart.m_SummarySeries; }
+  static RecordList<SeriesData>& ownSeries(Chart& chart) { return chart.m_data.own().Series; }
+  static RecordList<PointData>& ownPoints(Chart& chart) { return chart.m_data.own().Points; }
+  static const RecordList<SeriesData>& sampleSeries(Chart& chart) { return chart.m_data.sample().Series; }
+  static const RecordList<PointData>& samplePoints(Chart& chart) { return chart.m_data.sample().Points; }
+  static const SeriesData& sampleSummary(Chart& chart) { return chart.m_data.sample().Summary; }
+  static const SeriesData& summary(Chart& chart) { return chart.m_data.own().Summary; }
+  static SeriesData& ownSummary(Chart& chart) { return chart.m_data.own().Summary; }
   static ChartProperties& properties(Chart& chart) { return chart.m_props; }
-  static int32_t& activeSeries(Chart& chart) { return chart.m_ActiveSeries; }
-  static int32_t& activePoint(Chart& chart) { return chart.m_ActivePoint; }
+  static int32_t& activeSeries(Chart& chart) { return chart.m_data.own().ActiveSeries; }
+  static int32_t& activePoint(Chart& chart) { return chart.m_data.own().ActivePoint; }
   static bool& valuesPristine(Chart& chart) { return chart.m_ValuesPristine; }
   static TrendlineMap& trendlines(Chart& chart) { return chart.m_trendlines; }
   static bool registeredWithService(Chart& chart) { return chart.m_RegisteredWithService; }

@@ -4,7 +4,7 @@
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart::test {

@@ -4,14 +4,14 @@
 
 #include <set>
 
+#include "annotations/IValueAppearance.h"
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
-#include "platform/core/Exception.h"
-#include "annotations/IValueAppearance.h"
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/ReferenceInterfaces.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ObjectRoot.h"
-#include "script/IChartColorPaletteDescription.h"
+#include "platform/core/Exception.h"
 #include "script/ValueTypeSupport.h"
 
 namespace chart::test {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ChartSetterTestSupport.h"
-#include "script/IChartAxis.h"
+#include "engine/IChartAxis.h"
 
 namespace chart::test {
 namespace {

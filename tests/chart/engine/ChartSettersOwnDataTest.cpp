@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ChartSetterTestSupport.h"
-#include "script/IChartScale.h"
+#include "engine/IChartScale.h"
 
 namespace chart::test {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "Chart.h"
 #include "engine/ChartStreamFormat.h"
-#include "module/StreamHelpers.h"
-#include "platform/core/FormattedString.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
+#include "module/StreamHelpers.h"
 #include "module/ValuePersistence.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
+#include "platform/core/FormattedString.h"
 
 namespace chart::test {
 

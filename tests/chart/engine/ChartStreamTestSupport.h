@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "ChartEngineTestSupport.h"
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
+#include "engine/IChartToolTipSettings.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/StreamHelpers.h"
 #include "platform/core/Date.h"
 #include "platform/core/PersistenceStorage.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart::test {
 

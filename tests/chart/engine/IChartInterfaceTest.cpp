@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
-#include "interactive/ChartHitRegion.h"
 #include "module/ChartException.h"
+#include "paint/ChartHitRegion.h"
 
 namespace chart::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "chart/engine/ChartEngineTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "dendrogram/IDendrogram.h"
 #include "engine/BinarySerializable.h"

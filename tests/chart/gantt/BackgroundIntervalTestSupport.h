@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "chart/script/ValueTypeTestSupport.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "engine/ChartDataHostInterfaces.h"
-#include "dendrogram/ChartItemInterfaces.h"
 #include "gantt/BackgroundIntervalCollection.h"
 #include "gantt/BackgroundIntervalInterfaces.h"
 #include "module/ProcessServices.h"

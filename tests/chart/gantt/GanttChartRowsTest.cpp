@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartHostEvents.h"
 #include "module/ProcessServices.h"

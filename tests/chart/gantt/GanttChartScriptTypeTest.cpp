@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartTypeObject.h"
 #include "platform/com/ids/ChartObjectIds.h"

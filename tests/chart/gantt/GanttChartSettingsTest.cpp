@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GanttChartTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttColorSet.h"
 #include "gantt/TimeScaleInterfaces.h"

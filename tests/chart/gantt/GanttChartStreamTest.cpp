@@ -10,9 +10,9 @@
 
 #include "GanttChartTestSupport.h"
 #include "GanttFullChart.h"
-#include "dendrogram/ChartItemInterfaces.h"
-#include "engine/IChart.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
+#include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttValueDataInterfaces.h"
 #include "gantt/TimeScale.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "platform/host/TestClocks.h"
 

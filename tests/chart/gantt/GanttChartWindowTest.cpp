@@ -8,7 +8,7 @@
 
 #include "chart/gantt/FakeGanttLayoutResults.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"

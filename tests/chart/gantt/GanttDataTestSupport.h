@@ -8,7 +8,7 @@
 
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChartData.h"
 #include "gantt/GanttDataColumnInterfaces.h"
 #include "gantt/GanttDataInterfaces.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GanttItemTestSupport.h"
-#include "dendrogram/ChartItemCollection.h"
+#include "chartobject/ChartItemCollection.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
 #include "platform/host/ScriptDriver.h"

@@ -5,8 +5,8 @@
 #include <deque>
 #include <vector>
 
-#include "interactive/ChartHitRegion.h"
 #include "interactive/HitRegionSearch.h"
+#include "paint/ChartHitRegion.h"
 
 namespace chart::test {
 namespace {

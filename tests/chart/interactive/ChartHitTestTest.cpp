@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/CompatibilityVersions.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartTooltipTexts.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitOutline.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/ChartItemRef.h"
+#include "paint/HitRecord.h"
 #include "paint/PaintLayers.h"
 #include "paint/PaintRecords.h"
 #include "painters/ChartLegendPainter.h"
-#include "render_model/ChartItemRef.h"
-#include "render_model/HitRecord.h"
 
 namespace chart {
 namespace {

@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartSelectedObjects.h"
+#include "engine/IChartToolTipSettings.h"
+#include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartPresenter.h"
 #include "interactive/ChartPresenterObject.h"
 #include "interactive/ChartPresenterSite.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "interactive/ClassicChartPresenter.h"
-#include "render_model/ShapeElement.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ModuleClassRecord.h"
 #include "platform/host/ManualElementFactory.h"
-#include "script/IChartToolTipSettings.h"
+#include "render_model/ShapeElement.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/PlatformArray.h"

@@ -8,7 +8,7 @@
 
 #include "ChartService.h"
 #include "chart/interactive/ChartServiceTestSupport.h"
-#include "painters/PointMarker.h"
+#include "paint/PointMarker.h"
 
 namespace chart {
 namespace {

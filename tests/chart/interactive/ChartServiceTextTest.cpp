@@ -381,15 +381,14 @@ TEST_F(ChartServiceText, MessagesComeFromTheBundle) {
   EXPECT_EQ(service->deletedItemMessage(), loadChartString("IDS_DELETEDITEMEXC"));
   struct Case {
     int32_t area;
-    const char* key;
+    const char16_t* name;
   };
-  const Case cases[] = {{0, "IDS_FNR_SERIES"}, {1, "IDS_FNR_POINTS"}, {2, "IDS_FNR_ELEMENTS"},
-                        {3, "IDS_FNR_FORMAT"}, {4, "IDS_FNR_TEXT"},   {5, ""}};
+  const Case cases[] = {{0, u"Series"}, {1, u"Points"}, {2, u"Elements"}, {3, u"Format"}, {4, u"Text"}, {5, u""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
     tql::WString name;
     service->searchAreaName(c.area, name);
-    EXPECT_EQ(name, loadChartString(c.key));
+    EXPECT_EQ(name, tql::WString(c.name));
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include "ChartService.h"
 #include "chart/interactive/ChartServiceTestSupport.h"
-#include "module/ChartStrings.h"
 #include "platform/core/Exception.h"
 
 namespace chart {
@@ -146,13 +145,13 @@ TEST_F(ChartServiceTimeUnits, NamesComeFromTheBundle) {
     const char* name;
     bool isDayFormat;
     int32_t code;
-    const char* key;
+    const char16_t* text;
   };
   const Case cases[] = {
-      {"second", false, 5, "IDS_TSMSECOND"},   {"month", false, 50, "IDS_TSMMONTH"},
-      {"quarter", false, 60, "IDS_TSMQUART"},  {"year", false, 70, "IDS_TSMYEAR"},
-      {"no unit", false, 15, ""},              {"month format", true, 1, "IDS_DFRMONTH"},
-      {"week-month format", true, 4, "IDS_DFRWEEKMONTH"}, {"no format", true, 0, ""},
+      {"second", false, 5, u"Second"},   {"month", false, 50, u"Month"},
+      {"quarter", false, 60, u"Quarter"},  {"year", false, 70, u"Year"},
+      {"no unit", false, 15, u""},              {"month format", true, 1, u"MonthDay"},
+      {"week-month format", true, 4, u"WeekDayMonthDay"}, {"no format", true, 0, u""},
   };
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
@@ -164,7 +163,7 @@ TEST_F(ChartServiceTimeUnits, NamesComeFromTheBundle) {
     } else {
       service->unitName(c.code, name);
     }
-    EXPECT_EQ(name, loadChartString(c.key));
+    EXPECT_EQ(name, tql::WString(c.text));
   }
 }
 

@@ -4,12 +4,12 @@
 
 #include "ChartService.h"
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/IChartsViewSettings.h"
 #include "module/ProcessServices.h"
+#include "platform/com/Creator.h"
 #include "platform/host/FakeDiagnostics.h"
 #include "platform/host/FakeSettingsStorage.h"
 #include "platform/host/SettingsCache.h"
-#include "platform/com/Creator.h"
-#include "script/IChartsViewSettings.h"
 
 namespace chart::test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "ChartService.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartSelectedObjects.h"
 #include "interactive/ChartPresenter.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "interactive/GraphicsMarkupTagger.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Picture.h"

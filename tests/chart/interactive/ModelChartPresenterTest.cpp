@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
-#include "interactive/ChartPresenterSite.h"
-#include "interactive/ChartSelectedObjects.h"
-#include "paint/ChartAreasLayout.h"
-#include "platform/com/ObjectRoot.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
 #include "engine/SeriesInfo.h"
+#include "interactive/ChartPresenterSite.h"
+#include "paint/ChartAreasLayout.h"
+#include "platform/com/ObjectRoot.h"
 #include "platform/host/ManualElementFactory.h"
 #include "render_model/ElementOutline.h"
 #include "render_model/LegendAreaView.h"

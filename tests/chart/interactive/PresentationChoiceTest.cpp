@@ -9,9 +9,9 @@
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "chart/engine/CustomModelStub.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "engine/SeriesData.h"
 #include "module/ProcessServices.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

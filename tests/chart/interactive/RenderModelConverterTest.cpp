@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "Chart.h"
-#include "chart/render_model/RenderModelTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/render_model/RenderModelTestSupport.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "interactive/AreaViewHolder.h"
@@ -26,13 +27,12 @@
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PlotContentView.h"
-#include "render_model/SceneOrder.h"
-#include "render_model/ShapeElement.h"
 #include "render_model/PointScale.h"
 #include "render_model/ScaleElement.h"
+#include "render_model/SceneOrder.h"
 #include "render_model/SeriesView.h"
+#include "render_model/ShapeElement.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {
@@ -364,7 +364,8 @@ TEST_F(RenderModelConverterTest, OneVisibleColumnSeriesPlacesThePointsInSlots) {
 }
 
 TEST_F(RenderModelConverterTest, TheGapBetweenCategoriesFollowsTheSpaceMode) {
-  const std::pair<int32_t, double> cases[] = {{0, 0.0}, {1, 1.0 / 3.0}, {2, 0.5}, {9, 1.0 / 3.0}};
+  // 9 is no space mode: the setter refuses it, and the gap of mode 2 stays.
+  const std::pair<int32_t, double> cases[] = {{0, 0.0}, {1, 1.0 / 3.0}, {2, 0.5}, {9, 0.5}};
   for (const auto& [mode, gap] : cases) {
     m_chart->setSpaceModeNotify(mode);
     convert();

@@ -1,6 +1,6 @@
 // Shortening a text with dots: the halving search gives what shortening one character at a time
 // gives, on the recording target's fixed metrics and on real fonts.
-#include "interactive/TextFitting.h"
+#include "paint/TextFitting.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,10 @@
 
 #include "module/ChartTypeInfoProvider.h"
 #include "platform/com/Creator.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/DendrogramIds.h"
 #include "platform/com/ids/HostIds.h"
 #include "platform/com/ids/ScriptObjectIds.h"
 
@@ -91,28 +93,71 @@ class ChartTypeInfoProviderTest : public ::testing::Test {
   com::ComPtr<core::ServiceInjection> injection() { return provider.as<core::ServiceInjection>(); }
 };
 
-TEST_F(ChartTypeInfoProviderTest, ListsTheEnumerationsForEveryCategory) {
+TEST_F(ChartTypeInfoProviderTest, EveryCategoryGetsItsBlocksInOrder) {
   std::vector<core::TypeDescription> types;
   provider->describeTypes(core::kUUIDNull, 1, types);
-  ASSERT_EQ(types.size(), 32u);
-  EXPECT_EQ(types[0].typeClsid, ids::kTYPE_ChartType);
-  EXPECT_EQ(types[0].numericId, 100092);
-  EXPECT_EQ(types[0].typeName, tql::WString(u"ТипДиаграммы"));
-  EXPECT_EQ(types[1].typeClsid, ids::kTYPE_PivotChartType);
-  EXPECT_EQ(types[2].typeClsid, ids::kTYPE_ChartTrendlineApproximationType);
-  EXPECT_EQ(types[17].typeClsid, ids::kTYPE_ChartLabelsOrientation);
-  EXPECT_EQ(types[17].typeName, tql::WString(u"ОриентацияПодписейДиаграммы"));
-  EXPECT_EQ(types[31].typeClsid, ids::kTYPE_GanttChartIntervalTextRepresentation);
-  EXPECT_EQ(types[31].numericId, 100122);
-  for (const core::TypeDescription& type : types) EXPECT_EQ(type.groupName, tql::WString(u"Системные перечисления"));
+  // Blocks 1 to 6, 8 and 9: 2 + 2 + 1 + 1 + 2 + 30 + 6 + 1.
+  ASSERT_EQ(types.size(), 45u);
+  struct Row {
+    std::size_t index;
+    const CLSID* type;
+    int32_t numericId;
+    const char16_t* name;
+    bool inGroup;
+  };
+  const Row rows[] = {
+      {0, &ids::kTYPE_Chart, 60030, u"Диаграмма", false},
+      {1, &ids::kTYPE_Dendrogram, 60050, u"Дендрограмма", false},
+      {2, &ids::kTYPE_ChartType, 100092, u"ТипДиаграммы", true},
+      {3, &ids::kTYPE_PivotChartType, 100094, u"ТипСводнойДиаграммы", true},
+      {4, &ids::kTYPE_GaugeChartQualityBands, 100090, u"ПолосыИзмерительнойДиаграммы", true},
+      {5, &ids::kTYPE_ChartTrendlines, 100090, u"ЛинииТрендаДиаграммы", true},
+      {6, &ids::kTYPE_ChartReferenceBands, 60031, u"ИнформационныеИнтервалыДиаграммы", false},
+      {7, &ids::kTYPE_ChartReferenceLines, 60031, u"ИнформационныеЛинииДиаграммы", true},
+      {8, &ids::kTYPE_ChartTrendlineApproximationType, 100097, nullptr, true},
+      {23, &ids::kTYPE_ChartLabelsOrientation, 100108, u"ОриентацияПодписейДиаграммы", true},
+      {37, &ids::kTYPE_GanttChartIntervalTextRepresentation, 100122, nullptr, true},
+      {38, &ids::kTYPE_ChartLabelArea, 96380, u"ОбластьПодписиДиаграммы", false},
+      {39, &ids::kTYPE_ChartAxis, 96382, u"ОсьДиаграммы", false},
+      {40, &ids::kTYPE_ChartScale, 96381, u"ШкалаДиаграммы", false},
+      {41, &ids::kTYPE_ChartColorPaletteDescription, 96383, u"ОписаниеПалитрыЦветовДиаграммы", false},
+      {42, &ids::kTYPE_ChartReferenceLine, 96384, u"ИнформационнаяЛинияДиаграммы", false},
+      {43, &ids::kTYPE_ChartReferenceBand, 96385, u"ИнформационныйИнтервалДиаграммы", false},
+      {44, &ids::kTYPE_GanttChart, 60040, u"ДиаграммаГанта", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.index);
+    const core::TypeDescription& type = types[row.index];
+    EXPECT_EQ(type.typeClsid, *row.type);
+    EXPECT_EQ(type.numericId, row.numericId);
+    if (row.name) {
+      EXPECT_EQ(type.typeName, tql::WString(row.name));
+    }
+    EXPECT_EQ(type.groupName, row.inGroup ? tql::WString(u"Системные перечисления") : tql::WString());
+  }
+
+  types.clear();
+  provider->describeTypes(core::kClientTypeInfoCategory, 0, types);
+  ASSERT_EQ(types.size(), 45u);
+  EXPECT_EQ(types.front().typeName, tql::WString(u"Chart"));
+  EXPECT_EQ(types[1].typeName, tql::WString(u"Dendrogram"));
+  EXPECT_EQ(types.back().typeName, tql::WString(u"GanttChart"));
+
+  // Grid columns: the quality bands, trend lines, reference collections and the Gantt chart.
+  types.clear();
+  provider->describeTypes(core::kGridTypeInfoCategory, 0, types);
+  ASSERT_EQ(types.size(), 5u);
+  EXPECT_EQ(types[0].typeClsid, ids::kTYPE_GaugeChartQualityBands);
+  EXPECT_EQ(types[4].typeClsid, ids::kTYPE_GanttChart);
 }
 
 TEST_F(ChartTypeInfoProviderTest, TheMobileCategoryHasItsOwnBlock) {
   std::vector<core::TypeDescription> types;
   provider->describeTypes(core::kMobileAppTypeInfoCategory, 0, types);
-  ASSERT_EQ(types.size(), 1u);
-  EXPECT_EQ(types[0].typeClsid, ids::kTYPE_ChartType);
-  EXPECT_TRUE(types[0].groupName.empty());
+  ASSERT_EQ(types.size(), 2u);
+  EXPECT_EQ(types[0].typeClsid, ids::kTYPE_Chart);
+  EXPECT_EQ(types[1].typeClsid, ids::kTYPE_ChartType);
+  for (const core::TypeDescription& type : types) EXPECT_TRUE(type.groupName.empty());
 }
 
 TEST_F(ChartTypeInfoProviderTest, OnlyThePictureServiceIsTaken) {
@@ -125,7 +170,8 @@ TEST_F(ChartTypeInfoProviderTest, OnlyThePictureServiceIsTaken) {
   std::vector<core::TypeDescription> types;
   provider->describeTypes(core::kEditTypeInfoCategory, 0, types);
   EXPECT_NE(types[0].picture, nullptr);
-  EXPECT_EQ(static_cast<PictureSource&>(*source.get()).asked, (std::vector<int32_t>{4, 5}));
+  // Block 9 (the Gantt chart) is listed for editing too; the enumerations between have no picture.
+  EXPECT_EQ(static_cast<PictureSource&>(*source.get()).asked, (std::vector<int32_t>{4, 5, 1}));
 
   injection()->setService(nullptr, ids::kIID_PictureSource);
   EXPECT_EQ(body().pictureSource(), nullptr);

@@ -13,10 +13,10 @@
 
 #include "../engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculationSink.h"
 #include "platform/core/Value.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

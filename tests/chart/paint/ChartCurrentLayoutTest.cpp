@@ -10,12 +10,12 @@
 
 #include "../engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
 #include "painters/scales/ScaleElementBase.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

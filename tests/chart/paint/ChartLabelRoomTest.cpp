@@ -7,10 +7,12 @@
 
 #include <vector>
 
-#include "annotations/ReferenceInterfaces.h"
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "chart/engine/CustomModelStub.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/ChartPainters.h"
 #include "paint/PaintObjects.h"
 #include "platform/core/Font.h"
@@ -18,8 +20,6 @@
 #include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/RecordingGraphics.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

@@ -9,12 +9,12 @@
 
 #include "../engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartCalculator.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "ChartWithValuesFixture.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "platform/core/Value.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

@@ -13,13 +13,13 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/PainterSpies.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/PaintLayers.h"
 #include "paint/PaintRecords.h"
 #include "paint/TextInRect.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "interactive/ChartMarkupTagger.h"
+#include "paint/ChartMarkupTagger.h"
 #include "paint/ChartPainters.h"
 #include "paint/PaintContext.h"
 #include "painters/FunnelRenderers.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartPainters.h"
 #include "paint/ExpandButton.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

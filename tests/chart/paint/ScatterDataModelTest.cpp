@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ChartWithValuesFixture.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "platform/core/Value.h"
 
 namespace chart {

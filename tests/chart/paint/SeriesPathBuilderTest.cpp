@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintRecords.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/Pen.h"

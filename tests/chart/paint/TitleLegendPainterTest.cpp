@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/paint/ChartPaintTestSupport.h"
-#include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/ChartTrendlinesObject.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/PaintLayers.h"
-#include "interactive/ChartServiceTables.h"
 #include "paint/ScatterDataModel.h"
 #include "painters/ChartLegendPainter.h"
 #include "painters/LegendPainter.h"

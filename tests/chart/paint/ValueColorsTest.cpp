@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "module/ColorShading.h"
 #include "platform/grphcs/Pen.h"
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "annotations/ChartTrendlineInterfaces.h"
 #include "annotations/ChartTrendlinesObject.h"
 #include "chart/paint/ChartPaintTestSupport.h"
-#include "interactive/ChartSelectedObjects.h"
+#include "engine/ChartSelectedObjects.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "paint/ValueColors.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"

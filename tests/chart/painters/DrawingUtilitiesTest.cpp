@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "painters/ColorBlend.h"
+#include "paint/ColorBlend.h"
+#include "paint/DrawStyle.h"
+#include "paint/PointMarker.h"
 #include "painters/CornerLabelFlow.h"
-#include "painters/PointMarker.h"
 #include "painters/PolylineBatcher.h"
 #include "painters/SegmentIntersection.h"
 #include "platform/grphcs/RecordingGraphics.h"
-#include "render_model/DrawStyle.h"
 
 namespace chart {
 namespace {

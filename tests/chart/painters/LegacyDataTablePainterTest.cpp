@@ -108,7 +108,8 @@ TEST_F(LegacyDataTablePainterTest, ValueAlignmentFollowsTheSettingUnlessTheTextI
     int32_t align;
     const char* expected;
   };
-  const Case cases[] = {{0, "opts(0,"}, {1, "opts(1,"}, {2, "opts(2,"}, {7, "opts(1,"}};
+  // 7 is no alignment: the setter refuses it, and the chart keeps its default (2).
+  const Case cases[] = {{0, "opts(0,"}, {1, "opts(1,"}, {2, "opts(2,"}, {7, "opts(2,"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.align);
     com::ComPtr<IChart> chart = makeTableChart(ChartType::Column, 1, 2);

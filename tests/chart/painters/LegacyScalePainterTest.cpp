@@ -16,8 +16,8 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

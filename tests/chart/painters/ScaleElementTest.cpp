@@ -10,6 +10,7 @@
 
 #include "../engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "painters/scales/HorizontalAxisElement.h"
 #include "painters/scales/IsometricAxisElement.h"
@@ -18,7 +19,6 @@
 #include "platform/core/LocalWString.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/RecordingGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

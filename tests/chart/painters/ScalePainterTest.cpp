@@ -11,13 +11,13 @@
 #include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
 #include "painters/scales/ScaleGridPainter.h"
 #include "painters/scales/ScalePainter.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "module/ChartStrings.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotChartDimensionItem.h"
@@ -222,7 +222,7 @@ TEST_F(PivotChartDataModelTest, DataEntriesFollowTheResourceCount) {
   // A second resource groups the data at the head of the series area, shown once.
   m_model->placeResource(resource(1), kData);
   m_model->getSeriesAreaNames(names);
-  EXPECT_EQ(names, (std::vector<tql::WString>{loadChartString("IDS_DATA"), u"Year"}));
+  EXPECT_EQ(names, (std::vector<tql::WString>{u"Data", u"Year"}));
   EXPECT_EQ(m_fake->shownResources(), (host::PivotHandles{resource(1), resource(0)}));
   EXPECT_EQ(tree(m_model->getSeriesStore()), "Cost(2020 2021) Sales(2020 2021)");
 

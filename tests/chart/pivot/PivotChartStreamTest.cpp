@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "engine/IChart.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChart.h"

@@ -7,10 +7,10 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "module/ModuleStatics.h"
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemStore.h"
 #include "engine/ChartTypes.h"
 #include "module/ChartStrings.h"
+#include "module/ModuleStatics.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
 #include "platform/com/Creator.h"

@@ -10,8 +10,7 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
-#include "module/ChartStrings.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "module/ModuleStatics.h"
 #include "pivot/PivotChart.h"
 #include "platform/com/Creator.h"
@@ -155,7 +154,6 @@ class PivotFieldDragTest : public test::ValueTypeTest {
     return out;
   }
   std::string layout() { return "[" + areaNames(true) + "] [" + areaNames(false) + "]"; }
-  static std::string dataText() { return tql::toUtf8(loadChartString("IDS_DATA").view()); }
   /// Clicks the button at from, and the host ends the drag at to.
   void dragButton(core::Point from, core::Point to) {
     DragHost::state = 1;
@@ -205,7 +203,7 @@ TEST_F(PivotFieldDragTest, CanDropFollowsWhatIsDraggedAndTheDataGroup) {
   // Points: Region, Year; series: the data group (Sales, Cost), Product; Month and Margin unplaced.
   bind({0, 1}, {2}, {0, 1});
   const std::string before = layout();
-  ASSERT_EQ(before, "[Region Year] [" + dataText() + " Product]");
+  ASSERT_EQ(before, "[Region Year] [Data Product]");
   struct Target {
     int32_t area, position;
     bool allowed;
@@ -263,9 +261,7 @@ TEST_F(PivotFieldDragTest, DropsRearrangeTheAreas) {
     bind({0, 1, 3}, {}, {0, 1});
     const core::Point to = c.toWhere < 0 ? core::Point(-50, -50) : inButton(c.toKind, c.toIndex, c.toWhere);
     dragButton(inButton(c.fromKind, c.fromIndex), to);
-    std::string after = layout();
-    for (size_t at; (at = after.find(dataText())) != std::string::npos;) after.replace(at, dataText().size(), "Data");
-    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(layout(), c.after);
     model().setSource(nullptr);
   }
 }

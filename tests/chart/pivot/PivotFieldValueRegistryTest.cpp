@@ -2,7 +2,7 @@
 // source, vanished and new members, and expansion marks that follow their members.
 #include <gtest/gtest.h>
 
-#include "interactive/ChartServiceTables.h"
+#include "paint/ChartServiceTables.h"
 #include "pivot/PivotFieldValueRegistry.h"
 #include "platform/com/Creator.h"
 #include "platform/core/PivotSourceException.h"

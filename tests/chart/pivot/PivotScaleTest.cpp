@@ -9,8 +9,8 @@
 
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "common/GoldenFile.h"
-#include "dendrogram/ChartItemInterfaces.h"
 #include "module/ChartStrings.h"
 #include "pivot/PivotChart.h"
 #include "platform/grphcs/RecordingGraphics.h"

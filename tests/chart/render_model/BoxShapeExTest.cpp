@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "RenderModelTestSupport.h"
-#include "render_model/DrawStyle.h"
+#include "paint/DrawStyle.h"
 
 namespace chart {
 namespace {

@@ -1,4 +1,4 @@
-#include "render_model/DrawStyle.h"
+#include "paint/DrawStyle.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RenderModelTestSupport.h"
+#include "engine/IChartLabelArea.h"
 #include "render_model/BoxShape.h"
 #include "render_model/PieEdgeLabelLayer.h"
 #include "render_model/PieLeaderLabelLayer.h"
@@ -17,7 +18,6 @@
 #include "render_model/SliceLeaderLabelView.h"
 #include "render_model/SliceShape.h"
 #include "script/ChartLabelAreaObject.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 namespace {

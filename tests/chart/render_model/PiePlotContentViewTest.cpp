@@ -17,13 +17,13 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartProperties.h"
+#include "engine/IChartLabelArea.h"
 #include "render_model/CircularScaleElement.h"
 #include "render_model/PiePointView.h"
 #include "render_model/SceneOrder.h"
 #include "render_model/SliceEdgeLabelView.h"
 #include "render_model/SliceLeaderLabelView.h"
 #include "script/ChartLabelAreaObject.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 namespace {

@@ -8,14 +8,14 @@
 #include "SeriesViewTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartProperties.h"
+#include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
+#include "paint/HitRecord.h"
 #include "render_model/CircularScaleElement.h"
-#include "render_model/HitRecord.h"
 #include "render_model/PiePointView.h"
 #include "render_model/SliceEdgeLabelView.h"
 #include "render_model/SliceLeaderLabelView.h"
 #include "script/ChartLabelAreaObject.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 namespace {

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartSelectedObjects.h"
+#include "engine/IChartToolTipSettings.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "platform/host/FakeChartHostExtension.h"
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
@@ -23,7 +24,6 @@
 #include "render_model/TextElement.h"
 #include "render_model/ValueScale.h"
 #include "render_model/ViewContext.h"
-#include "script/IChartToolTipSettings.h"
 
 namespace chart {
 namespace {

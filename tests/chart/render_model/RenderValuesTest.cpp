@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "render_model/Argb.h"
-#include "render_model/ChartItemRef.h"
+#include "paint/Argb.h"
+#include "paint/ChartItemRef.h"
+#include "paint/PointF.h"
 #include "render_model/Matrix2D.h"
-#include "render_model/PointF.h"
 
 namespace chart {
 namespace {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 #include "platform/core/Value.h"
 #include "render_model/NumberText.h"
 #include "render_model/PlotContentHost.h"
@@ -18,8 +20,6 @@
 #include "render_model/ViewContext.h"
 #include "script/ChartAxisObject.h"
 #include "script/ChartScaleObject.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
 
 namespace chart::test {
 

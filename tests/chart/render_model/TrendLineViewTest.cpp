@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "RenderModelTestSupport.h"
-#include "render_model/AreaStyleBlock.h"
 #include "SeriesViewTestSupport.h"
 #include "chart/annotations/TrendlineTestSupport.h"
-#include "render_model/HitRecord.h"
+#include "paint/HitRecord.h"
+#include "render_model/AreaStyleBlock.h"
 #include "render_model/PlotContentView.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"

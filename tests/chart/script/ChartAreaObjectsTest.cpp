@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "chart/script/ItemScriptTestSupport.h"
+#include "engine/IChartScale.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/ScriptInterfaces.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "chart/script/ValueTypeTestSupport.h"
+#include "engine/IChartLabelArea.h"
 #include "platform/com/Object.h"
 #include "platform/core/ScriptInterfaces.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "script/ChartLabelAreaObject.h"
 #include "script/ChartScaleObject.h"
-#include "script/IChartLabelArea.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {

@@ -11,6 +11,7 @@
 
 #include "chart/enums/EnumTestSupport.h"
 #include "common/ChartModuleProcess.h"
+#include "engine/ChartLink.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
@@ -22,7 +23,6 @@
 #include "platform/host/ScriptDriver.h"
 #include "platform/host/TestProcess.h"
 #include "platform/tql/Utf.h"
-#include "script/ChartLink.h"
 
 namespace chart::test {
 

@@ -4,12 +4,12 @@
 // compatibility switch of the gauge bands, and the readers' errors.
 #include <gtest/gtest.h>
 
-#include "platform/com/Identifiers.h"
 #include "XmlTestSupport.h"
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
-#include "script/IChartLabelArea.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
+#include "platform/com/Identifiers.h"
 
 namespace chart::test {
 namespace {

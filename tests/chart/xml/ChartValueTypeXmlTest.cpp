@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "XmlTestSupport.h"
-#include "script/IChartAxis.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
 #include "script/PaletteColorAlgorithm.h"
 
 namespace chart::test {

@@ -7,8 +7,8 @@
 
 #include "Chart.h"
 #include "XmlTestSupport.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "chart/engine/ChartStreamTestSupport.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "platform/core/Coding.h"
 
 namespace chart::test {
@@ -120,6 +120,71 @@ TEST_F(ChartXmlTest, TargetsGetTheSettingsTheirVersionKnows) {
     const int chartLevel = std::string(c.element) == "<chm:LabelPercentFormat>" ? 1 : 0;
     EXPECT_EQ(occurrences(write(valueOf(chart.get()), c.before), c.element), chartLevel);
     EXPECT_GT(occurrences(write(valueOf(chart.get()), c.from), c.element), chartLevel);
+  }
+}
+
+/// The chart's context: it says whether the chart is transferred by its XML form.
+struct TransferContext final : XmlFormSwitch {
+  explicit TransferContext(bool formOnly) : formOnly(formOnly) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    *out = iid == IUnknown::iid || iid == XmlFormSwitch::iid ? static_cast<XmlFormSwitch*>(this) : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  // Lives on the test's stack.
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  void hostOperation() override {}
+  bool isXmlFormOnly() override { return formOnly; }
+  bool formOnly;
+};
+
+/// The host's extension of the write context that names its transfer mode.
+struct TransferMode final : xmob::IXmobTransferExtension {
+  explicit TransferMode(int32_t mode) : mode(mode) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    *out = iid == IUnknown::iid || iid == xmob::IXmobTransferExtension::iid
+               ? static_cast<xmob::IXmobTransferExtension*>(this)
+               : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  int32_t transferMode() override { return mode; }
+  int32_t mode;
+};
+
+TEST_F(ChartXmlTest, DataIsLeftOutOnlyWhereTheHostTransfersItAnotherWay) {
+  struct Case {
+    const char* name;
+    bool formOnly;
+    int32_t mode;  // -1: no extension
+    bool dataWritten;
+  };
+  const Case cases[] = {
+      {"the XML form and mode 2", true, 2, false},
+      {"the XML form and mode 1", true, 1, true},
+      {"the XML form and no extension", true, -1, true},
+      {"mode 2 but a chart that is not transferred by its form", false, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+    chart->setSeriesCountNotify(2);
+    chart->setPointCountNotify(3);
+    TransferContext context(c.formOnly);
+    ASSERT_EQ(static_cast<Chart*>(chart.get())->attachContext(&context), S_OK);
+    com::ComPtr<xmob::IXmobWriteContext> writeContext = xmob::createXmobContext(kCurrentVersion);
+    TransferMode mode(c.mode);
+    if (c.mode >= 0) {
+      writeContext.as<xmob::IXmobContextSetup>()->setExtension(xmob::IXmobTransferExtension::iid, &mode);
+    }
+    const std::string text = write(valueOf(chart.get()), writeContext.get());
+    for (const char* element : {"<chm:SeriesCount>", "<chm:PointCount>", "<chm:Values>"}) {
+      SCOPED_TRACE(element);
+      EXPECT_EQ(occurrences(text, element) > 0, c.dataWritten);
+    }
+    EXPECT_EQ(occurrences(text, "<chm:SeriesDesign>"), 1) << "the settings go either way";
+    if (c.mode >= 0) writeContext.as<xmob::IXmobContextSetup>()->setExtension(xmob::IXmobTransferExtension::iid, nullptr);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "XmlTestSupport.h"
-#include "script/IChartsViewSettings.h"
+#include "engine/IChartsViewSettings.h"
 
 namespace chart::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartEngineTestSupport.h"
-#include "annotations/ChartTrendlineInterfaces.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"

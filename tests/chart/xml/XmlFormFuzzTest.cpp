@@ -9,11 +9,11 @@
 #include "Chart.h"
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/GaugeQualityBandInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartScale.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
+#include "engine/ReferenceInterfaces.h"
 
 namespace chart::test {
 namespace {

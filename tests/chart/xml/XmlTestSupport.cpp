@@ -106,10 +106,13 @@ void XmlFormTest::SetUp() {
 void XmlFormTest::TearDown() { m_module.reset(); }
 
 std::string XmlFormTest::write(const core::Value& value, const core::Version& version) {
+  return write(value, xmob::createXmobContext(version).get());
+}
+
+std::string XmlFormTest::write(const core::Value& value, xmob::IXmobWriteContext* context) {
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(m_registry);
   com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(m_registry);
-  com::ComPtr<xmob::IXmobWriteContext> context = xmob::createXmobContext(version);
-  serializer->writeObject(writer.get(), context.get(), value);
+  serializer->writeObject(writer.get(), context, value);
   return writer->takeDocument();
 }
 

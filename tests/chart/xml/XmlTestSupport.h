@@ -68,6 +68,8 @@ class XmlFormTest : public ::testing::Test {
 
   /// value written as a document for version (its root named after its type).
   std::string write(const core::Value& value, const core::Version& version = kCurrentVersion);
+  /// value written as a document through a write context of the caller's.
+  std::string write(const core::Value& value, xmob::IXmobWriteContext* context);
   /// The value a document reads as; raises what the reading raises.
   core::Value read(const std::string& document, const core::Version& version = kCurrentVersion);
   /// The code of the XMOBException that reading document raises; -1 when it raises none (or

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dendrogram/DendrogramText.h"
+#include "chartobject/DendrogramText.h"
 #include "gantt/GanttDateRange.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/layout/GanttBarArrangement.h"

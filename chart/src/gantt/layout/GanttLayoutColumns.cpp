@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "chartobject/DendrogramText.h"
 #include "gantt/layout/GanttLayoutMath.h"
-#include "dendrogram/DendrogramText.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "dendrogram/ChartObjectInterfaces.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "gantt/layout/GanttArrangeRecords.h"
 #include "gantt/layout/GanttColumnRecords.h"
 #include "platform/com/ids/GanttLayoutIds.h"

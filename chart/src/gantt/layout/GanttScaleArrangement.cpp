@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "dendrogram/DendrogramText.h"
+#include "chartobject/DendrogramText.h"
 #include "interactive/TimeUnits.h"
 #include "paint/PixelRounding.h"
 #include "platform/core/Exception.h"

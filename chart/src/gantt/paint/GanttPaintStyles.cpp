@@ -1,8 +1,8 @@
 #include "gantt/paint/GanttPaintStyles.h"
 
 #include "module/ColorShading.h"
+#include "paint/ColorBlend.h"
 #include "paint/LinePen.h"
-#include "painters/ColorBlend.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 

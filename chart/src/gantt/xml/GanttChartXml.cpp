@@ -1,5 +1,6 @@
 #include "gantt/xml/GanttChartXml.h"
 
+#include "chartobject/ChartItemEntryXml.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -9,7 +10,6 @@
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
 #include "platform/com/ids/ChartXmlBindingIds.h"
-#include "xml/ChartItemEntryXml.h"
 #include "xml/XmlEnumerations.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"

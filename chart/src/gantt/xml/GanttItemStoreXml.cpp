@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "dendrogram/ChartItemStore.h"
+#include "chartobject/ChartItemEntryXml.h"
+#include "chartobject/ChartItemStore.h"
+#include "chartobject/ChartItemStorePartXml.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttChartSeries.h"
 #include "gantt/GanttColorRecords.h"
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
 #include "platform/com/ids/GanttItemIds.h"
-#include "xml/ChartItemEntryXml.h"
-#include "xml/ChartItemStorePartXml.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
 #include "xml/XmlObjectWriter.h"

@@ -3,13 +3,13 @@
 #include <optional>
 #include <unordered_set>
 
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemEntryXml.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/BackgroundIntervalCollection.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/xml/GanttDataXml.h"
 #include "module/XmlNamespaces.h"
-#include "xml/ChartItemEntryXml.h"
 #include "xml/XmlEnumerations.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"

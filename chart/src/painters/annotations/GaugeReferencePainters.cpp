@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interactive/ChartHitRegion.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
+#include "paint/PointF.h"
 #include "painters/annotations/ReferenceItems.h"
-#include "painters/annotations/ReferencePainters.h"
+#include "painters/annotations/ReferenceDrawing.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
-#include "render_model/PointF.h"
 
 namespace chart {
 

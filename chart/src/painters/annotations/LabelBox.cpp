@@ -7,20 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/IChartLabelArea.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/AreaBorderPainter.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartSource.h"
 #include "paint/HitGeometry.h"
 #include "paint/MonochromeBrushCache.h"
-#include "interactive/ChartHitRegion.h"
-#include "interactive/ServiceDrawing.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
-#include "painters/AreaBorderPainter.h"
+#include "paint/PointMarker.h"
+#include "paint/ServiceDrawing.h"
 #include "painters/CornerLabelFlow.h"
-#include "painters/PointMarker.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Border.h"
 #include "platform/core/Font.h"
@@ -29,7 +30,6 @@
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
 #include "platform/host/AppEnvironment.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

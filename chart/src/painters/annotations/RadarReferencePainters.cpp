@@ -4,20 +4,20 @@
 #include <cmath>
 #include <vector>
 
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartProperties.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
+#include "paint/PointF.h"
 #include "painters/SegmentIntersection.h"
 #include "painters/annotations/ReferenceItems.h"
-#include "painters/annotations/ReferencePainters.h"
+#include "painters/annotations/ReferenceDrawing.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
-#include "render_model/PointF.h"
 
 namespace chart {
 

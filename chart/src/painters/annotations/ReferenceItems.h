@@ -3,7 +3,7 @@
 // chart-type families.
 #include <cstdint>
 
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 #include "platform/com/ComPtr.h"
 
 namespace chart {

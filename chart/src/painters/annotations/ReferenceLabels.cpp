@@ -4,22 +4,22 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
-#include "interactive/TextFitting.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartPainters.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
+#include "paint/TextFitting.h"
 #include "painters/annotations/LabelBox.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

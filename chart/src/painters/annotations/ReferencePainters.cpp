@@ -4,32 +4,32 @@
 #include <cmath>
 #include <utility>
 
-#include "annotations/ReferenceInterfaces.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/IChartScale.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/LinePen.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "painters/annotations/GaugeReferencePainters.h"
 #include "painters/annotations/RadarReferencePainters.h"
+#include "painters/annotations/ReferenceDrawing.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 
 namespace {
 
-constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kBandItemCode = 5;
 constexpr int32_t kLineItemCode = 6;
 constexpr int32_t kPositionAuto = 0;
@@ -129,43 +129,6 @@ core::Numeric pointNumber(const PaintContext& context, const core::Numeric& valu
 const core::Numeric kHalf = core::Numeric::fromString("0.5");
 
 }  // namespace
-
-com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target) {
-  com::ComPtr<grphcs::GraphicsPath> path;
-  if (FAILED(target.createPath(path.put()))) return {};
-  return path;
-}
-
-void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill, grphcs::GraphicsPath* border,
-                        IReferenceBand& band) {
-  grphcs::IGraphics& target = *context.target;
-  if (fill && !context.monochrome) {
-    const grphcs::BrushSpec brush(referenceColor(context, band.effectiveColor(), band.semitransparencyPercent()));
-    target.fillPath(&brush, fill, nullptr);
-  }
-  const core::KyLine& line = band.border();
-  if (!border || line.kind() == 0) return;
-  uint32_t color = kOpaqueBlack;
-  if (!context.monochrome) {
-    // Undefined gives the automatic 70; a percentage that is neither leaves the colour opaque.
-    double percent = 0.0;
-    band.borderSemitransparencyPercent(percent);
-    color = referenceColor(context, band.effectiveBorderColor(), percent);
-  }
-  grphcs::PenSpec pen;
-  makeLinePen(line.kind(), line.width(), color, pen, context.chart->scaleFactor());
-  target.drawPath(&pen, border);
-}
-
-void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path, IReferenceLine& line) {
-  const core::KyLine& style = line.line();
-  if (style.kind() == 0) return;
-  const uint32_t color = context.monochrome ? kOpaqueBlack
-                                            : referenceColor(context, line.effectiveColor(), line.semitransparencyPercent());
-  grphcs::PenSpec pen;
-  makeLinePen(style.kind(), style.width(), color, pen, context.chart->scaleFactor());
-  context.target->drawPath(&pen, path);
-}
 
 namespace {
 
@@ -338,15 +301,6 @@ void drawAxisLines(const PaintContext& context, IUnknown* collection, bool point
 bool paints(const PaintContext& context) { return context.target && context.chart && context.calculation; }
 
 }  // namespace
-
-uint32_t referenceColor(const PaintContext& context, const core::Color& color, double percent) {
-  uint32_t argb = 0;
-  resolveStyleColor(argb, color, context.chart->styleObject(), core::kInvalidKyStyleEntryId);
-  const double alpha = std::trunc(255.0 - 2.55 * percent);
-  // Only the low byte counts; a percentage far outside 0..100 wraps as the byte does.
-  const int64_t whole = std::isfinite(alpha) ? static_cast<int64_t>(std::clamp(alpha, -1e15, 1e15)) : 0;
-  return (argb & 0x00FFFFFFu) | (static_cast<uint32_t>(whole & 0xFF) << 24);
-}
 
 void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands) {
   if (!paints(context)) return;

@@ -24,18 +24,6 @@ void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnkn
 void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands, IUnknown* valueLines,
                         IUnknown* pointLines);
 
-/// The drawn colour of an effective colour at percent semitransparency: the style's opaque colour
-/// with alpha trunc(255 - 2.55 x percent) (low byte).
-uint32_t referenceColor(const PaintContext& context, const core::Color& color, double percent);
-
-/// A new path of the target; null when the target makes none.
-com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target);
-/// Fills fill (not under monochrome output) and strokes border with the band's styles; either
-/// path may be null.
-void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill, grphcs::GraphicsPath* border,
-                        IReferenceBand& band);
-/// Strokes path with the line's style; nothing for a line of kind 0.
-void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path, IReferenceLine& line);
 /// Strokes the border paths that the last band pass stored in the bands of collection.
 void drawReferenceBandBorders(const PaintContext& context, IUnknown* collection);
 

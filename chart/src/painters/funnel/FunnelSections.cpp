@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
 #include "paint/AnimationTransformApply.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/MarkupScopes.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/NearestPoint.h"

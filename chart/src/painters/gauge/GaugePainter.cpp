@@ -6,12 +6,12 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartValueData.h"
-#include "interactive/ChartHitRegion.h"
 #include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "annotations/GaugeBandTexts.h"
 #include "engine/ChartProperties.h"
-#include "interactive/ChartHitRegion.h"
-#include "interactive/ServiceDrawing.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/GaugeBandTexts.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
+#include "paint/ServiceDrawing.h"
 #include "painters/FillBrush.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "platform/com/ComPtr.h"

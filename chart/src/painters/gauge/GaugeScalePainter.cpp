@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
-#include "interactive/ServiceDrawing.h"
+#include "engine/IChartScale.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/LinePen.h"
 #include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
+#include "paint/ServiceDrawing.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

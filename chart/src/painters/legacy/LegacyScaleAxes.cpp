@@ -9,6 +9,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
@@ -16,7 +17,6 @@
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

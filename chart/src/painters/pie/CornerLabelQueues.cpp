@@ -5,15 +5,15 @@
 #include <cstdlib>
 
 #include "engine/ChartProperties.h"
-#include "interactive/ChartHitRegion.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/AreaBorderPainter.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
-#include "painters/AreaBorderPainter.h"
 #include "painters/pie/PieGeometry.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"

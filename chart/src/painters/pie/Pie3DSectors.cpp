@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"

@@ -6,10 +6,11 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/LinePen.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
@@ -19,7 +20,6 @@
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

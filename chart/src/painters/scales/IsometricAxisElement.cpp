@@ -5,13 +5,13 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

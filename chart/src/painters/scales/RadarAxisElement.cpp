@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -6,10 +6,10 @@
 
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
+#include "paint/PointF.h"
 #include "painters/scales/ScaleLabelGenerator.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/Pen.h"
-#include "render_model/PointF.h"
 
 namespace grphcs {
 struct TextOptions;

@@ -5,6 +5,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
@@ -12,7 +13,6 @@
 #include "painters/scales/ScaleLabelGenerator.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -6,13 +6,13 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

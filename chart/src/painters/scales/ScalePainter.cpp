@@ -4,6 +4,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/IsometricElement.h"
 #include "paint/PaintRecords.h"
@@ -13,7 +14,6 @@
 #include "painters/scales/ScaleGridPainter.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -1,7 +1,7 @@
 #include "painters/scatter/GradientMarkerCache.h"
 
 #include "module/ProcessServices.h"
-#include "painters/PointMarker.h"
+#include "paint/PointMarker.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
 

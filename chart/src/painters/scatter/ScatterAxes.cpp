@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartScaleRange.h"
 #include "paint/ChartSource.h"
 #include "paint/ScatterAxisContext.h"
 #include "paint/ScatterDataModel.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 namespace {

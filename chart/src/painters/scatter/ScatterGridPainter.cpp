@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
+#include "engine/IChartScale.h"
 #include "module/ColorShading.h"
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
@@ -18,7 +19,6 @@
 #include "platform/core/Line.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

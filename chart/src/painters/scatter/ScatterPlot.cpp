@@ -2,24 +2,24 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartAxis.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartSource.h"
-#include "paint/ScatterAxisContext.h"
+#include "paint/HitRecord.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
+#include "paint/ScatterAxisContext.h"
 #include "paint/ScatterDataModel.h"
 #include "painters/scatter/ScatterGridPainter.h"
 #include "platform/core/Date.h"
 #include "platform/core/DateSpan.h"
 #include "platform/core/Exception.h"
-#include "render_model/HitRecord.h"
-#include "script/IChartAxis.h"
 
 #include <algorithm>
 #include <cmath>

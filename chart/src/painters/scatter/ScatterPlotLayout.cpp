@@ -1,12 +1,12 @@
 #include "painters/scatter/ScatterPlotLayout.h"
 
 #include "engine/ChartProperties.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
 #include "paint/ScatterAxisContext.h"
 #include "painters/scatter/ScatterAxes.h"
-#include "script/IChartScale.h"
 
 #include <algorithm>
 #include <cfloat>

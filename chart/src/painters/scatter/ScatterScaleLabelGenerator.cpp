@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/IChartScale.h"
 #include "paint/ChartSource.h"
 #include "paint/ScatterDataModel.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

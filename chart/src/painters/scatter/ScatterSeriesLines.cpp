@@ -5,7 +5,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartSource.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"

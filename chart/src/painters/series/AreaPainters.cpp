@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/CompatibilityVersions.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
 #include "paint/GraphicsClipGuard.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ChartProperties.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/PaintContext.h"
@@ -13,7 +14,6 @@
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/StackedLineChart.h"
 #include "platform/core/Font.h"
-#include "script/IChartScale.h"
 
 namespace chart {
 

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <span>
 
-#include "painters/PointMarker.h"
+#include "paint/PointMarker.h"
 
 namespace chart {
 

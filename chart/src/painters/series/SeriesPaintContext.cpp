@@ -1,6 +1,7 @@
 #include "painters/series/SeriesPaintContext.h"
 
 #include "engine/ChartProperties.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
@@ -8,18 +9,17 @@
 #include "engine/SeriesData.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
-#include "interactive/ChartHitRegion.h"
-#include "interactive/ChartSelectedObjects.h"
-#include "interactive/ChartServiceTables.h"
 #include "paint/MarkupScopes.h"
-#include "paint/PaintRecords.h"
 #include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
+#include "paint/PointMarker.h"
 #include "paint/ValueColors.h"
-#include "painters/PointMarker.h"
 
 namespace chart {
 

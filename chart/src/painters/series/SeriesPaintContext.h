@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "paint/AnimationTransform.h"
+#include "paint/PointMarker.h"
 #include "paint/ValueColors.h"
-#include "painters/PointMarker.h"
 #include "painters/series/ValueLabels.h"
 #include "platform/core/Font.h"
 #include "platform/core/Geometry.h"

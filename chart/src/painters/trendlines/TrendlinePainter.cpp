@@ -3,25 +3,26 @@
 #include <cmath>
 #include <vector>
 
-#include "annotations/ChartTrendlineInterfaces.h"
-#include "annotations/TrendlineRegression.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartLabelArea.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartHitRegion.h"
-#include "interactive/ChartServiceTables.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartPainters.h"
+#include "paint/ChartServiceTables.h"
 #include "paint/LinePen.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
+#include "paint/PointMarker.h"
 #include "paint/PolyLine.h"
+#include "paint/TrendlineRegression.h"
 #include "paint/ValueColors.h"
 #include "painters/CornerLabelFlow.h"
-#include "painters/PointMarker.h"
 #include "painters/scatter/ScatterAxes.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/core/Font.h"
@@ -29,7 +30,6 @@
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 

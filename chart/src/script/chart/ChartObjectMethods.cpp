@@ -3,6 +3,7 @@
 // The method table of "Chart" and its ten methods.
 
 #include "Chart.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "module/ChartBindings.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Picture.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/core/RecordValues.h"
-#include "script/IChartColorPaletteDescription.h"
 #include "script/ValueTypeSupport.h"
 
 namespace chart {

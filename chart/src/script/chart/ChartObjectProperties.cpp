@@ -6,11 +6,11 @@
 
 #include "Chart.h"
 #include "engine/ChartNumberRange.h"
+#include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartToolTipSettings.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"
-#include "script/IChartColorPaletteDescription.h"
-#include "script/IChartToolTipSettings.h"
 #include "script/ValueTypeSupport.h"
 #include "script/chart/ChartObjectRows.h"
 

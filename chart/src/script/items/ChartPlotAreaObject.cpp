@@ -1,11 +1,11 @@
 #include "script/items/ChartPlotAreaObject.h"
 
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartScale.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
-#include "script/IChartScale.h"
 #include "script/items/ChartAreaRows.h"
 #include "script/items/ItemScriptTypeObject.h"
 

@@ -30,6 +30,8 @@ struct IValueList : IUnknown {
   virtual void add(const tql::WString& name, const tql::WString& title, const Value& value, FieldId field) = 0;
   /// The item at index; false (item untouched) for an index outside the list.
   virtual bool getItemAt(int32_t index, ValueListItem& item) = 0;
+  /// Removes every item.
+  virtual void reset() = 0;
 
  protected:
   ~IValueList() = default;

@@ -187,6 +187,18 @@ struct IXmobWriteContext : IUnknown {
   ~IXmobWriteContext() = default;
 };
 
+/// The write-context extension of a host that transfers values between its own processes
+/// (ids::kIID_XmobTransferExtension): its mode 2 means the reader gets the data by another way,
+/// so a value that allows it may leave its data out.
+struct IXmobTransferExtension : IUnknown {
+  static constexpr IID iid = ids::kIID_XmobTransferExtension;
+  static constexpr int32_t kDataByOtherWay = 2;
+  virtual int32_t transferMode() = 0;
+
+ protected:
+  ~IXmobTransferExtension() = default;
+};
+
 /// What a binding's reader learns about the document being read.
 struct IXmobReadContext : IUnknown {
   static constexpr IID iid = ids::kIID_XmobReadContext;

@@ -7,7 +7,7 @@
 
 #include "chart/gantt/GanttDrawnChartTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"

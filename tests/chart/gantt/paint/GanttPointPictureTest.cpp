@@ -6,7 +6,7 @@
 
 #include "chart/gantt/paint/FakeGanttPaintSource.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/layout/GanttLayoutEngine.h"

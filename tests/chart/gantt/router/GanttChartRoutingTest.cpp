@@ -6,7 +6,7 @@
 
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "dendrogram/ChartItemInterfaces.h"
+#include "chartobject/ChartItemInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/router/GanttLinkRouter.h"
 #include "platform/com/ids/GanttRouterIds.h"

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "chart/paint/ChartPaintTestSupport.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/IChartLabelArea.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "painters/annotations/LabelBox.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/Border.h"
 #include "platform/core/Font.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 namespace {

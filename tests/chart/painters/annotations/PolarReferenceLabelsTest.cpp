@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "Chart.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/annotations/ReferenceTestItems.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartsViewSettings.h"
+#include "engine/ReferenceInterfaces.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintLayers.h"
 #include "paint/PaintRecords.h"
 #include "painters/annotations/LabelBox.h"
 #include "platform/core/Border.h"
-#include "script/IChartLabelArea.h"
-#include "script/IChartsViewSettings.h"
 
 namespace chart {
 namespace {

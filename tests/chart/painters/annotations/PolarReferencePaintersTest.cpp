@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "annotations/GaugeQualityBandInterfaces.h"
-#include "annotations/ReferenceInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/annotations/ReferenceTestItems.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
+#include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
 #include "platform/grphcs/GraphicsPath.h"

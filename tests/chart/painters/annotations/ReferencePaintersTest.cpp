@@ -5,17 +5,18 @@
 #include <fstream>
 #include <string>
 
-#include "annotations/ReferenceInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/annotations/ReferenceTestItems.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
 #include "painters/annotations/LabelBox.h"
+#include "painters/annotations/ReferenceDrawing.h"
 #include "painters/annotations/ReferencePainters.h"
 #include "platform/core/Picture.h"
-#include "script/IChartLabelArea.h"
 
 namespace chart {
 namespace {

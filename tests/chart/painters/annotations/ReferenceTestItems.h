@@ -1,6 +1,6 @@
 #pragma once
 // Reference bands and lines added to a chart's collections for the painter tests.
-#include "annotations/ReferenceInterfaces.h"
+#include "engine/ReferenceInterfaces.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Value.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "annotations/GaugeQualityBandInterfaces.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/ChartWithValuesFixture.h"
 #include "chart/painters/gauge/GaugeTestLayout.h"
 #include "engine/ChartProperties.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartPainters.h"
 #include "paint/PaintRecords.h"

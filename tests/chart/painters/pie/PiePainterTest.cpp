@@ -13,7 +13,7 @@
 #include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/ChartPaintDeadline.h"
 #include "paint/PaintRecords.h"
 #include "painters/pie/DonutPainter.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "../../paint/ChartWithValuesFixture.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
 
 namespace chart::test {
 namespace {

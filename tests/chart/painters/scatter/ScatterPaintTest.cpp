@@ -13,12 +13,12 @@
 #include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
-#include "interactive/ChartHitRegion.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/HitRecord.h"
 #include "paint/PaintRecords.h"
 #include "paint/ScatterDataModel.h"
 #include "painters/scales/ScaleElementBase.h"
 #include "platform/tql/Utf.h"
-#include "render_model/HitRecord.h"
 
 namespace chart {
 namespace {

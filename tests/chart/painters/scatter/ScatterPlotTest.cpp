@@ -6,8 +6,8 @@
 
 #include "../../paint/ChartWithValuesFixture.h"
 #include "engine/ChartTypes.h"
-#include "script/IChartAxis.h"
-#include "script/IChartScale.h"
+#include "engine/IChartAxis.h"
+#include "engine/IChartScale.h"
 
 namespace chart {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "chart/painters/series/BarStockTestSupport.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartSelectedObjects.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PixelRounding.h"
 

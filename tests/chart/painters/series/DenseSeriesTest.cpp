@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "paint/DrawStyle.h"
+#include "paint/PointMarker.h"
 #include "paint/SeriesPathBuilder.h"
-#include "painters/PointMarker.h"
 #include "painters/series/MarkerCoverage.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsPath.h"
-#include "render_model/DrawStyle.h"
 #include "render_model/QuadShape.h"
 
 namespace chart {

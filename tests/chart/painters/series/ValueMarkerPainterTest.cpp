@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
 #include "engine/SeriesData.h"
-#include "interactive/ChartSelectedObjects.h"
-#include "painters/PointMarker.h"
+#include "paint/PointMarker.h"
 #include "painters/series/SeriesPaintContext.h"
 
 namespace chart {

@@ -10,9 +10,9 @@
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
-#include "interactive/ChartHitRegion.h"
 #include "platform/core/Picture.h"
 
 namespace chart::test {

@@ -22,6 +22,8 @@ inline constexpr IID kIID_ItemHandleSource = com::guid("{2A55C894-40BE-4DAB-8B24
 /// A band's item handle (kIID_ItemHandle below) reaches its band through this.
 inline constexpr IID kIID_ItemHandleTarget = com::guid("{D16B458C-EC37-470E-9A41-DAA827CBA6AA}");
 inline constexpr CLSID kCLSID_GaugeQualityBandCollection = com::guid("{D99715BE-4CF1-4C93-8568-DCBA6C143AA2}");
+/// A value that a host's formatter of reference values can present (value text of free items).
+inline constexpr IID kIID_FormattableReferenceValue = com::guid("{8BF4807F-9827-4137-BA14-9FED8370E943}");
 inline constexpr IID kIID_IGaugeQualityBandCollection = com::guid("{C80A5E22-A77F-4DCF-BC5A-B88DE032F0A0}");
 inline constexpr GUID kCATID_GaugeQualityBandCollectionExtension = com::guid("{DCB23EF0-36E3-402E-A377-A4E9043C4B81}");
 inline constexpr const IID& kIID_GaugeQualityBandCollectionExtension = kCATID_GaugeQualityBandCollectionExtension;

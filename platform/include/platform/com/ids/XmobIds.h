@@ -35,6 +35,8 @@ inline constexpr IID kIID_XmobWriter = com::guid("{816753CC-D57F-4215-95BC-1B64D
 inline constexpr IID kIID_XmobReader = com::guid("{2A7F9908-115E-4DC0-8283-1180324261C1}");
 inline constexpr IID kIID_XmobWriteContext = com::guid("{F7860A8C-ABF7-4B24-813C-BB11E0F07382}");
 inline constexpr IID kIID_XmobReadContext = com::guid("{0E406544-B290-4768-965C-294677AEDCA9}");
+/// A write context's extension that says how the document carries values to its reader.
+inline constexpr IID kIID_XmobTransferExtension = com::guid("{E5374AC1-011F-4236-93E6-BDD18E222D0A}");
 /// Answered by enumeration bindings: the item names of the enumeration in XML.
 inline constexpr IID kIID_XmobEnumBinding = com::guid("{5E247316-EFF1-4C63-91BB-5CC19D6BE0D8}");
 /// The host's reader of resources ("kyres:<module>/<file>").

@@ -1,0 +1,26 @@
+#pragma once
+// The one setter that the chart's attribute setters forward to; included by their source files.
+#include "Chart.h"
+#include "engine/ChartAttributeEnumerations.h"
+#include "engine/ChartAttributes.h"
+#include "engine/ChartChangeSteps.h"
+
+namespace chart {
+
+template <class Row>
+bool Chart::refusesAttributeValue(const typename Row::Type& value) {
+  if constexpr (holdsEnumerationItem(Row::id))
+    return !isEnumerationItem(*attributeEnumeration(Row::id), value);
+  else
+    return false;
+}
+
+template <class Row>
+bool Chart::setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options, int32_t area) {
+  if (refusesAttributeValue<Row>(value)) return false;
+  if (storeIfChanged(Row::in(storedAttributeRefs()), value))
+    finishChange(steps, options, area == kWholeChart ? m_AreasLayout.bounds() : areaRect(area));
+  return true;
+}
+
+}  // namespace chart
