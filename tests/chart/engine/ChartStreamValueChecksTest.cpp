@@ -73,9 +73,9 @@ TEST_F(ChartStreamValueChecksTest, SettingsNoSetterTakesMakeTheStreamDamaged) {
     bool markerBecomesHuge;
   };
   const Case cases[] = {
-      {"chart type 1027", [](Chart& c) { c.setChartType(1027, SetOptions::silent()); }, false},
-      {"chart type -1", [](Chart& c) { c.setChartType(-1, SetOptions::silent()); }, false},
-      {"chart type 47", [](Chart& c) { c.setChartType(47, SetOptions::silent()); }, false},
+      {"chart type 1027", [](Chart& c) { ChartTestAccess::properties(c).ChartType = 1027; }, false},
+      {"chart type -1", [](Chart& c) { ChartTestAccess::properties(c).ChartType = -1; }, false},
+      {"chart type 47", [](Chart& c) { ChartTestAccess::properties(c).ChartType = 47; }, false},
       {"next series identifier -2^63", [](Chart& c) { c.setNextSeriesId(std::numeric_limits<int64_t>::min()); }, false},
       {"next point identifier -1", [](Chart& c) { c.setNextPointId(-1); }, false},
       {"base value 1e400", [&](Chart& c) { c.setBaseValueNotify(marker); }, true},
