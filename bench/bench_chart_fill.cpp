@@ -7,11 +7,9 @@
 #include <memory>
 
 #include "Chart.h"
-#include "module/ChartModule.h"
+#include "common/ChartModuleProcess.h"
 #include "module/ChartUpdateGuard.h"
-#include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
-#include "platform/host/TestProcess.h"
 
 namespace {
 
@@ -20,21 +18,9 @@ constexpr int32_t kPoints = 10000;
 
 /// A process with the module's classes and no host chart extension, so that the figures are the
 /// chart's own work and not the test host's call log.
-class FillProcess {
+class FillProcess : public chart::test::ChartModuleProcess {
  public:
-  FillProcess() : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-  }
-  ~FillProcess() {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
-
- private:
-  std::unique_ptr<host::TestProcess> m_process;
+  FillProcess() : ChartModuleProcess(Options().withoutHostExtension()) {}
 };
 
 void fill(chart::IChart& chart) {

@@ -7,35 +7,20 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/ChartModuleProcess.h"
 #include "engine/ChartTypes.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Value.h"
 #include "platform/host/FakeAppEnvironment.h"
-#include "platform/host/TestProcess.h"
 
 namespace {
 
 /// A process with the module's classes and no host chart extension.
-class RecalcProcess {
+class RecalcProcess : public chart::test::ChartModuleProcess {
  public:
-  RecalcProcess() : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-    // Hosts from 80316 on present column charts through the render model, which the chart's own
-    // calculation leaves alone.
-    m_process->appEnvironment().setCompatibilityVersion(80315);
-  }
-  ~RecalcProcess() {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
-
- private:
-  std::unique_ptr<host::TestProcess> m_process;
+  // Hosts from 80316 on present column charts through the render model, which the chart's own
+  // calculation leaves alone.
+  RecalcProcess() : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
 };
 
 void BM_RecalculateColumnChart(benchmark::State& state) {

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "Chart.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
+#include "common/ChartModuleProcess.h"
 #include "platform/core/PersistenceStorage.h"
-#include "platform/host/TestProcess.h"
 
 namespace {
 
@@ -19,10 +17,7 @@ constexpr int32_t kPoints = 10000;
 /// A process with the module's classes and one filled chart, made once.
 struct ChartStreamFixture {
   ChartStreamFixture() {
-    process = std::make_unique<host::TestProcess>();
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      process->registerClass(*record, chart::chartModule());
-    source = process->create<chart::IChart>(ids::kCLSID_Chart);
+    source = module.createChart();
     chart::Chart& c = body(source);
     core::Rect invalid;
     c.setSeriesCount(kSeries, chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
@@ -38,7 +33,7 @@ struct ChartStreamFixture {
     return storage->takeBytes();
   }
 
-  std::unique_ptr<host::TestProcess> process;
+  chart::test::ChartModuleProcess module;
   com::ComPtr<chart::IChart> source;
   std::vector<uint8_t> bytes;
 };
@@ -63,7 +58,7 @@ void BM_ChartStreamWrite(benchmark::State& state) {
 void BM_ChartStreamRead(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    com::ComPtr<chart::IChart> target = fixture().process->create<chart::IChart>(ids::kCLSID_Chart);
+    com::ComPtr<chart::IChart> target = fixture().module.createChart();
     com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(fixture().bytes);
     state.ResumeTiming();
     ChartStreamFixture::body(target).fromStream(storage.get(), 0);
@@ -77,7 +72,7 @@ void BM_ChartStreamRead(benchmark::State& state) {
 void BM_ChartCopy(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    com::ComPtr<chart::IChart> target = fixture().process->create<chart::IChart>(ids::kCLSID_Chart);
+    com::ComPtr<chart::IChart> target = fixture().module.createChart();
     state.ResumeTiming();
     target->copyFrom(fixture().source.get());
     state.PauseTiming();

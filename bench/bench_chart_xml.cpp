@@ -9,10 +9,7 @@
 #include <string>
 
 #include "Chart.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
-#include "module/XmlRegistration.h"
-#include "platform/host/TestProcess.h"
+#include "common/ChartModuleProcess.h"
 #include "platform/xmob/XmobServices.h"
 
 namespace {
@@ -22,16 +19,13 @@ constexpr core::Version kTarget{8, 3, 24, 1000};
 
 /// A process with the module's classes and XML bindings and one filled chart, made once.
 struct ChartXmlFixture {
-  explicit ChartXmlFixture(int32_t points) : points(points) {
-    process = std::make_unique<host::TestProcess>();
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      process->registerClass(*record, chart::chartModule());
-    chart::registerXmlBindings(process.get());
-    registry = process->getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  explicit ChartXmlFixture(int32_t points)
+      : points(points), module(chart::test::ChartModuleProcess::Options().withXmlBindings()) {
+    registry = module.process().getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
     serializer = xmob::createXmobSerializer(registry);
     writeContext = xmob::createXmobContext(kTarget);
     readContext = writeContext.as<xmob::IXmobReadContext>();
-    source = process->create<chart::IChart>(ids::kCLSID_Chart);
+    source = module.createChart();
     chart::Chart& c = *static_cast<chart::Chart*>(source.get());
     core::Rect invalid;
     c.setSeriesCount(kSeries, chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
@@ -54,7 +48,7 @@ struct ChartXmlFixture {
   }
 
   int32_t points;
-  std::unique_ptr<host::TestProcess> process;
+  chart::test::ChartModuleProcess module;
   xmob::IXmobTypeRegistry* registry = nullptr;
   com::ComPtr<xmob::IXmobSerializer> serializer;
   com::ComPtr<xmob::IXmobWriteContext> writeContext;

@@ -10,9 +10,8 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/ChartModuleProcess.h"
 #include "engine/ChartTypes.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "paint/ChartCalculator.h"
 #include "paint/IsometricElement.h"
 #include "paint/PaintContext.h"
@@ -21,26 +20,13 @@
 #include "platform/core/Value.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
-#include "platform/host/TestProcess.h"
 
 namespace {
 
-class TableProcess {
+class TableProcess : public chart::test::ChartModuleProcess {
  public:
-  explicit TableProcess(int32_t version = 80315) : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-    m_process->appEnvironment().setCompatibilityVersion(version);
-  }
-  ~TableProcess() {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
-
- private:
-  std::unique_ptr<host::TestProcess> m_process;
+  explicit TableProcess(int32_t version = 80315)
+      : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(version)) {}
 };
 
 /// A column chart of points x series own values with its data table shown, 4000 x 3000.

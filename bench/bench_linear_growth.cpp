@@ -13,19 +13,16 @@
 #include <vector>
 
 #include "Chart.h"
+#include "common/ChartModuleProcess.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/CompatibilityVersions.h"
 #include "gantt/GanttChart.h"
-#include "module/ChartModule.h"
 #include "module/ChartUpdateGuard.h"
-#include "module/ClassTable.h"
-#include "module/XmlRegistration.h"
 #include "paint/TextFitting.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
-#include "platform/host/TestProcess.h"
 #include "platform/xmob/XmobServices.h"
 #include "xml/ChartChangesXml.h"
 #include "xml/CompactChartXml.h"
@@ -34,30 +31,21 @@ namespace {
 
 /// A process with the module's classes and XML bindings, no host chart extension, Cairo targets
 /// and the host version given (by default the render model's).
-class GrowthProcess {
+class GrowthProcess : public chart::test::ChartModuleProcess {
  public:
   explicit GrowthProcess(int32_t version = chart::kVersion8_3_24, bool hostExtension = false)
-      : m_process(std::make_unique<host::TestProcess>()) {
-    m_process->setGraphicsTargetKind(grphcs::GraphicsTargetKind::Cairo);
-    m_process->appEnvironment().setCompatibilityVersion(version);
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    if (!hostExtension) m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-    chart::registerXmlBindings(m_process.get());
-    registry = m_process->getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
-  }
-  ~GrowthProcess() {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  GrowthProcess(const GrowthProcess&) = delete;
-  GrowthProcess& operator=(const GrowthProcess&) = delete;
-  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
+      : ChartModuleProcess(options(version, hostExtension)),
+        registry(process().getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry)) {}
 
   xmob::IXmobTypeRegistry* registry = nullptr;
 
  private:
-  std::unique_ptr<host::TestProcess> m_process;
+  static Options options(int32_t version, bool hostExtension) {
+    Options options = Options().withXmlBindings().withCompatibilityVersion(version).withTargetKind(
+        grphcs::GraphicsTargetKind::Cairo);
+    options.hostExtension = hostExtension;
+    return options;
+  }
 };
 
 chart::Chart& engineOf(const com::ComPtr<chart::IChart>& chart) { return *static_cast<chart::Chart*>(chart.get()); }

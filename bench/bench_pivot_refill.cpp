@@ -13,14 +13,12 @@
 #include <vector>
 
 #include "Chart.h"
+#include "common/ChartModuleProcess.h"
 #include "chartobject/ChartItemStore.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
 #include "platform/com/ComPtr.h"
 #include "platform/host/FakePivotSource.h"
-#include "platform/host/TestProcess.h"
 #include "platform/tql/Utf.h"
 
 namespace {
@@ -31,18 +29,9 @@ constexpr int32_t kSeriesGroups = 5;
 constexpr int32_t kSeriesPerGroup = 10;
 
 /// A process with the module's classes and no host chart extension (so runtime mode, real data).
-class PivotProcess {
+class PivotProcess : public chart::test::ChartModuleProcess {
  public:
-  PivotProcess() : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-  }
-  ~PivotProcess() {
-    m_chart = nullptr;
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
+  PivotProcess() : ChartModuleProcess(Options().withoutHostExtension()) {}
 
   /// The pivot chart with its two-level trees, every item expanded, values on the leaves.
   chart::PivotChart& build() {
@@ -85,7 +74,6 @@ class PivotProcess {
     return ids;
   }
 
-  std::unique_ptr<host::TestProcess> m_process;
   com::ComPtr<chart::IPivotChart> m_chart;
 };
 

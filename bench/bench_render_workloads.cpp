@@ -21,10 +21,9 @@
 #include <memory>
 #include <string>
 
+#include "common/ChartModuleProcess.h"
 #include "engine/IChart.h"
-#include "module/ChartModule.h"
 #include "module/ChartUpdateGuard.h"
-#include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LocalWString.h"
@@ -32,7 +31,6 @@
 #include "platform/core/Value.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/host/FakeAppEnvironment.h"
-#include "platform/host/TestProcess.h"
 #include "platform/tql/Utf.h"
 
 namespace {
@@ -58,23 +56,11 @@ core::LocalWString english(const std::string& text) { return core::LocalWString(
 
 /// A process with the module's classes and no host chart extension, so that the figures are the
 /// chart's own work and not the test host's call log.
-class RenderProcess {
+class RenderProcess : public chart::test::ChartModuleProcess {
  public:
-  explicit RenderProcess(int32_t version) : m_process(std::make_unique<host::TestProcess>()) {
-    m_process->setGraphicsTargetKind(grphcs::GraphicsTargetKind::Cairo);
-    m_process->appEnvironment().setCompatibilityVersion(version);
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-  }
-  ~RenderProcess() {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
-
- private:
-  std::unique_ptr<host::TestProcess> m_process;
+  explicit RenderProcess(int32_t version)
+      : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(version).withTargetKind(
+            grphcs::GraphicsTargetKind::Cairo)) {}
 };
 
 struct Workload {

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "Chart.h"
-#include "module/ChartModule.h"
+#include "common/ChartModuleProcess.h"
 #include "module/ChartUpdateGuard.h"
-#include "module/ClassTable.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/HitRecord.h"
 #include "painters/scatter/ScatterPlot.h"
@@ -19,7 +18,7 @@
 #include "platform/core/LocalWString.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
-#include "platform/host/TestProcess.h"
+
 
 namespace {
 
@@ -35,12 +34,10 @@ double noise(double i, double s) { return frac(std::sin(i * 12.9898 + s * 78.233
 /// The workload's chart, painted once so that it holds its drawn points.
 class DrawnScatter {
  public:
-  DrawnScatter() : m_process(std::make_unique<host::TestProcess>()) {
-    m_process->appEnvironment().setCompatibilityVersion(kHostVersion);
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-    m_chart = m_process->create<chart::IChart>(ids::kCLSID_Chart);
+  DrawnScatter()
+      : m_module(chart::test::ChartModuleProcess::Options().withoutHostExtension().withCompatibilityVersion(
+            kHostVersion)) {
+    m_chart = m_module.createChart();
     {
       chart::ChartUpdateGuard<chart::IChart> batch(m_chart.get());
       m_chart->setChartTypeNotify(kScatter);
@@ -61,16 +58,11 @@ class DrawnScatter {
     m_chart->drawToSize(target.get(), bounds, false, 100);
     m_chart->getDrawnPoints(m_drawn);
   }
-  ~DrawnScatter() {
-    m_chart = nullptr;
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
   const chart::ScatterPlot& plot() const { return *static_cast<chart::Chart*>(m_chart.get())->scatterPlot(); }
   const std::vector<chart::DrawnPoint>& drawn() const { return m_drawn; }
 
  private:
-  std::unique_ptr<host::TestProcess> m_process;
+  chart::test::ChartModuleProcess m_module;
   com::ComPtr<chart::IChart> m_chart;
   std::vector<chart::DrawnPoint> m_drawn;
 };

@@ -8,29 +8,15 @@
 #include <memory>
 
 #include "Chart.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
+#include "common/ChartModuleProcess.h"
 #include "platform/com/ComPtr.h"
-#include "platform/host/TestProcess.h"
 
 namespace {
 
 /// A process with the module's classes and no host chart extension.
-class SeriesProcess {
+class SeriesProcess : public chart::test::ChartModuleProcess {
  public:
-  SeriesProcess() : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-  }
-  ~SeriesProcess() {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  com::ComPtr<chart::IChart> createChart() { return m_process->create<chart::IChart>(ids::kCLSID_Chart); }
-
- private:
-  std::unique_ptr<host::TestProcess> m_process;
+  SeriesProcess() : ChartModuleProcess(Options().withoutHostExtension()) {}
 };
 
 void BM_InsertPointsWithLookups(benchmark::State& state) {

@@ -7,14 +7,12 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/ChartModuleProcess.h"
 #include "engine/ChartTypes.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
-#include "platform/host/TestProcess.h"
 
 namespace {
 
@@ -22,20 +20,11 @@ constexpr int32_t kSide = 40;
 
 /// A process with the module's classes and no host chart extension, at a host version whose
 /// charts paint themselves.
-class SurfaceProcess {
+class SurfaceProcess : public chart::test::ChartModuleProcess {
  public:
-  SurfaceProcess() : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-    m_process->appEnvironment().setCompatibilityVersion(80315);
-  }
-  ~SurfaceProcess() {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
+  SurfaceProcess() : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
   com::ComPtr<chart::IChart> createSurface(chart::ChartType type) {
-    com::ComPtr<chart::IChart> chart = m_process->create<chart::IChart>(ids::kCLSID_Chart);
+    com::ComPtr<chart::IChart> chart = process().create<chart::IChart>(ids::kCLSID_Chart);
     chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
     chart->suspendUpdates(true);
     chart->setChartTypeNotify(chart::chartTypeNumber(type));
@@ -50,9 +39,6 @@ class SurfaceProcess {
     chart->setBounds(core::Rect(0, 0, 800, 600));
     return chart;
   }
-
- private:
-  std::unique_ptr<host::TestProcess> m_process;
 };
 
 void paintSurface(benchmark::State& state, chart::ChartType type) {

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "Chart.h"
+#include "common/ChartModuleProcess.h"
 #include "engine/ChartTrendlineInterfaces.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/PaintContext.h"
 #include "paint/TrendlineRegression.h"
@@ -22,7 +21,6 @@
 #include "platform/core/Value.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
-#include "platform/host/TestProcess.h"
 
 namespace {
 
@@ -50,22 +48,9 @@ void BM_Fit(benchmark::State& state) {
 }
 
 /// A process with the module's classes at a host version whose charts paint themselves.
-class TrendProcess {
+class TrendProcess : public chart::test::ChartModuleProcess {
  public:
-  TrendProcess() : m_process(std::make_unique<host::TestProcess>()) {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->registerClass(*record, chart::chartModule());
-    m_process->withdrawClass(ids::kCLSID_HostChartExtension);
-    m_process->appEnvironment().setCompatibilityVersion(80315);
-  }
-  ~TrendProcess() {
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      m_process->revokeClass(*record, chart::chartModule());
-  }
-  host::TestProcess& process() { return *m_process; }
-
- private:
-  std::unique_ptr<host::TestProcess> m_process;
+  TrendProcess() : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
 };
 
 void BM_FitAndDraw(benchmark::State& state) {

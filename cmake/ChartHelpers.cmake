@@ -72,3 +72,14 @@ function(chart_precompile_headers target)
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
+
+# The module-process fixture (tests/common/ChartModuleProcess.*) that the chart tests and the
+# benchmarks share; made once, by whichever of tests/ and bench/ asks first.
+function(chart_test_process_library)
+  if(TARGET chart_test_process OR NOT TARGET chart_objects OR NOT TARGET hostkit)
+    return()
+  endif()
+  add_library(chart_test_process STATIC ${PROJECT_SOURCE_DIR}/tests/common/ChartModuleProcess.cpp)
+  target_include_directories(chart_test_process PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(chart_test_process PUBLIC chart_objects hostkit platform_core)
+endfunction()

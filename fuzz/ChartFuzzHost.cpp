@@ -1,10 +1,8 @@
 #include "ChartFuzzHost.h"
 
+#include "common/ChartModuleProcess.h"
 #include "engine/BinarySerializable.h"
 #include "engine/ChartChangeTransfer.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
-#include "module/XmlRegistration.h"
 #include "platform/com/Identifiers.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PersistenceStorage.h"
@@ -18,15 +16,9 @@ namespace chartfuzz {
 
 host::TestProcess& process() {
   // Never destroyed: the fuzzer ends the program from wherever it is.
-  static host::TestProcess* const instance = [] {
-    auto* made = new host::TestProcess();
-    for (core::ModuleClassRecord* record : chart::moduleClassRecords())
-      if (made->registerClass(*record, chart::chartModule()) != S_OK)
-        core::throwPlatformError(u"A class of the chart module does not register");
-    chart::registerXmlBindings(made);
-    return made;
-  }();
-  return *instance;
+  static chart::test::ChartModuleProcess* const instance =
+      new chart::test::ChartModuleProcess(chart::test::ChartModuleProcess::Options().withXmlBindings());
+  return instance->process();
 }
 
 namespace {

@@ -45,8 +45,8 @@ TEST_F(ChartPointReferenceMarksTest, RunsOfMarkedPointsBecomeBands) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnData(body(chart), 1, 10);
-    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.chartType);
+    test::ChartBuilder(body(chart)).data(1, 10);
+    body(chart).setChartType(chartTypeNumber(c.chartType), SetOptions::silent());
     for (const auto& [point, name] : c.marks) {
       com::ComPtr<IReferenceBand> band = makeBand();
       band->setMarkText(tql::WString(name));
@@ -64,7 +64,7 @@ TEST_F(ChartPointReferenceMarksTest, RunsOfMarkedPointsBecomeBands) {
 
 TEST_F(ChartPointReferenceMarksTest, MarkedLinesStandOnTheirPointsInNameOrder) {
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::fillOwnData(body(chart), 1, 10);
+  test::ChartBuilder(body(chart)).data(1, 10);
   com::ComPtr<IReferenceLine> z = makeLine();
   z->setMarkText(tql::WString(u"Z"));
   com::ComPtr<IReferenceLine> a = makeLine();

@@ -130,7 +130,7 @@ TEST_F(GaugeQualityBandChartTest, SanitizerCheckBandsOutlivingTheirChartReachNot
 
 TEST_F(GaugeQualityBandChartTest, BinaryStreamRoundTripsAndWritesTheSameBytes) {
   com::ComPtr<IChart> source = createChart();
-  ChartTestAccess::fillOwnData(body(source), 2, 3);
+  test::ChartBuilder(body(source)).data(2, 3);
   fill(source);
   const std::vector<uint8_t> bytes = writeChartBytes(body(source));
 

@@ -48,7 +48,7 @@ void expectSameReferences(IChart& expected, IChart& actual) {
 
 TEST_F(ReferenceChartStreamTest, TheFourCollectionsRoundTripThroughTheChartsBinaryForm) {
   com::ComPtr<IChart> source = createChart();
-  ChartTestAccess::fillOwnData(body(source), 2, 3);
+  test::ChartBuilder(body(source)).data(2, 3);
   fillReferenceItems(*source);
   const std::vector<uint8_t> bytes = writeChartBytes(body(source));
 
@@ -81,7 +81,7 @@ TEST_F(ReferenceChartStreamTest, ADamagedChartStreamLeavesTheCollectionsAsTheyWe
 
 TEST_F(ReferenceChartStreamTest, ACopiedChartHasEqualCollectionsOfItsOwn) {
   com::ComPtr<IChart> source = createChart();
-  ChartTestAccess::fillOwnData(body(source), 2, 3);
+  test::ChartBuilder(body(source)).data(2, 3);
   fillReferenceItems(*source);
   com::ComPtr<IChart> target = createChart();
   collectionsOf(*target).valuesBands->add();

@@ -16,7 +16,7 @@ class ReferenceCollectionEditingTest : public ReferenceTest {
   void SetUp() override {
     ReferenceTest::SetUp();
     m_chart = createChart();
-    ChartTestAccess::fillOwnData(body(m_chart), 1, 4);
+    test::ChartBuilder(body(m_chart)).data(1, 4);
   }
   void TearDown() override {
     m_chart = nullptr;

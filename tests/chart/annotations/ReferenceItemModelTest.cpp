@@ -37,8 +37,8 @@ TEST_F(ReferenceItemModelTest, NewItemsHoldTheirDefaultsAndBelongToNoCollection)
 
 TEST_F(ReferenceItemModelTest, PointIndexFlagsAndValueTextsFollowTheAxis) {
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::fillOwnData(body(chart), 1, 4);
-  ChartTestAccess::ownPoints(body(chart)).edit(2).Text = core::LocalWString();
+  test::ChartBuilder(body(chart)).data(1, 4);
+  test::editPoint(body(chart), 2, [&](PointData& record) { record.Text = core::LocalWString(); });
   com::ComPtr<IReferenceItemCollection> values = collectionOf(chart->getValuesReferenceLines());
   com::ComPtr<IReferenceItemCollection> points = collectionOf(chart->getPointsReferenceLines());
   com::ComPtr<IReferenceItemCollection> bands = collectionOf(chart->getValuesReferenceBands());

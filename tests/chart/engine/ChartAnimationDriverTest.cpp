@@ -59,8 +59,8 @@ class ChartAnimationDriverTest : public ChartEngineTest {
   /// A chart of the type that animates (Animation Use) with its driver bound to the governor.
   com::ComPtr<IChart> animatedChart(ChartType type = ChartType::Column) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(type);
-    ChartTestAccess::properties(body(chart)).Animation = 1;
+    body(chart).setChartType(chartTypeNumber(type), SetOptions::silent());
+    body(chart).setAnimation(1, SetOptions::silent());
     chart->startAnimation();
     if (ChartAnimationState* driver = chart->getAnimationDriver()) driver->setGovernor(&m_governor);
     return chart;
@@ -377,7 +377,7 @@ TEST_F(ChartAnimationDriverTest, AChartWhoseStampIsCurrentDoesNotRestartAndARefu
   EXPECT_TRUE(service->isStampCurrent(chart.get()));
 
   // A chart that may not animate (DontUse) stores its stamp without a test render.
-  ChartTestAccess::properties(body(chart)).Animation = 2;
+  body(chart).setAnimation(2, SetOptions::silent());
   body(chart).setResetStamp(chart->getResetStamp() + 1);
   chart->animationTick(0, &plot);
   EXPECT_EQ(m_governor.renders, 1);
@@ -418,7 +418,7 @@ TEST_F(ChartAnimationDriverTest, BeginAsksTheGovernorForThePlot) {
 
 TEST_F(ChartAnimationDriverTest, PaintStateFollowsTheRunningAnimation) {
   com::ComPtr<IChart> chart = animatedChart();
-  ChartTestAccess::fillOwnData(body(chart), 2, 3);
+  test::ChartBuilder(body(chart)).data(2, 3);
   ChartAnimationState* driver = chart->getAnimationDriver();
   ASSERT_NE(driver, nullptr);
   EXPECT_FALSE(body(chart).refreshAnimationState()) << "not started";

@@ -31,7 +31,7 @@ TEST_F(ChartAnimationTest, AnimationIsAllowedByTheChartsSettingAndTheHostVersion
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::properties(body(chart)).Animation = c.animation;
+    body(chart).setAnimation(c.animation, SetOptions::silent());
     EXPECT_EQ(chart->isAnimationAllowed(), c.allowed);
   }
 }
@@ -65,7 +65,7 @@ TEST_F(ChartAnimationTest, EffectMasksFollowTheChartType) {
   com::ComPtr<IChart> chart = createChart();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.type);
+    body(chart).setChartType(chartTypeNumber(c.type), SetOptions::silent());
     EXPECT_EQ(chart->allowedAnimationEffects(), c.mask);
   }
 }
@@ -93,12 +93,11 @@ TEST_F(ChartAnimationTest, ScatterMasksFollowTheFixedBoundsOfTheAxes) {
     setCompatibilityVersion(80315);
     com::ComPtr<IChart> handle = createChart();
     Chart& chart = body(handle);
-    ChartTestAccess::fillOwnData(chart, 2, 3);
-    ChartProperties& props = ChartTestAccess::properties(chart);
-    props.ChartType = chartTypeNumber(c.type);
+    test::ChartBuilder(chart).data(2, 3);
+    chart.setChartType(chartTypeNumber(c.type), SetOptions::silent());
     // A series supplies the points-axis values, so they are numbers and a numeric bound fits.
-    props.PointsAxisValuesSource = 1;
-    props.PointsAxisSeries = 0;
+    chart.setPointsAxisValuesSource(1, SetOptions::silent());
+    chart.setPointsAxisSeries(0, SetOptions::silent());
     chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
     chart.calculator().recalculate(nullptr);
     if (c.valuesMinimumGiven) chart.valuesAxis()->setMinValueDetectionMethod(1);

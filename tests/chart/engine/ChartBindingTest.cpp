@@ -232,7 +232,7 @@ TEST_F(ChartBindingTest, AnswersItsSecondaryInterfaces) {
 TEST_F(ChartBindingTest, ItemObjectsOutsideTheDataAreNull) {
   com::ComPtr<IChart> chart = createChart();
   Chart& chartBody = body(chart);
-  ChartTestAccess::fillOwnData(chartBody, 2, 3);
+  test::ChartBuilder(chartBody).data(2, 3);
   struct Case {
     const char* name;
     std::function<com::ComPtr<core::IContext>()> make;
@@ -254,12 +254,14 @@ TEST_F(ChartBindingTest, ItemObjectsOutsideTheDataAreNull) {
 TEST_F(ChartBindingTest, LanguageStringsCopyEveryTextIntoTheTarget) {
   com::ComPtr<IChart> chart = createChart();
   Chart& chartBody = body(chart);
-  ChartTestAccess::fillOwnData(chartBody, 2, 2);
-  ChartTestAccess::properties(chartBody).TitleText.setString(u"en", text("Revenue"));
-  ChartTestAccess::properties(chartBody).TitleText.setString(u"de", text("Umsatz"));
-  ChartTestAccess::ownSeries(chartBody).edit(1).Text.setString(u"en", text("North"));
-  ChartTestAccess::ownPoints(chartBody).edit(0).Text.setString(u"en", text("Q1"));
-  ChartTestAccess::ownPoints(chartBody).edit(0).Text.setString(u"de", text("Q1 de"));
+  test::ChartBuilder(chartBody).data(2, 2);
+  core::LocalWString title;
+  title.setString(u"en", text("Revenue"));
+  title.setString(u"de", text("Umsatz"));
+  chartBody.setTitleText(title, SetOptions::silent());
+  test::editSeries(chartBody, 1, [&](SeriesData& record) { record.Text.setString(u"en", text("North")); });
+  test::editPoint(chartBody, 0, [&](PointData& record) { record.Text.setString(u"en", text("Q1")); });
+  test::editPoint(chartBody, 0, [&](PointData& record) { record.Text.setString(u"de", text("Q1 de")); });
 
   com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(chart.get());
   ASSERT_TRUE(strings);
@@ -272,9 +274,9 @@ TEST_F(ChartBindingTest, LanguageStringsCopyEveryTextIntoTheTarget) {
     const char* de;
   };
   const Case cases[] = {
-      {"title", &ChartTestAccess::properties(chartBody).TitleText, "Revenue", "Umsatz"},
-      {"series", &ChartTestAccess::ownSeries(chartBody)[1].Text, "North", ""},
-      {"point", &ChartTestAccess::ownPoints(chartBody)[0].Text, "Q1", "Q1 de"},
+      {"title", &chartBody.properties().TitleText, "Revenue", "Umsatz"},
+      {"series", &chartBody.seriesInUse()[1].Text, "North", ""},
+      {"point", &chartBody.pointsInUse()[0].Text, "Q1", "Q1 de"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,7 +310,7 @@ TEST_F(ChartBindingTest, BindingLoadsSeriesAndPointsFromTheDataObject) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     Chart& chartBody = body(chart);
-    ChartTestAccess::fillOwnData(chartBody, 4, 3);
+    test::ChartBuilder(chartBody).data(4, 3);
     core::Rect scratch;
     chartBody.setSeriesInRows(c.seriesInRowsRaw, SetOptions::silent().reportingInto(&scratch));
     std::vector<Row> rows = {{{10, core::Value(text("North"))}, {20, core::Value(1)}, {30, core::Value(2)}},
@@ -357,7 +359,7 @@ TEST_F(ChartBindingTest, NewerHostsRenumberTheLoadedItems) {
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = createChart();
     Chart& chartBody = body(chart);
-    ChartTestAccess::fillOwnData(chartBody, 2, 1);
+    test::ChartBuilder(chartBody).data(2, 1);
     const int64_t firstSeriesCounter = chart->getNextSeriesId();
     const int64_t firstPointCounter = chart->getNextPointId();
     com::ComPtr<TestDataObject> data =
@@ -367,13 +369,13 @@ TEST_F(ChartBindingTest, NewerHostsRenumberTheLoadedItems) {
     ASSERT_EQ(chart->getStoredPointCount(), 1);
     for (std::size_t i = 0; i < c.seriesIds.size(); ++i) {
       int64_t expected = c.version > 80314 ? firstSeriesCounter + 1 + static_cast<int64_t>(i) : c.seriesIds[i];
-      EXPECT_EQ(ChartTestAccess::ownSeries(chartBody)[static_cast<int32_t>(i)].Id, expected);
+      EXPECT_EQ(test::ownSeries(chartBody, static_cast<int32_t>(i)).Id, expected);
     }
     if (c.version > 80314) {
-      EXPECT_EQ(ChartTestAccess::ownPoints(chartBody)[0].Id, firstPointCounter + 1);
+      EXPECT_EQ(test::ownPoint(chartBody, 0).Id, firstPointCounter + 1);
       EXPECT_EQ(chart->getNextSeriesId(), firstSeriesCounter + 2);
     } else {
-      EXPECT_EQ(ChartTestAccess::ownPoints(chartBody)[0].Id, c.pointIds[0]);
+      EXPECT_EQ(test::ownPoint(chartBody, 0).Id, c.pointIds[0]);
     }
     chartBody.setHost(nullptr);
   }
@@ -397,20 +399,20 @@ TEST_F(ChartBindingTest, RenumberingStopsAtTheLargestIdentifier) {
     setCompatibilityVersion(80315);
     com::ComPtr<IChart> chart = createChart();
     Chart& chartBody = body(chart);
-    ChartTestAccess::fillOwnData(chartBody, 2, 1);
+    test::ChartBuilder(chartBody).data(2, 1);
     chart->setNextSeriesId(c.seriesCounter);
     chart->setNextPointId(c.pointCounter);
-    const int64_t seriesIds[] = {ChartTestAccess::ownSeries(chartBody)[0].Id, ChartTestAccess::ownSeries(chartBody)[1].Id};
+    const int64_t seriesIds[] = {test::ownSeries(chartBody, 0).Id, test::ownSeries(chartBody, 1).Id};
     com::ComPtr<TestDataObject> data =
         makeData({{10, "Region"}, {20, "Q1"}}, {{{20, core::Value(1)}}, {{20, core::Value(2)}}});
     if (c.refused) {
       EXPECT_THROW(chartBody.setHost(asUnknown(data)), core::Exception);
-      EXPECT_EQ(ChartTestAccess::ownSeries(chartBody)[0].Id, seriesIds[0]) << "no identifier changed";
-      EXPECT_EQ(ChartTestAccess::ownSeries(chartBody)[1].Id, seriesIds[1]);
+      EXPECT_EQ(test::ownSeries(chartBody, 0).Id, seriesIds[0]) << "no identifier changed";
+      EXPECT_EQ(test::ownSeries(chartBody, 1).Id, seriesIds[1]);
       EXPECT_EQ(chart->getNextSeriesId(), c.seriesCounter);
     } else {
       chartBody.setHost(asUnknown(data));
-      EXPECT_EQ(ChartTestAccess::ownSeries(chartBody)[1].Id, kLargest);
+      EXPECT_EQ(test::ownSeries(chartBody, 1).Id, kLargest);
       EXPECT_EQ(chart->getNextSeriesId(), kLargest);
     }
     EXPECT_FALSE(chart->areUpdatesSuspended());
@@ -464,7 +466,7 @@ TEST_F(ChartBindingTest, AnImpossibleColumnCountIsRefusedBeforeTheDataChanges) {
     SCOPED_TRACE(count);
     com::ComPtr<IChart> chart = createChart();
     Chart& chartBody = body(chart);
-    ChartTestAccess::fillOwnData(chartBody, 2, 3);
+    test::ChartBuilder(chartBody).data(2, 3);
     com::ComPtr<TestDataObject> data = makeData({{10, "Region"}}, {{{10, core::Value(1)}}});
     data->claimColumnCount(count);
     EXPECT_THROW(chartBody.setHost(asUnknown(data)), core::Exception);

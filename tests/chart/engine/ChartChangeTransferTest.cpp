@@ -45,7 +45,7 @@ TEST_F(ChartChangeTransferTest, ResetsAndMarksTheLogThroughTheInterface) {
   ASSERT_TRUE(transfer);
   ChartChangeLog& log = body(chart).changeLog();
 
-  ChartTestAccess::fillOwnData(body(chart), 2, 2);
+  test::ChartBuilder(body(chart)).data(2, 2);
   chart->recordSeriesChanged(10);
   EXPECT_EQ(transfer->resetChanges(), S_OK);
   EXPECT_EQ(log.changeFlags(), 0u);

@@ -228,10 +228,9 @@ TEST_F(ChartConstructionTest, TheProcessDeathEventEndsTheServiceRegistration) {
 TEST_F(ChartConstructionTest, RecreatedSubObjectsBringBackTheConstructorSettings) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartProperties& properties = ChartTestAccess::properties(engine);
-  properties.SplineStrain = 40;
-  properties.DonutChartInnerRadius = 10;
-  properties.BeginAngle = 90;
+  engine.setSplineStrain(40, SetOptions::silent());
+  engine.setDonutChartInnerRadius(10, SetOptions::silent());
+  engine.setBeginAngle(90, SetOptions::silent());
   IUnknown* axisBefore = chart->getValuesAxis();
   engine.recreateSubObjects();
   EXPECT_EQ(chart->getSplineStrain(), 95);

@@ -133,7 +133,7 @@ TEST_F(ChartContextAttachTest, TemplatesAreAskedForOnlyWithAKeyAndNoData) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     chart->setChartSourceKey(tql::String(c.key));
-    if (c.ownData) ChartTestAccess::fillOwnData(body(chart), 1, 1);
+    if (c.ownData) test::ChartBuilder(body(chart)).data(1, 1);
     Context context;
     context.offersTemplates = true;
     context.templateChart = templateChart.get();
@@ -141,7 +141,7 @@ TEST_F(ChartContextAttachTest, TemplatesAreAskedForOnlyWithAKeyAndNoData) {
     EXPECT_EQ(context.templateRequests, c.requests);
   }
   // With a key that names a template and no data of its own, the chart becomes a copy of it.
-  ChartTestAccess::properties(body(templateChart)).SplineStrain = 40;
+  body(templateChart).setSplineStrain(40, SetOptions::silent());
   com::ComPtr<IChart> chart = createChart();
   chart->setChartSourceKey(tql::String("sales"));
   Context context;

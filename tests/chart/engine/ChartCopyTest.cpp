@@ -31,38 +31,38 @@ class ChartCopyTest : public ChartEngineTest {
     source->setPointTextAt(0, core::LocalWString(u"#", u"January"));
     EXPECT_TRUE(source->storeValue(2, 1, core::Value(core::Numeric(42))));
     EXPECT_TRUE(source->storeValueToolTipText(2, 1, u"peak"));
-    ChartProperties& props = ChartTestAccess::properties(body(source));
-    props.ChartType = 33;
-    props.LabelType = 3;
-    props.LabelDelimiter = u" / ";
-    props.LabelValueFormat = core::LocalWString(u"#", u"ND=2");
-    props.LabelTextColor = core::Color(0x112233u);
-    props.TransparentLabel = false;
-    props.Orientation = 1;
-    props.TitleText = core::LocalWString(u"#", u"Sales");
-    props.BackColor = core::Color(0x445566u);
-    props.PlotAreaTransparent = true;
-    props.ShowScale = false;
-    props.AutoSeriesText = false;
-    props.MaxSeries = 2;
-    props.Outline = true;
-    props.HideBaseValue = true;
-    props.ShowDataTable = true;
-    props.AlignDataTable = 1;
-    props.RadarChartScaleType = 1;
-    props.GaugeThickness = 9;
-    props.SplineMode = 1;
-    props.SemitransparencyAlpha = 128;
-    props.FunnelNeckWidth = 0.33;
-    props.Animation = 2;
-    props.BubbleSizing = 2;
-    props.DonutChartInnerRadius = 40;
-    props.BeginAngle = 30;
-    props.Chart3DDepth = 120;
-    props.BarChartPointsOrder = 1;
-    props.NonnumericValueUse = 1;
-    props.SelectionMode = 1;
-    props.ValuesEditMode = 2;
+    Chart& chart = body(source);
+    chart.setChartType(33, SetOptions::silent());
+    chart.setLabelType(3, SetOptions::silent());
+    chart.setLabelDelimiter(u" / ", SetOptions::silent());
+    chart.setLabelValueFormat(core::LocalWString(u"#", u"ND=2"), SetOptions::silent());
+    chart.setLabelTextColor(core::Color(0x112233u), SetOptions::silent());
+    chart.setTransparentLabel(false, SetOptions::silent());
+    chart.setOrientation(1, SetOptions::silent());
+    chart.setTitleText(core::LocalWString(u"#", u"Sales"), SetOptions::silent());
+    chart.setBackColor(core::Color(0x445566u), SetOptions::silent());
+    chart.setPlotAreaTransparent(true, SetOptions::silent());
+    chart.setShowScale(false, SetOptions::silent());
+    chart.storeAutoSeriesText(false);
+    chart.setMaxSeries(2, SetOptions::silent());
+    chart.setOutline(true, SetOptions::silent());
+    chart.setHideBaseValue(true, SetOptions::silent());
+    chart.setShowDataTable(true, SetOptions::silent());
+    chart.setAlignDataTable(1, SetOptions::silent());
+    chart.setRadarChartScaleType(1, SetOptions::silent());
+    chart.setGaugeThickness(9, SetOptions::silent());
+    chart.setSplineMode(1, SetOptions::silent());
+    chart.setSemitransparencyPercent(50, SetOptions::silent());  // alpha 127
+    chart.setFunnelNeckWidth(33, SetOptions::silent());
+    chart.setAnimation(2, SetOptions::silent());
+    chart.setBubbleSizing(2, SetOptions::silent());
+    chart.setDonutChartInnerRadius(40, SetOptions::silent());
+    chart.setBeginAngle(30, SetOptions::silent());
+    chart.setChart3DDepth(120, SetOptions::silent());
+    chart.setBarChartPointsOrder(1, SetOptions::silent());
+    chart.setNonnumericValueUse(1, SetOptions::silent());
+    chart.setSelectionMode(1);
+    chart.setValuesEditMode(2);
     source->setChartSourceKey(tql::String("templates/sales"));
     source->setLegendAreaScrolling(true);
     source->setAreasPlaced(true);
@@ -266,7 +266,7 @@ TEST_F(ChartCopyTest, DerivedAndClampedValues) {
       {"semitransparency 50 percent is the alpha 127",
        [](IChart& s, IChart&) { s.setSemitransparencyPercentNotify(50); },
        [](IChart& t, host::FakeChartHostExtension&) {
-         EXPECT_EQ(ChartTestAccess::properties(static_cast<Chart&>(t)).SemitransparencyAlpha, 127);
+         EXPECT_EQ(static_cast<Chart&>(t).properties().SemitransparencyAlpha, 127);
        }},
       {"a donut radius of 150 is stored as 100",
        [](IChart& s, IChart&) { ChartTestAccess::properties(static_cast<Chart&>(s)).DonutChartInnerRadius = 150; },

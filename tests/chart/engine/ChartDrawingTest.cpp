@@ -89,9 +89,9 @@ TEST_F(ChartDrawingTest, FontsOfTheChartAndItsItems) {
   process().hostExtensionSettings().dpi = 120;
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::setZoom(engine, 150);
+  engine.setZoom(150, false);
   EXPECT_DOUBLE_EQ(chart->getScaleFactor(), 1.875);
-  ChartTestAccess::properties(engine).LegendAreaFont = core::Font::logical(tql::WString(u"Serif"), 12);
+  engine.setLegendAreaFont(core::Font::logical(tql::WString(u"Serif"), 12), SetOptions::silent());
   const core::Font explicitFont = core::Font::logical(tql::WString(u"Mono"), 9);
   TestItem automaticItem;
   TestItem explicitItem;

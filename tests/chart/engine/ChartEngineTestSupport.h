@@ -1,7 +1,7 @@
 #pragma once
 // The fixtures of the chart engine tests: a test process with every class of the module
 // registered as the module registers it, charts made by their class identifier (plain or inside
-// an aggregating outer object), and access to a chart's own data for tests that need records.
+// an aggregating outer object).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "Chart.h"
+#include "common/ChartBuilder.h"
+#include "common/ChartModuleProcess.h"
 #include "engine/ChartStreamParts.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
@@ -19,10 +21,13 @@
 
 namespace chart {
 
-/// Reaches the chart's own records for tests (the count setters that fill them are not built).
+/// What no public operation of the chart reaches, for the tests that still need it: attribute
+/// values outside what the setters store, a scroll bar's visibility as a calculation leaves it,
+/// the stored parts as the stream writer gets them, the registration with the chart service, and
+/// the records of the data sets as they are.
 struct ChartTestAccess {
   /// Replaces the own data by series x points records with identifiers starting at 10 and 100,
-  /// every cell holding the number 0, and selects the data set again.
+  /// every cell empty, and selects the data set again.
   static void fillOwnData(Chart& chart, int32_t series, int32_t points) {
     chart.m_data.own().Series.clear();
     chart.m_data.own().Points.clear();
@@ -71,7 +76,7 @@ struct ChartTestAccess {
   static void setScrollBarVisible(Chart& chart, int32_t kind, bool visible) {
     chart.m_scrollBars.at(static_cast<std::size_t>(kind)).visible = visible;
   }
-  /// Zoom in percent with the scale factor that follows it (the zoom setter is not built).
+  /// Zoom in percent with the scale factor that follows it.
   static void setZoom(Chart& chart, int32_t percent) {
     chart.m_paintState.zoom = percent;
     chart.refreshScaleFactor();
@@ -116,32 +121,34 @@ class AggregatingOuter final : public IUnknown {
 /// A process with the module's classes (the host's chart extension included).
 class ChartEngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_process = std::make_unique<host::TestProcess>();
-    for (core::ModuleClassRecord* record : moduleClassRecords())
-      ASSERT_EQ(m_process->registerClass(*record, chartModule()), S_OK);
-  }
+  void SetUp() override { m_module = std::make_unique<ChartModuleProcess>(); }
   void TearDown() override {
     releaseCharts();
-    for (core::ModuleClassRecord* record : moduleClassRecords()) m_process->revokeClass(*record, chartModule());
-    m_process.reset();
+    m_module.reset();
   }
 
-  host::TestProcess& process() { return *m_process; }
-  void setCompatibilityVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }
+  host::TestProcess& process() { return m_module->process(); }
+  void setCompatibilityVersion(int32_t version) { process().appEnvironment().setCompatibilityVersion(version); }
   /// Runtime mode off: the host shows the sample data set while the chart has no data.
-  void setDesignMode(bool design) { m_process->hostExtensionSettings().runtimeMode = !design; }
+  void setDesignMode(bool design) { process().hostExtensionSettings().runtimeMode = !design; }
+  /// The host asks every chart to show its sample data set (or no longer), and chart chooses its
+  /// data set again; true when it shows the sample data set.
+  bool showSampleData(Chart& chart, bool shown) {
+    process().hostExtensionSettings().sampleDataShown = shown;
+    chart.selectActiveDataSet();
+    return chart.isShowingSampleData();
+  }
 
   /// A chart made by its class identifier through the process.
   com::ComPtr<IChart> createChart() {
-    com::ComPtr<IChart> chart = m_process->create<IChart>(ids::kCLSID_Chart);
+    com::ComPtr<IChart> chart = process().create<IChart>(ids::kCLSID_Chart);
     EXPECT_TRUE(chart);
     return chart;
   }
   /// A chart inside an aggregating outer object; the chart's IChart, kept by the fixture.
   com::ComPtr<IChart> createAggregatedChart() {
     m_outer = new AggregatingOuter();
-    com::ComPtr<IUnknown> inner = m_process->instantiateAggregated(ids::kCLSID_Chart, m_outer);
+    com::ComPtr<IUnknown> inner = process().instantiateAggregated(ids::kCLSID_Chart, m_outer);
     m_outer->setInner(inner);
     com::ComPtr<IChart> chart;
     EXPECT_EQ(m_outer->QueryInterface(IChart::iid, chart.putVoid()), S_OK);
@@ -162,7 +169,7 @@ class ChartEngineTest : public ::testing::Test {
   }
 
  private:
-  std::unique_ptr<host::TestProcess> m_process;
+  std::unique_ptr<ChartModuleProcess> m_module;
   AggregatingOuter* m_outer = nullptr;
 };
 

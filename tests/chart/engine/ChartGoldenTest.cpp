@@ -30,7 +30,7 @@ class ChartGoldenTest : public ChartPaintTest {
   /// Three series of four points with numbers, titled, with a legend, of the given type.
   com::ComPtr<IChart> makePlainChart(int32_t type) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnData(body(chart), 3, 4);
+    test::ChartBuilder(body(chart)).data(3, 4);
     for (int32_t i = 0; i < 3; ++i) {
       chart->setSeriesTextAt(i, localText(u"Series", u"Ряд"));
       for (int32_t j = 0; j < 4; ++j)

@@ -24,7 +24,7 @@ class ChartHitToolTest : public ToolTest {
   /// A column chart of one series whose single value fills most of the plot.
   void writeColumnChart(const char* name) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnValues(body(chart), 1, 1, [](int32_t, int32_t) { return 10; });
+    test::ChartBuilder(body(chart)).values(1, 1, [](int32_t, int32_t) { return 10; });
     chart->setChartTypeNotify(4);
     const std::vector<uint8_t> bytes = writeChartBytes(body(chart));
     std::ofstream out(m_dir / name, std::ios::binary);

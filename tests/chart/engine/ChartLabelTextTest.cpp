@@ -210,7 +210,7 @@ TEST_F(ChartLabelTextTest, OldHostsGetCycledMarkersAndPaletteColours) {
 TEST_F(ChartLabelTextTest, GivenTitlesSurviveRegeneration) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 2, 1);
+  test::ChartBuilder(engine).data(2, 1);
   tql::WString language = engine.currentLanguage();
   SeriesData given;
   chart->getSeriesDataAt(0, given);
@@ -223,11 +223,13 @@ TEST_F(ChartLabelTextTest, GivenTitlesSurviveRegeneration) {
   engine.setSeriesData(1, generated, false);
 
   chart->regenerateDefaultTitles();
-  EXPECT_EQ(utf8(ChartTestAccess::ownSeries(engine)[0].getText(language)), "Sales");
-  EXPECT_EQ(utf8(ChartTestAccess::ownSeries(engine)[1].getText(language)), "Series 2");
-  EXPECT_EQ(utf8(ChartTestAccess::summary(engine).getText(language)), "Summary");
-  EXPECT_EQ(utf8(ChartTestAccess::sampleSeries(engine)[0].getText(language)), "Sales")
+  EXPECT_EQ(utf8(test::ownSeries(engine, 0).getText(language)), "Sales");
+  EXPECT_EQ(utf8(test::ownSeries(engine, 1).getText(language)), "Series 2");
+  EXPECT_EQ(utf8(test::ownSeries(engine, Chart::kSummarySeries).getText(language)), "Summary");
+  ASSERT_TRUE(showSampleData(engine, true));
+  EXPECT_EQ(utf8(engine.seriesInUse()[0].getText(language)), "Sales")
       << "the mirrored sample record keeps the given title";
+  showSampleData(engine, false);
 }
 
 TEST_F(ChartLabelTextTest, RegenerationGivesTheQualityBandsTheChartsLanguageContextAgain) {

@@ -74,7 +74,7 @@ TEST_F(ChartLayoutPassTest, ASelfPaintingModelRunsThePendingPassOnce) {
 
 TEST_F(ChartLayoutPassTest, APassThatTheChartPaintsItselfEndsWithThePlotAreaPaint) {
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::fillOwnData(body(chart), 2, 3);
+  test::ChartBuilder(body(chart)).data(2, 3);
   chart->setBounds(core::Rect(0, 0, 300, 200));
   chart->setLayoutPassPending(true);
   chart->setLegendLayoutPending(false);
@@ -84,7 +84,7 @@ TEST_F(ChartLayoutPassTest, APassThatTheChartPaintsItselfEndsWithThePlotAreaPain
   EXPECT_EQ(chart->getLegendLayoutPending(), !chart->getShowLegend());
 
   // A chart without data paints no plot area, so its pass stays pending.
-  ChartTestAccess::fillOwnData(body(chart), 0, 0);
+  test::ChartBuilder(body(chart)).data(0, 0);
   chart->setLayoutPassPending(true);
   chart->prepareLayout();
   EXPECT_TRUE(chart->getLayoutPassPending());

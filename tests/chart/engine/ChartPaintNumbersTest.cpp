@@ -52,7 +52,7 @@ using ChartPaintNumbersTest = ChartEngineTest;
 TEST_F(ChartPaintNumbersTest, APaintAsksAnObjectValueAgainAndKeepsWhatWritesSet) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 1, 4);
+  test::ChartBuilder(engine).data(1, 4);
   const com::ComPtr<core::IValue> gauge = Gauge::make(7);
   struct Case {
     const char* name;
@@ -90,7 +90,7 @@ TEST_F(ChartPaintNumbersTest, APaintAfterTheCalculatorsScanStillAsksObjectValues
   // without object values; one that holds an object value is still asked again.
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 2, 3);
+  test::ChartBuilder(engine).data(2, 3);
   const com::ComPtr<core::IValue> gauge = Gauge::make(4);
   for (int32_t p = 0; p < 3; ++p) chart->getValueData(0, p)->setValue(core::Value(core::Numeric(p + 1)));
   chart->getValueData(1, 2)->setValue(core::Value(gauge));
@@ -98,15 +98,15 @@ TEST_F(ChartPaintNumbersTest, APaintAfterTheCalculatorsScanStillAsksObjectValues
   {
     const ChartCalculator::ScannedExtremesScope scope(calculator);
     calculator.preparePointData();
-    EXPECT_TRUE(calculator.scannedWithoutObjectValues(0, ChartTestAccess::ownSeries(engine)[0]));
-    EXPECT_FALSE(calculator.scannedWithoutObjectValues(1, ChartTestAccess::ownSeries(engine)[1]));
+    EXPECT_TRUE(calculator.scannedWithoutObjectValues(0, engine.seriesInUse()[0]));
+    EXPECT_FALSE(calculator.scannedWithoutObjectValues(1, engine.seriesInUse()[1]));
     Gauge::of(gauge).reading = 9;
     engine.prepareDataForPaint();
     EXPECT_EQ(chart->getValueData(1, 2)->NumberCache, 9.0);
     for (int32_t p = 0; p < 3; ++p) EXPECT_EQ(chart->getValueData(0, p)->NumberCache, p + 1.0);
   }
   // Once the scope ends, nothing scanned is trusted.
-  EXPECT_FALSE(calculator.scannedWithoutObjectValues(0, ChartTestAccess::ownSeries(engine)[0]));
+  EXPECT_FALSE(calculator.scannedWithoutObjectValues(0, engine.seriesInUse()[0]));
   Gauge::of(gauge).reading = 5;
   engine.prepareDataForPaint();
   EXPECT_EQ(chart->getValueData(1, 2)->NumberCache, 5.0);
@@ -118,8 +118,8 @@ TEST_F(ChartPaintNumbersTest, APaintMapsTheNumberAnObjectValueGivesItNotTheScann
   setCompatibilityVersion(80315);
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 2, 3);
-  ChartTestAccess::properties(engine).ChartType = chartTypeNumber(ChartType::Line);
+  test::ChartBuilder(engine).data(2, 3);
+  engine.setChartType(chartTypeNumber(ChartType::Line), SetOptions::silent());
   engine.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
   const com::ComPtr<core::IValue> gauge = Gauge::make(4);
   for (int32_t i = 0; i < 2; ++i)
@@ -149,7 +149,7 @@ TEST_F(ChartPaintNumbersTest, TheSampleNumbersAreTheDecimalsTheCellsHold) {
   // be that conversion itself.
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 1, 1);
+  test::ChartBuilder(engine).data(1, 1);
   ChartValueData* cell = chart->getValueData(0, 0);
   ASSERT_NE(cell, nullptr);
   struct EveryDraw final : SampleRandom {

@@ -69,14 +69,14 @@ class ChartPaletteColorsTest : public ChartEngineTest {
  protected:
   com::ComPtr<IChart> chartWithSeries(int32_t series, int32_t points = 2) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnData(body(chart), series, points);
+    test::ChartBuilder(body(chart)).data(series, points);
     return chart;
   }
   static IChartColorPaletteDescription* palette(const com::ComPtr<IChart>& chart) {
     return com::queryInterface<IChartColorPaletteDescription>(chart->getColorPaletteDescription()).get();
   }
-  static SeriesData& series(const com::ComPtr<IChart>& chart, int32_t index) {
-    return ChartTestAccess::ownSeries(body(chart)).edit(index);
+  static SeriesData series(const com::ComPtr<IChart>& chart, int32_t index) {
+    return test::ownSeries(body(chart), index);
   }
   static core::Value colorValue(uint32_t colorRef) {
     core::GenericValue value;
@@ -107,7 +107,7 @@ TEST_F(ChartPaletteColorsTest, ReferenceBandPaletteCountsTheBandsOfBothAxes) {
 
 TEST_F(ChartPaletteColorsTest, MaterializeGivesPaletteColoursByIndexAndKeepsExplicitOnes) {
   com::ComPtr<IChart> chart = chartWithSeries(4);
-  series(chart, 1).Color = core::Color(0x123456u);
+  test::editSeries(body(chart), 1, [&](SeriesData& record) { record.Color = core::Color(0x123456u); });
   IChartColorPaletteDescription* colors = palette(chart);
   ASSERT_NE(colors, nullptr);
 
@@ -125,7 +125,7 @@ TEST_F(ChartPaletteColorsTest, PainterColoursByIndexAndIdentity) {
   com::ComPtr<IChart> chart = chartWithSeries(4, 3);
   IChartColorPaletteDescription* colors = palette(chart);
   ASSERT_NE(colors, nullptr);
-  series(chart, 2).Color = core::Color(0x00FF00u);
+  test::editSeries(body(chart), 2, [&](SeriesData& record) { record.Color = core::Color(0x00FF00u); });
 
   core::Color color;
   chart->getSeriesPaletteColor(color, 1);
@@ -136,13 +136,13 @@ TEST_F(ChartPaletteColorsTest, PainterColoursByIndexAndIdentity) {
   EXPECT_EQ(wordOf(color), colors->colorAt(2, 3, false) & 0xFFFFFFu);
 
   // Bubble sizes from the next series: every second series is drawn, so half as many colours.
-  ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(ChartType::Bubble);
-  ChartTestAccess::properties(body(chart)).BubbleSizeValueSource = 2;
+  body(chart).setChartType(chartTypeNumber(ChartType::Bubble), SetOptions::silent());
+  body(chart).setBubbleSizeValueSource(2, SetOptions::silent());
   chart->getSeriesPaletteColor(color, 1);
   EXPECT_EQ(wordOf(color), colors->colorAt(1, 2, true) & 0xFFFFFFu);
 
   EXPECT_EQ(*chart->getSeriesColorById(12), core::Color(0x00FF00u));
-  EXPECT_EQ(chart->getSeriesColorById(12), &ChartTestAccess::ownSeries(body(chart))[2].Color);
+  EXPECT_EQ(chart->getSeriesColorById(12), &body(chart).seriesInUse()[2].Color);
 
   // Unknown identities and indexes answer the empty (automatic) colour.
   chart->getSeriesPaletteColorById(color, 999);
@@ -156,8 +156,8 @@ TEST_F(ChartPaletteColorsTest, PainterColoursByIndexAndIdentity) {
 TEST_F(ChartPaletteColorsTest, ByValueEqualKeysOfATableColourGetThatColourAndIndexesStayDistinct) {
   com::ComPtr<IChart> chart = chartWithSeries(5);
   const char16_t* keys[] = {u"A", u"B", u"A", u"C", u"D"};
-  for (int32_t i = 0; i < 5; ++i) series(chart, i).Value = core::Value(keys[i]);
-  series(chart, 4).Color = core::Color(0x0000FFu);  // explicit: not asked
+  for (int32_t i = 0; i < 5; ++i) test::editSeries(body(chart), i, [&](SeriesData& record) { record.Value = core::Value(keys[i]); });
+  test::editSeries(body(chart), 4, [&](SeriesData& record) { record.Color = core::Color(0x0000FFu); });  // explicit: not asked
 
   com::ComPtr<IValueAppearance> table = FakeValueAppearance::make();
   FakeValueAppearance::of(table).store(core::Value(u"A"), colorValue(0x00AA00u));
@@ -192,10 +192,10 @@ TEST_F(ChartPaletteColorsTest, ByValueEqualKeysOfATableColourGetThatColourAndInd
 
 TEST_F(ChartPaletteColorsTest, ByValueUsesTheTextWithoutAValueAndNumbersNewKeys) {
   com::ComPtr<IChart> chart = chartWithSeries(4);
-  series(chart, 0).Text = core::LocalWString(u"en", u"North");
-  series(chart, 1).Value = core::Value(u"nowhere");
-  series(chart, 2).Value = core::Value(u"bad");
-  series(chart, 3).Text = core::LocalWString();  // no value, no text: not asked
+  test::editSeries(body(chart), 0, [&](SeriesData& record) { record.Text = core::LocalWString(u"en", u"North"); });
+  test::editSeries(body(chart), 1, [&](SeriesData& record) { record.Value = core::Value(u"nowhere"); });
+  test::editSeries(body(chart), 2, [&](SeriesData& record) { record.Value = core::Value(u"bad"); });
+  test::editSeries(body(chart), 3, [&](SeriesData& record) { record.Text = core::LocalWString(); });  // no value, no text: not asked
 
   com::ComPtr<IValueAppearance> table = FakeValueAppearance::make();
   FakeValueAppearance::of(table).store(core::Value(u"North"), colorValue(0x101010u));
@@ -221,7 +221,7 @@ TEST_F(ChartPaletteColorsTest, ByValueWithAShadePaletteMaterializesExceptTableCo
   IChartColorPaletteDescription* colors = palette(chart);
   ASSERT_NE(colors, nullptr);
   colors->setColorPalette(kPaletteGradient);
-  for (int32_t i = 0; i < 3; ++i) series(chart, i).Value = core::Value(i);
+  for (int32_t i = 0; i < 3; ++i) test::editSeries(body(chart), i, [&](SeriesData& record) { record.Value = core::Value(i); });
 
   com::ComPtr<IValueAppearance> table = FakeValueAppearance::make();
   FakeValueAppearance::of(table).store(core::Value(1), colorValue(0x0A0B0Cu));
@@ -290,7 +290,7 @@ TEST_F(ChartPaletteColorsTest, ByValueCustomPaletteIsUsedOnlyForTheFill) {
   std::vector<core::Color> own;
   colors->getPaletteColors(own, colors->getColorPalette());
   ASSERT_GT(own.size(), 1u);
-  series(chart, 0).Value = core::Value(u"x");
+  test::editSeries(body(chart), 0, [&](SeriesData& record) { record.Value = core::Value(u"x"); });
   com::ComPtr<IValueAppearance> table = FakeValueAppearance::make();
   FakeValueAppearance::of(table).store(core::Value(u"x"), core::Value(0));
   FakeValueAppearance::of(table).store(core::Value(u"y"), colorValue(own[0].colorRef()));

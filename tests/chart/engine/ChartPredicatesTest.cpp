@@ -44,7 +44,7 @@ TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = createChart();
     ASSERT_TRUE(chart);
-    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.chartType);
+    body(chart).setChartType(chartTypeNumber(c.chartType), SetOptions::silent());
     EXPECT_EQ(chart->isTypeInLineColumnPieScatterSet(), c.lineColumnPieScatter);
     EXPECT_EQ(chart->isFlatAxisType(), c.flatAxis);
     EXPECT_EQ(chart->isFlatAxisType2(), c.flatAxis);
@@ -91,7 +91,7 @@ TEST_F(ChartPredicatesTest, UnknownTypeBelongsToNoFamily) {
   for (int32_t type : types) {
     SCOPED_TRACE(type);
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::properties(body(chart)).ChartType = type;
+    body(chart).setChartType(type, SetOptions::silent());
     EXPECT_FALSE(chart->isTypeInLineColumnPieScatterSet());
     EXPECT_FALSE(chart->typeSupportsSplines());
     EXPECT_FALSE(chart->typeSupportsSemitransparency());
@@ -113,9 +113,9 @@ TEST_F(ChartPredicatesTest, ColumnChartSupportsSplinesOnceASeriesIsALine) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     Chart& chartBody = body(chart);
-    ChartTestAccess::properties(chartBody).ChartType = chartTypeNumber(ChartType::Column);
-    ChartTestAccess::fillOwnData(chartBody, 3, 2);
-    if (c.lineSeries >= 0) ChartTestAccess::ownSeries(chartBody).edit(c.lineSeries).GraphicalRepresentationType = 1;
+    chartBody.setChartType(chartTypeNumber(ChartType::Column), SetOptions::silent());
+    test::ChartBuilder(chartBody).data(3, 2);
+    if (c.lineSeries >= 0) test::editSeries(chartBody, c.lineSeries, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
     EXPECT_EQ(chart->typeSupportsSplines(), c.supportsSplines);
     // The spline mode decides use only where the type supports splines.
     chart->setSplineModeNotify(1);
@@ -145,7 +145,7 @@ TEST_F(ChartPredicatesTest, GaugeAndRadarReadTheStoredType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.chartType);
+    body(chart).setChartType(chartTypeNumber(c.chartType), SetOptions::silent());
     EXPECT_EQ(chart->isPieOrGaugeLikeType(), c.pieOrGauge);
     EXPECT_EQ(chart->isGaugeType(), c.gauge);
     EXPECT_EQ(chart->isRadarType2(), c.radar);

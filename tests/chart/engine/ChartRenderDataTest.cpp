@@ -16,11 +16,11 @@ class ChartRenderDataTest : public ChartEngineTest {
   /// A chart whose own points carry the given titles.
   com::ComPtr<IChart> chartWithTitles(const std::vector<const char16_t*>& titles, ChartType type = ChartType::Line) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(type);
-    ChartTestAccess::fillOwnData(body(chart), 1, static_cast<int32_t>(titles.size()));
+    body(chart).setChartType(chartTypeNumber(type), SetOptions::silent());
+    test::ChartBuilder(body(chart)).data(1, static_cast<int32_t>(titles.size()));
     for (std::size_t j = 0; j < titles.size(); ++j)
-      ChartTestAccess::ownPoints(body(chart)).edit(static_cast<int32_t>(j)).Text =
-          core::LocalWString(u"en", titles[j]);
+      test::editPoint(body(chart), static_cast<int32_t>(j), [&](PointData& record) { record.Text =
+          core::LocalWString(u"en", titles[j]); });
     return chart;
   }
   static void setEarliestDate(const com::ComPtr<IChart>& chart, std::optional<core::Date> date) {
@@ -77,7 +77,7 @@ TEST_F(ChartRenderDataTest, PlotCoordinatesOfAValue) {
   EXPECT_FALSE(chart->getPlotCoordinatesOfValue(2, core::Numeric(5), true, x, y)) << "a title that is no number";
 
   // A hidden base value is not plotted; a value just beside it is.
-  ChartTestAccess::properties(body(chart)).HideBaseValue = true;
+  body(chart).setHideBaseValue(true, SetOptions::silent());
   const core::Numeric base = chart->getBaseValue();
   x = y = -1.0;
   EXPECT_FALSE(chart->getPlotCoordinatesOfValue(0, base, false, x, y));

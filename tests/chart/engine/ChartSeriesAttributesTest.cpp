@@ -16,7 +16,7 @@ class ChartSeriesAttributesTest : public ChartEngineTest {
   Chart& makeChart(int32_t series, int32_t points) {
     m_chart = createChart();
     Chart& engine = body(m_chart);
-    ChartTestAccess::fillOwnData(engine, series, points);
+    test::ChartBuilder(engine).data(series, points);
     return engine;
   }
   host::FakeChartHostExtension& extension() { return *process().hostExtensions().back(); }
@@ -35,43 +35,45 @@ TEST_F(ChartSeriesAttributesTest, SettersCompareWriteAndRedraw) {
   };
   const Case cases[] = {
       {"the indicator turns another representation into the line form",
-       [](Chart& c) { ChartTestAccess::ownSeries(c).edit(1).GraphicalRepresentationType = 3; },
+       [](Chart& c) { test::editSeries(c, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 3; }); },
        [](Chart& c) { c.setSeriesIndicator(1, true); }, 1,
-       [](Chart& c) { EXPECT_EQ(ChartTestAccess::ownSeries(c)[1].GraphicalRepresentationType, 1); }},
+       [](Chart& c) { EXPECT_EQ(test::ownSeries(c, 1).GraphicalRepresentationType, 1); }},
       {"clearing the indicator of the line form gives the plain form",
-       [](Chart& c) { ChartTestAccess::ownSeries(c).edit(1).GraphicalRepresentationType = 1; },
+       [](Chart& c) { test::editSeries(c, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; }); },
        [](Chart& c) { c.setSeriesIndicator(1, false); }, 1,
-       [](Chart& c) { EXPECT_EQ(ChartTestAccess::ownSeries(c)[1].GraphicalRepresentationType, 0); }},
+       [](Chart& c) { EXPECT_EQ(test::ownSeries(c, 1).GraphicalRepresentationType, 0); }},
       {"clearing the indicator of another representation changes nothing",
-       [](Chart& c) { ChartTestAccess::ownSeries(c).edit(1).GraphicalRepresentationType = 3; },
+       [](Chart& c) { test::editSeries(c, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 3; }); },
        [](Chart& c) { c.setSeriesIndicator(1, false); }, 0,
-       [](Chart& c) { EXPECT_EQ(ChartTestAccess::ownSeries(c)[1].GraphicalRepresentationType, 3); }},
+       [](Chart& c) { EXPECT_EQ(test::ownSeries(c, 1).GraphicalRepresentationType, 3); }},
       {"a colour is mirrored into the sample series", [](Chart&) {},
        [&](Chart& c) { c.setSeriesColor(0, red); }, 1,
        [&](Chart& c) {
-         EXPECT_EQ(ChartTestAccess::ownSeries(c)[0].Color, red);
-         EXPECT_EQ(ChartTestAccess::sampleSeries(c)[0].Color, red);
-         EXPECT_TRUE(ChartTestAccess::sampleSeries(c)[0].TextGiven);
+         EXPECT_EQ(test::ownSeries(c, 0).Color, red);
+         ASSERT_TRUE(showSampleData(c, true));
+         EXPECT_EQ(c.seriesInUse()[0].Color, red);
+         EXPECT_TRUE(c.seriesInUse()[0].TextGiven);
+         showSampleData(c, false);
        }},
-      {"the same marker again is no change", [](Chart& c) { ChartTestAccess::ownSeries(c).edit(0).Marker = 2; },
+      {"the same marker again is no change", [](Chart& c) { test::editSeries(c, 0, [&](SeriesData& record) { record.Marker = 2; }); },
        [](Chart& c) { c.setSeriesMarker(0, 2); }, 0, [](Chart&) {}},
       {"Separate is written without comparing", [](Chart&) {}, [](Chart& c) { c.setSeriesSeparate(0, false); }, 1,
        [](Chart&) {}},
       {"a point colour for an index past the points only redraws", [](Chart&) {},
        [&](Chart& c) { c.setPointColor(2, red); }, 1,
        [&](Chart& c) {
-         EXPECT_NE(ChartTestAccess::ownPoints(c)[0].Color, red);
-         EXPECT_NE(ChartTestAccess::ownPoints(c)[1].Color, red);
+         EXPECT_NE(test::ownPoint(c, 0).Color, red);
+         EXPECT_NE(test::ownPoint(c, 1).Color, red);
        }},
       {"a negative point index writes no record", [](Chart&) {}, [&](Chart& c) { c.setPointColorPriority(-1, true); },
-       1, [](Chart& c) { EXPECT_FALSE(ChartTestAccess::ownPoints(c)[0].ColorPriority); }},
+       1, [](Chart& c) { EXPECT_FALSE(test::ownPoint(c, 0).ColorPriority); }},
       {"a point colour is written", [](Chart&) {}, [&](Chart& c) { c.setPointColor(1, red); }, 1,
-       [&](Chart& c) { EXPECT_EQ(ChartTestAccess::ownPoints(c)[1].Color, red); }},
+       [&](Chart& c) { EXPECT_EQ(test::ownPoint(c, 1).Color, red); }},
       {"a quiet text neither recalculates nor redraws", [](Chart&) {},
        [](Chart& c) { c.setSeriesTextQuiet(1, core::LocalWString(u"#", u"quiet")); }, 0,
        [](Chart& c) {
-         EXPECT_EQ(utf8(ChartTestAccess::ownSeries(c)[1].Text.getString(u"#")), "quiet");
-         EXPECT_TRUE(ChartTestAccess::ownSeries(c)[1].TextGiven);
+         EXPECT_EQ(utf8(test::ownSeries(c, 1).Text.getString(u"#")), "quiet");
+         EXPECT_TRUE(test::ownSeries(c, 1).TextGiven);
        }},
   };
   for (const Case& c : cases) {
@@ -87,13 +89,15 @@ TEST_F(ChartSeriesAttributesTest, SettersCompareWriteAndRedraw) {
 
 TEST_F(ChartSeriesAttributesTest, InformationRecordsCopyTheAttributes) {
   Chart& chart = makeChart(2, 2);
-  SeriesData& series = ChartTestAccess::ownSeries(chart).edit(1);
-  series.GraphicalRepresentationType = 1;
-  series.StackGroup = u"group";
-  series.UsedValueAxis = 2;
-  PointData& point = ChartTestAccess::ownPoints(chart).edit(1);
-  point.ColorPriority = true;
-  point.Text = core::LocalWString(u"#", u"P");
+  test::editSeries(chart, 1, [](SeriesData& series) {
+    series.GraphicalRepresentationType = 1;
+    series.StackGroup = u"group";
+    series.UsedValueAxis = 2;
+  });
+  test::editPoint(chart, 1, [](PointData& point) {
+    point.ColorPriority = true;
+    point.Text = core::LocalWString(u"#", u"P");
+  });
 
   SeriesInfo seriesInfo;
   chart.getSeriesInfo(1, seriesInfo);
@@ -125,8 +129,8 @@ TEST_F(ChartSeriesAttributesTest, SwitchingTheDesignOffRestoresDefaultRecords) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
     Chart& chart = makeChart(2, 2);
-    ChartTestAccess::ownSeries(chart).edit(1).Text = core::LocalWString(u"#", u"mine");
-    ChartTestAccess::ownPoints(chart).edit(1).Text = core::LocalWString(u"#", u"mine");
+    test::editSeries(chart, 1, [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"mine"); });
+    test::editPoint(chart, 1, [&](PointData& record) { record.Text = core::LocalWString(u"#", u"mine"); });
     extension().clearCalls();
     if (c.points)
       chart.setPointsDesignOp(false);
@@ -135,8 +139,7 @@ TEST_F(ChartSeriesAttributesTest, SwitchingTheDesignOffRestoresDefaultRecords) {
     EXPECT_FALSE(c.points ? chart.getPointsDesign() : chart.getSeriesDesign());
     EXPECT_EQ(extension().count("recordUndo"), 1);
     EXPECT_EQ(extension().count("invalidateView"), c.redraws);
-    const core::LocalWString& text =
-        c.points ? ChartTestAccess::ownPoints(chart)[1].Text : ChartTestAccess::ownSeries(chart)[1].Text;
+    const core::LocalWString text = c.points ? test::ownPoint(chart, 1).Text : test::ownSeries(chart, 1).Text;
     EXPECT_EQ(text.getString(u"#") == u"mine", !c.defaulted);
     // Identifiers survive the default records.
     EXPECT_EQ(chart.getSeriesIdAt(1), 11);

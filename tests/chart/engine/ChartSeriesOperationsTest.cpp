@@ -23,8 +23,8 @@ class ChartSeriesOperationsTest : public ChartEngineTest {
   Chart& makeChart(int32_t series, int32_t points) {
     m_chart = createChart();
     Chart& engine = body(m_chart);
-    ChartTestAccess::fillOwnData(engine, series, points);
-    ChartTestAccess::valuesPristine(engine) = false;
+    test::ChartBuilder(engine).data(series, points);
+    engine.setValuesPristine(false);
     for (int32_t i = 0; i < series; ++i)
       for (int32_t j = 0; j < points; ++j) engine.storeValue(i, j, core::Value(core::Numeric(10 * i + j)));
     engine.setNextSeriesId(20);
@@ -55,7 +55,7 @@ class ChartSeriesOperationsTest : public ChartEngineTest {
       int32_t index = -5;
       ASSERT_TRUE(chart.findSeriesIndexById(chart.getSeriesIdAt(i), index));
       EXPECT_EQ(index, i);
-      EXPECT_EQ(ChartTestAccess::ownSeries(chart)[i].Values.size(),
+      EXPECT_EQ(test::ownSeries(chart, i).Values.size(),
                 static_cast<std::size_t>(chart.getStoredPointCount()));
     }
     for (int32_t j = 0; j < chart.getStoredPointCount(); ++j) {
@@ -63,7 +63,7 @@ class ChartSeriesOperationsTest : public ChartEngineTest {
       ASSERT_TRUE(chart.findPointIndexById(chart.getPointIdAt(j), index));
       EXPECT_EQ(index, j);
     }
-    EXPECT_EQ(ChartTestAccess::summary(chart).Values.size(), static_cast<std::size_t>(chart.getStoredPointCount()));
+    EXPECT_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values.size(), static_cast<std::size_t>(chart.getStoredPointCount()));
   }
 
   com::ComPtr<IChart> m_chart;
@@ -127,7 +127,7 @@ TEST_F(ChartSeriesOperationsTest, SeriesOperationsFixIdentifiersCellsAndIndices)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(c.series, 3);
-    ChartTestAccess::activeSeries(chart) = c.activeSeries;
+    chart.setActiveSeries(c.activeSeries, SetOptions::silent());
     c.operation(chart);
     EXPECT_EQ(seriesIds(chart), c.ids);
     std::vector<int64_t> firstCells;
@@ -179,7 +179,7 @@ TEST_F(ChartSeriesOperationsTest, PointOperationsKeepEverySeriesInStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(2, c.points);
-    ChartTestAccess::activePoint(chart) = c.activePoint;
+    chart.setActivePoint(c.activePoint, SetOptions::silent());
     c.operation(chart);
     EXPECT_EQ(pointIds(chart), c.ids);
     std::vector<int64_t> series1;
@@ -233,16 +233,17 @@ TEST_F(ChartSeriesOperationsTest, FinishingStepsFollowTheFlags) {
 
 TEST_F(ChartSeriesOperationsTest, ClearLeavesAnEmptyChartWithANewStamp) {
   Chart& chart = makeChart(3, 4);
-  ChartTestAccess::trendlines(chart)[10] = nullptr;
+  ASSERT_TRUE(chart.getSeriesTrendlines(test::ownSeries(chart, 0).Id));
+  ASSERT_FALSE(chart.trendlines().empty());
   chart.setResetStamp(12345);
   chart.clear();
   EXPECT_EQ(chart.getStoredSeriesCount(), 0);
   EXPECT_EQ(chart.getStoredPointCount(), 0);
-  EXPECT_TRUE(ChartTestAccess::trendlines(chart).empty());
+  EXPECT_TRUE(chart.trendlines().empty());
   EXPECT_NE(chart.getResetStamp(), 12345u);
   EXPECT_EQ(chart.getCurrentSeries(), -1);
   EXPECT_EQ(chart.getCurrentPoint(), 0);
-  EXPECT_TRUE(ChartTestAccess::summary(chart).Values.empty());
+  EXPECT_TRUE(test::ownSeries(chart, Chart::kSummarySeries).Values.empty());
 }
 
 TEST_F(ChartSeriesOperationsTest, BadPositionsAreRefusedAndChangeNothing) {
@@ -288,8 +289,8 @@ TEST_F(ChartSeriesOperationsTest, BadPositionsAreRefusedAndChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(3, 4);
-    ChartTestAccess::activeSeries(chart) = 2;
-    ChartTestAccess::properties(chart).CurrentSeries = 1;
+    chart.setActiveSeries(2, SetOptions::silent());
+    chart.setCurrentSeries(1, SetOptions::silent());
     extension().clearCalls();
     core::Rect invalid;
     EXPECT_THROW(c.operation(chart, invalid), core::Exception);

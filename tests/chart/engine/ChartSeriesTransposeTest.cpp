@@ -21,8 +21,8 @@ class ChartSeriesTransposeTest : public ChartEngineTest {
   Chart& makeChart(int32_t series, int32_t points) {
     m_chart = createChart();
     Chart& engine = body(m_chart);
-    ChartTestAccess::fillOwnData(engine, series, points);
-    ChartTestAccess::valuesPristine(engine) = false;
+    test::ChartBuilder(engine).data(series, points);
+    engine.setValuesPristine(false);
     for (int32_t i = 0; i < series; ++i)
       for (int32_t j = 0; j < points; ++j) engine.storeValue(i, j, core::Value(core::Numeric(10 * i + j)));
     engine.setNextSeriesId(20);
@@ -35,10 +35,10 @@ class ChartSeriesTransposeTest : public ChartEngineTest {
     return static_cast<int64_t>(cell->NumberCache);
   }
   static std::string seriesText(Chart& chart, int32_t i) {
-    return utf8(ChartTestAccess::ownSeries(chart)[i].Text.getString(u"#"));
+    return utf8(test::ownSeries(chart, i).Text.getString(u"#"));
   }
   static std::string pointText(Chart& chart, int32_t j) {
-    return utf8(ChartTestAccess::ownPoints(chart)[j].Text.getString(u"#"));
+    return utf8(test::ownPoint(chart, j).Text.getString(u"#"));
   }
 
   com::ComPtr<IChart> m_chart;
@@ -46,11 +46,11 @@ class ChartSeriesTransposeTest : public ChartEngineTest {
 
 TEST_F(ChartSeriesTransposeTest, ThreeByTwoBecomesTwoByThree) {
   Chart& chart = makeChart(3, 2);
-  ChartTestAccess::ownSeries(chart).edit(0).Text = core::LocalWString(u"#", u"S0");
-  ChartTestAccess::ownSeries(chart).edit(1).GraphicalRepresentationType = 1;
-  ChartTestAccess::ownSeries(chart).edit(2).Separate = true;
-  ChartTestAccess::ownPoints(chart).edit(0).Text = core::LocalWString(u"#", u"P0");
-  ChartTestAccess::ownPoints(chart).edit(0).IndicatorWhenSeries = true;
+  test::editSeries(chart, 0, [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"S0"); });
+  test::editSeries(chart, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
+  test::editSeries(chart, 2, [&](SeriesData& record) { record.Separate = true; });
+  test::editPoint(chart, 0, [&](PointData& record) { record.Text = core::LocalWString(u"#", u"P0"); });
+  test::editPoint(chart, 0, [&](PointData& record) { record.IndicatorWhenSeries = true; });
   chart.storeValueToolTipText(0, 1, u"tip");
 
   chart.transpose();
@@ -72,16 +72,16 @@ TEST_F(ChartSeriesTransposeTest, ThreeByTwoBecomesTwoByThree) {
   EXPECT_EQ(utf8(tip), "tip") << "the tool tip stays with its position";
   EXPECT_EQ(seriesText(chart, 0), "P0");
   EXPECT_EQ(pointText(chart, 0), "S0");
-  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[0].GraphicalRepresentationType, 1);
-  EXPECT_TRUE(ChartTestAccess::ownPoints(chart)[1].IndicatorWhenSeries);
-  EXPECT_TRUE(ChartTestAccess::ownPoints(chart)[2].SeparateWhenSeries);
+  EXPECT_EQ(test::ownSeries(chart, 0).GraphicalRepresentationType, 1);
+  EXPECT_TRUE(test::ownPoint(chart, 1).IndicatorWhenSeries);
+  EXPECT_TRUE(test::ownPoint(chart, 2).SeparateWhenSeries);
   // Positions keep their identifiers; the third point is new.
   EXPECT_EQ(chart.getSeriesIdAt(0), 10);
   EXPECT_EQ(chart.getSeriesIdAt(1), 11);
   EXPECT_EQ(chart.getPointIdAt(2), 201);
   int32_t index = -5;
   EXPECT_FALSE(chart.findSeriesIndexById(12, index));
-  EXPECT_EQ(ChartTestAccess::summary(chart).Values.size(), 3u);
+  EXPECT_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values.size(), 3u);
 
   // Transposing back restores every value.
   chart.transpose();
@@ -142,8 +142,8 @@ TEST_F(ChartSeriesTransposeTest, AutomaticTranspositionFollowsTheChartTypeFamily
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(c.series, c.points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(c.chartType);
-    ChartTestAccess::properties(chart).AutoTransposition = true;
+    chart.setChartType(chartTypeNumber(c.chartType), SetOptions::silent());
+    chart.setAutoTranspositionFlag(true);
     int32_t number = 0;
     for (const Step& step : c.steps) {
       SCOPED_TRACE(++number);
@@ -207,14 +207,15 @@ TEST_F(ChartSeriesTransposeTest, TheSampleDataFollowsTheOwnCounts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(1, 3);
-    ChartTestAccess::ownSeries(chart).edit(0).Text = core::LocalWString(u"#", u"own");
+    test::editSeries(chart, 0, [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"own"); });
     core::Rect invalid;
     chart.setSeriesCount(c.ownSeries,
                          CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
-    const RecordList<SeriesData>& sample = ChartTestAccess::sampleSeries(chart);
-    ASSERT_EQ(sample.size(), c.sampleSeries);
+    ASSERT_TRUE(showSampleData(chart, true));
+    const RecordList<SeriesData>& sample = chart.seriesInUse();
+    EXPECT_EQ(sample.size(), c.sampleSeries);
     for (int32_t k = 0; k < sample.size(); ++k) {
-      EXPECT_EQ(sample[k].Values.size(), ChartTestAccess::samplePoints(chart).size());
+      EXPECT_EQ(sample[k].Values.size(), chart.pointsInUse().size());
       if (k < c.ownSeries) {
         EXPECT_TRUE(sample[k].TextGiven);
       }
@@ -222,6 +223,7 @@ TEST_F(ChartSeriesTransposeTest, TheSampleDataFollowsTheOwnCounts) {
     if (c.ownSeries > 0) {
       EXPECT_EQ(utf8(sample[0].Text.getString(u"#")), "own");
     }
+    showSampleData(chart, false);
   }
   setSampleRandom(previous);
 }

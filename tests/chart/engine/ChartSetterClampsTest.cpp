@@ -15,14 +15,14 @@ TEST_F(ChartSetterClampsTest, ConvertedAndLimitedValues) {
   struct Case {
     const char* name;
     std::function<void(Chart&)> write;
-    std::function<double(ChartProperties&)> stored;
+    std::function<double(const ChartProperties&)> stored;
     double expectedStored;
     std::function<double(Chart&)> readBack;
     double expectedReadBack;
   };
-  auto alpha = [](ChartProperties& p) { return double(p.SemitransparencyAlpha); };
+  auto alpha = [](const ChartProperties& p) { return double(p.SemitransparencyAlpha); };
   auto percent = [](Chart& c) { return double(c.getSemitransparencyPercent()); };
-  auto donut = [](ChartProperties& p) { return double(p.DonutChartInnerRadius); };
+  auto donut = [](const ChartProperties& p) { return double(p.DonutChartInnerRadius); };
   auto donutRead = [](Chart& c) { return double(c.getDonutChartInnerRadius()); };
   auto angle = [](const std::optional<int32_t>* value) { return value && *value ? double(**value) : -9999.0; };
   core::Rect r;
@@ -40,43 +40,43 @@ TEST_F(ChartSetterClampsTest, ConvertedAndLimitedValues) {
       {"SemitransparencyPercent 4294967295 is ignored", [](Chart& c) { c.setSemitransparencyPercentNotify(~0u); },
        alpha, 0, percent, 100},
       {"FunnelNeckHeight 25", [&](Chart& c) { c.setFunnelNeckHeight(25, SetOptions::undoable(&r)); },
-       [](ChartProperties& p) { return p.FunnelNeckHeight; }, 0.25, [](Chart& c) { return double(c.getFunnelNeckHeight()); },
+       [](const ChartProperties& p) { return p.FunnelNeckHeight; }, 0.25, [](Chart& c) { return double(c.getFunnelNeckHeight()); },
        25},
       {"FunnelNeckWidth 33", [](Chart& c) { c.setFunnelNeckWidthNotify(33); },
-       [](ChartProperties& p) { return p.FunnelNeckWidth; }, 0.33, [](Chart& c) { return double(c.getFunnelNeckWidth()); },
+       [](const ChartProperties& p) { return p.FunnelNeckWidth; }, 0.33, [](Chart& c) { return double(c.getFunnelNeckWidth()); },
        33},
       {"FunnelSpace 4294967295", [](Chart& c) { c.setFunnelSpaceNotify(~0u); },
-       [](ChartProperties& p) { return p.FunnelSpace; }, 42949672.95,
+       [](const ChartProperties& p) { return p.FunnelSpace; }, 42949672.95,
        [](Chart& c) { return double(c.getFunnelSpace()); }, 4294967295.0},
       {"DonutChartInnerRadius -5", [&](Chart& c) { c.setDonutChartInnerRadius(-5, SetOptions::undoable(&r)); }, donut,
        0, donutRead, 0},
       {"DonutChartInnerRadius 150", [](Chart& c) { c.setDonutChartInnerRadius(150); }, donut, 100, donutRead, 100},
       {"DonutChartInnerRadius 45", [](Chart& c) { c.setDonutChartInnerRadius(45); }, donut, 45, donutRead, 45},
       {"BeginAngle 500", [&](Chart& c) { c.setBeginAngle(500, SetOptions::undoable(&r)); },
-       [&](ChartProperties& p) { return angle(&p.BeginAngle); }, 360,
+       [&](const ChartProperties& p) { return angle(&p.BeginAngle); }, 360,
        [&](Chart& c) { return angle(c.getBeginAngle()); }, 360},
       {"BeginAngle -400", [](Chart& c) { c.setBeginAngleOp(-400); },
-       [&](ChartProperties& p) { return angle(&p.BeginAngle); }, -360,
+       [&](const ChartProperties& p) { return angle(&p.BeginAngle); }, -360,
        [&](Chart& c) { return angle(c.getBeginAngle()); }, -360},
       {"BeginAngle unset", [](Chart& c) { c.setBeginAngleOp(std::nullopt); },
-       [&](ChartProperties& p) { return angle(&p.BeginAngle); }, -9999,
+       [&](const ChartProperties& p) { return angle(&p.BeginAngle); }, -9999,
        [&](Chart& c) { return angle(c.getBeginAngle()); }, -9999},
-      {"EndAngle 361", [](Chart& c) { c.setEndAngleOp(361); }, [&](ChartProperties& p) { return angle(&p.EndAngle); },
+      {"EndAngle 361", [](Chart& c) { c.setEndAngleOp(361); }, [&](const ChartProperties& p) { return angle(&p.EndAngle); },
        360, [&](Chart& c) { return angle(c.getEndAngle()); }, 360},
       {"Chart3DDepth -10", [&](Chart& c) { c.setChart3DDepth(-10, SetOptions::undoable(&r)); },
-       [&](ChartProperties& p) { return angle(&p.Chart3DDepth); }, 0,
+       [&](const ChartProperties& p) { return angle(&p.Chart3DDepth); }, 0,
        [&](Chart& c) { return angle(c.getChart3DDepth()); }, 0},
       {"Chart3DDepth 250", [](Chart& c) { c.setChart3DDepthOp(250); },
-       [&](ChartProperties& p) { return angle(&p.Chart3DDepth); }, 200,
+       [&](const ChartProperties& p) { return angle(&p.Chart3DDepth); }, 200,
        [&](Chart& c) { return angle(c.getChart3DDepth()); }, 200},
       {"CurrentSeries 7 without series", [&](Chart& c) { c.setCurrentSeries(7, SetOptions::undoable(&r)); },
-       [](ChartProperties& p) { return double(p.CurrentSeries); }, -1,
+       [](const ChartProperties& p) { return double(p.CurrentSeries); }, -1,
        [](Chart& c) { return double(c.getCurrentSeries()); }, -1},
       {"CurrentSeries -5 stays", [](Chart& c) { c.setCurrentSeriesNotify(-5); },
-       [](ChartProperties& p) { return double(p.CurrentSeries); }, -5,
+       [](const ChartProperties& p) { return double(p.CurrentSeries); }, -5,
        [](Chart& c) { return double(c.getCurrentSeries()); }, -5},
       {"ResetStamp 123456789", [](Chart& c) { c.setResetStamp(123456789u); },
-       [](ChartProperties&) { return 0.0; }, 0, [](Chart& c) { return double(c.getResetStamp()); }, 3456789},
+       [](const ChartProperties&) { return 0.0; }, 0, [](Chart& c) { return double(c.getResetStamp()); }, 3456789},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -67,7 +67,7 @@ class ChartSetterTest : public ChartEngineTest {
   IChart& chart() { return *m_chart; }
   Chart& engine() { return body(m_chart); }
   host::FakeChartHostExtension& extension() { return *m_extension; }
-  ChartProperties& props() { return ChartTestAccess::properties(engine()); }
+  const ChartProperties& props() { return engine().properties(); }
 
   Tally tally() {
     return {m_extension->count("recordUndo"), m_extension->count("chartChanged"),

@@ -48,8 +48,8 @@ void expectSameCharts(Chart& a, Chart& b) {
   EXPECT_EQ(a.getPlotAreaCoordinatesSet(), b.getPlotAreaCoordinatesSet());
   EXPECT_EQ(a.getTitleAreaCoordinatesSet(), b.getTitleAreaCoordinatesSet());
 
-  const RecordList<SeriesData>& sa = ChartTestAccess::ownSeries(a);
-  const RecordList<SeriesData>& sb = ChartTestAccess::ownSeries(b);
+  const RecordList<SeriesData>& sa = a.seriesInUse();
+  const RecordList<SeriesData>& sb = b.seriesInUse();
   ASSERT_EQ(sa.size(), sb.size());
   for (int32_t i = 0; i < sa.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "series " << i);
@@ -65,9 +65,9 @@ void expectSameCharts(Chart& a, Chart& b) {
       EXPECT_EQ(x.EditMode, y.EditMode) << "cell " << j;
     }
   }
-  expectSameRecords(ChartTestAccess::summary(a), ChartTestAccess::summary(b));
-  const RecordList<PointData>& pa = ChartTestAccess::ownPoints(a);
-  const RecordList<PointData>& pb = ChartTestAccess::ownPoints(b);
+  expectSameRecords(test::ownSeries(a, Chart::kSummarySeries), test::ownSeries(b, Chart::kSummarySeries));
+  const RecordList<PointData>& pa = a.pointsInUse();
+  const RecordList<PointData>& pb = b.pointsInUse();
   ASSERT_EQ(pa.size(), pb.size());
   for (int32_t j = 0; j < pa.size(); ++j) {
     SCOPED_TRACE(testing::Message() << "point " << j);
@@ -284,10 +284,10 @@ TEST_F(ChartStreamTest, PersistentObjectSavesAndLoadsTheSameForm) {
 
 TEST_F(ChartStreamTest, FirstRecordsCarryResolvedMarkersAndColours) {
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::fillOwnData(body(chart), 9, 1);
+  test::ChartBuilder(body(chart)).data(9, 1);
   for (int32_t i = 0; i < 9; ++i) {
-    ChartTestAccess::ownSeries(body(chart)).edit(i).Marker = kMarkerAuto;
-    ChartTestAccess::ownSeries(body(chart)).edit(i).Color = core::Color();
+    test::editSeries(body(chart), i, [&](SeriesData& record) { record.Marker = kMarkerAuto; });
+    test::editSeries(body(chart), i, [&](SeriesData& record) { record.Color = core::Color(); });
   }
   core::ListInStream stream(writeChartBytes(body(chart)));
   stream.getBeginOfList();
@@ -327,8 +327,8 @@ TEST_F(ChartStreamTest, FirstRecordsCarryResolvedMarkersAndColours) {
   com::ComPtr<IChart> target = createChart();
   readChartBytes(body(target), writeChartBytes(body(chart)));
   for (int32_t i = 0; i < 9; ++i) {
-    EXPECT_EQ(ChartTestAccess::ownSeries(body(target))[i].Marker, kMarkerAuto);
-    EXPECT_EQ(ChartTestAccess::ownSeries(body(target))[i].Color.kind(), core::ColorKind::Automatic);
+    EXPECT_EQ(test::ownSeries(body(target), i).Marker, kMarkerAuto);
+    EXPECT_EQ(test::ownSeries(body(target), i).Color.kind(), core::ColorKind::Automatic);
   }
 }
 

@@ -111,7 +111,7 @@ inline void fillCommonSettings(IChart& chart) {
   settings->setShowValuesPopupReferenceLine(1);
 }
 
-/// A selection of every kind over the identifiers that fillOwnData gives.
+/// A selection of every kind over the identifiers that test::ChartBuilder gives.
 inline void fillSelectedObjects(IChart& chart) {
   com::ComPtr<ChartSelectedObjects> selection = subObject<ChartSelectedObjects>(chart.getSelectedObjects());
   selection->addPoint(100);
@@ -145,7 +145,7 @@ inline void fillTrendlines(Chart& chart) {
 /// sub-objects; only the record fields that no operation sets go through the test access.
 inline void fillRichChart(Chart& engine) {
   IChart& chart = engine;
-  ChartTestAccess::fillOwnData(engine, 3, 4);
+  test::ChartBuilder(engine).data(3, 4);
   const std::vector<core::Value> values = valuesOfEveryKind();
   auto at = [&values](int32_t i) { return values[static_cast<std::size_t>(i) % values.size()]; };
   for (int32_t i = 0; i < 3; ++i) {
@@ -184,17 +184,19 @@ inline void fillRichChart(Chart& engine) {
     chart.setPointColorPriority(j, true);
   }
   // No operation sets these record fields.
-  RecordList<PointData>& points = ChartTestAccess::ownPoints(engine);
-  for (int32_t j = 0; j < points.size(); ++j) {
-    PointData& p = points.edit(j);
-    p.Line = core::KyLine(3, 2);
-    p.Marker = 2;
-    p.SeparateWhenSeries = true;
-    p.IndicatorWhenSeries = j == 1;
+  for (int32_t j = 0; j < engine.getStoredPointCount(); ++j) {
+    test::editPoint(engine, j, [&](PointData& p) {
+      p.Line = core::KyLine(3, 2);
+      p.Marker = 2;
+      p.SeparateWhenSeries = true;
+      p.IndicatorWhenSeries = j == 1;
+    });
   }
-  RecordList<SeriesData>& series = ChartTestAccess::ownSeries(engine);
-  for (int32_t i = 0; i < series.size(); ++i)
-    for (int32_t j = 0; j < 4; ++j) series.edit(i).Values[static_cast<std::size_t>(j)].setEditMode(j);
+  for (int32_t i = 0; i < engine.getStoredSeriesCount(); ++i) {
+    test::editSeries(engine, i, [](SeriesData& record) {
+      for (int32_t j = 0; j < 4; ++j) record.Values[static_cast<std::size_t>(j)].setEditMode(j);
+    });
+  }
   chart.setNextSeriesId(50);
   chart.setNextPointId(500);
 

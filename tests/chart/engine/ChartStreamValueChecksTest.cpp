@@ -155,7 +155,7 @@ TEST_F(ChartStreamValueChecksTest, EnumerationSettingsOutsideTheirItemsMakeTheSt
         using Row = decltype(row);
         if constexpr (holdsEnumerationItem(Row::id)) {
           if (std::string(Row::name) == name) {
-            EXPECT_EQ(Row::in(PropsOnly{ChartTestAccess::properties(body(reread))}), item);
+            EXPECT_EQ(Row::in(ChartAttributeValues(body(reread).storedAttributes())), item);
           }
         }
       });
@@ -166,8 +166,8 @@ TEST_F(ChartStreamValueChecksTest, EnumerationSettingsOutsideTheirItemsMakeTheSt
 
 TEST_F(ChartStreamValueChecksTest, AnAnimationNumberOutsideItsItemsIsKept) {
   com::ComPtr<IChart> chart = createChart();
-  ASSERT_NO_THROW(readChartBytes(body(chart), streamOf([](Chart& c) { ChartTestAccess::properties(c).Animation = 1027; })));
-  EXPECT_EQ(ChartTestAccess::properties(body(chart)).Animation, 1027);
+  ASSERT_NO_THROW(readChartBytes(body(chart), streamOf([](Chart& c) { c.setAnimation(1027, SetOptions::silent()); })));
+  EXPECT_EQ(body(chart).properties().Animation, 1027);
 }
 
 TEST_F(ChartStreamValueChecksTest, TheEnumerationSettingsAreThoseOfTheXmlForm) {
@@ -226,7 +226,7 @@ TEST_F(ChartStreamValueChecksTest, AreasAtHugeCoordinatesLoadAndPaintInEveryChar
     for (int32_t type = 0; isNamedChartType(type); ++type) {
       SCOPED_TRACE(std::string(c.name) + ", chart type " + std::to_string(type));
       const std::vector<uint8_t> bytes = streamOf([&](Chart& chart) {
-        ChartTestAccess::properties(chart).ChartType = type;
+        chart.setChartType(type, SetOptions::silent());
         c.place(chart);
       });
       com::ComPtr<IChart> chart = createChart();

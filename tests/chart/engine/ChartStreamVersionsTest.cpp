@@ -35,7 +35,7 @@ TEST_F(ChartStreamVersionsTest, EveryVersionReadsToTheEndInBothValueForms) {
       EXPECT_EQ(body(chart).getStoredPointCount(), 3);
       EXPECT_EQ(body(chart).getChartType(), 3);
       if (version >= 10) {
-        EXPECT_EQ(ChartTestAccess::ownSeries(body(chart))[1].Values[2].Value, core::Value(17));
+        EXPECT_EQ(test::ownSeries(body(chart), 1).Values[2].Value, core::Value(17));
       }
     }
   }
@@ -52,15 +52,15 @@ TEST_F(ChartStreamVersionsTest, ItemsOfTheLatestVersionsReachTheChart) {
        [](Chart& c) { return c.getNonnumericValueUse() == 1 && c.getPointsConnectionAcrossSkippedValues() == 2; }},
       {"selection mode", 69, [](Chart& c) { return c.getSelectionMode() == 2; }},
       {"value cell tool tips of the late lists", 69,
-       [](Chart& c) { return ChartTestAccess::ownSeries(c)[1].Values[2].getToolTipText() == tql::WString(u"late tip"); }},
+       [](Chart& c) { return test::ownSeries(c, 1).Values[2].getToolTipText() == tql::WString(u"late tip"); }},
       {"source key", 70, [](Chart& c) { return c.getChartSourceKey() == tql::String("legacy-key"); }},
       {"donut inner radius", 71, [](Chart& c) { return c.getDonutChartInnerRadius() == 40; }},
       {"series stack group", 72,
-       [](Chart& c) { return ChartTestAccess::ownSeries(c)[0].StackGroup == tql::WString(u"group"); }},
+       [](Chart& c) { return test::ownSeries(c, 0).StackGroup == tql::WString(u"group"); }},
       {"values edit modes", 73,
        [](Chart& c) {
-         return c.getValuesEditMode() == 1 && ChartTestAccess::ownSeries(c)[1].ValuesEditMode == 1 &&
-                ChartTestAccess::ownSeries(c)[1].Values[2].EditMode == 2;
+         return c.getValuesEditMode() == 1 && test::ownSeries(c, 1).ValuesEditMode == 1 &&
+                test::ownSeries(c, 1).Values[2].EditMode == 2;
        }},
       {"angles and depth", 74,
        [](Chart& c) {
@@ -84,15 +84,15 @@ TEST_F(ChartStreamVersionsTest, VersionZeroHandsOutIdentifiersFromTheCounters) {
   spec.version = 0;
   com::ComPtr<IChart> chart = readLegacy(spec);
   Chart& c = body(chart);
-  EXPECT_EQ(ChartTestAccess::ownSeries(c)[0].Id, 2);
-  EXPECT_EQ(ChartTestAccess::ownSeries(c)[1].Id, 3);
-  EXPECT_EQ(ChartTestAccess::summary(c).Id, 1);
-  for (int32_t j = 0; j < 3; ++j) EXPECT_EQ(ChartTestAccess::ownPoints(c)[j].Id, j + 1);
+  EXPECT_EQ(test::ownSeries(c, 0).Id, 2);
+  EXPECT_EQ(test::ownSeries(c, 1).Id, 3);
+  EXPECT_EQ(test::ownSeries(c, Chart::kSummarySeries).Id, 1);
+  for (int32_t j = 0; j < 3; ++j) EXPECT_EQ(test::ownPoint(c, j).Id, j + 1);
   EXPECT_EQ(c.getNextSeriesId(), 3);
   EXPECT_EQ(c.getNextPointId(), 3);
   // Version 0 carries no value cells: the cells are those the count operations made.
-  EXPECT_FALSE(ChartTestAccess::ownSeries(c)[1].Values[2].Value.isNumeric() &&
-               ChartTestAccess::ownSeries(c)[1].Values[2].Value == core::Value(13));
+  EXPECT_FALSE(test::ownSeries(c, 1).Values[2].Value.isNumeric() &&
+               test::ownSeries(c, 1).Values[2].Value == core::Value(13));
 }
 
 TEST_F(ChartStreamVersionsTest, Version41CarriesItsValuesInTheComponentForm) {
@@ -115,8 +115,8 @@ TEST_F(ChartStreamVersionsTest, Version41CarriesItsValuesInTheComponentForm) {
     spec.componentValueForm = c.componentForm;
     spec.cellBase = 5;
     com::ComPtr<IChart> chart = readLegacy(spec, c.mode);
-    EXPECT_EQ(ChartTestAccess::ownSeries(body(chart))[1].Values[2].Value, core::Value(17));
-    EXPECT_EQ(ChartTestAccess::ownSeries(body(chart))[0].Details, core::Value(u"details"));
+    EXPECT_EQ(test::ownSeries(body(chart), 1).Values[2].Value, core::Value(17));
+    EXPECT_EQ(test::ownSeries(body(chart), 0).Details, core::Value(u"details"));
   }
 }
 
@@ -242,7 +242,7 @@ TEST_F(ChartStreamVersionsTest, ValueCellsByVersionAndDesign) {
     spec.cellBase = 3;
     com::ComPtr<IChart> chart = readLegacy(spec);
     // Without point design a stream before 18 carries no point count: the chart keeps none.
-    const RecordList<SeriesData>& series = ChartTestAccess::ownSeries(body(chart));
+    const RecordList<SeriesData>& series = body(chart).seriesInUse();
     const bool hasCell = series.size() > 1 && series[1].Values.size() > 2;
     EXPECT_EQ(hasCell && series[1].Values[2].Value == core::Value(15), c.cellsRead);
   }
@@ -256,10 +256,10 @@ TEST_F(ChartStreamVersionsTest, SeriesWithoutDesignComeFromTheCount) {
   com::ComPtr<IChart> chart = readLegacy(spec);
   Chart& c = body(chart);
   EXPECT_FALSE(c.getSeriesDesign());
-  ASSERT_EQ(ChartTestAccess::ownSeries(c).size(), 3);
+  ASSERT_EQ(c.getStoredSeriesCount(), 3);
   // Made by the count operation: default titles, not the records' text.
-  for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(ChartTestAccess::ownSeries(c)[i].TextGiven);
-  EXPECT_EQ(ChartTestAccess::ownSeries(c)[0].Color.kind(), core::ColorKind::Absolute);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(test::ownSeries(c, i).TextGiven);
+  EXPECT_EQ(test::ownSeries(c, 0).Color.kind(), core::ColorKind::Absolute);
 }
 
 TEST_F(ChartStreamVersionsTest, ActiveSeriesMinusOneReadsAsZero) {

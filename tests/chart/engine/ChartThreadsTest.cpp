@@ -36,7 +36,7 @@ class ChartThreadsTest : public XmlFormTest {
     com::ComPtr<IChart> chart = process().create<IChart>(ids::kCLSID_Chart);
     if (!chart) throw std::runtime_error("no chart");
     Chart& engine = *static_cast<Chart*>(chart.get());
-    ChartTestAccess::fillOwnValues(engine, 3, 5, [seed](int32_t s, int32_t p) { return (seed + 7 * s + 3 * p) % 11 + 1; });
+    test::ChartBuilder(engine).values(3, 5, [seed](int32_t s, int32_t p) { return (seed + 7 * s + 3 * p) % 11 + 1; });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setTitleTextNotify(core::LocalWString(u"en", tql::fromUtf8("Thread " + std::to_string(seed))));
     ChartProducts products;

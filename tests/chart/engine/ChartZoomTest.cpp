@@ -17,21 +17,24 @@
 namespace chart::test {
 namespace {
 
-/// A custom model whose plot has a horizontal scroll bar with the range it is given.
+/// A custom model whose plot has the scroll bars it is told to have, the horizontal one with the
+/// range it is given.
 class ScrollingModel final : public CustomModelStub {
  public:
   void computeScrollBars(bool* horizontalVisible, int32_t* horizontalLast, int32_t* horizontalPage,
                          int32_t* horizontalFirst, bool* verticalVisible, int32_t*, int32_t*, int32_t*,
                          grphcs::IGraphics*) override {
-    *horizontalVisible = true;
+    *horizontalVisible = horizontal;
     *horizontalLast = 9;
     *horizontalPage = 4;
     *horizontalFirst = first;
-    *verticalVisible = false;
+    *verticalVisible = vertical;
   }
   void scrolled() override { ++scrolledCalls; }
   void refresh(int32_t) override { ++refreshCalls; }
 
+  bool horizontal = true;
+  bool vertical = false;
   int32_t first = 2;
   int32_t scrolledCalls = 0;
   int32_t refreshCalls = 0;
@@ -39,6 +42,13 @@ class ScrollingModel final : public CustomModelStub {
 
 class ChartZoomTest : public ChartEngineTest {
  protected:
+  /// The plot's scroll bars as the chart's update leaves them when the host's model reports them.
+  static void showPlotScrollBars(IChart& chart, ScrollingModel& model, bool horizontal, bool vertical) {
+    model.horizontal = horizontal;
+    model.vertical = vertical;
+    chart.setCustomModel(&model);
+    chart.updateScrollBars(nullptr);
+  }
   host::FakeChartHostExtension* extensionOf(const com::ComPtr<IChart>& chart) {
     for (host::FakeChartHostExtension* extension : process().hostExtensions())
       if (extension->chart() == static_cast<IUnknown*>(chart.get())) return extension;
@@ -180,10 +190,12 @@ TEST_F(ChartZoomTest, ThePlotViewLeavesRoomForVisibleScrollBars) {
     if (!c.withExtension) {
       ASSERT_TRUE(process().withdrawClass(ids::kCLSID_HostChartExtension));
     }
+    ScrollingModel model;
     com::ComPtr<IChart> chart = createChart();
     body(chart).areasLayout().plotHolder().contentRect = c.content;
-    ChartTestAccess::setScrollBarVisible(body(chart), 0, c.horizontal);
-    ChartTestAccess::setScrollBarVisible(body(chart), 1, c.vertical);
+    showPlotScrollBars(*chart, model, c.horizontal, c.vertical);
+    ASSERT_EQ(chart->isHorizontalScrollBarVisible(), c.horizontal);
+    ASSERT_EQ(chart->isVerticalScrollBarVisible(), c.vertical);
     core::Rect view;
     chart->getPlotViewRect(view);
     EXPECT_EQ(view, c.view);
@@ -194,12 +206,17 @@ TEST_F(ChartZoomTest, ThePlotViewLeavesRoomForVisibleScrollBars) {
 }
 
 TEST_F(ChartZoomTest, PublishingTellsTheHostOfChangesThenMovesTheVisibleBars) {
+  ScrollingModel model;
   com::ComPtr<IChart> chart = createChart();
   host::FakeChartHostExtension* extension = extensionOf(chart);
   ASSERT_NE(extension, nullptr);
+  // More legend entries than the legend's 80 pixels hold, and a model with both plot bars.
+  ChartBuilder(body(chart)).data(30, 1);
+  chart->setLegendAreaScrolling(true);
   body(chart).areasLayout().plotHolder().contentRect = core::Rect(0, 0, 200, 100);
   body(chart).areasLayout().legendHolder().contentRect = core::Rect(210, 10, 300, 90);
-  for (int32_t kind : {0, 1, 2}) ChartTestAccess::setScrollBarVisible(body(chart), kind, true);
+  showPlotScrollBars(*chart, model, true, true);
+  ASSERT_TRUE(chart->isLegendScrollBarVisible());
 
   struct Step {
     const char* name;
@@ -218,8 +235,9 @@ TEST_F(ChartZoomTest, PublishingTellsTheHostOfChangesThenMovesTheVisibleBars) {
     chart->publishScrollBars();
     EXPECT_EQ(extension->calls(), step.calls);
   }
-  ChartTestAccess::setScrollBarVisible(body(chart), 0, false);
-  ChartTestAccess::setScrollBarVisible(body(chart), 2, false);
+  chart->setLegendAreaScrolling(false);
+  showPlotScrollBars(*chart, model, false, true);
+  ASSERT_FALSE(chart->isLegendScrollBarVisible());
   extension->clearCalls();
   chart->publishScrollBars();
   EXPECT_EQ(extension->calls(), (std::vector<std::string>{"hideScrollBar 0", "hideScrollBar 2",
@@ -240,8 +258,10 @@ TEST_F(ChartZoomTest, PublishedStateStaysWhenTheHostShowsNoScrollBars) {
       process().hostExtensionSettings().supportsScrollBars = false;
     else
       ASSERT_TRUE(process().withdrawClass(ids::kCLSID_HostChartExtension));
+    ScrollingModel model;
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::setScrollBarVisible(body(chart), 1, true);
+    showPlotScrollBars(*chart, model, false, true);
+    ASSERT_TRUE(chart->isVerticalScrollBarVisible());
     if (host::FakeChartHostExtension* extension = extensionOf(chart)) extension->clearCalls();
     chart->publishScrollBars();
     EXPECT_FALSE(chart->getPublishedVerticalScrollBar());
@@ -256,9 +276,10 @@ TEST_F(ChartZoomTest, TheModelComputesThePlotBarsAndAShownBarIsRefreshedWhenItMo
   com::ComPtr<IChart> chart = createChart();
   host::FakeChartHostExtension* extension = extensionOf(chart);
   ScrollingModel model;
-  chart->setCustomModel(&model);
   body(chart).areasLayout().plotHolder().contentRect = core::Rect(0, 0, 200, 100);
-  ChartTestAccess::setScrollBarVisible(body(chart), 1, true);
+  showPlotScrollBars(*chart, model, true, true);
+  ASSERT_TRUE(chart->isVerticalScrollBarVisible());
+  model.vertical = false;
 
   struct Step {
     const char* name;
@@ -328,7 +349,7 @@ TEST_F(ChartZoomTest, ScrollingMovesThePositionArmsTheLayoutPassAndRepaints) {
 TEST_F(ChartZoomTest, AScrollingLegendWhoseRowsDoNotFitGetsItsBarAndAClampedPosition) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 10, 2);
+  test::ChartBuilder(engine).data(10, 2);
   chart->setLegendAreaScrolling(true);
   ASSERT_TRUE(chart->getShowLegend());
   // Rows of the legend font's height plus two pixels, measured as the chart measures them.

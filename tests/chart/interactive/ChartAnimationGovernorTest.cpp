@@ -82,12 +82,11 @@ TEST_F(ChartAnimationGovernorTest, ReducedEffectsByMode) {
 /// A chart of type with series x points cells, its legend and labels as given.
 void shapeChart(IChart& chart, ChartType type, int32_t series, int32_t points, bool legend, int32_t labelType) {
   Chart& body = *static_cast<Chart*>(&chart);
-  ChartTestAccess::fillOwnData(body, series, points);
-  ChartProperties& props = ChartTestAccess::properties(body);
-  props.ChartType = chartTypeNumber(type);
+  test::ChartBuilder(body).data(series, points);
+  body.setChartType(chartTypeNumber(type), SetOptions::silent());
   body.areasLayout().setPlacementMode(kAreaLegend, legend ? kLegendPlacementNone - 1 : kLegendPlacementNone);
-  props.LabelType = labelType;
-  for (int32_t s = 0; s < series; ++s) ChartTestAccess::ownSeries(body).edit(s).Marker = 0;
+  body.setLabelType(labelType, SetOptions::silent());
+  for (int32_t s = 0; s < series; ++s) test::editSeries(body, s, [&](SeriesData& record) { record.Marker = 0; });
 }
 
 TEST_F(ChartAnimationGovernorTest, DrawCostByChartType) {
@@ -121,7 +120,7 @@ TEST_F(ChartAnimationGovernorTest, DrawCostByChartType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     shapeChart(*chart, c.type, c.series, c.points, c.legend, c.labelType);
-    for (int32_t s = 0; s < c.markedSeries; ++s) ChartTestAccess::ownSeries(body(chart)).edit(s).Marker = 2;
+    for (int32_t s = 0; s < c.markedSeries; ++s) test::editSeries(body(chart), s, [&](SeriesData& record) { record.Marker = 2; });
     EXPECT_EQ(governor.estimateDrawCost(chart.get()), c.cost);
   }
   EXPECT_EQ(governor.estimateDrawCost(nullptr), 0);

@@ -40,11 +40,11 @@ class ChartHitTestTest : public test::ChartPaintTest {
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
     com::ComPtr<IChart> chart = makeChart(series, points, m_rect);
     Chart& engine = body(chart);
-    ChartTestAccess::fillOwnValues(engine, series, points, [&](int32_t s, int32_t p) { return values[s][p]; });
+    test::ChartBuilder(engine).values(series, points, [&](int32_t s, int32_t p) { return values[s][p]; });
     for (int32_t s = 0; s < series; ++s)
-      ChartTestAccess::ownSeries(engine).edit(s).Text = test::englishText((u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s))).c_str());
+      test::editSeries(engine, s, [&](SeriesData& record) { record.Text = test::englishText((u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s))).c_str()); });
     for (int32_t p = 0; p < points; ++p)
-      ChartTestAccess::ownPoints(engine).edit(p).Text = test::englishText((u"P" + std::u16string(1, static_cast<char16_t>(u'0' + p))).c_str());
+      test::editPoint(engine, p, [&](PointData& record) { record.Text = test::englishText((u"P" + std::u16string(1, static_cast<char16_t>(u'0' + p))).c_str()); });
     chart->setChartTypeNotify(type);
     paint(chart);
     return chart;
@@ -113,7 +113,7 @@ TEST_F(ChartHitTestTest, AStockPointNeedsAllFourValuesOnLaterHosts) {
     SCOPED_TRACE(c.version);
     com::ComPtr<IChart> chart = paintedChart(14, {{4, 9, 2, 6}}, c.version);
     Chart& engine = body(chart);
-    ChartTestAccess::ownSeries(engine).edit(0).Values[3].setValue(core::Value());
+    test::editSeries(engine, 0, [&](SeriesData& record) { record.Values[3].setValue(core::Value()); });
     HitTestResult result;
     ChartHitTest(engine).hitTestStock(0, result, 50.0);
     EXPECT_EQ(result.hits.size(), c.reported ? 1u : 0u);
@@ -222,7 +222,7 @@ TEST_F(ChartHitTestTest, GeneratedTooltipTextsEscapeDataAndShowShares) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = paintedChart(c.type, c.values);
     Chart& engine = body(chart);
-    ChartTestAccess::ownSeries(engine).edit(c.series).Text = test::englishText(c.title.c_str());
+    test::editSeries(engine, c.series, [&](SeriesData& record) { record.Text = test::englishText(c.title.c_str()); });
     HitRecord record;
     record.item.setSeriesPoint(engine.getSeriesIdAt(c.series), engine.getPointIdAt(0));
     ChartTooltipTexts texts(engine);
@@ -252,8 +252,8 @@ TEST_F(ChartHitTestTest, TrendLineQueriesUseTheWholeSeriesIdentifier) {
   constexpr int64_t kWide = (int64_t{1} << 32) + kLow;
   com::ComPtr<IChart> chart = paintedChart(0, {{1, 2, 3}, {2, 3, 5}});
   Chart& engine = body(chart);
-  ASSERT_EQ(ChartTestAccess::ownSeries(engine)[0].Id, kLow);
-  ChartTestAccess::ownSeries(engine).edit(1).Id = kWide;
+  ASSERT_EQ(test::ownSeries(engine, 0).Id, kLow);
+  test::editSeries(engine, 1, [&](SeriesData& record) { record.Id = kWide; });
   auto addLine = [&](int64_t seriesId, const char16_t* toolTip, int32_t details) {
     com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(engine.getSeriesTrendlines(seriesId));
     ASSERT_TRUE(lines);
@@ -326,8 +326,8 @@ TEST_F(ChartHitTestTest, ScaleLabelsAreSecondaryRegionsOfTheirPoints) {
 TEST_F(ChartHitTestTest, ItemTextsOfAValue) {
   com::ComPtr<IChart> chart = paintedChart(4, {{2.34567}});
   Chart& engine = body(chart);
-  ChartTestAccess::ownSeries(engine).edit(0).Text = test::englishText(u"A");
-  ChartTestAccess::ownPoints(engine).edit(0).Text = test::englishText(u"B");
+  test::editSeries(engine, 0, [&](SeriesData& record) { record.Text = test::englishText(u"A"); });
+  test::editPoint(engine, 0, [&](PointData& record) { record.Text = test::englishText(u"B"); });
   tql::WString text;
   chart->getItemToolTipText(text, 0, 0, 0);
   EXPECT_EQ(test::utf8(text), "A B 2.346");
@@ -374,7 +374,7 @@ TEST_F(ChartHitTestTest, RegionsNameTheirItems) {
 TEST_F(ChartHitTestTest, ItemDetailsOfAValueAndOfNothing) {
   com::ComPtr<IChart> chart = paintedChart(4, {{1}, {2}});
   Chart& engine = body(chart);
-  ChartTestAccess::ownSeries(engine).edit(1).Values[0].Details = core::Value(42);
+  test::editSeries(engine, 1, [&](SeriesData& record) { record.Values[0].Details = core::Value(42); });
   core::GenericValue details;
   chart->getItemDetails(1, 0, 0, details);
   EXPECT_TRUE(details.equals(core::Value(42)));
@@ -399,7 +399,7 @@ TEST_F(ChartHitTestTest, CoincidingItemsAnswerTheFirstDrawnAndReferenceItemsCome
     setCompatibilityVersion(test::kClassicVersion);
     com::ComPtr<IChart> chart = makeChart(2, 3, m_rect);
     Chart& engine = body(chart);
-    ChartTestAccess::fillOwnValues(engine, 2, 3, [](int32_t, int32_t p) { return 3.0 + p; });
+    test::ChartBuilder(engine).values(2, 3, [](int32_t, int32_t p) { return 3.0 + p; });
     chart->setChartTypeNotify(chartTypeNumber(ChartType::Line));
     if (c.withReferenceLine) {
       com::ComPtr<IReferenceItemCollection> lines =

@@ -87,9 +87,9 @@ class ChartPresenterTest : public ChartPaintTest {
                                       int32_t points = 3) {
     chart = createChart();
     Chart& engine = body(chart);
-    ChartTestAccess::fillOwnValues(engine, 2, points, [](int32_t s, int32_t p) { return 10 + 5 * s + 10 * p; });
-    ChartTestAccess::properties(engine).ChartType = chartTypeNumber(type);
-    ChartTestAccess::properties(engine).Animation = 2;
+    test::ChartBuilder(engine).values(2, points, [](int32_t s, int32_t p) { return 10 + 5 * s + 10 * p; });
+    engine.setChartType(chartTypeNumber(type), SetOptions::silent());
+    engine.setAnimation(2, SetOptions::silent());
     com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
     EXPECT_TRUE(presenter);
     if (!presenter) return presenter;
@@ -463,15 +463,15 @@ TEST_F(ChartPresenterTest, WithoutSiteOrImplementationQueriesAnswerNothing) {
 TEST_F(ChartPresenterTest, TheRenderModelPresentsItsChartsAndAChangeOfTypeSwapsThePresenter) {
   setCompatibilityVersion(80324);
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::fillOwnData(body(chart), 1, 2);
-  ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(ChartType::Line);
+  test::ChartBuilder(body(chart)).data(1, 2);
+  body(chart).setChartType(chartTypeNumber(ChartType::Line), SetOptions::silent());
   com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
   ASSERT_TRUE(presenter);
   auto& facade = *static_cast<ChartPresenterObject*>(presenter.get());
   presenter->setChart(chart.get());
   ASSERT_NE(facade.implementation(), nullptr);
   EXPECT_EQ(facade.implementation()->kind(), 1);
-  ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(ChartType::Gauge);
+  body(chart).setChartType(chartTypeNumber(ChartType::Gauge), SetOptions::silent());
   presenter->setChart(chart.get());
   EXPECT_EQ(facade.implementation()->kind(), 0);
 }

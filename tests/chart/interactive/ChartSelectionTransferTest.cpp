@@ -21,7 +21,7 @@ com::ComPtr<ChartSelectedObjects> selectionOf(IChart& chart) {
 
 TEST_F(ChartSelectionTransferTest, PruningDropsOnlyWhatIsGone) {
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::fillOwnData(body(chart), 2, 2);
+  test::ChartBuilder(body(chart)).data(2, 2);
   com::ComPtr<ChartSelectedObjects> s = selectionOf(*chart);
   s->addPoint(100);
   s->addSeries(10);
@@ -39,7 +39,7 @@ TEST_F(ChartSelectionTransferTest, PruningDropsOnlyWhatIsGone) {
 
 TEST_F(ChartSelectionTransferTest, ASelectionTravelsAsAnArrayOfScriptObjectsAndBack) {
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::fillOwnData(body(chart), 2, 2);
+  test::ChartBuilder(body(chart)).data(2, 2);
   com::ComPtr<ChartSelectedObjects> s = selectionOf(*chart);
   s->addPoint(101);
   s->addPoint(555);
@@ -69,9 +69,9 @@ TEST_F(ChartSelectionTransferTest, ASelectionTravelsAsAnArrayOfScriptObjectsAndB
 TEST_F(ChartSelectionTransferTest, LegendEntriesAndPriorityColours) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 2, 3);
-  ChartTestAccess::ownPoints(engine).edit(1).ColorPriority = true;
-  ChartTestAccess::ownPoints(engine).edit(1).Color = core::Color(0x0000FFu);
+  test::ChartBuilder(engine).data(2, 3);
+  test::editPoint(engine, 1, [&](PointData& record) { record.ColorPriority = true; });
+  test::editPoint(engine, 1, [&](PointData& record) { record.Color = core::Color(0x0000FFu); });
   struct Case {
     int32_t type;
     int32_t marker;

@@ -93,9 +93,9 @@ TEST_F(ChartsAnimationSettingTest, DontUseStopsAutomaticChartsOnly) {
   EXPECT_EQ(setting->getAnimation(), 2);
 
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::properties(body(chart)).Animation = 0;
+  body(chart).setAnimation(0, SetOptions::silent());
   EXPECT_FALSE(chart->isAnimationAllowed());
-  ChartTestAccess::properties(body(chart)).Animation = 1;
+  body(chart).setAnimation(1, SetOptions::silent());
   EXPECT_TRUE(chart->isAnimationAllowed());
 }
 
@@ -108,7 +108,7 @@ TEST_F(ChartsAnimationSettingTest, TheSettingIsReadOnceUntilReloaded) {
   EXPECT_EQ(storage.loadCount(), loads);
 
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::properties(body(chart)).Animation = 0;
+  body(chart).setAnimation(0, SetOptions::silent());
   EXPECT_TRUE(chart->isAnimationAllowed());
   service().reloadChartsAnimation();
   EXPECT_FALSE(chart->isAnimationAllowed());

@@ -43,7 +43,7 @@ class MarkupRenderTest : public ChartPaintTest {
   com::ComPtr<IChart> columnChart(int32_t version) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 400, 300));
-    ChartTestAccess::properties(body(chart)).Animation = 2;
+    body(chart).setAnimation(2, SetOptions::silent());
     return chart;
   }
 };
@@ -188,10 +188,9 @@ TEST_F(MarkupRenderTest, CoveredMarkersOfADenseLineGetNoGroupsOfTheirOwn) {
   constexpr int32_t kPoints = 2000;
   com::ComPtr<IChart> chart = makeChart(1, kPoints, core::Rect(0, 0, 400, 300));
   chart->setChartTypeNotify(0);
-  ChartTestAccess::properties(body(chart)).Animation = 2;
-  SeriesData& series = ChartTestAccess::ownSeries(body(chart)).edit(0);
+  body(chart).setAnimation(2, SetOptions::silent());
   for (int32_t i = 0; i < kPoints; ++i)
-    series.Values[static_cast<std::size_t>(i)].setValue(core::Value(10.0 + std::sin(0.003 * i) + 0.1 * (i % 7)));
+    body(chart).storeValue(0, i, core::Value(10.0 + std::sin(0.003 * i) + 0.1 * (i % 7)));
   body(chart).refreshPaintState();
   tql::WString text;
   ASSERT_NE(getRuntimeEnvironment()->renderMarkupText(chart.get(), 400, 300, 1.0, text, false, true, u"", 0), nullptr);

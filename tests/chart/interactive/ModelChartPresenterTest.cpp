@@ -56,8 +56,8 @@ class ModelChartPresenterTest : public ChartPaintTest {
   /// A column chart with its title and legend, series x points of own values.
   com::ComPtr<IChart> columnChart(int32_t series, int32_t points, int32_t animation = 0) {
     com::ComPtr<IChart> chart = makeChart(series, points, m_bounds);
-    ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return 10 + s + 3 * p; });
-    ChartTestAccess::properties(body(chart)).Animation = animation;
+    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return 10 + s + 3 * p; });
+    body(chart).setAnimation(animation, SetOptions::silent());
     return chart;
   }
 
@@ -168,10 +168,9 @@ TEST_F(ModelChartPresenterTest, PieLabelsAtTheDefaultLocationStandBesideThePie) 
   const core::Rect bounds(0, 0, 600, 400);
   com::ComPtr<IChart> chart = makeChart(4, 1, bounds);
   chart->setChartTypeNotify(static_cast<int32_t>(ChartType::Pie));
-  ChartTestAccess::fillOwnValues(body(chart), 4, 1, [](int32_t s, int32_t) { return 10 + 5 * s; });
-  ChartProperties& properties = ChartTestAccess::properties(body(chart));
-  properties.Animation = 2;
-  properties.LabelType = 4;
+  test::ChartBuilder(body(chart)).values(4, 1, [](int32_t s, int32_t) { return 10 + 5 * s; });
+  body(chart).setAnimation(2, SetOptions::silent());
+  body(chart).setLabelType(4, SetOptions::silent());
   ASSERT_EQ(chart->getLabelLocation(), static_cast<int32_t>(LabelLocation::Auto));
   ModelChartPresenter presenter;
   presenter.setChart(chart.get());
@@ -294,7 +293,7 @@ TEST_F(ModelPresenterItemsTest, ALockedChartOffersDragTargetsOnlyUpToVersion8031
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.version << (c.locked ? " locked" : " open"));
     paintChart(c.version);
-    ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
+    body(m_chart).setValuesEditMode(1);
     body(m_chart).setValuesNotStored(c.locked);
     // A column's value is taken at its top.
     const ChartHitRegion top = column(1, 2);
@@ -309,7 +308,7 @@ TEST_F(ModelPresenterItemsTest, ALockedChartOffersDragTargetsOnlyUpToVersion8031
 
 TEST_F(ModelPresenterItemsTest, ADraggedValueFollowsThePointerAndACancelPutsItBack) {
   paintChart(kModelVersion);
-  ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
+  body(m_chart).setValuesEditMode(1);
   auto& site = static_cast<TimelineSite&>(*m_siteObject.get());
   const ChartHitRegion top = column(1, 2);
   const core::Point grab(centreOf(top).x, static_cast<int32_t>(top.coordinates[4]) + 1);
@@ -346,7 +345,7 @@ TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefu
   EXPECT_FALSE(vertical);
 
   // A point more in the chart: the views no longer stand for it until the next paint.
-  ChartTestAccess::fillOwnValues(body(m_chart), 2, 4, [](int32_t, int32_t) { return 7; });
+  test::ChartBuilder(body(m_chart)).values(2, 4, [](int32_t, int32_t) { return 7; });
   EXPECT_TRUE(m_presenter->plotHitRegions().empty());
   EXPECT_TRUE(m_presenter->scaleInfos().empty());
   EXPECT_TRUE(m_presenter->seriesInfos().empty());
@@ -416,7 +415,7 @@ TEST_F(ModelPresenterItemsTest, ALineChartHandsOutItsDrawnPointsAndAColumnChartN
   EXPECT_GT(points[0].position.y, points[1].position.y);
 
   // A hidden series draws no points.
-  ChartTestAccess::ownSeries(body(m_chart)).edit(0).ShowGraphicalDataRepresentationInChart = 2;
+  test::editSeries(body(m_chart), 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   m_presenter->invalidate();
   m_presenter->paint(request(m_target.get()));
   for (const DrawnPoint& drawn : m_presenter->drawnPoints()) EXPECT_EQ(drawn.series, 1);

@@ -23,7 +23,7 @@ TEST_F(ModelPictureTest, EveryTypeOfTheRenderModelGivesAPictureFromAScript) {
     const core::Value value = newChart();
     Chart& chart = chartOf(value);
     chart.setChartTypeNotify(type);
-    ChartTestAccess::fillOwnValues(chart, 3, 4, [](int32_t s, int32_t p) { return 5 + 3 * s + 2 * p; });
+    test::ChartBuilder(chart).values(3, 4, [](int32_t s, int32_t p) { return 5 + 3 * s + 2 * p; });
     if (getRuntimeEnvironment()->isClassicRendering(&chart)) continue;
     ++presented;
     core::Value result;

@@ -21,7 +21,7 @@ class PresentationChoiceTest : public test::ChartEngineTest {
   void SetUp() override {
     test::ChartEngineTest::SetUp();
     m_chart = createChart();
-    ChartTestAccess::fillOwnData(body(m_chart), 2, 2);
+    test::ChartBuilder(body(m_chart)).data(2, 2);
     ASSERT_NE(getRuntimeEnvironment(), nullptr);
   }
   void TearDown() override {
@@ -32,7 +32,7 @@ class PresentationChoiceTest : public test::ChartEngineTest {
   ChartService& service() { return *getRuntimeEnvironment(); }
   void setType(ChartType type) { m_chart->setChartTypeNotify(static_cast<int32_t>(type)); }
   ChartType type() { return static_cast<ChartType>(m_chart->getChartType()); }
-  SeriesData& ownSeries(int32_t s) { return ChartTestAccess::ownSeries(body(m_chart)).edit(s); }
+  SeriesData ownSeries(int32_t s) { return test::ownSeries(body(m_chart), s); }
 
   com::ComPtr<IChart> m_chart;
 };
@@ -113,15 +113,18 @@ TEST_F(PresentationChoiceTest, ClassicChartsWithSeriesFeaturesOfTheModelBecomeCo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ChartTestAccess::fillOwnData(body(m_chart), 2, 2);
-    SeriesData& summary = ChartTestAccess::ownSummary(body(m_chart));
-    summary.StackType = summary.GraphicalRepresentationType = summary.UsedValueAxis = 0;
+    test::ChartBuilder(body(m_chart)).data(2, 2);
+    test::editSeries(body(m_chart), Chart::kSummarySeries, [](SeriesData& summary) {
+      summary.StackType = summary.GraphicalRepresentationType = summary.UsedValueAxis = 0;
+    });
     setCompatibilityVersion(c.version);
     setType(c.type);
-    SeriesData& series = c.series == kSummarySeriesIndex ? summary : ownSeries(c.series);
-    series.StackType = c.stackType;
-    series.GraphicalRepresentationType = c.representation;
-    series.UsedValueAxis = c.axis;
+    test::editSeries(body(m_chart), c.series == kSummarySeriesIndex ? Chart::kSummarySeries : c.series,
+                     [&](SeriesData& series) {
+                       series.StackType = c.stackType;
+                       series.GraphicalRepresentationType = c.representation;
+                       series.UsedValueAxis = c.axis;
+                     });
     service().coerceToColumnType(m_chart.get());
     EXPECT_EQ(type(), c.expected);
   }

@@ -74,10 +74,9 @@ class PresenterRoutesTest : public ChartPaintTest {
   std::vector<std::string> paintAt(int32_t version, int32_t expectedKind) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = makeChart(2, 3, m_bounds);
-    ChartTestAccess::fillOwnValues(body(chart), 2, 3, [](int32_t s, int32_t p) { return valueAt(s, p); });
-    ChartProperties& properties = ChartTestAccess::properties(body(chart));
-    properties.Animation = 2;
-    properties.Outline = false;
+    test::ChartBuilder(body(chart)).values(2, 3, [](int32_t s, int32_t p) { return valueAt(s, p); });
+    body(chart).setAnimation(2, SetOptions::silent());
+    body(chart).setOutline(false, SetOptions::silent());
     chart->setShowLegendNotify(false);
     com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
     EXPECT_TRUE(presenter);

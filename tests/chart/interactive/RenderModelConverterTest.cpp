@@ -60,18 +60,18 @@ class RenderModelConverterTest : public test::ChartPaintTest, public AreaViewHol
     m_host.reset();
     m_plot.reset();
     m_chart = makeChart(series, points, core::Rect(0, 0, 600, 400));
-    ChartTestAccess::fillOwnValues(engine(), series, points, [](int32_t s, int32_t p) { return (p + 1) * 10 + s; });
-    for (int32_t s = 0; s < series; ++s) ownSeries(s).Text = test::englishText(title(s).c_str());
+    test::ChartBuilder(engine()).values(series, points, [](int32_t s, int32_t p) { return (p + 1) * 10 + s; });
+    for (int32_t s = 0; s < series; ++s) test::editSeries(engine(), s, [&](SeriesData& record) { record.Text = test::englishText(title(s).c_str()); });
     m_plot = std::make_unique<PlotAreaView>(m_chart.get(), &m_context);
     m_host = std::make_unique<PlotAreaHost>(*m_plot, &engine());
   }
   static std::u16string title(int32_t s) { return u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s)); }
 
   Chart& engine() { return body(m_chart); }
-  SeriesData& ownSeries(int32_t s) { return ChartTestAccess::ownSeries(engine()).edit(s); }
-  PointData& ownPoint(int32_t p) { return ChartTestAccess::ownPoints(engine()).edit(p); }
+  SeriesData ownSeries(int32_t s) { return test::ownSeries(engine(), s); }
+  PointData ownPoint(int32_t p) { return test::ownPoint(engine(), p); }
   void setCell(int32_t s, int32_t p, const core::Value& value) {
-    ownSeries(s).Values[static_cast<std::size_t>(p)].setValue(value);
+    test::editSeries(engine(), s, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(value); });
   }
   void setType(ChartType type) { m_chart->setChartTypeNotify(static_cast<int32_t>(type)); }
 
@@ -95,7 +95,7 @@ TEST_F(RenderModelConverterTest, SeriesRecreatedWithTheSameTitlesKeepTheirViews)
   const std::vector<SeriesView*> before = views();
   ASSERT_EQ(before.size(), 4u) << "three series and the summary";
   // The series come back with new ids (as after a data reload) but the same titles.
-  for (int32_t s = 0; s < 3; ++s) ownSeries(s).Id = 50 + s;
+  for (int32_t s = 0; s < 3; ++s) test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = 50 + s; });
   convert();
   const std::vector<SeriesView*> after = views();
   ASSERT_EQ(after.size(), 4u);
@@ -110,16 +110,16 @@ TEST_F(RenderModelConverterTest, SeriesRecreatedWithTheSameTitlesKeepTheirViews)
 
 TEST_F(RenderModelConverterTest, EqualTitlesMatchInOrderAndViewsOfGoneTitlesAreRemoved) {
   makeData(2, 2);
-  ownSeries(0).Text = test::englishText(u"X");
-  ownSeries(1).Text = test::englishText(u"Gone");
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.Text = test::englishText(u"X"); });
+  test::editSeries(engine(), 1, [&](SeriesData& record) { record.Text = test::englishText(u"Gone"); });
   convert();
   SeriesView* x = &viewOf(0);
   // Now three series titled "X" with new ids: the first takes the old view of "X", the others get
   // views of their own, and the view of "Gone" is removed.
-  ChartTestAccess::fillOwnValues(engine(), 3, 2, [](int32_t s, int32_t p) { return p + s; });
+  test::ChartBuilder(engine()).values(3, 2, [](int32_t s, int32_t p) { return p + s; });
   for (int32_t s = 0; s < 3; ++s) {
-    ownSeries(s).Text = test::englishText(u"X");
-    ownSeries(s).Id = 70 + s;
+    test::editSeries(engine(), s, [&](SeriesData& record) { record.Text = test::englishText(u"X"); });
+    test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = 70 + s; });
   }
   convert();
   const std::vector<SeriesView*> after = views();
@@ -150,10 +150,10 @@ TEST_F(RenderModelConverterTest, AreaSeriesGrowMoreOpaqueTowardsTheFirst) {
     int32_t mode;
     std::vector<uint32_t> alphas;
   };
-  // Auto from alpha 100 over three series: 100 + ((3 - i) * 255 - 255) * 155 / 3 / 255.
-  const Case cases[] = {{2, {203, 151, 100}}, {3, {203, 151, 100}}, {1, {100, 100, 100}}, {0, {255, 255, 255}}};
+  // 40 percent is alpha 153; auto over three series: 153 + ((3 - i) * 255 - 255) * 102 / 3 / 255.
+  const Case cases[] = {{2, {221, 187, 153}}, {3, {221, 187, 153}}, {1, {153, 153, 153}}, {0, {255, 255, 255}}};
   setType(ChartType::Area);
-  ChartTestAccess::properties(engine()).SemitransparencyAlpha = 100;
+  engine().setSemitransparencyPercent(40, SetOptions::silent());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     m_chart->setSemitransparencyModeNotify(c.mode);
@@ -170,8 +170,8 @@ TEST_F(RenderModelConverterTest, IdentifiersAtAndAbove65536StayWhole) {
   makeData(2, 2);
   const int64_t seriesIds[] = {65536, (int64_t{1} << 33) + 7};
   const int64_t pointIds[] = {70000, (int64_t{1} << 40) + 3};
-  for (int32_t s = 0; s < 2; ++s) ownSeries(s).Id = seriesIds[s];
-  for (int32_t p = 0; p < 2; ++p) ownPoint(p).Id = pointIds[p];
+  for (int32_t s = 0; s < 2; ++s) test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = seriesIds[s]; });
+  for (int32_t p = 0; p < 2; ++p) test::editPoint(engine(), p, [&](PointData& record) { record.Id = pointIds[p]; });
   convert();
   for (int32_t s = 0; s < 2; ++s) {
     SeriesView* view = asSeriesView(m_plot->findSeriesView(seriesIds[s]));
@@ -266,8 +266,8 @@ TEST_F(RenderModelConverterTest, StackGroupsAreSharedNamedOrGeneratedPerSeries) 
     SCOPED_TRACE(c.name);
     setType(c.type);
     for (int32_t s = 0; s < 3; ++s) {
-      ownSeries(s).StackType = c.stackTypes[static_cast<std::size_t>(s)];
-      ownSeries(s).StackGroup = tql::WString(c.groups[static_cast<std::size_t>(s)]);
+      test::editSeries(engine(), s, [&](SeriesData& record) { record.StackType = c.stackTypes[static_cast<std::size_t>(s)]; });
+      test::editSeries(engine(), s, [&](SeriesData& record) { record.StackGroup = tql::WString(c.groups[static_cast<std::size_t>(s)]); });
     }
     convert();
     for (int32_t s = 0; s < 3; ++s) {
@@ -279,9 +279,9 @@ TEST_F(RenderModelConverterTest, StackGroupsAreSharedNamedOrGeneratedPerSeries) 
 
 TEST_F(RenderModelConverterTest, AGeneratedNameNeverEqualsAGroupInUse) {
   makeData(2, 2);
-  ownSeries(0).StackType = 2;
-  ownSeries(0).StackGroup = tql::WString(u".kyAutoStack0");
-  ownSeries(1).StackType = 2;
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.StackType = 2; });
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.StackGroup = tql::WString(u".kyAutoStack0"); });
+  test::editSeries(engine(), 1, [&](SeriesData& record) { record.StackType = 2; });
   convert();
   EXPECT_EQ(utf8(viewOf(0).stackName()), ".kyAutoStack0");
   EXPECT_EQ(utf8(viewOf(1).stackName()), ".kyAutoStack1") << "the group of series 0 holds the first name";
@@ -289,11 +289,11 @@ TEST_F(RenderModelConverterTest, AGeneratedNameNeverEqualsAGroupInUse) {
 
 TEST_F(RenderModelConverterTest, OneVisibleNormalizedSeriesNormalizesItsWholeValueScale) {
   makeData(2, 2);
-  ownSeries(0).StackType = 3;
-  ownSeries(1).StackType = 2;
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.StackType = 3; });
+  test::editSeries(engine(), 1, [&](SeriesData& record) { record.StackType = 2; });
   convert();
   EXPECT_EQ(viewOf(1).stackMode(), SeriesView::Normalized);
-  ownSeries(0).ShowGraphicalDataRepresentationInChart = 2;
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   convert();
   EXPECT_EQ(viewOf(1).stackMode(), SeriesView::Stacked) << "a hidden normalized series changes nothing";
 }
@@ -354,11 +354,11 @@ TEST_F(RenderModelConverterTest, OneVisibleColumnSeriesPlacesThePointsInSlots) {
   setType(ChartType::Line);
   convert();
   EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), 0) << "lines stand on the categories";
-  ownSeries(1).GraphicalRepresentationType = 4;
+  test::editSeries(engine(), 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 4; });
   convert();
   EXPECT_EQ(viewOf(1).seriesKind(), SeriesView::Column);
   EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), ScaleView::kSlotPlacement);
-  ownSeries(1).ShowGraphicalDataRepresentationInChart = 2;
+  test::editSeries(engine(), 1, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   convert();
   EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), 0) << "a hidden column series takes no slot";
 }
@@ -419,7 +419,7 @@ TEST_F(RenderModelConverterTest, ADonutLeavesItsHoleFree) {
 TEST_F(RenderModelConverterTest, TheAdditionalValueScaleExistsForItsSeriesOrWhenShown) {
   convert();
   EXPECT_EQ(scale(kAdditionalValuesScaleKey), nullptr);
-  ownSeries(2).UsedValueAxis = 2;
+  test::editSeries(engine(), 2, [&](SeriesData& record) { record.UsedValueAxis = 2; });
   convert();
   ScaleView* additional = scale(kAdditionalValuesScaleKey);
   ASSERT_NE(additional, nullptr);
@@ -429,7 +429,7 @@ TEST_F(RenderModelConverterTest, TheAdditionalValueScaleExistsForItsSeriesOrWhen
   EXPECT_FALSE(additional->linkedKey().isSet());
 
   // Shown without series of its own, it borrows the value scale's range.
-  ownSeries(2).UsedValueAxis = 1;
+  test::editSeries(engine(), 2, [&](SeriesData& record) { record.UsedValueAxis = 1; });
   com::ComPtr<IChartScale> settings = com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
   ASSERT_TRUE(settings);
   settings->setShowInChart(1);
@@ -443,7 +443,7 @@ TEST_F(RenderModelConverterTest, TheAdditionalValueScaleExistsForItsSeriesOrWhen
 TEST_F(RenderModelConverterTest, CategoriesMapOntoThePointsOfTheLastConversionByText) {
   makeData(1, 3);
   const std::u16string first[] = {u"a", u"b", u"a"};
-  for (int32_t p = 0; p < 3; ++p) ownPoint(p).Text = test::englishText(first[p].c_str());
+  for (int32_t p = 0; p < 3; ++p) test::editPoint(engine(), p, [&](PointData& record) { record.Text = test::englishText(first[p].c_str()); });
   convert();
   struct Case {
     const char* name;
@@ -457,10 +457,10 @@ TEST_F(RenderModelConverterTest, CategoriesMapOntoThePointsOfTheLastConversionBy
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Start each case from the first categories again.
-    for (int32_t p = 0; p < 3; ++p) ownPoint(p).Text = test::englishText(first[p].c_str());
+    for (int32_t p = 0; p < 3; ++p) test::editPoint(engine(), p, [&](PointData& record) { record.Text = test::englishText(first[p].c_str()); });
     convert();
     for (int32_t p = 0; p < 3; ++p)
-      ownPoint(p).Text = test::englishText(c.texts[static_cast<std::size_t>(p)].c_str());
+      test::editPoint(engine(), p, [&](PointData& record) { record.Text = test::englishText(c.texts[static_cast<std::size_t>(p)].c_str()); });
     RenderModelConverter converter(m_chart.get());
     converter.convertChartToRenderModel(*m_plot, *this);
     EXPECT_EQ(converter.previousCategoryIndex(), c.expected);
@@ -501,7 +501,7 @@ TEST_F(SummaryFoldTest, ALimitKeepsTheGreatestSeriesAndFoldsTheRest) {
   EXPECT_EQ(valuesOf(summary()), (ValueColumn{6.0, 2.0}));
   EXPECT_TRUE(summary().isShownInLegend());
   EXPECT_FALSE(viewOf(1).isShownInLegend());
-  const SeriesData& record = ChartTestAccess::summary(engine());
+  const SeriesData& record = engine().summaryInUse();
   EXPECT_EQ(record.Values[0].Value, core::Value(core::Numeric(6)));
   EXPECT_EQ(record.Values[1].Value, core::Value(core::Numeric(2)));
 
@@ -522,8 +522,8 @@ TEST_F(SummaryFoldTest, APercentFoldsTheSeriesBelowItsShareOfTheGreatest) {
 
 TEST_F(SummaryFoldTest, SeriesShownExplicitlyAreNeverFoldedAndKeepTheirLegendWhenAsked) {
   fill({{1}, {2}, {100}});
-  ownSeries(0).ShowGraphicalDataRepresentationInChart = 1;
-  ownSeries(1).ShowGraphicalDataRepresentationInChartLegend = 1;
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 1; });
+  test::editSeries(engine(), 1, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChartLegend = 1; });
   m_chart->setMaxSeriesNotify(2);
   m_chart->setMaxSeriesPercentNotify(30);
   convert();
@@ -536,7 +536,7 @@ TEST_F(SummaryFoldTest, WithoutALimitTheSummaryRecordHoldsNothing) {
   m_chart->getValueData(kSummarySeriesIndex, 0)->setValue(core::Value(core::Numeric(9)));
   convert();
   EXPECT_FALSE(summary().isShown());
-  for (const ChartValueData& cell : ChartTestAccess::summary(engine()).Values) EXPECT_TRUE(cell.Value.isUndefined());
+  for (const ChartValueData& cell : test::ownSeries(engine(), Chart::kSummarySeries).Values) EXPECT_TRUE(cell.Value.isUndefined());
 }
 
 /// Pie and donut charts of three series over two points.
@@ -580,15 +580,15 @@ TEST_F(PieSeparationTest, TheGreatestOrSmallestSectorAtThePointStandsOut) {
 TEST_F(PieSeparationTest, ASinglePieKeepsItsOwnSeparateFlag) {
   fill({{9, 1}});
   setType(ChartType::Donut);
-  ownSeries(0).Separate = true;
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.Separate = true; });
   m_chart->setAutoSeriesSeparationNotify(3);
   convert();
   EXPECT_TRUE(static_cast<PiePointView*>(viewOf(0).pointView())->isExploded());
 }
 
 TEST_F(RenderModelConverterTest, ColumnsTakeTheOutlineAndThePointsTheirOwnColours) {
-  ownPoint(1).ColorPriority = true;
-  ownPoint(1).Color = core::Color(0x0000FFu);
+  test::editPoint(engine(), 1, [&](PointData& record) { record.ColorPriority = true; });
+  test::editPoint(engine(), 1, [&](PointData& record) { record.Color = core::Color(0x0000FFu); });
   m_chart->setOutlineNotify(false);
   convert();
   SeriesView& view = viewOf(0);
@@ -599,7 +599,7 @@ TEST_F(RenderModelConverterTest, ColumnsTakeTheOutlineAndThePointsTheirOwnColour
   EXPECT_EQ(view.pointStyle(0), view.defaultPointStyle());
 
   m_chart->setOutlineNotify(true);
-  ownSeries(0).ColorPriority = true;
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.ColorPriority = true; });
   convert();
   EXPECT_EQ(view.seriesStyle().pen().color, 0xFF000000u);
   EXPECT_EQ(view.seriesStyle().pen().width, 1.0f);
@@ -608,9 +608,9 @@ TEST_F(RenderModelConverterTest, ColumnsTakeTheOutlineAndThePointsTheirOwnColour
 
 TEST_F(RenderModelConverterTest, LinesCycleTheirAutomaticMarkersAndHiddenSeriesLeaveTheLegend) {
   setType(ChartType::Line);
-  ownSeries(2).ShowGraphicalDataRepresentationInChart = 2;
-  ownSeries(1).ShowGraphicalDataRepresentationInChart = 2;
-  ownSeries(1).ShowGraphicalDataRepresentationInChartLegend = 1;
+  test::editSeries(engine(), 2, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(engine(), 1, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(engine(), 1, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChartLegend = 1; });
   convert();
   const int32_t markers[] = {3, 1, 2};
   for (int32_t s = 0; s < 3; ++s) {
@@ -629,9 +629,9 @@ TEST_F(RenderModelConverterTest, ARepresentationWithoutRoutineKeepsTheLookButTak
   setType(ChartType::Line);
   convert();
   const DrawStyle before = viewOf(0).seriesStyle();
-  ownSeries(0).GraphicalRepresentationType = 6;
-  ownSeries(0).Color = core::Color(0x00FF00u);
-  ownSeries(0).ShowGraphicalDataRepresentationInChart = 2;
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.GraphicalRepresentationType = 6; });
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.Color = core::Color(0x00FF00u); });
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   convert();
   EXPECT_EQ(viewOf(0).seriesStyle(), before);
   EXPECT_FALSE(viewOf(0).isShown());
@@ -698,7 +698,7 @@ TEST_F(RenderModelConverterTest, StackedColumnsConnectTheirValuesWithTheChartsLi
   EXPECT_EQ(connection.brush().color >> 24, 0u) << "the connection fills nothing";
 
   // Unstacked columns have no connection, whatever the chart says.
-  ownSeries(0).StackType = 1;
+  test::editSeries(engine(), 0, [&](SeriesData& record) { record.StackType = 1; });
   convert();
   EXPECT_EQ(view.seriesConnection(), 0);
   EXPECT_EQ(view.seriesConnectionStyle(), DrawStyle());

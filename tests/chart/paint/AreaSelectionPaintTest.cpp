@@ -71,7 +71,7 @@ TEST_F(AreaSelectionPaintTest, AModelWithoutALegendGivesTheOldPlacementNoLegendC
     NoLegendModel model;
     com::ComPtr<IChart> chart = createChart();
     Chart& engine = body(chart);
-    ChartTestAccess::fillOwnData(engine, 2, 3);
+    test::ChartBuilder(engine).data(2, 3);
     if (!legend) chart->setCustomModel(&model);
     chart->setBounds(core::Rect(0, 0, 600, 400));
     const ChartAreasLayout& layout = engine.areasLayout();

@@ -28,13 +28,13 @@ class ChartCoordinateMappingTest : public ChartEngineTest {
     Chart& chart = body(m_charts.back());
     const int32_t series = static_cast<int32_t>(values.size());
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
-    ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
+    test::ChartBuilder(chart).data(series, points);
+    chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p) {
         const double v = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
-        ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
-            std::isnan(v) ? core::Value(u"-") : core::Value(v));
+        test::editSeries(chart, i, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(
+            std::isnan(v) ? core::Value(u"-") : core::Value(v)); });
       }
     ChartCalculator& calc = chart.calculator();
     calc.scaleMin = core::Numeric(0);
@@ -92,7 +92,7 @@ TEST_F(ChartCoordinateMappingTest, PointsMapThroughTheirCells) {
   } uses[] = {{"auto counts as zero", 0, true}, {"as zero", 1, true}, {"skip", 2, false}};
   for (const auto& c : uses) {
     SCOPED_TRACE(c.name);
-    ChartTestAccess::properties(chart).NonnumericValueUse = c.nonnumeric;
+    chart.setNonnumericValueUse(c.nonnumeric, SetOptions::silent());
     double v = -1.0;
     EXPECT_EQ(calc.getPointValue(0, 1, v), c.expectPresent);
     EXPECT_DOUBLE_EQ(v, 0.0);
@@ -101,7 +101,7 @@ TEST_F(ChartCoordinateMappingTest, PointsMapThroughTheirCells) {
     EXPECT_EQ(present, c.expectPresent);
   }
 
-  ChartTestAccess::properties(chart).HideBaseValue = true;
+  chart.setHideBaseValue(true, SetOptions::silent());
   calc.baseValueNumber = 20.0;
   EXPECT_DOUBLE_EQ(calc.pointToCoordinate(0, 2, 1.0, &present, nullptr), 60.0) << "the offset is still given";
   EXPECT_FALSE(present) << "a value at the base value is hidden";
@@ -122,7 +122,7 @@ TEST_F(ChartCoordinateMappingTest, DisplayIndexesReadThroughTheDisplayOrder) {
   calc.displaySeriesCount = 3;
   ASSERT_TRUE(calc.getPointValue(0, 0, v));
   EXPECT_DOUBLE_EQ(v, 3.0);
-  EXPECT_EQ(calc.getPointRecord(2, 0), &ChartTestAccess::summary(chart).Values[0]) << "last entry: summary series";
+  EXPECT_EQ(calc.getPointRecord(2, 0), &chart.summaryInUse().Values[0]) << "last entry: summary series";
   int32_t position = 2;
   EXPECT_TRUE(calc.findDisplaySeriesIndex(0, position));
   EXPECT_EQ(position, 1) << "searched from 2 to the end, then from the start";

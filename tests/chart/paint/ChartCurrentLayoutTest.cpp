@@ -30,12 +30,12 @@ class ChartCurrentLayoutTest : public ChartEngineTest {
     setCompatibilityVersion(80315);
     m_charts.push_back(createChart());
     Chart& chart = body(m_charts.back());
-    ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
+    test::ChartBuilder(chart).data(series, points);
+    chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
-        ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(10.0 * (i + 1) + p));
+        test::editSeries(chart, i, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(
+            core::Value(10.0 * (i + 1) + p)); });
     chart.areasLayout().chartRectHolder().outerRect = rect;
     return chart;
   }
@@ -92,7 +92,7 @@ TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTi
 
   Chart& titled = makeChart(ChartType::Column, 3, 4);
   hideLegendAndTitle(titled);
-  ChartTestAccess::properties(titled).TitleText = core::LocalWString(titled.currentLanguage().view(), u"Sales");
+  titled.setTitleText(core::LocalWString(titled.currentLanguage().view(), u"Sales"), SetOptions::silent());
   titled.areasLayout().setPlacementMode(kAreaTitle, 0);
   titled.calculator().recalculate(nullptr);
   const core::Rect withTitle = titled.calculator().plotRect;
@@ -178,10 +178,10 @@ TEST_F(ChartCurrentLayoutTest, AValuesScaleTitleInItsOwnAreaTakesAStrip) {
 
 TEST_F(ChartCurrentLayoutTest, ColumnCategoryStepsBySpaceMode) {
   Chart& chart = makeChart(ChartType::Column, 3, 4);
-  ChartTestAccess::ownSeries(chart).edit(1).GraphicalRepresentationType = 1;
+  test::editSeries(chart, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
   hideLegendAndTitle(chart);
-  ChartTestAccess::properties(chart).ShowScale = false;
-  ChartTestAccess::properties(chart).SpaceMode = 1;
+  chart.setShowScale(false, SetOptions::silent());
+  chart.setSpaceMode(1, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   // W - R - L - 1 = 399 with the 3-pixel margins.
   layoutOn(chart, core::Rect(0, 0, 406, 300));
@@ -221,7 +221,7 @@ TEST_F(ChartCurrentLayoutTest, PieEllipse) {
   EXPECT_DOUBLE_EQ(right, 10 + 50 + 298);
   EXPECT_DOUBLE_EQ(bottom, 20 + 298);
 
-  ChartTestAccess::properties(chart).AutoSeriesSeparation = 1;
+  chart.setAutoSeriesSeparation(1, SetOptions::silent());
   chart.calculator().computePieSlices();
   layoutOn(chart, core::Rect(10, 20, 410, 320));
   EXPECT_EQ(calc.pieSeparationX, 25);
@@ -235,8 +235,8 @@ TEST_F(ChartCurrentLayoutTest, PieEllipse) {
 TEST_F(ChartCurrentLayoutTest, PieSlicesFollowTheDisplayOrder) {
   Chart& chart = makeChart(ChartType::Pie, 3, 1);
   const double values[] = {3.0, 1.0, 0.0};
-  for (int32_t i = 0; i < 3; ++i) ChartTestAccess::ownSeries(chart).edit(i).Values[0].setValue(core::Value(values[i]));
-  ChartTestAccess::properties(chart).AutoSeriesSeparation = 3;
+  for (int32_t i = 0; i < 3; ++i) test::editSeries(chart, i, [&](SeriesData& record) { record.Values[0].setValue(core::Value(values[i])); });
+  chart.setAutoSeriesSeparation(3, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   const ChartCalculator& calc = chart.calculator();
   ASSERT_TRUE(calc.pieSlicesValid);
@@ -252,7 +252,7 @@ TEST_F(ChartCurrentLayoutTest, PieSlicesFollowTheDisplayOrder) {
 TEST_F(ChartCurrentLayoutTest, IsometricProjection) {
   Chart& chart = makeChart(ChartType::BarGraph, 2, 3);
   hideLegendAndTitle(chart);
-  ChartTestAccess::properties(chart).ShowScale = false;
+  chart.setShowScale(false, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   // 700 wide and 300 high between the 3-pixel margins.
   layoutOn(chart, core::Rect(0, 0, 706, 306));
@@ -291,9 +291,9 @@ TEST_F(ChartCurrentLayoutTest, RadarAndGaugeNeedRoom) {
 
   Chart& gauge = makeChart(ChartType::Gauge, 1, 1);
   hideLegendAndTitle(gauge);
-  ChartTestAccess::properties(gauge).BeginGaugeAngle = 0;
-  ChartTestAccess::properties(gauge).EndGaugeAngle = 180;
-  ChartTestAccess::properties(gauge).GaugeBushThickness = 0;
+  gauge.setBeginGaugeAngle(0, SetOptions::silent());
+  gauge.setEndGaugeAngle(180, SetOptions::silent());
+  gauge.setGaugeBushThickness(0, SetOptions::silent());
   gauge.calculator().recalculate(nullptr);
   ASSERT_TRUE(gauge.calculator().gaugeAngles);
   const int32_t half = gauge.calculator().valuesScaleFontHeight / 2;

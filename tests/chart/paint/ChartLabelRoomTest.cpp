@@ -32,8 +32,8 @@ class ChartLabelRoomTest : public ChartEngineTest {
     setCompatibilityVersion(80315);
     m_charts.push_back(createChart());
     Chart& chart = body(m_charts.back());
-    ChartTestAccess::fillOwnValues(chart, 2, points, [](int32_t, int32_t p) { return p + 1; });
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
+    test::ChartBuilder(chart).values(2, points, [](int32_t, int32_t p) { return p + 1; });
+    chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 600, 400);
     chart.calculator().recalculate(m_target.get());
     return chart;
@@ -97,7 +97,7 @@ TEST_F(ChartLabelRoomTest, TheOlderLayoutKeepsRoomForTheLastPointLabel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(c.type, c.points);
-    ChartTestAccess::properties(chart).ShowScale = c.showScale;
+    chart.setShowScale(c.showScale, SetOptions::silent());
     ChartCalculator& calculation = chart.calculator();
     calculation.computeLegacyLabelMargin(m_target.get());
     int32_t expected = c.expected;

@@ -30,20 +30,20 @@ class ChartLegacyLayoutTest : public ChartEngineTest {
     setCompatibilityVersion(version);
     m_charts.push_back(createChart());
     Chart& chart = body(m_charts.back());
-    ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
+    test::ChartBuilder(chart).data(series, points);
+    chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
-        ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(10.0 * (i + 1) + p));
+        test::editSeries(chart, i, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(
+            core::Value(10.0 * (i + 1) + p)); });
     chart.areasLayout().chartRectHolder().outerRect = rect;
     chart.areasLayout().setPlacementMode(kAreaLegend, kLegendPlacementNone);
     chart.areasLayout().setPlacementMode(kAreaTitle, kTitlePlacementNone);
     return chart;
   }
   void titlePoints(Chart& chart, const char16_t* text) {
-    for (int32_t p = 0; p < ChartTestAccess::ownPoints(chart).size(); ++p)
-      ChartTestAccess::ownPoints(chart).edit(p).Text = core::LocalWString(chart.currentLanguage().view(), text);
+    for (int32_t p = 0; p < chart.getStoredPointCount(); ++p)
+      test::editPoint(chart, p, [&](PointData& record) { record.Text = core::LocalWString(chart.currentLanguage().view(), text); });
   }
   /// Lays out again on a plot rectangle of its own, after a recalculation prepared the data.
   void layoutOn(Chart& chart, const core::Rect& plot) {
@@ -94,8 +94,8 @@ TEST_F(ChartLegacyLayoutTest, CategoryStepsBySpaceMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::Column, 1, 10);
-    ChartTestAccess::properties(chart).ShowScale = false;
-    ChartTestAccess::properties(chart).SpaceMode = c.mode;
+    chart.setShowScale(false, SetOptions::silent());
+    chart.setSpaceMode(c.mode, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     // Without scales the value labels keep their 2 pixels and the free width is W - 1 - 2 = 300.
     layoutOn(chart, core::Rect(0, 0, 303, 200));
@@ -110,7 +110,7 @@ TEST_F(ChartLegacyLayoutTest, CategoryStepsBySpaceMode) {
 
 TEST_F(ChartLegacyLayoutTest, IsometricProjectionAndItsEmptyCounts) {
   Chart& chart = makeChart(ChartType::BarGraph, 2, 4);
-  ChartTestAccess::properties(chart).ShowScale = false;
+  chart.setShowScale(false, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   // A free front width of 700: 400 in front and 300 to the side.
   layoutOn(chart, core::Rect(0, 0, 703 + chart.calculator().lastLabelMargin, 300));
@@ -134,7 +134,7 @@ TEST_F(ChartLegacyLayoutTest, ThreeDimensionalPieDepth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     Chart& chart = makeChart(ChartType::Pie3D, 3, 1);
-    ChartTestAccess::properties(chart).LabelType = 0;
+    chart.setLabelType(0, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     ASSERT_TRUE(chart.calculator().pieSlicesValid);
     layoutOn(chart, core::Rect(0, 0, c.width, 100));
@@ -148,7 +148,7 @@ TEST_F(ChartLegacyLayoutTest, ThreeDimensionalPieDepth) {
 
 TEST_F(ChartLegacyLayoutTest, FlatPieWithoutLabelsTakesTheShorterSide) {
   Chart& chart = makeChart(ChartType::Pie, 3, 1);
-  ChartTestAccess::properties(chart).LabelType = 0;
+  chart.setLabelType(0, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   layoutOn(chart, core::Rect(10, 20, 310, 220));
   const ChartCalculator& calc = chart.calculator();
@@ -228,7 +228,7 @@ TEST_F(ChartLegacyLayoutTest, HugePlotsLayOutWithoutOverflow) {
   for (ChartType type : types) {
     SCOPED_TRACE(chartTypeNumber(type));
     Chart& chart = makeChart(type, 2, 4, kLegacyHost, core::Rect(0, 0, 2000000000, 1500000000));
-    ChartTestAccess::properties(chart).ShowDataTable = true;
+    chart.setShowDataTable(true, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     EXPECT_GE(chart.calculator().stepLength, 0.0);
   }
@@ -236,7 +236,7 @@ TEST_F(ChartLegacyLayoutTest, HugePlotsLayOutWithoutOverflow) {
 
 TEST_F(ChartLegacyLayoutTest, DataTableBandUnderColumns) {
   Chart& chart = makeChart(ChartType::Column, 2, 3);
-  ChartTestAccess::properties(chart).ShowDataTable = true;
+  chart.setShowDataTable(true, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   const ChartCalculator& calc = chart.calculator();
   ASSERT_TRUE(calc.showDataTable);
@@ -247,7 +247,7 @@ TEST_F(ChartLegacyLayoutTest, DataTableBandUnderColumns) {
 
   // A table taller than two thirds of the plot is dropped.
   Chart& crowded = makeChart(ChartType::Column, 12, 3, kLegacyHost, core::Rect(0, 0, 400, 150));
-  ChartTestAccess::properties(crowded).ShowDataTable = true;
+  crowded.setShowDataTable(true, SetOptions::silent());
   crowded.calculator().recalculate(nullptr);
   EXPECT_FALSE(crowded.calculator().showDataTable);
 }

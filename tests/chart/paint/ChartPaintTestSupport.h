@@ -104,7 +104,7 @@ class ChartPaintTest : public ChartEngineTest {
   com::ComPtr<IChart> makeChart(int32_t series, int32_t points, const core::Rect& bounds) {
     com::ComPtr<IChart> chart = createChart();
     Chart& engine = body(chart);
-    ChartTestAccess::fillOwnData(engine, series, points);
+    test::ChartBuilder(engine).data(series, points);
     chart->setChartTypeNotify(4);
     chart->setTitleTextNotify(englishText(u"Sales"));
     chart->setShowTitleNotify(true);

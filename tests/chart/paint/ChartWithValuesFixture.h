@@ -19,12 +19,12 @@ class ChartWithValuesFixture : public ChartEngineTest {
     Chart& chart = body(m_charts.back());
     const int32_t series = static_cast<int32_t>(values.size());
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
-    ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
+    test::ChartBuilder(chart).data(series, points);
+    chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
-        ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]));
+        test::editSeries(chart, i, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(
+            core::Value(values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)])); });
     chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
     return chart;
   }

@@ -163,7 +163,7 @@ TEST_F(SeriesConnectionPenTest, TheChartsLineAndColourOrElseTheSeriesOwn) {
 TEST_F(SeriesConnectionPenTest, TheChartAnswersFromItsOwnSettings) {
   com::ComPtr<IChart> chart = createChart();
   Chart& c = body(chart);
-  ChartTestAccess::fillOwnData(c, 2, 1);
+  test::ChartBuilder(c).data(2, 1);
   grphcs::PenSpec pen;
   EXPECT_FALSE(c.getValuesBySeriesConnectionPen(1, 0, 0, false, pen)) << "connections are off by default";
   c.setValuesBySeriesConnectionNotify(1);

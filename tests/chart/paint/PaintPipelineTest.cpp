@@ -123,7 +123,7 @@ TEST_F(PaintPipelineTest, TheOnePassPlotAreaCallsItsPartsInOrder) {
 TEST_F(PaintPipelineTest, AnAnimationFrameRebuildsOnlyTheBody) {
   const core::Rect rect(0, 0, 400, 300);
   com::ComPtr<IChart> chart = makeChart(2, 3, rect);
-  ChartTestAccess::properties(body(chart)).Animation = 1;
+  body(chart).setAnimation(1, SetOptions::silent());
   chart->startAnimation();
   ChartAnimationState* driver = chart->getAnimationDriver();
   ASSERT_NE(driver, nullptr);

@@ -123,7 +123,7 @@ TEST_F(PlotAreaPainterTest, ChartsWithoutDataPaintNoPlotArea) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = makeChart(c.series, c.points, core::Rect(0, 0, 300, 200));
     chart->setChartTypeNotify(c.type);
-    ChartTestAccess::fillOwnData(body(chart), c.series, c.points);
+    test::ChartBuilder(body(chart)).data(c.series, c.points);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(300, 200);
     body(chart).paintPlotArea(target.get(), false);
     EXPECT_EQ(!test::logOf(target.get()).empty(), c.painted);

@@ -103,8 +103,8 @@ TEST_F(ScaleTitlePainterTest, PlacementFollowsTheAxisThePlotOrTheOwnArea) {
   ASSERT_GT(p.height(), 100);
   const int32_t y = p.top + 60;
   const int32_t x = p.left + 40;
-  ChartTestAccess::properties(body(m_chart)).ShowScale = true;
-  ChartTestAccess::properties(body(m_chart)).ScaleLines = core::KyLine(1, 3);
+  body(m_chart).setShowScale(true, SetOptions::silent());
+  body(m_chart).setScaleLines(core::KyLine(1, 3), SetOptions::silent());
   struct Case {
     const char* name;
     int32_t placement;

@@ -28,12 +28,12 @@ struct ScopeCase {
 
 void writeCells(Chart& chart, const ScopeCase& c) {
   const int32_t series = static_cast<int32_t>(c.cells.size());
-  if (!c.inPlace) ChartTestAccess::fillOwnData(chart, series, static_cast<int32_t>(c.cells[0].size()));
+  if (!c.inPlace) test::ChartBuilder(chart).data(series, static_cast<int32_t>(c.cells[0].size()));
   for (int32_t i = 0; i < series; ++i)
     for (std::size_t p = 0; p < c.cells[static_cast<std::size_t>(i)].size(); ++p) {
       const double v = c.cells[static_cast<std::size_t>(i)][p];
-      ChartTestAccess::ownSeries(chart).edit(i).Values[p].setValue(std::isnan(v) ? core::Value(u"-")
-                                                                                 : core::Value(v));
+      test::editSeries(chart, i, [&](SeriesData& record) { record.Values[p].setValue(std::isnan(v) ? core::Value(u"-")
+                                                                                 : core::Value(v)); });
     }
 }
 
@@ -52,7 +52,7 @@ TEST_F(ScannedNumbersTest, EachScopeCopiesTheCellsAsTheyAreThen) {
   };
   com::ComPtr<IChart> handle = createChart();
   Chart& chart = body(handle);
-  ChartTestAccess::properties(chart).ChartType = chartTypeNumber(ChartType::Line);
+  chart.setChartType(chartTypeNumber(ChartType::Line), SetOptions::silent());
   ChartCalculator& calculator = chart.currentCalculator();
   for (const ScopeCase& c : cases) {
     SCOPED_TRACE(c.name);

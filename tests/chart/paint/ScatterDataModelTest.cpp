@@ -50,10 +50,9 @@ TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(c.type, std::vector<std::vector<double>>(static_cast<std::size_t>(c.series), {5, 6, 7}));
-    ChartProperties& props = ChartTestAccess::properties(chart);
-    props.PointsAxisValuesSource = c.source;
-    props.PointsAxisSeries = 0;
-    props.BubbleSizeValueSource = 0;
+    chart.setPointsAxisValuesSource(c.source, SetOptions::silent());
+    chart.setPointsAxisSeries(0, SetOptions::silent());
+    chart.setBubbleSizeValueSource(0, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     const ScatterDataModel& model = *chart.scatterDataModel();
     EXPECT_EQ(model.isPointsAxisFromPoints(), c.fromPoints);
@@ -78,11 +77,10 @@ TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
 TEST_F(ScatterDataModelTest, BubbleSizesFollowTheSeriesShown) {
   // Series 0 gives the axis, 2 and 4 are values sized by 3 and 5; 2 is left out of the plot.
   Chart& chart = makeChart(ChartType::Bubble, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
-  ChartProperties& props = ChartTestAccess::properties(chart);
-  props.BubbleSizeValueSource = 2;
-  props.PointsAxisValuesSource = 1;
-  props.PointsAxisSeries = 0;
-  ChartTestAccess::ownSeries(chart).edit(2).ShowGraphicalDataRepresentationInChart = 2;
+  chart.setBubbleSizeValueSource(2, SetOptions::silent());
+  chart.setPointsAxisValuesSource(1, SetOptions::silent());
+  chart.setPointsAxisSeries(0, SetOptions::silent());
+  test::editSeries(chart, 2, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{4}));
@@ -95,19 +93,19 @@ TEST_F(ScatterDataModelTest, BubbleSizesFollowTheSeriesShown) {
 
 TEST_F(ScatterDataModelTest, IdsToolTipsDetailsAndTextsOfValues) {
   Chart& chart = makeChart(ChartType::Scatter, {{1, 2}, {3.5, 4}});
-  ChartProperties& props = ChartTestAccess::properties(chart);
-  props.PointsAxisValuesSource = 1;
-  props.PointsAxisSeries = 0;
-  RecordList<SeriesData>& series = ChartTestAccess::ownSeries(chart);
-  series.edit(1).Text = core::LocalWString(u"en", u"Sales");
-  series.edit(1).Values[1].setToolTipText(u"own tip");
-  series.edit(1).Values[1].Details = core::Value(core::Numeric(7));
+  chart.setPointsAxisValuesSource(1, SetOptions::silent());
+  chart.setPointsAxisSeries(0, SetOptions::silent());
+  test::editSeries(chart, 1, [](SeriesData& series) {
+    series.Text = core::LocalWString(u"en", u"Sales");
+    series.Values[1].setToolTipText(u"own tip");
+    series.Values[1].Details = core::Value(core::Numeric(7));
+  });
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
 
-  EXPECT_EQ(model.getSeriesId(1), series[1].Id);
+  EXPECT_EQ(model.getSeriesId(1), test::ownSeries(chart, 1).Id);
   EXPECT_EQ(model.getSeriesId(2), 0) << "outside the series";
-  EXPECT_EQ(model.getPointId(1), ChartTestAccess::ownPoints(chart)[1].Id);
+  EXPECT_EQ(model.getPointId(1), test::ownPoint(chart, 1).Id);
   EXPECT_EQ(model.getPointId(-1), 0);
   EXPECT_EQ(model.getValueToolTip(1, 2), nullptr);
   core::GenericValue details;
@@ -144,10 +142,10 @@ TEST_F(ScatterDataModelTest, IdsToolTipsDetailsAndTextsOfValues) {
 
 TEST_F(ScatterDataModelTest, PointsAxisNumbersAsTexts) {
   Chart& chart = makeChart(ChartType::Scatter, {{1, 2, 3}});
-  ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
-  RecordList<PointData>& points = ChartTestAccess::ownPoints(chart);
+  chart.setPointsAxisValuesSource(2, SetOptions::silent());
   const char16_t* titles[] = {u"Pa", u"Pb", u"Pc"};
-  for (int32_t j = 0; j < 3; ++j) points.edit(j).Text = core::LocalWString(u"en", titles[j]);
+  for (int32_t j = 0; j < 3; ++j)
+    test::editPoint(chart, j, [&](PointData& point) { point.Text = core::LocalWString(u"en", titles[j]); });
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   const struct {
@@ -167,10 +165,9 @@ TEST_F(ScatterDataModelTest, PointsAxisNumbersAsTexts) {
 
 TEST_F(ScatterDataModelTest, BubbleSizesFromTheNextSeries) {
   Chart& chart = makeChart(ChartType::Bubble, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
-  ChartProperties& props = ChartTestAccess::properties(chart);
-  props.BubbleSizeValueSource = 2;
-  props.PointsAxisValuesSource = 1;
-  props.PointsAxisSeries = 0;
+  chart.setBubbleSizeValueSource(2, SetOptions::silent());
+  chart.setPointsAxisValuesSource(1, SetOptions::silent());
+  chart.setPointsAxisSeries(0, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{2, 4}));
@@ -192,8 +189,8 @@ TEST_F(ScatterDataModelTest, BubbleSizesFromTheNextSeries) {
   ASSERT_EQ(axisValues.size(), 2u);
   EXPECT_EQ(axisValues[1].getNumeric(), core::Numeric(2));
 
-  props.BubbleSizeValueSource = 0;
-  props.DefaultBubbleSize = 10;
+  chart.setBubbleSizeValueSource(0, SetOptions::silent());
+  chart.setDefaultBubbleSize(10, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   EXPECT_EQ(model.getBubbleSize(0, 0, isDefault, missing, &sizeSeries), core::Numeric(10));
   EXPECT_TRUE(isDefault);
@@ -205,11 +202,12 @@ TEST_F(ScatterDataModelTest, BubbleSizesFromTheNextSeries) {
 
 TEST_F(ScatterDataModelTest, HiddenSeriesAndTheLegend) {
   Chart& chart = makeChart(ChartType::Scatter, {{1}, {2}, {3}});
-  ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
-  SeriesData& hidden = ChartTestAccess::ownSeries(chart).edit(1);
-  hidden.ShowGraphicalDataRepresentationInChart = 2;
-  hidden.ShowGraphicalDataRepresentationInChartLegend = 1;
-  ChartTestAccess::ownSeries(chart).edit(2).ShowGraphicalDataRepresentationInChartLegend = 2;
+  chart.setPointsAxisValuesSource(2, SetOptions::silent());
+  test::editSeries(chart, 1, [](SeriesData& hidden) {
+    hidden.ShowGraphicalDataRepresentationInChart = 2;
+    hidden.ShowGraphicalDataRepresentationInChartLegend = 1;
+  });
+  test::editSeries(chart, 2, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChartLegend = 2; });
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{0, 2}));
@@ -220,34 +218,31 @@ TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
   {
     SCOPED_TRACE("limited to four");
     Chart& chart = makeChart(ChartType::Scatter, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
-    ChartProperties& props = ChartTestAccess::properties(chart);
-    props.PointsAxisValuesSource = 2;
-    props.MaxSeries = 1;
-    props.MaxSeriesCount = 4;
+    chart.setPointsAxisValuesSource(2, SetOptions::silent());
+    chart.setMaxSeries(1, SetOptions::silent());
+    chart.setMaxSeriesCount(4, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     const ScatterDataModel& model = *chart.scatterDataModel();
     EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{3, 4, 5, -1}));
-    const SeriesData& summary = ChartTestAccess::summary(chart);
+    const SeriesData& summary = test::ownSeries(chart, Chart::kSummarySeries);
     EXPECT_DOUBLE_EQ(summary.Values[0].NumberCache, 6.0) << "1 + 2 + 3";
   }
   {
     SCOPED_TRACE("percent 30 with maxima 10, 2 and 5");
     Chart& chart = makeChart(ChartType::Scatter, {{10}, {2}, {5}});
-    ChartProperties& props = ChartTestAccess::properties(chart);
-    props.PointsAxisValuesSource = 2;
-    props.MaxSeries = 2;
-    props.MaxSeriesPercent = 30;
+    chart.setPointsAxisValuesSource(2, SetOptions::silent());
+    chart.setMaxSeries(2, SetOptions::silent());
+    chart.setMaxSeriesPercent(30, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     EXPECT_EQ(valueSeries(*chart.scatterDataModel()), (std::vector<int32_t>{0, 2, -1}));
   }
   {
     SCOPED_TRACE("a series shown explicitly is never folded");
     Chart& chart = makeChart(ChartType::Scatter, {{1}, {2}, {3}});
-    ChartProperties& props = ChartTestAccess::properties(chart);
-    props.PointsAxisValuesSource = 2;
-    props.MaxSeries = 1;
-    props.MaxSeriesCount = 1;
-    ChartTestAccess::ownSeries(chart).edit(0).ShowGraphicalDataRepresentationInChart = 1;
+    chart.setPointsAxisValuesSource(2, SetOptions::silent());
+    chart.setMaxSeries(1, SetOptions::silent());
+    chart.setMaxSeriesCount(1, SetOptions::silent());
+    test::editSeries(chart, 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 1; });
     chart.calculator().recalculate(nullptr);
     EXPECT_EQ(valueSeries(*chart.scatterDataModel()), (std::vector<int32_t>{0, -1}));
   }
@@ -255,10 +250,9 @@ TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
 
 TEST_F(ScatterDataModelTest, NonNumbersAndTheBaseValue) {
   Chart& chart = makeChart(ChartType::Scatter, {{5, 0}});
-  ChartTestAccess::ownSeries(chart).edit(0).Values[1].setValue(core::Value(u"text"));
-  ChartProperties& props = ChartTestAccess::properties(chart);
-  props.PointsAxisValuesSource = 2;
-  props.HideBaseValue = true;
+  test::editSeries(chart, 0, [&](SeriesData& record) { record.Values[1].setValue(core::Value(u"text")); });
+  chart.setPointsAxisValuesSource(2, SetOptions::silent());
+  chart.setHideBaseValue(true, SetOptions::silent());
   chart.setBaseValue(core::Numeric(5), SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
@@ -267,7 +261,7 @@ TEST_F(ScatterDataModelTest, NonNumbersAndTheBaseValue) {
   EXPECT_TRUE(isBase);
   EXPECT_EQ(model.getValue(0, 1, isBase, missing, false), core::Numeric(0));
   EXPECT_FALSE(missing) << "auto treats a text as 0";
-  props.NonnumericValueUse = 2;
+  chart.setNonnumericValueUse(2, SetOptions::silent());
   model.getValue(0, 1, isBase, missing, false);
   EXPECT_TRUE(missing);
   model.getValue(0, 7, isBase, missing, true);
@@ -289,14 +283,14 @@ TEST_F(ScatterDataModelTest, SelectedAndHoveredSeriesPaintLast) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::Scatter, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
-    ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
+    chart.setPointsAxisValuesSource(2, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     com::ComPtr<ChartSelectedObjects> selection;
     ASSERT_EQ(chart.getSelectedObjects()->QueryInterface(ChartSelectedObjects::iid, selection.putVoid()), S_OK);
-    selection->addSeries(ChartTestAccess::ownSeries(chart)[0].Id);
+    selection->addSeries(test::ownSeries(chart, 0).Id);
     if (c.seriesWithSelectedValue >= 0)
-      selection->addValue(ChartTestAccess::ownSeries(chart)[c.seriesWithSelectedValue].Id,
-                          ChartTestAccess::ownPoints(chart)[0].Id);
+      selection->addValue(test::ownSeries(chart, c.seriesWithSelectedValue).Id,
+                          test::ownPoint(chart, 0).Id);
     ScatterDataModel& model = *chart.scatterDataModel();
     model.sortSeriesBySelection(c.hovered);
     EXPECT_EQ(valueSeries(model), c.order);

@@ -29,7 +29,7 @@ class SeriesPathBuilderTest : public test::ChartPaintTest {
       m_chart->setValueNotify(static_cast<int32_t>(i), 0, value, core::Value(), tql::WString(), false);
     }
     Chart& engine = body(m_chart);
-    ChartTestAccess::properties(engine).NonnumericValueUse = 2;
+    engine.setNonnumericValueUse(2, SetOptions::silent());
     engine.refreshPaintState();
     m_target = recordingTarget(400, 300);
     return engine;
@@ -109,7 +109,7 @@ TEST_F(SeriesPathBuilderTest, AGapByTheSkippedValueRule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& engine = lineChart({&kOne, nullptr, &kThree});
-    ChartTestAccess::properties(engine).PointsConnectionAcrossSkippedValues = c.mode;
+    engine.setPointsConnectionAcrossSkippedValues(c.mode, SetOptions::silent());
     bool empty = false;
     EXPECT_EQ(opsOf(SeriesPathBuilder(context()).buildSeriesLinePath(request(), empty)), c.ops);
   }
@@ -117,7 +117,7 @@ TEST_F(SeriesPathBuilderTest, AGapByTheSkippedValueRule) {
 
 TEST_F(SeriesPathBuilderTest, AnAreaUnderNoneDropsToTheBaseAndIsClosed) {
   Chart& engine = lineChart({&kOne, nullptr, &kThree});
-  ChartTestAccess::properties(engine).PointsConnectionAcrossSkippedValues = 1;
+  engine.setPointsConnectionAcrossSkippedValues(1, SetOptions::silent());
   bool empty = true;
   const Ops ops = opsOf(SeriesPathBuilder(context()).buildSeriesLinePath(request(true), empty));
   ASSERT_FALSE(ops.empty());
@@ -142,7 +142,7 @@ TEST_F(SeriesPathBuilderTest, ValuesMappedBeforehandKeepEveryRuleForSkippedValue
                                              &kOne,   nullptr, &kTwo, &kThree, &kOne, nullptr};
   for (int32_t mode = 0; mode <= 3; ++mode) {
     Chart& engine = lineChart(values);
-    ChartTestAccess::properties(engine).PointsConnectionAcrossSkippedValues = mode;
+    engine.setPointsConnectionAcrossSkippedValues(mode, SetOptions::silent());
     PaintContext paint = context();
     paint.records = nullptr;
     const std::vector<MappedValue> mapped = ValuePixelMapping(paint).mapSeries(0, static_cast<int32_t>(values.size()));
@@ -178,7 +178,7 @@ TEST_F(SeriesPathBuilderTest, SmoothedSeriesAndBands) {
   bool empty = false;
   SeriesPathBuilder builder(context());
   EXPECT_FALSE(builder.buildSeriesPath(request(), empty)) << "spline mode is off";
-  ChartTestAccess::properties(engine).SplineMode = 1;
+  engine.setSplineMode(1, SetOptions::silent());
   EXPECT_EQ(opsOf(builder.buildSeriesPath(request(), empty)), (Ops{"addBezier", "addBezier"}));
   EXPECT_FALSE(empty);
   EXPECT_EQ(regionKinds(), (std::vector<int32_t>{3, 3}));
@@ -197,8 +197,8 @@ TEST_F(SeriesPathBuilderTest, OldHostsBendTheCurveTowardAbsentValues) {
     SCOPED_TRACE(version);
     setCompatibilityVersion(version);
     Chart& engine = lineChart({&kOne, &kThree, nullptr, &kFour, &kOne});
-    ChartTestAccess::properties(engine).SplineMode = 1;
-    ChartTestAccess::properties(engine).PointsConnectionAcrossSkippedValues = 1;
+    engine.setSplineMode(1, SetOptions::silent());
+    engine.setPointsConnectionAcrossSkippedValues(1, SetOptions::silent());
     bool empty = false;
     // The curve breaks at the gap either way.
     EXPECT_EQ(opsOf(SeriesPathBuilder(context()).buildSeriesPath(request(), empty)),

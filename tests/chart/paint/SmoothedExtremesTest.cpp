@@ -32,8 +32,8 @@ TEST_F(SmoothedExtremesTest, TheCurveWidensTheRangeOnlyWhileItIsDrawn) {
     // The line turns at 10 on its way up, so a curve through it rises above 10 before the last
     // point; stacked, the same happens at 20.
     Chart& chart = makeChart(c.type, {{0.0, 10.0, 10.0, 0.0}, {0.0, 10.0, 10.0, 0.0}});
-    ChartTestAccess::properties(chart).SplineMode = c.splineMode;
-    ChartTestAccess::properties(chart).SplineStrain = c.strain;
+    chart.setSplineMode(c.splineMode, SetOptions::silent());
+    chart.setSplineStrain(c.strain, SetOptions::silent());
     recalculate(chart);
     recalculate(chart);
     const ChartCalculator& calculation = chart.calculator();

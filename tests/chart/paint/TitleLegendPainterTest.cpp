@@ -180,7 +180,7 @@ TEST_F(TitleLegendPainterTest, ScatterAndBubbleLegendsListTheLegendSeriesOfTheDa
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 600, 400));
     Chart& engine = body(chart);
-    ChartTestAccess::properties(engine).Gradient = c.gradient;
+    engine.setGradient(c.gradient, SetOptions::silent());
     chart->setChartTypeNotify(c.chartType);
     const ScatterDataModel* model = engine.scatterDataModel();
     ASSERT_NE(model, nullptr);

@@ -125,7 +125,7 @@ TEST_F(TypeDispatchChartTest, SurfacesWithoutPointsAndTypesBeyondTheListDrawNoth
     chart->setChartTypeNotify(type);
     engine.drawByChartType(target.get(), false);
   }
-  ChartTestAccess::properties(engine).ChartType = 47;
+  engine.setChartType(47, SetOptions::silent());
   engine.drawByChartType(target.get(), false);
   EXPECT_TRUE(spies.calls().empty());
   engine.setPainters(nullptr);

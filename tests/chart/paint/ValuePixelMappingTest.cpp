@@ -68,12 +68,11 @@ TEST_F(ValuePixelMappingTest, ASeriesMapsFromTheCalculatorsScanAsFromItsCells) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::Line, {{4.0, 0.0, 2.5, 9.0, 0.0}, {-1.0, 0.0, 6.0, 3.0, 7.5}});
-    ChartProperties& properties = ChartTestAccess::properties(chart);
-    properties.NonnumericValueUse = c.nonnumericValueUse;
-    properties.HideBaseValue = c.hideBaseValue;
-    ChartTestAccess::ownSeries(chart).edit(0).Values[2].setValue(core::Value(u"-"));
-    ChartTestAccess::ownSeries(chart).edit(1).Values[3].setValue(core::Value(u"-"));
-    if (c.firstSeriesHidden) ChartTestAccess::ownSeries(chart).edit(0).ShowGraphicalDataRepresentationInChart = 2;
+    chart.setNonnumericValueUse(c.nonnumericValueUse, SetOptions::silent());
+    chart.setHideBaseValue(c.hideBaseValue, SetOptions::silent());
+    test::editSeries(chart, 0, [&](SeriesData& record) { record.Values[2].setValue(core::Value(u"-")); });
+    test::editSeries(chart, 1, [&](SeriesData& record) { record.Values[3].setValue(core::Value(u"-")); });
+    if (c.firstSeriesHidden) test::editSeries(chart, 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
     ChartCalculator& calculation = chart.calculator();
     const int32_t shown = c.firstSeriesHidden ? 1 : 2;
     std::vector<std::vector<MappedValue>> scanned;
@@ -110,7 +109,7 @@ TEST_F(ValuePixelMappingTest, ASeriesTakesItsAnimationsFactorOnlyWhileAnAnimatio
   // its own (here a third of the way through the value-factor effect: 1/27 of the full value).
   const std::vector<double> values = {-3.0, 0.1, 7.25, 12.0};
   Chart& chart = makeChart(ChartType::Line, {values});
-  ChartTestAccess::properties(chart).Animation = 1;
+  chart.setAnimation(1, SetOptions::silent());
   recalculate(chart);
   const ValuePixelMapping still(chart.paintContext(nullptr, false));
   EXPECT_FALSE(chart.mayAnimateItems());

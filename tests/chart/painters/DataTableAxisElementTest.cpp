@@ -34,7 +34,7 @@ class DataTableAxisElementTest : public test::ChartPaintTest {
   /// bottom edge.
   com::ComPtr<IChart> makeTableChart(ChartType type, int32_t series, int32_t points) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return 4 * p + s - 5; });
+    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return 4 * p + s - 5; });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setShowDataTableNotify(true);
     chart->setBounds(core::Rect(0, 0, 600, 400));

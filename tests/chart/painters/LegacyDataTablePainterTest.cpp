@@ -28,7 +28,7 @@ class LegacyDataTablePainterTest : public test::ChartPaintTest {
   com::ComPtr<IChart> makeTableChart(ChartType type, int32_t series, int32_t points) {
     setCompatibilityVersion(kLegacyHost);
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return 4 * p + s + 1; });
+    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return 4 * p + s + 1; });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setShowDataTableNotify(true);
     chart->setShowLegendNotify(false);

@@ -54,7 +54,7 @@ class LegacyScalePainterTest : public test::ChartPaintTest {
   com::ComPtr<IChart> makeChart(ChartType type, int32_t series, int32_t points, int32_t version = kLegacyHost) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return 3 + 2 * p + s; });
+    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return 3 + 2 * p + s; });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setShowLegendNotify(false);
     chart->setBounds(core::Rect(0, 0, 600, 400));
@@ -210,7 +210,7 @@ TEST_F(LegacyScalePainterTest, IsometricFrameByOrientationAndBasePlane) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(kLegacyHost);
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnValues(body(chart), 2, 4, [&](int32_t s, int32_t p) { return c.lowest + 3 * p + s; });
+    test::ChartBuilder(body(chart)).values(2, 4, [&](int32_t s, int32_t p) { return c.lowest + 3 * p + s; });
     chart->setChartTypeNotify(chartTypeNumber(ChartType::BarGraph));
     chart->setOrientationNotify(c.orientation);
     chart->setShowLegendNotify(false);

@@ -25,12 +25,12 @@ class RadarAxisElementTest : public test::ChartEngineTest {
     setCompatibilityVersion(80315);
     m_charts.push_back(createChart());
     Chart& chart = body(m_charts.back());
-    ChartTestAccess::fillOwnData(chart, 1, 4);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(ChartType::RadarLine);
+    test::ChartBuilder(chart).data(1, 4);
+    chart.setChartType(chartTypeNumber(ChartType::RadarLine), SetOptions::silent());
     const tql::WString language = chart.currentLanguage();
     for (int32_t p = 0; p < 4; ++p) {
-      ChartTestAccess::ownSeries(chart).edit(0).Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1));
-      ChartTestAccess::ownPoints(chart).edit(p).Text = core::LocalWString(language.view(), u"Point");
+      test::editSeries(chart, 0, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1)); });
+      test::editPoint(chart, p, [&](PointData& record) { record.Text = core::LocalWString(language.view(), u"Point"); });
     }
     chart.areasLayout().chartRectHolder().outerRect = bounds;
     chart.calculator().recalculate(m_target.get());

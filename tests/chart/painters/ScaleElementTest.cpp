@@ -31,18 +31,18 @@ class ScaleElementTest : public ChartEngineTest {
     setCompatibilityVersion(80315);
     m_charts.push_back(createChart());
     Chart& chart = body(m_charts.back());
-    ChartTestAccess::fillOwnData(chart, 1, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
+    test::ChartBuilder(chart).data(1, points);
+    chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t p = 0; p < points; ++p)
-      ChartTestAccess::ownSeries(chart).edit(0).Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1));
+      test::editSeries(chart, 0, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1)); });
     chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 600, 400);
     chart.calculator().recalculate(m_target.get());
     return chart;
   }
   void setPointTexts(Chart& chart, const std::u16string& text) {
     const tql::WString language = chart.currentLanguage();
-    for (int32_t p = 0; p < ChartTestAccess::ownPoints(chart).size(); ++p)
-      ChartTestAccess::ownPoints(chart).edit(p).Text = core::LocalWString(language.view(), text.c_str());
+    for (int32_t p = 0; p < chart.getStoredPointCount(); ++p)
+      test::editPoint(chart, p, [&](PointData& record) { record.Text = core::LocalWString(language.view(), text.c_str()); });
   }
   static IChartScale* pointsScale(Chart& chart) { return chart.scale(ChartScaleRole::Points); }
   std::vector<std::string> log() const { return grphcs::RecordingGraphics::from(m_target.get())->log(); }
@@ -327,8 +327,8 @@ TEST_F(ScaleElementTest, TheObliqueLabelReachingFurthestPastTheEndDecidesItsMarg
     Chart& chart = makeChart(ChartType::Column, 20);
     setPointTexts(chart, u"Q");
     const tql::WString language = chart.currentLanguage();
-    ChartTestAccess::ownPoints(chart).edit(c.longLabel).Text =
-        core::LocalWString(language.view(), u"A label far longer than all of the others on this axis");
+    test::editPoint(chart, c.longLabel, [&](PointData& record) { record.Text =
+        core::LocalWString(language.view(), u"A label far longer than all of the others on this axis"); });
     IChartScale* scale = pointsScale(chart);
     scale->setLabelOrientation(3);
     scale->setLabelAngle(core::Numeric(c.angle));

@@ -38,7 +38,7 @@ class ScalePainterTest : public test::ChartPaintTest {
     setDesignMode(series == 0);
     com::ComPtr<IChart> chart = createChart();
     if (series > 0)
-      ChartTestAccess::fillOwnValues(body(chart), series, points, [](int32_t s, int32_t p) { return p + s + 1; });
+      test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return p + s + 1; });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setTitleTextNotify(test::englishText(u"Sales"));
     chart->setShowTitleNotify(true);
@@ -186,7 +186,7 @@ TEST_F(ScalePainterTest, ThreeDGraphsRepeatTheirFloorLinesAtTheBaseValue) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     Chart& engine = body(chart);
-    ChartTestAccess::fillOwnValues(engine, 2, 4, [&](int32_t s, int32_t p) { return c.lowest + s + 2 * p; });
+    test::ChartBuilder(engine).values(2, 4, [&](int32_t s, int32_t p) { return c.lowest + s + 2 * p; });
     chart->setChartTypeNotify(chartTypeNumber(ChartType::BarGraph));
     chart->setBounds(core::Rect(0, 0, 600, 400));
     ChartCalculator& calculation = engine.calculator();
@@ -348,7 +348,7 @@ TEST_F(ScalePainterTest, RadarGridsDrawChordsOrCircles) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = makeTypedChart(ChartType::RadarLine, 1, c.points);
     Chart& engine = body(chart);
-    ChartTestAccess::properties(engine).RadarChartScaleType = c.scaleType;
+    engine.setRadarChartScaleType(c.scaleType, SetOptions::silent());
     const int32_t rings = engine.calculator().radarAngles ? engine.calculator().scaleStepCount : 0;
     auto target = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawValueGridLines(); });
     const std::size_t chords = linesOf(target.get(), "drawLine").size();

@@ -161,7 +161,7 @@ TEST_F(ChartItemTrackerTest, APaintDrawsTheOtherSeriesGreyAndTheFirstPaintAfterR
   com::ComPtr<IChart> chart = makeChart(3, 1, rect);
   Chart& engine = body(chart);
   for (int32_t i = 0; i < 3; ++i)
-    ChartTestAccess::ownSeries(engine).edit(i).Values[0].setValue(core::Value(10.0 * (i + 1)));
+    test::editSeries(engine, i, [&](SeriesData& record) { record.Values[0].setValue(core::Value(10.0 * (i + 1))); });
   chart->setTitleTextNotify(test::englishText(u"Emphasis"));
   auto bodyFills = [&]() {
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(400, 300);

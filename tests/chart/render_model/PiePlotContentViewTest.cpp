@@ -44,8 +44,8 @@ class PiePlotContentViewTest : public test::ChartPaintTest {
   void makePlot(int32_t series = 5, int32_t points = 1) {
     m_plot.reset();
     m_chart = makeChart(series, points, core::Rect(0, 0, 600, 400));
-    ChartTestAccess::fillOwnValues(body(m_chart), series, points, [](int32_t s, int32_t) { return 10 + 5 * s; });
-    ChartTestAccess::properties(body(m_chart)).LabelType = 2;
+    test::ChartBuilder(body(m_chart)).values(series, points, [](int32_t s, int32_t) { return 10 + 5 * s; });
+    body(m_chart).setLabelType(2, SetOptions::silent());
     m_plot = std::make_unique<FakePlot>(&body(m_chart));
     m_plot->values().setReversed(false);
     m_plot->values().setScaleKind(ScaleView::kAngular);

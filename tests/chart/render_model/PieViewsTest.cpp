@@ -388,8 +388,8 @@ class PieLabelsTest : public test::ChartPaintTest {
   void SetUp() override {
     test::ChartPaintTest::SetUp();
     m_chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
-    ChartTestAccess::fillOwnValues(body(m_chart), 1, 2, [](int32_t, int32_t p) { return 25 + 25 * p; });
-    ChartTestAccess::properties(body(m_chart)).LabelType = 2;
+    test::ChartBuilder(body(m_chart)).values(1, 2, [](int32_t, int32_t p) { return 25 + 25 * p; });
+    body(m_chart).setLabelType(2, SetOptions::silent());
     m_area->setLocation(static_cast<int32_t>(LabelLocation::Center));
     m_plot = std::make_unique<FakePlot>(&body(m_chart));
     turnIntoPie(*m_plot);

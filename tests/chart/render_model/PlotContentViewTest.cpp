@@ -168,7 +168,7 @@ TEST_F(PlotContentViewTest, UnderAPointScaleAtTheTopTheTableTakesAStripOfItsOwnA
 
 TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
   com::ComPtr<IChart> chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
-  ChartTestAccess::fillOwnValues(body(chart), 1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
+  test::ChartBuilder(body(chart)).values(1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
   FakePlot plot(&body(chart));
   SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, {25, 75});
   series.setTitle(tql::WString(u"Sales <net>"));
@@ -199,7 +199,7 @@ TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
 
 TEST_F(PlotContentViewTest, OffTheLineTheNearestPointOfTheLineSeriesIsHit) {
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 600, 400));
-  ChartTestAccess::fillOwnValues(body(chart), 2, 3, [](int32_t s, int32_t p) { return 10 + 20 * p + s; });
+  test::ChartBuilder(body(chart)).values(2, 3, [](int32_t s, int32_t p) { return 10 + 20 * p + s; });
   FakePlot plot(&body(chart));
   for (int32_t s = 0; s < 2; ++s) {
     SeriesView& series = plot.addSeries(10 + s, s, SeriesView::Line, {10.0 + s, 30.0 + s, 50.0 + s});
@@ -222,7 +222,7 @@ TEST_F(PlotContentViewTest, OffTheLineTheNearestPointOfTheLineSeriesIsHit) {
 
 TEST_F(PlotContentViewTest, ThePlotAreaViewMakesTheSeriesViewsAndTheContentOfAxisCharts) {
   com::ComPtr<IChart> chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
-  ChartTestAccess::fillOwnValues(body(chart), 1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
+  test::ChartBuilder(body(chart)).values(1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
   ViewContext presenter;
   PlotAreaView plot(chart.get(), &presenter);
   PlotAreaHost host(plot, &body(chart));

@@ -293,8 +293,8 @@ class PointLabelPlacementTest : public test::ChartPaintTest {
   void SetUp() override {
     test::ChartPaintTest::SetUp();
     m_chart = makeChart(2, 2, core::Rect(0, 0, 600, 400));
-    ChartTestAccess::fillOwnValues(body(m_chart), 2, 2, [](int32_t, int32_t p) { return 40 + 10 * p; });
-    ChartTestAccess::properties(body(m_chart)).LabelType = 2;
+    test::ChartBuilder(body(m_chart)).values(2, 2, [](int32_t, int32_t p) { return 40 + 10 * p; });
+    body(m_chart).setLabelType(2, SetOptions::silent());
     m_area->setLocation(static_cast<int32_t>(LabelLocation::Center));
     m_paint.context.area = core::Rect(0, 0, 600, 400);
     m_plot = std::make_unique<FakePlot>(&body(m_chart));
@@ -345,7 +345,7 @@ TEST_F(PointLabelPlacementTest, AColumnsEndIsGrabbedWithinTenPixelsOrATenthOfIts
   view.collectElements(m_paint.context, elements, false);
   ValueEditTarget target;
   EXPECT_FALSE(view.valueEditTarget(0, PointF(150, 228), target)) << "the chart does not allow editing";
-  ChartTestAccess::properties(body(m_chart)).ValuesEditMode = 1;
+  body(m_chart).setValuesEditMode(1);
   // The column of 40 ends at y 220 and is 80 pixels long: the limit is max(10, 8).
   EXPECT_TRUE(view.valueEditTarget(0, PointF(150, 228), target));
   EXPECT_EQ(target.item, (ChartItemRef{ChartItemRef::Value, 10, 0}));

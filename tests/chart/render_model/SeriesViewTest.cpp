@@ -62,7 +62,7 @@ class SeriesViewTextTest : public test::ChartPaintTest {
   void SetUp() override {
     test::ChartPaintTest::SetUp();
     m_chart = makeChart(2, 2, core::Rect(0, 0, 600, 400));
-    ChartTestAccess::fillOwnValues(body(m_chart), 2, 2, [](int32_t s, int32_t p) { return s == 0 ? 30 + p : 10 + p; });
+    test::ChartBuilder(body(m_chart)).values(2, 2, [](int32_t s, int32_t p) { return s == 0 ? 30 + p : 10 + p; });
     m_plot = std::make_unique<test::FakePlot>(&body(m_chart), true);
   }
   HitRecord hitOn(int64_t key, int64_t point) {
@@ -107,7 +107,7 @@ TEST_F(SeriesViewTextTest, TheDefaultRowIsTheEscapedTitleAndTheValueInBold) {
 }
 
 TEST_F(SeriesViewTextTest, APlainToolTipIsShownEscaped) {
-  ChartTestAccess::ownSeries(body(m_chart)).edit(0).Values[1].setToolTipText(tql::WString(u"up <3%>"));
+  test::editSeries(body(m_chart), 0, [&](SeriesData& record) { record.Values[1].setToolTipText(tql::WString(u"up <3%>")); });
   SeriesView& series = m_plot->addSeries(10, 0, SeriesView::Column, {30.0, 31.0});
   HitRecord hit = hitOn(10, 1);
   ASSERT_TRUE(series.describeHit(hit));

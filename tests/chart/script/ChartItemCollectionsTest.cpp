@@ -42,8 +42,8 @@ class ChartItemCollectionsTest : public test::ItemScriptTest {
   }
   int32_t count(const core::Value& collection) { return driver().call(collection, u"Count").getNumeric().toInt32(); }
   tql::WString textOf(bool point, int32_t index) {
-    return point ? ChartTestAccess::ownPoints(chartBody())[index].Text.getString(u"en")
-                 : ChartTestAccess::ownSeries(chartBody())[index].Text.getString(u"en");
+    return point ? test::ownPoint(chartBody(), index).Text.getString(u"en")
+                 : test::ownSeries(chartBody(), index).Text.getString(u"en");
   }
 };
 

@@ -31,10 +31,10 @@ TEST_F(ChartItemObjectCacheTest, AReadThatRemovesAnItemDetachesTheObjectAScriptH
   const Case cases[] = {
       {"series", 1, 2, [](Chart& c, int32_t n) { c.setSeriesCount(n, CountOptions()); },
        [](ChartItemObjectCacheTest& t, int32_t index) { return t.seriesObject(index); },
-       [](Chart& c, int32_t index) { return ChartTestAccess::ownSeries(c)[index].Id; }, "IDS_CHART_BADSERIES"},
+       [](Chart& c, int32_t index) { return test::ownSeries(c, index).Id; }, "IDS_CHART_BADSERIES"},
       {"points", 2, 1, [](Chart& c, int32_t n) { c.setPointCount(n, CountOptions()); },
        [](ChartItemObjectCacheTest& t, int32_t index) { return t.pointObject(index); },
-       [](Chart& c, int32_t index) { return ChartTestAccess::ownPoints(c)[index].Id; }, "IDS_CHART_BADPOINT"},
+       [](Chart& c, int32_t index) { return test::ownPoint(c, index).Id; }, "IDS_CHART_BADPOINT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,15 +80,15 @@ TEST_F(ChartItemObjectCacheTest, ADeletedItemsObjectsStayGoneWhenANewItemTakesIt
       {"series", [](Chart& c) { c.deleteSeries(1, SetOptions::silent()); },
        [](Chart& c, int64_t id) { c.insertSeries(1, SetOptions::silent(), &id); },
        [](ChartItemObjectCacheTest& t) { return t.seriesObject(1); },
-       [](Chart& c) { return ChartTestAccess::ownSeries(c)[1].Id; }, "IDS_CHART_BADSERIES"},
+       [](Chart& c) { return test::ownSeries(c, 1).Id; }, "IDS_CHART_BADSERIES"},
       {"point", [](Chart& c) { c.deletePoint(1, SetOptions::silent()); },
        [](Chart& c, int64_t id) { c.insertPoint(1, SetOptions::silent(), &id); },
        [](ChartItemObjectCacheTest& t) { return t.pointObject(1); },
-       [](Chart& c) { return ChartTestAccess::ownPoints(c)[1].Id; }, "IDS_CHART_BADPOINT"},
+       [](Chart& c) { return test::ownPoint(c, 1).Id; }, "IDS_CHART_BADPOINT"},
       {"series by count", [](Chart& c) { c.setSeriesCount(1, CountOptions()); },
        [](Chart& c, int64_t id) { c.insertSeries(1, SetOptions::silent(), &id); },
        [](ChartItemObjectCacheTest& t) { return t.seriesObject(1); },
-       [](Chart& c) { return ChartTestAccess::ownSeries(c)[1].Id; }, "IDS_CHART_BADSERIES"},
+       [](Chart& c) { return test::ownSeries(c, 1).Id; }, "IDS_CHART_BADSERIES"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

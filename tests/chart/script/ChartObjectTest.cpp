@@ -154,7 +154,7 @@ TEST_F(ChartObjectTest, ChartBoundToItselfRefusesInsteadOfRecursing) {
 
 TEST_F(ChartObjectTest, ObjectKeptAfterItsChartIsGoneWorksOnANewChart) {
   com::ComPtr<IChart> chart = createChart();
-  ChartTestAccess::fillOwnData(body(chart), 2, 2);
+  test::ChartBuilder(body(chart)).data(2, 2);
   com::ComPtr<IUnknown> own(body(chart).ensureScriptObject());
   core::Value script(com::queryInterface<core::IValue>(own.get()));
   EXPECT_TRUE(driver().get(script, u"SeriesCount").equals(core::Value(2)));

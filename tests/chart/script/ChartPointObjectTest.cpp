@@ -16,7 +16,7 @@ class ChartPointObjectTest : public test::ItemScriptTest {
     ItemScriptTest::SetUp();
     makeData(2, 3);
   }
-  PointData& own(int32_t index) { return ChartTestAccess::ownPoints(chartBody()).edit(index); }
+  PointData own(int32_t index) { return test::ownPoint(chartBody(), index); }
   bool pointChangeRecorded(int32_t index) { return changeLog().changedPointIds().count(own(index).Id) == 1; }
 };
 

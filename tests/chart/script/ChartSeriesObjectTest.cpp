@@ -20,7 +20,7 @@ class ChartSeriesObjectTest : public test::ItemScriptTest {
     ItemScriptTest::SetUp();
     makeData(2, 3);
   }
-  SeriesData& own(int32_t index) { return ChartTestAccess::ownSeries(chartBody()).edit(index); }
+  SeriesData own(int32_t index) { return test::ownSeries(chartBody(), index); }
   bool seriesChangeRecorded(int32_t index) {
     return changeLog().changedSeriesIds().count(own(index).Id) == 1;
   }
@@ -134,7 +134,7 @@ TEST_F(ChartSeriesObjectTest, SummarySeriesObjectReadsAndWritesTheSummary) {
   EXPECT_TRUE(driver().get(summary, u"СводнаяСерия").getBoolean());
   EXPECT_FALSE(driver().get(seriesObject(0), u"SummarySeries").getBoolean());
   driver().set(summary, u"Separate", core::Value(true));
-  EXPECT_TRUE(ChartTestAccess::summary(chartBody()).Separate);
+  EXPECT_TRUE(test::ownSeries(chartBody(), Chart::kSummarySeries).Separate);
 }
 
 TEST_F(ChartSeriesObjectTest, DeletedSeriesAndGoneChartReportTheSeries) {
@@ -153,7 +153,7 @@ TEST_F(ChartSeriesObjectTest, TrendlinesAreOneCollectionPerSeriesEvenOnceTheSeri
   core::Value first = driver().get(series, u"Trendlines");
   ASSERT_TRUE(first.isObject());
   EXPECT_EQ(first.getIValue(), driver().get(series, u"ЛинииТренда").getIValue());
-  EXPECT_EQ(ChartTestAccess::trendlines(chartBody()).count(own(1).Id), 1u);
+  EXPECT_EQ(chartBody().trendlines().count(own(1).Id), 1u);
   chartBody().deleteSeries(1, SetOptions::silent());
   EXPECT_TRUE(driver().get(series, u"Trendlines").isObject());
 }

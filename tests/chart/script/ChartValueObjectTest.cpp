@@ -19,12 +19,12 @@ class ChartValueObjectTest : public test::ItemScriptTest {
     ItemScriptTest::SetUp();
     makeData(2, 3);
   }
-  ChartValueData& cell(int32_t series, int32_t point) {
-    return ChartTestAccess::ownSeries(chartBody()).edit(series).Values.at(static_cast<std::size_t>(point));
+  ChartValueData cell(int32_t series, int32_t point) {
+    return test::ownSeries(chartBody(), series).Values.at(static_cast<std::size_t>(point));
   }
   bool valueChangeRecorded(int32_t series, int32_t point) {
-    const int64_t seriesId = ChartTestAccess::ownSeries(chartBody())[series].Id;
-    const int64_t pointId = ChartTestAccess::ownPoints(chartBody())[point].Id;
+    const int64_t seriesId = test::ownSeries(chartBody(), series).Id;
+    const int64_t pointId = test::ownPoint(chartBody(), point).Id;
     return changeLog().changedValueCells().count({seriesId, pointId}) == 1;
   }
 };
@@ -39,14 +39,14 @@ TEST_F(ChartValueObjectTest, ChartCachesOneObjectPerCell) {
   int64_t seriesId = 0;
   int64_t pointId = 0;
   binding->getIds(&seriesId, &pointId);
-  EXPECT_EQ(seriesId, ChartTestAccess::ownSeries(chartBody())[0].Id);
-  EXPECT_EQ(pointId, ChartTestAccess::ownPoints(chartBody())[1].Id);
+  EXPECT_EQ(seriesId, test::ownSeries(chartBody(), 0).Id);
+  EXPECT_EQ(pointId, test::ownPoint(chartBody(), 1).Id);
   EXPECT_FALSE(valueObject(3, 0).isObject());
 }
 
 TEST_F(ChartValueObjectTest, FirstValueReplacesTheDemoValues) {
-  ChartTestAccess::valuesPristine(chartBody()) = true;
-  cell(1, 2).setValue(core::Value(9));
+  chartBody().setValuesPristine(true);
+  chartBody().storeValue(1, 2, core::Value(9));
   core::Value value = valueObject(0, 0);
   driver().set(value, u"Значение", core::Value(5));
   EXPECT_TRUE(cell(0, 0).Value.equals(core::Value(5)));
@@ -54,7 +54,7 @@ TEST_F(ChartValueObjectTest, FirstValueReplacesTheDemoValues) {
   EXPECT_FALSE(chartBody().getValuesPristine());
   EXPECT_TRUE(chartBody().changeLog().hasAllDataChanged()) << "every cell changed";
   chartBody().changeLog().resetChanges();
-  cell(1, 2).setValue(core::Value(9));
+  chartBody().storeValue(1, 2, core::Value(9));
   driver().set(value, u"Value", core::Value(6));
   EXPECT_TRUE(valueChangeRecorded(0, 0));
   EXPECT_TRUE(cell(1, 2).Value.equals(core::Value(9)));
@@ -63,12 +63,12 @@ TEST_F(ChartValueObjectTest, FirstValueReplacesTheDemoValues) {
 
 TEST_F(ChartValueObjectTest, SummaryCellTakesDetailsButNoValue) {
   com::ComPtr<IUnknown> out;
-  chartBody().getOrCreateValueObject(out, ChartTestAccess::ownPoints(chartBody())[1].Id, Chart::kSummarySeriesId);
+  chartBody().getOrCreateValueObject(out, test::ownPoint(chartBody(), 1).Id, Chart::kSummarySeriesId);
   core::Value value(com::queryInterface<core::IValue>(out.get()));
   ASSERT_TRUE(value.isObject());
   EXPECT_THROW(driver().set(value, u"Value", core::Value(1)), core::property_type_mismatch);
   driver().set(value, u"Details", core::Value(u"all"));
-  EXPECT_TRUE(ChartTestAccess::summary(chartBody()).Values.at(1).Details.equals(core::Value(u"all")));
+  EXPECT_TRUE(test::ownSeries(chartBody(), Chart::kSummarySeries).Values.at(1).Details.equals(core::Value(u"all")));
   core::Value series = driver().get(value, u"Серия");
   EXPECT_TRUE(driver().get(series, u"SummarySeries").getBoolean());
   EXPECT_EQ(driver().get(value, u"Point").getIValue(), pointObject(1).getIValue());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/enums/EnumTestSupport.h"
+#include "common/ChartModuleProcess.h"
 #include "engine/ChartLink.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
@@ -31,21 +32,17 @@ inline std::string utf8(const tql::WString& text) { return tql::toUtf8(text.view
 class ValueTypeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_process = std::make_unique<host::TestProcess>();
-    for (core::ModuleClassRecord* record : moduleClassRecords())
-      ASSERT_EQ(m_process->registerClass(*record, chartModule()), S_OK)
-          << tql::toUtf8(m_process->problems().empty() ? std::u16string_view() : m_process->problems().back().view());
-    m_driver = std::make_unique<host::ScriptDriver>(*m_process);
+    m_module = std::make_unique<ChartModuleProcess>();
+    m_driver = std::make_unique<host::ScriptDriver>(process());
   }
   void TearDown() override {
     m_driver.reset();
-    for (core::ModuleClassRecord* record : moduleClassRecords()) m_process->revokeClass(*record, chartModule());
-    m_process.reset();
+    m_module.reset();
   }
 
-  host::TestProcess& process() { return *m_process; }
+  host::TestProcess& process() { return m_module->process(); }
   host::ScriptDriver& driver() { return *m_driver; }
-  void setCompatibilityVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }
+  void setCompatibilityVersion(int32_t version) { process().appEnvironment().setCompatibilityVersion(version); }
 
   core::Value enumValue(std::u16string_view type, std::u16string_view item) { return driver().enumValue(type, item); }
   core::Value colorValue(const core::Color& color) { return objectValue(core::makeColorValue(color)); }
@@ -59,7 +56,7 @@ class ValueTypeTest : public ::testing::Test {
   }
 
  private:
-  std::unique_ptr<host::TestProcess> m_process;
+  std::unique_ptr<ChartModuleProcess> m_module;
   std::unique_ptr<host::ScriptDriver> m_driver;
 };
 

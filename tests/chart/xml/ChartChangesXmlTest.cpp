@@ -127,7 +127,7 @@ class ChartChangesXmlTest : public XmlFormTest {
   /// The source with 3 series and 4 points, handed whole to the copy. A value set by a script
   /// ends the chart's sample values, which new cells would otherwise get at random on either side.
   void startInSync() {
-    ChartTestAccess::fillOwnData(source(), 3, 4);
+    test::ChartBuilder(source()).data(3, 4);
     driver().set(valueObject(0, 0), u"Value", core::Value(7));
     expectInSync(sync());
   }
@@ -145,7 +145,7 @@ class ChartChangesXmlTest : public XmlFormTest {
 };
 
 TEST_F(ChartChangesXmlTest, ANewChartTravelsWholeInItsCompactForm) {
-  ChartTestAccess::fillOwnData(source(), 2, 3);
+  test::ChartBuilder(source()).data(2, 3);
   const std::string delta = sync();
   EXPECT_EQ(topLevelElements(delta), "Chart") << delta;
   EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 1);
@@ -239,7 +239,7 @@ struct XmlFormOnlyContext final : XmlFormSwitch {
 };
 
 TEST_F(ChartChangesXmlTest, TheWholeChartGoesInItsFullFormWhereTheCompactOneCannotGo) {
-  ChartTestAccess::fillOwnData(source(), 2, 2);
+  test::ChartBuilder(source()).data(2, 2);
   driver().set(valueObject(0, 0), u"Value", core::Value(3));
   struct Case {
     const char* name;

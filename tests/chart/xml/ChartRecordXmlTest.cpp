@@ -32,7 +32,7 @@ class ChartRecordXmlTest : public XmlFormTest {
  protected:
   com::ComPtr<IChart> newChart(int32_t series, int32_t points) {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-    ChartTestAccess::fillOwnData(*static_cast<Chart*>(chart.get()), series, points);
+    test::ChartBuilder(*static_cast<Chart*>(chart.get())).data(series, points);
     return chart;
   }
   int32_t holderReadErrorCode(const std::string& content) {

@@ -29,8 +29,8 @@ class ChartXmlTest : public XmlFormTest {
     chart->setSeriesShowGraphicalDataRepresentationInChartLegend(2, 2);
     chart->setGaugeChartValuesScaleLabelsLocationNotify(1);
     chart->setValuesBySeriesConnectionNotify(1);
-    RecordList<SeriesData>& series = ChartTestAccess::ownSeries(engine);
-    for (int32_t i = 0; i < series.size(); ++i) series.edit(i).Values[3].setEditMode(2);
+    for (int32_t i = 0; i < engine.getStoredSeriesCount(); ++i)
+      test::editSeries(engine, i, [](SeriesData& record) { record.Values[3].setEditMode(2); });
     com::ComPtr<IGaugeQualityBandCollection> bands =
         com::queryInterface<IGaugeQualityBandCollection>(chart->getGaugeChartQualityBands());
     bands->item(0)->setText({});
@@ -94,7 +94,7 @@ TEST_F(ChartXmlTest, ANewChartComesBackAsItWas) {
 
 TEST_F(ChartXmlTest, OutsideDesignOnlyTheCountsTravelAndTheIdentifiersAreMadeUnique) {
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-  ChartTestAccess::fillOwnData(*static_cast<Chart*>(chart.get()), 2, 3);
+  test::ChartBuilder(*static_cast<Chart*>(chart.get())).data(2, 3);
   chart->setSeriesDesignOp(false);
   chart->setPointsDesignOp(false);
   const std::string xml = write(valueOf(chart.get()), kEveryProperty);

@@ -52,7 +52,7 @@ class XmlFormFuzzTest : public XmlFormTest {
   std::string fullChart() {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
     Chart& engine = *static_cast<Chart*>(chart.get());
-    ChartTestAccess::fillOwnData(engine, 2, 2);
+    test::ChartBuilder(engine).data(2, 2);
     chart->setValueNotify(0, 0, core::Value(3), core::Value(u"d"), tql::WString(u"tip"), false);
     chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Sales")));
     fillReferenceItems(*chart);

@@ -92,11 +92,10 @@ int32_t errorCodeOf(Action&& action) {
 }  // namespace
 
 void XmlFormTest::SetUp() {
-  m_process = std::make_unique<host::TestProcess>();
-  for (core::ModuleClassRecord* record : moduleClassRecords())
-    ASSERT_EQ(m_process->registerClass(*record, chartModule()), S_OK);
-  registerXmlBindings(m_process.get());
-  m_registry = m_process->getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  ChartModuleProcess::Options options;
+  options.xmlBindings = true;
+  m_module = std::make_unique<ChartModuleProcess>(options);
+  m_registry = process().getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
   ASSERT_TRUE(m_registry);
   ASSERT_EQ(m_registry->lastError(), tql::WString()) << tql::toUtf8(m_registry->lastError().view());
   ASSERT_EQ(m_registry->loadPackageText(kHolderPackage, u"holder"), S_OK)
@@ -104,10 +103,7 @@ void XmlFormTest::SetUp() {
   m_registry->registerBinding(new HolderBinding(m_hooks));
 }
 
-void XmlFormTest::TearDown() {
-  for (core::ModuleClassRecord* record : moduleClassRecords()) m_process->revokeClass(*record, chartModule());
-  m_process.reset();
-}
+void XmlFormTest::TearDown() { m_module.reset(); }
 
 std::string XmlFormTest::write(const core::Value& value, const core::Version& version) {
   return write(value, xmob::createXmobContext(version).get());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ChartModuleProcess.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
 #include "module/XmlNamespaces.h"
@@ -50,13 +51,13 @@ class XmlFormTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  host::TestProcess& process() { return *m_process; }
+  host::TestProcess& process() { return m_module->process(); }
   xmob::IXmobTypeRegistry* registry() { return m_registry; }
-  void setCompatibilityVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }
+  void setCompatibilityVersion(int32_t version) { process().appEnvironment().setCompatibilityVersion(version); }
 
   template <class I>
   com::ComPtr<I> make(const CLSID& clsid) {
-    com::ComPtr<I> object = m_process->create<I>(clsid);
+    com::ComPtr<I> object = process().create<I>(clsid);
     EXPECT_TRUE(object);
     return object;
   }
@@ -109,7 +110,7 @@ class XmlFormTest : public ::testing::Test {
   }
 
  private:
-  std::unique_ptr<host::TestProcess> m_process;
+  std::unique_ptr<ChartModuleProcess> m_module;
   xmob::IXmobTypeRegistry* m_registry = nullptr;
   std::shared_ptr<HolderHooks> m_hooks = std::make_shared<HolderHooks>();
 };

@@ -39,11 +39,11 @@ class PolarReferenceLabelsTest : public test::ChartPaintTest {
   com::ComPtr<IChart> polarChart(ChartType type) {
     com::ComPtr<IChart> chart = createChart();
     const int32_t points = type == ChartType::Gauge ? 1 : 8;
-    ChartTestAccess::fillOwnValues(body(chart), 1, points, [](int32_t, int32_t p) { return 30 + 10 * (p % 5); });
+    test::ChartBuilder(body(chart)).values(1, points, [](int32_t, int32_t p) { return 30 + 10 * (p % 5); });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setBounds(kBounds);
     // A gauge animates its needle, and an animating paint records no regions.
-    ChartTestAccess::properties(body(chart)).Animation = static_cast<int32_t>(ChartAnimationMode::DontUse);
+    body(chart).setAnimation(static_cast<int32_t>(ChartAnimationMode::DontUse), SetOptions::silent());
     return chart;
   }
 

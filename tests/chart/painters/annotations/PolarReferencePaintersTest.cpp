@@ -51,7 +51,7 @@ class PolarReferencePaintersTest : public test::ChartPaintTest {
  protected:
   com::ComPtr<IChart> radarChart(int32_t points, int32_t scaleType = 0) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnValues(body(chart), 2, points, [](int32_t s, int32_t p) { return 30 + 10 * ((p + s) % 5); });
+    test::ChartBuilder(body(chart)).values(2, points, [](int32_t s, int32_t p) { return 30 + 10 * ((p + s) % 5); });
     chart->setChartTypeNotify(chartTypeNumber(ChartType::RadarLine));
     chart->setRadarChartScaleTypeNotify(scaleType);
     chart->setBounds(kBounds);
@@ -60,7 +60,7 @@ class PolarReferencePaintersTest : public test::ChartPaintTest {
 
   com::ComPtr<IChart> gaugeChart() {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnValues(body(chart), 1, 1, [](int32_t, int32_t) { return 62; });
+    test::ChartBuilder(body(chart)).values(1, 1, [](int32_t, int32_t) { return 62; });
     chart->setChartTypeNotify(chartTypeNumber(ChartType::Gauge));
     chart->setBounds(kBounds);
     return chart;

@@ -29,7 +29,7 @@ class ReferencePaintersTest : public test::ChartPaintTest {
  protected:
   com::ComPtr<IChart> columnChart(ChartType type = ChartType::Column) {
     com::ComPtr<IChart> chart = createChart();
-    ChartTestAccess::fillOwnValues(body(chart), 2, 5,
+    test::ChartBuilder(body(chart)).values(2, 5,
                                          [](int32_t s, int32_t p) { return 20 + 15 * p - 10 * s + (p % 2) * 25; });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setBounds(kBounds);

@@ -92,7 +92,7 @@ TEST_F(FunnelPainterTest, SmoothedSidesNeedThreeValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.values.size());
     Chart& chart = makeFunnel(ChartType::Funnel, c.values);
-    ChartTestAccess::properties(chart).SplineMode = 1;
+    chart.setSplineMode(1, SetOptions::silent());
     draw(chart);
     EXPECT_EQ(linesOf(m_target.get(), "fillPolygon").size(), c.polygons);
     std::size_t curved = 0;
@@ -122,21 +122,21 @@ TEST_F(FunnelPainterTest, OneSectionAndZeroSizesNeverDivideByZero) {
     ChartType type;
     std::vector<double> values;
     core::Rect plot;
-    double neckHeight;
+    uint32_t neckHeightPercent;
   };
   const Case cases[] = {
-      {"normalized, one value", ChartType::NormalizedFunnel, {5}, {0, 0, 203, 103}, 0.1},
-      {"normalized, one zero", ChartType::NormalizedFunnel, {0}, {0, 0, 203, 103}, 0.1},
-      {"normalized 3-D, zeros", ChartType::NormalizedFunnel3D, {0, 0}, {0, 0, 203, 103}, 0.1},
-      {"normalized, neck of the whole height", ChartType::NormalizedFunnel, {1, 2}, {0, 0, 203, 103}, 1.0},
-      {"normalized 3-D, empty plot", ChartType::NormalizedFunnel3D, {4}, {0, 0, 3, 3}, 0.1},
-      {"funnel, zeros", ChartType::Funnel, {0, 0}, {0, 0, 203, 103}, 0.1},
-      {"funnel 3-D, empty plot", ChartType::Funnel3D, {4, 2}, {0, 0, 3, 3}, 0.1},
+      {"normalized, one value", ChartType::NormalizedFunnel, {5}, {0, 0, 203, 103}, 10},
+      {"normalized, one zero", ChartType::NormalizedFunnel, {0}, {0, 0, 203, 103}, 10},
+      {"normalized 3-D, zeros", ChartType::NormalizedFunnel3D, {0, 0}, {0, 0, 203, 103}, 10},
+      {"normalized, neck of the whole height", ChartType::NormalizedFunnel, {1, 2}, {0, 0, 203, 103}, 100},
+      {"normalized 3-D, empty plot", ChartType::NormalizedFunnel3D, {4}, {0, 0, 3, 3}, 10},
+      {"funnel, zeros", ChartType::Funnel, {0, 0}, {0, 0, 203, 103}, 10},
+      {"funnel 3-D, empty plot", ChartType::Funnel3D, {4, 2}, {0, 0, 3, 3}, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeFunnel(c.type, c.values, c.plot);
-    ChartTestAccess::properties(chart).FunnelNeckHeight = c.neckHeight;
+    chart.setFunnelNeckHeight(c.neckHeightPercent, SetOptions::silent());
     recalculate(chart);
     chart.calculator().plotRect = c.plot;
     const std::vector<std::string> log = draw(chart);
@@ -176,7 +176,7 @@ TEST_F(FunnelPainterTest, TheActivePointIsLimitedToThePoints) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.active);
     Chart& chart = makeChart(ChartType::Funnel, {{1, 1, 1}, {2, 4, 8}});
-    ChartTestAccess::activePoint(chart) = c.active;
+    chart.setActivePoint(c.active, SetOptions::silent());
     recalculate(chart);
     chart.calculator().plotRect = core::Rect(0, 0, 203, 103);
     draw(chart);

@@ -27,7 +27,7 @@ class GaugeQualityBandsPainterTest : public test::ChartWithValuesFixture {
  protected:
   Chart& makeGauge(int32_t endDegrees) {
     Chart& chart = makeChart(ChartType::Gauge, {{50}});
-    ChartTestAccess::properties(chart).EndGaugeAngle = endDegrees;
+    chart.setEndGaugeAngle(endDegrees, SetOptions::silent());
     recalculate(chart);
     test::layOutTestGauge(chart.calculator(), endDegrees);
     return chart;

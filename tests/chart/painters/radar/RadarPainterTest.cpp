@@ -46,7 +46,7 @@ class RadarPainterTest : public test::ChartWithValuesFixture {
     c.stepLength = pixelsPerUnit;
   }
   void clearValue(Chart& chart, int32_t series, int32_t point) {
-    ChartTestAccess::ownSeries(chart).edit(series).Values[static_cast<std::size_t>(point)].setValue(core::Value());
+    test::editSeries(chart, series, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(point)].setValue(core::Value()); });
   }
   std::vector<std::string> pathSegments(const std::string& operation) {
     static const std::regex segment(R"(addLinePoints \(-?\d+,-?\d+\) \(-?\d+,-?\d+\))");
@@ -96,8 +96,8 @@ TEST_F(RadarPainterTest, SkippedValuesBreakOrBridgeTheLineByTheChartsRule) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeRadar(c.type, {{5, 5, 5, 5}});
     clearValue(chart, 0, 1);
-    ChartTestAccess::properties(chart).NonnumericValueUse = 2;
-    ChartTestAccess::properties(chart).PointsConnectionAcrossSkippedValues = c.rule;
+    chart.setNonnumericValueUse(2, SetOptions::silent());
+    chart.setPointsConnectionAcrossSkippedValues(c.rule, SetOptions::silent());
     layOut(chart);
     draw(chart);
     EXPECT_EQ(pathSegments(c.type == ChartType::RadarLine ? "drawPath" : "fillPath"), c.segments);
@@ -139,7 +139,7 @@ TEST_F(RadarPainterTest, MonochromeAreasAreHatchedAndOutlinedAndLinesAreBlack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
     Chart& chart = makeRadar(c.type, {{10, 10, 10}});
-    ChartTestAccess::properties(chart).Outline = false;
+    chart.setOutline(false, SetOptions::silent());
     m_target = recordingTarget(400, 300);
     drawRadar(chart.paintContext(m_target.get(), true));
     const std::vector<std::string> drawn = linesOf(m_target.get(), c.operation);

@@ -16,14 +16,13 @@ using BubbleSizerTest = ChartWithValuesFixture;
 
 /// Series 0 gives the points axis (its partner 1 is skipped), 2 the values and 3 their sizes.
 Chart& sizedChart(Chart& chart, int32_t sizing, int32_t negatives) {
-  ChartProperties& props = ChartTestAccess::properties(chart);
-  props.PointsAxisValuesSource = 1;
-  props.PointsAxisSeries = 0;
-  props.BubbleSizeValueSource = 2;
-  props.BubbleSizing = sizing;
-  props.BubbleChartNegativeValuesShowMode = negatives;
-  props.MinBubbleSize = 1;
-  props.MaxBubbleSize = 20;
+  chart.setPointsAxisValuesSource(1, SetOptions::silent());
+  chart.setPointsAxisSeries(0, SetOptions::silent());
+  chart.setBubbleSizeValueSource(2, SetOptions::silent());
+  chart.setBubbleSizing(sizing, SetOptions::silent());
+  chart.setBubbleChartNegativeValuesShowMode(negatives, SetOptions::silent());
+  chart.setMinBubbleSize(1, SetOptions::silent());
+  chart.setMaxBubbleSize(20, SetOptions::silent());
   return chart;
 }
 
@@ -96,7 +95,7 @@ TEST_F(BubbleSizerTest, ZeroSizesGiveTheMaximumAndNoSourceTheDefaultSize) {
   EXPECT_EQ(sizer.sizeOf(0, 1, missing), 20);
 
   Chart& none = sizedChart(makeChart(ChartType::Bubble, {{1, 2}, {0, 0}, {5, 6}, {3, 90}}), 0, 1);
-  ChartTestAccess::properties(none).BubbleSizeValueSource = 0;
+  none.setBubbleSizeValueSource(0, SetOptions::silent());
   recalculate(none);
   BubbleSizer& fixed = none.scatterPlot()->bubbleSizer();
   fixed.prepare();

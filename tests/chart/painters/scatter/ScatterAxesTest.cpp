@@ -34,9 +34,8 @@ TEST_F(ScatterAxesTest, XRangeFromTheDataAndTheFixedBoundsOfThePointsAxis) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::Scatter, {c.axisValues, {1, 2, 3}});
-    ChartProperties& props = ChartTestAccess::properties(chart);
-    props.PointsAxisValuesSource = 1;
-    props.PointsAxisSeries = 0;
+    chart.setPointsAxisValuesSource(1, SetOptions::silent());
+    chart.setPointsAxisSeries(0, SetOptions::silent());
     chart.pointsAxis()->setMinValueDetectionMethod(c.minMethod);
     chart.pointsAxis()->setMinValue(core::GenericValue(core::Value(c.minimum)));
     recalculate(chart);
@@ -62,8 +61,7 @@ TEST_F(ScatterAxesTest, CategoryPointsGetOneStepPerPointAndAMarginOfOne) {
 
 TEST_F(ScatterAxesTest, YRangeIgnoresABoundThatIsNoNumberAndWidensAnEmptyRange) {
   Chart& chart = makeChart(ChartType::Scatter, {{1, 2, 3}, {4, 8, 6}});
-  ChartProperties& props = ChartTestAccess::properties(chart);
-  props.PointsAxisValuesSource = 1;
+  chart.setPointsAxisValuesSource(1, SetOptions::silent());
   chart.valuesAxis()->setMinValueDetectionMethod(1);
   chart.valuesAxis()->setMinValue(core::GenericValue(core::Value(core::Date::fromTicks(864000000ull * 1000))));
   recalculate(chart);
@@ -82,8 +80,7 @@ TEST_F(ScatterAxesTest, YRangeIgnoresABoundThatIsNoNumberAndWidensAnEmptyRange) 
 
 TEST_F(ScatterAxesTest, AGivenStepIsKeptAndCoarseningMovesItAlongTheSequence) {
   Chart& chart = makeChart(ChartType::Scatter, {{0, 5, 10}, {0, 5, 10}});
-  ChartProperties& props = ChartTestAccess::properties(chart);
-  props.PointsAxisValuesSource = 1;
+  chart.setPointsAxisValuesSource(1, SetOptions::silent());
   chart.scale(ChartScaleRole::Points)->setScaleStep(core::Numeric(2.5));
   recalculate(chart);
   ScatterAxisScale& x = chart.scatterPlot()->axes().x;

@@ -43,8 +43,8 @@ class ScatterPaintTest : public test::ChartPaintTest {
         m_chart->setValueNotify(p, s, core::Value(rows[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]),
                                 core::Value(), tql::WString(), false);
     Chart& engine = body(m_chart);
-    ChartTestAccess::properties(engine).PointsAxisValuesSource = 1;
-    ChartTestAccess::properties(engine).PointsAxisSeries = 0;
+    engine.setPointsAxisValuesSource(1, SetOptions::silent());
+    engine.setPointsAxisSeries(0, SetOptions::silent());
     engine.calculator().recalculate(nullptr);
     engine.refreshPaintState();
     m_target = recordingTarget(400, 300);
@@ -81,7 +81,7 @@ TEST_F(ScatterPaintTest, SeriesLinesBreakJoinOrDropToTheBaseAtSkippedPoints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = scatterChart(ChartType::Scatter, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
-    ChartTestAccess::properties(chart).PointsConnectionAcrossSkippedValues = c.mode;
+    chart.setPointsConnectionAcrossSkippedValues(c.mode, SetOptions::silent());
     m_records.clear();
     std::vector<core::Point> screen;
     for (std::size_t j = 0; j < c.skipped.size(); ++j) screen.emplace_back(10 * static_cast<int32_t>(j), 100);
@@ -98,7 +98,7 @@ TEST_F(ScatterPaintTest, SeriesLinesBreakJoinOrDropToTheBaseAtSkippedPoints) {
 
 TEST_F(ScatterPaintTest, TheHitTestFindsTheNearestDrawnPointsOnly) {
   Chart& chart = scatterChart(ChartType::Scatter, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
-  ChartTestAccess::ownSeries(chart).edit(2).Line = core::KyLine(1, 1);
+  test::editSeries(chart, 2, [&](SeriesData& record) { record.Line = core::KyLine(1, 1); });
   chart.calculator().recalculate(nullptr);
   const ScatterPlot& plot = *chart.scatterPlot();
   const ScatterDataModel& model = *chart.scatterDataModel();
@@ -137,7 +137,7 @@ TEST_F(ScatterPaintTest, TheHitTestFindsTheNearestDrawnPointsOnly) {
 TEST_F(ScatterPaintTest, CategoryColumnsReportTheirValuesAndNeverAnIndexBelowZero) {
   Chart& chart = scatterChart(ChartType::Scatter, {{1, 2, 3}, {4, 5, 6}});
   // Points titled by plain texts make a categorical points axis.
-  ChartTestAccess::properties(chart).PointsAxisValuesSource = 2;
+  chart.setPointsAxisValuesSource(2, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   ScatterPlot& plot = *chart.scatterPlot();
   const ScatterDataModel& model = *chart.scatterDataModel();

@@ -54,9 +54,8 @@ class ScatterPlotTest : public test::ChartWithValuesFixture {
   /// A scatter chart over series values, its plot laid on plot with the given x and y scales.
   ScatterPlot& makePlot(int32_t axisSource, const core::Rect& plot, ScatterValueRange x, ScatterValueRange y) {
     Chart& chart = makeChart(ChartType::Scatter, {{1, 2, 3}, {4, 5, 6}});
-    ChartProperties& props = ChartTestAccess::properties(chart);
-    props.PointsAxisValuesSource = axisSource;
-    props.PointsAxisSeries = 0;
+    chart.setPointsAxisValuesSource(axisSource, SetOptions::silent());
+    chart.setPointsAxisSeries(0, SetOptions::silent());
     recalculate(chart);
     m_categorical = chart.isPointsAxisCategorical();
     ScatterPlot& scatter = *chart.scatterPlot();
@@ -146,7 +145,7 @@ TEST_F(ScatterPlotTest, AxisMappingCountsXFromTheDataMinimum) {
 
 TEST_F(ScatterPlotTest, TheChartAnswersFromTheScatterPlotAndItsData) {
   Chart& chart = makeChart(ChartType::Scatter, {{3, 7, 9}, {4, 5, 6}});
-  ChartTestAccess::properties(chart).PointsAxisValuesSource = 1;
+  chart.setPointsAxisValuesSource(1, SetOptions::silent());
   recalculate(chart);
   double x = -1, y = -1;
   EXPECT_TRUE(chart.getPlotCoordinatesOfValue(1, core::Numeric(5), false, x, y));
@@ -163,13 +162,13 @@ TEST_F(ScatterPlotTest, TheChartAnswersFromTheScatterPlotAndItsData) {
 TEST_F(ScatterPlotTest, LayoutKeepsAMinimumMarginOnlyWithTheScaleShown) {
   ScatterPlot& plot = makePlot(1, core::Rect(), range(0, 10), range(0, 10));
   Chart& chart = body(m_charts.back());
-  ChartTestAccess::properties(chart).ShowScale = false;
+  chart.setShowScale(false, SetOptions::silent());
   recalculate(chart);
   const ScatterPlotLayout& layout = plot.layoutState();
   ASSERT_GT(layout.area.width(), 0);
   EXPECT_EQ(layout.plot, layout.area);
 
-  ChartTestAccess::properties(chart).ShowScale = true;
+  chart.setShowScale(true, SetOptions::silent());
   recalculate(chart);
   EXPECT_GE(layout.plot.left, layout.area.left + 3);
   EXPECT_GE(layout.plot.top, layout.area.top + 3);

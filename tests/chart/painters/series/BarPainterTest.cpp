@@ -125,7 +125,7 @@ TEST_F(BarPainterTest, TopDownOrderPutsTheFirstPointAndSeriesAtTheTop) {
 
 TEST_F(BarPainterTest, ASeriesShownAsALineTakesNoRoomAmongTheBars) {
   com::ComPtr<IChart> chart = ownChart(kBar, {{"1"}, {"2"}, {"3"}});
-  SeriesData line = ChartTestAccess::ownSeries(body(chart))[1];
+  SeriesData line = test::ownSeries(body(chart), 1);
   line.GraphicalRepresentationType = 1;
   body(chart).setSeriesData(1, line, true);
   const std::vector<core::Rect> bodies = rectsOf(bodyLog(chart), "fillRectangle");
@@ -220,7 +220,7 @@ TEST_F(BarPainterTest, StackedSegmentsOfASeriesAreJoinedAcrossEveryCategoryInEit
     SCOPED_TRACE(order);
     com::ComPtr<IChart> chart = ownChart(kStackedBar, {{"1", "2", "3"}, {"4", "5", "6"}});
     chart->setBarChartPointsOrder(order);
-    ChartTestAccess::properties(body(chart)).ValuesBySeriesConnection = 1;
+    body(chart).setValuesBySeriesConnection(1, SetOptions::silent());
     // Two series, each joined between three categories.
     EXPECT_EQ(countOf(bodyLog(chart), "drawLineXY"), 4);
   }
@@ -231,7 +231,7 @@ TEST_F(BarPainterTest, AHiddenBaseValueDrawsNoSegmentButKeepsTheCategorysEdges) 
   std::vector<core::Rect> hidden;
   for (bool hide : {false, true}) {
     com::ComPtr<IChart> chart = ownChart(kStackedBar, {{"0"}, {"3"}});
-    ChartTestAccess::properties(body(chart)).HideBaseValue = hide;
+    body(chart).setHideBaseValue(hide, SetOptions::silent());
     (hide ? hidden : shown) = rectsOf(bodyLog(chart), "fillRectangle");
   }
   ASSERT_EQ(shown.size(), 2u);

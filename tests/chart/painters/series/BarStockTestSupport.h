@@ -42,7 +42,7 @@ class BarStockPainterTest : public ChartPaintTest {
     com::ComPtr<IChart> chart = createChart();
     const int32_t series = static_cast<int32_t>(values.size());
     const int32_t points = series > 0 ? static_cast<int32_t>(values[0].size()) : 0;
-    ChartTestAccess::fillOwnData(body(chart), series, points);
+    test::ChartBuilder(body(chart)).data(series, points);
     for (int32_t s = 0; s < series; ++s)
       for (int32_t p = 0; p < points; ++p) {
         const char* cell = values[s][p];

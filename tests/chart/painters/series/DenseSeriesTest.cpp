@@ -63,11 +63,10 @@ class DenseSeriesTest : public test::ChartPaintTest {
     test::ChartPaintTest::SetUp();
     m_chart = makeChart(1, kPoints, core::Rect(0, 0, kWidth, kHeight));
     m_chart->setChartTypeNotify(0);
-    SeriesData& series = ChartTestAccess::ownSeries(body(m_chart)).edit(0);
     for (int32_t i = 0; i < kPoints; ++i) {
       // A slow wave with noise of a few pixels, as a measured signal looks.
       const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
-      series.Values[static_cast<std::size_t>(i)].setValue(core::Value(10.0 * std::sin(0.003 * i) + 2.0 * noise));
+      body(m_chart).storeValue(0, i, core::Value(10.0 * std::sin(0.003 * i) + 2.0 * noise));
     }
     body(m_chart).refreshPaintState();
   }
@@ -144,10 +143,9 @@ TEST_F(DenseSeriesTest, SegmentsHiddenUnderTheMarkersAreLeftOutOfTheStroke) {
   std::vector<core::Point> positions(kPoints);
   request.points = &positions;
   // A band some 40 pixels high around the middle of the picture.
-  SeriesData& series = ChartTestAccess::ownSeries(body(m_chart)).edit(0);
   for (int32_t i = 0; i < kPoints; ++i) {
     const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
-    series.Values[static_cast<std::size_t>(i)].setValue(core::Value(0.1 * std::sin(0.003 * i) + 0.05 * noise));
+    body(m_chart).storeValue(0, i, core::Value(0.1 * std::sin(0.003 * i) + 0.05 * noise));
   }
   body(m_chart).refreshPaintState();
   struct Case {

@@ -43,8 +43,8 @@ class LinePaintersTest : public test::ChartPaintTest {
                                 false);
       }
     Chart& engine = body(m_chart);
-    ChartTestAccess::properties(engine).NonnumericValueUse = 2;
-    for (int32_t s = 0; s < series; ++s) ChartTestAccess::ownSeries(engine).edit(s).Marker = kMarkerNone;
+    engine.setNonnumericValueUse(2, SetOptions::silent());
+    for (int32_t s = 0; s < series; ++s) test::editSeries(engine, s, [&](SeriesData& record) { record.Marker = kMarkerNone; });
     return engine;
   }
   /// The chart's body alone, drawn at the chart's size.
@@ -93,11 +93,11 @@ TEST_F(LinePaintersTest, SkippedNegativeAndOverTheTopValuesAreDrawnAsBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     Chart& engine = chartOf(c.type, {{3.0, std::nullopt, -2.0, 8.0, 5.0}, {1.0, 2.0, 4.0, 2.0, 1.0}});
-    ChartTestAccess::properties(engine).LabelType = 2;
-    ChartTestAccess::ownSeries(engine).edit(1).Marker = 1;
+    engine.setLabelType(2, SetOptions::silent());
+    test::editSeries(engine, 1, [&](SeriesData& record) { record.Marker = 1; });
     // The scale stays as calculated while a value grows past its top.
     engine.refreshPaintState();
-    ChartTestAccess::ownSeries(engine).edit(0).Values[3].setValue(core::Value(14.0));
+    test::editSeries(engine, 0, [&](SeriesData& record) { record.Values[3].setValue(core::Value(14.0)); });
     EXPECT_TRUE(golden::matchesGolden("series", c.file, bodyLog(engine, false)));
   }
 }
@@ -146,7 +146,7 @@ TEST_F(LinePaintersTest, ValuesNoSegmentReachesGetADotOnNewerHostsOnly) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
     Chart& engine = chartOf(ChartType::Line, {{10.0, std::nullopt, 20.0}});
-    ChartTestAccess::properties(engine).PointsConnectionAcrossSkippedValues = c.skippedValues;
+    engine.setPointsConnectionAcrossSkippedValues(c.skippedValues, SetOptions::silent());
     bodyLog(engine);
     EXPECT_EQ(linesOf(m_target.get(), "fillEllipse").size(), c.dots);
   }
@@ -165,8 +165,8 @@ TEST_F(LinePaintersTest, SeriesDrawnAsLinesInColumnAndBarChartsRunThroughTheCate
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& engine = chartOf(c.type, {{1.0, 2.0, 3.0}, {3.0, 1.0, 2.0}});
-    ChartTestAccess::ownSeries(engine).edit(1).GraphicalRepresentationType = 1;
-    ChartTestAccess::ownSeries(engine).edit(1).Marker = 2;
+    test::editSeries(engine, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
+    test::editSeries(engine, 1, [&](SeriesData& record) { record.Marker = 2; });
     engine.refreshPaintState();
     m_target = recordingTarget(kBounds.width(), kBounds.height());
     drawLineRepresentedSeries(engine.paintContext(m_target.get(), false), m_target.get(), false, c.horizontal,

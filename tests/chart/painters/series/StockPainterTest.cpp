@@ -82,7 +82,7 @@ TEST_F(StockPainterTest, WhatIsDrawnDependsOnSlotWidthPointsAndActiveSeries) {
     SCOPED_TRACE(c.name);
     std::vector<std::vector<const char*>> values(2, std::vector<const char*>(c.points, "5"));
     com::ComPtr<IChart> chart = ownChart(kStock, values);
-    ChartTestAccess::activeSeries(body(chart)) = c.activeSeries;
+    body(chart).setActiveSeries(c.activeSeries, SetOptions::silent());
     EXPECT_EQ(countOf(logWithSlotWidth(chart, c.slotWidth), "drawLine"), c.expectedLines);
   }
 }
@@ -98,7 +98,7 @@ TEST_F(StockPainterTest, AMissingValueIsZeroUpTo8_3_12AndSkipsItsGroupAfter) {
     SCOPED_TRACE(std::to_string(c.version) + " use " + std::to_string(c.nonnumericValueUse));
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = fixture(kCandles);
-    ChartTestAccess::properties(body(chart)).NonnumericValueUse = c.nonnumericValueUse;
+    body(chart).setNonnumericValueUse(c.nonnumericValueUse, SetOptions::silent());
     EXPECT_EQ(countOf(bodyLog(chart), "fillRectangle"), c.expectedBodies);
   }
 }

@@ -105,7 +105,7 @@ TEST_F(ValueLabelsTest, ABoxAddsPaddingAndAFillOnlyWhenTheLabelIsNotTransparent)
   const int32_t transparentWidth = labels[0].width;
   EXPECT_TRUE(linesOf(m_target.get(), "fillRectangle").empty());
 
-  ChartTestAccess::properties(engine()).TransparentLabel = false;
+  engine().setTransparentLabel(false, SetOptions::silent());
   m_target = recordingTarget(400, 300);
   labels = {label(50, 100, true)};
   drawValueLabel(engine().paintContext(m_target.get(), false), labels, m_target.get(), false, core::KyLogFont(),

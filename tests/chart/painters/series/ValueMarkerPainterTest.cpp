@@ -51,7 +51,7 @@ TEST_F(ValueMarkerPainterTest, EachValueGetsTheSeriesMarkerOrTheCircleItsOutline
     chart->setChartTypeNotify(chartTypeNumber(c.type));
     chart->setOutlineNotify(c.outlineSetting);
     Chart& engine = body(chart);
-    ChartTestAccess::ownSeries(engine).edit(1).Marker = c.marker;
+    test::editSeries(engine, 1, [&](SeriesData& record) { record.Marker = c.marker; });
     const com::ComPtr<ChartSelectedObjects> selection =
         com::queryInterface<ChartSelectedObjects>(chart->getSelectedObjects());
     if (c.selectFirst) selection->addValue(11, 100);

@@ -29,7 +29,7 @@ class TrendlinePainterTest : public TrendlineTest {
   void SetUp() override {
     TrendlineTest::SetUp();
     setCompatibilityVersion(kClassicVersion);
-    ChartTestAccess::fillOwnData(engine(), 2, 8);
+    test::ChartBuilder(engine()).data(2, 8);
     setValues(0, {3.0, 4.5, 4.0, 6.5, 7.0, 6.0, 8.5, 9.0});
     setValues(1, {9.0, 5.0, 3.5, 2.0, 2.5, 4.0, 6.0, 9.5});
     chart().setChartTypeNotify(0);
