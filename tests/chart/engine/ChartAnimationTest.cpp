@@ -65,7 +65,8 @@ TEST_F(ChartAnimationTest, EffectMasksFollowTheChartType) {
   com::ComPtr<IChart> chart = createChart();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    body(chart).setChartType(chartTypeNumber(c.type), SetOptions::silent());
+    // Types beyond the list are refused by the setters and the readers; the mask is still empty.
+    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.type);
     EXPECT_EQ(chart->allowedAnimationEffects(), c.mask);
   }
 }

@@ -91,7 +91,9 @@ TEST_F(ChartPredicatesTest, UnknownTypeBelongsToNoFamily) {
   for (int32_t type : types) {
     SCOPED_TRACE(type);
     com::ComPtr<IChart> chart = createChart();
-    body(chart).setChartType(type, SetOptions::silent());
+    EXPECT_FALSE(body(chart).setChartType(type, SetOptions::silent())) << "no setter stores such a type";
+    // Neither the setters nor the readers store it; the predicates still answer no for it.
+    ChartTestAccess::properties(body(chart)).ChartType = type;
     EXPECT_FALSE(chart->isTypeInLineColumnPieScatterSet());
     EXPECT_FALSE(chart->typeSupportsSplines());
     EXPECT_FALSE(chart->typeSupportsSemitransparency());

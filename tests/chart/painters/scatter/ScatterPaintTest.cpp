@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/ChartEngineTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
@@ -81,7 +82,8 @@ TEST_F(ScatterPaintTest, SeriesLinesBreakJoinOrDropToTheBaseAtSkippedPoints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = scatterChart(ChartType::Scatter, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
-    chart.setPointsConnectionAcrossSkippedValues(c.mode, SetOptions::silent());
+    // An unknown mode is refused by the setters and the readers; the painter still draws nothing.
+    ChartTestAccess::properties(chart).PointsConnectionAcrossSkippedValues = c.mode;
     m_records.clear();
     std::vector<core::Point> screen;
     for (std::size_t j = 0; j < c.skipped.size(); ++j) screen.emplace_back(10 * static_cast<int32_t>(j), 100);
